@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# ./run.sh enrolda|tableau|imprevo: installs what is missing, builds, and starts
+# the program on a demo competition folder with the shipped system folder.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+program="${1:-}"
+case "$program" in
+    enrolda|tableau|imprevo) ;;
+    *) echo "usage: ./run.sh enrolda|tableau|imprevo" >&2; exit 2 ;;
+esac
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+binary="$root/build/$program/$program"
+if [[ ! -x "$binary" ]]; then
+    echo "$program is not built yet in this version of the suite." >&2
+    exit 1
+fi
+demo="$("$root/scripts/make-demo.sh" "$root/build")"
+cd "$demo"
+exec "$binary" "${@:2}"
