@@ -1,0 +1,54 @@
+#pragma once
+// Score_Rencontre: a team's result in one encounter, stored where a fight's
+// Score_Combat would stand (the winning team's in Score1, the losing team's in
+// Score2, or each team's own pool cell): its bout victories, the letter "v",
+// its bout points, as 4v27.
+//
+// A plain value holding the text. A text longer than the five-character field
+// (ten victories and 100 points) is kept whole in memory and cut only in the
+// stored form. Copyable, no shared state, usable from any thread.
+
+#include "common/score_combat.h"
+
+#include <QString>
+
+#include <utility>
+
+namespace common {
+
+class Score_Rencontre {
+public:
+    // A blank field: no encounter recorded.
+    Score_Rencontre() = default;
+
+    // The text of a team's totals. Preconditions: victories >= 0, points >= 0.
+    static Score_Rencontre fromTotals(int victories, int points)
+    {
+        return Score_Rencontre(QString::number(victories) + QLatin1Char('v') + QString::number(points));
+    }
+
+    // The result stored in a score field; same reading as a Score_Combat field
+    // (five characters at most, NULs as blanks, padding dropped).
+    static Score_Rencontre fromField(const QString& field)
+    {
+        return Score_Rencontre(Score_Combat::fromField(field).text());
+    }
+
+    const QString& text() const { return text_; }
+
+    // The exact stored form: the first five characters, padded with blanks.
+    // Its fifth character, when there is one, is a digit of the points, so an
+    // encounter result never reads as a W or X decision mark.
+    QString field() const { return text_.leftJustified(Score_Combat::kFieldWidth, QLatin1Char(' '), true); }
+
+    bool isBlank() const { return text_.isEmpty(); }
+
+    friend bool operator==(const Score_Rencontre&, const Score_Rencontre&) = default;
+
+private:
+    explicit Score_Rencontre(QString text) : text_(std::move(text)) {}
+
+    QString text_;
+};
+
+}  // namespace common
