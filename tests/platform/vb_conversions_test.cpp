@@ -1,0 +1,98 @@
+#include "platform/vb_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace vb = platform::vb;
+
+TEST(VbVal, ReadsTheLeadingNumber)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {" 1", 1},           // weight code with its sign position
+        {"2x", 2},           // digits then letters
+        {"FR", 0},           // the default language setting
+        {"", 0},
+        {"   ", 0},
+        {"-3", -3},
+        {" -3", -3},
+        {"+4", 4},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"1,5", 1},          // the comma is no decimal separator
+        {" 25", 25},         // competitor count of a draw header
+        {"05", 5},
+        {"1 2", 12},         // blanks inside the number are skipped
+        {"\t7\n", 7},
+        {"- 3", -3},
+        {"1.2.3", 1.2},
+        {"--3", 0},
+        {"-", 0},
+        {".", 0},
+        {"1E3", 1000},
+        {"1d2", 100},
+        {"2E", 2},           // exponent mark without digits
+        {"2E+", 2},
+        {"3kg", 3},          // 'k' is no exponent mark
+        {"E5", 0},
+        {"&H10", 0},
+        {"60 kg", 60},
+        {"7 ", 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+}
+
+TEST(VbStr, PutsABlankBeforeANonNegativeNumber)
+{
+    struct Case {
+        long long value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9, " 9"}, {-9, "-9"}, {0, " 0"}, {25, " 25"}, {1, " 1"}, {-120, "-120"},
+        {9223372036854775807LL, " 9223372036854775807"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vb::Str(c.value), QString::fromLatin1(c.text)) << c.value;
+
+    // Other integer types give the same text.
+    EXPECT_EQ(vb::Str(7), QStringLiteral(" 7"));
+    EXPECT_EQ(vb::Str(short(-2)), QStringLiteral("-2"));
+    EXPECT_EQ(vb::Str(qsizetype(12)), QStringLiteral(" 12"));
+}
+
+TEST(VbStr, WritesDoublesAsVisualBasicDoes)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3.0, " 3"},
+        {1.5, " 1.5"},
+        {-1.5, "-1.5"},
+        {0.5, " .5"},
+        {-0.5, "-.5"},
+        {0.0, " 0"},
+        {-0.0, " 0"},
+        {0.0001, " .0001"},
+        {0.00001, " 1E-05"},
+        {123456789012345.0, " 123456789012345"},
+        {1e15, " 1E+15"},
+        {0.1 + 0.2, " .3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vb::Str(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(VbStr, ValReadsBackWhatStrWrites)
+{
+    for (long long n : {-1000LL, -1LL, 0LL, 1LL, 64LL, 300LL})
+        EXPECT_DOUBLE_EQ(vb::Val(vb::Str(n)), static_cast<double>(n)) << n;
+}
