@@ -12,12 +12,9 @@ constexpr int kValueWidth = 4;
 // only the field's padding.
 QString normalisedField(const QString& field)
 {
-    QString text = field.left(Score_Combat::kFieldWidth);
-    text.replace(QChar(u'\0'), QChar(u' '));
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QChar(u' '))
-        --end;
-    text.truncate(end);
+    QString text = field.left(Score_Combat::kFieldWidth).replace(QChar(u'\0'), QChar(u' '));
+    while (text.endsWith(QChar(u' ')))
+        text.chop(1);
     return text;
 }
 
