@@ -1,0 +1,50 @@
+#include "platform/ui/dialogs.h"
+
+#include "platform/ui/qt_dialog_handler.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+
+namespace {
+
+DialogHandler* installed = nullptr;
+
+DialogHandler& current()
+{
+    static QtDialogHandler real;
+    return installed ? *installed : real;
+}
+
+QString titleOrProgram(const QString& title)
+{
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+}  // namespace
+
+MessageAnswer Dialogs::message(QWidget* parent, const QString& text, MessageButtons buttons,
+                               MessageIcon icon, const QString& title)
+{
+    return current().message(MessageRequest{parent, text, buttons, icon, titleOrProgram(title)});
+}
+
+std::optional<QString> Dialogs::input(QWidget* parent, const QString& prompt,
+                                      const QString& title, const QString& defaultText)
+{
+    return current().input(InputRequest{parent, prompt, titleOrProgram(title), defaultText});
+}
+
+int Dialogs::exec(QDialog& dialog)
+{
+    return current().exec(dialog);
+}
+
+DialogHandler* Dialogs::setHandler(DialogHandler* handler)
+{
+    DialogHandler* previous = installed;
+    installed = handler;
+    return previous;
+}
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/ui/qt_dialog_handler.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton button;
+    MessageAnswer answer;
+};
+
+std::vector<ButtonAnswer> buttonsOf(MessageButtons buttons)
+{
+    using B = QMessageBox;
+    using A = MessageAnswer;
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {{B::Ok, A::Ok}};
+    case MessageButtons::OkCancel:
+        return {{B::Ok, A::Ok}, {B::Cancel, A::Cancel}};
+    case MessageButtons::YesNo:
+        return {{B::Yes, A::Yes}, {B::No, A::No}};
+    case MessageButtons::YesNoCancel:
+        return {{B::Yes, A::Yes}, {B::No, A::No}, {B::Cancel, A::Cancel}};
+    case MessageButtons::RetryCancel:
+        return {{B::Retry, A::Retry}, {B::Cancel, A::Cancel}};
+    }
+    return {{B::Ok, A::Ok}};
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Qt would let Escape and the close box answer "No" in a Yes/No box; the
+// filter keeps such a box open until a button is pressed.
+class NoEscapeFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void refuseWithoutScreen(const char* kind, const QString& text)
+{
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
+        qFatal("A %s was shown on the %s platform, where nobody can answer it: \"%s\". "
+               "Tests answer dialogs through platform::ScriptedDialogs.",
+               kind, qPrintable(platformName), qPrintable(text));
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> QtDialogHandler::makeMessageBox(const MessageRequest& request)
+{
+    auto box = std::make_unique<QMessageBox>(request.parent.data());
+    box->setIcon(qtIcon(request.icon));
+    box->setWindowTitle(request.title);
+    // Texts carry names typed by operators; none of them is markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(request.text);
+    const std::vector<ButtonAnswer> buttons = buttonsOf(request.buttons);
+    for (const ButtonAnswer& b : buttons)
+        box->addButton(b.button);
+    box->setDefaultButton(buttons.front().button);
+    if (request.buttons == MessageButtons::YesNo)
+        box->installEventFilter(new NoEscapeFilter(box.get()));
+    return box;
+}
+
+MessageAnswer QtDialogHandler::answerOf(const QMessageBox& box, MessageButtons buttons)
+{
+    const std::vector<ButtonAnswer> known = buttonsOf(buttons);
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (const ButtonAnswer& b : known) {
+        if (b.button == clicked)
+            return b.answer;
+    }
+    // Closed without a button (only a box whose escape choice Qt did not
+    // report): the last button is the one that commits to nothing.
+    return known.back().answer;
+}
+
+MessageAnswer QtDialogHandler::message(const MessageRequest& request)
+{
+    refuseWithoutScreen("message box", request.text);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(request);
+    box->exec();
+    return answerOf(*box, request.buttons);
+}
+
+std::optional<QString> QtDialogHandler::input(const InputRequest& request)
+{
+    refuseWithoutScreen("input box", request.prompt);
+    QInputDialog dialog(request.parent.data());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.prompt);
+    dialog.setTextValue(request.defaultText);
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+int QtDialogHandler::exec(QDialog& dialog)
+{
+    refuseWithoutScreen("modal window", dialog.windowTitle());
+    return dialog.exec();
+}
+
+}  // namespace platform
