@@ -1,0 +1,623 @@
+#include "platform/dbf_table.h"
+
+#include "platform/dbf_format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; the other bytes are Latin-1. The five
+// bytes Windows leaves undefined map to the C1 controls of the same value,
+// as Windows' own conversion does, so every byte survives a round trip.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QChar decodeByte(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(kHighControls[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
+// False when `c` has no Windows-1252 byte.
+bool encodeChar(QChar c, char& out)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        out = char(u);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] == u) {
+            out = char(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned readLe16(const char* p)
+{
+    return unsigned(static_cast<unsigned char>(p[0])) | unsigned(static_cast<unsigned char>(p[1])) << 8;
+}
+
+quint32 readLe32(const char* p)
+{
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return v;
+}
+
+void writeLe16(char* p, unsigned v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char((v >> 8) & 0xFF);
+}
+
+void writeLe32(char* p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+void writeDate(char* p, QDate date)
+{
+    p[0] = char(date.year() - dbf::kYearBase);
+    p[1] = char(date.month());
+    p[2] = char(date.day());
+}
+
+QString typeName(char type)
+{
+    return QString(QChar(char16_t(static_cast<unsigned char>(type))));
+}
+
+// Checks one field definition for create(); empty when it is sound.
+QString fieldProblem(const DbfField& field)
+{
+    static const QRegularExpression namePattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (field.name.size() > dbf::kFieldNameMaxLength || !namePattern.match(field.name).hasMatch())
+        return QStringLiteral("field name \"%1\" is not 1 to %2 letters, digits or _ starting with a letter")
+            .arg(field.name).arg(dbf::kFieldNameMaxLength);
+    const QString where = QStringLiteral("field %1: ").arg(field.name);
+    switch (field.type) {
+    case dbf::kCharacter:
+        if (field.length < 1 || field.length > dbf::kMaxCharacterLength)
+            return where + QStringLiteral("character width %1 is not 1 to %2").arg(field.length).arg(dbf::kMaxCharacterLength);
+        break;
+    case dbf::kNumeric:
+        if (field.length < 1 || field.length > dbf::kMaxNumericLength)
+            return where + QStringLiteral("numeric width %1 is not 1 to %2").arg(field.length).arg(dbf::kMaxNumericLength);
+        if (field.decimals < 0 || (field.decimals > 0 && field.decimals > field.length - 2))
+            return where + QStringLiteral("%1 decimals do not fit a width of %2").arg(field.decimals).arg(field.length);
+        return {};
+    case dbf::kDate:
+        if (field.length != dbf::kDateLength)
+            return where + QStringLiteral("a date field is %1 wide, not %2").arg(dbf::kDateLength).arg(field.length);
+        break;
+    case dbf::kLogical:
+        if (field.length != dbf::kLogicalLength)
+            return where + QStringLiteral("a logical field is %1 wide, not %2").arg(dbf::kLogicalLength).arg(field.length);
+        break;
+    default:
+        return where + QStringLiteral("type '%1' is not C, N, D or L").arg(typeName(field.type));
+    }
+    if (field.decimals != 0)
+        return where + QStringLiteral("only numeric fields have decimals");
+    return {};
+}
+
+// Encodes `value` into exactly field.length bytes at `out`; returns what is
+// wrong with the value, or an empty string.
+QString encodeValue(const DbfField& field, const QString& value, char* out)
+{
+    const int width = field.length;
+    if (field.type == dbf::kCharacter) {
+        for (int i = 0; i < width; ++i) {
+            if (i >= value.size()) {
+                out[i] = ' ';
+            } else if (!encodeChar(value.at(i), out[i])) {
+                return QStringLiteral("the character \"%1\" cannot be stored (Windows-1252)").arg(value.at(i));
+            }
+        }
+        // Cut characters are dropped, but a character the file cannot hold is
+        // refused wherever it stands, so no value is accepted by luck of width.
+        char ignored;
+        for (qsizetype i = width; i < value.size(); ++i) {
+            if (!encodeChar(value.at(i), ignored))
+                return QStringLiteral("the character \"%1\" cannot be stored (Windows-1252)").arg(value.at(i));
+        }
+        return {};
+    }
+    const QString text = value.trimmed();
+    QByteArray bytes;
+    if (field.type == dbf::kNumeric) {
+        static const QRegularExpression numberPattern(QStringLiteral("^[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+        if (!text.isEmpty() && !numberPattern.match(text).hasMatch())
+            return QStringLiteral("\"%1\" is not a number").arg(value);
+        if (text.size() > width)
+            return QStringLiteral("the number %1 does not fit in %2 characters").arg(text).arg(width);
+        bytes = QByteArray(width - text.size(), ' ') + text.toLatin1();
+    } else if (field.type == dbf::kDate) {
+        if (text.isEmpty()) {
+            bytes = QByteArray(width, ' ');
+        } else {
+            static const QRegularExpression datePattern(QStringLiteral("^[0-9]{8}$"));
+            if (!datePattern.match(text).hasMatch() || !QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid())
+                return QStringLiteral("\"%1\" is not a date written YYYYMMDD").arg(value);
+            bytes = text.toLatin1();
+        }
+    } else if (field.type == dbf::kLogical) {
+        const QString upper = text.toUpper();
+        if (upper.isEmpty() || upper == QLatin1String("?"))
+            bytes = QByteArray(1, dbf::kUnknown);
+        else if (upper == QLatin1String("T") || upper == QLatin1String("Y"))
+            bytes = QByteArray(1, dbf::kTrue);
+        else if (upper == QLatin1String("F") || upper == QLatin1String("N"))
+            bytes = QByteArray(1, dbf::kFalse);
+        else
+            return QStringLiteral("\"%1\" is not a logical value (T, F or ?)").arg(value);
+    } else {
+        return QStringLiteral("type '%1' cannot be written").arg(typeName(field.type));
+    }
+    std::copy(bytes.cbegin(), bytes.cend(), out);
+    return {};
+}
+
+QString decodeValue(const DbfField& field, const char* bytes)
+{
+    QString text(field.length, QChar(u' '));
+    for (int i = 0; i < field.length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[i] = byte == 0 ? QChar(u' ') : decodeByte(byte);
+    }
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    text.truncate(end);
+    if (field.type != dbf::kCharacter) {
+        qsizetype start = 0;
+        while (start < text.size() && text.at(start) == u' ')
+            ++start;
+        text.remove(0, start);
+    }
+    return text;
+}
+
+// Two programs adding a row at once would both read the same count and
+// write their record at the same place. The header stays locked from the
+// reading of the count to the writing of the new one; closing the file
+// releases the lock. Readers and in-place updates do not take it.
+bool lockHeader(QFile& file)
+{
+#ifdef Q_OS_UNIX
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = dbf::kHeaderSize;
+    int result;
+    do {
+        result = ::fcntl(file.handle(), F_SETLKW, &lock);
+    } while (result == -1 && errno == EINTR);
+    return result == 0;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
+// Files are created with the permissions an ordinary new file gets, not the
+// owner-only ones of a temporary file: other users of a shared folder read
+// and write the tables too.
+QFileDevice::Permissions newFilePermissions()
+{
+    QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther;
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (mask & S_IWGRP)
+        all &= ~QFileDevice::WriteGroup;
+    if (mask & S_IRGRP)
+        all &= ~QFileDevice::ReadGroup;
+    if (mask & S_IWOTH)
+        all &= ~QFileDevice::WriteOther;
+    if (mask & S_IROTH)
+        all &= ~QFileDevice::ReadOther;
+#endif
+    return all;
+}
+
+}  // namespace
+
+struct DbfTable::Handle {
+    QFile file;
+    quint32 count = 0;
+};
+
+Error DbfTable::error(ErrorKind kind, const QString& what) const
+{
+    return makeError(kind, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path_), what));
+}
+
+Status DbfTable::create(const QString& path, const QList<DbfField>& fields, QDate lastUpdate)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    auto fail = [&name](ErrorKind kind, const QString& what) {
+        return makeError(kind, QStringLiteral("%1: %2").arg(name, what));
+    };
+    if (fields.isEmpty() || fields.size() > dbf::kMaxFields)
+        return fail(ErrorKind::Invalid, QStringLiteral("a table has 1 to %1 fields, not %2").arg(dbf::kMaxFields).arg(fields.size()));
+    int recordLength = dbf::kDeletionFlagSize;
+    for (const DbfField& field : fields) {
+        const QString problem = fieldProblem(field);
+        if (!problem.isEmpty())
+            return fail(ErrorKind::Invalid, problem);
+        recordLength += field.length;
+    }
+    if (recordLength > dbf::kMaxRecordLength)
+        return fail(ErrorKind::Invalid, QStringLiteral("a record of %1 bytes is longer than %2").arg(recordLength).arg(dbf::kMaxRecordLength));
+    if (!lastUpdate.isValid() || lastUpdate.year() < dbf::kYearBase || lastUpdate.year() > dbf::kYearBase + 255)
+        return fail(ErrorKind::Invalid, QStringLiteral("date of last update %1 cannot be stored").arg(lastUpdate.toString(Qt::ISODate)));
+    if (QFileInfo::exists(path))
+        return fail(ErrorKind::Invalid, QStringLiteral("the file already exists and is not replaced"));
+
+    const int headerLength = dbf::headerLength(int(fields.size()));
+    QByteArray bytes(headerLength + 1, '\0');
+    char* header = bytes.data();
+    header[dbf::kVersionOffset] = char(dbf::kVersion);
+    writeDate(header + dbf::kUpdateYearOffset, lastUpdate);
+    writeLe32(header + dbf::kRecordCountOffset, 0);
+    writeLe16(header + dbf::kHeaderLengthOffset, unsigned(headerLength));
+    writeLe16(header + dbf::kRecordLengthOffset, unsigned(recordLength));
+    for (int i = 0; i < fields.size(); ++i) {
+        char* descriptor = header + dbf::kHeaderSize + i * dbf::kDescriptorSize;
+        const QByteArray fieldName = fields[i].name.toLatin1();
+        std::copy(fieldName.cbegin(), fieldName.cend(), descriptor + dbf::kFieldNameOffset);
+        descriptor[dbf::kFieldTypeOffset] = fields[i].type;
+        descriptor[dbf::kFieldLengthOffset] = char(fields[i].length);
+        descriptor[dbf::kFieldDecimalsOffset] = char(fields[i].decimals);
+    }
+    header[headerLength - 1] = char(dbf::kHeaderTerminator);
+    header[headerLength] = char(dbf::kEndMark);
+
+    const QFileInfo info(path);
+    QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral("dbf-XXXXXX.tmp")));
+    if (!temp.open())
+        return fail(ErrorKind::Io, QStringLiteral("cannot write in the folder (%1)").arg(temp.errorString()));
+    if (!temp.setPermissions(newFilePermissions()) || temp.write(bytes) != bytes.size() || !temp.flush())
+        return fail(ErrorKind::Io, QStringLiteral("cannot write (%1)").arg(temp.errorString()));
+    temp.close();
+    // QFile::rename never replaces an existing file, so a table another
+    // program created meanwhile survives.
+    QFile written(temp.fileName());
+    if (!written.rename(path))
+        return fail(ErrorKind::Io, QStringLiteral("cannot create the file (%1)").arg(written.errorString()));
+    temp.setAutoRemove(false);
+    return {};
+}
+
+Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
+{
+    DbfTable table;
+    table.path_ = path;
+    table.mode_ = mode;
+
+    QFile file(path);
+    if (!file.exists())
+        return table.error(ErrorKind::NotFound, QStringLiteral("no such table"));
+    if (!file.open(mode == OpenMode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+        return table.error(ErrorKind::Io, QStringLiteral("cannot open (%1)").arg(file.errorString()));
+    const qint64 size = file.size();
+    const QByteArray header = file.read(dbf::kHeaderSize);
+    if (header.size() < dbf::kHeaderSize)
+        return table.error(ErrorKind::Malformed, QStringLiteral("truncated header: the file is %1 bytes, a dBASE header is %2").arg(size).arg(dbf::kHeaderSize));
+    const auto version = static_cast<unsigned char>(header[dbf::kVersionOffset]);
+    if (version != dbf::kVersion)
+        return table.error(ErrorKind::Unsupported, QStringLiteral("not a dBASE III table (version byte 0x%1, expected 0x%2)")
+            .arg(version, 2, 16, QChar(u'0')).arg(dbf::kVersion, 2, 16, QChar(u'0')));
+    const quint32 count = readLe32(header.constData() + dbf::kRecordCountOffset);
+    const int headerLength = int(readLe16(header.constData() + dbf::kHeaderLengthOffset));
+    const int recordLength = int(readLe16(header.constData() + dbf::kRecordLengthOffset));
+    if (headerLength < dbf::headerLength(1))
+        return table.error(ErrorKind::Malformed, QStringLiteral("header length %1 is too short for one field").arg(headerLength));
+    if (size < headerLength)
+        return table.error(ErrorKind::Malformed, QStringLiteral("truncated header: the header is %1 bytes, the file %2").arg(headerLength).arg(size));
+
+    const QByteArray descriptors = file.read(headerLength - dbf::kHeaderSize);
+    int offset = dbf::kDeletionFlagSize;
+    int at = 0;
+    for (;;) {
+        if (at >= descriptors.size())
+            return table.error(ErrorKind::Malformed, QStringLiteral("missing header terminator 0x0D within the %1 header bytes").arg(headerLength));
+        if (static_cast<unsigned char>(descriptors[at]) == dbf::kHeaderTerminator)
+            break;
+        if (at + dbf::kDescriptorSize > descriptors.size())
+            return table.error(ErrorKind::Malformed, QStringLiteral("missing header terminator 0x0D within the %1 header bytes").arg(headerLength));
+        const char* d = descriptors.constData() + at;
+        DbfField field;
+        int nameLength = 0;
+        while (nameLength < dbf::kFieldNameSize && d[dbf::kFieldNameOffset + nameLength] != '\0')
+            ++nameLength;
+        for (int i = 0; i < nameLength; ++i)
+            field.name += decodeByte(static_cast<unsigned char>(d[dbf::kFieldNameOffset + i]));
+        field.type = d[dbf::kFieldTypeOffset];
+        field.length = static_cast<unsigned char>(d[dbf::kFieldLengthOffset]);
+        field.decimals = static_cast<unsigned char>(d[dbf::kFieldDecimalsOffset]);
+        const int number = int(table.fields_.size()) + 1;
+        if (field.type != dbf::kCharacter && field.type != dbf::kNumeric && field.type != dbf::kDate && field.type != dbf::kLogical)
+            return table.error(ErrorKind::Unsupported, QStringLiteral("field %1 (%2) has type '%3', not C, N, D or L")
+                .arg(number).arg(field.name, typeName(field.type)));
+        if (field.length == 0)
+            return table.error(ErrorKind::Malformed, QStringLiteral("field %1 (%2) has width 0").arg(number).arg(field.name));
+        table.fields_.append(field);
+        table.fieldOffsets_.append(offset);
+        offset += field.length;
+        at += dbf::kDescriptorSize;
+    }
+    if (table.fields_.isEmpty())
+        return table.error(ErrorKind::Malformed, QStringLiteral("the header declares no field"));
+    if (offset != recordLength)
+        return table.error(ErrorKind::Malformed, QStringLiteral("wrong record length: the header says %1 bytes, the fields make %2")
+            .arg(recordLength).arg(offset));
+    table.headerLength_ = headerLength;
+    table.recordLength_ = recordLength;
+    if (table.recordOffset(0) + qint64(count) * recordLength > size)
+        return table.error(ErrorKind::Malformed, QStringLiteral("record count %1 is larger than the file holds (%2)")
+            .arg(count).arg((size - headerLength) / recordLength));
+    return table;
+}
+
+int DbfTable::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+Status DbfTable::openHandle(Handle& handle, Access access) const
+{
+    const bool write = access != Access::Read;
+    if (write && mode_ != OpenMode::ReadWrite)
+        return error(ErrorKind::Invalid, QStringLiteral("opened read-only, cannot write"));
+    handle.file.setFileName(path_);
+    // Unbuffered: every read goes to the file, so another program's writes
+    // are seen at once.
+    const QIODevice::OpenMode openMode = (write ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+    if (!handle.file.open(openMode))
+        return error(handle.file.exists() ? ErrorKind::Io : ErrorKind::NotFound,
+                     QStringLiteral("cannot open (%1)").arg(handle.file.errorString()));
+    if (access == Access::Append && !lockHeader(handle.file))
+        return error(ErrorKind::InUse, QStringLiteral("cannot lock the header to add a row"));
+    char header[dbf::kHeaderSize];
+    if (handle.file.read(header, dbf::kHeaderSize) != dbf::kHeaderSize)
+        return error(ErrorKind::Malformed, QStringLiteral("truncated header"));
+    if (static_cast<unsigned char>(header[dbf::kVersionOffset]) != dbf::kVersion
+        || int(readLe16(header + dbf::kHeaderLengthOffset)) != headerLength_
+        || int(readLe16(header + dbf::kRecordLengthOffset)) != recordLength_)
+        return error(ErrorKind::Malformed, QStringLiteral("the table's structure changed since it was opened"));
+    handle.count = readLe32(header + dbf::kRecordCountOffset);
+    if (recordOffset(0) + qint64(handle.count) * recordLength_ > handle.file.size())
+        return error(ErrorKind::Malformed, QStringLiteral("record count %1 is larger than the file holds").arg(handle.count));
+    return {};
+}
+
+Status DbfTable::checkRow(const Handle& handle, int row) const
+{
+    if (row < 0 || quint32(row) >= handle.count)
+        return error(ErrorKind::NotFound, QStringLiteral("no row %1 (the table has %2)").arg(row + 1).arg(handle.count));
+    return {};
+}
+
+Result<int> DbfTable::recordCount() const
+{
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Read); !s)
+        return s.error();
+    return int(handle.count);
+}
+
+Result<bool> DbfTable::isDeleted(int row) const
+{
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Read); !s)
+        return s.error();
+    if (Status s = checkRow(handle, row); !s)
+        return s.error();
+    char flag = 0;
+    if (!handle.file.seek(recordOffset(row)) || handle.file.read(&flag, 1) != 1)
+        return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(row + 1).arg(handle.file.errorString()));
+    return flag == dbf::kDeletedFlag;
+}
+
+Result<QString> DbfTable::value(int row, int field) const
+{
+    if (field < 0 || field >= fields_.size())
+        return error(ErrorKind::NotFound, QStringLiteral("no field %1").arg(field + 1));
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Read); !s)
+        return s.error();
+    if (Status s = checkRow(handle, row); !s)
+        return s.error();
+    QByteArray bytes(fields_[field].length, '\0');
+    if (!handle.file.seek(recordOffset(row) + fieldOffsets_[field])
+        || handle.file.read(bytes.data(), bytes.size()) != bytes.size())
+        return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(row + 1).arg(handle.file.errorString()));
+    return decodeValue(fields_[field], bytes.constData());
+}
+
+QStringList DbfTable::decodeRecord(const char* record) const
+{
+    QStringList values;
+    values.reserve(fields_.size());
+    for (int i = 0; i < fields_.size(); ++i)
+        values.append(decodeValue(fields_[i], record + fieldOffsets_[i]));
+    return values;
+}
+
+Result<QStringList> DbfTable::row(int row) const
+{
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Read); !s)
+        return s.error();
+    if (Status s = checkRow(handle, row); !s)
+        return s.error();
+    QByteArray record(recordLength_, '\0');
+    if (!handle.file.seek(recordOffset(row)) || handle.file.read(record.data(), recordLength_) != recordLength_)
+        return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(row + 1).arg(handle.file.errorString()));
+    return decodeRecord(record.constData());
+}
+
+Status DbfTable::forEachRow(const std::function<bool(int row, const QStringList& values)>& visit) const
+{
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Read); !s)
+        return s;
+    constexpr int kRowsPerRead = 256;
+    if (!handle.file.seek(recordOffset(0)))
+        return error(ErrorKind::Io, QStringLiteral("cannot read (%1)").arg(handle.file.errorString()));
+    QByteArray chunk;
+    for (int first = 0; quint32(first) < handle.count; first += kRowsPerRead) {
+        const int rows = int(std::min<quint32>(kRowsPerRead, handle.count - quint32(first)));
+        chunk.resize(qsizetype(rows) * recordLength_);
+        if (handle.file.read(chunk.data(), chunk.size()) != chunk.size())
+            return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(first + 1).arg(handle.file.errorString()));
+        for (int i = 0; i < rows; ++i) {
+            const char* record = chunk.constData() + qsizetype(i) * recordLength_;
+            if (record[0] == dbf::kDeletedFlag)
+                continue;
+            if (!visit(first + i, decodeRecord(record)))
+                return {};
+        }
+    }
+    return {};
+}
+
+Status DbfTable::checkValue(int field, const QString& value) const
+{
+    if (field < 0 || field >= fields_.size())
+        return error(ErrorKind::NotFound, QStringLiteral("no field %1").arg(field + 1));
+    QByteArray scratch(fields_[field].length, ' ');
+    const QString problem = encodeValue(fields_[field], value, scratch.data());
+    if (!problem.isEmpty())
+        return error(ErrorKind::Invalid, QStringLiteral("field %1: %2").arg(fields_[field].name, problem));
+    return {};
+}
+
+Status DbfTable::encodeRecordFields(const QStringList& values, QByteArray& out, int row) const
+{
+    const QString where = row < 0 ? QStringLiteral("new row") : QStringLiteral("row %1").arg(row + 1);
+    if (values.size() != fields_.size())
+        return error(ErrorKind::Invalid, QStringLiteral("%1: %2 values for %3 fields").arg(where).arg(values.size()).arg(fields_.size()));
+    out = QByteArray(recordLength_ - dbf::kDeletionFlagSize, ' ');
+    for (int i = 0; i < fields_.size(); ++i) {
+        const QString problem = encodeValue(fields_[i], values[i], out.data() + fieldOffsets_[i] - dbf::kDeletionFlagSize);
+        if (!problem.isEmpty())
+            return error(ErrorKind::Invalid, QStringLiteral("%1, field %2: %3").arg(where, fields_[i].name, problem));
+    }
+    return {};
+}
+
+Status DbfTable::writeAt(Handle& handle, qint64 offset, const QByteArray& bytes) const
+{
+    if (!handle.file.seek(offset) || handle.file.write(bytes) != bytes.size())
+        return error(ErrorKind::Io, QStringLiteral("cannot write (%1)").arg(handle.file.errorString()));
+    return {};
+}
+
+Status DbfTable::touchHeader(Handle& handle, std::optional<quint32> count) const
+{
+    const QDate today = updateDate_.isValid() ? updateDate_ : QDate::currentDate();
+    // An update writes the date alone: writing back the count it read could
+    // undo an append another program made in the meantime.
+    QByteArray block(count ? dbf::kUpdateBlockSize : dbf::kDateSize, '\0');
+    writeDate(block.data(), today);
+    if (count)
+        writeLe32(block.data() + dbf::kRecordCountOffset - dbf::kUpdateBlockOffset, *count);
+    return writeAt(handle, dbf::kUpdateBlockOffset, block);
+}
+
+Result<int> DbfTable::append(const QStringList& values)
+{
+    QByteArray fieldsBytes;
+    if (Status s = encodeRecordFields(values, fieldsBytes, -1); !s)
+        return s.error();
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Append); !s)
+        return s.error();
+    const int row = int(handle.count);
+    // Record and end mark first, count second: until the header says so, the
+    // new record lies past the end of the table and a crash loses only it.
+    const QByteArray record = char(dbf::kLiveFlag) + fieldsBytes + char(dbf::kEndMark);
+    if (Status s = writeAt(handle, recordOffset(row), record); !s)
+        return s.error();
+    if (Status s = touchHeader(handle, handle.count + 1); !s)
+        return s.error();
+    return row;
+}
+
+Status DbfTable::setRow(int row, const QStringList& values)
+{
+    QByteArray fieldsBytes;
+    if (Status s = encodeRecordFields(values, fieldsBytes, row); !s)
+        return s;
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Update); !s)
+        return s;
+    if (Status s = checkRow(handle, row); !s)
+        return s;
+    if (Status s = writeAt(handle, recordOffset(row) + dbf::kDeletionFlagSize, fieldsBytes); !s)
+        return s;
+    return touchHeader(handle, std::nullopt);
+}
+
+Status DbfTable::setValue(int row, int field, const QString& value)
+{
+    if (Status s = checkValue(field, value); !s)
+        return s;
+    QByteArray bytes(fields_[field].length, ' ');
+    encodeValue(fields_[field], value, bytes.data());
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Update); !s)
+        return s;
+    if (Status s = checkRow(handle, row); !s)
+        return s;
+    if (Status s = writeAt(handle, recordOffset(row) + fieldOffsets_[field], bytes); !s)
+        return s;
+    return touchHeader(handle, std::nullopt);
+}
+
+Status DbfTable::markDeleted(int row)
+{
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Update); !s)
+        return s;
+    if (Status s = checkRow(handle, row); !s)
+        return s;
+    if (Status s = writeAt(handle, recordOffset(row), QByteArray(1, dbf::kDeletedFlag)); !s)
+        return s;
+    return touchHeader(handle, std::nullopt);
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#pragma once
+// DbfTable: one dBASE III table file (.dbf) read and written in place.
+//
+// Owns: the path, the field list and the header and record lengths read when
+// the table was opened. It keeps no file handle between calls: every call
+// opens the file, does its work and closes it, so the table never holds a
+// shared file longer than one operation and another program may append,
+// update or delete rows in between. The record count is read again from the
+// header at every call, so rows appended by another program are seen; a file
+// whose header or record length changed since opening is refused.
+//
+// Writes keep the file consistent at every step: an append writes the record
+// and the end mark first and only then the new count and date in the header,
+// so a writer that dies in between leaves a file that opens with every row
+// written before (the half-written record lies past the count and is
+// overwritten by the next append). Updates rewrite one record or one field in
+// place, then the date of last update.
+//
+// Values are QString in memory and Windows-1252 in the file. A value that
+// Windows-1252 cannot hold, a number that does not fit its field, a date that
+// is not YYYYMMDD or a logical that is not T/F/? is refused with a message,
+// never altered silently. Character values longer than their field are cut on
+// the right, as the format's fixed widths require.
+//
+// Threading: the user-interface thread only. Copyable: a copy names the same
+// file.
+
+#include "platform/result.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+struct DbfField {
+    QString name;  // at most 10 ASCII characters, stored as spelled
+    char type = 'C';  // 'C', 'N', 'D' or 'L'
+    int length = 0;  // C 1-254, N 1-19, D 8, L 1
+    int decimals = 0;  // N only
+
+    bool operator==(const DbfField&) const = default;
+};
+
+class DbfTable {
+public:
+    enum class OpenMode { ReadOnly, ReadWrite };
+
+    // Writes an empty table with these fields and `lastUpdate` as its date of
+    // last update. Never replaces an existing file: that is an error. The file
+    // appears whole or not at all (written aside, then renamed).
+    static Status create(const QString& path, const QList<DbfField>& fields, QDate lastUpdate);
+
+    // Reads and checks the header and field descriptors. The error names the
+    // file and what is wrong (truncated header, bad version byte, missing
+    // terminator, record length that does not match the fields, record count
+    // larger than the file).
+    static Result<DbfTable> open(const QString& path, OpenMode mode);
+
+    const QString& path() const { return path_; }
+    OpenMode mode() const { return mode_; }
+    const QList<DbfField>& fields() const { return fields_; }
+    int fieldCount() const { return int(fields_.size()); }
+    // Index of the field named `name` in any letter case, or -1.
+    int fieldIndex(const QString& name) const;
+
+    // Rows are numbered from 0 in file order, deleted rows included.
+    Result<int> recordCount() const;
+    Result<bool> isDeleted(int row) const;
+    // The field as text: Windows-1252 decoded, trailing blanks dropped (and
+    // the leading blanks of a number), NUL read as a blank. Dates as YYYYMMDD.
+    Result<QString> value(int row, int field) const;
+    Result<QStringList> row(int row) const;
+
+    // Calls `visit` with every row not marked deleted, in file order, with one
+    // opening of the file; stops early when `visit` returns false.
+    Status forEachRow(const std::function<bool(int row, const QStringList& values)>& visit) const;
+
+    // Whether `value` can be stored in field `field` (see the class comment).
+    Status checkValue(int field, const QString& value) const;
+
+    // Precondition for every write: opened ReadWrite; `values` has one entry
+    // per field. Returns the number of the new row.
+    Result<int> append(const QStringList& values);
+    Status setRow(int row, const QStringList& values);
+    Status setValue(int row, int field, const QString& value);
+    Status markDeleted(int row);
+
+    // Date written into the header by later writes; a null date (the
+    // default) stands for today.
+    void setUpdateDate(QDate date) { updateDate_ = date; }
+
+private:
+    DbfTable() = default;
+
+    struct Handle;
+    enum class Access { Read, Update, Append };
+    Status openHandle(Handle& handle, Access access) const;
+    Status checkRow(const Handle& handle, int row) const;
+    Status encodeRecordFields(const QStringList& values, QByteArray& out, int row) const;
+    Status writeAt(Handle& handle, qint64 offset, const QByteArray& bytes) const;
+    Status touchHeader(Handle& handle, std::optional<quint32> count) const;
+    QStringList decodeRecord(const char* record) const;
+    qint64 recordOffset(int row) const { return headerLength_ + qint64(row) * recordLength_; }
+    Error error(ErrorKind kind, const QString& what) const;
+
+    QString path_;
+    OpenMode mode_ = OpenMode::ReadOnly;
+    QList<DbfField> fields_;
+    QList<int> fieldOffsets_;  // within a record, deletion flag included
+    int headerLength_ = 0;
+    int recordLength_ = 0;
+    QDate updateDate_;
+};
+
+}  // namespace platform

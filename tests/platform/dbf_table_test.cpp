@@ -1,0 +1,447 @@
+#include "platform/dbf_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using platform::DbfField;
+using platform::DbfTable;
+using platform::ErrorKind;
+
+namespace {
+
+// The category file of one sex and age group: 21 fields, DATENAIS a date.
+const QList<DbfField> kCategoryFields = {
+    {"PDS", 'C', 2, 0},      {"GROUPE", 'C', 1, 0},   {"NBGROUPE", 'C', 2, 0}, {"DEP", 'C', 2, 0},
+    {"QUOTA", 'C', 3, 0},    {"BONUS", 'C', 2, 0},    {"IR", 'C', 3, 0},       {"LIGUE", 'C', 10, 0},
+    {"CLUB", 'C', 15, 0},    {"NOM", 'C', 20, 0},     {"GRADE", 'C', 2, 0},    {"PI", 'C', 2, 0},
+    {"PN", 'C', 2, 0},       {"XTYPE", 'C', 1, 0},    {"AGE", 'C', 1, 0},      {"SEXE", 'C', 1, 0},
+    {"DATENAIS", 'D', 8, 0}, {"NLICENCE", 'C', 16, 0}, {"NPOIDS", 'C', 4, 0},  {"controle", 'C', 1, 0},
+    {"PLACE", 'C', 1, 0},
+};
+
+const QStringList kDupont = {"3", "S", "", "75", "0", "50", "IDF", "PARIS", "JC PARIS 15", "DUPONT Jean",
+                             "1D", "3", "0", "Q", "S", "M", "19990412", "M123456789", "-73", "", ""};
+const QStringList kMuller = {"10", "", "", "67", "0", "50", "EST", "ALSACE", "Judo Œuvre", "MÜLLER Zoë",
+                             "2D", "1", "2", "R", "S", "M", "", "", "+100", "", ""};
+
+// A dBASE III file built byte by byte from the format description, with
+// numbers written out here rather than taken from the writer's constants.
+QByteArray handHeader(const QList<DbfField>& fields, int year, int month, int day, quint32 count)
+{
+    int recordLength = 1;
+    for (const DbfField& f : fields)
+        recordLength += f.length;
+    const int headerLength = 32 + 32 * int(fields.size()) + 1;
+    QByteArray b(32, '\0');
+    b[0] = 0x03;
+    b[1] = char(year - 1900);
+    b[2] = char(month);
+    b[3] = char(day);
+    b[4] = char(count & 0xFF);
+    b[5] = char((count >> 8) & 0xFF);
+    b[6] = char((count >> 16) & 0xFF);
+    b[7] = char((count >> 24) & 0xFF);
+    b[8] = char(headerLength & 0xFF);
+    b[9] = char(headerLength >> 8);
+    b[10] = char(recordLength & 0xFF);
+    b[11] = char(recordLength >> 8);
+    for (const DbfField& f : fields) {
+        QByteArray d(32, '\0');
+        const QByteArray name = f.name.toLatin1();
+        for (int i = 0; i < name.size(); ++i)
+            d[i] = name[i];
+        d[11] = f.type;
+        d[16] = char(f.length);
+        d[17] = char(f.decimals);
+        b += d;
+    }
+    b += '\x0D';
+    return b;
+}
+
+QByteArray handRecord(const QList<DbfField>& fields, const QList<QByteArray>& values, char flag = ' ')
+{
+    QByteArray r(1, flag);
+    for (int i = 0; i < fields.size(); ++i)
+        r += values[i].leftJustified(fields[i].length, ' ', true);
+    return r;
+}
+
+// The two rows above as the file holds them (Windows-1252 bytes).
+QList<QByteArray> dupontBytes()
+{
+    return {"3", "S", "", "75", "0", "50", "IDF", "PARIS", "JC PARIS 15", "DUPONT Jean",
+            "1D", "3", "0", "Q", "S", "M", "19990412", "M123456789", "-73", "", ""};
+}
+
+QList<QByteArray> mullerBytes()
+{
+    return {"10", "", "", "67", "0", "50", "EST", "ALSACE", "Judo \x8C" "uvre", "M\xDCLLER Zo\xEB",
+            "2D", "1", "2", "R", "S", "M", "", "", "+100", "", ""};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// On a mismatch, says where the bytes first differ.
+::testing::AssertionResult sameBytes(const QByteArray& actual, const QByteArray& expected)
+{
+    const qsizetype n = std::min(actual.size(), expected.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (actual[i] != expected[i])
+            return ::testing::AssertionFailure() << "first difference at offset " << i << ": 0x" << std::hex
+                                                 << int(static_cast<unsigned char>(actual[i])) << " instead of 0x"
+                                                 << int(static_cast<unsigned char>(expected[i]));
+    }
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.size() << " instead of " << expected.size();
+    return ::testing::AssertionSuccess();
+}
+
+DbfTable openTable(const QString& path, DbfTable::OpenMode mode = DbfTable::OpenMode::ReadWrite)
+{
+    auto opened = DbfTable::open(path, mode);
+    EXPECT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    return std::move(opened).value();
+}
+
+class DbfTableTest : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(DbfTableTest, CreatedCategoryFileMatchesTheFormatByteForByte)
+{
+    const QString path = file("MSEN.DBF");
+    ASSERT_TRUE(DbfTable::create(path, kCategoryFields, QDate(2024, 3, 15)).ok());
+    const QByteArray header = handHeader(kCategoryFields, 2024, 3, 15, 0);
+    ASSERT_EQ(header.size(), 705);
+    EXPECT_TRUE(sameBytes(readAll(path), header + '\x1A'));
+
+    DbfTable table = openTable(path);
+    table.setUpdateDate(QDate(2024, 3, 16));
+    ASSERT_EQ(table.append(kDupont).valueOr(-1), 0);
+    ASSERT_EQ(table.append(kMuller).valueOr(-1), 1);
+    const QByteArray expected = handHeader(kCategoryFields, 2024, 3, 16, 2) + handRecord(kCategoryFields, dupontBytes())
+        + handRecord(kCategoryFields, mullerBytes()) + '\x1A';
+    EXPECT_TRUE(sameBytes(readAll(path), expected));
+}
+
+TEST_F(DbfTableTest, HandWrittenCategoryFileReadsBack)
+{
+    const QString path = file("FJUN.DBF");
+    writeAll(path, handHeader(kCategoryFields, 2023, 12, 1, 3) + handRecord(kCategoryFields, dupontBytes())
+                       + handRecord(kCategoryFields, mullerBytes(), '*') + handRecord(kCategoryFields, mullerBytes())
+                       + '\x1A');
+    DbfTable table = openTable(path, DbfTable::OpenMode::ReadOnly);
+    EXPECT_EQ(table.fields(), kCategoryFields);
+    EXPECT_EQ(table.recordCount().valueOr(-1), 3);
+    EXPECT_EQ(table.row(0).valueOr({}), kDupont);
+    EXPECT_EQ(table.row(1).valueOr({}), kMuller);
+    EXPECT_FALSE(table.isDeleted(0).valueOr(true));
+    EXPECT_TRUE(table.isDeleted(1).valueOr(false));
+    EXPECT_EQ(table.value(2, table.fieldIndex("nom")).valueOr({}), QString("MÜLLER Zoë"));
+    EXPECT_EQ(table.fieldIndex("Controle"), 19);
+    EXPECT_EQ(table.fieldIndex("missing"), -1);
+
+    QList<int> seen;
+    ASSERT_TRUE(table.forEachRow([&](int row, const QStringList& values) {
+        seen.append(row);
+        EXPECT_EQ(values, row == 0 ? kDupont : kMuller);
+        return true;
+    }).ok());
+    EXPECT_EQ(seen, QList<int>({0, 2}));
+}
+
+TEST_F(DbfTableTest, ReadsNulAsBlankAndTrimsOnlyTrailingBlanksOfText)
+{
+    const QList<DbfField> fields = {{"NOM", 'C', 6, 0}, {"N", 'N', 5, 0}};
+    writeAll(file("T.DBF"), handHeader(fields, 2024, 1, 1, 1) + ' ' + QByteArray(" ab\0 c", 6) + "   42" + '\x1A');
+    DbfTable table = openTable(file("T.DBF"));
+    EXPECT_EQ(table.row(0).valueOr({}), QStringList({" ab  c", "42"}));
+}
+
+struct EncodeCase {
+    const char* name;
+    DbfField field;
+    QString value;
+    QByteArray stored;  // empty: refused
+};
+
+const EncodeCase kEncodeCases[] = {
+    {"TextPadded", {"C", 'C', 5, 0}, "ab", "ab   "},
+    {"TextCutOnTheRight", {"C", 'C', 5, 0}, "abcdefg", "abcde"},
+    {"TextWindows1252", {"C", 'C', 3, 0}, "é€œ", "\xE9\x80\x9C"},
+    {"TextOutsideWindows1252", {"C", 'C', 5, 0}, "Ωmega", ""},
+    {"TextOutsideWindows1252BeyondWidth", {"C", 'C', 2, 0}, "abΩ", ""},
+    {"NumberRightAligned", {"N", 'N', 5, 0}, " 42", "   42"},
+    {"NumberWithDecimals", {"N", 'N', 6, 2}, "-3.50", " -3.50"},
+    {"NumberEmpty", {"N", 'N', 3, 0}, "", "   "},
+    {"NumberTooWide", {"N", 'N', 3, 0}, "1234", ""},
+    {"NumberNotANumber", {"N", 'N', 5, 0}, "12a", ""},
+    {"Date", {"D", 'D', 8, 0}, "20240229", "20240229"},
+    {"DateEmpty", {"D", 'D', 8, 0}, "", "        "},
+    {"DateImpossible", {"D", 'D', 8, 0}, "20230229", ""},
+    {"DateOtherLayout", {"D", 'D', 8, 0}, "29/02/2024", ""},
+    {"LogicalTrue", {"L", 'L', 1, 0}, "y", "T"},
+    {"LogicalFalse", {"L", 'L', 1, 0}, "F", "F"},
+    {"LogicalUnknown", {"L", 'L', 1, 0}, "", "?"},
+    {"LogicalOther", {"L", 'L', 1, 0}, "maybe", ""},
+};
+
+class DbfEncodeTest : public DbfTableTest, public ::testing::WithParamInterface<EncodeCase> {};
+
+TEST_P(DbfEncodeTest, StoresOrRefuses)
+{
+    const EncodeCase& c = GetParam();
+    const QList<DbfField> fields = {c.field};
+    const QString path = file("E.DBF");
+    ASSERT_TRUE(DbfTable::create(path, fields, QDate(2024, 1, 1)).ok());
+    DbfTable table = openTable(path);
+    const QByteArray before = readAll(path);
+    const auto appended = table.append({c.value});
+    if (c.stored.isEmpty()) {
+        ASSERT_FALSE(appended.ok());
+        EXPECT_EQ(appended.error().kind, ErrorKind::Invalid);
+        EXPECT_TRUE(appended.error().message.contains("E.DBF")) << appended.error().message.toStdString();
+        EXPECT_FALSE(table.checkValue(0, c.value).ok());
+        EXPECT_EQ(readAll(path), before);
+        return;
+    }
+    ASSERT_TRUE(appended.ok()) << appended.error().message.toStdString();
+    EXPECT_TRUE(table.checkValue(0, c.value).ok());
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(bytes.mid(bytes.size() - 2 - c.stored.size()), ' ' + c.stored + '\x1A');
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DbfEncodeTest, ::testing::ValuesIn(kEncodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MalformedCase {
+    const char* name;
+    std::function<QByteArray(QByteArray)> damage;
+    ErrorKind kind;
+    const char* says;
+};
+
+// Each case spoils a sound two-field table with one record.
+const MalformedCase kMalformedCases[] = {
+    {"EmptyFile", [](QByteArray) { return QByteArray(); }, ErrorKind::Malformed, "truncated header"},
+    {"TruncatedHeader", [](QByteArray b) { return b.left(20); }, ErrorKind::Malformed, "truncated header"},
+    {"TruncatedDescriptors", [](QByteArray b) { return b.left(70); }, ErrorKind::Malformed, "truncated header"},
+    {"NotDbase", [](QByteArray) { return QByteArray("This is a plain text file, not a table at all.\r\n"); },
+     ErrorKind::Unsupported, "not a dBASE III table"},
+    {"WrongVersion", [](QByteArray b) { b[0] = 0x30; return b; }, ErrorKind::Unsupported, "version byte 0x30"},
+    {"WrongRecordLength", [](QByteArray b) { b[10] = 9; return b; }, ErrorKind::Malformed, "wrong record length"},
+    {"CountLargerThanFile", [](QByteArray b) { b[4] = 3; return b; }, ErrorKind::Malformed, "record count 3 is larger"},
+    {"CountHuge", [](QByteArray b) { b[7] = char(0xFF); return b; }, ErrorKind::Malformed, "is larger than the file"},
+    {"MissingTerminator", [](QByteArray b) { b[96] = ' '; return b; }, ErrorKind::Malformed, "missing header terminator"},
+    {"MemoField", [](QByteArray b) { b[32 + 11] = 'M'; return b; }, ErrorKind::Unsupported, "type 'M'"},
+    {"ZeroWidth", [](QByteArray b) { b[64 + 16] = 0; return b; }, ErrorKind::Malformed, "width 0"},
+};
+
+class DbfMalformedTest : public DbfTableTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(DbfMalformedTest, GivesAClearError)
+{
+    const QList<DbfField> fields = {{"NOM", 'C', 4, 0}, {"PDS", 'C', 2, 0}};
+    const QByteArray sound = handHeader(fields, 2024, 1, 1, 1) + " ABCD12" + '\x1A';
+    ASSERT_EQ(sound.size(), 97 + 7 + 1);
+    const QString path = file("BAD.DBF");
+    writeAll(path, GetParam().damage(sound));
+    const auto opened = DbfTable::open(path, DbfTable::OpenMode::ReadWrite);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().kind, GetParam().kind);
+    const std::string message = opened.error().message.toStdString();
+    EXPECT_NE(message.find("BAD.DBF"), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, DbfMalformedTest, ::testing::ValuesIn(kMalformedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DbfTableTest, MissingFileIsNotFound)
+{
+    const auto opened = DbfTable::open(file("NONE.DBF"), DbfTable::OpenMode::ReadOnly);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().kind, ErrorKind::NotFound);
+}
+
+TEST_F(DbfTableTest, HeaderLongerThanItsFieldsIsRead)
+{
+    // Some writers leave bytes between the terminator and the first record.
+    const QList<DbfField> fields = {{"NOM", 'C', 3, 0}};
+    QByteArray bytes = handHeader(fields, 2024, 1, 1, 1) + QByteArray(4, '\0') + " abc" + '\x1A';
+    bytes[8] = char(65 + 4);
+    writeAll(file("PAD.DBF"), bytes);
+    DbfTable table = openTable(file("PAD.DBF"));
+    EXPECT_EQ(table.value(0, 0).valueOr({}), QString("abc"));
+}
+
+TEST_F(DbfTableTest, CreateNeverReplacesAFileAndChecksFields)
+{
+    const QString path = file("MSEN.DBF");
+    writeAll(path, "keep me");
+    EXPECT_FALSE(DbfTable::create(path, kCategoryFields, QDate(2024, 1, 1)).ok());
+    EXPECT_EQ(readAll(path), QByteArray("keep me"));
+
+    const QList<QList<DbfField>> refused = {
+        {},
+        {{"TOOLONGNAME", 'C', 2, 0}},
+        {{"NOM", 'C', 0, 0}},
+        {{"NOM", 'C', 255, 0}},
+        {{"DATE", 'D', 10, 0}},
+        {{"MEMO", 'M', 10, 0}},
+        {{"N", 'N', 3, 2}},
+    };
+    for (const auto& fields : refused) {
+        const QString other = file("NEW.DBF");
+        EXPECT_FALSE(DbfTable::create(other, fields, QDate(2024, 1, 1)).ok()) << fields.size();
+        EXPECT_FALSE(QFile::exists(other));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"MSEN.DBF"}));
+}
+
+TEST_F(DbfTableTest, UpdatesWriteInPlaceAndKeepTheCount)
+{
+    const QString path = file("MSEN.DBF");
+    ASSERT_TRUE(DbfTable::create(path, kCategoryFields, QDate(2024, 3, 15)).ok());
+    DbfTable table = openTable(path);
+    table.setUpdateDate(QDate(2024, 3, 15));
+    ASSERT_TRUE(table.append(kDupont).ok());
+    ASSERT_TRUE(table.append(kDupont).ok());
+    table.setUpdateDate(QDate(2025, 6, 30));
+
+    QStringList changed = kMuller;
+    ASSERT_TRUE(table.setRow(1, changed).ok());
+    ASSERT_TRUE(table.setValue(0, table.fieldIndex("XTYPE"), "R").ok());
+    ASSERT_TRUE(table.markDeleted(1).ok());
+
+    QList<QByteArray> dupontAbsent = dupontBytes();
+    dupontAbsent[13] = "R";
+    const QByteArray expected = handHeader(kCategoryFields, 2025, 6, 30, 2) + handRecord(kCategoryFields, dupontAbsent)
+        + handRecord(kCategoryFields, mullerBytes(), '*') + '\x1A';
+    EXPECT_TRUE(sameBytes(readAll(path), expected));
+
+    EXPECT_EQ(table.setRow(2, kDupont).error().kind, ErrorKind::NotFound);
+    EXPECT_EQ(table.setValue(-1, 0, "1").error().kind, ErrorKind::NotFound);
+    EXPECT_EQ(table.value(2, 0).error().kind, ErrorKind::NotFound);
+    EXPECT_EQ(table.append(QStringList({"too", "few"})).error().kind, ErrorKind::Invalid);
+}
+
+TEST_F(DbfTableTest, ReadOnlyTableRefusesWrites)
+{
+    const QString path = file("R.DBF");
+    ASSERT_TRUE(DbfTable::create(path, {{"NOM", 'C', 3, 0}}, QDate(2024, 1, 1)).ok());
+    const QByteArray before = readAll(path);
+    DbfTable table = openTable(path, DbfTable::OpenMode::ReadOnly);
+    EXPECT_FALSE(table.append({"abc"}).ok());
+    EXPECT_EQ(readAll(path), before);
+}
+
+TEST_F(DbfTableTest, SeesRowsAnotherProgramAppended)
+{
+    const QString path = file("MSEN.DBF");
+    ASSERT_TRUE(DbfTable::create(path, kCategoryFields, QDate(2024, 1, 1)).ok());
+    DbfTable reader = openTable(path, DbfTable::OpenMode::ReadOnly);
+    DbfTable writer = openTable(path);
+    EXPECT_EQ(reader.recordCount().valueOr(-1), 0);
+    ASSERT_TRUE(writer.append(kMuller).ok());
+    EXPECT_EQ(reader.recordCount().valueOr(-1), 1);
+    EXPECT_EQ(reader.row(0).valueOr({}), kMuller);
+}
+
+// What an append that died between its two writes leaves: the record (whole
+// or in part) past the end, the header still giving the old count.
+TEST_F(DbfTableTest, AppendCutShortLeavesEveryEarlierRow)
+{
+    const QList<QByteArray> leftovers = {
+        handRecord(kCategoryFields, mullerBytes()) + '\x1A',
+        handRecord(kCategoryFields, mullerBytes()).left(37),
+    };
+    for (const QByteArray& leftover : leftovers) {
+        const QString path = file("MSEN.DBF");
+        QFile::remove(path);
+        const QByteArray twoRows = handHeader(kCategoryFields, 2024, 1, 1, 2) + handRecord(kCategoryFields, dupontBytes())
+            + handRecord(kCategoryFields, dupontBytes());
+        writeAll(path, twoRows + leftover);
+
+        DbfTable table = openTable(path);
+        EXPECT_EQ(table.recordCount().valueOr(-1), 2);
+        EXPECT_EQ(table.row(1).valueOr({}), kDupont);
+        int visited = 0;
+        ASSERT_TRUE(table.forEachRow([&](int, const QStringList&) { return ++visited, true; }).ok());
+        EXPECT_EQ(visited, 2);
+
+        table.setUpdateDate(QDate(2024, 1, 1));
+        ASSERT_EQ(table.append(kMuller).valueOr(-1), 2);
+        const QByteArray expected = handHeader(kCategoryFields, 2024, 1, 1, 3) + twoRows.mid(705)
+            + handRecord(kCategoryFields, mullerBytes()) + '\x1A';
+        EXPECT_TRUE(sameBytes(readAll(path), expected));
+    }
+}
+
+// Run as a separate program by the test below: appends rows to the table
+// named in the environment.
+TEST(DbfTableChild, AppendsRows)
+{
+    const QString path = qEnvironmentVariable("JUDO_DBF_CHILD_TABLE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "only run by DbfTableTest.TwoProgramsAppendingLoseNoRow";
+    const QString tag = qEnvironmentVariable("JUDO_DBF_CHILD_TAG");
+    DbfTable table = openTable(path);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(table.append({tag, QString::number(i)}).ok());
+}
+
+TEST_F(DbfTableTest, TwoProgramsAppendingLoseNoRow)
+{
+    const QString path = file("SHARED.DBF");
+    ASSERT_TRUE(DbfTable::create(path, {{"WHO", 'C', 1, 0}, {"N", 'N', 4, 0}}, QDate(2024, 1, 1)).ok());
+    QList<QProcess*> children;
+    for (const char* tag : {"A", "B"}) {
+        auto* child = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("JUDO_DBF_CHILD_TABLE", path);
+        env.insert("JUDO_DBF_CHILD_TAG", tag);
+        child->setProcessEnvironment(env);
+        child->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DbfTableChild.AppendsRows"});
+        children.append(child);
+    }
+    for (QProcess* child : children) {
+        ASSERT_TRUE(child->waitForFinished(60000));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
+        delete child;
+    }
+    DbfTable table = openTable(path, DbfTable::OpenMode::ReadOnly);
+    ASSERT_EQ(table.recordCount().valueOr(-1), 600);
+    QMap<QString, int> perTag;
+    ASSERT_TRUE(table.forEachRow([&](int, const QStringList& values) {
+        EXPECT_EQ(values[1].toInt(), perTag[values[0]]) << "rows of one program out of order";
+        ++perTag[values[0]];
+        return true;
+    }).ok());
+    EXPECT_EQ(perTag.value("A"), 300);
+    EXPECT_EQ(perTag.value("B"), 300);
+}
+
+}  // namespace
