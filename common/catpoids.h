@@ -1,0 +1,62 @@
+#pragma once
+// The weight-category table catpoids.dbf of the system folder: one row per
+// weight class of a sex and age group, with its fight duration. Read by the
+// three programs, edited only in Enrolda's parameters window.
+//
+// Within a sex and age group the weight codes (PDS) run from 1 to n without a
+// gap: the position of a class in the list, its code in the category file and
+// the digit of its draw file name must agree in every program, so a table
+// that breaks this is reported rather than read.
+//
+// Plain functions: the file is opened and closed within the call. One UI thread.
+
+#include "platform/dbf_table.h"
+#include "platform/result.h"
+
+#include <QList>
+#include <QString>
+
+namespace common {
+
+class Catpoids {
+public:
+    static constexpr char kNomFichier[] = "catpoids.dbf";
+
+    // Fields, all character fields. PDS and POIDS are as wide as the category
+    // file's PDS and NPOIDS, into which they are copied.
+    static constexpr char kSexe[] = "SEXE";
+    static constexpr char kAge[] = "AGE";
+    static constexpr char kPds[] = "PDS";
+    static constexpr char kPoids[] = "POIDS";
+    static constexpr char kTempsMinutes[] = "TEMPSMINUT";
+    static constexpr char kTempsSecondes[] = "TEMPSSECON";
+    static constexpr int kLargeurSexe = 1;
+    static constexpr int kLargeurAge = 1;
+    static constexpr int kLargeurPds = 2;
+    static constexpr int kLargeurPoids = 4;
+    static constexpr int kLargeurMinutes = 2;
+    static constexpr int kLargeurSecondes = 2;
+
+    struct WeightClass {
+        int code = 0;      // PDS, 1 to n within the sex and age group
+        QString label;     // POIDS, such as "-60" or "+100"
+        int minutes = 0;   // TEMPSMINUT
+        int seconds = 0;   // TEMPSSECON
+
+        bool operator==(const WeightClass&) const = default;
+    };
+
+    // The field list of the table, in order.
+    static QList<platform::DbfField> fields();
+
+    // The weight classes of sex `sexe` ("M" or "F") and age letter `age` in
+    // the table found in `systemFolder` (any letter case), ordered by code.
+    // Letters compare without regard to case; numbers read as the leading
+    // number of the text, blanks ignored. Errors name the file: missing file
+    // or field, or codes that are not 1 to n.
+    static platform::Result<QList<WeightClass>> weightClasses(const QString& systemFolder,
+                                                             const QString& sexe,
+                                                             const QString& age);
+};
+
+}  // namespace common

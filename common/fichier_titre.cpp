@@ -1,0 +1,109 @@
+#include "common/fichier_titre.h"
+
+#include "platform/cp1252.h"
+#include "platform/folder_lookup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace common {
+
+namespace {
+
+using platform::ErrorKind;
+using platform::makeError;
+
+bool contientFinDeLigne(const QString& texte)
+{
+    return texte.contains(QLatin1Char('\r')) || texte.contains(QLatin1Char('\n'));
+}
+
+// Splits off the next line at `pos`: a line ends at CR LF, or at a lone CR or
+// LF (a file edited elsewhere), or at the end of the file. Returns false when
+// nothing is left.
+bool ligneSuivante(const QByteArray& octets, qsizetype& pos, QByteArray& ligne)
+{
+    if (pos >= octets.size())
+        return false;
+    qsizetype fin = pos;
+    while (fin < octets.size() && octets[fin] != '\r' && octets[fin] != '\n')
+        ++fin;
+    ligne = octets.mid(pos, fin - pos);
+    if (fin < octets.size() && octets[fin] == '\r')
+        ++fin;
+    if (fin < octets.size() && octets[fin] == '\n')
+        ++fin;
+    pos = fin;
+    return true;
+}
+
+}  // namespace
+
+QString cheminFichierTitre(const QString& dossier, const QString& nomTable)
+{
+    const QString nom = nomTable + QLatin1String(titre_format::kExtension);
+    return QDir(dossier).filePath(platform::findInFolder(dossier, nom).value_or(nom));
+}
+
+platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.exists())
+        return makeError(ErrorKind::NotFound, QStringLiteral("%1: file not found").arg(chemin));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot be read (%2)")
+                                            .arg(chemin, fichier.errorString()));
+    const QByteArray octets = fichier.readAll();
+
+    QByteArray lignes[titre_format::kNombreLignes];
+    qsizetype pos = 0;
+    for (int i = 0; i < titre_format::kNombreLignes; ++i) {
+        if (!ligneSuivante(octets, pos, lignes[i]))
+            return makeError(ErrorKind::Malformed,
+                             QStringLiteral("%1: ends before line %2 of %3")
+                                 .arg(chemin).arg(i + 1).arg(titre_format::kNombreLignes));
+    }
+    return Fichier_Titre{platform::cp1252::decode(lignes[0]), platform::cp1252::decode(lignes[1])};
+}
+
+platform::Status EnregistreFichierPar(const QString& dossier, const QString& nomTable,
+                                      const Fichier_Titre& titre)
+{
+    const QString chemin = cheminFichierTitre(dossier, nomTable);
+    const QString* lignes[] = {&titre.titre, &titre.dateLieu};
+    QByteArray octets;
+    for (const QString* ligne : lignes) {
+        if (contientFinDeLigne(*ligne))
+            return makeError(ErrorKind::Invalid,
+                             QStringLiteral("%1: a title line cannot hold a line break").arg(chemin));
+        if (platform::Status s = platform::cp1252::checkEncodable(*ligne, QStringLiteral("the title"));
+            !s)
+            return makeError(ErrorKind::Invalid,
+                             QStringLiteral("%1: %2").arg(chemin, s.error().message));
+        octets += platform::cp1252::encode(*ligne);
+        octets += titre_format::kFinDeLigne;
+    }
+
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size()
+        || !fichier.commit())
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot be written (%2)")
+                                            .arg(chemin, fichier.errorString()));
+    return {};
+}
+
+platform::Result<Fichier_Titre> OuvreFichierPar(const QString& dossier, const QString& nomTable,
+                                                const Fichier_Titre& affiche)
+{
+    auto lu = lireFichierTitre(cheminFichierTitre(dossier, nomTable));
+    if (lu)
+        return lu;
+    if (lu.error().kind != ErrorKind::NotFound && lu.error().kind != ErrorKind::Malformed)
+        return lu.error();
+    if (platform::Status ecrit = EnregistreFichierPar(dossier, nomTable, affiche); !ecrit)
+        return ecrit.error();
+    return affiche;
+}
+
+}  // namespace common

@@ -1,0 +1,126 @@
+#include "common/fichier_categorie.h"
+
+#include "platform/dbf_table.h"
+#include "tests/common/dbf_bytes.h"
+#include "tests/common/test_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace common;
+
+// The 21 fields of a category file, as the table defines them.
+const QList<test_dbf::Field> kCategoryFields = {
+    {"PDS", 'C', 2},      {"GROUPE", 'C', 1},   {"NBGROUPE", 'C', 2}, {"DEP", 'C', 2},
+    {"QUOTA", 'C', 3},    {"BONUS", 'C', 2},    {"IR", 'C', 3},       {"LIGUE", 'C', 10},
+    {"CLUB", 'C', 15},    {"NOM", 'C', 20},     {"GRADE", 'C', 2},    {"PI", 'C', 2},
+    {"PN", 'C', 2},       {"XTYPE", 'C', 1},    {"AGE", 'C', 1},      {"SEXE", 'C', 1},
+    {"DATENAIS", 'D', 8}, {"NLICENCE", 'C', 16}, {"NPOIDS", 'C', 4},  {"controle", 'C', 1},
+    {"PLACE", 'C', 1},
+};
+
+const QDate kToday(2024, 3, 5);
+
+TEST(FichierCategorie, EmptyCategoryFileIsByteExact)
+{
+    QTemporaryDir dir;
+    auto chemin = Fichier_Categorie::OuvreFichierDBF(dir.path(), QStringLiteral("MSEN"), kToday);
+    ASSERT_TRUE(chemin.ok()) << chemin.error().message.toStdString();
+    EXPECT_EQ(chemin.value(), QDir(dir.path()).filePath(QStringLiteral("MSEN.DBF")));
+
+    QByteArray expected = test_dbf::header(kCategoryFields, 0, 124, 3, 5);
+    expected.append(test_dbf::kEndMark);
+    ASSERT_EQ(expected.size(), 706);
+    EXPECT_EQ(uchar(expected[8]) | (uchar(expected[9]) << 8), 705);
+    EXPECT_EQ(uchar(expected[10]) | (uchar(expected[11]) << 8), 100);
+    EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(chemin.value())));
+}
+
+TEST(FichierCategorie, RecordLengthMatchesTheFields)
+{
+    int length = 1;
+    for (const auto& champ : Fichier_Categorie::kChamps)
+        length += champ.largeur;
+    EXPECT_EQ(length, Fichier_Categorie::kLongueurEnregistrement);
+}
+
+struct NameCase {
+    const char* name;
+    const char* sexe;
+    const char* legende;
+    const char* expected;  // nullptr: refused
+};
+
+const NameCase kNameCases[] = {
+    {"men seniors", "M", "Seniors", "MSEN"},
+    {"women juniors", "F", "Juniors", "FJUN"},
+    {"third option Cadets", "M", "Cadets", "MCAD"},
+    {"third option Espoir", "M", "Espoir", "MESP"},
+    {"small letters upper-cased", "F", "minimes", "FMIN"},
+    {"translated caption", "M", "Juveniles", "MJUV"},
+    {"caption climbing out of the folder", "M", "../x", nullptr},
+    {"caption with a drive colon", "M", "A:b", nullptr},
+    {"caption with a separator", "M", "S\\N", nullptr},
+    {"empty caption", "M", "", nullptr},
+    {"unknown sex", "X", "Seniors", nullptr},
+};
+
+TEST(FichierCategorie, TableNameFromSexAndAgeCaption)
+{
+    for (const NameCase& c : kNameCases) {
+        SCOPED_TRACE(c.name);
+        const QString code = Fichier_Categorie::codeAge(QString::fromUtf8(c.legende));
+        auto nom = Fichier_Categorie::nomTable(QString::fromLatin1(c.sexe), code);
+        if (c.expected) {
+            ASSERT_TRUE(nom.ok()) << nom.error().message.toStdString();
+            EXPECT_EQ(nom.value(), QString::fromLatin1(c.expected));
+        } else {
+            ASSERT_FALSE(nom.ok());
+            EXPECT_EQ(nom.error().kind, platform::ErrorKind::Invalid);
+        }
+    }
+}
+
+TEST(FichierCategorie, ExistingFileInAnotherCaseIsOpenedNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString existing = QDir(dir.path()).filePath(QStringLiteral("msen.dbf"));
+    QByteArray bytes = test_dbf::header(kCategoryFields, 1, 124, 1, 2);
+    bytes.append(test_dbf::record(kCategoryFields,
+                                  {"1", "", "", "75", "0", "50", "IDF", "PARIS", "JC PARIS",
+                                   "MARTIN PAUL", "1D", "3", "0", "Q", "S", "M", "19990102",
+                                   "123", "-60", "", ""}));
+    bytes.append(test_dbf::kEndMark);
+    test_files::write(existing, bytes);
+
+    auto chemin = Fichier_Categorie::OuvreFichierDBF(dir.path(), QStringLiteral("MSEN"), kToday);
+    ASSERT_TRUE(chemin.ok()) << chemin.error().message.toStdString();
+    EXPECT_EQ(QFileInfo(chemin.value()).fileName(), QStringLiteral("msen.dbf"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("msen.dbf")});
+    EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(existing)));
+
+    const platform::Status creation =
+        Fichier_Categorie::Creer_fichier_DBF(dir.path(), QStringLiteral("MSEN"), kToday);
+    EXPECT_FALSE(creation.ok());
+    EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(existing)));
+}
+
+TEST(FichierCategorie, DamagedFileIsReportedAndKept)
+{
+    QTemporaryDir dir;
+    const QString damaged = QDir(dir.path()).filePath(QStringLiteral("FJUN.DBF"));
+    const QByteArray bytes = test_dbf::header(kCategoryFields, 0, 124, 1, 2).left(100);
+    test_files::write(damaged, bytes);
+
+    auto chemin = Fichier_Categorie::OuvreFichierDBF(dir.path(), QStringLiteral("FJUN"), kToday);
+    ASSERT_FALSE(chemin.ok());
+    EXPECT_TRUE(chemin.error().message.contains(QStringLiteral("FJUN.DBF")))
+        << chemin.error().message.toStdString();
+    EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(damaged)));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Small file helpers shared by the tests of common/.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace test_files {
+
+inline QByteArray read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+inline void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Equal bytes, or a failure naming the first offset that differs.
+inline ::testing::AssertionResult sameBytes(const QByteArray& expected, const QByteArray& actual)
+{
+    const qsizetype common = std::min(expected.size(), actual.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (expected[i] != actual[i])
+            return ::testing::AssertionFailure()
+                   << "first difference at offset " << i << ": expected 0x" << std::hex
+                   << (int(expected[i]) & 0xFF) << ", got 0x" << (int(actual[i]) & 0xFF);
+    }
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << "sizes differ: expected " << expected.size()
+                                             << ", got " << actual.size();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace test_files
