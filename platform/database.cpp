@@ -1,0 +1,258 @@
+#include "platform/database.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// First bytes of the two kinds of file found under a .mdb name.
+constexpr char kSqliteMagic[] = "SQLite format 3";  // followed by a NUL: 16 bytes
+constexpr int kSqliteMagicLength = 16;
+constexpr char kAccessPrefix[] = {'\x00', '\x01', '\x00', '\x00'};
+constexpr int kAccessPrefixLength = 4;
+constexpr char kJetSignature[] = "Standard Jet DB";  // Access 97 to 2003
+constexpr char kAceSignature[] = "Standard ACE DB";  // Access 2007 and later
+constexpr int kAccessSignatureLength = 15;
+constexpr int kHeaderProbeLength = kAccessPrefixLength + kAccessSignatureLength;
+
+// SQLite's result codes for a file that is not, or no longer, a database.
+constexpr char kSqliteNotADatabase[] = "26";
+constexpr char kSqliteCorrupt[] = "11";
+
+QString nextConnectionName()
+{
+    static quint64 counter = 0;
+    return QStringLiteral("platform-database-%1").arg(++counter);
+}
+
+// Reads what a header check needs; fewer bytes when the file is shorter.
+Result<QByteArray> readHeader(const FileUseLock& lock)
+{
+    QByteArray header(kHeaderProbeLength, '\0');
+    qint64 got = 0;
+    while (got < header.size()) {
+        const ssize_t r = ::pread(lock.descriptor(), header.data() + got, header.size() - got, got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read: %2")
+                                                .arg(lock.path(), QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        if (r == 0)
+            break;
+        got += r;
+    }
+    header.truncate(got);
+    return header;
+}
+
+Status checkHeader(const QString& path, const QByteArray& header)
+{
+    // An empty file is an SQLite database without tables yet.
+    if (header.isEmpty())
+        return {};
+    if (header.startsWith(QByteArray(kSqliteMagic, kSqliteMagicLength)))
+        return {};
+    const QByteArray signature = header.mid(kAccessPrefixLength, kAccessSignatureLength);
+    if (header.startsWith(QByteArray(kAccessPrefix, kAccessPrefixLength))
+        && (signature == kJetSignature || signature == kAceSignature)) {
+        return makeError(ErrorKind::Unsupported,
+                         QStringLiteral("%1 is an Access database, which this program cannot read; "
+                                        "convert it to an SQLite database under the same name")
+                             .arg(path));
+    }
+    return makeError(ErrorKind::Malformed,
+                     QStringLiteral("%1 is not a database (neither SQLite nor Access)").arg(path));
+}
+
+}  // namespace
+
+Result<Database> Database::open(const QString& path, Mode mode)
+{
+    Result<FileUseLock> lock = FileUseLock::acquire(
+        path, mode == Mode::OpenExisting ? FileUseLock::Access::ReadOnly : FileUseLock::Access::ReadWriteCreate);
+    if (!lock.ok())
+        return lock.error();
+    Result<QByteArray> header = readHeader(lock.value());
+    if (!header.ok())
+        return header.error();
+    if (Status valid = checkHeader(path, header.value()); !valid)
+        return valid.error();
+
+    const QString name = nextConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        if (!db.isValid()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return makeError(ErrorKind::Unsupported,
+                             QStringLiteral("%1: the SQLite driver of Qt is not installed").arg(path));
+        }
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (!db.open()) {
+            const QString text = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot open the database: %2").arg(path, text));
+        }
+    }
+
+    Database database(path, name, std::move(lock).value());
+    // Reading the schema proves the rest of the file is a database; SQLite
+    // itself only looks at the file on the first statement.
+    {
+        QSqlQuery schema(database.connection());
+        if (!schema.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            const QSqlError error = schema.lastError();
+            const QString code = error.nativeErrorCode();
+            if (code == QLatin1String(kSqliteNotADatabase) || code == QLatin1String(kSqliteCorrupt)) {
+                return makeError(ErrorKind::Malformed,
+                                 QStringLiteral("%1 is not a readable database: %2").arg(path, error.text()));
+            }
+            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read the database: %2").arg(path, error.text()));
+        }
+    }
+    // Readers on other PCs cannot share WAL's memory index; a rollback
+    // journal works on any disk that honours byte-range locks.
+    Result<QSqlQuery> journal = database.query(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    if (!journal.ok())
+        return journal.error();
+    const QString journalMode = journal.value().next() ? journal.value().value(0).toString() : QString();
+    journal.value().finish();
+    if (journalMode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
+        return makeError(ErrorKind::Io,
+                         QStringLiteral("%1: cannot switch to a rollback journal (journal mode stays \"%2\")")
+                             .arg(path, journalMode));
+    }
+    return database;
+}
+
+Database::Database(QString path, QString connectionName, FileUseLock lock)
+    : path_(std::move(path)), connectionName_(std::move(connectionName)), lock_(std::move(lock))
+{
+}
+
+Database::Database(Database&& other) noexcept
+    : path_(std::move(other.path_)),
+      connectionName_(std::move(other.connectionName_)),
+      lock_(std::move(other.lock_)),
+      inTransaction_(other.inTransaction_)
+{
+    other.connectionName_.clear();
+    other.lock_.reset();
+    other.inTransaction_ = false;
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        path_ = std::move(other.path_);
+        connectionName_ = std::move(other.connectionName_);
+        lock_ = std::move(other.lock_);
+        inTransaction_ = other.inTransaction_;
+        other.connectionName_.clear();
+        other.lock_.reset();
+        other.inTransaction_ = false;
+    }
+    return *this;
+}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::close()
+{
+    if (connectionName_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    connectionName_.clear();
+    inTransaction_ = false;
+    // Only now: closing our descriptor would drop SQLite's own locks on the
+    // file if the connection still held any.
+    lock_.reset();
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+Error Database::sqlError(const QString& sql, const QString& driverText) const
+{
+    return makeError(ErrorKind::Io, QStringLiteral("%1: %2 (statement: %3)").arg(path_, driverText, sql));
+}
+
+Result<QSqlQuery> Database::query(const QString& sql, const QVariantList& params)
+{
+    if (!isOpen())
+        return makeError(ErrorKind::Invalid, QStringLiteral("%1: database is closed").arg(path_));
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return sqlError(sql, q.lastError().text());
+    for (const QVariant& value : params)
+        q.addBindValue(value);
+    if (!q.exec())
+        return sqlError(sql, q.lastError().text());
+    return q;
+}
+
+Status Database::exec(const QString& sql, const QVariantList& params)
+{
+    Result<QSqlQuery> q = query(sql, params);
+    if (!q.ok())
+        return q.error();
+    return {};
+}
+
+Status Database::transaction(const std::function<Status()>& body)
+{
+    if (inTransaction_)
+        return makeError(ErrorKind::Invalid, QStringLiteral("%1: a transaction is already open").arg(path_));
+    // IMMEDIATE takes the write lock at the start, waiting out other PCs
+    // through the busy timeout; a deferred transaction that reads first could
+    // instead fail outright when it later needs to write.
+    if (Status begun = exec(QStringLiteral("BEGIN IMMEDIATE")); !begun)
+        return begun;
+    inTransaction_ = true;
+    Status outcome = body();
+    if (outcome.ok()) {
+        outcome = exec(QStringLiteral("COMMIT"));
+        if (outcome.ok()) {
+            inTransaction_ = false;
+            return outcome;
+        }
+    }
+    // A failed COMMIT leaves the transaction open: undo it as well.
+    (void)exec(QStringLiteral("ROLLBACK"));
+    inTransaction_ = false;
+    return outcome;
+}
+
+bool Database::hasTable(const QString& name)
+{
+    Result<QSqlQuery> q = query(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE "
+                       "UNION ALL "
+                       "SELECT 1 FROM sqlite_temp_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"),
+        {name, name});
+    return q.ok() && q.value().next();
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+// The databases of the suite (BASEMUL.mdb, fichcbt.mdb, the pool databases,
+// STAT.mdb, resultat.mdb, ...) are SQLite files kept under their Access names.
+//
+// Each Database owns one named Qt SQL connection to one file, removed when the
+// Database is closed or destroyed, and holds the "file in use" lock
+// (FileUseLock) meanwhile, so the file is not deleted or replaced under it.
+// The files live on disks shared by several PCs, hence a rollback journal
+// (never WAL, whose shared memory does not work across machines) and a busy
+// timeout so that a PC briefly locked out by another's write waits instead of
+// failing.
+//
+// Values always travel as bound parameters: sql is a fixed text of the
+// program, params the values (QVariant() binds NULL).
+//
+// Lifetime: move-only. Every QSqlQuery obtained from query() must be
+// destroyed (or finish()ed) before close(): an active query keeps the file
+// read-locked against the other PCs' writes.
+// Threading: one UI thread; a connection must not cross threads.
+
+#include "platform/file_lock.h"
+#include "platform/result.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+class Database {
+public:
+    enum class Mode {
+        OpenExisting,     // NotFound when the file is missing
+        CreateIfMissing,  // a missing file becomes an empty database
+    };
+
+    // How long a statement waits for another PC's write to finish.
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    // Refuses a real Access (Jet/ACE) file with ErrorKind::Unsupported and any
+    // other file that is not an SQLite database with ErrorKind::Malformed,
+    // both with a message naming the file.
+    static Result<Database> open(const QString& path, Mode mode);
+
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    // Closes the connection, then releases the lock; idempotent.
+    void close();
+
+    bool isOpen() const { return !connectionName_.isEmpty(); }
+    const QString& path() const { return path_; }
+
+    // Runs one statement. Precondition for all below: isOpen().
+    Status exec(const QString& sql, const QVariantList& params = {});
+
+    // Runs one statement and hands back its rows, positioned before the first.
+    Result<QSqlQuery> query(const QString& sql, const QVariantList& params = {});
+
+    // Runs body inside one transaction: commits when body succeeds, rolls
+    // back and hands back body's error otherwise. Not nestable (Invalid).
+    Status transaction(const std::function<Status()>& body);
+
+    // Tables and views, TEMP ones included; names compare without regard to
+    // case, as the Access engine compared them.
+    bool hasTable(const QString& name);
+
+    // The connection, for the Qt models that views bind to. Valid while open.
+    QSqlDatabase connection() const;
+
+private:
+    Database(QString path, QString connectionName, FileUseLock lock);
+
+    Error sqlError(const QString& what, const QString& driverText) const;
+
+    QString path_;
+    QString connectionName_;
+    std::optional<FileUseLock> lock_;
+    bool inTransaction_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,260 @@
+#include "platform/file_lock.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// A delete or replace holds the exclusive lock only for the time of one
+// unlink or rename; an opener meeting it waits this long before giving up.
+constexpr auto kOpenWait = std::chrono::milliseconds(2000);
+constexpr auto kRetryPause = std::chrono::milliseconds(20);
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString inUseMessage(const QString& path)
+{
+    return QStringLiteral("%1: file in use").arg(QFileInfo(path).fileName());
+}
+
+struct flock sentinel(short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kInUseSentinelOffset;
+    lock.l_len = kInUseSentinelLength;
+    lock.l_pid = 0;  // required to be 0 for open-file-description locks
+    return lock;
+}
+
+enum class LockOutcome { Taken, HeldElsewhere, Failed };
+
+LockOutcome trySentinel(int fd, short type, int* error)
+{
+    struct flock lock = sentinel(type);
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            return LockOutcome::Taken;
+        if (errno == EINTR)
+            continue;
+        *error = errno;
+        return (errno == EAGAIN || errno == EACCES) ? LockOutcome::HeldElsewhere : LockOutcome::Failed;
+    }
+}
+
+Error lockFailure(const QString& path, int error)
+{
+    if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP) {
+        return makeError(ErrorKind::Unsupported,
+                         QStringLiteral("%1: the disk does not support file locks (%2); "
+                                        "files shared between PCs need a disk that does")
+                             .arg(path, errnoText(error)));
+    }
+    return makeError(ErrorKind::Io, QStringLiteral("%1: cannot lock: %2").arg(path, errnoText(error)));
+}
+
+Error openFailure(const QString& path, int error)
+{
+    if (error == ENOENT)
+        return makeError(ErrorKind::NotFound, QStringLiteral("%1: file not found").arg(path));
+    return makeError(ErrorKind::Io, QStringLiteral("%1: cannot open: %2").arg(path, errnoText(error)));
+}
+
+int openDescriptor(const QByteArray& native, int flags)
+{
+    for (;;) {
+        const int fd = ::open(native.constData(), flags | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EINTR)
+            return fd;
+    }
+}
+
+// True when path still names the file open on fd (it was not deleted or
+// replaced between our open and our lock).
+bool stillAtPath(int fd, const QByteArray& native)
+{
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) != 0 || ::stat(native.constData(), &named) != 0)
+        return false;
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Closes a descriptor on scope exit unless released.
+class DescriptorGuard {
+public:
+    explicit DescriptorGuard(int fd) : fd_(fd) {}
+    ~DescriptorGuard()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    DescriptorGuard(const DescriptorGuard&) = delete;
+    DescriptorGuard& operator=(const DescriptorGuard&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Opens path and takes the exclusive sentinel lock without waiting. The
+// descriptor returned keeps the lock until closed. A file we may not open
+// for writing (read-only permissions) is probed instead: the probe tells
+// whether a holder exists but does not keep others out.
+Result<int> openExclusive(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd = openDescriptor(native, O_RDWR);
+    bool probeOnly = false;
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EISDIR)) {
+        fd = openDescriptor(native, O_RDONLY);
+        probeOnly = true;
+    }
+    if (fd < 0)
+        return openFailure(path, errno);
+
+    if (probeOnly) {
+        struct flock lock = sentinel(F_WRLCK);
+        if (::fcntl(fd, F_OFD_GETLK, &lock) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return lockFailure(path, error);
+        }
+        if (lock.l_type != F_UNLCK) {
+            ::close(fd);
+            return makeError(ErrorKind::InUse, inUseMessage(path));
+        }
+        return fd;
+    }
+
+    int error = 0;
+    switch (trySentinel(fd, F_WRLCK, &error)) {
+    case LockOutcome::Taken:
+        return fd;
+    case LockOutcome::HeldElsewhere:
+        ::close(fd);
+        return makeError(ErrorKind::InUse, inUseMessage(path));
+    case LockOutcome::Failed:
+        break;
+    }
+    ::close(fd);
+    return lockFailure(path, error);
+}
+
+}  // namespace
+
+Result<FileUseLock> FileUseLock::acquire(const QString& path, Access access)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int flags = access == Access::ReadOnly ? O_RDONLY : O_RDWR;
+    if (access == Access::ReadWriteCreate)
+        flags |= O_CREAT;
+
+    const auto deadline = std::chrono::steady_clock::now() + kOpenWait;
+    for (;;) {
+        const int fd = openDescriptor(native, flags);
+        if (fd < 0)
+            return openFailure(path, errno);
+
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return makeError(ErrorKind::Invalid, QStringLiteral("%1: not a file").arg(path));
+        }
+
+        int error = 0;
+        const LockOutcome outcome = trySentinel(fd, F_RDLCK, &error);
+        if (outcome == LockOutcome::Taken && stillAtPath(fd, native))
+            return FileUseLock(fd, path);
+        ::close(fd);
+        if (outcome == LockOutcome::Failed)
+            return lockFailure(path, error);
+
+        // Either a delete or replace is under way, or it just finished and
+        // path now names another file: wait, then open whatever is there.
+        if (std::chrono::steady_clock::now() >= deadline)
+            return makeError(ErrorKind::InUse, inUseMessage(path));
+        if (outcome == LockOutcome::HeldElsewhere)
+            std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
+FileUseLock::FileUseLock(FileUseLock&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_))
+{
+    other.fd_ = -1;
+}
+
+FileUseLock& FileUseLock::operator=(FileUseLock&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        fd_ = other.fd_;
+        path_ = std::move(other.path_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FileUseLock::~FileUseLock()
+{
+    release();
+}
+
+void FileUseLock::release()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+Status checkNotInUse(const QString& path)
+{
+    Result<int> probe = openExclusive(path);
+    if (!probe.ok())
+        return probe.error().kind == ErrorKind::NotFound ? Status() : Status(probe.error());
+    ::close(probe.value());
+    return {};
+}
+
+Status removeFile(const QString& path)
+{
+    Result<int> exclusive = openExclusive(path);
+    if (!exclusive.ok())
+        return exclusive.error();
+    DescriptorGuard guard(exclusive.value());
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot delete: %2").arg(path, errnoText(errno)));
+    return {};
+}
+
+Status replaceFile(const QString& target, const QString& newFileAlreadyWritten)
+{
+    Result<int> exclusive = openExclusive(target);
+    if (!exclusive.ok() && exclusive.error().kind != ErrorKind::NotFound)
+        return exclusive.error();
+    DescriptorGuard guard(exclusive.ok() ? exclusive.value() : -1);
+    if (::rename(QFile::encodeName(newFileAlreadyWritten).constData(), QFile::encodeName(target).constData()) != 0) {
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot replace with %2: %3")
+                                            .arg(target, newFileAlreadyWritten, errnoText(errno)));
+    }
+    return {};
+}
+
+}  // namespace platform

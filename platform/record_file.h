@@ -1,0 +1,82 @@
+#pragma once
+// A random-access file of fixed-length records (the draw files), shared with
+// the other PCs of a mat.
+//
+// Record n (from 1) lies at byte (n - 1) x recordLength; the file has no
+// header. A record beyond the end of the file, or the torn tail of a record
+// whose write never completed, reads as "past the end" and as recordLength
+// NUL bytes, which the record decoders read as blanks and zeros. Writing a
+// record beyond the end extends the file; the records skipped over read as
+// NUL bytes (not past the end).
+//
+// Sharing: while open, the file holds the shared "file in use" lock
+// (FileUseLock), so no program deletes or replaces it under us. Each write
+// takes a byte-range write lock on its record and each read a read lock, so a
+// reader on another PC never sees half of a record being written; on network
+// disks taking the lock also makes the client fetch fresh data. A record
+// lock held elsewhere is waited for a short time, then reported as InUse.
+//
+// Ownership: the RecordFile owns its descriptor and the lock; both go when it
+// is destroyed. Not copyable. Threading: one UI thread.
+
+#include "platform/file_lock.h"
+#include "platform/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+
+class RecordFile {
+public:
+    enum class Mode {
+        ReadOnly,
+        ReadWrite,  // creates an empty file when missing
+    };
+
+    struct RecordRead {
+        QByteArray bytes;  // always recordLength() bytes
+        bool pastEnd = false;
+    };
+
+    // Preconditions: recordLength > 0. Errors: NotFound (ReadOnly, missing),
+    // Io, InUse, Unsupported (see FileUseLock::acquire), Invalid.
+    static Result<std::unique_ptr<RecordFile>> open(const QString& path, int recordLength, Mode mode);
+
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile() = default;
+
+    // Precondition: n >= 1 (else Invalid).
+    Result<RecordRead> read(qint64 n) const;
+
+    // Writes bytes as record n in place. Preconditions: n >= 1, the file was
+    // opened ReadWrite, bytes.size() == recordLength() (else Invalid).
+    Status write(qint64 n, const QByteArray& bytes);
+
+    // Whole records the file holds now (another PC may be extending it).
+    Result<qint64> recordCount() const;
+
+    // Pushes written records to the disk itself (fdatasync).
+    Status flush();
+
+    int recordLength() const { return recordLength_; }
+    const QString& path() const { return lock_.path(); }
+    Mode mode() const { return mode_; }
+
+private:
+    RecordFile(FileUseLock lock, int recordLength, Mode mode)
+        : lock_(std::move(lock)), recordLength_(recordLength), mode_(mode) {}
+
+    Status checkRecordNumber(qint64 n) const;
+    Status lockRecord(qint64 n, short type) const;
+    void unlockRecord(qint64 n) const;
+
+    FileUseLock lock_;  // its descriptor is the one we read and write through
+    int recordLength_;
+    Mode mode_;
+};
+
+}  // namespace platform

@@ -1,0 +1,240 @@
+#include "platform/database.h"
+#include "platform/file_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using platform::Database;
+using platform::ErrorKind;
+using platform::Status;
+
+namespace {
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    Database create(const QString& name)
+    {
+        auto db = Database::open(dir.filePath(name), Database::Mode::CreateIfMissing);
+        EXPECT_TRUE(db.ok()) << db.error().message.toStdString();
+        return std::move(db).value();
+    }
+
+    // Reads one single-value answer.
+    static QVariant scalar(Database& db, const QString& sql, const QVariantList& params = {})
+    {
+        auto q = db.query(sql, params);
+        EXPECT_TRUE(q.ok()) << q.error().message.toStdString();
+        return q.ok() && q.value().next() ? q.value().value(0) : QVariant();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DatabaseTest, OpensWithARollbackJournalAndABusyTimeout)
+{
+    Database db = create(QStringLiteral("MS3.mdb"));
+    struct Case {
+        const char* pragma;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"PRAGMA journal_mode", QStringLiteral("delete")},
+        {"PRAGMA busy_timeout", Database::kBusyTimeoutMs},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scalar(db, QString::fromLatin1(c.pragma)).toString(), c.expected.toString()) << c.pragma;
+}
+
+TEST_F(DatabaseTest, LeavesAWalDatabaseInRollbackJournalMode)
+{
+    const QString path = dir.filePath(QStringLiteral("STAT.mdb"));
+    {
+        Database db = create(QStringLiteral("STAT.mdb"));
+        ASSERT_TRUE(db.exec(QStringLiteral("PRAGMA journal_mode=WAL")).ok());
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE t (x)")).ok());
+    }
+    auto reopened = Database::open(path, Database::Mode::OpenExisting);
+    ASSERT_TRUE(reopened.ok()) << reopened.error().message.toStdString();
+    EXPECT_EQ(scalar(reopened.value(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+}
+
+TEST_F(DatabaseTest, BoundValuesKeepQuotesAndApostrophes)
+{
+    Database db = create(QStringLiteral("MS3.mdb"));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT, Club TEXT, Pts INTEGER)")).ok());
+    const QString names[] = {
+        QStringLiteral("D'ANNECY"),
+        QStringLiteral("\"LE\" DOJO"),
+        QStringLiteral("X'); DROP TABLE Poule; --"),
+        QStringLiteral("MÜLLER Æ €"),
+    };
+    for (const QString& name : names)
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Poule (Nom, Club, Pts) VALUES (?, ?, ?)"), {name, name, 3}).ok());
+
+    for (const QString& name : names) {
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT Club FROM Poule WHERE Nom = ?"), {name}).toString(), name);
+    }
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM Poule")).toInt(), 4);
+
+    // A NULL binds as NULL, as Access left unwritten columns.
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Poule (Nom, Pts) VALUES (?, ?)"), {QStringLiteral("A"), QVariant()}).ok());
+    EXPECT_TRUE(scalar(db, QStringLiteral("SELECT Pts IS NULL FROM Poule WHERE Nom = ?"), {QStringLiteral("A")}).toBool());
+}
+
+TEST_F(DatabaseTest, TransactionCommitsOnSuccessAndRollsBackOnError)
+{
+    Database db = create(QStringLiteral("resultat.mdb"));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE medaille (Nom TEXT)")).ok());
+
+    Status failed = db.transaction([&]() -> Status {
+        if (Status s = db.exec(QStringLiteral("INSERT INTO medaille VALUES (?)"), {QStringLiteral("LOST")}); !s)
+            return s;
+        return platform::makeError(ErrorKind::Invalid, QStringLiteral("second row refused"));
+    });
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().message, QStringLiteral("second row refused"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM medaille")).toInt(), 0);
+
+    Status sqlFailed = db.transaction([&]() -> Status {
+        if (Status s = db.exec(QStringLiteral("INSERT INTO medaille VALUES (?)"), {QStringLiteral("LOST")}); !s)
+            return s;
+        return db.exec(QStringLiteral("INSERT INTO nosuchtable VALUES (?)"), {1});
+    });
+    ASSERT_FALSE(sqlFailed.ok());
+    EXPECT_TRUE(sqlFailed.error().message.contains(QLatin1String("resultat.mdb")));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM medaille")).toInt(), 0);
+
+    Status nested = db.transaction([&]() { return db.transaction([] { return Status(); }); });
+    EXPECT_EQ(nested.error().kind, ErrorKind::Invalid);
+
+    ASSERT_TRUE(db.transaction([&] {
+                      return db.exec(QStringLiteral("INSERT INTO medaille VALUES (?)"), {QStringLiteral("KEPT")});
+                  }).ok());
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Nom FROM medaille")).toString(), QStringLiteral("KEPT"));
+}
+
+TEST_F(DatabaseTest, RefusesFilesThatAreNotSqliteDatabases)
+{
+    // The first bytes of an Access 97 file and of an Access 2007 file.
+    QByteArray jet = QByteArray::fromHex("00010000") + QByteArray("Standard Jet DB") + QByteArray(2048, '\0');
+    QByteArray ace = QByteArray::fromHex("00010000") + QByteArray("Standard ACE DB") + QByteArray(2048, '\0');
+    struct Case {
+        const char* fileName;
+        QByteArray bytes;
+        ErrorKind kind;
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"BASEMUL.mdb", jet, ErrorKind::Unsupported, "is an Access database"},
+        {"fichcbt.mdb", ace, ErrorKind::Unsupported, "is an Access database"},
+        {"MSEN.mdb", QByteArray("Nom;Club\r\nDUPONT;D'ANNECY\r\n"), ErrorKind::Malformed, "is not a database"},
+        {"MS1.mdb", QByteArray("SQLite"), ErrorKind::Malformed, "is not a database"},
+        {"MS2.mdb", QByteArray("SQLite format 3") + QByteArray(1, '\0') + QByteArray(200, '\xFF'), ErrorKind::Malformed,
+         "is not a readable database"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.fileName));
+        writeRaw(path, c.bytes);
+        for (Database::Mode mode : {Database::Mode::OpenExisting, Database::Mode::CreateIfMissing}) {
+            auto db = Database::open(path, mode);
+            ASSERT_FALSE(db.ok()) << c.fileName;
+            EXPECT_EQ(db.error().kind, c.kind) << c.fileName << ": " << db.error().message.toStdString();
+            EXPECT_TRUE(db.error().message.contains(QLatin1String(c.fileName))) << c.fileName;
+            EXPECT_TRUE(db.error().message.contains(QLatin1String(c.messagePart)))
+                << c.fileName << ": " << db.error().message.toStdString();
+            EXPECT_EQ(readRaw(path), c.bytes) << c.fileName << " must stay untouched";
+        }
+    }
+}
+
+TEST_F(DatabaseTest, OpenExistingNeedsTheFile)
+{
+    const QString path = dir.filePath(QStringLiteral("STAT.mdb"));
+    auto db = Database::open(path, Database::Mode::OpenExisting);
+    ASSERT_FALSE(db.ok());
+    EXPECT_EQ(db.error().kind, ErrorKind::NotFound);
+    EXPECT_TRUE(db.error().message.contains(QLatin1String("STAT.mdb")));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(DatabaseTest, ErrorsNameTheFile)
+{
+    Database db = create(QStringLiteral("MS3.mdb"));
+    Status bad = db.exec(QStringLiteral("SELECT * FROM Combat"));
+    ASSERT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.error().message.contains(QLatin1String("MS3.mdb")));
+    EXPECT_TRUE(bad.error().message.contains(QLatin1String("Combat")));
+
+    db.close();
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(db.exec(QStringLiteral("SELECT 1")).error().kind, ErrorKind::Invalid);
+}
+
+TEST_F(DatabaseTest, HasTableIgnoresCaseAndSeesTempTables)
+{
+    Database db = create(QStringLiteral("MS3.mdb"));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT)")).ok());
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TEMP TABLE MSEN (NOM TEXT)")).ok());
+    EXPECT_TRUE(db.hasTable(QStringLiteral("Poule")));
+    EXPECT_TRUE(db.hasTable(QStringLiteral("POULE")));
+    EXPECT_TRUE(db.hasTable(QStringLiteral("msen")));
+    EXPECT_FALSE(db.hasTable(QStringLiteral("Combat")));
+    EXPECT_FALSE(db.hasTable(QStringLiteral("x' OR '1'='1")));
+}
+
+TEST_F(DatabaseTest, OpenDatabaseIsInUseAndTwoConnectionsCoexist)
+{
+    const QString path = dir.filePath(QStringLiteral("MS3.mdb"));
+    Database first = create(QStringLiteral("MS3.mdb"));
+    ASSERT_TRUE(first.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT)")).ok());
+    auto second = Database::open(path, Database::Mode::OpenExisting);
+    ASSERT_TRUE(second.ok()) << second.error().message.toStdString();
+    ASSERT_TRUE(second.value().exec(QStringLiteral("INSERT INTO Poule VALUES (?)"), {QStringLiteral("A")}).ok());
+    EXPECT_EQ(scalar(first, QStringLiteral("SELECT count(*) FROM Poule")).toInt(), 1);
+
+    EXPECT_EQ(platform::removeFile(path).error().kind, ErrorKind::InUse);
+    first.close();
+    EXPECT_EQ(platform::removeFile(path).error().kind, ErrorKind::InUse);
+    second.value().close();
+    EXPECT_TRUE(platform::removeFile(path).ok());
+}
+
+TEST_F(DatabaseTest, BuiltInATemporaryFileThenPutInPlace)
+{
+    // A pool database drawn again: the new one is built aside and replaces
+    // the old one in one rename, so a reader never meets a half-built file.
+    const QString target = dir.filePath(QStringLiteral("MS3.mdb"));
+    {
+        Database old = create(QStringLiteral("MS3.mdb"));
+        ASSERT_TRUE(old.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT)")).ok());
+        ASSERT_TRUE(old.exec(QStringLiteral("INSERT INTO Poule VALUES (?)"), {QStringLiteral("OLD DRAW")}).ok());
+    }
+    const QString building = dir.filePath(QStringLiteral("MS3.mdb.new"));
+    {
+        Database fresh = create(QStringLiteral("MS3.mdb.new"));
+        ASSERT_TRUE(fresh.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT)")).ok());
+        ASSERT_TRUE(fresh.exec(QStringLiteral("INSERT INTO Poule VALUES (?)"), {QStringLiteral("NEW DRAW")}).ok());
+    }
+    ASSERT_TRUE(platform::replaceFile(target, building).ok());
+    auto db = Database::open(target, Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    EXPECT_EQ(scalar(db.value(), QStringLiteral("SELECT group_concat(Nom) FROM Poule")).toString(),
+              QStringLiteral("NEW DRAW"));
+}
+
+}  // namespace

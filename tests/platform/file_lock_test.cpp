@@ -1,0 +1,252 @@
+#include "platform/database.h"
+#include "platform/file_lock.h"
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+using platform::ErrorKind;
+using platform::FileUseLock;
+
+namespace {
+
+// The child process: this same test binary, running only the helper below,
+// which opens a file the way a program on another PC would and keeps it open
+// until its standard input closes.
+constexpr char kChildPathVariable[] = "JUDO_LOCK_CHILD_PATH";
+constexpr char kChildKindVariable[] = "JUDO_LOCK_CHILD_KIND";
+constexpr char kChildReady[] = "CHILD HOLDS THE FILE";
+
+TEST(FileLockChild, DISABLED_HoldOpenUntilStdinCloses)
+{
+    const QString path = qEnvironmentVariable(kChildPathVariable);
+    const QString kind = qEnvironmentVariable(kChildKindVariable);
+    ASSERT_FALSE(path.isEmpty());
+
+    std::unique_ptr<platform::RecordFile> record;
+    std::optional<platform::Database> database;
+    if (kind == QLatin1String("database")) {
+        auto opened = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        database.emplace(std::move(opened).value());
+    } else {
+        auto opened = platform::RecordFile::open(path, 91, platform::RecordFile::Mode::ReadWrite);
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        record = std::move(opened).value();
+    }
+    std::printf("\n%s\n", kChildReady);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+}
+
+// Starts the child on path and waits until it holds the file.
+class Holder {
+public:
+    Holder(const QString& path, const QString& kind)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildPathVariable), path);
+        env.insert(QString::fromLatin1(kChildKindVariable), kind);
+        process_.setProcessEnvironment(env);
+        process_.setProgram(QCoreApplication::applicationFilePath());
+        process_.setArguments({QStringLiteral("--gtest_filter=FileLockChild.DISABLED_HoldOpenUntilStdinCloses"),
+                               QStringLiteral("--gtest_also_run_disabled_tests")});
+        process_.start();
+        QByteArray output;
+        while (!output.contains(kChildReady) && process_.waitForReadyRead(10000))
+            output += process_.readAllStandardOutput();
+        ready_ = output.contains(kChildReady);
+        if (!ready_)
+            output_ = output + process_.readAllStandardError();
+    }
+    ~Holder() { stop(); }
+
+    bool ready() const { return ready_; }
+    std::string output() const { return output_.toStdString(); }
+
+    void stop()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+        process_.waitForFinished();
+    }
+
+private:
+    QProcess process_;
+    bool ready_ = false;
+    QByteArray output_;
+};
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Content the held file starts with: one 91-byte draw record, or a small
+// SQLite database with one table.
+QByteArray oldContent(const QString& kind, const QString& scratch)
+{
+    if (kind == QLatin1String("record"))
+        return QByteArray(91, 'R');
+    {
+        auto db = platform::Database::open(scratch, platform::Database::Mode::CreateIfMissing);
+        EXPECT_TRUE(db.ok());
+        EXPECT_TRUE(db.value().exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT)")).ok());
+    }
+    QByteArray bytes = readRaw(scratch);
+    QFile::remove(scratch);
+    return bytes;
+}
+
+struct HolderCase {
+    const char* name;
+    const char* kind;
+    const char* fileName;
+};
+
+void PrintTo(const HolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileInUseAcrossProcesses : public ::testing::TestWithParam<HolderCase> {};
+
+TEST_P(FileInUseAcrossProcesses, RemoveAndReplaceWaitForTheOtherProgramToClose)
+{
+    QTemporaryDir dir;
+    const QString kind = QString::fromLatin1(GetParam().kind);
+    const QString target = dir.filePath(QString::fromLatin1(GetParam().fileName));
+    const QByteArray before = oldContent(kind, dir.filePath(QStringLiteral("scratch.mdb")));
+    writeRaw(target, before);
+    const QString replacement = dir.filePath(QStringLiteral("new.tmp"));
+    writeRaw(replacement, QByteArray("replacement"));
+
+    Holder holder(target, kind);
+    ASSERT_TRUE(holder.ready()) << holder.output();
+
+    const QString expectedMessage = QString::fromLatin1(GetParam().fileName) + QStringLiteral(": file in use");
+    struct Attempt {
+        const char* name;
+        platform::Status status;
+    };
+    const Attempt attempts[] = {
+        {"check", platform::checkNotInUse(target)},
+        {"remove", platform::removeFile(target)},
+        {"replace", platform::replaceFile(target, replacement)},
+    };
+    for (const Attempt& a : attempts) {
+        ASSERT_FALSE(a.status.ok()) << a.name;
+        EXPECT_EQ(a.status.error().kind, ErrorKind::InUse) << a.name;
+        EXPECT_EQ(a.status.error().message, expectedMessage) << a.name;
+    }
+    EXPECT_EQ(readRaw(target), before);
+    EXPECT_EQ(readRaw(replacement), QByteArray("replacement"));
+
+    // A reader on this PC may open the file while the other program has it.
+    {
+        auto reader = FileUseLock::acquire(target);
+        EXPECT_TRUE(reader.ok()) << reader.error().message.toStdString();
+    }
+
+    holder.stop();
+    EXPECT_TRUE(platform::checkNotInUse(target).ok());
+    ASSERT_TRUE(platform::replaceFile(target, replacement).ok());
+    EXPECT_EQ(readRaw(target), QByteArray("replacement"));
+    EXPECT_FALSE(QFile::exists(replacement));
+    ASSERT_TRUE(platform::removeFile(target).ok());
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+const HolderCase kHolders[] = {
+    {"DrawFileOpenOnAMat", "record", "MS3.TIV"},
+    {"PoolDatabaseOpenOnAMat", "database", "MS3.mdb"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Holders, FileInUseAcrossProcesses, ::testing::ValuesIn(kHolders),
+                         [](const ::testing::TestParamInfo<HolderCase>& info) { return info.param.name; });
+
+TEST(FileUseLock, AnOpeningInThisProgramCountsAsInUseToo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+    writeRaw(path, QByteArray("data"));
+    {
+        auto held = FileUseLock::acquire(path);
+        ASSERT_TRUE(held.ok());
+        auto second = FileUseLock::acquire(path);
+        EXPECT_TRUE(second.ok()) << "shared holders coexist";
+        platform::Status removed = platform::removeFile(path);
+        ASSERT_FALSE(removed.ok());
+        EXPECT_EQ(removed.error().kind, ErrorKind::InUse);
+        EXPECT_EQ(removed.error().message, QStringLiteral("MS1.TIV: file in use"));
+        EXPECT_EQ(readRaw(path), QByteArray("data"));
+    }
+    EXPECT_TRUE(platform::removeFile(path).ok());
+}
+
+TEST(FileUseLock, MissingFiles)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("MS9.TIV"));
+    EXPECT_TRUE(platform::checkNotInUse(missing).ok());
+
+    platform::Status removed = platform::removeFile(missing);
+    ASSERT_FALSE(removed.ok());
+    EXPECT_EQ(removed.error().kind, ErrorKind::NotFound);
+    EXPECT_TRUE(removed.error().message.contains(QLatin1String("MS9.TIV")));
+
+    auto acquired = FileUseLock::acquire(missing);
+    ASSERT_FALSE(acquired.ok());
+    EXPECT_EQ(acquired.error().kind, ErrorKind::NotFound);
+
+    // Replacing a file that is not there yet just puts the new one in place.
+    const QString replacement = dir.filePath(QStringLiteral("new.tmp"));
+    writeRaw(replacement, QByteArray("new"));
+    ASSERT_TRUE(platform::replaceFile(missing, replacement).ok());
+    EXPECT_EQ(readRaw(missing), QByteArray("new"));
+
+    // A replacement that does not exist leaves the target as it was.
+    platform::Status failed = platform::replaceFile(missing, dir.filePath(QStringLiteral("absent.tmp")));
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().kind, ErrorKind::Io);
+    EXPECT_EQ(readRaw(missing), QByteArray("new"));
+}
+
+TEST(FileUseLock, ReleaseLetsTheFileGo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MS2.TIV"));
+    auto held = FileUseLock::acquire(path, FileUseLock::Access::ReadWriteCreate);
+    ASSERT_TRUE(held.ok());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(platform::checkNotInUse(path).error().kind, ErrorKind::InUse);
+
+    FileUseLock moved = std::move(held).value();
+    EXPECT_EQ(platform::checkNotInUse(path).error().kind, ErrorKind::InUse);
+    moved.release();
+    EXPECT_FALSE(moved.isHeld());
+    EXPECT_TRUE(platform::checkNotInUse(path).ok());
+}
+
+}  // namespace

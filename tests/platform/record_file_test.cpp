@@ -1,0 +1,216 @@
+#include "platform/little_endian.h"
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using platform::ErrorKind;
+using platform::RecordFile;
+
+namespace {
+
+constexpr int kLength = 5;
+
+// Record k of a hand-made file is kLength copies of the letter 'A' + k - 1.
+QByteArray handMadeRecord(int k)
+{
+    return QByteArray(kLength, char('A' + k - 1));
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(RecordFileTest, ReadsRecordNAtItsOffsetAndFlagsPastTheEnd)
+{
+    // Three whole records, then two bytes of a fourth whose write was cut short.
+    const QString path = pathOf(QStringLiteral("MS3.TIV"));
+    writeRaw(path, handMadeRecord(1) + handMadeRecord(2) + handMadeRecord(3) + QByteArray("DD"));
+
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
+    ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
+
+    struct Case {
+        const char* name;
+        qint64 n;
+        QByteArray bytes;
+        bool pastEnd;
+    };
+    const QByteArray nul(kLength, '\0');
+    const Case cases[] = {
+        {"first record", 1, handMadeRecord(1), false},
+        {"middle record", 2, handMadeRecord(2), false},
+        {"last whole record", 3, handMadeRecord(3), false},
+        {"torn last record", 4, nul, true},
+        {"beyond the end", 5, nul, true},
+        {"far beyond the end", 1000, nul, true},
+    };
+    for (const Case& c : cases) {
+        auto record = file.value()->read(c.n);
+        ASSERT_TRUE(record.ok()) << c.name;
+        EXPECT_EQ(record.value().bytes, c.bytes) << c.name;
+        EXPECT_EQ(record.value().pastEnd, c.pastEnd) << c.name;
+    }
+    auto count = file.value()->recordCount();
+    ASSERT_TRUE(count.ok());
+    EXPECT_EQ(count.value(), 3);
+}
+
+TEST_F(RecordFileTest, WritesRecordNAtItsOffsetAndLeavesGapsAsNulRecords)
+{
+    const QString path = pathOf(QStringLiteral("MS1.TIV"));
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
+    ASSERT_TRUE(file.value()->write(3, QByteArray("three")).ok());
+    ASSERT_TRUE(file.value()->write(1, QByteArray("one  ")).ok());
+
+    EXPECT_EQ(readRaw(path), QByteArray("one  ") + QByteArray(kLength, '\0') + QByteArray("three"));
+
+    auto gap = file.value()->read(2);
+    ASSERT_TRUE(gap.ok());
+    EXPECT_FALSE(gap.value().pastEnd);
+    EXPECT_EQ(gap.value().bytes, QByteArray(kLength, '\0'));
+    EXPECT_EQ(file.value()->recordCount().valueOr(-1), 3);
+
+    // Rewriting in place changes that record only.
+    ASSERT_TRUE(file.value()->write(1, QByteArray("ONE!!")).ok());
+    EXPECT_EQ(readRaw(path).left(kLength), QByteArray("ONE!!"));
+    EXPECT_EQ(readRaw(path).size(), 3 * kLength);
+}
+
+TEST_F(RecordFileTest, RefusesBadCalls)
+{
+    const QString path = pathOf(QStringLiteral("MS2.TIV"));
+    writeRaw(path, handMadeRecord(1));
+    auto writable = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(writable.ok());
+
+    struct Case {
+        const char* name;
+        qint64 n;
+        QByteArray bytes;
+    };
+    const Case writes[] = {
+        {"record zero", 0, QByteArray(kLength, 'x')},
+        {"negative record", -1, QByteArray(kLength, 'x')},
+        {"short record", 1, QByteArray(kLength - 1, 'x')},
+        {"long record", 1, QByteArray(kLength + 1, 'x')},
+    };
+    for (const Case& c : writes) {
+        platform::Status status = writable.value()->write(c.n, c.bytes);
+        ASSERT_FALSE(status.ok()) << c.name;
+        EXPECT_EQ(status.error().kind, ErrorKind::Invalid) << c.name;
+        EXPECT_TRUE(status.error().message.contains(QLatin1String("MS2.TIV"))) << c.name;
+    }
+    EXPECT_FALSE(writable.value()->read(0).ok());
+    EXPECT_EQ(readRaw(path), handMadeRecord(1));
+
+    auto readOnly = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
+    ASSERT_TRUE(readOnly.ok());
+    platform::Status status = readOnly.value()->write(1, QByteArray(kLength, 'x'));
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(readRaw(path), handMadeRecord(1));
+
+    EXPECT_EQ(RecordFile::open(path, 0, RecordFile::Mode::ReadOnly).error().kind, ErrorKind::Invalid);
+}
+
+TEST_F(RecordFileTest, ReadOnlyNeedsTheFileAndReadWriteCreatesIt)
+{
+    const QString path = pathOf(QStringLiteral("FJ4.tiv"));
+    auto missing = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().kind, ErrorKind::NotFound);
+    EXPECT_TRUE(missing.error().message.contains(QLatin1String("FJ4.tiv")));
+    EXPECT_FALSE(QFile::exists(path));
+
+    auto created = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(created.ok());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(created.value()->recordCount().valueOr(-1), 0);
+    auto first = created.value()->read(1);
+    ASSERT_TRUE(first.ok());
+    EXPECT_TRUE(first.value().pastEnd);
+}
+
+TEST_F(RecordFileTest, TwoOpeningsSeeEachOthersWrites)
+{
+    const QString path = pathOf(QStringLiteral("MS3.tiv"));
+    auto writer = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+    auto reader = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
+    ASSERT_TRUE(writer.ok());
+    ASSERT_TRUE(reader.ok()) << reader.error().message.toStdString();
+    ASSERT_TRUE(writer.value()->write(2, QByteArray("abcde")).ok());
+    auto record = reader.value()->read(2);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value().bytes, QByteArray("abcde"));
+}
+
+struct Le16Case {
+    const char* name;
+    unsigned char low;
+    unsigned char high;
+    qint16 value;
+};
+
+TEST(LittleEndian, Sixteen)
+{
+    const Le16Case cases[] = {
+        {"zero", 0x00, 0x00, 0},
+        {"one", 0x01, 0x00, 1},
+        {"record 300", 0x2C, 0x01, 300},
+        {"high byte only", 0x00, 0x01, 256},
+        {"largest", 0xFF, 0x7F, 32767},
+        {"minus one", 0xFF, 0xFF, -1},
+        {"smallest", 0x00, 0x80, -32768},
+        {"minus 300", 0xD4, 0xFE, -300},
+    };
+    for (const Le16Case& c : cases) {
+        const char bytes[2] = {char(c.low), char(c.high)};
+        EXPECT_EQ(platform::readLe16(bytes), c.value) << c.name;
+        char written[2] = {'?', '?'};
+        platform::writeLe16(written, c.value);
+        EXPECT_EQ(QByteArray(written, 2), QByteArray(bytes, 2)) << c.name;
+    }
+}
+
+TEST(LittleEndian, ThirtyTwo)
+{
+    struct Case {
+        const char* name;
+        unsigned char bytes[4];
+        qint32 value;
+    };
+    const Case cases[] = {
+        {"zero", {0x00, 0x00, 0x00, 0x00}, 0},
+        {"10000 rows", {0x10, 0x27, 0x00, 0x00}, 10000},
+        {"every byte", {0x78, 0x56, 0x34, 0x12}, 0x12345678},
+        {"minus one", {0xFF, 0xFF, 0xFF, 0xFF}, -1},
+        {"smallest", {0x00, 0x00, 0x00, 0x80}, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes(reinterpret_cast<const char*>(c.bytes), 4);
+        EXPECT_EQ(platform::readLe32(bytes.constData()), c.value) << c.name;
+        char written[4] = {'?', '?', '?', '?'};
+        platform::writeLe32(written, c.value);
+        EXPECT_EQ(QByteArray(written, 4), bytes) << c.name;
+    }
+}
+
+}  // namespace
