@@ -1,6 +1,8 @@
 #include "platform/dbf_table.h"
 
+#include "platform/cp1252.h"
 #include "platform/dbf_format.h"
+#include "platform/fixed_field.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,40 +19,6 @@
 namespace platform {
 
 namespace {
-
-// Windows-1252 bytes 0x80 to 0x9F; the other bytes are Latin-1. The five
-// bytes Windows leaves undefined map to the C1 controls of the same value,
-// as Windows' own conversion does, so every byte survives a round trip.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QChar decodeByte(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kHighControls[byte - 0x80]);
-    return QChar(char16_t(byte));
-}
-
-// False when `c` has no Windows-1252 byte.
-bool encodeChar(QChar c, char& out)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-        out = char(u);
-        return true;
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControls[i] == u) {
-            out = char(0x80 + i);
-            return true;
-        }
-    }
-    return false;
-}
 
 unsigned readLe16(const char* p)
 {
@@ -130,20 +98,12 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
 {
     const int width = field.length;
     if (field.type == dbf::kCharacter) {
-        for (int i = 0; i < width; ++i) {
-            if (i >= value.size()) {
-                out[i] = ' ';
-            } else if (!encodeChar(value.at(i), out[i])) {
-                return QStringLiteral("the character \"%1\" cannot be stored (Windows-1252)").arg(value.at(i));
-            }
-        }
-        // Cut characters are dropped, but a character the file cannot hold is
-        // refused wherever it stands, so no value is accepted by luck of width.
-        char ignored;
-        for (qsizetype i = width; i < value.size(); ++i) {
-            if (!encodeChar(value.at(i), ignored))
-                return QStringLiteral("the character \"%1\" cannot be stored (Windows-1252)").arg(value.at(i));
-        }
+        // A character the file cannot hold is refused wherever it stands, even
+        // in the part cut off, so no value is accepted by luck of width.
+        if (const auto bad = cp1252::firstUnencodable(value))
+            return QStringLiteral("the character \"%1\" cannot be stored (Windows-1252)").arg(value.at(*bad));
+        const QByteArray bytes = toFixedField(value, width);
+        std::copy(bytes.cbegin(), bytes.cend(), out);
         return {};
     }
     const QString text = value.trimmed();
@@ -183,15 +143,7 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
 
 QString decodeValue(const DbfField& field, const char* bytes)
 {
-    QString text(field.length, QChar(u' '));
-    for (int i = 0; i < field.length; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = byte == 0 ? QChar(u' ') : decodeByte(byte);
-    }
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    text.truncate(end);
+    QString text = fromFixedField(QByteArrayView(bytes, field.length));
     if (field.type != dbf::kCharacter) {
         qsizetype start = 0;
         while (start < text.size() && text.at(start) == u' ')
@@ -204,10 +156,13 @@ QString decodeValue(const DbfField& field, const char* bytes)
 // Two programs adding a row at once would both read the same count and
 // write their record at the same place. The header stays locked from the
 // reading of the count to the writing of the new one; closing the file
-// releases the lock. Readers and in-place updates do not take it.
+// releases the lock. Readers and in-place updates do not take it. The lock
+// belongs to the open file (F_OFD_SETLKW), so two tables of one program
+// exclude each other as well, and closing another descriptor of the same
+// file does not drop it.
 bool lockHeader(QFile& file)
 {
-#ifdef Q_OS_UNIX
+#ifdef F_OFD_SETLKW
     struct flock lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
@@ -215,7 +170,7 @@ bool lockHeader(QFile& file)
     lock.l_len = dbf::kHeaderSize;
     int result;
     do {
-        result = ::fcntl(file.handle(), F_SETLKW, &lock);
+        result = ::fcntl(file.handle(), F_OFD_SETLKW, &lock);
     } while (result == -1 && errno == EINTR);
     return result == 0;
 #else
@@ -327,8 +282,10 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
         return table.error(ErrorKind::NotFound, QStringLiteral("no such table"));
     if (!file.open(mode == OpenMode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly))
         return table.error(ErrorKind::Io, QStringLiteral("cannot open (%1)").arg(file.errorString()));
-    const qint64 size = file.size();
     const QByteArray header = file.read(dbf::kHeaderSize);
+    // The size after the count: another program's append makes the file
+    // longer before it raises the count, so the two read in this order agree.
+    const qint64 size = file.size();
     if (header.size() < dbf::kHeaderSize)
         return table.error(ErrorKind::Malformed, QStringLiteral("truncated header: the file is %1 bytes, a dBASE header is %2").arg(size).arg(dbf::kHeaderSize));
     const auto version = static_cast<unsigned char>(header[dbf::kVersionOffset]);
@@ -358,8 +315,7 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
         int nameLength = 0;
         while (nameLength < dbf::kFieldNameSize && d[dbf::kFieldNameOffset + nameLength] != '\0')
             ++nameLength;
-        for (int i = 0; i < nameLength; ++i)
-            field.name += decodeByte(static_cast<unsigned char>(d[dbf::kFieldNameOffset + i]));
+        field.name = cp1252::decode(QByteArrayView(d + dbf::kFieldNameOffset, nameLength));
         field.type = d[dbf::kFieldTypeOffset];
         field.length = static_cast<unsigned char>(d[dbf::kFieldLengthOffset]);
         field.decimals = static_cast<unsigned char>(d[dbf::kFieldDecimalsOffset]);

@@ -13,8 +13,11 @@
 // and the end mark first and only then the new count and date in the header,
 // so a writer that dies in between leaves a file that opens with every row
 // written before (the half-written record lies past the count and is
-// overwritten by the next append). Updates rewrite one record or one field in
-// place, then the date of last update.
+// overwritten by the next append). Two programs appending at once are kept
+// apart by a lock on the header held from reading the count to writing the
+// new one. Updates rewrite one record or one field in place, then the date
+// of last update alone (never the count, which another program may have
+// raised meanwhile).
 //
 // Values are QString in memory and Windows-1252 in the file. A value that
 // Windows-1252 cannot hold, a number that does not fit its field, a date that

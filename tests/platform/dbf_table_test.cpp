@@ -408,7 +408,9 @@ TEST(DbfTableChild, AppendsRows)
     if (path.isEmpty())
         GTEST_SKIP() << "only run by DbfTableTest.TwoProgramsAppendingLoseNoRow";
     const QString tag = qEnvironmentVariable("JUDO_DBF_CHILD_TAG");
-    DbfTable table = openTable(path);
+    auto opened = DbfTable::open(path, DbfTable::OpenMode::ReadWrite);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    DbfTable& table = opened.value();
     for (int i = 0; i < 300; ++i)
         ASSERT_TRUE(table.append({tag, QString::number(i)}).ok());
 }
