@@ -16,7 +16,7 @@ using platform::Database;
 // The first row of a text number wins: two PCs that add the same missing text
 // at once leave two equal rows, and every lookup then reads the older one.
 const QString kTrouveTexte = QStringLiteral(
-    "SELECT * FROM langue WHERE upper(PROGRAMME) = ? AND upper(FORME) = ? AND ID = ? "
+    "SELECT * FROM langue WHERE upper(PROGRAMME) = ? AND upper(FORME) = upper(?) AND ID = ? "
     "ORDER BY rowid LIMIT 1");
 const QString kAjouteTexte =
     QStringLiteral("INSERT INTO langue (PROGRAMME, FORME, ID, fra) VALUES (?, ?, ?, ?)");
@@ -77,7 +77,7 @@ platform::Result<QString> Texte_Langue::text(const QString& formKey, int number,
         return db.error();
     const QString programme = QString::fromLatin1(policy_.programKey);
     {
-        auto rows = db.value().query(kTrouveTexte, {programme, formKey.toUpper(), number});
+        auto rows = db.value().query(kTrouveTexte, {programme, formKey, number});
         if (!rows)
             return rows.error();
         QSqlQuery& q = rows.value();

@@ -40,6 +40,7 @@ protected:
                                {"SAISIE", "SAISIE", 102, QVariant(), QVariant()},
                                {"SAISIE", "SAISIE", 103, QStringLiteral("Vide"), QStringLiteral("")},
                                {"TABLEAU", "Feuille", 7, QStringLiteral("Tapis"), QStringLiteral("Mat")},
+                               {"TABLEAU", "Fen\u00eatre", 8, QStringLiteral("Vue"), QStringLiteral("View")},
                                {"IMPREVO", "OrdCBT", 1013, QStringLiteral("Couleur"), QStringLiteral("Color")},
                            });
     }
@@ -55,7 +56,7 @@ protected:
             for (const Row& r : rows) {
                 platform::Status s = db.exec(QStringLiteral("INSERT INTO langue VALUES (?, ?, ?, ?, ?)"),
                                              {QString::fromLatin1(r.programme),
-                                              QString::fromLatin1(r.forme), r.id, r.fra, r.gbr});
+                                              QString::fromUtf8(r.forme), r.id, r.fra, r.gbr});
                 if (!s)
                     return s;
             }
@@ -80,7 +81,7 @@ protected:
     {
         Texte_Langue lookup(policy, dir_.path());
         EXPECT_TRUE(lookup.selectLanguage(setting).ok());
-        auto texte = lookup.text(QString::fromLatin1(forme), id, defaut);
+        auto texte = lookup.text(QString::fromUtf8(forme), id, defaut);
         EXPECT_TRUE(texte.ok()) << texte.error().message.toStdString();
         return texte.valueOr(QStringLiteral("<error>"));
     }
@@ -115,6 +116,7 @@ const LookupCase kLookupCases[] = {
     {"negative language index gives French", &kTextesEnrolda, -1, "SAISIE", 100, "Fichier"},
     {"form key in capitals", &kTextesTableau, 1, "FEUILLE", 7, "Mat"},
     {"form key in small letters", &kTextesTableau, 1, "feuille", 7, "Mat"},
+    {"form key with an accent", &kTextesTableau, 1, "Fen\u00eatre", 8, "View"},
     {"Imprevo stores the column: 3 is French", &kTextesImprevo, 3, "ordcbt", 1013, "Couleur"},
     {"Imprevo stores the column: 4 is English", &kTextesImprevo, 4, "OrdCBT", 1013, "Color"},
     {"Imprevo column below French gives French", &kTextesImprevo, 0, "OrdCBT", 1013, "Couleur"},
