@@ -1,0 +1,17 @@
+#include "platform/print/printer_backend.h"
+
+#include <QPrinter>
+
+namespace platform {
+
+PrinterBackend::PrinterBackend(QPrinter& printer)
+    : PainterBackend(printer, QStringLiteral("printer %1").arg(printer.printerName())), printer_(printer)
+{
+}
+
+void PrinterBackend::applySetup(const PageSetup& setup)
+{
+    printer_.setColorMode(setup.colorMode == ColorMode::Monochrome ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+}  // namespace platform
