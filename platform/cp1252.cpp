@@ -89,8 +89,8 @@ Status checkEncodable(const QString& text, const QString& what)
                                     "is not in Windows-1252, the character set of the "
                                     "competition files.")
                          .arg(what, shown,
-                              QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')))
-                         .arg(*at + 1));
+                              QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                              QString::number(*at + 1)));
 }
 
 }  // namespace platform::cp1252

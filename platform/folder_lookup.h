@@ -29,12 +29,12 @@ namespace platform {
 std::optional<QString> findInFolder(const QString& folder, const QString& name);
 
 // The path to use for `name` inside `folder`: each of its components
-// ("FLAGS\FRA.gif" has two; "\" and "/" both separate) is replaced by the real name of
-// an existing entry when there is one, and kept as spelled from the first that
-// does not exist, so that a new file gets the name as spelled. The result uses
-// "/" separators. Refused (Invalid) when name is empty, absolute, starts with a
-// drive letter, or holds an empty, "." or ".." component: a name taken from
-// data must not lead outside the folder.
+// ("FLAGS\FRA.gif" has two; "\" and "/" both separate) is replaced by the
+// real name of an existing entry when there is one, and kept as spelled from
+// the first that does not exist, so that a new file gets the name as spelled.
+// The result uses "/" separators. Refused (Invalid) when name is empty,
+// absolute, starts with a drive letter, or holds an empty, "." or ".."
+// component: a name taken from data must not lead outside the folder.
 Result<QString> pathInFolder(const QString& folder, const QString& name);
 
 // A path written the Windows way, as settings hold it, made usable here: "\"

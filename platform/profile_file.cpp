@@ -1,0 +1,318 @@
+#include "platform/profile_file.h"
+
+#include "platform/cp1252.h"
+#include "platform/folder_lookup.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+const QByteArray kNewLine = QByteArrayLiteral("\r\n");
+const QChar kSectionOpen = u'[';
+const QChar kSectionClose = u']';
+const QChar kComment = u';';
+const QChar kEquals = u'=';
+constexpr qsizetype kMaxValueLength = ProfileFile::kReadBufferLength - 1;
+
+// The blanks Win32 removes around names and values; 0x1A is the end-of-file
+// mark that old DOS editors leave at the end of a text file.
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x1A);
+}
+
+QString trimmed(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isBlank(text.at(end - 1)))
+        --end;
+    return text.left(end);
+}
+
+enum class LineKind { Blank, Comment, Section, Key, Odd };
+
+struct Line {
+    qsizetype start = 0;             // offset of the line in the file
+    qsizetype length = 0;            // bytes without the line end
+    qsizetype lineEndLength = 0;     // 2 for CR LF, 1 for LF, 0 on a last line without one
+    LineKind kind = LineKind::Blank;
+    QString name;                    // the section's or key's name, trimmed
+    QString value;                   // a key's value, trimmed
+    QString text;                    // the whole line, trimmed, for messages
+    bool beforeAnySection = false;   // a key line above the first section
+};
+
+Line classify(const QString& raw)
+{
+    Line line;
+    line.text = trimmed(raw);
+    if (line.text.isEmpty()) {
+        line.kind = LineKind::Blank;
+    } else if (line.text.startsWith(kComment)) {
+        line.kind = LineKind::Comment;
+    } else if (line.text.startsWith(kSectionOpen)) {
+        const qsizetype close = line.text.lastIndexOf(kSectionClose);
+        line.kind = close > 0 ? LineKind::Section : LineKind::Odd;
+        if (close > 0)
+            line.name = trimmed(line.text.mid(1, close - 1));
+    } else {
+        const qsizetype equals = line.text.indexOf(kEquals);
+        line.name = equals > 0 ? trimmed(line.text.left(equals)) : QString();
+        line.kind = line.name.isEmpty() ? LineKind::Odd : LineKind::Key;
+        if (line.kind == LineKind::Key)
+            line.value = trimmed(line.text.mid(equals + 1));
+    }
+    return line;
+}
+
+QList<Line> parse(const QByteArray& content)
+{
+    QList<Line> lines;
+    bool inSection = false;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        const qsizetype newLine = content.indexOf('\n', start);
+        qsizetype end = newLine < 0 ? content.size() : newLine;
+        qsizetype lineEnd = newLine < 0 ? 0 : 1;
+        if (newLine >= 0 && end > start && content.at(end - 1) == '\r') {
+            --end;
+            ++lineEnd;
+        }
+        Line line = classify(cp1252::decode(QByteArrayView(content).sliced(start, end - start)));
+        line.start = start;
+        line.length = end - start;
+        line.lineEndLength = lineEnd;
+        if (line.kind == LineKind::Section)
+            inSection = true;
+        else if (line.kind == LineKind::Key && !inSection) {
+            line.kind = LineKind::Odd;
+            line.beforeAnySection = true;
+        }
+        lines.append(line);
+        start = end + lineEnd;
+    }
+    return lines;
+}
+
+struct SectionSpan {
+    qsizetype header = 0;  // index of the "[section]" line
+    qsizetype end = 0;     // index one past its last line
+};
+
+std::optional<SectionSpan> findSection(const QList<Line>& lines, const QString& section)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).kind != LineKind::Section || lines.at(i).name.compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        qsizetype end = i + 1;
+        while (end < lines.size() && lines.at(end).kind != LineKind::Section)
+            ++end;
+        return SectionSpan{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> findKey(const QList<Line>& lines, const SectionSpan& span, const QString& key)
+{
+    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+        if (lines.at(i).kind == LineKind::Key && lines.at(i).name.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The value as Win32 hands it over: without a pair of enclosing quotes, cut
+// to what the buffer holds.
+QString deliveredValue(const QString& value)
+{
+    QString delivered = value;
+    if (delivered.size() >= 2 && (delivered.front() == u'"' || delivered.front() == u'\'')
+        && delivered.back() == delivered.front())
+        delivered = delivered.mid(1, delivered.size() - 2);
+    return delivered.left(kMaxValueLength);
+}
+
+// The settings file's path, with its name as the folder spells it when a file
+// of that name exists in another case.
+QString resolvedPath(const QString& filePath)
+{
+    const QFileInfo info(filePath);
+    const std::optional<QString> real = findInFolder(info.path(), info.fileName());
+    return real ? QDir(info.path()).filePath(*real) : filePath;
+}
+
+enum class ReadOutcome { Read, Missing, Failed };
+
+ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ReadOutcome::Missing;
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = file.errorString();
+        return ReadOutcome::Failed;
+    }
+    content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failure = file.errorString();
+        return ReadOutcome::Failed;
+    }
+    return ReadOutcome::Read;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+Status checkName(const QString& path, const QString& what, const QString& name, QChar forbidden)
+{
+    if (name.isEmpty() || hasLineBreak(name) || name.contains(forbidden) || name.startsWith(kComment)
+        || name.startsWith(kSectionOpen)) {
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("%1: the %2 name \"%3\" cannot be written to a settings file.")
+                             .arg(path, what, name));
+    }
+    return cp1252::checkEncodable(name, QStringLiteral("the %1 name \"%2\" in %3").arg(what, name, path));
+}
+
+}  // namespace
+
+QString ProfileFile::readString(const QString& filePath, const QString& section, const QString& key,
+                                const QString& defaultValue)
+{
+    const QString fallback = withoutTrailingBlanks(defaultValue).left(kMaxValueLength);
+    QByteArray content;
+    QString failure;
+    if (readFile(resolvedPath(filePath), content, failure) != ReadOutcome::Read)
+        return fallback;
+    const QList<Line> lines = parse(content);
+    const std::optional<SectionSpan> span = findSection(lines, trimmed(section));
+    if (!span)
+        return fallback;
+    const std::optional<qsizetype> at = findKey(lines, *span, trimmed(key));
+    return at ? deliveredValue(lines.at(*at).value) : fallback;
+}
+
+Status ProfileFile::writeString(const QString& filePath, const QString& section, const QString& key,
+                                const QString& value)
+{
+    const QString path = resolvedPath(filePath);
+    const QString sectionName = trimmed(section);
+    const QString keyName = trimmed(key);
+    if (Status status = checkName(path, QStringLiteral("section"), sectionName, kSectionClose); !status)
+        return status;
+    if (Status status = checkName(path, QStringLiteral("key"), keyName, kEquals); !status)
+        return status;
+    if (hasLineBreak(value)) {
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("%1: the value of [%2] %3 holds a line break and cannot be written.")
+                             .arg(path, sectionName, keyName));
+    }
+    if (Status status = cp1252::checkEncodable(
+            value, QStringLiteral("the value of [%1] %2 in %3").arg(sectionName, keyName, path));
+        !status)
+        return status;
+
+    QByteArray content;
+    QString failure;
+    if (readFile(path, content, failure) == ReadOutcome::Failed) {
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read the settings file to change [%2] %3: %4")
+                                            .arg(path, sectionName, keyName, failure));
+    }
+    const QList<Line> lines = parse(content);
+    const std::optional<SectionSpan> span = findSection(lines, sectionName);
+    const std::optional<qsizetype> at = span ? findKey(lines, *span, keyName) : std::nullopt;
+
+    QByteArray updated;
+    if (at) {
+        // The key keeps the spelling the file gives it; only its value changes.
+        const Line& line = lines.at(*at);
+        updated = content.left(line.start)
+                  + cp1252::encode(line.name + kEquals + value)
+                  + content.mid(line.start + line.length);
+    } else {
+        const QByteArray entry = cp1252::encode(keyName + kEquals + value) + kNewLine;
+        qsizetype insertAt = content.size();
+        QByteArray insertion;
+        const Line* before = nullptr;
+        if (span) {
+            qsizetype last = span->header;
+            for (qsizetype i = span->header + 1; i < span->end; ++i) {
+                if (lines.at(i).kind != LineKind::Blank && lines.at(i).kind != LineKind::Comment)
+                    last = i;
+            }
+            before = &lines.at(last);
+            insertAt = before->start + before->length + before->lineEndLength;
+            insertion = entry;
+        } else {
+            if (!lines.isEmpty())
+                before = &lines.back();
+            insertion = cp1252::encode(kSectionOpen + sectionName + kSectionClose) + kNewLine + entry;
+        }
+        // A last line without its line end gets one before anything follows it.
+        if (before && before->lineEndLength == 0)
+            insertion.prepend(kNewLine);
+        updated = content.left(insertAt) + insertion + content.mid(insertAt);
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(updated) != updated.size() || !file.commit()) {
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot save [%2] %3: %4")
+                                            .arg(path, sectionName, keyName, file.errorString()));
+    }
+    return {};
+}
+
+Status ProfileFile::check(const QString& filePath)
+{
+    const QString path = resolvedPath(filePath);
+    QByteArray content;
+    QString failure;
+    switch (readFile(path, content, failure)) {
+    case ReadOutcome::Missing:
+        return {};
+    case ReadOutcome::Failed:
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read the settings file: %2").arg(path, failure));
+    case ReadOutcome::Read:
+        break;
+    }
+    QStringList problems;
+    const QList<Line> lines = parse(content);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line& line = lines.at(i);
+        if (line.kind != LineKind::Odd)
+            continue;
+        const QString why = line.beforeAnySection
+                                ? QStringLiteral("stands before any [section]")
+                                : QStringLiteral("is neither a [section], a key=value line nor a ; comment");
+        problems.append(QStringLiteral("%1, line %2: \"%3\" %4; it is ignored.")
+                            .arg(path, QString::number(i + 1), line.text, why));
+    }
+    if (problems.isEmpty())
+        return {};
+    return makeError(ErrorKind::Malformed, problems.join(u'\n'));
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Settings files (Enrolda.ini, Tableau.ini) read and written with the
+// semantics of the Win32 profile functions GetPrivateProfileStringA and
+// WritePrivateProfileStringA, which the programs were built on:
+//
+// - "[section]" lines open a section; "key=value" lines inside it hold the
+//   values; lines starting with ";" are comments. Section and key names are
+//   compared without regard to case and without their surrounding blanks.
+//   When a section or key appears twice, the first one counts.
+// - A missing file, section or key gives the caller's default. Blanks around
+//   a value are not part of it, and a value enclosed in a pair of double or
+//   single quotes loses them. A value is cut to 4,095 characters (the
+//   programs read into a buffer of 4,096).
+// - Lines that are none of the above (a key line without "=", a "[" without
+//   "]", a key before any section) are skipped by the reader and kept by the
+//   writer; check() reports them with their line numbers.
+// - A write changes one line and keeps every other byte of the file: the
+//   key's line is replaced where it stands, a new key goes after the last
+//   entry of its section, a new section at the end of the file; the file is
+//   created when missing (its folder must exist). New lines end in CR LF;
+//   lines ending in LF alone are read and kept as they are.
+// - The file is Windows-1252. Its name is looked up in its folder without
+//   regard to case; a new file is created as spelled.
+//
+// Each call opens, reads (and for a write, saves) and closes the file; no
+// state is kept between calls. A write goes through a temporary file that
+// replaces the settings file only when complete, so a failed write leaves the
+// file as it was. One user-interface thread.
+
+#include "platform/result.h"
+
+#include <QString>
+
+namespace platform {
+
+class ProfileFile {
+public:
+    // Characters of the readers' buffer: a value keeps at most one less.
+    static constexpr int kReadBufferLength = 4096;
+
+    // The value of key in section, or defaultValue (without its trailing
+    // blanks, as Win32 gives it) when the file, section or key is missing or
+    // the file cannot be read.
+    static QString readString(const QString& filePath, const QString& section, const QString& key,
+                              const QString& defaultValue);
+
+    // Sets key in section to value (written as given; the reader trims it).
+    // Refused (Invalid), with the file unchanged, when the section or key is
+    // empty or cannot be a name in the file (a "]" in a section, a "=" in a
+    // key, a line break anywhere) or when a text holds a character that
+    // Windows-1252 cannot store. Io when the file cannot be read or saved.
+    static Status writeString(const QString& filePath, const QString& section, const QString& key,
+                              const QString& value);
+
+    // Ok when every line of the file is a section, a key, a comment or blank,
+    // and when the file does not exist; otherwise Malformed with one line of
+    // message per odd line, naming the file and the line number. Io when the
+    // file exists and cannot be read. The reader works the same either way:
+    // this only lets a program warn the operator about a hand-edited file.
+    static Status check(const QString& filePath);
+};
+
+}  // namespace platform
