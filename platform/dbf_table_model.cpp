@@ -1,0 +1,195 @@
+#include "platform/dbf_table_model.h"
+
+namespace platform {
+
+DbfTableModel::DbfTableModel(DbfTable table, QList<int> columns, QObject* parent)
+    : QAbstractTableModel(parent), table_(std::move(table)), columns_(std::move(columns))
+{
+    if (columns_.isEmpty()) {
+        for (int i = 0; i < table_.fieldCount(); ++i)
+            columns_.append(i);
+    }
+}
+
+int DbfTableModel::recordOfRow(int row) const
+{
+    return row >= 0 && row < rows_.size() ? rows_[row].record : -1;
+}
+
+Status DbfTableModel::refresh()
+{
+    QList<Row> rows;
+    const Status read = table_.forEachRow([&rows](int record, const QStringList& values) {
+        rows.append(Row{record, values});
+        return true;
+    });
+    if (!read) {
+        lastError_ = read.error();
+        return read;
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
+    pending_.reset();
+    endResetModel();
+    return {};
+}
+
+const QStringList& DbfTableModel::valuesOf(int row) const
+{
+    if (pending_ && pending_->row == row)
+        return pending_->values;
+    return rows_[row].values;
+}
+
+int DbfTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    const bool pendingNew = pending_ && pending_->row >= rows_.size();
+    return int(rows_.size()) + (pendingNew ? 1 : 0);
+}
+
+int DbfTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant DbfTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return valuesOf(index.row()).at(columns_[index.column()]);
+}
+
+QVariant DbfTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < columns_.size() ? table_.fields().at(columns_[section]).name : QVariant();
+    return section + 1;
+}
+
+Qt::ItemFlags DbfTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (table_.mode() == DbfTable::OpenMode::ReadWrite)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DbfTableModel::startPending(int row)
+{
+    if (pending_ && pending_->row == row)
+        return true;
+    if (pending_ && !submitRow())
+        return false;
+    pending_ = Pending{row, rows_[row].values, {}};
+    return true;
+}
+
+bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
+        return false;
+    const int field = columns_[index.column()];
+    const QString text = value.toString();
+    if (Status s = table_.checkValue(field, text); !s) {
+        lastError_ = s.error();
+        return false;
+    }
+    if (!startPending(index.row()))
+        return false;
+    pending_->values[field] = text;
+    pending_->changedFields.insert(field);
+    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+bool DbfTableModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count != 1 || row != rowCount() || table_.mode() != DbfTable::OpenMode::ReadWrite)
+        return false;
+    if (pending_ && !submitRow())
+        return false;
+    const int newRow = int(rows_.size());
+    beginInsertRows({}, newRow, newRow);
+    QStringList blank;
+    for (int i = 0; i < table_.fieldCount(); ++i)
+        blank.append(QString());
+    pending_ = Pending{newRow, blank, {}};
+    endInsertRows();
+    return true;
+}
+
+Status DbfTableModel::submitRow()
+{
+    if (!pending_)
+        return {};
+    const int row = pending_->row;
+    int record = -1;
+    if (row >= rows_.size()) {
+        Result<int> appended = table_.append(pending_->values);
+        if (!appended) {
+            lastError_ = appended.error();
+            return appended.error();
+        }
+        record = appended.value();
+    } else {
+        // Only the fields edited here are written over what the file holds
+        // now, so a field another program changed since the last refresh
+        // keeps its new value.
+        record = rows_[row].record;
+        Result<QStringList> current = table_.row(record);
+        if (!current) {
+            lastError_ = current.error();
+            return current.error();
+        }
+        QStringList values = current.value();
+        for (int field : std::as_const(pending_->changedFields))
+            values[field] = pending_->values[field];
+        if (Status s = table_.setRow(record, values); !s) {
+            lastError_ = s.error();
+            return s;
+        }
+    }
+    // The cache holds what the file holds: values as cut and trimmed there.
+    Result<QStringList> stored = table_.row(record);
+    const QStringList values = stored ? stored.value() : pending_->values;
+    if (row >= rows_.size())
+        rows_.append(Row{record, values});
+    else
+        rows_[row].values = values;
+    pending_.reset();
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+    return {};
+}
+
+void DbfTableModel::revertRow()
+{
+    if (!pending_)
+        return;
+    const int row = pending_->row;
+    if (row >= rows_.size()) {
+        beginRemoveRows({}, row, row);
+        pending_.reset();
+        endRemoveRows();
+        return;
+    }
+    pending_.reset();
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+bool DbfTableModel::submit()
+{
+    return submitRow().ok();
+}
+
+void DbfTableModel::revert()
+{
+    revertRow();
+}
+
+}  // namespace platform

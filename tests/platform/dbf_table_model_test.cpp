@@ -1,0 +1,135 @@
+#include "platform/dbf_table_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using platform::DbfField;
+using platform::DbfTable;
+using platform::DbfTableModel;
+
+namespace {
+
+const QList<DbfField> kFields = {{"NOM", 'C', 6, 0}, {"CLUB", 'C', 4, 0}, {"PN", 'N', 2, 0}};
+
+class DbfTableModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath("T.DBF");
+        ASSERT_TRUE(DbfTable::create(path, kFields, QDate(2024, 1, 1)).ok());
+        DbfTable writer = table();
+        ASSERT_TRUE(writer.append({"ANNE", "A", "1"}).ok());
+        ASSERT_TRUE(writer.append({"BRUNO", "B", "2"}).ok());
+        ASSERT_TRUE(writer.append({"CLAIRE", "C", "3"}).ok());
+        ASSERT_TRUE(writer.markDeleted(1).ok());
+    }
+
+    DbfTable table() const
+    {
+        auto opened = DbfTable::open(path, DbfTable::OpenMode::ReadWrite);
+        EXPECT_TRUE(opened.ok());
+        return std::move(opened).value();
+    }
+
+    QStringList fileRow(int record) const { return table().row(record).valueOr({}); }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DbfTableModelTest, ShowsLiveRowsAndChosenColumns)
+{
+    DbfTableModel model(table(), {2, 0});
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_EQ(model.rowCount(), 2);
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QString("PN"));
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QString("CLAIRE"));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QString("3"));
+    EXPECT_EQ(model.recordOfRow(1), 2);
+    EXPECT_EQ(model.fieldOfColumn(0), 2);
+}
+
+TEST_F(DbfTableModelTest, EditReachesTheFileOnlyWhenTheRowIsCommitted)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_TRUE(model.setData(model.index(1, 0), "CLARA LONGNAME"));
+    EXPECT_EQ(model.pendingRow(), 1);
+    EXPECT_EQ(fileRow(2), QStringList({"CLAIRE", "C", "3"}));
+
+    // Another program changes a field this row did not edit meanwhile.
+    ASSERT_TRUE(table().setValue(2, 1, "X").ok());
+    ASSERT_TRUE(model.submitRow().ok());
+    EXPECT_FALSE(model.hasPendingRow());
+    EXPECT_EQ(fileRow(2), QStringList({"CLARA", "X", "3"}));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QString("CLARA"));
+}
+
+TEST_F(DbfTableModelTest, RevertForgetsTheEdit)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_TRUE(model.setData(model.index(0, 2), "7"));
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), QString("7"));
+    model.revert();
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), QString("1"));
+    EXPECT_EQ(fileRow(0), QStringList({"ANNE", "A", "1"}));
+}
+
+TEST_F(DbfTableModelTest, NewRowIsAppendedWhenCommitted)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_FALSE(model.insertRows(0, 1));
+    ASSERT_TRUE(model.insertRows(2, 1));
+    EXPECT_EQ(model.rowCount(), 3);
+    ASSERT_TRUE(model.setData(model.index(2, 0), "DAVID"));
+    EXPECT_EQ(table().recordCount().valueOr(-1), 3);
+    ASSERT_TRUE(model.submit());
+    EXPECT_EQ(table().recordCount().valueOr(-1), 4);
+    EXPECT_EQ(fileRow(3), QStringList({"DAVID", "", ""}));
+    EXPECT_EQ(model.recordOfRow(2), 3);
+    EXPECT_EQ(model.rowCount(), 3);
+
+    ASSERT_TRUE(model.insertRows(3, 1));
+    model.revertRow();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(table().recordCount().valueOr(-1), 4);
+}
+
+TEST_F(DbfTableModelTest, EditingAnotherRowCommitsThePendingOne)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_TRUE(model.setData(model.index(0, 1), "Z"));
+    ASSERT_TRUE(model.setData(model.index(1, 1), "Y"));
+    EXPECT_EQ(fileRow(0)[1], QString("Z"));
+    EXPECT_EQ(model.pendingRow(), 1);
+}
+
+TEST_F(DbfTableModelTest, RefusesValuesTheFieldCannotHold)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    EXPECT_FALSE(model.setData(model.index(0, 0), "Ωmega"));
+    EXPECT_TRUE(model.lastError().message.contains("Windows-1252"));
+    EXPECT_FALSE(model.setData(model.index(0, 2), "123"));
+    EXPECT_FALSE(model.hasPendingRow());
+}
+
+TEST_F(DbfTableModelTest, RefreshSeesAnotherProgramsRows)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_TRUE(table().append({"EVE", "E", "5"}).ok());
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    ASSERT_TRUE(model.refresh().ok());
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), QString("EVE"));
+}
+
+}  // namespace
