@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -96,6 +97,7 @@ TEST(PrintDestination, WithoutPrinterWritesAPdfThatHoldsTheText)
         canvas.lineToRelative({0, 16});
         canvas.lineToRelative({-60, 0});
         canvas.newPage();
+        canvas.setOrientation(PageOrientation::Portrait);
         canvas.print("Feuille N° 2");
         ASSERT_TRUE(canvas.endDoc().ok()) << canvas.status().error().message.toStdString();
     }
@@ -110,6 +112,16 @@ TEST(PrintDestination, WithoutPrinterWritesAPdfThatHoldsTheText)
     // Two pages: pdftotext separates them with a form feed.
     EXPECT_EQ(text.count(QChar('\f')), 2) << text.toStdString();
     EXPECT_GT(text.indexOf("Feuille N° 2"), text.indexOf(QChar('\f'))) << "not on the second page";
+
+    // Each page in the orientation it was begun with (A4: 595 x 842 points).
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty())
+        return;
+    process.start(pdfinfo, {"-f", "1", "-l", "2", target.value().pdfPath});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Page +1 size: +842 x 595 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page +2 size: +595 x 842 pts"))) << info.toStdString();
 }
 
 }  // namespace
