@@ -1,0 +1,195 @@
+#include "platform/dbf_temp_table.h"
+
+#include "platform/dbf_table.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+const QString kLoadedPrefix = QStringLiteral("dbf_loaded_");
+
+// Table and field names end up inside SQL text (names cannot be bound), so
+// only plain names pass; dBASE allows nothing else in a field name anyway.
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch();
+}
+
+QString quoted(const QString& plainName)
+{
+    return QLatin1Char('"') + plainName + QLatin1Char('"');
+}
+
+Status checkNames(const DbfTable& table, const QString& tableName)
+{
+    if (!isPlainName(tableName))
+        return makeError(ErrorKind::Invalid, QStringLiteral("\"%1\" cannot name a table").arg(tableName));
+    for (const DbfField& field : table.fields()) {
+        if (!isPlainName(field.name)) {
+            return makeError(ErrorKind::Malformed,
+                             QStringLiteral("%1: field name \"%2\" is not a dBASE field name").arg(table.path(), field.name));
+        }
+    }
+    return {};
+}
+
+QString columnList(const DbfTable& table, const QString& alias = QString())
+{
+    QStringList columns;
+    for (const DbfField& field : table.fields())
+        columns.append(alias.isEmpty() ? quoted(field.name) : alias + QLatin1Char('.') + quoted(field.name));
+    return columns.join(QStringLiteral(", "));
+}
+
+Status createCopy(Database& db, const DbfTable& table, const QString& name)
+{
+    if (Status s = db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(name))); !s)
+        return s;
+    QStringList columns;
+    for (const DbfField& field : table.fields())
+        columns.append(quoted(field.name) + QStringLiteral(" TEXT"));
+    return db.exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(quoted(name), columns.join(QStringLiteral(", "))));
+}
+
+Status fillCopies(Database& db, const DbfTable& table, const QString& tableName)
+{
+    const QString placeholders = QStringLiteral(", ?").repeated(table.fieldCount());
+    const QString insert = QStringLiteral("INSERT INTO temp.%1 (rowid, %2) VALUES (?%3)");
+    const QString intoCopy = insert.arg(quoted(tableName), columnList(table), placeholders);
+    const QString intoLoaded = insert.arg(quoted(kLoadedPrefix + tableName), columnList(table), placeholders);
+
+    Status outcome;
+    const Status walked = table.forEachRow([&](int row, const QStringList& values) {
+        QVariantList params{qint64(row) + 1};
+        for (const QString& value : values)
+            params.append(value);
+        outcome = db.exec(intoCopy, params);
+        if (outcome.ok())
+            outcome = db.exec(intoLoaded, params);
+        return outcome.ok();
+    });
+    return walked.ok() ? outcome : walked;
+}
+
+struct Change {
+    int row;  // dBASE row, from 0
+    int field;
+    QString value;
+    QString loaded;
+};
+
+// Our changes, or an error when rows were added to or removed from the copy.
+Result<QList<Change>> collectChanges(Database& db, const DbfTable& table, const QString& tableName)
+{
+    const QString copy = QStringLiteral("temp.") + quoted(tableName);
+    const QString loaded = QStringLiteral("temp.") + quoted(kLoadedPrefix + tableName);
+
+    Result<QSqlQuery> removed = db.query(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE rowid NOT IN (SELECT rowid FROM %2)").arg(loaded, copy));
+    if (!removed.ok())
+        return removed.error();
+    if (removed.value().next() && removed.value().value(0).toInt() > 0) {
+        return makeError(ErrorKind::Invalid, QStringLiteral("%1: rows deleted from table %2 cannot be written back")
+                                                 .arg(table.path(), tableName));
+    }
+    removed.value().finish();
+
+    Result<QSqlQuery> rows = db.query(QStringLiteral("SELECT c.rowid, l.rowid IS NULL, %1, %2 FROM %3 AS c "
+                                                     "LEFT JOIN %4 AS l ON l.rowid = c.rowid ORDER BY c.rowid")
+                                          .arg(columnList(table, QStringLiteral("c")),
+                                               columnList(table, QStringLiteral("l")), copy, loaded));
+    if (!rows.ok())
+        return rows.error();
+    QList<Change> changes;
+    const int fieldCount = table.fieldCount();
+    QSqlQuery& q = rows.value();
+    while (q.next()) {
+        if (q.value(1).toBool()) {
+            return makeError(ErrorKind::Invalid, QStringLiteral("%1: rows added to table %2 cannot be written back")
+                                                     .arg(table.path(), tableName));
+        }
+        const int row = q.value(0).toInt() - 1;
+        for (int field = 0; field < fieldCount; ++field) {
+            const QString now = q.value(2 + field).toString();  // NULL reads as empty
+            const QString before = q.value(2 + fieldCount + field).toString();
+            if (now != before)
+                changes.append({row, field, now, before});
+        }
+    }
+    return changes;
+}
+
+}  // namespace
+
+Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString& tableName)
+{
+    Result<DbfTable> table = DbfTable::open(dbfPath, DbfTable::OpenMode::ReadOnly);
+    if (!table.ok())
+        return table.error();
+    if (Status s = checkNames(table.value(), tableName); !s)
+        return s;
+
+    Status loaded = createCopy(db, table.value(), tableName);
+    if (loaded.ok())
+        loaded = createCopy(db, table.value(), kLoadedPrefix + tableName);
+    if (loaded.ok())
+        loaded = fillCopies(db, table.value(), tableName);
+    if (!loaded.ok()) {
+        // No half copy may stand in for the file.
+        (void)db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(tableName)));
+        (void)db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(kLoadedPrefix + tableName)));
+    }
+    return loaded;
+}
+
+Status writeBackDbfTempTable(Database& db, const QString& dbfPath, const QString& tableName)
+{
+    Result<DbfTable> opened = DbfTable::open(dbfPath, DbfTable::OpenMode::ReadWrite);
+    if (!opened.ok())
+        return opened.error();
+    DbfTable& table = opened.value();
+    if (Status s = checkNames(table, tableName); !s)
+        return s;
+    if (!db.hasTable(tableName) || !db.hasTable(kLoadedPrefix + tableName)) {
+        return makeError(ErrorKind::NotFound,
+                         QStringLiteral("%1: table %2 was not loaded into %3").arg(dbfPath, tableName, db.path()));
+    }
+
+    Result<QList<Change>> changes = collectChanges(db, table, tableName);
+    if (!changes.ok())
+        return changes.error();
+
+    // Check everything before writing anything.
+    for (const Change& change : changes.value()) {
+        const QString& fieldName = table.fields()[change.field].name;
+        Result<QString> current = table.value(change.row, change.field);
+        if (!current.ok())
+            return current.error();
+        if (current.value() != change.loaded && current.value() != change.value) {
+            return makeError(ErrorKind::InUse,
+                             QStringLiteral("%1: row %2, field %3 was changed by another program meanwhile; nothing written")
+                                 .arg(dbfPath).arg(change.row + 1).arg(fieldName));
+        }
+        if (Status s = table.checkValue(change.field, change.value); !s)
+            return makeError(s.error().kind, QStringLiteral("%1 (row %2)").arg(s.error().message).arg(change.row + 1));
+    }
+
+    const QString markWritten = QStringLiteral("UPDATE temp.%1 SET %2 = ? WHERE rowid = ?");
+    for (const Change& change : changes.value()) {
+        if (Status s = table.setValue(change.row, change.field, change.value); !s)
+            return s;
+        const QString column = quoted(table.fields()[change.field].name);
+        if (Status s = db.exec(markWritten.arg(quoted(kLoadedPrefix + tableName), column),
+                               {change.value, qint64(change.row) + 1});
+            !s)
+            return s;
+    }
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/dbf_temp_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using platform::Database;
+using platform::ErrorKind;
+using platform::Status;
+
+namespace {
+
+// A registration table written by hand from the dBASE III layout: fields
+// PDS C 2, NOM C 10, XTYPE C 1 (record length 1 + 13 = 14, header length
+// 32 + 3 x 32 + 1 = 129), three rows of which the second is deleted.
+constexpr int kHeaderLength = 129;
+constexpr int kRecordLength = 14;
+constexpr int kXtypeOffsetInRecord = 13;
+
+QByteArray descriptor(const char* name, char type, int length)
+{
+    QByteArray d(32, '\0');
+    d.replace(0, int(qstrlen(name)), name);
+    d[11] = type;
+    d[16] = char(length);
+    return d;
+}
+
+QByteArray handMadeTable()
+{
+    QByteArray bytes = QByteArray::fromHex("037C0102"      // version, 2024-01-02
+                                           "03000000"      // 3 records
+                                           "8100" "0E00")  // header 129, record 14
+                       + QByteArray(20, '\0');
+    bytes += descriptor("PDS", 'C', 2) + descriptor("NOM", 'C', 10) + descriptor("XTYPE", 'C', 1);
+    bytes += '\x0D';
+    bytes += QByteArray(" ") + " 1" + "DUPONT    " + "R";
+    bytes += QByteArray("*") + " 1" + "MARTIN    " + "R";
+    bytes += QByteArray(" ") + " 2" + "D'ANNECY  " + " ";
+    bytes += '\x1A';
+    return bytes;
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The date of last update (header bytes 1 to 3) changes with every write.
+QByteArray withoutDate(QByteArray bytes)
+{
+    return bytes.replace(1, 3, QByteArray(3, '\0'));
+}
+
+class DbfTempTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dbfPath = dir.filePath(QStringLiteral("MSEN.dbf"));
+        writeRaw(dbfPath, handMadeTable());
+        auto opened = Database::open(dir.filePath(QStringLiteral("MS3.mdb")), Database::Mode::CreateIfMissing);
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        db.emplace(std::move(opened).value());
+        ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT, Poule TEXT)")).ok());
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Poule VALUES (?, ?)"), {QStringLiteral("DUPONT"), QStringLiteral("1")}).ok());
+        ASSERT_TRUE(platform::loadDbfIntoTempTable(*db, dbfPath, QStringLiteral("MSEN")).ok());
+    }
+
+    QStringList column(const QString& sql)
+    {
+        QStringList values;
+        auto q = db->query(sql);
+        EXPECT_TRUE(q.ok()) << q.error().message.toStdString();
+        while (q.ok() && q.value().next())
+            values.append(q.value().value(0).toString());
+        return values;
+    }
+
+    QTemporaryDir dir;
+    QString dbfPath;
+    std::optional<Database> db;
+};
+
+TEST_F(DbfTempTableTest, LoadsLiveRowsWithTheirDbaseRowNumbers)
+{
+    EXPECT_EQ(column(QStringLiteral("SELECT rowid || ':' || PDS || ':' || NOM || ':' || XTYPE FROM MSEN ORDER BY rowid")),
+              (QStringList{QStringLiteral("1: 1:DUPONT:R"), QStringLiteral("3: 2:D'ANNECY:")}));
+    // Joined with a table of the database, as the pool ranking does.
+    EXPECT_EQ(column(QStringLiteral("SELECT m.NOM FROM Poule p JOIN MSEN m ON m.NOM = p.Nom")),
+              QStringList{QStringLiteral("DUPONT")});
+}
+
+TEST_F(DbfTempTableTest, WritesBackOnlyTheChangedFields)
+{
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE MSEN SET XTYPE = ? WHERE PDS = ? AND NOM IN (SELECT Nom FROM Poule)"),
+                         {QStringLiteral("Q"), QStringLiteral(" 1")})
+                    .ok());
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE MSEN SET XTYPE = NULL WHERE NOM = ?"), {QStringLiteral("D'ANNECY")}).ok());
+    Status written = platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN"));
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+
+    QByteArray expected = handMadeTable();
+    expected[kHeaderLength + kXtypeOffsetInRecord] = 'Q';
+    EXPECT_EQ(withoutDate(readRaw(dbfPath)), withoutDate(expected));
+
+    // Written once: a second write-back finds nothing more to write, even
+    // after another program changed that field again.
+    QByteArray changedElsewhere = readRaw(dbfPath);
+    changedElsewhere[kHeaderLength + kXtypeOffsetInRecord] = 'R';
+    writeRaw(dbfPath, changedElsewhere);
+    ASSERT_TRUE(platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN")).ok());
+    EXPECT_EQ(readRaw(dbfPath), changedElsewhere);
+}
+
+TEST_F(DbfTempTableTest, RefusedWriteBacksLeaveTheFileAsItWas)
+{
+    struct Case {
+        const char* name;
+        const char* statement;
+        ErrorKind kind;
+        bool changeFileMeanwhile;
+    };
+    const Case cases[] = {
+        {"field changed by another program", "UPDATE MSEN SET XTYPE = 'Q' WHERE rowid = 1", ErrorKind::InUse, true},
+        {"row added", "INSERT INTO MSEN (PDS, NOM) VALUES (' 3', 'NEW')", ErrorKind::Invalid, false},
+        {"row deleted", "DELETE FROM MSEN WHERE rowid = 3", ErrorKind::Invalid, false},
+        {"character outside Windows-1252", "UPDATE MSEN SET NOM = 'ŁUKASZ' WHERE rowid = 1", ErrorKind::Invalid, false},
+    };
+    for (const Case& c : cases) {
+        writeRaw(dbfPath, handMadeTable());
+        ASSERT_TRUE(platform::loadDbfIntoTempTable(*db, dbfPath, QStringLiteral("MSEN")).ok()) << c.name;
+        ASSERT_TRUE(db->exec(QString::fromUtf8(c.statement)).ok()) << c.name;
+        QByteArray before = handMadeTable();
+        if (c.changeFileMeanwhile) {
+            before[kHeaderLength + kXtypeOffsetInRecord] = 'X';
+            writeRaw(dbfPath, before);
+        }
+        Status written = platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN"));
+        ASSERT_FALSE(written.ok()) << c.name;
+        EXPECT_EQ(written.error().kind, c.kind) << c.name << ": " << written.error().message.toStdString();
+        EXPECT_TRUE(written.error().message.contains(QLatin1String("MSEN"))) << c.name;
+        EXPECT_EQ(readRaw(dbfPath), before) << c.name;
+    }
+}
+
+TEST_F(DbfTempTableTest, RefusesNamesThatAreNotPlain)
+{
+    for (const char* name : {"MSEN; DROP TABLE Poule", "\"MSEN\"", "1MSEN", ""}) {
+        Status loaded = platform::loadDbfIntoTempTable(*db, dbfPath, QString::fromLatin1(name));
+        ASSERT_FALSE(loaded.ok()) << name;
+        EXPECT_EQ(loaded.error().kind, ErrorKind::Invalid) << name;
+    }
+    EXPECT_TRUE(db->hasTable(QStringLiteral("Poule")));
+    EXPECT_EQ(platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("FSEN")).error().kind, ErrorKind::NotFound);
+}
+
+TEST_F(DbfTempTableTest, AMissingOrBrokenFileLoadsNothing)
+{
+    const QString truncated = dir.filePath(QStringLiteral("FSEN.dbf"));
+    writeRaw(truncated, handMadeTable().left(40));
+    Status loaded = platform::loadDbfIntoTempTable(*db, truncated, QStringLiteral("FSEN"));
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error().message.contains(QLatin1String("FSEN.dbf")));
+    EXPECT_FALSE(db->hasTable(QStringLiteral("FSEN")));
+
+    EXPECT_FALSE(platform::loadDbfIntoTempTable(*db, dir.filePath(QStringLiteral("MJUN.dbf")), QStringLiteral("MJUN")).ok());
+    EXPECT_FALSE(db->hasTable(QStringLiteral("MJUN")));
+}
+
+}  // namespace
