@@ -1,0 +1,53 @@
+#include "common/draw_file.h"
+
+#include "common/weight_class_file.h"
+
+namespace common {
+
+namespace {
+const QString kExtension = QStringLiteral(".TIV");
+}
+
+QString DrawFile::fileName(const QString& sex, const QString& ageLetter, const QString& weightCode)
+{
+    return weightClassFileName(sex, ageLetter, weightCode, kExtension);
+}
+
+platform::Result<QString> DrawFile::pathIn(const QString& folder, const QString& sex,
+                                           const QString& ageLetter, const QString& weightCode)
+{
+    return weightClassFilePath(folder, sex, ageLetter, weightCode, kExtension);
+}
+
+platform::Result<std::unique_ptr<DrawFile>> DrawFile::open(const QString& path, Mode mode)
+{
+    auto file = platform::RecordFile::open(path, tirage_format::kRecordLength, mode);
+    if (!file.ok())
+        return file.error();
+    return std::unique_ptr<DrawFile>(new DrawFile(std::move(file).value()));
+}
+
+platform::Result<DrawFile::Read> DrawFile::read(qint64 n) const
+{
+    auto got = file_->read(n);
+    if (!got.ok())
+        return got.error();
+    return Read{Enreg_Tirage::decode(got.value().bytes), got.value().pastEnd};
+}
+
+platform::Status DrawFile::write(qint64 n, const Enreg_Tirage& record)
+{
+    return file_->write(n, record.encode());
+}
+
+platform::Result<qint64> DrawFile::recordCount() const
+{
+    return file_->recordCount();
+}
+
+platform::Status DrawFile::flush()
+{
+    return file_->flush();
+}
+
+}  // namespace common

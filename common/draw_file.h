@@ -1,0 +1,70 @@
+#pragma once
+// A draw file opened for reading and writing `Enreg_Tirage` records by number.
+//
+// Name rule: the sex letter, the AGE letter of the weight class's competitors,
+// the weight code without its surrounding blanks, and ".TIV" (men, AGE S,
+// weight 1: MS1.TIV), in the competition folder. An existing file is found
+// without regard to case (Tableau deletes it as ".tiv"); a new one is created
+// as spelled here.
+//
+// Ownership: a DrawFile owns its open RecordFile, and with it the "file in
+// use" lock that keeps a new draw from replacing the file meanwhile; both go
+// when it is destroyed. Not copyable. Threading: one UI thread.
+
+#include "common/enreg_tirage.h"
+#include "platform/record_file.h"
+#include "platform/result.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace common {
+
+class DrawFile {
+public:
+    using Mode = platform::RecordFile::Mode;
+
+    struct Read {
+        Enreg_Tirage record;  // blank when pastEnd
+        bool pastEnd = false;
+    };
+
+    // "MS1.TIV" for sex "M", AGE letter "S" and weight code " 1".
+    static QString fileName(const QString& sex, const QString& ageLetter, const QString& weightCode);
+
+    // The path of that draw file in folder: the existing file whatever the
+    // case of its name, else the name as spelled. An empty folder gives the
+    // bare name (the current folder). Invalid when the parts would lead out of
+    // the folder (a separator or ".." in them).
+    static platform::Result<QString> pathIn(const QString& folder, const QString& sex,
+                                            const QString& ageLetter, const QString& weightCode);
+
+    // Errors as RecordFile::open: NotFound (ReadOnly, missing), InUse, Io.
+    static platform::Result<std::unique_ptr<DrawFile>> open(const QString& path, Mode mode);
+
+    DrawFile(const DrawFile&) = delete;
+    DrawFile& operator=(const DrawFile&) = delete;
+
+    // Record n (n >= 1). Past the end of the file it reads as a blank record
+    // with pastEnd set.
+    platform::Result<Read> read(qint64 n) const;
+
+    // Writes record n (n >= 1) in place; the file must be open ReadWrite.
+    platform::Status write(qint64 n, const Enreg_Tirage& record);
+
+    // Whole records the file holds now.
+    platform::Result<qint64> recordCount() const;
+
+    // Pushes written records to the disk itself.
+    platform::Status flush();
+
+    const QString& path() const { return file_->path(); }
+
+private:
+    explicit DrawFile(std::unique_ptr<platform::RecordFile> file) : file_(std::move(file)) {}
+
+    std::unique_ptr<platform::RecordFile> file_;
+};
+
+}  // namespace common

@@ -1,0 +1,25 @@
+#include "common/weight_class_file.h"
+
+#include "platform/folder_lookup.h"
+
+namespace common {
+
+QString weightClassFileName(const QString& sex, const QString& ageLetter, const QString& weightCode,
+                            const QString& extension)
+{
+    return sex + ageLetter + weightCode.trimmed() + extension;
+}
+
+platform::Result<QString> weightClassFilePath(const QString& folder, const QString& sex,
+                                              const QString& ageLetter, const QString& weightCode,
+                                              const QString& extension)
+{
+    const QString name = weightClassFileName(sex, ageLetter, weightCode, extension);
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("The file name \"%1\" in folder %2 holds a path separator.")
+                                       .arg(name, folder));
+    return platform::pathInFolder(folder, name);
+}
+
+}  // namespace common
