@@ -18,6 +18,16 @@ std::unique_ptr<platform::RecordFile> openIn(const QTemporaryDir& dir)
     return file.ok() ? std::move(file).value() : nullptr;
 }
 
+bool writeAll(platform::RecordFile& file)
+{
+    const QByteArray record(kRecordLength, 'x');
+    for (qint64 n = 1; n <= kRecords; ++n) {
+        if (!file.write(n, record).ok())
+            return false;
+    }
+    return true;
+}
+
 void BM_WriteRecords(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -26,13 +36,10 @@ void BM_WriteRecords(benchmark::State& state)
         state.SkipWithError("cannot open the record file");
         return;
     }
-    const QByteArray record(kRecordLength, 'x');
     for (auto _ : state) {
-        for (qint64 n = 1; n <= kRecords; ++n) {
-            if (!file->write(n, record).ok()) {
-                state.SkipWithError("write failed");
-                return;
-            }
+        if (!writeAll(*file)) {
+            state.SkipWithError("write failed");
+            return;
         }
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
@@ -47,12 +54,9 @@ void BM_ReadRecords(benchmark::State& state)
         state.SkipWithError("cannot open the record file");
         return;
     }
-    const QByteArray record(kRecordLength, 'x');
-    for (qint64 n = 1; n <= kRecords; ++n) {
-        if (!file->write(n, record).ok()) {
-            state.SkipWithError("write failed");
-            return;
-        }
+    if (!writeAll(*file)) {
+        state.SkipWithError("write failed");
+        return;
     }
     for (auto _ : state) {
         for (qint64 n = 1; n <= kRecords; ++n) {

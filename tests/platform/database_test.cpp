@@ -1,6 +1,8 @@
 #include "platform/database.h"
 #include "platform/file_lock.h"
 
+#include "tests/common/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,19 +13,6 @@ using platform::ErrorKind;
 using platform::Status;
 
 namespace {
-
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class DatabaseTest : public ::testing::Test {
 protected:
@@ -149,7 +138,7 @@ TEST_F(DatabaseTest, RefusesFilesThatAreNotSqliteDatabases)
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.fileName));
-        writeRaw(path, c.bytes);
+        test_files::write(path, c.bytes);
         for (Database::Mode mode : {Database::Mode::OpenExisting, Database::Mode::CreateIfMissing}) {
             auto db = Database::open(path, mode);
             ASSERT_FALSE(db.ok()) << c.fileName;
@@ -157,7 +146,7 @@ TEST_F(DatabaseTest, RefusesFilesThatAreNotSqliteDatabases)
             EXPECT_TRUE(db.error().message.contains(QLatin1String(c.fileName))) << c.fileName;
             EXPECT_TRUE(db.error().message.contains(QLatin1String(c.messagePart)))
                 << c.fileName << ": " << db.error().message.toStdString();
-            EXPECT_EQ(readRaw(path), c.bytes) << c.fileName << " must stay untouched";
+            EXPECT_EQ(test_files::read(path), c.bytes) << c.fileName << " must stay untouched";
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/dbf_temp_table.h"
 
+#include "tests/common/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -42,19 +44,6 @@ QByteArray handMadeTable()
     return bytes;
 }
 
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // The date of last update (header bytes 1 to 3) changes with every write.
 QByteArray withoutDate(QByteArray bytes)
 {
@@ -66,7 +55,7 @@ protected:
     void SetUp() override
     {
         dbfPath = dir.filePath(QStringLiteral("MSEN.dbf"));
-        writeRaw(dbfPath, handMadeTable());
+        test_files::write(dbfPath, handMadeTable());
         auto opened = Database::open(dir.filePath(QStringLiteral("MS3.mdb")), Database::Mode::CreateIfMissing);
         ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
         db.emplace(std::move(opened).value());
@@ -110,15 +99,15 @@ TEST_F(DbfTempTableTest, WritesBackOnlyTheChangedFields)
 
     QByteArray expected = handMadeTable();
     expected[kHeaderLength + kXtypeOffsetInRecord] = 'Q';
-    EXPECT_EQ(withoutDate(readRaw(dbfPath)), withoutDate(expected));
+    EXPECT_EQ(withoutDate(test_files::read(dbfPath)), withoutDate(expected));
 
     // Written once: a second write-back finds nothing more to write, even
     // after another program changed that field again.
-    QByteArray changedElsewhere = readRaw(dbfPath);
+    QByteArray changedElsewhere = test_files::read(dbfPath);
     changedElsewhere[kHeaderLength + kXtypeOffsetInRecord] = 'R';
-    writeRaw(dbfPath, changedElsewhere);
+    test_files::write(dbfPath, changedElsewhere);
     ASSERT_TRUE(platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN")).ok());
-    EXPECT_EQ(readRaw(dbfPath), changedElsewhere);
+    EXPECT_EQ(test_files::read(dbfPath), changedElsewhere);
 }
 
 TEST_F(DbfTempTableTest, RefusedWriteBacksLeaveTheFileAsItWas)
@@ -136,19 +125,19 @@ TEST_F(DbfTempTableTest, RefusedWriteBacksLeaveTheFileAsItWas)
         {"character outside Windows-1252", "UPDATE MSEN SET NOM = 'ŁUKASZ' WHERE rowid = 1", ErrorKind::Invalid, false},
     };
     for (const Case& c : cases) {
-        writeRaw(dbfPath, handMadeTable());
+        test_files::write(dbfPath, handMadeTable());
         ASSERT_TRUE(platform::loadDbfIntoTempTable(*db, dbfPath, QStringLiteral("MSEN")).ok()) << c.name;
         ASSERT_TRUE(db->exec(QString::fromUtf8(c.statement)).ok()) << c.name;
         QByteArray before = handMadeTable();
         if (c.changeFileMeanwhile) {
             before[kHeaderLength + kXtypeOffsetInRecord] = 'X';
-            writeRaw(dbfPath, before);
+            test_files::write(dbfPath, before);
         }
         Status written = platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN"));
         ASSERT_FALSE(written.ok()) << c.name;
         EXPECT_EQ(written.error().kind, c.kind) << c.name << ": " << written.error().message.toStdString();
         EXPECT_TRUE(written.error().message.contains(QLatin1String("MSEN"))) << c.name;
-        EXPECT_EQ(readRaw(dbfPath), before) << c.name;
+        EXPECT_EQ(test_files::read(dbfPath), before) << c.name;
     }
 }
 
@@ -166,7 +155,7 @@ TEST_F(DbfTempTableTest, RefusesNamesThatAreNotPlain)
 TEST_F(DbfTempTableTest, AMissingOrBrokenFileLoadsNothing)
 {
     const QString truncated = dir.filePath(QStringLiteral("FSEN.dbf"));
-    writeRaw(truncated, handMadeTable().left(40));
+    test_files::write(truncated, handMadeTable().left(40));
     Status loaded = platform::loadDbfIntoTempTable(*db, truncated, QStringLiteral("FSEN"));
     ASSERT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.error().message.contains(QLatin1String("FSEN.dbf")));

@@ -2,6 +2,8 @@
 #include "platform/file_lock.h"
 #include "platform/record_file.h"
 
+#include "tests/common/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -90,19 +92,6 @@ private:
     QByteArray output_;
 };
 
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Content the held file starts with: one 91-byte draw record, or a small
 // SQLite database with one table.
 QByteArray oldContent(const QString& kind, const QString& scratch)
@@ -114,7 +103,7 @@ QByteArray oldContent(const QString& kind, const QString& scratch)
         EXPECT_TRUE(db.ok());
         EXPECT_TRUE(db.value().exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT)")).ok());
     }
-    QByteArray bytes = readRaw(scratch);
+    QByteArray bytes = test_files::read(scratch);
     QFile::remove(scratch);
     return bytes;
 }
@@ -138,9 +127,9 @@ TEST_P(FileInUseAcrossProcesses, RemoveAndReplaceWaitForTheOtherProgramToClose)
     const QString kind = QString::fromLatin1(GetParam().kind);
     const QString target = dir.filePath(QString::fromLatin1(GetParam().fileName));
     const QByteArray before = oldContent(kind, dir.filePath(QStringLiteral("scratch.mdb")));
-    writeRaw(target, before);
+    test_files::write(target, before);
     const QString replacement = dir.filePath(QStringLiteral("new.tmp"));
-    writeRaw(replacement, QByteArray("replacement"));
+    test_files::write(replacement, QByteArray("replacement"));
 
     Holder holder(target, kind);
     ASSERT_TRUE(holder.ready()) << holder.output();
@@ -160,8 +149,8 @@ TEST_P(FileInUseAcrossProcesses, RemoveAndReplaceWaitForTheOtherProgramToClose)
         EXPECT_EQ(a.status.error().kind, ErrorKind::InUse) << a.name;
         EXPECT_EQ(a.status.error().message, expectedMessage) << a.name;
     }
-    EXPECT_EQ(readRaw(target), before);
-    EXPECT_EQ(readRaw(replacement), QByteArray("replacement"));
+    EXPECT_EQ(test_files::read(target), before);
+    EXPECT_EQ(test_files::read(replacement), QByteArray("replacement"));
 
     // A reader on this PC may open the file while the other program has it.
     {
@@ -172,7 +161,7 @@ TEST_P(FileInUseAcrossProcesses, RemoveAndReplaceWaitForTheOtherProgramToClose)
     holder.stop();
     EXPECT_TRUE(platform::checkNotInUse(target).ok());
     ASSERT_TRUE(platform::replaceFile(target, replacement).ok());
-    EXPECT_EQ(readRaw(target), QByteArray("replacement"));
+    EXPECT_EQ(test_files::read(target), QByteArray("replacement"));
     EXPECT_FALSE(QFile::exists(replacement));
     ASSERT_TRUE(platform::removeFile(target).ok());
     EXPECT_FALSE(QFile::exists(target));
@@ -190,7 +179,7 @@ TEST(FileUseLock, AnOpeningInThisProgramCountsAsInUseToo)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
-    writeRaw(path, QByteArray("data"));
+    test_files::write(path, QByteArray("data"));
     {
         auto held = FileUseLock::acquire(path);
         ASSERT_TRUE(held.ok());
@@ -200,7 +189,7 @@ TEST(FileUseLock, AnOpeningInThisProgramCountsAsInUseToo)
         ASSERT_FALSE(removed.ok());
         EXPECT_EQ(removed.error().kind, ErrorKind::InUse);
         EXPECT_EQ(removed.error().message, QStringLiteral("MS1.TIV: file in use"));
-        EXPECT_EQ(readRaw(path), QByteArray("data"));
+        EXPECT_EQ(test_files::read(path), QByteArray("data"));
     }
     EXPECT_TRUE(platform::removeFile(path).ok());
 }
@@ -222,15 +211,15 @@ TEST(FileUseLock, MissingFiles)
 
     // Replacing a file that is not there yet just puts the new one in place.
     const QString replacement = dir.filePath(QStringLiteral("new.tmp"));
-    writeRaw(replacement, QByteArray("new"));
+    test_files::write(replacement, QByteArray("new"));
     ASSERT_TRUE(platform::replaceFile(missing, replacement).ok());
-    EXPECT_EQ(readRaw(missing), QByteArray("new"));
+    EXPECT_EQ(test_files::read(missing), QByteArray("new"));
 
     // A replacement that does not exist leaves the target as it was.
     platform::Status failed = platform::replaceFile(missing, dir.filePath(QStringLiteral("absent.tmp")));
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error().kind, ErrorKind::Io);
-    EXPECT_EQ(readRaw(missing), QByteArray("new"));
+    EXPECT_EQ(test_files::read(missing), QByteArray("new"));
 }
 
 TEST(FileUseLock, ReleaseLetsTheFileGo)

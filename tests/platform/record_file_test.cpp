@@ -1,6 +1,8 @@
 #include "platform/little_endian.h"
 #include "platform/record_file.h"
 
+#include "tests/common/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -19,19 +21,6 @@ QByteArray handMadeRecord(int k)
     return QByteArray(kLength, char('A' + k - 1));
 }
 
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class RecordFileTest : public ::testing::Test {
 protected:
     QString pathOf(const QString& name) const { return dir.filePath(name); }
@@ -42,7 +31,7 @@ TEST_F(RecordFileTest, ReadsRecordNAtItsOffsetAndFlagsPastTheEnd)
 {
     // Three whole records, then two bytes of a fourth whose write was cut short.
     const QString path = pathOf(QStringLiteral("MS3.TIV"));
-    writeRaw(path, handMadeRecord(1) + handMadeRecord(2) + handMadeRecord(3) + QByteArray("DD"));
+    test_files::write(path, handMadeRecord(1) + handMadeRecord(2) + handMadeRecord(3) + QByteArray("DD"));
 
     auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
     ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
@@ -81,7 +70,7 @@ TEST_F(RecordFileTest, WritesRecordNAtItsOffsetAndLeavesGapsAsNulRecords)
     ASSERT_TRUE(file.value()->write(3, QByteArray("three")).ok());
     ASSERT_TRUE(file.value()->write(1, QByteArray("one  ")).ok());
 
-    EXPECT_EQ(readRaw(path), QByteArray("one  ") + QByteArray(kLength, '\0') + QByteArray("three"));
+    EXPECT_EQ(test_files::read(path), QByteArray("one  ") + QByteArray(kLength, '\0') + QByteArray("three"));
 
     auto gap = file.value()->read(2);
     ASSERT_TRUE(gap.ok());
@@ -91,14 +80,14 @@ TEST_F(RecordFileTest, WritesRecordNAtItsOffsetAndLeavesGapsAsNulRecords)
 
     // Rewriting in place changes that record only.
     ASSERT_TRUE(file.value()->write(1, QByteArray("ONE!!")).ok());
-    EXPECT_EQ(readRaw(path).left(kLength), QByteArray("ONE!!"));
-    EXPECT_EQ(readRaw(path).size(), 3 * kLength);
+    EXPECT_EQ(test_files::read(path).left(kLength), QByteArray("ONE!!"));
+    EXPECT_EQ(test_files::read(path).size(), 3 * kLength);
 }
 
 TEST_F(RecordFileTest, RefusesBadCalls)
 {
     const QString path = pathOf(QStringLiteral("MS2.TIV"));
-    writeRaw(path, handMadeRecord(1));
+    test_files::write(path, handMadeRecord(1));
     auto writable = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
     ASSERT_TRUE(writable.ok());
 
@@ -120,13 +109,13 @@ TEST_F(RecordFileTest, RefusesBadCalls)
         EXPECT_TRUE(status.error().message.contains(QLatin1String("MS2.TIV"))) << c.name;
     }
     EXPECT_FALSE(writable.value()->read(0).ok());
-    EXPECT_EQ(readRaw(path), handMadeRecord(1));
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1));
 
     auto readOnly = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
     ASSERT_TRUE(readOnly.ok());
     platform::Status status = readOnly.value()->write(1, QByteArray(kLength, 'x'));
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(readRaw(path), handMadeRecord(1));
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1));
 
     EXPECT_EQ(RecordFile::open(path, 0, RecordFile::Mode::ReadOnly).error().kind, ErrorKind::Invalid);
 }
