@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/dbf_format.h"
 #include "platform/fixed_field.h"
+#include "platform/little_endian.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,29 +21,15 @@ namespace platform {
 
 namespace {
 
-unsigned readLe16(const char* p)
+// The header's lengths and count are unsigned on disk.
+int readLength(const char* p)
 {
-    return unsigned(static_cast<unsigned char>(p[0])) | unsigned(static_cast<unsigned char>(p[1])) << 8;
+    return int(quint16(readLe16(p)));
 }
 
-quint32 readLe32(const char* p)
+quint32 readCount(const char* p)
 {
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(p[i]);
-    return v;
-}
-
-void writeLe16(char* p, unsigned v)
-{
-    p[0] = char(v & 0xFF);
-    p[1] = char((v >> 8) & 0xFF);
-}
-
-void writeLe32(char* p, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = char((v >> (8 * i)) & 0xFF);
+    return quint32(readLe32(p));
 }
 
 void writeDate(char* p, QDate date)
@@ -242,8 +229,8 @@ Status DbfTable::create(const QString& path, const QList<DbfField>& fields, QDat
     header[dbf::kVersionOffset] = char(dbf::kVersion);
     writeDate(header + dbf::kUpdateYearOffset, lastUpdate);
     writeLe32(header + dbf::kRecordCountOffset, 0);
-    writeLe16(header + dbf::kHeaderLengthOffset, unsigned(headerLength));
-    writeLe16(header + dbf::kRecordLengthOffset, unsigned(recordLength));
+    writeLe16(header + dbf::kHeaderLengthOffset, qint16(quint16(headerLength)));
+    writeLe16(header + dbf::kRecordLengthOffset, qint16(quint16(recordLength)));
     for (int i = 0; i < fields.size(); ++i) {
         char* descriptor = header + dbf::kHeaderSize + i * dbf::kDescriptorSize;
         const QByteArray fieldName = fields[i].name.toLatin1();
@@ -292,9 +279,9 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
     if (version != dbf::kVersion)
         return table.error(ErrorKind::Unsupported, QStringLiteral("not a dBASE III table (version byte 0x%1, expected 0x%2)")
             .arg(version, 2, 16, QChar(u'0')).arg(dbf::kVersion, 2, 16, QChar(u'0')));
-    const quint32 count = readLe32(header.constData() + dbf::kRecordCountOffset);
-    const int headerLength = int(readLe16(header.constData() + dbf::kHeaderLengthOffset));
-    const int recordLength = int(readLe16(header.constData() + dbf::kRecordLengthOffset));
+    const quint32 count = readCount(header.constData() + dbf::kRecordCountOffset);
+    const int headerLength = readLength(header.constData() + dbf::kHeaderLengthOffset);
+    const int recordLength = readLength(header.constData() + dbf::kRecordLengthOffset);
     if (headerLength < dbf::headerLength(1))
         return table.error(ErrorKind::Malformed, QStringLiteral("header length %1 is too short for one field").arg(headerLength));
     if (size < headerLength)
@@ -370,10 +357,10 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
     if (handle.file.read(header, dbf::kHeaderSize) != dbf::kHeaderSize)
         return error(ErrorKind::Malformed, QStringLiteral("truncated header"));
     if (static_cast<unsigned char>(header[dbf::kVersionOffset]) != dbf::kVersion
-        || int(readLe16(header + dbf::kHeaderLengthOffset)) != headerLength_
-        || int(readLe16(header + dbf::kRecordLengthOffset)) != recordLength_)
+        || readLength(header + dbf::kHeaderLengthOffset) != headerLength_
+        || readLength(header + dbf::kRecordLengthOffset) != recordLength_)
         return error(ErrorKind::Malformed, QStringLiteral("the table's structure changed since it was opened"));
-    handle.count = readLe32(header + dbf::kRecordCountOffset);
+    handle.count = readCount(header + dbf::kRecordCountOffset);
     if (recordOffset(0) + qint64(handle.count) * recordLength_ > handle.file.size())
         return error(ErrorKind::Malformed, QStringLiteral("record count %1 is larger than the file holds").arg(handle.count));
     return {};
@@ -510,7 +497,7 @@ Status DbfTable::touchHeader(Handle& handle, std::optional<quint32> count) const
     QByteArray block(count ? dbf::kUpdateBlockSize : dbf::kDateSize, '\0');
     writeDate(block.data(), today);
     if (count)
-        writeLe32(block.data() + dbf::kRecordCountOffset - dbf::kUpdateBlockOffset, *count);
+        writeLe32(block.data() + dbf::kRecordCountOffset - dbf::kUpdateBlockOffset, qint32(*count));
     return writeAt(handle, dbf::kUpdateBlockOffset, block);
 }
 
