@@ -1,0 +1,137 @@
+#include "common/base_categorie.h"
+
+#include "common/ligne_combattant.h"
+#include "common/replace_through_temporary.h"
+#include "common/weight_class_file.h"
+#include "platform/database.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace common {
+
+namespace {
+
+using platform::ErrorKind;
+using platform::makeError;
+
+const QString kExtension = QStringLiteral(".mdb");
+
+QString createStatement(const Base_Categorie::Table& table)
+{
+    QStringList columns;
+    for (const Base_Categorie::Column& column : table.columns)
+        columns << QStringLiteral("%1 %2").arg(QLatin1String(column.name), Base_Categorie::sqlType(column));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(table.name), columns.join(QStringLiteral(", ")));
+}
+
+int pouleWidth(const char* name)
+{
+    for (const Base_Categorie::Column& column : Base_Categorie::kPouleColumns) {
+        if (qstrcmp(column.name, name) == 0)
+            return column.width;
+    }
+    return 0;
+}
+
+}  // namespace
+
+namespace Base_Categorie {
+
+QString sqlType(const Column& column)
+{
+    return column.width == 0 ? QStringLiteral("SMALLINT") : QStringLiteral("TEXT(%1)").arg(column.width);
+}
+
+QString fileName(const QString& sex, const QString& ageLetter, const QString& weightCode)
+{
+    return weightClassFileName(sex, ageLetter, weightCode, kExtension);
+}
+
+platform::Result<QString> pathIn(const QString& folder, const QString& sex, const QString& ageLetter,
+                                 const QString& weightCode)
+{
+    return weightClassFilePath(folder, sex, ageLetter, weightCode, kExtension);
+}
+
+}  // namespace Base_Categorie
+
+namespace TIRNT1281 {
+
+platform::Result<QString> Cree_Base_Poule(const PoolClass& poolClass)
+{
+    auto path = Base_Categorie::pathIn(poolClass.folder, poolClass.sex, poolClass.ageLetter, poolClass.weightCode);
+    if (!path.ok())
+        return path.error();
+
+    const platform::Status built = replaceThroughTemporary(path.value(), [](const QString& temporary) {
+        auto db = platform::Database::open(temporary, platform::Database::Mode::CreateIfMissing);
+        if (!db.ok())
+            return platform::Status(db.error());
+        return db.value().transaction([&]() -> platform::Status {
+            for (const Base_Categorie::Table& table : Base_Categorie::kTables) {
+                if (platform::Status status = db.value().exec(createStatement(table)); !status.ok())
+                    return status;
+            }
+            return {};
+        });
+    });
+    if (!built.ok())
+        return built.error();
+    return path.value();
+}
+
+platform::Status Ajoute_Combattant_Poule(const PoolClass& poolClass, const QString& ligne, qint16 poule,
+                                         qint16 place)
+{
+    namespace lc = ligne_combattant;
+    auto path = Base_Categorie::pathIn(poolClass.folder, poolClass.sex, poolClass.ageLetter, poolClass.weightCode);
+    if (!path.ok())
+        return path.error();
+
+    struct Value {
+        const char* column;
+        QString text;
+    };
+    // In the order the row is filled.
+    const Value values[] = {
+        {"IR", lc::cut(ligne, lc::kCode)},
+        {"Ligue", lc::cut(ligne, lc::kLigue)},
+        {"Club", lc::cut(ligne, lc::kClub)},
+        {"Nom", lc::cut(ligne, lc::kNom)},
+        {"Grade", lc::cut(ligne, lc::kGrade)},
+        {"PDS", poolClass.weightCode},
+        {"Sexe", poolClass.sex},
+        {"Age", poolClass.ageCode.left(1)},
+        {"Poule", QString::number(poule)},
+        {"Place", QString::number(place)},
+        {"NPoids", poolClass.weightLabel},
+    };
+
+    QStringList columns;
+    QStringList markers;
+    QVariantList params;
+    for (const Value& value : values) {
+        const int width = pouleWidth(value.column);
+        if (value.text.size() > width)
+            return makeError(ErrorKind::Invalid,
+                             QStringLiteral("%1: column %2 of table Poule takes %3 characters, not \"%4\".")
+                                 .arg(path.value(), QLatin1String(value.column))
+                                 .arg(width)
+                                 .arg(value.text));
+        columns << QLatin1String(value.column);
+        markers << QStringLiteral("?");
+        params << value.text;
+    }
+
+    auto db = platform::Database::open(path.value(), platform::Database::Mode::OpenExisting);
+    if (!db.ok())
+        return db.error();
+    return db.value().exec(QStringLiteral("INSERT INTO Poule (%1) VALUES (%2)")
+                               .arg(columns.join(QStringLiteral(", ")), markers.join(QStringLiteral(", "))),
+                           params);
+}
+
+}  // namespace TIRNT1281
+
+}  // namespace common
