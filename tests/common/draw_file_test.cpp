@@ -83,6 +83,14 @@ Competitor competitor(int n)
             QStringLiteral("CLUB %1").arg(n), QStringLiteral("NOM %1").arg(n), QStringLiteral("1D")};
 }
 
+std::vector<Competitor> competitors(int n)
+{
+    std::vector<Competitor> people;
+    for (int i = 1; i <= n; ++i)
+        people.push_back(competitor(i));
+    return people;
+}
+
 // What the slot record of competitor c holds.
 QByteArray slotBytes(const Competitor& c)
 {
@@ -237,9 +245,7 @@ class DrawFileCases : public DrawFileWriting, public ::testing::WithParamInterfa
 TEST_P(DrawFileCases, FileMatchesTheLayoutByteForByte)
 {
     const DrawCase& c = GetParam();
-    std::vector<Competitor> people;
-    for (int i = 1; i <= int(c.slots.size()); ++i)
-        people.push_back(competitor(i));
+    const std::vector<Competitor> people = competitors(int(c.slots.size()));
 
     auto written = Ecrit_Fichier_TIV(input(c.count, c.slots, people), clock);
     ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
@@ -262,35 +268,19 @@ TEST_P(DrawFileCases, FileMatchesTheLayoutByteForByte)
 INSTANTIATE_TEST_SUITE_P(Counts, DrawFileCases, ::testing::ValuesIn(kDrawCases),
                          [](const ::testing::TestParamInfo<DrawCase>& info) { return info.param.name; });
 
-TEST_F(DrawFileWriting, FileSizesForOneAndTwoSheets)
-{
-    const struct {
-        int count;
-        qint64 bytes;
-    } cases[] = {{1, 17745}, {64, 17745}, {65, 44772}, {128, 44772}};
-    for (const auto& c : cases) {
-        std::vector<Competitor> people;
-        for (int i = 1; i <= c.count; ++i)
-            people.push_back(competitor(i));
-        auto written = Ecrit_Fichier_TIV(input(c.count, slotsFrom1To(c.count), people), clock);
-        ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
-        EXPECT_EQ(QFile(written.value()).size(), c.bytes) << c.count << " competitors";
-    }
-}
-
-TEST_F(DrawFileWriting, CountOf193ReadsAsTheNumber)
+TEST_F(DrawFileWriting, SizeAndCountOf193ForEachCount)
 {
     const struct {
         int count;
         const char* code;
-    } cases[] = {{9, " 9 "}, {25, " 25"}, {64, " 64"}, {65, " 65"}, {100, "100"}, {128, "128"}};
+        qint64 bytes;
+    } cases[] = {{1, " 1 ", 17745},  {9, " 9 ", 17745},   {25, " 25", 17745}, {64, " 64", 17745},
+                 {65, " 65", 44772}, {100, "100", 44772}, {128, "128", 44772}};
     for (const auto& c : cases) {
-        std::vector<Competitor> people;
-        for (int i = 1; i <= c.count; ++i)
-            people.push_back(competitor(i));
-        auto written = Ecrit_Fichier_TIV(input(c.count, slotsFrom1To(c.count), people), clock);
+        auto written = Ecrit_Fichier_TIV(input(c.count, slotsFrom1To(c.count), competitors(c.count)), clock);
         ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
         const QByteArray bytes = readRaw(written.value());
+        EXPECT_EQ(bytes.size(), c.bytes) << c.count;
         const QByteArray code = bytes.mid(192 * 91, 3);
         EXPECT_EQ(code, QByteArray(c.code)) << c.count;
         EXPECT_EQ(code.trimmed().toInt(), c.count) << c.count;
