@@ -1,5 +1,7 @@
 #include "platform/dbf_table_model.h"
 
+#include <algorithm>
+
 namespace platform {
 
 DbfTableModel::DbfTableModel(DbfTable table, QList<int> columns, QObject* parent)
@@ -27,6 +29,9 @@ Status DbfTableModel::refresh()
         lastError_ = read.error();
         return read;
     }
+    if (rowOrder_)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [this](const Row& a, const Row& b) { return rowOrder_(a.values, b.values); });
     beginResetModel();
     rows_ = std::move(rows);
     pending_.reset();
@@ -40,6 +45,13 @@ const QStringList& DbfTableModel::valuesOf(int row) const
         return pending_->values;
     return rows_[row].values;
 }
+
+QStringList DbfTableModel::storedValues(int row) const
+{
+    return row < rows_.size() ? rows_[row].values : QStringList();
+}
+
+void DbfTableModel::prepareStore(int, QStringList&) {}
 
 int DbfTableModel::rowCount(const QModelIndex& parent) const
 {
@@ -129,6 +141,16 @@ Status DbfTableModel::submitRow()
     if (!pending_)
         return {};
     const int row = pending_->row;
+    if (row >= rows_.size() && pending_->changedFields.isEmpty()) {
+        revertRow();
+        return {};
+    }
+    const QStringList before = pending_->values;
+    prepareStore(row, pending_->values);
+    for (int field = 0; field < before.size(); ++field) {
+        if (pending_->values[field] != before[field])
+            pending_->changedFields.insert(field);
+    }
     int record = -1;
     if (row >= rows_.size()) {
         Result<int> appended = table_.append(pending_->values);

@@ -8,7 +8,16 @@
 // view's submit() when the current row changes), the way a bound grid stores
 // a row. A new row (insertRows at the end) stays pending until committed and
 // is then appended to the file. Editing another row commits the pending one
-// first; when that fails the edit is refused and lastError() says why.
+// first; when that fails the edit is refused and lastError() says why. A new
+// row committed with nothing typed in it is dropped, not appended: a grid's
+// empty new line is no record.
+//
+// Rows are in file order unless a row order is set; the order is applied at
+// every refresh() and lasts until it is changed, and a row appended by a
+// commit stays at the end until the next refresh().
+//
+// Subclasses may complete a row just before it is written (prepareStore),
+// the way a bound grid's before-update event fills defaults.
 //
 // Owns: its DbfTable (a copy naming the file) and the cached rows. Threading:
 // the user-interface thread only. refresh() drops a pending row: commit it
@@ -22,6 +31,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -40,8 +50,22 @@ public:
     // File row (DbfTable numbering) of model row `row`; -1 for a new pending row.
     int recordOfRow(int row) const;
 
+    // Whether the row holding `a` comes before the one holding `b` (values
+    // one per field of the table).
+    using RowLess = std::function<bool(const QStringList& a, const QStringList& b)>;
+    // Order of the rows from the next refresh() on; an empty order is file order.
+    void setRowOrder(RowLess less) { rowOrder_ = std::move(less); }
+
     // Reads every row not marked deleted again from the file.
     Status refresh();
+
+    // Values of model row `row`, one per field of the table, pending edits
+    // included. Precondition: 0 <= row < rowCount().
+    const QStringList& rowValues(int row) const { return valuesOf(row); }
+    // Values of model row `row` as the file held them at the last refresh or
+    // commit, without pending edits; empty for a new pending row.
+    // Precondition: 0 <= row < rowCount().
+    QStringList storedValues(int row) const;
 
     bool hasPendingRow() const { return pending_.has_value(); }
     // Model row of the pending row, or -1.
@@ -65,6 +89,11 @@ public:
     bool submit() override;
     void revert() override;
 
+protected:
+    // Called by submitRow() with the pending row's values just before they
+    // are written; a field changed here is written too. Does nothing by default.
+    virtual void prepareStore(int row, QStringList& values);
+
 private:
     struct Row {
         int record = -1;
@@ -82,6 +111,7 @@ private:
     QList<int> columns_;
     QList<Row> rows_;
     std::optional<Pending> pending_;
+    RowLess rowOrder_;
     Error lastError_;
 };
 

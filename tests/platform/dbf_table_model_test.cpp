@@ -132,4 +132,45 @@ TEST_F(DbfTableModelTest, RefreshSeesAnotherProgramsRows)
     EXPECT_EQ(model.data(model.index(2, 0)).toString(), QString("EVE"));
 }
 
+TEST_F(DbfTableModelTest, RowOrderAppliesAtRefresh)
+{
+    DbfTableModel model(table());
+    model.setRowOrder([](const QStringList& a, const QStringList& b) { return a[1] > b[1]; });
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.rowValues(0)[0], QString("CLAIRE"));
+    EXPECT_EQ(model.recordOfRow(0), 2);
+    EXPECT_EQ(model.rowValues(1)[0], QString("ANNE"));
+}
+
+// Fills the third field of every stored row, as a grid fills its defaults.
+class DefaultingModel : public DbfTableModel {
+public:
+    using DbfTableModel::DbfTableModel;
+
+protected:
+    void prepareStore(int, QStringList& values) override
+    {
+        if (values[2].isEmpty())
+            values[2] = "9";
+    }
+};
+
+TEST_F(DbfTableModelTest, PrepareStoreCompletesTheWrittenRowAndUntouchedNewRowsAreDropped)
+{
+    DefaultingModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_TRUE(model.insertRows(2, 1));
+    ASSERT_TRUE(model.submitRow().ok());
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(table().recordCount().valueOr(-1), 3);
+
+    ASSERT_TRUE(model.insertRows(2, 1));
+    ASSERT_TRUE(model.setData(model.index(2, 0), "DAVID"));
+    EXPECT_TRUE(model.storedValues(2).isEmpty());
+    ASSERT_TRUE(model.submitRow().ok());
+    EXPECT_EQ(fileRow(3), QStringList({"DAVID", "", "9"}));
+    EXPECT_EQ(model.storedValues(2), QStringList({"DAVID", "", "9"}));
+}
+
 }  // namespace
