@@ -1,0 +1,938 @@
+#include "enrolda/logic/tirnt1281.h"
+
+#include "common/fichier_categorie.h"
+#include "common/ligne_combattant.h"
+#include "platform/dbf_table.h"
+#include "platform/vb_conversions.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace enrolda {
+
+namespace {
+
+namespace fc = common::Fichier_Categorie;
+using platform::ErrorKind;
+using platform::makeError;
+
+// The fields the loading reads, in the order of FieldIndexes.
+enum LoadedField { fPDS, fQUOTA, fBONUS, fIR, fLIGUE, fCLUB, fDEP, fNOM, fGRADE, fPI, fPN, fXTYPE, fAGE,
+                   kLoadedFields };
+constexpr fc::Champ kLoadedChamps[kLoadedFields] = {
+    fc::PDS, fc::QUOTA, fc::BONUS, fc::IR, fc::LIGUE, fc::CLUB, fc::DEP,
+    fc::NOM, fc::GRADE, fc::PI, fc::PN, fc::XTYPE, fc::AGE,
+};
+
+int width(fc::Champ champ)
+{
+    return fc::kChamps[champ].largeur;
+}
+
+// The separation field of each level "1" to "4".
+struct Separation {
+    LoadedField field;
+    fc::Champ champ;
+};
+constexpr Separation kSeparations[] = {
+    {fIR, fc::IR}, {fLIGUE, fc::LIGUE}, {fDEP, fc::DEP}, {fCLUB, fc::CLUB}};
+
+constexpr int kPiAucun = 3;   // previous placing of a competitor not placed before
+constexpr int kSeparationsCount = int(std::size(kSeparations));
+
+QString padded(const QString& value, int width)
+{
+    return value.leftJustified(width, QLatin1Char(' '), true);
+}
+
+bool isPresent(const QString& xtype)
+{
+    return xtype != QLatin1String(fc::kAbsent);
+}
+
+// Section order of one sheet: position p holds 1 plus the bit reversal of p - 1.
+constexpr int kSections64[] = {1, 9, 5, 13, 3, 11, 7, 15, 2, 10, 6, 14, 4, 12, 8, 16};
+constexpr int kDebutNiveau64[] = {1, 3, 5, 9};
+constexpr int kLongueurNiveau64[] = {2, 2, 4, 8};
+constexpr int kDebutNiveau128[] = {1, 3, 5, 9, 16};
+constexpr int kLongueurNiveau128[] = {2, 2, 4, 8, 32};
+constexpr int kSlotsPerEighth64 = 8;
+constexpr int kSlotsPerEighth128 = 16;
+// Quarter cycle of the seeds: consecutive entries are always in opposite halves.
+constexpr int kOrdreQuarts[] = {1, 3, 2, 4, 1, 3, 2, 4};
+
+constexpr int kKinds = 8;
+constexpr int kPairedKind = 8;
+
+// 1 or 2 for the one holding strictly fewer, 0 when equal.
+int fewer(int one, int two)
+{
+    if (one < two)
+        return 1;
+    if (two < one)
+        return 2;
+    return 0;
+}
+
+int halfOfQuarter(int q)
+{
+    return q <= 2 ? 1 : 2;
+}
+
+}  // namespace
+
+TIRNT1281::TIRNT1281()
+{
+    for (auto& group : gMemberRow)
+        group.fill(-1);
+}
+
+int TIRNT1281::nombrePlaces() const
+{
+    return gNbCombattants > kPlacesParFeuille ? 2 * kPlacesParFeuille : kPlacesParFeuille;
+}
+
+QString TIRNT1281::Ligne_Combattant(const QString& codeGroupe, const QString& ligue, const QString& club,
+                                    const QString& nom, const QString& grade)
+{
+    namespace lc = common::ligne_combattant;
+    QString line(lc::kLength, QLatin1Char(' '));
+    const auto put = [&line](lc::Part part, const QString& text) {
+        line.replace(part.from, part.width, padded(text, part.width));
+    };
+    put(lc::kCode, codeGroupe);
+    put(lc::kLigue, ligue);
+    put(lc::kClub, club);
+    put(lc::kNom, nom);
+    put(lc::kGrade, grade);
+    return line;
+}
+
+// ---- Loading -----------------------------------------------------------------
+
+platform::Result<TIRNT1281::Chargement> TIRNT1281::Charge_Categorie(const SourceChargement& source)
+{
+    gIndexMembre = 0;
+    gNbGroupes = 0;
+    gTitre1 = source.titre1;
+    gTitre2 = source.titre2;
+
+    bool levelOk = false;
+    const int level = gNiveauSeparation.trimmed().toInt(&levelOk);
+    if (!levelOk || level < 1 || level > kSeparationsCount)
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("Separation level \"%1\" is not 1 to 4").arg(gNiveauSeparation));
+    const Separation separation = kSeparations[level - 1];
+    const int separationWidth = width(separation.champ);
+
+    auto opened = platform::DbfTable::open(source.cheminFichier, platform::DbfTable::OpenMode::ReadOnly);
+    if (!opened)
+        return opened.error();
+    const platform::DbfTable& table = opened.value();
+
+    QList<int> fields(kLoadedFields);
+    for (int f = 0; f < kLoadedFields; ++f) {
+        fields[f] = table.fieldIndex(QLatin1String(fc::kChamps[kLoadedChamps[f]].nom));
+        if (fields[f] < 0)
+            return makeError(ErrorKind::Malformed,
+                             QStringLiteral("%1: no field %2")
+                                 .arg(QDir::toNativeSeparators(source.cheminFichier),
+                                      QLatin1String(fc::kChamps[kLoadedChamps[f]].nom)));
+    }
+
+    struct Row {
+        int number;
+        QStringList values;
+    };
+    QList<Row> rows;
+    const QString code = gCodePoids.trimmed();
+    const platform::Status read = table.forEachRow([&](int number, const QStringList& values) {
+        if (values.value(fields[fPDS]).trimmed() == code)
+            rows.append(Row{number, values});
+        return true;
+    });
+    if (!read)
+        return read.error();
+
+    // The category query orders the rows by the separation field alone; rows
+    // with equal values keep the file's order.
+    const int key = fields[separation.field];
+    std::stable_sort(rows.begin(), rows.end(), [key](const Row& a, const Row& b) {
+        return QString::compare(a.values.value(key), b.values.value(key), Qt::CaseInsensitive) < 0;
+    });
+
+    Chargement outcome;
+    bool ageSeen = false;
+    for (const Row& row : rows) {
+        const QString value = row.values.value(key);
+        const QString trimmed = value.trimmed();
+        int g = 1;
+        while (g <= gNbGroupes && gCleGroupe[g].trimmed() != trimmed)
+            ++g;
+        const bool newGroup = g > gNbGroupes;
+        const int m = newGroup ? 1 : gEffectifGroupe[g] + 1;
+        if (newGroup && g > kMaxGroupes) {
+            gIndexMembre = kChargementArrete;
+            outcome.arret = Chargement::Arret::TropDeGroupes;
+            outcome.message = QStringLiteral("Weight class %1 has more than %2 different values of %3; "
+                                             "choose another separation")
+                                  .arg(code)
+                                  .arg(kMaxGroupes)
+                                  .arg(QLatin1String(fc::kChamps[separation.champ].nom));
+            break;
+        }
+        if (m > kMaxMembres) {
+            gIndexMembre = kChargementArrete;
+            outcome.arret = Chargement::Arret::GroupePlein;
+            outcome.message = QStringLiteral("Weight class %1: more than %2 competitors with %3 \"%4\"; "
+                                             "choose another separation")
+                                  .arg(code)
+                                  .arg(kMaxMembres)
+                                  .arg(QLatin1String(fc::kChamps[separation.champ].nom), trimmed);
+            break;
+        }
+        gEffectifGroupe[g] = m;
+        gIndexMembre = m;
+        if (newGroup)
+            gNbGroupes = g;
+        Lit_Combattant(g, m, row.number, row.values, fields, key, separationWidth);
+        const QString age = row.values.value(fields[fAGE]).trimmed();
+        if (!age.isEmpty()) {
+            gAgeFichier = age;
+            ageSeen = true;
+        }
+    }
+
+    if (!ageSeen) {
+        gAgeFichier = source.codeAge.left(1);
+        outcome.ageDeRepli = gNbGroupes > 0;
+    }
+    if (outcome.arret != Chargement::Arret::Aucun)
+        return outcome;
+
+    // A group keeps one member with each of the placings 1 and 2: later ones
+    // count as not placed for the draw (the file keeps what it holds).
+    for (int g = 1; g <= gNbGroupes; ++g) {
+        bool first = false;
+        bool second = false;
+        for (int m = 1; m <= gEffectifGroupe[g]; ++m) {
+            int& pi = gPIMembre[g][m];
+            if (pi == 1) {
+                if (first)
+                    pi = kPiAucun;
+                first = true;
+            } else if (pi == 2) {
+                if (second)
+                    pi = kPiAucun;
+                second = true;
+            }
+        }
+    }
+    return outcome;
+}
+
+void TIRNT1281::Lit_Combattant(int g, int m, int row, const QStringList& values, const QList<int>& fields,
+                               int separationField, int separationWidth)
+{
+    const auto text = [&](LoadedField f) { return values.value(fields[f]); };
+    gQuotaGroupe[g] = platform::vb::Val(text(fQUOTA));
+    gBonusGroupe[g] = platform::vb::Val(text(fBONUS));
+    gLigueMembre[g][m] = padded(text(fLIGUE), width(fc::LIGUE));
+    gClubMembre[g][m] = padded(text(fCLUB), width(fc::CLUB));
+    gCleGroupe[g] = padded(values.value(separationField), separationWidth);
+    gCodeGroupe[g] = gCleGroupe[g];
+    gNomMembre[g][m] = padded(text(fNOM), width(fc::NOM));
+    gGradeMembre[g][m] = padded(text(fGRADE), width(fc::GRADE));
+    const QString pi = text(fPI).trimmed();
+    gPIMembre[g][m] = pi.isEmpty() ? kPiAucun : int(platform::vb::Val(pi));
+    gPNMembre[g][m] = int(platform::vb::Val(text(fPN)));
+    const QString xtype = text(fXTYPE);
+    gXTypeMembre[g][m] = xtype.isEmpty() ? QString::fromLatin1(fc::kAbsent) : xtype;
+    const QString ir = text(fIR);
+    gIRMembre[g][m] = ir.isEmpty() ? QString(width(fc::IR), QLatin1Char(' ')) : ir;
+    gMemberRow[g][m] = row;
+}
+
+QStringList TIRNT1281::Liste_Groupes(const QString& niveau) const
+{
+    QStringList lines;
+    for (int g = 1; g <= gNbGroupes; ++g)
+        lines.append(niveau == QLatin1String("INT") ? gClubMembre[g][1] : gCleGroupe[g]);
+    return lines;
+}
+
+// ---- Erasing -------------------------------------------------------------------
+
+namespace {
+
+template <class T, std::size_t N>
+void erase(std::array<T, N>& table)
+{
+    table.fill(T{});
+}
+
+template <class T, std::size_t R, std::size_t C>
+void erase(std::array<std::array<T, C>, R>& table)
+{
+    for (auto& row : table)
+        row.fill(T{});
+}
+
+}  // namespace
+
+void TIRNT1281::Efface_Combattants()
+{
+    erase(gCleGroupe);
+    erase(gEffectifGroupe);
+    erase(gQuotaGroupe);
+    erase(gBonusGroupe);
+    erase(gCodeGroupe);
+    erase(gNomMembre);
+    erase(gLigueMembre);
+    erase(gClubMembre);
+    erase(gGradeMembre);
+    erase(gIRMembre);
+    erase(gPIMembre);
+    erase(gPNMembre);
+    erase(gXTypeMembre);
+    for (auto& group : gMemberRow)
+        group.fill(-1);
+    erase(gOrdreGroupes);
+    Efface_Tirage();
+}
+
+void TIRNT1281::Efface_Tirage()
+{
+    erase(gLignesCombattants);
+    erase(gGroupeCombattant);
+    erase(gPICombattant);
+    erase(gPNCombattant);
+    erase(gRangCombattant);
+    erase(gRangsAleatoires);
+    erase(gNbActifsGroupe);
+    erase(gRangMaxGroupe);
+    erase(gMembreRang);
+    erase(gTableSections);
+    erase(gDebutNiveau);
+    erase(gLongueurNiveau);
+    erase(gTableauPlaces);
+    erase(gPermutation);
+    erase(gTetesCombattant);
+    erase(gTetesGroupe);
+    erase(gTetesMembre);
+
+    erase(gNbPlacesGroupe);
+    erase(gQuartRang);
+    erase(gNbMoitie);
+    erase(gNbMoitieGroupe);
+    erase(gNbQuart);
+    erase(gNbQuartGroupe);
+    erase(gNbHuitieme);
+    erase(gListeHuitieme);
+    erase(gNbHuitiemeGroupe);
+    erase(gOrdreQuarts);
+    erase(gListeTetes);
+    erase(gValeursHuitieme);
+    erase(gPositionCote);
+    erase(gNbTetesCote);
+    erase(gNbClassesCote);
+    erase(gNbCote);
+    erase(gNbCoteGroupe);
+}
+
+// ---- Checks before a draw ---------------------------------------------------------
+
+platform::Status TIRNT1281::Controle_Tirage() const
+{
+    if (gNbGroupes < 0 || gNbGroupes > kMaxGroupes)
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("%1 separation groups; a draw holds at most %2")
+                             .arg(gNbGroupes)
+                             .arg(kMaxGroupes));
+    int present = 0;
+    QList<int> seeds;
+    for (int g = 1; g <= gNbGroupes; ++g) {
+        if (gEffectifGroupe[g] < 0 || gEffectifGroupe[g] > kMaxMembres)
+            return makeError(ErrorKind::Invalid,
+                             QStringLiteral("Group \"%1\" has %2 competitors; a group holds at most %3")
+                                 .arg(gCleGroupe[g].trimmed())
+                                 .arg(gEffectifGroupe[g])
+                                 .arg(kMaxMembres));
+        for (int m = 1; m <= gEffectifGroupe[g]; ++m) {
+            if (!isPresent(gXTypeMembre[g][m]))
+                continue;
+            ++present;
+            if (gPNMembre[g][m] != 0)
+                seeds.append(gPNMembre[g][m]);
+        }
+    }
+    if (present > kMaxCombattants)
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("%1 competitors are present; a bracket holds at most %2")
+                             .arg(present)
+                             .arg(kMaxCombattants));
+    const int n = int(seeds.size());
+    if (n > kMaxTetesPlacees)
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("%1 present competitors are seeded; the draw keeps at most %2 "
+                                        "seeds apart: take the seed number off the others")
+                             .arg(n)
+                             .arg(kMaxTetesPlacees));
+
+    // The seeds list of the placement must fill positions 1..n exactly once.
+    const auto refuse = [&] {
+        QStringList numbers;
+        for (int seed : seeds)
+            numbers.append(QString::number(seed));
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("Seed numbers %1 do not fit seeding method %2")
+                             .arg(numbers.isEmpty() ? QStringLiteral("(none)") : numbers.join(u", "))
+                             .arg(gMethodeTetes));
+    };
+    std::array<bool, kMaxTetesPlacees + 1> taken{};
+    switch (gMethodeTetes) {
+    case MethodeSansTetes:
+        if (n != 0)
+            return refuse();
+        break;
+    case MethodeParNumero:
+        for (int seed : seeds) {
+            if (seed < 1 || seed > n || taken[seed])
+                return refuse();
+            taken[seed] = true;
+        }
+        break;
+    case MethodeAleatoire:
+        if (n == 0 || std::any_of(seeds.begin(), seeds.end(), [](int seed) { return seed != 1; }))
+            return refuse();
+        break;
+    case MethodePaires:
+    case MethodePairesEtendues: {
+        int ones = 0;
+        for (int seed : seeds) {
+            if (seed == 1) {
+                ++ones;
+                continue;
+            }
+            if (seed != 3 && seed != 5 && seed != 7)
+                return refuse();
+            int position = seed;
+            while (position <= n && taken[position])
+                ++position;
+            if (position > n)
+                return refuse();
+            taken[position] = true;
+        }
+        if (ones != 2)
+            return refuse();
+        break;
+    }
+    default:
+        return refuse();
+    }
+    return {};
+}
+
+// ---- Draw ------------------------------------------------------------------------
+
+platform::Result<int> TIRNT1281::Tirage_Au_Sort(platform::RandomSource& random, int maxAttempts)
+{
+    const auto giveUp = [this](platform::Error error) -> platform::Result<int> {
+        Efface_Tirage();
+        gNbCombattants = 0;
+        return error;
+    };
+    if (const platform::Status check = Controle_Tirage(); !check)
+        return giveUp(check.error());
+    for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
+        Efface_Tirage();
+        drawOrder(random);
+        if (Placement_Tableau(random))
+            return attempt;
+    }
+    return giveUp(makeError(ErrorKind::Invalid,
+                            QStringLiteral("Weight class %1: no balanced bracket in %2 draws; the seeds "
+                                           "and placings of the groups cannot be kept apart. Change the "
+                                           "seeds or the separation and draw again")
+                                .arg(gCodePoids.trimmed())
+                                .arg(maxAttempts)));
+}
+
+void TIRNT1281::Permutation_Aleatoire(platform::RandomSource& random)
+{
+    const int size = std::clamp(gTaillePermutation, 0, kMaxCombattants);
+    for (int i = 1; i <= size; ++i)
+        gPermutation[i] = 0;
+    // Each number goes to a cell drawn uniformly among the free ones, so
+    // every arrangement is equally likely.
+    for (int v = 1; v <= size; ++v) {
+        int skip = random.nextInt(size - v + 1);
+        int cell = 1;
+        while (gPermutation[cell] != 0 || skip > 0) {
+            if (gPermutation[cell] == 0)
+                --skip;
+            ++cell;
+        }
+        gPermutation[cell] = v;
+    }
+}
+
+void TIRNT1281::drawOrder(platform::RandomSource& random)
+{
+    gNbTetes = 0;
+    gNbCombattants = 0;
+    gNbGroupesTirage = gNbGroupes;
+    gTaillePermutation = gNbGroupes;
+    Permutation_Aleatoire(random);
+    for (int k = 1; k <= gNbGroupesTirage; ++k)
+        gOrdreGroupes[k] = gPermutation[k];
+
+    for (int k = 1; k <= gNbGroupesTirage; ++k) {
+        const int g = gOrdreGroupes[k];
+        gNbActifsGroupe[k] = 0;
+        if (gEffectifGroupe[g] == 0)
+            continue;
+        // A placing 1 or 2 already held in the group, or any other value,
+        // draws a rank like a competitor not placed before: every member
+        // taking part gets exactly one rank.
+        std::array<bool, kMaxMembres + 1> drawsRank{};
+        for (int m = 1; m <= gEffectifGroupe[g]; ++m) {
+            if (!isPresent(gXTypeMembre[g][m]))
+                continue;
+            ++gNbActifsGroupe[k];
+            const int pi = gPIMembre[g][m];
+            if ((pi == 1 || pi == 2) && gMembreRang[pi][k] == 0)
+                numberMember(g, m, k, pi, pi);
+            else
+                drawsRank[m] = true;
+        }
+        gRangMaxGroupe[k] =
+            gNbActifsGroupe[k] + (gMembreRang[1][k] == 0 ? 1 : 0) + (gMembreRang[2][k] == 0 ? 1 : 0);
+        if (gRangMaxGroupe[k] >= 3) {
+            gTaillePermutation = gRangMaxGroupe[k] - 2;
+            Permutation_Aleatoire(random);
+            for (int j = 1; j <= gTaillePermutation; ++j)
+                gRangsAleatoires[j] = gPermutation[j] + 2;
+            int j = 0;
+            for (int m = 1; m <= gEffectifGroupe[g]; ++m) {
+                if (drawsRank[m])
+                    numberMember(g, m, k, kPiAucun, gRangsAleatoires[++j]);
+            }
+        }
+    }
+    setSectionTables();
+}
+
+void TIRNT1281::numberMember(int g, int m, int k, int pi, int rank)
+{
+    const int n = ++gNbCombattants;
+    QString& code = gCodeGroupe[g];
+    const QString head = (code + QStringLiteral("  ")).left(3);
+    if (code.trimmed().size() < 3)
+        code = head;
+    gLignesCombattants[n] =
+        Ligne_Combattant(head, gLigueMembre[g][m], gClubMembre[g][m], gNomMembre[g][m], gGradeMembre[g][m]);
+    gGroupeCombattant[n] = k;
+    gPICombattant[n] = pi;
+    gPNCombattant[n] = gPNMembre[g][m];
+    gRangCombattant[n] = rank;
+    gMembreRang[rank][k] = n;
+    if (gPNMembre[g][m] != 0) {
+        ++gNbTetes;
+        gTetesNumero[gNbTetes] = gPNMembre[g][m];
+        gTetesCombattant[gNbTetes] = n;
+    }
+}
+
+void TIRNT1281::setSectionTables()
+{
+    if (gNbCombattants <= kPlacesParFeuille) {
+        for (int p = 1; p <= 16; ++p)
+            gTableSections[p] = kSections64[p - 1];
+        for (int level = 1; level <= 4; ++level) {
+            gDebutNiveau[level] = kDebutNiveau64[level - 1];
+            gLongueurNiveau[level] = kLongueurNiveau64[level - 1];
+        }
+    } else {
+        for (int p = 1; p <= 16; ++p) {
+            gTableSections[2 * p - 1] = kSections64[p - 1];
+            gTableSections[2 * p] = kSections64[p - 1] + 16;
+        }
+        for (int level = 1; level <= 5; ++level) {
+            gDebutNiveau[level] = kDebutNiveau128[level - 1];
+            gLongueurNiveau[level] = kLongueurNiveau128[level - 1];
+        }
+    }
+}
+
+// ---- Placement -------------------------------------------------------------------
+
+bool TIRNT1281::Placement_Tableau(platform::RandomSource& random)
+{
+    attemptFault_ = false;
+    if (!buildSeedList(random))
+        return false;
+    if (gNbTetes != 0)
+        placeSeeds(random);
+
+    const auto placed = [this](int r, int k) { return gQuartRang[r][k] != 0; };
+    const auto placeIfThere = [&](int r, int k) {
+        if (!placed(r, k) && gMembreRang[r][k] != 0)
+            placeMember(r, k, random);
+    };
+    for (int r = 1; r <= 2; ++r) {
+        for (int s = 1; s <= gNbTetes; ++s)
+            placeIfThere(r, gGroupeCombattant[gListeTetes[s]]);
+        for (int k = 1; k <= gNbGroupesTirage; ++k)
+            placeIfThere(r, k);
+    }
+    const auto placeRest = [&](int k) {
+        for (int r = 3; r <= gRangMaxGroupe[k]; ++r)
+            placeIfThere(r, k);
+    };
+    for (int k = 1; k <= gNbGroupesTirage; ++k) {
+        if (gNbPlacesGroupe[k] > 4)
+            placeRest(k);
+    }
+    for (int k = 1; k <= gNbGroupesTirage; ++k) {
+        if (gNbActifsGroupe[k] >= 4 && gNbPlacesGroupe[k] < 4) {
+            for (int r = 3; r <= gRangMaxGroupe[k] && gNbPlacesGroupe[k] < 4; ++r)
+                placeIfThere(r, k);
+        }
+    }
+    for (int k = 1; k <= gNbGroupesTirage; ++k) {
+        if (gNbActifsGroupe[k] < 4 && gRangMaxGroupe[k] >= 3)
+            placeRest(k);
+    }
+    for (int k = 1; k <= gNbGroupesTirage; ++k) {
+        if (gNbActifsGroupe[k] > 4)
+            placeRest(k);
+    }
+
+    for (int e = 1; e <= 8; ++e) {
+        if (!Place_Huitieme(e, random))
+            attemptFault_ = true;
+    }
+    return !attemptFault_ && isBalanced() && slotsAreSound();
+}
+
+bool TIRNT1281::buildSeedList(platform::RandomSource& random)
+{
+    if (gNbTetes > kMaxTetesPlacees)
+        return false;
+    switch (gMethodeTetes) {
+    case MethodeParNumero:
+        for (int i = 1; i <= gNbTetes; ++i) {
+            const int number = gTetesNumero[i];
+            if (number < 1 || number > kMaxTetesPlacees)
+                return false;
+            gListeTetes[number] = gTetesCombattant[i];
+        }
+        break;
+    case MethodeAleatoire:
+        gTaillePermutation = gNbTetes;
+        Permutation_Aleatoire(random);
+        for (int i = 1; i <= gNbTetes; ++i)
+            gListeTetes[i] = gTetesCombattant[gPermutation[i]];
+        break;
+    case MethodePaires:
+    case MethodePairesEtendues: {
+        int x = random.nextInt(2) + 1;
+        for (int i = 1; i <= gNbTetes; ++i) {
+            const int number = gTetesNumero[i];
+            if (number == 3 || number == 5 || number == 7) {
+                int position = number;
+                while (position <= kMaxTetesPlacees && gListeTetes[position] != 0)
+                    ++position;
+                if (position > kMaxTetesPlacees)
+                    return false;
+                gListeTetes[position] = gTetesCombattant[i];
+            } else {
+                gListeTetes[x] = gTetesCombattant[i];
+                x = 3 - x;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    // Every seed must stand at one of the positions the seeds' phase reads.
+    for (int i = 1; i <= gNbTetes; ++i) {
+        if (gListeTetes[i] == 0)
+            return false;
+    }
+    return true;
+}
+
+void TIRNT1281::placeSeeds(platform::RandomSource& random)
+{
+    for (int i = 1; i <= 8; ++i)
+        gOrdreQuarts[i] = kOrdreQuarts[i - 1];
+    int cursor = random.nextInt(4) + 1;
+    for (int s = 1; s <= gNbTetes; ++s) {
+        const int offset = random.nextInt(2) - 1;
+        const int n = gListeTetes[s];
+        const int q = gOrdreQuarts[cursor];
+        const int h = halfOfQuarter(q);
+        int e;
+        switch (fewer(gNbHuitieme[2 * q - 1], gNbHuitieme[2 * q])) {
+        case 1: e = 2 * q - 1; break;
+        case 2: e = 2 * q; break;
+        default: e = 2 * q + offset; break;
+        }
+        book(n, gRangCombattant[n], gGroupeCombattant[n], h, q, e);
+        cursor = cursor % 4 + 1;
+    }
+}
+
+void TIRNT1281::placeMember(int r, int k, platform::RandomSource& random)
+{
+    const int n = gMembreRang[r][k];
+    const auto chooseOfTwo = [&random](int first, int groupOne, int groupTwo, int allOne, int allTwo) {
+        int side = fewer(groupOne, groupTwo);
+        if (side == 0)
+            side = fewer(allOne, allTwo);
+        if (side == 0)
+            side = random.nextInt(2) + 1;
+        return first + side - 1;
+    };
+
+    int h = 0;
+    if ((r == 1 || r == 2) && gQuartRang[3 - r][k] != 0)
+        h = 3 - halfOfQuarter(gQuartRang[3 - r][k]);
+    else
+        h = chooseOfTwo(1, gNbMoitieGroupe[1][k], gNbMoitieGroupe[2][k], gNbMoitie[1], gNbMoitie[2]);
+    const int q = chooseOfTwo(2 * h - 1, gNbQuartGroupe[2 * h - 1][k], gNbQuartGroupe[2 * h][k],
+                              gNbQuart[2 * h - 1], gNbQuart[2 * h]);
+    const int e = chooseOfTwo(2 * q - 1, gNbHuitiemeGroupe[2 * q - 1][k], gNbHuitiemeGroupe[2 * q][k],
+                              gNbHuitieme[2 * q - 1], gNbHuitieme[2 * q]);
+    book(n, r, k, h, q, e);
+}
+
+void TIRNT1281::book(int n, int r, int k, int h, int q, int e)
+{
+    if (gNbHuitieme[e] >= kMaxParHuitieme) {
+        // Far out of balance: the attempt is refused whatever follows.
+        attemptFault_ = true;
+        gQuartRang[r][k] = q;
+        return;
+    }
+    ++gNbMoitie[h];
+    ++gNbQuart[q];
+    ++gNbHuitieme[e];
+    ++gNbMoitieGroupe[h][k];
+    ++gNbQuartGroupe[q][k];
+    ++gNbHuitiemeGroupe[e][k];
+    gListeHuitieme[e][gNbHuitieme[e]] = n;
+    gQuartRang[r][k] = q;
+    ++gNbPlacesGroupe[k];
+}
+
+bool TIRNT1281::isBalanced() const
+{
+    const auto close = [](int a, int b) { return std::abs(a - b) <= 1; };
+    if (!close(gNbMoitie[1], gNbMoitie[2]) || !close(gNbQuart[1], gNbQuart[2]) ||
+        !close(gNbQuart[3], gNbQuart[4]))
+        return false;
+    for (int e = 1; e <= 7; e += 2) {
+        if (!close(gNbHuitieme[e], gNbHuitieme[e + 1]))
+            return false;
+    }
+    return true;
+}
+
+bool TIRNT1281::slotsAreSound() const
+{
+    std::array<int, kMaxCombattants + 1> seen{};
+    const int slots = nombrePlaces();
+    for (int s = 1; s <= kMaxCombattants; ++s) {
+        const int n = gTableauPlaces[s];
+        if (n == 0)
+            continue;
+        if (s > slots || n < 1 || n > gNbCombattants || ++seen[n] > 1)
+            return false;
+    }
+    for (int n = 1; n <= gNbCombattants; ++n) {
+        if (seen[n] != 1)
+            return false;
+    }
+    return true;
+}
+
+// ---- Slots inside an eighth -------------------------------------------------------
+
+bool TIRNT1281::Place_Huitieme(int e, platform::RandomSource& random)
+{
+    const bool large = gNbCombattants > kPlacesParFeuille;
+    const int slotsPerEighth = large ? kSlotsPerEighth128 : kSlotsPerEighth64;
+    const int lastValueOfSide1 = slotsPerEighth;
+    const int levels = large ? 5 : 4;
+    const int m = gNbHuitieme[e];
+    bool sound = true;
+
+    // 1. Reset.
+    for (int i = 1; i <= m; ++i) {
+        gGenreMembre[i] = 0;
+        gPartenaire[i] = 0;
+        gOrdreMembre[i] = 0;
+    }
+    for (int kind = 1; kind <= kKinds; ++kind)
+        gNbGenre[kind] = 0;
+
+    // 2. Kinds: same-group pairs and ranked members take their turns first.
+    const auto pi = [this](int n) { return gPICombattant[n]; };
+    const auto pn = [this](int n) { return gPNCombattant[n]; };
+    for (int i = 1; i <= m; ++i) {
+        if (gGenreMembre[i] != 0)
+            continue;
+        const int n = gListeHuitieme[e][i];
+        const int g = gGroupeCombattant[n];
+        int j = 0;
+        if (gNbHuitiemeGroupe[e][g] > 1) {
+            for (int candidate = i + 1; candidate <= m && j == 0; ++candidate) {
+                if (gGroupeCombattant[gListeHuitieme[e][candidate]] == g)
+                    j = candidate;
+            }
+        }
+        if (j != 0) {
+            const int mate = gListeHuitieme[e][j];
+            if (pi(mate) == 1 || pi(mate) == 2) {
+                gGenreMembre[i] = 1;
+                gGenreMembre[j] = 2;
+            } else if (pi(n) == 1 || pn(n) == 2) {
+                gGenreMembre[i] = 3;
+                gGenreMembre[j] = 7;
+            } else if (pi(n) == 2) {
+                gGenreMembre[i] = 5;
+                gGenreMembre[j] = 7;
+            } else {
+                gGenreMembre[i] = kPairedKind;
+                gGenreMembre[j] = kPairedKind;
+                gPartenaire[i] = j;
+                gPartenaire[j] = i;
+            }
+        } else if (pi(n) == 1 || pn(n) != 0) {
+            // Also the odd one out of a group with three or five members here.
+            gGenreMembre[i] = 4;
+        } else if (pi(n) == 2) {
+            gGenreMembre[i] = 6;
+        } else {
+            gGenreMembre[i] = kPairedKind;
+        }
+    }
+    for (int i = 1; i <= m; ++i) {
+        const int kind = gGenreMembre[i];
+        gListeGenre[kind][++gNbGenre[kind]] = i;
+    }
+
+    // 3. Turns, kind by kind, in a random order within each kind.
+    int turn = 0;
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        const int count = gNbGenre[kind];
+        int given = 0;
+        while (given < count) {
+            int j = random.nextInt(count) + 1;
+            while (gOrdreMembre[gListeGenre[kind][j]] != 0)
+                j = j % count + 1;
+            const int i = gListeGenre[kind][j];
+            gOrdreMembre[i] = ++turn;
+            gSequence[turn] = i;
+            ++given;
+            const int partner = gPartenaire[i];
+            if (kind == kPairedKind && partner != 0 && gOrdreMembre[partner] == 0) {
+                gOrdreMembre[partner] = ++turn;
+                gSequence[turn] = partner;
+                ++given;
+            }
+        }
+    }
+
+    // 4. Value sequence: each level's section values rotated from a random start.
+    int p = 1;
+    for (int level = 1; level <= levels; ++level) {
+        const int first = gDebutNiveau[level];
+        const int last = first + gLongueurNiveau[level] - 1;
+        int x = random.nextInt(gLongueurNiveau[level]) + first;
+        while (true) {
+            gValeursHuitieme[p] = gTableSections[x];
+            ++p;
+            if (p > last)
+                break;
+            x = x == last ? first : x + 1;
+        }
+    }
+    const int sequenceEnd = p - 1;
+
+    // 5. Sides.
+    for (int side = 1; side <= 2; ++side) {
+        gNbTetesCote[side] = 0;
+        gNbClassesCote[side] = 0;
+        gNbCote[side] = 0;
+        for (int k = 1; k <= gNbGroupesTirage; ++k)
+            gNbCoteGroupe[side][k] = 0;
+    }
+    gPositionCote[1] = 1;
+    gPositionCote[2] = 2;
+    if (gValeursHuitieme[1] != 1)
+        std::swap(gPositionCote[1], gPositionCote[2]);
+    int current = 1;
+    const auto sideOfValue = [&](int value) { return value <= lastValueOfSide1 ? 1 : 2; };
+
+    // 6. Each member in turn takes a side, then that side's next value.
+    for (int t = 1; t <= m; ++t) {
+        const int n = gListeHuitieme[e][gSequence[t]];
+        const int g = gGroupeCombattant[n];
+        const bool seeded = pn(n) != 0;
+        const bool ranked = pi(n) == 1 || pi(n) == 2 || seeded;
+        int side = fewer(gNbCoteGroupe[1][g], gNbCoteGroupe[2][g]);
+        if (side == 0 && (pi(n) == 1 || seeded)) {
+            side = fewer(gNbTetesCote[1], gNbTetesCote[2]);
+            if (side == 0)
+                side = fewer(gNbClassesCote[1], gNbClassesCote[2]);
+        } else if (side == 0 && pi(n) == 2) {
+            side = fewer(gNbClassesCote[1], gNbClassesCote[2]);
+            if (side == 0)
+                side = fewer(gNbTetesCote[1], gNbTetesCote[2]);
+        }
+        if (side == 0)
+            side = fewer(gNbCote[1], gNbCote[2]);
+        if (side == 0)
+            side = current <= sequenceEnd ? sideOfValue(gValeursHuitieme[current]) : 1;
+
+        const int position = gPositionCote[side];
+        const int value = position <= sequenceEnd ? gValeursHuitieme[position] : 0;
+        const int slot = (value + 1) / 2 + (e - 1) * slotsPerEighth;
+        // A side with more members than slots: its next value is missing or
+        // repeats a slot already given. The member gets no slot here and the
+        // attempt is drawn again.
+        if (value < 1 || value > 2 * slotsPerEighth || gTableauPlaces[slot] != 0)
+            sound = false;
+        else
+            gTableauPlaces[slot] = n;
+
+        ++gNbCoteGroupe[side][g];
+        ++gNbCote[side];
+        if (ranked) {
+            ++gNbClassesCote[side];
+            if (!(pi(n) == 2 && !seeded))
+                ++gNbTetesCote[side];
+        }
+
+        int next = position + 1;
+        if (side == 1) {
+            while (next <= sequenceEnd && gValeursHuitieme[next] > lastValueOfSide1)
+                ++next;
+        } else {
+            while (next <= sequenceEnd && gValeursHuitieme[next] <= lastValueOfSide1)
+                ++next;
+        }
+        gPositionCote[side] = std::min(next, sequenceEnd + 1);
+        current = std::min(gPositionCote[1], gPositionCote[2]);
+    }
+    return sound;
+}
+
+}  // namespace enrolda
