@@ -1,0 +1,237 @@
+#include "enrolda/logic/bracket_sheet.h"
+
+#include "common/arbre_tableau.h"
+#include "common/draw_file.h"
+#include "enrolda/logic/draw_sheet_header.h"
+#include "enrolda/logic/repechage_frames.h"
+#include "enrolda/logic/team_weight_classes.h"
+
+namespace enrolda {
+
+namespace {
+
+using platform::PageOrientation;
+using platform::PrintEnd;
+
+constexpr int kPortraitLimit = 32;
+constexpr double kSheetFontSize = 5.5;
+constexpr double kTextAboveRow = 1.5;  // a name's top stands this far above its row
+constexpr double kLaterColumn = 20;    // width of every column after the first
+constexpr int kLevels = 3;             // text levels of the sheet
+constexpr int kLastRow = 128;
+constexpr int kRightHalfRecords = 64;  // the right half's record of a row
+
+// Text levels 1..3: first row and row step.
+constexpr int kFirstRow[kLevels] = {1, 3, 7};
+constexpr int kRowStep[kLevels] = {4, 8, 16};
+// First record and record step, for 32 or fewer and for 33 or more.
+constexpr int kFirstRecordSmall[kLevels] = {2, 4, 8};
+constexpr int kRecordStepSmall[kLevels] = {4, 8, 16};
+constexpr int kFirstRecordLarge[kLevels] = {1, 2, 4};
+constexpr int kRecordStepLarge[kLevels] = {2, 4, 8};
+
+// x of Code, Club, Nom and Grade in the start level's layout.
+struct StartColumns {
+    double code, club, nom, grade;
+};
+constexpr StartColumns kStartUpTo16{15, 21, 45, 74};
+constexpr StartColumns kStartUpTo32{0, 10, 32, 58};
+constexpr StartColumns kStartLandscape{0, 6, 25, 60};
+
+constexpr int kStartNomLength = 15;
+constexpr int kLaterNomLength = 14;
+constexpr int kRightNomLength = 20;
+constexpr int kRightLaterNomLength = 15;
+
+// Bracket columns 1..5: drawn from this many competitors, box tops, box height.
+struct BracketColumn {
+    int from;
+    int firstTop;
+    int topStep;
+    int boxes;
+    int height;
+};
+constexpr BracketColumn kColumns[] = {
+    {17, 1, 8, 16, 4},
+    {9, 3, 16, 8, 8},
+    {1, 7, 32, 4, 16},
+    {1, 15, 64, 2, 32},
+    {1, 31, 64, 1, 64},
+};
+
+// One box open towards the page edge: top edge from outer to inner side,
+// inner side down, bottom edge back.
+void bracketBox(platform::PageCanvas& canvas, double outer, double inner, double top, double height)
+{
+    canvas.lineRelative({outer, top}, {inner - outer, 0});
+    canvas.lineToRelative({0, height});
+    canvas.lineToRelative({outer - inner, 0});
+}
+
+void printPiece(platform::PageCanvas& canvas, double x, const QString& text, PrintEnd end = PrintEnd::Adjacent)
+{
+    canvas.setCurrentX(x);
+    canvas.print(text, end);
+}
+
+void printStartLeft(platform::PageCanvas& canvas, const common::Enreg_Tirage& record, const StartColumns& at,
+                    double size)
+{
+    canvas.setFontSize(size);
+    printPiece(canvas, at.code, record.Code);
+    printPiece(canvas, at.club, record.Club);
+    canvas.setBold(true);
+    canvas.setFontSize(size + 0.5);
+    printPiece(canvas, at.nom, record.Nom.left(kStartNomLength));
+    canvas.setFontSize(size - 0.5);
+    printPiece(canvas, at.grade, record.Grade);
+    canvas.setBold(false);
+    canvas.setFontSize(size);
+}
+
+void printStartRight(platform::PageCanvas& canvas, const common::Enreg_Tirage& record, double sw)
+{
+    printPiece(canvas, sw - 46.5, record.Grade);
+    canvas.setBold(true);
+    printPiece(canvas, sw - 43.5, record.Nom.left(kRightNomLength));
+    canvas.setBold(false);
+    printPiece(canvas, sw - 23, QLatin1Char(' ') + record.Code);
+    printPiece(canvas, sw - 17, record.Club, PrintEnd::NewLine);
+}
+
+void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClass& size, int competitors,
+                      int base, const BracketSheet::Records& records, double sw)
+{
+    const bool landscape = size.landscape();
+    const double s = competitors <= kPortraitLimit ? 6.5 : 5.5;
+    const StartColumns& start = landscape ? kStartLandscape : competitors <= 16 ? kStartUpTo16 : kStartUpTo32;
+    const int* firstRecord = competitors <= kPortraitLimit ? kFirstRecordSmall : kFirstRecordLarge;
+    const int* recordStep = competitors <= kPortraitLimit ? kRecordStepSmall : kRecordStepLarge;
+    canvas.setFontSize(s);
+    const auto named = [&](int number) -> const common::Enreg_Tirage* {
+        const auto found = records.constFind(number);
+        return found != records.constEnd() && found->isNamed() ? &*found : nullptr;
+    };
+    for (int level = size.startLevel; level <= kLevels; ++level) {
+        const int i = level - 1;
+        const bool isStart = level == size.startLevel;
+        for (int k = 0, row = kFirstRow[i]; row <= kLastRow; ++k, row += kRowStep[i]) {
+            const int number = base + firstRecord[i] + k * recordStep[i];
+            canvas.setCurrentY(size.y0 + row - kTextAboveRow);
+            if (const common::Enreg_Tirage* left = named(number)) {
+                if (isStart)
+                    printStartLeft(canvas, *left, start, s);
+                else
+                    printPiece(canvas, size.firstColumn + 1 + kLaterColumn * (level - 2), left->Nom.left(kLaterNomLength),
+                               landscape ? PrintEnd::Adjacent : PrintEnd::NewLine);
+            }
+            if (!landscape)
+                continue;
+            if (const common::Enreg_Tirage* right = named(number + kRightHalfRecords)) {
+                if (isStart)
+                    printStartRight(canvas, *right, sw);
+                else
+                    printPiece(canvas, sw - 43.5 - kLaterColumn * (level - 1), right->Nom.left(kRightLaterNomLength),
+                               PrintEnd::NewLine);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+BracketSheet::SizeClass BracketSheet::sizeClass(int competitors)
+{
+    if (competitors <= 8)
+        return {PageOrientation::Portrait, 210, 25, 60, 1, 3};
+    if (competitors <= 16)
+        return {PageOrientation::Portrait, 210, 25, 60, 1, 2};
+    if (competitors <= kPortraitLimit)
+        return {PageOrientation::Portrait, 210, 25, 60, 1, 1};
+    return {PageOrientation::Landscape, 220, 30, 45, common::Arbre_Tableau::sheetCount(competitors), 1};
+}
+
+platform::Result<BracketSheet::Records> BracketSheet::readDrawFile(const DrawSheetData& data)
+{
+    const common::TIRNT1281::PoolClass& c = data.classe;
+    platform::Result<QString> path = common::DrawFile::pathIn(c.folder, c.sex, c.ageLetter, c.weightCode);
+    if (!path)
+        return path.error();
+    auto file = common::DrawFile::open(path.value(), common::DrawFile::Mode::ReadOnly);
+    if (!file)
+        return file.error();
+    Records records;
+    for (int sheet = 1; sheet <= common::Arbre_Tableau::sheetCount(data.nbCombattants); ++sheet) {
+        const int base = common::Arbre_Tableau::base(sheet);
+        for (int o = 1; o <= common::Arbre_Tableau::kLastTreeOffset; ++o) {
+            platform::Result<common::DrawFile::Read> read = file.value()->read(base + o);
+            if (!read)
+                return read.error();
+            records.insert(base + o, read.value().record);
+        }
+    }
+    return records;
+}
+
+void BracketSheet::drawBracketLines(platform::PageCanvas& canvas, int competitors, double sw)
+{
+    const SizeClass size = sizeClass(competitors);
+    const double w = size.firstColumn;
+    for (int col = 1; col <= static_cast<int>(std::size(kColumns)); ++col) {
+        const BracketColumn& column = kColumns[col - 1];
+        if (competitors < column.from)
+            continue;
+        double left = w + kLaterColumn * (col - 2);
+        double right = left + kLaterColumn;
+        if (col == 1) {
+            left = 0;
+            right = w;
+        } else if (col == 2 && competitors <= 16) {
+            // A bracket of 9 to 16 has no first column; its second is twice as wide.
+            left = 40;
+            right = 80;
+        }
+        for (int b = 0; b < column.boxes; ++b) {
+            const double top = size.y0 + column.firstTop + b * column.topStep;
+            bracketBox(canvas, left, right, top, column.height);
+            if (size.landscape())
+                bracketBox(canvas, sw - left, sw - right, top, column.height);
+        }
+    }
+    const auto finalBox = [&](double x1, double x2, double r1, double r2) {
+        canvas.line({x1, size.y0 + r1}, {x2, size.y0 + r2}, platform::LineShape::Box);
+    };
+    if (!size.landscape()) {
+        finalBox(125, 150, 61, 66);
+    } else {
+        finalBox(100, 125, 61, 66);
+        finalBox(160, 185, 61, 66);
+        finalBox(130, 155, 70, 75);
+    }
+}
+
+void BracketSheet::Imprime_Tableau_Tirage(platform::PageCanvas& canvas, const DrawSheetData& data,
+                                          const Records& records, DrawSheetContext& context)
+{
+    const SizeClass size = sizeClass(data.nbCombattants);
+    canvas.setOrientation(size.orientation);
+    canvas.setScaleMode(platform::ScaleMode::Millimetres);
+    for (int sheet = 1; sheet <= size.sheets; ++sheet) {
+        DrawSheetHeader::Entete_Feuille(canvas, data, QString::number(sheet));
+        canvas.setFontSize(kSheetFontSize);
+        canvas.setItalic(false);
+        canvas.setFontTransparent(false);
+        canvas.setScaleMode(platform::ScaleMode::Millimetres);
+        canvas.setScaleHeight(size.scaleHeight);
+        const double sw = canvas.scaleWidth();
+        drawBracketLines(canvas, data.nbCombattants, sw);
+        TeamWeightClasses::printBracketLabels(canvas, data, size.y0, context);
+        printCompetitors(canvas, size, data.nbCombattants, common::Arbre_Tableau::base(sheet), records, sw);
+        if (data.repechage)
+            RepechageFrames::Imprime_Corps_Tableau(canvas, data, sheet);
+        if (sheet < size.sheets)
+            canvas.newPage();
+    }
+}
+
+}  // namespace enrolda

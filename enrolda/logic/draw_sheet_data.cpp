@@ -1,0 +1,53 @@
+#include "enrolda/logic/draw_sheet_data.h"
+
+namespace enrolda {
+
+namespace {
+
+const QString kTeamLabel = QStringLiteral("EQU");
+const QString kInternational = QStringLiteral("INT");
+constexpr int kSmallClassLimit = 8;
+
+int competitorOfSlot(const DrawSheetData& data, int s)
+{
+    if (s < 1 || s > data.tableauPlaces.size())
+        return 0;
+    return data.tableauPlaces.at(s - 1);
+}
+
+}  // namespace
+
+QString DrawSheetData::ligneOfSlot(int s) const
+{
+    const int c = competitorOfSlot(*this, s);
+    if (c <= 0 || c >= lignesCombattants.size())
+        return {};
+    return lignesCombattants.at(c);
+}
+
+bool DrawSheetData::slotLacksLine(int s) const
+{
+    const int c = competitorOfSlot(*this, s);
+    return c < 0 || (c > 0 && c >= lignesCombattants.size());
+}
+
+bool DrawSheetData::isTeamEvent() const
+{
+    return classe.weightLabel.trimmed().toUpper() == kTeamLabel;
+}
+
+bool DrawSheetData::drawsTeamClasses() const
+{
+    return isTeamEvent() && niveau.trimmed().toUpper() != kInternational;
+}
+
+bool DrawSheetData::isSmallClass() const
+{
+    if (modeTableauFinal)
+        return false;
+    if (niveau == kInternational)
+        return nbCombattants < miniCbt + 1;
+    return nbCombattants < kSmallClassLimit;
+}
+
+}  // namespace enrolda

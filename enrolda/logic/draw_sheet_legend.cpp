@@ -1,0 +1,89 @@
+#include "enrolda/logic/draw_sheet_legend.h"
+
+#include "platform/cp1252.h"
+#include "platform/folder_lookup.h"
+#include "platform/vb_conversions.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace enrolda {
+
+namespace {
+
+const QString kInfoFile = QStringLiteral("InfoTirage.par");
+constexpr double kLegendSize = 6.5;
+constexpr double kInfoTop = 33;
+constexpr double kInfoStepPortrait = 2;
+constexpr double kInfoStepLandscape = 4;
+constexpr double kInfoXPortrait = 150;
+// Up to this many competitors the sheet is portrait.
+constexpr int kPortraitLimit = 32;
+
+constexpr double kBoxTop = 130;
+constexpr double kBoxWidth = 35;
+constexpr double kBoxHeightPortrait = 35;
+constexpr double kBoxHeightLandscape = 27;
+constexpr double kBoxLeftPortrait = 130;
+constexpr double kBoxLeftLandscape = 125;
+constexpr double kLabelTop = 132;
+constexpr int kPlaces[] = {1, 2, 3, 3, 5, 5, 7, 7};
+
+}  // namespace
+
+QStringList DrawSheetLegend::readInfoLines(const QString& folder)
+{
+    const std::optional<QString> name = platform::findInFolder(folder.isEmpty() ? QStringLiteral(".") : folder,
+                                                                kInfoFile);
+    if (!name)
+        return {};
+    QFile file(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(*name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < bytes.size() && lines.size() < kMaxInfoLines) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes.at(end) != '\r' && bytes.at(end) != '\n')
+            ++end;
+        lines.append(platform::cp1252::decode(QByteArrayView(bytes).sliced(start, end - start)));
+        if (end < bytes.size() && bytes.at(end) == '\r')
+            ++end;
+        if (end < bytes.size() && bytes.at(end) == '\n')
+            ++end;
+        start = end;
+    }
+    return lines;
+}
+
+void DrawSheetLegend::Imprime_Legende(platform::PageCanvas& canvas, const DrawSheetData& data, int sheet)
+{
+    const bool portrait = data.nbCombattants <= kPortraitLimit;
+    canvas.setFontSize(kLegendSize);
+    if (data.infos) {
+        const QStringList& lines = data.infoLines;
+        for (int j = 1; j <= lines.size() && j <= kMaxInfoLines; ++j) {
+            const QString& line = lines.at(j - 1);
+            canvas.setCurrentX(portrait ? kInfoXPortrait : canvas.scaleWidth() / 2 - canvas.textWidth(line) / 2);
+            canvas.setCurrentY(kInfoTop + (portrait ? kInfoStepPortrait : kInfoStepLandscape) * j);
+            canvas.print(line);
+        }
+    }
+    if (sheet != 1)
+        return;
+    const double left = portrait ? kBoxLeftPortrait : kBoxLeftLandscape;
+    canvas.setCurrentX(left);
+    canvas.setCurrentY(kBoxTop);
+    canvas.lineToRelative({kBoxWidth, portrait ? kBoxHeightPortrait : kBoxHeightLandscape},
+                          platform::LineShape::Box);
+    canvas.setCurrentY(kLabelTop);
+    for (const int place : kPlaces) {
+        canvas.setCurrentX(left + 1);
+        canvas.print(platform::vb::Str(static_cast<long long>(place)) + QStringLiteral(" - "));
+        if (portrait)
+            canvas.print();
+    }
+}
+
+}  // namespace enrolda

@@ -1,0 +1,201 @@
+#include "enrolda/logic/pool_sheets.h"
+
+#include "common/ligne_combattant.h"
+#include "enrolda/logic/draw_sheet_header.h"
+#include "enrolda/logic/team_weight_classes.h"
+#include "platform/vb_conversions.h"
+
+namespace enrolda {
+
+namespace {
+
+namespace ligne = common::ligne_combattant;
+using platform::PrintEnd;
+
+// Pool tables, in millimetres of a landscape page.
+constexpr double kPoolTop = 25;
+constexpr double kTableLeft = 19;
+constexpr double kTableRight = 270;
+constexpr double kGridColumn = 10;
+constexpr double kLineX = 20;
+
+struct ColumnPiece {
+    ligne::Part part;
+    double x;
+};
+constexpr ColumnPiece kColumns[] = {
+    {ligne::kCode, 20}, {ligne::kLigue, 30}, {ligne::kClub, 45}, {ligne::kNom, 120}, {ligne::kGrade, 190},
+};
+
+// Small categories.
+constexpr double kSmallTopFew = 40;   // fewer than 6 competitors
+constexpr double kSmallTopMany = 30;
+constexpr int kFewLimit = 6;
+constexpr double kPairingLength = 80;
+
+void pairing(platform::PageCanvas& canvas, double x, double y, double height)
+{
+    canvas.line({x, y}, {x + kPairingLength, y});
+    canvas.lineTo({x + kPairingLength, y + height});
+    canvas.lineTo({x, y + height});
+}
+
+void winnerLine(platform::PageCanvas& canvas, double x, double y)
+{
+    canvas.line({x, y}, {x + kPairingLength, y});
+}
+
+void printAt(platform::PageCanvas& canvas, double x, double y, const QString& text, PrintEnd end = PrintEnd::NewLine)
+{
+    canvas.setCurrentX(x);
+    canvas.setCurrentY(y);
+    canvas.print(text, end);
+}
+
+// A pool of two or fewer members on a small category's sheet: its members
+// written on the lines of a small bracket.
+void printPair(platform::PageCanvas& canvas, const DrawSheetData& data, int number, const QStringList& members)
+{
+    canvas.print();
+    const double y = canvas.currentY();
+    if (data.nbCombattants == 4) {
+        // Pool 2 stands on the lines of pool 1's second pairing.
+        static constexpr double kOffsets[2][2] = {{5, 25}, {-7, 13}};
+        for (int i = 0; i < members.size() && i < 2; ++i)
+            printAt(canvas, kLineX, y + 1 + kOffsets[number - 1][i], members.at(i));
+        if (number == 1) {
+            pairing(canvas, 19, y + 11, 20);
+            pairing(canvas, 19, y + 51, 20);
+            pairing(canvas, 99, y + 21, 40);
+            winnerLine(canvas, 179, y + 41);
+        } else {
+            pairing(canvas, 80, y + 41, 20);
+            winnerLine(canvas, 160, y + 51);
+        }
+        return;
+    }
+    if (!members.isEmpty()) {
+        printAt(canvas, kLineX, y + 32, members.at(0));
+    }
+    for (int i = 0; i < 3; ++i)
+        canvas.print();
+    const double t = canvas.textHeight();
+    pairing(canvas, 99, y + t + 17, 32);
+    winnerLine(canvas, 179, y + t + 33);
+    pairing(canvas, 19, y + t + 33, 32);
+    winnerLine(canvas, 99, y + t + 49);
+    if (members.size() > 1) {
+        printAt(canvas, kLineX, y + 63, members.at(1));
+        for (int i = 0; i < 3; ++i)
+            canvas.print();
+    }
+}
+
+}  // namespace
+
+QString PoolSheets::fightOrder(int members)
+{
+    switch (members) {
+    case 3: return QStringLiteral(": 1x2 - 2x3 - 1x3 ");
+    case 4: return QStringLiteral(": 1x2 - 3x4 - 1x3 - 2x4 - 1x4 - 2x3 ");
+    case 5: return QStringLiteral(": 4x5 - 1x2 - 3x4 - 1x5 - 2x3 - 1x4 - 3x5 - 2x4 - 1x3 - 2x5");
+    case 6:
+        return QStringLiteral(
+            ": 1x2 - 3x4 - 5x6 - 1x4 - 3x6 - 5x2 - 1x3 - 2x6 - 4x5 - 1x6 - 2x4 - 3x5 - 4x6 - 1x5 - 2x3");
+    default: return {};
+    }
+}
+
+double PoolSheets::printPoolTable(platform::PageCanvas& canvas, const DrawSheetData& data, int number,
+                                  const QStringList& members, RowForm form, const QString& label)
+{
+    canvas.print(data.textePoule + QStringLiteral(" N°") + platform::vb::Str(static_cast<long long>(number)));
+    canvas.print();
+    const double top = canvas.currentY();
+    const int n = static_cast<int>(members.size());
+    double b = top;
+    double rowHeight = 0;
+    for (int i = 0; i < n; ++i) {
+        const double y = b;
+        const QString& line = members.at(i);
+        if (form == RowForm::WholeLine) {
+            printAt(canvas, kLineX, y + 1, line);
+        } else {
+            const int last = static_cast<int>(std::size(kColumns)) - 1;
+            for (int k = 0; k <= last; ++k)
+                printAt(canvas, kColumns[k].x, y + 1, ligne::cut(line, kColumns[k].part),
+                        k == last ? PrintEnd::NewLine : PrintEnd::Adjacent);
+        }
+        canvas.print();
+        b = canvas.currentY();
+        canvas.line({kTableLeft, top - 1}, {kTableRight, b - 1}, platform::LineShape::Box);
+        if (i == 0)
+            rowHeight = b - top;
+        canvas.setCurrentY(b);
+    }
+    if (n > 0) {
+        for (int c = 1; c <= n + 1; ++c)
+            canvas.line({kTableRight - kGridColumn * c, top - 1}, {kTableRight, b - 1}, platform::LineShape::Box);
+        // The row of place r has its own cell, grid column r, filled.
+        double yd = top - 1;
+        for (int i = n; i >= 1; --i) {
+            canvas.line({kTableRight - kGridColumn * i, yd}, {kTableRight - kGridColumn * (i + 1), yd + rowHeight},
+                        platform::LineShape::FilledBox);
+            yd += rowHeight;
+        }
+    }
+    canvas.print();
+    const QString order = fightOrder(n);
+    if (!order.isEmpty())
+        canvas.print(QLatin1Char(' ') + label + order);
+    canvas.print();
+    return b;
+}
+
+void PoolSheets::Decoupe_Poules(platform::PageCanvas& canvas, const DrawSheetData& data, const PoolCut& pools,
+                                DrawSheetContext& context)
+{
+    canvas.setOrientation(platform::PageOrientation::Landscape);
+    canvas.setScaleMode(platform::ScaleMode::Millimetres);
+    DrawSheetHeader::Entete_Feuille(canvas, data, QString());
+    canvas.setCurrentY(kPoolTop);
+    canvas.setFillStyle(platform::FillStyle::Transparent);
+    for (int q = 1; q <= pools.pools().size(); ++q) {
+        // Two pools a page: pools 3, 5, 7 ... begin a new one.
+        if (q > 1 && q % 2 == 1) {
+            canvas.newPage();
+            DrawSheetHeader::Entete_Feuille(canvas, data, QString());
+            canvas.setCurrentY(kPoolTop);
+        }
+        printPoolTable(canvas, data, q, pools.pools().at(q - 1), RowForm::Columns, data.texteOrdreCombats);
+    }
+    TeamWeightClasses::Ordre_Combats_Equipe(canvas, data, context);
+}
+
+void PoolSheets::Imprime_Petites_Poules(platform::PageCanvas& canvas, const DrawSheetData& data,
+                                        const PoolCut& pools)
+{
+    canvas.setOrientation(platform::PageOrientation::Landscape);
+    canvas.setColorMode(platform::ColorMode::Monochrome);
+    canvas.setScaleMode(platform::ScaleMode::Millimetres);
+    DrawSheetHeader::Entete_Feuille(canvas, data, QString());
+    canvas.setCurrentY(data.nbCombattants < kFewLimit ? kSmallTopFew : kSmallTopMany);
+    for (int q = 1; q <= pools.pools().size(); ++q) {
+        const QStringList& members = pools.pools().at(q - 1);
+        if (members.size() > 2) {
+            // The fight-order line of a small pool is headed by the pool title's text.
+            const double b = printPoolTable(canvas, data, q, members, RowForm::WholeLine, data.textePoule);
+            if (q == 2 && data.nbCombattants != 5) {
+                pairing(canvas, 19, b + 16, 10);
+                pairing(canvas, 19, b + 36, 10);
+                pairing(canvas, 99, b + 21, 20);
+                winnerLine(canvas, 179, b + 31);
+            }
+        } else {
+            printPair(canvas, data, q, members);
+        }
+        canvas.print();
+    }
+}
+
+}  // namespace enrolda

@@ -1,0 +1,420 @@
+#include "draw_sheets_fixture.h"
+
+#include "enrolda/logic/bracket_sheet.h"
+#include "enrolda/logic/draw_sheet_header.h"
+#include "enrolda/logic/draw_sheet_printer.h"
+#include "platform/manual_clock.h"
+#include "platform/print/page_canvas.h"
+#include "platform/scripted_random_source.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using enrolda::DrawSheetContext;
+using enrolda::DrawSheetData;
+using enrolda::DrawSheetPrinter;
+using platform::PageOperation;
+using platform::PageOrientation;
+using platform::RecordingBackend;
+using namespace enrolda_test;
+
+namespace {
+
+constexpr double kA4WidthMm = 210;
+constexpr double kA4HeightMm = 297;
+
+// A draw file of one of the sizes the sheet is tested with, made by hand.
+struct DrawFixture {
+    int count;
+    QMap<int, Person> records;
+    int lastRecord;
+};
+
+// 20 competitors: competitors 1 to 19 alone in the first-round pairs 0 to 18
+// (slot record 4k + 1, carried to the level-1 record 4k + 2); competitor 20
+// alone in the last eighth, carried up to records 114, 116 and 120; the
+// unopposed competitor 19 also carried to 76.
+DrawFixture twenty()
+{
+    DrawFixture f{20, {}, 195};
+    for (int k = 0; k < 19; ++k) {
+        const Person p = person(QStringLiteral("N%1").arg(k + 1, 2, 10, QLatin1Char('0')), k);
+        f.records.insert(4 * k + 1, p);
+        f.records.insert(4 * k + 2, p);
+    }
+    f.records.insert(76, f.records.value(74));
+    const Person last = person(QStringLiteral("N20"), 19);
+    for (const int r : {113, 114, 116, 120})
+        f.records.insert(r, last);
+    return f;
+}
+
+// 48 competitors: every slot but 4, 8, .. 64; the partner of each empty slot
+// (slot 4k - 1, record 8k - 3) carried to the level-1 record 8k - 2.
+DrawFixture fortyEight()
+{
+    DrawFixture f{48, {}, 195};
+    int i = 0;
+    for (int s = 1; s <= 64; ++s) {
+        if (s % 4 == 0)
+            continue;
+        ++i;
+        const Person p = person(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), i);
+        f.records.insert(2 * s - 1, p);
+        if (s % 4 == 3)
+            f.records.insert(2 * s, p);
+    }
+    return f;
+}
+
+// 100 competitors: slots 1 to 50 of each sheet, A01.. on sheet 1 and B01.. on sheet 2.
+DrawFixture hundred()
+{
+    DrawFixture f{100, {}, 492};
+    for (int s = 1; s <= 50; ++s) {
+        f.records.insert(2 * s - 1, person(QStringLiteral("A%1").arg(s, 2, 10, QLatin1Char('0')), s));
+        f.records.insert(300 + 2 * s - 1, person(QStringLiteral("B%1").arg(s, 2, 10, QLatin1Char('0')), s));
+    }
+    return f;
+}
+
+class BracketSheetTest : public ::testing::Test {
+protected:
+    DrawSheetData prepare(const DrawFixture& fixture)
+    {
+        writeDrawFile(dir.filePath(QStringLiteral("MS3.TIV")), fixture.records, fixture.lastRecord);
+        return baseData(dir.path(), fixture.count);
+    }
+
+    platform::Status print(const DrawSheetData& data)
+    {
+        platform::PageCanvas canvas(backend);
+        DrawSheetContext context{random, clock, {}};
+        const platform::Status status = DrawSheetPrinter::Imprime_Tableau_Tirage(canvas, data, context);
+        notices = context.notices;
+        return status;
+    }
+
+    // The one text operation showing text on page (0: any); fails the test otherwise.
+    PageOperation onlyText(const QString& text, int page = 0)
+    {
+        const QList<PageOperation> found = textsEqual(backend, text, page);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.value(0);
+    }
+
+    QTemporaryDir dir;
+    RecordingBackend backend;
+    platform::ScriptedRandomSource random{{}};
+    platform::ManualClock clock;
+    QStringList notices;
+};
+
+struct SizeCase {
+    const char* name;
+    DrawFixture (*fixture)();
+    int pages;
+    PageOrientation orientation;
+    double scaleHeight;
+    QStringList categoryLines;  // line 3 of each page's header
+};
+
+class BracketSizes : public BracketSheetTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(BracketSizes, PagesCarryTheCentredHeaderAndTheLegendOnTheFirstOnly)
+{
+    const SizeCase& c = GetParam();
+    const DrawFixture fixture = c.fixture();
+    ASSERT_TRUE(print(prepare(fixture)).ok());
+
+    const QList<PageOperation> pages = ops(backend, PageOperation::Kind::Page);
+    ASSERT_EQ(pages.size(), c.pages);
+    const double pageWidthMm = c.orientation == PageOrientation::Portrait ? kA4WidthMm : kA4HeightMm;
+    const Sheet mm = Sheet::millimetres();
+    for (int page = 1; page <= c.pages; ++page) {
+        EXPECT_EQ(pages.at(page - 1).setup.orientation, c.orientation);
+        // Title 24 points one 14-point line below the top; each line centred.
+        const PageOperation title = onlyText(QStringLiteral("Championnat de Test"), page);
+        EXPECT_NEAR(title.from.y(), 14 * 24, 0.01);
+        EXPECT_DOUBLE_EQ(title.font.size, 24);
+        const PageOperation category = onlyText(c.categoryLines.at(page - 1), page);
+        EXPECT_TRUE(category.font.italic);
+        EXPECT_NEAR(mm.x(category.from.x()), pageWidthMm / 2 - mm.x(category.text.size() * 16 * 10) / 2, 0.01);
+        const QString count = QStringLiteral("Nb. Judokas : ") + QLatin1Char(' ') + QString::number(fixture.count);
+        EXPECT_EQ(textsEqual(backend, count, page).size(), 1);
+        EXPECT_EQ(textsEqual(backend, QStringLiteral("Dojo 8h 9h"), page).size(), 1);
+        // The legend's eight labels on the first sheet only.
+        EXPECT_EQ(textsEqual(backend, QStringLiteral(" 3 - "), page).size(), page == 1 ? 2 : 0);
+        EXPECT_EQ(textsEqual(backend, QStringLiteral(" 7 - "), page).size(), page == 1 ? 2 : 0);
+    }
+    const Sheet sheet = Sheet::of(backend, c.orientation, c.scaleHeight);
+    if (c.orientation == PageOrientation::Portrait)
+        EXPECT_TRUE(hasBox(backend, sheet, 130, 130, 165, 165, false, 1));
+    else
+        EXPECT_TRUE(hasBox(backend, sheet, 125, 130, 160, 157, false, 1));
+    EXPECT_EQ(ops(backend, PageOperation::Kind::End).size(), 1);
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawSheets, BracketSizes,
+    ::testing::Values(
+        SizeCase{"twenty", twenty, 1, PageOrientation::Portrait, 210, {QStringLiteral("Cat. -66")}},
+        SizeCase{"fortyEight", fortyEight, 1, PageOrientation::Landscape, 220, {QStringLiteral("Cat. -66")}},
+        SizeCase{"hundred", hundred, 2, PageOrientation::Landscape, 220,
+                 {QStringLiteral("Cat. -66            N° 1"), QStringLiteral("Cat. -66            N° 2")}}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BracketSheetTest, TwentyCompetitorsPrintTheFirstColumnFromTheLevelOneRecords)
+{
+    ASSERT_TRUE(print(prepare(twenty())).ok());
+    const Sheet sheet = Sheet::of(backend, PageOrientation::Portrait, 210);
+    // Record 2 on row 1: Code at 0, Club at 10, the name bold at 32 (7 points), Grade at 58.
+    const PageOperation nom = onlyText(QStringLiteral("N01"));
+    EXPECT_NEAR(sheet.x(nom.from.x()), 32, 0.01);
+    EXPECT_NEAR(sheet.y(nom.from.y()), 25 + 1 - 1.5, 0.01);
+    EXPECT_TRUE(nom.font.bold);
+    EXPECT_DOUBLE_EQ(nom.font.size, 7.0);
+    EXPECT_TRUE(nom.background.has_value());
+    const PageOperation club = onlyText(QStringLiteral("CLUB 0"));
+    EXPECT_NEAR(sheet.x(club.from.x()), 10, 0.01);
+    EXPECT_NEAR(club.from.y(), nom.from.y(), 0.01);
+    // Record 6 (competitor 2) on row 5.
+    EXPECT_NEAR(sheet.y(onlyText(QStringLiteral("N02")).from.y()), 25 + 5 - 1.5, 0.01);
+
+    // N19: row 73 at level 1, and carried to record 76, level 2 row 75 at x 61.
+    const QList<PageOperation> n19 = textsEqual(backend, QStringLiteral("N19"));
+    ASSERT_EQ(n19.size(), 2);
+    EXPECT_NEAR(sheet.x(n19.at(1).from.x()), 61, 0.01);
+    EXPECT_NEAR(sheet.y(n19.at(1).from.y()), 25 + 75 - 1.5, 0.01);
+    EXPECT_FALSE(n19.at(1).font.bold);
+    // N20 at level 1 (row 113), level 2 (row 115, x 61) and level 3 (row 119, x 81).
+    const QList<PageOperation> n20 = textsEqual(backend, QStringLiteral("N20"));
+    ASSERT_EQ(n20.size(), 3);
+    EXPECT_NEAR(sheet.x(n20.at(2).from.x()), 81, 0.01);
+    EXPECT_NEAR(sheet.y(n20.at(2).from.y()), 25 + 119 - 1.5, 0.01);
+
+    // Columns 1 to 5: the first box of each, open to the left.
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 0, 60, 25 + 1, 4));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 0, 60, 25 + 121, 4));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 60, 80, 25 + 3, 8));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, 25 + 7, 16));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 100, 120, 25 + 15, 32));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 120, 140, 25 + 31, 64));
+    EXPECT_TRUE(hasBox(backend, sheet, 125, 25 + 61, 150, 25 + 66));
+
+    // The name printed on row 119 ended its line: the repechage frames start one
+    // 6.5-point line lower than the last text row.
+    const double line = sheet.y(6.5 * 24);
+    const double y0 = 25 + 117.5 + line;
+    for (const double groupBase : {y0 + 7, y0 + 7 + 25}) {
+        EXPECT_TRUE(hasOpenBox(backend, sheet, 40, 60, groupBase + 9, 6));
+        EXPECT_TRUE(hasOpenBox(backend, sheet, 60, 80, groupBase + 12, 12));
+        EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, groupBase + 18, 12));
+        EXPECT_TRUE(hasLine(backend, sheet, 120, groupBase + 24, 100, groupBase + 24));
+    }
+    // Legend labels at x 131 from row 132, an empty line after each.
+    const QList<PageOperation> thirds = textsEqual(backend, QStringLiteral(" 3 - "));
+    ASSERT_EQ(thirds.size(), 2);
+    EXPECT_NEAR(sheet.x(thirds.at(0).from.x()), 131, 0.01);
+    EXPECT_NEAR(sheet.y(onlyText(QStringLiteral(" 1 - ")).from.y()), 132, 0.01);
+    EXPECT_NEAR(sheet.y(thirds.at(1).from.y() - thirds.at(0).from.y()), 2 * line, 0.01);
+}
+
+TEST_F(BracketSheetTest, FortyEightCompetitorsPrintTwoMirroredHalves)
+{
+    ASSERT_TRUE(print(prepare(fortyEight())).ok());
+    const Sheet sheet = Sheet::of(backend, PageOrientation::Landscape, 220);
+    const double sw = kA4HeightMm;
+    // Slot 1 (record 1), left half, row 1: Code 0, Club 6, name bold 6 points at 25, Grade 5 points at 60.
+    const QList<PageOperation> n01 = textsEqual(backend, QStringLiteral("N01"));
+    ASSERT_EQ(n01.size(), 1);
+    EXPECT_NEAR(sheet.x(n01.at(0).from.x()), 25, 0.01);
+    EXPECT_NEAR(sheet.y(n01.at(0).from.y()), 30 + 1 - 1.5, 0.01);
+    EXPECT_DOUBLE_EQ(n01.at(0).font.size, 6.0);
+    EXPECT_TRUE(n01.at(0).font.bold);
+    // Slot 33 (record 65, competitor 25) on the same row of the right half.
+    const PageOperation right = onlyText(QStringLiteral("N25"));
+    EXPECT_NEAR(sheet.x(right.from.x()), sw - 43.5, 0.01);
+    EXPECT_NEAR(right.from.y(), n01.at(0).from.y(), 0.01);
+    EXPECT_DOUBLE_EQ(right.font.size, 5.5);
+    EXPECT_NEAR(sheet.x(onlyText(QStringLiteral("CLUB 25")).from.x()), sw - 17, 0.01);
+    // Slot 3 (competitor 3), alone in its pair: also on record 6, text level 2,
+    // row 11, at x 46; its mirror slot 35 (competitor 27) at SW - 63.5.
+    const QList<PageOperation> n03 = textsEqual(backend, QStringLiteral("N03"));
+    ASSERT_EQ(n03.size(), 2);
+    EXPECT_NEAR(sheet.x(n03.at(1).from.x()), 46, 0.01);
+    EXPECT_NEAR(sheet.y(n03.at(1).from.y()), 30 + 11 - 1.5, 0.01);
+    const QList<PageOperation> n27 = textsEqual(backend, QStringLiteral("N27"));
+    ASSERT_EQ(n27.size(), 2);
+    EXPECT_NEAR(sheet.x(n27.at(1).from.x()), sw - 63.5, 0.01);
+
+    // First column of each half, the three final boxes.
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 0, 45, 30 + 1, 4));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, sw, sw - 45, 30 + 1, 4));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, sw - 105, sw - 125, 30 + 31, 64));
+    EXPECT_TRUE(hasBox(backend, sheet, 100, 30 + 61, 125, 30 + 66));
+    EXPECT_TRUE(hasBox(backend, sheet, 160, 30 + 61, 185, 30 + 66));
+    EXPECT_TRUE(hasBox(backend, sheet, 130, 30 + 70, 155, 30 + 75));
+
+    // Repechage frames from 147.5, each mirrored at 285 - x; the two exits at 38.
+    const double y0 = 147.5;
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 20, 40, y0 + 20, 6));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 265, 245, y0 + 20, 6));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, y0 + 32, 12));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 205, 185, y0 + 32, 12));
+    EXPECT_TRUE(hasLine(backend, sheet, 120, y0 + 38, 100, y0 + 38));
+    EXPECT_TRUE(hasLine(backend, sheet, 165, y0 + 38, 185, y0 + 38));
+    EXPECT_NEAR(sheet.x(onlyText(QStringLiteral(" 1 - ")).from.x()), 126, 0.01);
+}
+
+TEST_F(BracketSheetTest, HundredCompetitorsPrintTheSecondSheetFromRecord301)
+{
+    ASSERT_TRUE(print(prepare(hundred())).ok());
+    const Sheet sheet = Sheet::of(backend, PageOrientation::Landscape, 220);
+    const PageOperation b01 = onlyText(QStringLiteral("B01"), 2);
+    EXPECT_NEAR(sheet.x(b01.from.x()), 25, 0.01);
+    EXPECT_NEAR(sheet.y(b01.from.y()), 30 + 1 - 1.5, 0.01);
+    EXPECT_EQ(textsEqual(backend, QStringLiteral("A01"), 2).size(), 0);
+    EXPECT_EQ(textsEqual(backend, QStringLiteral("B01"), 1).size(), 0);
+    // Slot 33 of each sheet on the right half.
+    EXPECT_NEAR(sheet.x(onlyText(QStringLiteral("A33"), 1).from.x()), kA4HeightMm - 43.5, 0.01);
+    EXPECT_NEAR(sheet.x(onlyText(QStringLiteral("B33"), 2).from.x()), kA4HeightMm - 43.5, 0.01);
+
+    // Frames of the large draws on both sheets; sheet 2 ends with the frame
+    // between the sheets instead of the legend.
+    const double y0 = 147.5;
+    for (const int page : {1, 2}) {
+        EXPECT_TRUE(hasOpenBox(backend, sheet, 60, 80, y0 + 26, 6, page));
+        EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, y0 + 29, 12, page));
+        EXPECT_TRUE(hasOpenBox(backend, sheet, 100, 120, y0 + 35, 12, page));
+        EXPECT_TRUE(hasLine(backend, sheet, 140, y0 + 41, 120, y0 + 41, page));
+    }
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 180, 200, y0 + 35, 12, 2));
+    EXPECT_TRUE(hasLine(backend, sheet, 220, y0 + 41, 200, y0 + 41, 2));
+    EXPECT_FALSE(hasOpenBox(backend, sheet, 180, 200, y0 + 35, 12, 1));
+}
+
+TEST_F(BracketSheetTest, SizeClassesChooseLayoutAndStartLevel)
+{
+    struct Row {
+        int count;
+        PageOrientation orientation;
+        double y0;
+        double firstColumn;
+        int sheets;
+        int startLevel;
+    };
+    const Row rows[] = {
+        {2, PageOrientation::Portrait, 25, 60, 1, 3},   {8, PageOrientation::Portrait, 25, 60, 1, 3},
+        {9, PageOrientation::Portrait, 25, 60, 1, 2},   {16, PageOrientation::Portrait, 25, 60, 1, 2},
+        {17, PageOrientation::Portrait, 25, 60, 1, 1},  {32, PageOrientation::Portrait, 25, 60, 1, 1},
+        {33, PageOrientation::Landscape, 30, 45, 1, 1}, {64, PageOrientation::Landscape, 30, 45, 1, 1},
+        {65, PageOrientation::Landscape, 30, 45, 2, 1}, {128, PageOrientation::Landscape, 30, 45, 2, 1},
+    };
+    for (const Row& row : rows) {
+        const auto size = enrolda::BracketSheet::sizeClass(row.count);
+        EXPECT_EQ(size.orientation, row.orientation) << row.count;
+        EXPECT_DOUBLE_EQ(size.y0, row.y0) << row.count;
+        EXPECT_DOUBLE_EQ(size.firstColumn, row.firstColumn) << row.count;
+        EXPECT_EQ(size.sheets, row.sheets) << row.count;
+        EXPECT_EQ(size.startLevel, row.startLevel) << row.count;
+    }
+}
+
+TEST_F(BracketSheetTest, EightCompetitorsPrintColumnsThreeToFiveFromTheLevelThreeRecords)
+{
+    DrawFixture f{8, {}, 195};
+    for (int k = 0; k < 8; ++k)
+        f.records.insert(8 + 16 * k, person(QStringLiteral("E%1").arg(k + 1), k));
+    ASSERT_TRUE(print(prepare(f)).ok());
+    const Sheet sheet = Sheet::of(backend, PageOrientation::Portrait, 210);
+    const PageOperation e2 = onlyText(QStringLiteral("E2"));
+    EXPECT_NEAR(sheet.x(e2.from.x()), 45, 0.01);
+    EXPECT_NEAR(sheet.y(e2.from.y()), 25 + 23 - 1.5, 0.01);
+    EXPECT_NEAR(sheet.x(onlyText(QStringLiteral("CLUB 1")).from.x()), 21, 0.01);
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, 25 + 7, 16));
+    EXPECT_FALSE(hasOpenBox(backend, sheet, 60, 80, 25 + 3, 8));
+    // Row 119's name does not end its line at the start level: frames from 142.5.
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, 142.5 + 25, 12));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, 142.5 + 50, 12));
+}
+
+TEST_F(BracketSheetTest, SixteenCompetitorsDrawTheWideSecondColumn)
+{
+    DrawFixture f{16, {}, 195};
+    for (int k = 0; k < 16; ++k)
+        f.records.insert(4 + 8 * k, person(QStringLiteral("S%1").arg(k + 1, 2, 10, QLatin1Char('0')), k));
+    ASSERT_TRUE(print(prepare(f)).ok());
+    const Sheet sheet = Sheet::of(backend, PageOrientation::Portrait, 210);
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 40, 80, 25 + 3, 8));
+    EXPECT_NEAR(sheet.y(onlyText(QStringLiteral("S16")).from.y()), 25 + 123 - 1.5, 0.01);
+}
+
+TEST_F(BracketSheetTest, WithoutRepechageNoFramesNoLegendAndTheHeaderFourLinesLower)
+{
+    DrawSheetData data = prepare(twenty());
+    data.repechage = false;
+    ASSERT_TRUE(print(data).ok());
+    EXPECT_NEAR(onlyText(QStringLiteral("Championnat de Test")).from.y(), 5 * 14 * 24, 0.01);
+    EXPECT_TRUE(textsEqual(backend, QStringLiteral(" 1 - ")).isEmpty());
+    const Sheet sheet = Sheet::of(backend, PageOrientation::Portrait, 210);
+    EXPECT_EQ(ops(backend, PageOperation::Kind::Box).size(), 1);  // the final box alone
+    EXPECT_FALSE(hasLine(backend, sheet, 40, 25 + 117.5 + sheet.y(156) + 16, 60, 25 + 117.5 + sheet.y(156) + 16));
+}
+
+TEST_F(BracketSheetTest, HeaderLinesFollowTheCountAndTheTeamLabel)
+{
+    struct Row {
+        const char* name;
+        int count;
+        const char* label;
+        QStringList expected;  // lines 3 and 4
+    };
+    const Row rows[] = {
+        {"64 entries, no sheet number", 64, "-66", {"Cat. -66", "Nb. Judokas :  64"}},
+        {"65 entries, sheet number", 65, "-66", {"Cat. -66            N° 2", "Nb. Judokas :  65"}},
+        {"label kept untrimmed", 7, " -66 ", {"Cat.  -66 ", "Nb. Judokas :  7"}},
+        {"team event, any case", 4, " equ ", {" ", "Nombre d'Equipes: 4"}},
+    };
+    for (const Row& row : rows) {
+        DrawSheetData data = baseData(dir.path(), row.count);
+        data.classe.weightLabel = QString::fromUtf8(row.label);
+        data.lieuPesee.clear();
+        data.heureNonOfficielle.clear();
+        data.heureOfficielle.clear();
+        const QStringList lines = enrolda::DrawSheetHeader::lines(data, QStringLiteral("2"));
+        EXPECT_EQ(lines.mid(2, 2), row.expected) << row.name;
+        EXPECT_EQ(lines.at(4), QStringLiteral("  ")) << row.name;
+    }
+}
+
+TEST_F(BracketSheetTest, AMissingDrawFileIsReportedBeforeAnyPage)
+{
+    const DrawSheetData data = baseData(dir.path(), 20);
+    const platform::Status status = print(data);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error().kind, platform::ErrorKind::NotFound);
+    EXPECT_TRUE(status.error().message.contains(QStringLiteral("MS3.TIV"))) << status.error().message.toStdString();
+    EXPECT_TRUE(backend.operations().isEmpty());
+}
+
+TEST_F(BracketSheetTest, APrinterFailureLeavesTheSavedDrawFileAsItWas)
+{
+    const DrawSheetData data = prepare(twenty());
+    QFile file(dir.filePath(QStringLiteral("MS3.TIV")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    backend.failNextDraw(QStringLiteral("printer off line"));
+    const platform::Status status = print(data);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error().message, QStringLiteral("printer off line"));
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+}  // namespace
