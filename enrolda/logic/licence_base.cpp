@@ -1,0 +1,338 @@
+#include "enrolda/logic/licence_base.h"
+
+#include "enrolda/logic/licence_base_format.h"
+#include "platform/folder_lookup.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace enrolda {
+
+namespace fmt = licence_format;
+
+namespace {
+
+// Upper bound of a padded value: any stored value that equals the key once its
+// trailing blanks are dropped lies between the key and the key followed by
+// this many blanks, so the index range holds every candidate.
+constexpr int kPaddingBound = 256;
+
+QString columnList()
+{
+    QStringList names;
+    for (const fmt::ChampDef& champ : fmt::kChamps)
+        names << QString::fromLatin1(champ.nom);
+    return names.join(QStringLiteral(", "));
+}
+
+QString selectPrefix()
+{
+    return QStringLiteral("SELECT rowid, %1 FROM %2 ").arg(columnList(), QLatin1String(fmt::kTable));
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+QVariant textValue(const QString& text, int width)
+{
+    if (text.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    return text.left(width);
+}
+
+QVariant dateValue(const QDate& date)
+{
+    if (!date.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    return date.toString(QLatin1String(fmt::kFormatDate));
+}
+
+QDate readDate(const QVariant& value)
+{
+    // Another writer may have stored a time after the date.
+    return QDate::fromString(value.toString().left(10), QLatin1String(fmt::kFormatDate));
+}
+
+Licence readLicence(const QSqlQuery& q)
+{
+    auto text = [&q](int champ) { return q.value(champ + 1).toString(); };
+    auto date = [&q](int champ) { return readDate(q.value(champ + 1)); };
+    Licence l;
+    l.id = q.value(0).toLongLong();
+    l.CodeOlympique = text(fmt::CodeOlympique);
+    l.Nom = text(fmt::Nom);
+    l.Club = text(fmt::Club);
+    l.Ligue = text(fmt::Ligue);
+    l.Dep = text(fmt::Dep);
+    l.IR = text(fmt::IR);
+    l.Sexe = text(fmt::Sexe);
+    l.Age = text(fmt::Age);
+    l.PDS = text(fmt::PDS);
+    l.NPoids = text(fmt::NPoids);
+    l.DATENAIS = date(fmt::DATENAIS);
+    l.DATEFEM = date(fmt::DATEFEM);
+    l.Grade = text(fmt::Grade);
+    l.DATEcreation = date(fmt::DATEcreation);
+    l.DATEMisejour = date(fmt::DATEMisejour);
+    l.operateur = text(fmt::operateur);
+    return l;
+}
+
+platform::Error notOpened(const QString& path, const platform::Error& cause)
+{
+    return platform::makeError(cause.kind, QStringLiteral("Licence base %1 cannot be opened and is left as it is: %2")
+                                               .arg(path, cause.message));
+}
+
+}  // namespace
+
+QString LicenceBase::basePath(const QString& baseFolder)
+{
+    const QString name = QString::fromLatin1(fmt::kNomFichier);
+    if (const std::optional<QString> existing = platform::findInFolder(baseFolder, name))
+        return QFileInfo(baseFolder + QLatin1Char('/') + *existing).filePath();
+    return QFileInfo(baseFolder + QLatin1Char('/') + name).filePath();
+}
+
+platform::Result<LicenceBase> LicenceBase::open(const QString& baseFolder)
+{
+    const QString path = basePath(baseFolder);
+    if (!QFileInfo::exists(path)) {
+        if (platform::Status created = Cree_Fichier_base(path); !created)
+            return created.error();
+    }
+    platform::Result<platform::Database> opened = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    if (!opened.ok())
+        return notOpened(path, opened.error());
+    LicenceBase base(std::move(opened).value());
+    if (platform::Status schema = checkSchema(base.database_); !schema)
+        return notOpened(path, schema.error());
+    if (platform::Status read = base.reread(); !read)
+        return notOpened(path, read.error());
+    return base;
+}
+
+platform::Status LicenceBase::Cree_Fichier_base(const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("%1 already exists: a licence base is never replaced").arg(path));
+    }
+    platform::Result<platform::Database> created =
+        platform::Database::open(path, platform::Database::Mode::CreateIfMissing);
+    if (!created.ok())
+        return created.error();
+    return createSchema(created.value());
+}
+
+platform::Status LicenceBase::createSchema(platform::Database& database)
+{
+    return database.transaction([&database]() -> platform::Status {
+        // Another PC may have created the table since we looked.
+        if (database.hasTable(QLatin1String(fmt::kTable)))
+            return {};
+        QStringList columns;
+        for (int i = 0; i < fmt::kNombreChamps; ++i) {
+            const fmt::ChampDef& champ = fmt::kChamps[i];
+            QString column = QString::fromLatin1(champ.nom);
+            column += champ.date ? QStringLiteral(" DATETIME") : QStringLiteral(" VARCHAR(%1)").arg(champ.largeur);
+            // The look-ups ignore letter case, as the Access engine did; the
+            // indexes take the collation of their column.
+            if (i == fmt::Nom || i == fmt::CodeOlympique)
+                column += QStringLiteral(" COLLATE NOCASE");
+            columns << column;
+        }
+        const QString table = QLatin1String(fmt::kTable);
+        if (platform::Status made =
+                database.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", "))));
+            !made)
+            return made;
+        if (platform::Status made = database.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                                      .arg(QLatin1String(fmt::kIndexNom), table,
+                                                           QLatin1String(fmt::kChamps[fmt::Nom].nom)));
+            !made)
+            return made;
+        return database.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                 .arg(QLatin1String(fmt::kIndexCode), table,
+                                      QLatin1String(fmt::kChamps[fmt::CodeOlympique].nom)));
+    });
+}
+
+platform::Status LicenceBase::checkSchema(platform::Database& database)
+{
+    const QString table = QLatin1String(fmt::kTable);
+    if (!database.hasTable(table)) {
+        // A database without any table (a creation that failed half-way, an
+        // empty file) holds nothing to lose: give it the table.
+        platform::Result<QSqlQuery> any = database.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!any.ok())
+            return any.error();
+        const bool empty = any.value().next() && any.value().value(0).toLongLong() == 0;
+        any.value().finish();
+        if (!empty) {
+            return platform::makeError(platform::ErrorKind::Malformed,
+                                       QStringLiteral("%1 has no table %2").arg(database.path(), table));
+        }
+        return createSchema(database);
+    }
+    platform::Result<QSqlQuery> info = database.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    if (!info.ok())
+        return info.error();
+    QStringList present;
+    while (info.value().next())
+        present << info.value().value(0).toString().toLower();
+    info.value().finish();
+    for (const fmt::ChampDef& champ : fmt::kChamps) {
+        if (!present.contains(QString::fromLatin1(champ.nom).toLower())) {
+            return platform::makeError(platform::ErrorKind::Malformed, QStringLiteral("%1: table %2 has no field %3")
+                                                                           .arg(database.path(), table,
+                                                                                QLatin1String(champ.nom)));
+        }
+    }
+    return {};
+}
+
+platform::Result<std::optional<Licence>> LicenceBase::readOne(const QString& where, const QVariantList& params)
+{
+    platform::Result<QSqlQuery> q = database_.query(selectPrefix() + where, params);
+    if (!q.ok())
+        return q.error();
+    std::optional<Licence> found;
+    if (q.value().next())
+        found = readLicence(q.value());
+    q.value().finish();
+    return found;
+}
+
+platform::Result<bool> LicenceBase::findFirst(const QString& where, const QVariantList& params)
+{
+    platform::Result<std::optional<Licence>> found = readOne(where, params);
+    if (!found.ok())
+        return found.error();
+    current_ = found.value();
+    noMatch_ = !current_.has_value();
+    return current_.has_value();
+}
+
+platform::Status LicenceBase::reread()
+{
+    platform::Result<std::optional<Licence>> first =
+        readOne(QStringLiteral("ORDER BY Nom, rowid LIMIT 1"), {});
+    if (!first.ok())
+        return first.error();
+    current_ = first.value();
+    noMatch_ = false;
+    return {};
+}
+
+QString LicenceBase::licenceNumberKey(const QString& typed)
+{
+    const int width = fmt::kChamps[fmt::CodeOlympique].largeur;
+    return withoutTrailingBlanks((typed + QString(width, QLatin1Char(' '))).left(width));
+}
+
+platform::Result<bool> LicenceBase::findLicenceNumber(const QString& typed)
+{
+    const QString trimmed = licenceNumberKey(typed);
+    return findFirst(QStringLiteral("WHERE CodeOlympique >= ? AND CodeOlympique <= ? "
+                                    "AND rtrim(CodeOlympique, ' ') = ? COLLATE NOCASE "
+                                    "ORDER BY CodeOlympique, rowid LIMIT 1"),
+                     {trimmed, trimmed + QString(kPaddingBound, QLatin1Char(' ')), trimmed});
+}
+
+platform::Result<bool> LicenceBase::findName(const QString& name)
+{
+    const QString trimmed = withoutTrailingBlanks(name);
+    return findFirst(QStringLiteral("WHERE Nom >= ? AND Nom <= ? AND rtrim(Nom, ' ') = ? COLLATE NOCASE "
+                                    "ORDER BY Nom, rowid LIMIT 1"),
+                     {trimmed, trimmed + QString(kPaddingBound, QLatin1Char(' ')), trimmed});
+}
+
+platform::Result<bool> LicenceBase::findNameAtOrAfter(const QString& text)
+{
+    return findFirst(QStringLiteral("WHERE Nom >= ? ORDER BY Nom, rowid LIMIT 1"), {text});
+}
+
+QVariantList LicenceBase::values(const Licence& l)
+{
+    auto text = [](const QString& value, int champ) { return textValue(value, fmt::kChamps[champ].largeur); };
+    return {text(l.CodeOlympique, fmt::CodeOlympique),
+            text(l.Nom, fmt::Nom),
+            text(l.Club, fmt::Club),
+            text(l.Ligue, fmt::Ligue),
+            text(l.Dep, fmt::Dep),
+            text(l.IR, fmt::IR),
+            text(l.Sexe, fmt::Sexe),
+            text(l.Age, fmt::Age),
+            text(l.PDS, fmt::PDS),
+            text(l.NPoids, fmt::NPoids),
+            dateValue(l.DATENAIS),
+            dateValue(l.DATEFEM),
+            text(l.Grade, fmt::Grade),
+            dateValue(l.DATEcreation),
+            dateValue(l.DATEMisejour),
+            text(l.operateur, fmt::operateur)};
+}
+
+platform::Result<qint64> LicenceBase::add(const Licence& licence)
+{
+    QStringList marks;
+    for (int i = 0; i < fmt::kNombreChamps; ++i)
+        marks << QStringLiteral("?");
+    platform::Result<QSqlQuery> q = database_.query(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                        .arg(QLatin1String(fmt::kTable), columnList(),
+                                                             marks.join(QStringLiteral(", "))),
+                                                    values(licence));
+    if (!q.ok())
+        return q.error();
+    const qint64 id = q.value().lastInsertId().toLongLong();
+    q.value().finish();
+    return id;
+}
+
+platform::Status LicenceBase::update(const Licence& licence)
+{
+    QStringList assignments;
+    for (const fmt::ChampDef& champ : fmt::kChamps)
+        assignments << QStringLiteral("%1 = ?").arg(QLatin1String(champ.nom));
+    QVariantList params = values(licence);
+    params << licence.id;
+    platform::Result<QSqlQuery> q = database_.query(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                                        .arg(QLatin1String(fmt::kTable),
+                                                             assignments.join(QStringLiteral(", "))),
+                                                    params);
+    if (!q.ok())
+        return q.error();
+    const int changed = q.value().numRowsAffected();
+    q.value().finish();
+    if (changed != 1) {
+        return platform::makeError(platform::ErrorKind::NotFound,
+                                   QStringLiteral("%1: no licence row %2 to update").arg(path()).arg(licence.id));
+    }
+    if (current_ && current_->id == licence.id) {
+        platform::Result<std::optional<Licence>> fresh = readOne(QStringLiteral("WHERE rowid = ?"), {licence.id});
+        if (!fresh.ok())
+            return fresh.error();
+        current_ = fresh.value();
+    }
+    return {};
+}
+
+platform::Result<qint64> LicenceBase::count()
+{
+    platform::Result<QSqlQuery> q =
+        database_.query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(fmt::kTable)));
+    if (!q.ok())
+        return q.error();
+    const qint64 n = q.value().next() ? q.value().value(0).toLongLong() : 0;
+    q.value().finish();
+    return n;
+}
+
+}  // namespace enrolda

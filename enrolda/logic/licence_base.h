@@ -1,0 +1,110 @@
+#pragma once
+// The licence base fichcbt.mdb of the base folder: the known licensed
+// competitors, one row per licence in table Fichcbt, from which the
+// registration takes a competitor's identity by licence number or by name.
+//
+// The base is created only when no file of that name exists. A file that
+// exists but cannot be opened (another program holds it locked, it is
+// damaged, it is not a database, it lacks the table) is reported and left
+// exactly as it is: its licences are worth more than a working look-up, so
+// the caller turns the licence features off for the session instead.
+//
+// The object also keeps the state of the main window's view of the base,
+// which every look-up shares: the current row and the no-match flag. Each
+// search moves the current row to the row found, or sets the flag and leaves
+// no current row.
+//
+// Names and licence numbers compare without regard to letter case and
+// without their trailing blanks, as the fixed-width fields of the category
+// file and the base's own writers pad them differently. Both are indexed, so
+// every look-up reads a handful of index entries whatever the size of the
+// base. Values always travel as bound parameters.
+//
+// Owns one open connection to the file (platform::Database) for its whole
+// life; move-only. One UI thread.
+
+#include "enrolda/logic/licence.h"
+#include "platform/database.h"
+#include "platform/result.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace enrolda {
+
+class LicenceBase {
+public:
+    // The base's path in `baseFolder` (a folder of this system): the existing
+    // file in any letter case, else "fichcbt.mdb" as spelled.
+    static QString basePath(const QString& baseFolder);
+
+    // Opens the base of `baseFolder`, creating it empty first when no file of
+    // that name exists. The view then stands on the first row in name order.
+    // Errors name the file; the file is never deleted, replaced or changed.
+    static platform::Result<LicenceBase> open(const QString& baseFolder);
+
+    // Creates an empty base at `path` with table Fichcbt and its two indexes.
+    // Refuses (Invalid) when a file is already there: creation never
+    // replaces a base.
+    static platform::Status Cree_Fichier_base(const QString& path);
+
+    LicenceBase(LicenceBase&&) noexcept = default;
+    LicenceBase& operator=(LicenceBase&&) noexcept = default;
+
+    const QString& path() const { return database_.path(); }
+
+    // The view's state.
+    const std::optional<Licence>& current() const { return current_; }
+    bool noMatch() const { return noMatch_; }
+
+    // Re-reads the base: clears the no-match flag and stands on the first row
+    // in name order (no current row when the base is empty).
+    platform::Status reread();
+
+    // The key of a licence-number search for the text typed: padded with
+    // blanks to the 16 characters of CodeOlympique, cut there, and taken
+    // without its trailing blanks.
+    static QString licenceNumberKey(const QString& typed);
+
+    // Licence-number search for licenceNumberKey(typed). Returns whether a
+    // row was found.
+    platform::Result<bool> findLicenceNumber(const QString& typed);
+
+    // Name search, exact: the first row in name order whose Nom equals `name`.
+    platform::Result<bool> findName(const QString& name);
+
+    // Name search, typed look-up: the first row in name order whose Nom is
+    // greater than or equal to `text`.
+    platform::Result<bool> findNameAtOrAfter(const QString& text);
+
+    // Adds a row; texts are cut to their field widths. Returns the new row's
+    // id. The view does not move.
+    platform::Result<qint64> add(const Licence& licence);
+
+    // Rewrites every field of the row `licence.id` (texts cut to their
+    // widths). Precondition: licence.id names a stored row (NotFound
+    // otherwise). The current row is refreshed when it is that row.
+    platform::Status update(const Licence& licence);
+
+    // The number of rows.
+    platform::Result<qint64> count();
+
+    // The connection, for a list view bound to the table. Valid while open.
+    QSqlDatabase connection() const { return database_.connection(); }
+
+private:
+    explicit LicenceBase(platform::Database database) : database_(std::move(database)) {}
+
+    static platform::Status createSchema(platform::Database& database);
+    static platform::Status checkSchema(platform::Database& database);
+    platform::Result<bool> findFirst(const QString& where, const QVariantList& params);
+    platform::Result<std::optional<Licence>> readOne(const QString& where, const QVariantList& params);
+    static QVariantList values(const Licence& licence);
+
+    platform::Database database_;
+    std::optional<Licence> current_;
+    bool noMatch_ = false;
+};
+
+}  // namespace enrolda

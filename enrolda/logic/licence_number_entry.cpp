@@ -1,0 +1,66 @@
+#include "enrolda/logic/licence_number_entry.h"
+
+#include "common/fichier_categorie.h"
+#include "platform/dbf_table.h"
+
+namespace enrolda {
+
+namespace cat = common::Fichier_Categorie;
+
+platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(LicenceBase& base,
+                                                                              const QString& boxText,
+                                                                              const Context& context)
+{
+    // NLICENCE and CodeOlympique have the same width, so one key serves both.
+    const QString key = LicenceBase::licenceNumberKey(boxText);
+    platform::Result<bool> found = base.findLicenceNumber(boxText);
+    if (!found.ok())
+        return found.error();
+    if (!found.value())
+        return Outcome::NotInBase;
+    const Licence licence = *base.current();
+
+    platform::Result<platform::DbfTable> opened =
+        platform::DbfTable::open(context.gCheminFichier, platform::DbfTable::OpenMode::ReadWrite);
+    if (!opened.ok())
+        return opened.error();
+    platform::DbfTable& table = opened.value();
+    bool already = false;
+    platform::Status searched = table.forEachRow([&](int, const QStringList& values) {
+        already = values.value(cat::NLICENCE).compare(key, Qt::CaseInsensitive) == 0;
+        return !already;
+    });
+    if (!searched)
+        return searched.error();
+    if (already)
+        return Outcome::AlreadyInFile;
+    if (licence.Sexe != context.gSexe)
+        return Outcome::OtherSex;
+
+    QStringList row(cat::kNombreChamps);
+    row[cat::NOM] = licence.Nom;
+    row[cat::CLUB] = licence.Club;
+    row[cat::DEP] = licence.Dep;
+    row[cat::LIGUE] = licence.Ligue;
+    row[cat::IR] = licence.IR;
+    row[cat::DATENAIS] = licence.DATENAIS.isValid() ? licence.DATENAIS.toString(QStringLiteral("yyyyMMdd")) : QString();
+    row[cat::NLICENCE] = licence.CodeOlympique;
+    // The defaults the entry grid gives every row it stores.
+    row[cat::XTYPE] = QLatin1String(cat::kPresent);
+    row[cat::PN] = QLatin1String(cat::kPnNouveau);
+    row[cat::PI] = QLatin1String(cat::kPiNouveau);
+    row[cat::BONUS] = QLatin1String(cat::kBonusNouveau);
+    row[cat::QUOTA] = QLatin1String(cat::kQuotaNouveau);
+    row[cat::SEXE] = context.gSexe;
+    row[cat::AGE] = context.ageLetter;
+    if (context.weight) {
+        row[cat::PDS] = context.weight->pds;
+        row[cat::NPOIDS] = context.weight->poids;
+    }
+    platform::Result<int> appended = table.append(row);
+    if (!appended.ok())
+        return appended.error();
+    return Outcome::Added;
+}
+
+}  // namespace enrolda

@@ -1,0 +1,58 @@
+#pragma once
+// The licence-number box of the main window: on Enter, the competitor whose
+// licence number was typed is taken from the licence base into the open
+// category file.
+//
+// The added row carries the identity of the licence row (name, club,
+// département, league, inter-region code, birth date, licence number; never
+// the grade) and the defaults every row the entry grid stores gets: present,
+// unseeded, placing 3, bonus 50, quota 0, the category's sex and age letter,
+// and the weight class selected in the weight list. Without those a row typed
+// by licence number would be drawn as absent.
+//
+// Plain functions: the category file is opened and closed within the call.
+// The window shows the message and clears the box as the outcome says.
+// One UI thread.
+
+#include "enrolda/logic/licence_base.h"
+#include "platform/result.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace enrolda {
+
+// The weight class selected in the weight list (catpoids.dbf PDS and POIDS).
+struct SelectedWeight {
+    QString pds;
+    QString poids;
+};
+
+struct LicenceNumberEntry {
+    enum class Outcome {
+        NotInBase,      // nothing added, nothing said, the box keeps its text
+        AlreadyInFile,  // "Déja dans le fichier..", the box keeps its text
+        OtherSex,       // nothing added, nothing said, the box is cleared
+        Added,          // one row appended, the box is cleared
+    };
+
+    struct Context {
+        QString gCheminFichier;  // the open category file
+        QString gSexe;           // "M" or "F"
+        QString ageLetter;       // first letter of gCodeAge
+        std::optional<SelectedWeight> weight;
+    };
+
+    // The message box text of AlreadyInFile, shown with an OK button only.
+    static inline const QString kDejaDansLeFichier = QStringLiteral("Déja dans le fichier..");
+
+    // What Enter does with `boxText`. Errors (the base or the category file
+    // unreadable, a value the file cannot hold) name the file; the category
+    // file is then left as it was.
+    static platform::Result<Outcome> Text4_Enter(LicenceBase& base, const QString& boxText, const Context& context);
+
+    static bool clearsBox(Outcome outcome) { return outcome == Outcome::OtherSex || outcome == Outcome::Added; }
+};
+
+}  // namespace enrolda

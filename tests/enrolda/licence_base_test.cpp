@@ -1,0 +1,450 @@
+// The licence base fichcbt.mdb: its creation, its look-ups by licence number
+// and by name, and above all that a base which exists but cannot be opened is
+// never touched.
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/licence_number_entry.h"
+#include "platform/dbf_table.h"
+#include "tests/common/test_files.h"
+#include "tests/enrolda/category_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+using enrolda::Licence;
+using enrolda::LicenceBase;
+using enrolda::LicenceNumberEntry;
+
+// A connection of the test's own, to look at or prepare a file without going
+// through the code under test.
+class RawSqlite {
+public:
+    explicit RawSqlite(const QString& path)
+    {
+        static int counter = 0;
+        name_ = QStringLiteral("licence-test-%1").arg(++counter);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+    }
+    ~RawSqlite()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    void exec(const QString& sql, const QVariantList& params = {})
+    {
+        QSqlQuery q(QSqlDatabase::database(name_));
+        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+        for (const QVariant& v : params)
+            q.addBindValue(v);
+        ASSERT_TRUE(q.exec()) << sql.toStdString();
+    }
+    // Every row of a query, each as "a|b|c".
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        QSqlQuery q(QSqlDatabase::database(name_));
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << q.value(i).toString();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+private:
+    QString name_;
+};
+
+class LicenceBaseTest : public ::testing::Test {
+protected:
+    QString folder() const { return dir_.path(); }
+    QString basePath() const { return dir_.filePath(QStringLiteral("fichcbt.mdb")); }
+
+    LicenceBase openBase()
+    {
+        auto opened = LicenceBase::open(folder());
+        EXPECT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        return std::move(opened).value();
+    }
+
+    // Rows as the licence import stores them (numbers trimmed) and as the
+    // store shortcut does (values followed by a blank), written directly.
+    void seed(const QList<QStringList>& rows)
+    {
+        {
+            auto base = openBase();
+        }
+        RawSqlite raw(basePath());
+        for (const QStringList& r : rows)
+            raw.exec(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Sexe, Club) VALUES (?, ?, ?, ?)"),
+                     {r[0], r[1], r[2], r.value(3)});
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(LicenceBaseTest, MissingBaseIsCreatedWithItsTableAndIndexes)
+{
+    auto base = openBase();
+    EXPECT_EQ(base.path(), basePath());
+    EXPECT_FALSE(base.current().has_value());
+    EXPECT_FALSE(base.noMatch());
+
+    RawSqlite raw(basePath());
+    EXPECT_EQ(raw.rows(QStringLiteral("SELECT name FROM pragma_table_info('Fichcbt') ORDER BY cid")),
+              QStringList({"CodeOlympique", "Nom", "Club", "Ligue", "Dep", "IR", "Sexe", "Age", "PDS", "NPoids",
+                           "DATENAIS", "DATEFEM", "Grade", "DATEcreation", "DATEMisejour", "operateur"}));
+    EXPECT_EQ(raw.rows(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list('Fichcbt') ORDER BY name")),
+              QStringList({"Nom|0", "codeolympique|0"}));
+    EXPECT_EQ(raw.rows(QStringLiteral("SELECT name FROM pragma_index_info('Nom')")), QStringList({"Nom"}));
+    EXPECT_EQ(raw.rows(QStringLiteral("SELECT name FROM pragma_index_info('codeolympique')")),
+              QStringList({"CodeOlympique"}));
+    EXPECT_EQ(raw.rows(QStringLiteral("SELECT count(*) FROM Fichcbt")), QStringList({"0"}));
+}
+
+TEST_F(LicenceBaseTest, ExistingBaseIsOpenedNotRecreated)
+{
+    seed({{"12345", "MARTIN Luc", "M"}});
+    // Found in any letter case; no second file is created beside it.
+    ASSERT_TRUE(QFile::rename(basePath(), dir_.filePath(QStringLiteral("FichCbt.MDB"))));
+    auto base = openBase();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({"FichCbt.MDB"}));
+    ASSERT_TRUE(base.current().has_value());
+    EXPECT_EQ(base.current()->Nom, "MARTIN Luc");
+    EXPECT_EQ(base.count().valueOr(-1), 1);
+}
+
+TEST_F(LicenceBaseTest, EmptyFileGetsTheTable)
+{
+    test_files::write(basePath(), QByteArray());
+    auto base = openBase();
+    EXPECT_EQ(base.count().valueOr(-1), 0);
+}
+
+TEST_F(LicenceBaseTest, CreationNeverReplacesAFile)
+{
+    test_files::write(basePath(), "licences");
+    platform::Status created = LicenceBase::Cree_Fichier_base(basePath());
+    EXPECT_FALSE(created.ok());
+    EXPECT_EQ(test_files::read(basePath()), QByteArray("licences"));
+}
+
+struct NumberCase {
+    const char* name;
+    const char* typed;
+    const char* found;  // the Nom of the row found; nullptr for none
+};
+
+TEST_F(LicenceBaseTest, LicenceNumberSearchIgnoresTrailingBlanksAndCase)
+{
+    seed({{"12345", "TRIMMED", "M"},
+          {"67890 ", "PADDED", "M"},
+          {"ab12", "LOWER", "F"},
+          {"1234567890123456", "SIXTEEN", "M"},
+          {"O'12\"3", "QUOTES", "M"}});
+    const NumberCase cases[] = {
+        {"trimmed number typed as stored", "12345", "TRIMMED"},
+        {"typed with trailing blanks", "12345    ", "TRIMMED"},
+        {"stored with a trailing blank", "67890", "PADDED"},
+        {"other letter case", "AB12", "LOWER"},
+        {"typed beyond 16 characters is cut", "12345678901234567890", "SIXTEEN"},
+        {"apostrophe and double quote", "O'12\"3", "QUOTES"},
+        {"a prefix is not the number", "1234", nullptr},
+        {"empty box", "", nullptr},
+        {"leading blank counts", " 12345", nullptr},
+    };
+    auto base = openBase();
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto found = base.findLicenceNumber(QString::fromUtf8(c.typed));
+        ASSERT_TRUE(found.ok()) << found.error().message.toStdString();
+        EXPECT_EQ(found.value(), c.found != nullptr);
+        EXPECT_EQ(base.noMatch(), c.found == nullptr);
+        if (c.found) {
+            ASSERT_TRUE(base.current().has_value());
+            EXPECT_EQ(base.current()->Nom, QString::fromUtf8(c.found));
+        } else {
+            EXPECT_FALSE(base.current().has_value());
+        }
+    }
+}
+
+struct NameCase {
+    const char* name;
+    bool exact;         // findName, else findNameAtOrAfter
+    const char* typed;
+    const char* found;  // nullptr for none
+};
+
+TEST_F(LicenceBaseTest, NameSearches)
+{
+    seed({{"1", "MARTIN Luc", "M"},
+          {"2", "DURAND Paul ", "M"},
+          {"3", "D'ANNECY Jean", "M"},
+          {"4", "DUPONT \"Jo\"", "M"},
+          {"5", "dupuis Marc", "M"}});
+    const NameCase cases[] = {
+        {"exact name", true, "MARTIN Luc", "MARTIN Luc"},
+        {"exact name stored with a trailing blank", true, "DURAND Paul", "DURAND Paul "},
+        {"exact name typed padded to the field", true, "D'ANNECY Jean       ", "D'ANNECY Jean"},
+        {"exact name in other case", true, "martin luc", "MARTIN Luc"},
+        {"exact name with double quotes", true, "DUPONT \"Jo\"", "DUPONT \"Jo\""},
+        {"exact: a prefix is not the name", true, "MARTIN", nullptr},
+        {"typed prefix", false, "DUR", "DURAND Paul "},
+        {"typed prefix, other case", false, "DUPU", "dupuis Marc"},
+        {"typed apostrophe", false, "D'A", "D'ANNECY Jean"},
+        {"typed double quote", false, "DUPONT \"", "DUPONT \"Jo\""},
+        {"between two names", false, "DUQ", "DURAND Paul "},
+        {"empty text: first name", false, "", "D'ANNECY Jean"},
+        {"past the last name", false, "ZZ", nullptr},
+    };
+    auto base = openBase();
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString typed = QString::fromUtf8(c.typed);
+        auto found = c.exact ? base.findName(typed) : base.findNameAtOrAfter(typed);
+        ASSERT_TRUE(found.ok()) << found.error().message.toStdString();
+        EXPECT_EQ(found.value(), c.found != nullptr);
+        EXPECT_EQ(base.noMatch(), c.found == nullptr);
+        if (c.found)
+            EXPECT_EQ(base.current().value_or(Licence{}).Nom, QString::fromUtf8(c.found));
+    }
+    // Re-reading clears the flag and stands on the first name.
+    ASSERT_TRUE(base.reread().ok());
+    EXPECT_FALSE(base.noMatch());
+    EXPECT_EQ(base.current().value_or(Licence{}).Nom, "D'ANNECY Jean");
+}
+
+TEST_F(LicenceBaseTest, AddAndUpdateKeepEveryFieldCutToItsWidth)
+{
+    auto base = openBase();
+    Licence l;
+    l.CodeOlympique = QStringLiteral("1234567890123456789");
+    l.Nom = QStringLiteral("O'BRIEN \"Sean\" Patrick-Joseph");
+    l.Club = QStringLiteral("CLUB D'ANNECY JUDO");
+    l.Ligue = QStringLiteral("SAVOIE");
+    l.Dep = QStringLiteral("74");
+    l.IR = QStringLiteral("RA");
+    l.Sexe = QStringLiteral("M");
+    l.Age = QStringLiteral("S");
+    l.DATENAIS = QDate(1999, 4, 12);
+    l.Grade = QStringLiteral("1D");
+    l.DATEcreation = QDate(2024, 3, 9);
+    l.DATEMisejour = QDate(2024, 3, 9);
+    l.operateur = QStringLiteral(" ");
+    auto id = base.add(l);
+    ASSERT_TRUE(id.ok()) << id.error().message.toStdString();
+
+    ASSERT_TRUE(base.findName(QStringLiteral("O'BRIEN \"Sean\" Patri")).value());
+    Licence stored = *base.current();
+    Licence expected = l;
+    expected.id = id.value();
+    expected.CodeOlympique = QStringLiteral("1234567890123456");
+    expected.Nom = QStringLiteral("O'BRIEN \"Sean\" Patri");
+    expected.Club = QStringLiteral("CLUB D'ANNECY J");
+    EXPECT_EQ(stored, expected);
+
+    stored.Club = QStringLiteral("D'ANNECY");
+    stored.DATEMisejour = QDate(2024, 3, 10);
+    ASSERT_TRUE(base.update(stored).ok());
+    EXPECT_EQ(base.current()->Club, "D'ANNECY");
+    EXPECT_EQ(base.count().valueOr(-1), 1);
+
+    Licence missing = stored;
+    missing.id = stored.id + 100;
+    platform::Status updated = base.update(missing);
+    ASSERT_FALSE(updated.ok());
+    EXPECT_EQ(updated.error().kind, platform::ErrorKind::NotFound);
+}
+
+// Another program holding the base in an exclusive transaction: the SQLite
+// command-line shell, which keeps its lock until its input closes.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const QString& path)
+    {
+        process_.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral("BEGIN EXCLUSIVE;"),
+                                                   QStringLiteral("-cmd"), QStringLiteral("SELECT 'LOCKED';"), path});
+        QByteArray output;
+        while (!output.contains("LOCKED") && process_.waitForReadyRead(10000))
+            output += process_.readAllStandardOutput();
+        ready_ = output.contains("LOCKED");
+    }
+    ~ExclusiveHolder()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+        process_.waitForFinished();
+    }
+    bool ready() const { return ready_; }
+
+private:
+    QProcess process_;
+    bool ready_ = false;
+};
+
+TEST_F(LicenceBaseTest, BaseLockedByAnotherProgramIsLeftAsItIs)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    seed({{"12345", "MARTIN Luc", "M"}});
+    const QByteArray before = test_files::read(basePath());
+    {
+        ExclusiveHolder holder(basePath());
+        ASSERT_TRUE(holder.ready());
+        auto opened = LicenceBase::open(folder());
+        ASSERT_FALSE(opened.ok());
+        EXPECT_TRUE(opened.error().message.contains(basePath())) << opened.error().message.toStdString();
+        EXPECT_TRUE(opened.error().message.contains(QStringLiteral("locked"))) << opened.error().message.toStdString();
+        EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath())));
+    }
+    EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath())));
+    auto base = openBase();
+    EXPECT_EQ(base.current().value_or(Licence{}).Nom, "MARTIN Luc");
+}
+
+struct DamagedCase {
+    const char* name;
+    platform::ErrorKind kind;
+    std::function<void(const QString& path)> make;
+};
+
+TEST_F(LicenceBaseTest, DamagedOrForeignBaseIsKept)
+{
+    const DamagedCase cases[] = {
+        {"plain text", platform::ErrorKind::Malformed,
+         [](const QString& p) { test_files::write(p, "N° licence;Nom\r\n12345;MARTIN\r\n"); }},
+        {"an Access file", platform::ErrorKind::Unsupported,
+         [](const QString& p) {
+             test_files::write(p, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2028, '\x00'));
+         }},
+        {"an SQLite header over garbage", platform::ErrorKind::Malformed,
+         [](const QString& p) {
+             test_files::write(p, QByteArray("SQLite format 3\x00", 16) + QByteArray(4080, '\xA5'));
+         }},
+        {"another database", platform::ErrorKind::Malformed,
+         [](const QString& p) {
+             RawSqlite raw(p);
+             raw.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT)"));
+             raw.exec(QStringLiteral("INSERT INTO Poule VALUES ('MARTIN')"));
+         }},
+        {"a table without Grade", platform::ErrorKind::Malformed,
+         [](const QString& p) {
+             RawSqlite raw(p);
+             raw.exec(QStringLiteral("CREATE TABLE fichcbt (CodeOlympique TEXT, Nom TEXT, Club TEXT)"));
+             raw.exec(QStringLiteral("INSERT INTO fichcbt VALUES ('1', 'MARTIN', 'X')"));
+         }},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fichcbt.mdb"));
+        c.make(path);
+        const QByteArray before = test_files::read(path);
+        ASSERT_FALSE(before.isEmpty());
+        auto opened = LicenceBase::open(dir.path());
+        ASSERT_FALSE(opened.ok());
+        EXPECT_EQ(opened.error().kind, c.kind) << opened.error().message.toStdString();
+        EXPECT_TRUE(opened.error().message.contains(path)) << opened.error().message.toStdString();
+        EXPECT_TRUE(test_files::sameBytes(before, test_files::read(path)));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"fichcbt.mdb"}));
+    }
+}
+
+// The licence-number box on Enter, against a category file of men seniors.
+class LicenceNumberEntryTest : public LicenceBaseTest {
+protected:
+    void SetUp() override
+    {
+        categoryPath_ = dir_.filePath(QStringLiteral("MSEN.DBF"));
+        enrolda_test::writeCategory(categoryPath_, {{{"NOM", "BERNARD Marc"}, {"NLICENCE", "55555"}, {"SEXE", "M"}}});
+        seed({{"55555", "BERNARD Marc", "M"}, {"F1", "PETIT Anne", "F"}});
+        RawSqlite raw(basePath());
+        raw.exec(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, Ligue, Dep, IR, Sexe, DATENAIS, Grade) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {"M7 ", "D'ANNECY \"Jo\"", "JC D'ANNECY", "SAVOIE", "74", "RA", "M", "1999-04-12", "1D"});
+    }
+
+    LicenceNumberEntry::Context context() const
+    {
+        return {categoryPath_, "M", "S", enrolda::SelectedWeight{"3", "-73"}};
+    }
+
+    QList<QStringList> categoryRows() const
+    {
+        QList<QStringList> rows;
+        auto table = platform::DbfTable::open(categoryPath_, platform::DbfTable::OpenMode::ReadOnly);
+        EXPECT_TRUE(table.ok());
+        EXPECT_TRUE(table.value()
+                        .forEachRow([&rows](int, const QStringList& values) {
+                            rows << values;
+                            return true;
+                        })
+                        .ok());
+        return rows;
+    }
+
+    QString categoryPath_;
+};
+
+TEST_F(LicenceNumberEntryTest, AddsTheCompetitorWithTheRowDefaultsThenRefusesHimTwice)
+{
+    auto base = openBase();
+    auto first = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("M7"), context());
+    ASSERT_TRUE(first.ok()) << first.error().message.toStdString();
+    EXPECT_EQ(first.value(), LicenceNumberEntry::Outcome::Added);
+    EXPECT_TRUE(LicenceNumberEntry::clearsBox(first.value()));
+
+    const QList<QStringList> rows = categoryRows();
+    ASSERT_EQ(rows.size(), 2);
+    // PDS GROUPE NBGROUPE DEP QUOTA BONUS IR LIGUE CLUB NOM GRADE PI PN XTYPE
+    // AGE SEXE DATENAIS NLICENCE NPOIDS controle PLACE; the grade is not taken.
+    EXPECT_EQ(rows[1], QStringList({"3", "", "", "74", "0", "50", "RA", "SAVOIE", "JC D'ANNECY", "D'ANNECY \"Jo\"", "",
+                                    "3", "0", "Q", "S", "M", "19990412", "M7", "-73", "", ""}));
+
+    auto second = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("M7"), context());
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(second.value(), LicenceNumberEntry::Outcome::AlreadyInFile);
+    EXPECT_FALSE(LicenceNumberEntry::clearsBox(second.value()));
+    EXPECT_EQ(categoryRows().size(), 2);
+}
+
+TEST_F(LicenceNumberEntryTest, OutcomesThatAddNothing)
+{
+    struct Case {
+        const char* name;
+        const char* typed;
+        LicenceNumberEntry::Outcome outcome;
+        bool clears;
+    };
+    const Case cases[] = {
+        {"number already in the file", "55555", LicenceNumberEntry::Outcome::AlreadyInFile, false},
+        {"woman typed in a men's category", "F1", LicenceNumberEntry::Outcome::OtherSex, true},
+        {"number the base lacks", "99999", LicenceNumberEntry::Outcome::NotInBase, false},
+    };
+    auto base = openBase();
+    const QByteArray before = test_files::read(categoryPath_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = LicenceNumberEntry::Text4_Enter(base, QString::fromUtf8(c.typed), context());
+        ASSERT_TRUE(outcome.ok()) << outcome.error().message.toStdString();
+        EXPECT_EQ(outcome.value(), c.outcome);
+        EXPECT_EQ(LicenceNumberEntry::clearsBox(outcome.value()), c.clears);
+        EXPECT_TRUE(test_files::sameBytes(before, test_files::read(categoryPath_)));
+    }
+}
+
+}  // namespace
