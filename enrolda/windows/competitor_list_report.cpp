@@ -1,0 +1,237 @@
+#include "enrolda/windows/competitor_list_report.h"
+
+#include "common/fichier_titre.h"
+#include "platform/dbf_table.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace enrolda {
+
+namespace {
+
+// Page layout, in millimetres and points.
+constexpr double kTitleSize = 14;
+constexpr double kSubtitleSize = 10;
+constexpr double kGroupSize = 10;
+constexpr double kBodySize = 9;
+constexpr double kCellPadding = 1;
+constexpr double kGapAfterHeader = 2;
+constexpr double kGapBeforeGroup = 2;
+constexpr char kFontName[] = "Arial";
+
+// Captions of the fields a list may be grouped by.
+struct GroupCaption {
+    const char* field;
+    const char* captionKey;
+    const char* caption;
+};
+constexpr GroupCaption kGroupCaptions[] = {
+    {"PDS", "POIDS", "Poids"}, {"NOM", "NOM", "Nom"},     {"CLUB", "CLUB", "Club"},
+    {"DEP", "DEP", "Dép."},    {"LIGUE", "LIGUE", "Ligue"}, {"IR", "IR", "IR"},
+};
+
+const QRegularExpression& captionFormula()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*(\w+)\s*=\s*'(.*)'\s*$)"));
+    return re;
+}
+
+const QRegularExpression& countFormula()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*totalPDS\s*=\s*distinctcount\(\{fsen\.(\w+)\}\s*,\s*\{fsen\.(\w+)\}\)\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QString displayed(const platform::ReportRecord& record, const QString& field)
+{
+    const QString value = record.value(field);
+    if (field == QLatin1String("DATENAIS") && value.size() == 8)
+        return QStringLiteral("%1/%2/%3").arg(value.mid(6, 2), value.mid(4, 2), value.left(4));
+    return value;
+}
+
+// The text cut on the right until it fits the width.
+QString fitted(const platform::PageCanvas& canvas, QString text, double width)
+{
+    while (!text.isEmpty() && canvas.textWidth(text) > width)
+        text.chop(1);
+    return text;
+}
+
+QList<platform::ReportRecord> keepGroups(const QList<platform::ReportRecord>& ordered,
+                                         const platform::ReportSettings& settings)
+{
+    if (settings.groupField.isEmpty() || !settings.groupSelection)
+        return ordered;
+    QList<platform::ReportRecord> kept;
+    qsizetype start = 0;
+    while (start < ordered.size()) {
+        qsizetype end = start;
+        bool keep = false;
+        const QString value = ordered[start].value(settings.groupField);
+        while (end < ordered.size() && ordered[end].value(settings.groupField) == value) {
+            keep = keep || settings.groupSelection(ordered[end]);
+            ++end;
+        }
+        if (keep)
+            kept.append(ordered.mid(start, end - start));
+        start = end;
+    }
+    return kept;
+}
+
+QString dateEtLieu(const QString& categoryPath)
+{
+    const QFileInfo info(categoryPath);
+    auto titre = common::lireFichierTitre(common::cheminFichierTitre(info.path(), info.completeBaseName()));
+    return titre.ok() ? titre.value().dateLieu : QString();
+}
+
+}  // namespace
+
+platform::Result<QList<platform::ReportRecord>> CompetitorListReport::readCategory(const QString& path)
+{
+    auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
+    if (!table.ok())
+        return table.error();
+    QStringList names;
+    for (const platform::DbfField& field : table.value().fields())
+        names << field.name.toUpper();
+    QList<platform::ReportRecord> records;
+    platform::Status read = table.value().forEachRow([&](int, const QStringList& values) {
+        platform::ReportRecord record;
+        for (int i = 0; i < names.size(); ++i)
+            record.insert(names[i], values.value(i));
+        records.append(record);
+        return true;
+    });
+    if (!read)
+        return read.error();
+    return records;
+}
+
+platform::Status CompetitorListReport::draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas)
+{
+    if (settings.dataFiles.isEmpty())
+        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("%1: no data file").arg(name()));
+    auto records = readCategory(settings.dataFiles.first());
+    if (!records.ok())
+        return records.error();
+
+    QHash<QString, QString> captions;
+    QString countedField;
+    for (const QString& formula : settings.formulas) {
+        if (const auto caption = captionFormula().match(formula); caption.hasMatch())
+            captions.insert(caption.captured(1).toUpper(), caption.captured(2));
+        else if (const auto count = countFormula().match(formula); count.hasMatch())
+            countedField = count.captured(1).toUpper();
+    }
+    auto captionOf = [&captions](const char* key, const char* fallback) {
+        return captions.value(QString::fromLatin1(key), QString::fromUtf8(fallback));
+    };
+
+    platform::ReportSettings ordering = settings;
+    ordering.groupSelection = nullptr;
+    const QList<platform::ReportRecord> rows = keepGroups(select(records.value(), ordering), settings);
+    const QList<Column> cols = columns();
+    const QString subtitle = dateEtLieu(settings.dataFiles.first());
+
+    canvas.setOrientation(platform::PageOrientation::Portrait);
+    canvas.setScaleMode(platform::ScaleMode::Millimetres);
+    canvas.setFontName(QString::fromLatin1(kFontName));
+    canvas.setFontSize(kBodySize);
+    const double lineHeight = canvas.textHeight();
+    const double bottom = canvas.scaleHeight() - 2 * lineHeight;
+    int page = 0;
+    double y = 0;
+
+    auto text = [&canvas](double x, double top, const QString& s) {
+        canvas.setCurrentX(x);
+        canvas.setCurrentY(top);
+        canvas.print(s, platform::PrintEnd::Adjacent);
+    };
+    auto centred = [&](double size, bool bold, const QString& s) {
+        canvas.setFontSize(size);
+        canvas.setBold(bold);
+        const QString cut = fitted(canvas, s, canvas.scaleWidth());
+        const double height = canvas.textHeight();
+        text((canvas.scaleWidth() - canvas.textWidth(cut)) / 2, y, cut);
+        y += height;
+    };
+    auto startPage = [&]() {
+        if (page > 0)
+            canvas.newPage();
+        ++page;
+        y = 0;
+        centred(kTitleSize, true, settings.title);
+        if (!subtitle.isEmpty())
+            centred(kSubtitleSize, false, subtitle);
+        y += kGapAfterHeader;
+        canvas.setFontSize(kBodySize);
+        canvas.setBold(true);
+        double x = 0;
+        for (const Column& c : cols) {
+            text(x + kCellPadding, y, fitted(canvas, captionOf(c.captionKey, c.caption), c.width - 2 * kCellPadding));
+            x += c.width;
+        }
+        y += lineHeight;
+        canvas.line(QPointF(0, y), QPointF(x, y));
+        canvas.setBold(false);
+        text(0, canvas.scaleHeight() - lineHeight, QStringLiteral("Page %1").arg(page));
+        y += kGapAfterHeader / 2;
+    };
+
+    const QString groupField = settings.groupField.toUpper();
+    const GroupCaption* groupCaption = nullptr;
+    for (const GroupCaption& g : kGroupCaptions) {
+        if (groupField == QLatin1String(g.field))
+            groupCaption = &g;
+    }
+
+    startPage();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const bool groupStarts =
+            !groupField.isEmpty() && (i == 0 || rows[i].value(groupField) != rows[i - 1].value(groupField));
+        if (groupStarts) {
+            if (y + kGapBeforeGroup + 2 * lineHeight > bottom)
+                startPage();
+            y += kGapBeforeGroup;
+            const QString value = rows[i].value(groupField);
+            QString heading = groupCaption ? captionOf(groupCaption->captionKey, groupCaption->caption) : groupField;
+            // A weight class reads better by its label than by its code.
+            QString shown = groupField == QLatin1String("PDS") && !rows[i].value(QStringLiteral("NPOIDS")).isEmpty()
+                                ? rows[i].value(QStringLiteral("NPOIDS"))
+                                : value;
+            heading += QStringLiteral(" : ") + shown;
+            if (!countedField.isEmpty()) {
+                QSet<QString> distinct;
+                for (qsizetype j = i; j < rows.size() && rows[j].value(groupField) == value; ++j)
+                    distinct.insert(rows[j].value(countedField));
+                heading += QStringLiteral(" (%1)").arg(distinct.size());
+            }
+            canvas.setFontSize(kGroupSize);
+            canvas.setBold(true);
+            text(0, y, fitted(canvas, heading, canvas.scaleWidth()));
+            y += canvas.textHeight();
+            canvas.setFontSize(kBodySize);
+            canvas.setBold(false);
+        } else if (y + lineHeight > bottom) {
+            startPage();
+        }
+        double x = 0;
+        for (const Column& c : cols) {
+            text(x + kCellPadding, y,
+                 fitted(canvas, displayed(rows[i], QString::fromLatin1(c.field)), c.width - 2 * kCellPadding));
+            x += c.width;
+        }
+        y += lineHeight;
+    }
+    return canvas.status();
+}
+
+}  // namespace enrolda

@@ -1,0 +1,47 @@
+#pragma once
+// What the two competitor lists of Enrolda share: they read the category file
+// (data file 0, a dBASE table the formulas call `fsen`), keep and order its
+// rows as the run's settings say, and draw them as a table on A4 portrait
+// pages: the competition title with the date and place of the category's
+// title file, the column headings (again on each page), one header per group
+// with the number of distinct names in it, and the page number at the foot.
+//
+// Captions: each column has a French caption of its own, which a numbered
+// formula of the form  Name='Caption'  replaces for the run (the weigh-in
+// list is given its English captions that way). A formula
+// totalPDS= distinctcount({fsen.x},{fsen.y}) asks for the count of distinct
+// values of x in each group.
+//
+// A group selection keeps a group when one of its rows passes it: a weight
+// class is left out only when none of its competitors passes, never because
+// the row that sorts first does not.
+//
+// Holds its column definitions only; no state between runs. One UI thread.
+
+#include "platform/print/report.h"
+
+#include <QList>
+#include <QString>
+
+namespace enrolda {
+
+class CompetitorListReport : public platform::Report {
+public:
+    struct Column {
+        const char* field;       // the category file's field, in capitals
+        const char* captionKey;  // the name a caption formula gives it, in capitals
+        const char* caption;     // French caption of the report
+        double width;            // millimetres
+    };
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override;
+
+    // Rows of the category file at `path`, one record per live row, fields
+    // named in capitals with their text values.
+    static platform::Result<QList<platform::ReportRecord>> readCategory(const QString& path);
+
+protected:
+    virtual QList<Column> columns() const = 0;
+};
+
+}  // namespace enrolda

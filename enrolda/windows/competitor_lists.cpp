@@ -1,0 +1,93 @@
+#include "enrolda/windows/competitor_lists.h"
+
+#include "enrolda/windows/liste_cbt_report.h"
+#include "enrolda/windows/liste_pesee_report.h"
+
+namespace enrolda {
+
+namespace {
+
+struct SortChoice {
+    const char* sortField;   // sort field 1 of the weigh-in list
+    const char* groupField;  // group condition 0
+    const char* formula;     // formula 0
+};
+
+// By the index of the sort option (CompetitorLists::Tri).
+constexpr SortChoice kSortChoices[] = {
+    {"NOM", "PDS", "totalPDS= distinctcount({fsen.nom},{fsen.PDS})"},
+    {"PDS", "CLUB", "totalPDS= distinctcount({fsen.nom},{fsen.club})"},
+    {"PDS", "LIGUE", "totalPDS= distinctcount({fsen.nom},{fsen.Ligue})"},
+    {"PDS", "IR", "totalPDS= distinctcount({fsen.nom},{fsen.IR})"},
+    {"XTYPE", "PDS", "totalPDS= distinctcount({fsen.nom},{fsen.PDS})"},
+    {"PDS", "DEP", "totalPDS= distinctcount({fsen.nom},{fsen.DEP})"},
+};
+
+// Formulas 1 to 10 of the English weigh-in list.
+constexpr const char* kEnglishCaptions[] = {
+    "Poids='Weight'", "IR='Code'",  "Ligue=' '",           "GRADE=' '",   "PI='Cl.'",
+    "PN='TS'",        "DateNais='Birth Date'", "Nlicence='N°'", "Nom='Name'", "Club='Country'",
+};
+
+// A text field compared as text with a constant, as the selection formulas do.
+platform::ReportPredicate fieldAbove(const char* field, const char* floor)
+{
+    const QString name = QString::fromLatin1(field);
+    const QString value = QString::fromLatin1(floor);
+    return [name, value](const platform::ReportRecord& record) { return record.value(name).compare(value) > 0; };
+}
+
+}  // namespace
+
+QString CompetitorLists::reportFile(Liste liste, const QString& gDossierReport)
+{
+    return gDossierReport + (liste == Liste::Pesee ? ListePeseeReport::kNom : ListeCbtReport::kNom);
+}
+
+platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const Context& context)
+{
+    const SortChoice& choice = kSortChoices[int(tri)];
+    platform::ReportSettings s;
+    s.dataFiles = {context.gCheminFichier};
+    s.title = context.title;
+    switch (liste) {
+    case Liste::Pesee:
+        s.recordSelection = fieldAbove("PDS", "0");
+        s.groupSelection = fieldAbove("IR", "");
+        s.sortFields = {{QStringLiteral("IR"), true},
+                        {QString::fromLatin1(choice.sortField), true},
+                        {QStringLiteral("PI"), true}};
+        s.groupField = QString::fromLatin1(choice.groupField);
+        s.formulas.insert(0, QString::fromLatin1(choice.formula));
+        if (context.gLangue != 0) {
+            int number = 1;
+            for (const char* caption : kEnglishCaptions)
+                s.formulas.insert(number++, QString::fromUtf8(caption));
+        }
+        break;
+    case Liste::TetesDeSerie:
+        s.recordSelection = fieldAbove("PN", "0");
+        s.sortFields = {{QStringLiteral("PN"), true}};
+        break;
+    case Liste::Participants:
+        s.recordSelection = fieldAbove("PDS", "0");
+        s.groupField = QString::fromLatin1(choice.groupField);
+        s.formulas.insert(0, QString::fromLatin1(choice.formula));
+        break;
+    }
+    return s;
+}
+
+void CompetitorLists::addReports(platform::ReportRegistry& registry)
+{
+    registry.add(std::make_unique<ListePeseeReport>());
+    registry.add(std::make_unique<ListeCbtReport>());
+}
+
+platform::Status CompetitorLists::run(const platform::ReportRegistry& registry, Liste liste, Tri tri,
+                                      const Context& context, platform::PageCanvas& canvas)
+{
+    return registry.run(reportFile(liste, context.gDossierReport), settings(liste, tri, context), canvas);
+}
+
+}  // namespace enrolda

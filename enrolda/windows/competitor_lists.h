@@ -1,0 +1,47 @@
+#pragma once
+// The three printed lists of the open category, as the lists dialog (Form10)
+// runs them: which report, which rows, which order and grouping, which
+// formulas. Every run builds its settings afresh, so nothing one list set
+// (sort fields, English captions, grouping) carries into the next.
+//
+// Plain functions; one UI thread.
+
+#include "platform/print/page_canvas.h"
+#include "platform/print/report.h"
+#include "platform/print/report_registry.h"
+
+#include <QString>
+
+namespace enrolda {
+
+class CompetitorLists {
+public:
+    // Entries of List1, by index.
+    enum class Liste { Pesee = 0, TetesDeSerie = 1, Participants = 2 };
+    // The sort options Option1(0) to Option1(5), by index.
+    enum class Tri { Nom = 0, Club = 1, Ligue = 2, Interregion = 3, Poids = 4, Departement = 5 };
+
+    struct Context {
+        QString gCheminFichier;  // the open category file
+        QString gDossierReport;  // the report folder, used as a prefix
+        QString title;           // the competition title (the main window's Text1)
+        double gLangue = 0;      // 0: the reports' French captions; else English ones
+    };
+
+    // gDossierReport + "listepesee.rpt" or + "ListeCbt.rpt".
+    static QString reportFile(Liste liste, const QString& gDossierReport);
+
+    // The settings of one run of `liste`; `tri` counts for the weigh-in and
+    // participants lists only.
+    static platform::ReportSettings settings(Liste liste, Tri tri, const Context& context);
+
+    // A registry holding the two reports.
+    static void addReports(platform::ReportRegistry& registry);
+
+    // Draws the list on `canvas` and ends its document. Errors name the file
+    // (the category file unreadable, the printer or PDF failing).
+    static platform::Status run(const platform::ReportRegistry& registry, Liste liste, Tri tri,
+                                const Context& context, platform::PageCanvas& canvas);
+};
+
+}  // namespace enrolda
