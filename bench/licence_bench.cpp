@@ -1,0 +1,105 @@
+// A licence base of 100,000 licences: the typed look-up of the entry grid
+// (first name at or after the text typed so far), the exact name search of
+// the store shortcut and the licence-number search of the licence box.
+#include "enrolda/logic/licence_base.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+constexpr int kLicences = 100000;
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::optional<enrolda::LicenceBase> base;
+
+    Fixture()
+    {
+        auto opened = enrolda::LicenceBase::open(dir.path());
+        if (!opened.ok())
+            return;
+        base.emplace(std::move(opened).value());
+        QSqlDatabase db = base->connection();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, Sexe) VALUES (?, ?, ?, ?)"));
+        for (int i = 0; i < kLicences; ++i) {
+            // Names spread over the alphabet, as a national base is.
+            const int n = (i * 7919) % kLicences;
+            q.addBindValue(QStringLiteral("L%1").arg(n, 7, 10, QLatin1Char('0')));
+            q.addBindValue(QStringLiteral("%1%2 Prenom%3")
+                               .arg(QChar(u'A' + n % 26))
+                               .arg(QChar(u'A' + (n / 26) % 26))
+                               .arg(n));
+            q.addBindValue(QStringLiteral("CLUB %1").arg(n % 3000));
+            q.addBindValue(n % 2 ? QStringLiteral("M") : QStringLiteral("F"));
+            q.exec();
+        }
+        q.finish();
+        db.commit();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_TypedNameLookup(benchmark::State& state)
+{
+    auto& base = fixture().base;
+    if (!base) {
+        state.SkipWithError("licence base not created");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const QString typed = QStringLiteral("%1%2 Pre").arg(QChar(u'A' + i % 26)).arg(QChar(u'A' + (i / 26) % 26));
+        benchmark::DoNotOptimize(base->findNameAtOrAfter(typed).ok());
+        ++i;
+    }
+}
+BENCHMARK(BM_TypedNameLookup);
+
+void BM_ExactNameSearch(benchmark::State& state)
+{
+    auto& base = fixture().base;
+    if (!base) {
+        state.SkipWithError("licence base not created");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const int n = (i * 31) % kLicences;
+        const QString name = QStringLiteral("%1%2 Prenom%3").arg(QChar(u'A' + n % 26)).arg(QChar(u'A' + (n / 26) % 26)).arg(n);
+        benchmark::DoNotOptimize(base->findName(name).ok());
+        ++i;
+    }
+}
+BENCHMARK(BM_ExactNameSearch);
+
+void BM_LicenceNumberSearch(benchmark::State& state)
+{
+    auto& base = fixture().base;
+    if (!base) {
+        state.SkipWithError("licence base not created");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const QString number = QStringLiteral("L%1").arg((i * 31) % kLicences, 7, 10, QLatin1Char('0'));
+        benchmark::DoNotOptimize(base->findLicenceNumber(number).ok());
+        ++i;
+    }
+}
+BENCHMARK(BM_LicenceNumberSearch);
+
+}  // namespace
+
+BENCHMARK_MAIN();
