@@ -1,0 +1,156 @@
+#include "enrolda/logic/roll_call.h"
+
+#include "common/fichier_categorie.h"
+#include "platform/dbf_table.h"
+#include "platform/vb_conversions.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace enrolda {
+
+namespace {
+
+namespace fc = common::Fichier_Categorie;
+using platform::ErrorKind;
+using platform::makeError;
+
+constexpr char kPresentB[] = "B";
+constexpr char kPresentH[] = "H";
+
+int width(fc::Champ champ)
+{
+    return fc::kChamps[champ].largeur;
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+int numberOf(const QString& text)
+{
+    const double value = platform::vb::Val(text);
+    return std::isfinite(value) ? int(std::clamp(std::trunc(value), -99.0, 999.0)) : 0;
+}
+
+}  // namespace
+
+RollCall::RollCall(TIRNT1281& tirage, QString cheminFichier)
+    : tirage_(tirage), cheminFichier_(std::move(cheminFichier))
+{
+}
+
+bool RollCall::estPresent(const QString& xtype)
+{
+    return xtype == QLatin1String(fc::kPresent) || xtype == QLatin1String(kPresentB)
+           || xtype == QLatin1String(kPresentH);
+}
+
+QString RollCall::normaliseNombre(const QString& text)
+{
+    return QString::number(numberOf(text));
+}
+
+RollCall::Counts RollCall::Compte_Controle(int g) const
+{
+    Counts counts;
+    const int effectif = std::clamp(tirage_.gEffectifGroupe[g], 0, TIRNT1281::kMaxMembres);
+    for (int m = 1; m <= effectif; ++m) {
+        if (estPresent(tirage_.gXTypeMembre[g][m]))
+            ++counts.presents;
+        if (tirage_.gPIMembre[g][m] == 1)
+            ++counts.premiers;
+        else if (tirage_.gPIMembre[g][m] == 2)
+            ++counts.seconds;
+    }
+    return counts;
+}
+
+platform::Status RollCall::writeRow(int g, int m, const QList<std::pair<int, QString>>& values)
+{
+    const QString fileName = QDir::toNativeSeparators(cheminFichier_);
+    const int row = tirage_.gMemberRow[g][m];
+    const QString name = withoutTrailingBlanks(tirage_.gNomMembre[g][m]);
+    if (row < 0)
+        return makeError(ErrorKind::NotFound,
+                         QStringLiteral("%1: %2 was not loaded from a row of the file").arg(fileName, name));
+    auto table = platform::DbfTable::open(cheminFichier_, platform::DbfTable::OpenMode::ReadWrite);
+    if (!table)
+        return table.error();
+    auto deleted = table.value().isDeleted(row);
+    if (!deleted)
+        return deleted.error();
+    auto stored = table.value().row(row);
+    if (!stored)
+        return stored.error();
+    QStringList fields = stored.value();
+    const int pds = table.value().fieldIndex(QLatin1String(fc::kChamps[fc::PDS].nom));
+    const int nom = table.value().fieldIndex(QLatin1String(fc::kChamps[fc::NOM].nom));
+    if (pds < 0 || nom < 0)
+        return makeError(ErrorKind::Malformed,
+                         QStringLiteral("%1 has no field PDS or NOM: it is not a category file").arg(fileName));
+    // Another PC may have deleted or changed the row since the loading; then
+    // it is no longer this member's, and writing would harm someone else's.
+    if (deleted.value() || fields.at(pds).trimmed() != tirage_.gCodePoids.trimmed()
+        || withoutTrailingBlanks(fields.at(nom)) != name)
+        return makeError(ErrorKind::NotFound,
+                         QStringLiteral("%1, record %2 no longer holds %3 of weight class %4: it was changed "
+                                        "elsewhere; load the weight class again")
+                             .arg(fileName)
+                             .arg(row + 1)
+                             .arg(name, tirage_.gCodePoids.trimmed()));
+    for (const auto& [champ, value] : values) {
+        const int field = table.value().fieldIndex(QLatin1String(fc::kChamps[champ].nom));
+        if (field < 0)
+            return makeError(ErrorKind::Malformed,
+                             QStringLiteral("%1 has no field %2").arg(fileName, QLatin1String(fc::kChamps[champ].nom)));
+        fields[field] = value;
+    }
+    return table.value().setRow(row, fields);
+}
+
+platform::Status RollCall::Label1_DblClick(int g, int m)
+{
+    const QString mark = tirage_.gXTypeMembre[g][m] == QLatin1String(fc::kPresent) ? QString::fromLatin1(fc::kAbsent)
+                                                                                    : QString::fromLatin1(fc::kPresent);
+    if (platform::Status written = writeRow(g, m, {{fc::XTYPE, mark}}); !written)
+        return written;
+    tirage_.gXTypeMembre[g][m] = mark;
+    return {};
+}
+
+platform::Status RollCall::Commande2_Click(int g, const QList<RowEdit>& edits)
+{
+    const int effectif = std::clamp(tirage_.gEffectifGroupe[g], 0, TIRNT1281::kMaxMembres);
+    const int shown = std::min(effectif, int(edits.size()));
+    for (int m = 1; m <= shown; ++m) {
+        const RowEdit& edit = edits.at(m - 1);
+        const QString nom = edit.nom.left(width(fc::NOM));
+        const QString pi = edit.pi.left(width(fc::PI));
+        const QString pn = edit.pn.left(width(fc::PN));
+        if (platform::Status written = writeRow(g, m, {{fc::NOM, nom}, {fc::PI, pi}, {fc::PN, pn}}); !written)
+            return written;
+        tirage_.gNomMembre[g][m] = nom.leftJustified(width(fc::NOM), QLatin1Char(' '), true);
+        tirage_.gPIMembre[g][m] = numberOf(pi);
+        tirage_.gPNMembre[g][m] = numberOf(pn);
+    }
+    return {};
+}
+
+int RollCall::Compte_Presents()
+{
+    tirage_.Efface_Tirage();
+    int total = 0;
+    for (int g = 1; g <= std::min(tirage_.gNbGroupes, TIRNT1281::kMaxGroupes); ++g)
+        total += Compte_Controle(g).presents;
+    return total;
+}
+
+}  // namespace enrolda

@@ -1,0 +1,87 @@
+#include "enrolda/logic/seed_list.h"
+
+#include "tests/enrolda/draw_members.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enrolda::SeedList;
+using enrolda::TIRNT1281;
+
+struct MethodCase {
+    const char* name;
+    QList<int> numeros;
+    int methode;
+};
+
+const MethodCase kMethodCases[] = {
+    {"none", {}, TIRNT1281::MethodeSansTetes},
+    {"one numbered 1", {1}, TIRNT1281::MethodeParNumero},
+    {"one numbered 2", {2}, TIRNT1281::MethodeRefusee},
+    {"1 1", {1, 1}, TIRNT1281::MethodeAleatoire},
+    {"1 2", {1, 2}, TIRNT1281::MethodeRefusee},
+    {"1 1 1", {1, 1, 1}, TIRNT1281::MethodeAleatoire},
+    {"3 2 1 in any order", {3, 2, 1}, TIRNT1281::MethodeParNumero},
+    {"1 3 1", {1, 3, 1}, TIRNT1281::MethodePairesEtendues},
+    {"1 1 6", {1, 1, 6}, TIRNT1281::MethodeRefusee},
+    {"1 1 3 3", {1, 1, 3, 3}, TIRNT1281::MethodePaires},
+    {"1 2 3 4", {1, 2, 3, 4}, TIRNT1281::MethodeParNumero},
+    {"1 1 2 2", {1, 1, 2, 2}, TIRNT1281::MethodeRefusee},
+    {"1 1 1 9, same product as 1 1 3 3", {1, 1, 1, 9}, TIRNT1281::MethodeRefusee},
+    {"1 1 3 3 5", {1, 1, 3, 3, 5}, TIRNT1281::MethodePairesEtendues},
+    {"1 1 3 3 3", {1, 1, 3, 3, 3}, TIRNT1281::MethodePairesEtendues},
+    {"1 to 5", {5, 4, 3, 2, 1}, TIRNT1281::MethodeParNumero},
+    {"1 1 3 3 5 5", {1, 1, 3, 3, 5, 5}, TIRNT1281::MethodePairesEtendues},
+    {"1 1 3 3 5 5 7", {1, 1, 3, 3, 5, 5, 7}, TIRNT1281::MethodePairesEtendues},
+    {"1 1 3 3 5 5 5 5", {1, 1, 3, 3, 5, 5, 5, 5}, TIRNT1281::MethodePairesEtendues},
+    {"1 1 3 3 5 5 7 7", {1, 1, 3, 3, 5, 5, 7, 7}, TIRNT1281::MethodePairesEtendues},
+    {"1 to 8", {1, 2, 3, 4, 5, 6, 7, 8}, TIRNT1281::MethodeParNumero},
+    {"eight 1s", {1, 1, 1, 1, 1, 1, 1, 1}, TIRNT1281::MethodeAleatoire},
+    {"nine 1s: more than the placement keeps apart", {1, 1, 1, 1, 1, 1, 1, 1, 1}, TIRNT1281::MethodeRefusee},
+    {"negative numbers", {-1, -1}, TIRNT1281::MethodeRefusee},
+};
+
+TEST(SeedListTest, MethodOfEachSetOfSeedNumbers)
+{
+    for (const MethodCase& c : kMethodCases)
+        EXPECT_EQ(SeedList::methodeTetes(c.numeros), c.methode) << c.name;
+}
+
+TEST(SeedListTest, LineShowsNameLeagueAndSeedWithItsSignPosition)
+{
+    const QString line = SeedList::ligne(QStringLiteral("DUPONT Jean-Baptiste"), QStringLiteral("NORD-PAS-C"), 3);
+    EXPECT_EQ(line, QStringLiteral("DUPONT Jean-Bap NORD- N°  3"));
+    EXPECT_EQ(SeedList::ligne(QStringLiteral("ABCDEFGHIJKLMNO"), QStringLiteral("LIGUE"), 1).size(), 27);
+}
+
+TEST(SeedListTest, ListsPresentSeedsInGroupOrderAndDecidesTheMethod)
+{
+    auto t = enrolda_test::newDraw();
+    enrolda_test::addMember(*t, QStringLiteral("A"), QStringLiteral("ABSENT"), 3, 1, QStringLiteral("R"));
+    enrolda_test::addMember(*t, QStringLiteral("A"), QStringLiteral("UN"), 3, 1, QStringLiteral("Q"));
+    enrolda_test::addMember(*t, QStringLiteral("B"), QStringLiteral("DEUX"), 3, 0, QStringLiteral("Q"));
+    enrolda_test::addMember(*t, QStringLiteral("B"), QStringLiteral("TROIS"), 3, 3, QStringLiteral("B"));
+    enrolda_test::addMember(*t, QStringLiteral("C"), QStringLiteral("QUATRE"), 3, 2, QStringLiteral("H"));
+
+    SeedList list = SeedList::Liste_Tetes_Serie(*t);
+    ASSERT_EQ(list.lines().size(), 3);
+    EXPECT_EQ(list.lines()[0].groupe, 1);
+    EXPECT_EQ(list.lines()[0].membre, 2);
+    EXPECT_EQ(list.lines()[1].groupe, 2);
+    EXPECT_EQ(list.lines()[1].membre, 2);
+    EXPECT_EQ(list.lines()[2].groupe, 3);
+    EXPECT_EQ(list.methode(), TIRNT1281::MethodeParNumero);
+    EXPECT_EQ(t->gMethodeTetes, TIRNT1281::MethodeParNumero);
+    EXPECT_EQ(t->gNbTetes, 3);
+    EXPECT_EQ(t->gTetesGroupe[3], 3);
+    EXPECT_EQ(t->gTetesMembre[2], 2);
+    EXPECT_EQ(t->gTetesNumero[2], 3);
+
+    SeedList::Modifie_Tete_Serie(*t, list.lines()[2], 1);
+    list = SeedList::Liste_Tetes_Serie(*t);
+    EXPECT_EQ(t->gPNMembre[3][1], 1);
+    EXPECT_EQ(list.methode(), TIRNT1281::MethodePairesEtendues);  // 1, 3, 1 is the set 1, 1, 3
+}
+
+}  // namespace
