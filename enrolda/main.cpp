@@ -1,12 +1,20 @@
+// Enrolda: registration, weigh-in and draw of a judo competition.
+#include "enrolda/logic/enrolda_state.h"
+#include "enrolda/windows/form15.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Enrolda"));
-    window.resize(800, 600);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Enrolda"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Enrolda"));
+
+    enrolda::EnroldaState state;
+    state.location = enrolda::SettingsLocation::forProgram();
+
+    enrolda::Form15 backdrop(state);
+    QObject::connect(&backdrop, &enrolda::Form15::programEnded, &app, &QApplication::quit);
+    backdrop.showMaximized();
     return app.exec();
 }

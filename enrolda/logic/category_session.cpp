@@ -1,0 +1,79 @@
+#include "enrolda/logic/category_session.h"
+
+#include "common/fichier_categorie.h"
+
+namespace enrolda {
+
+namespace {
+
+using platform::ErrorKind;
+using platform::makeError;
+
+// The codes of the age options, by option; the third comes from the settings.
+constexpr const char* kCodesAge[CategorySession::kNombreOptionsAge] = {"SEN", "JUN", nullptr, "MIN",
+                                                                        "BEN"};
+
+}  // namespace
+
+platform::Result<QString> CategorySession::codeAge(int index, const QString& thirdAgeCaption)
+{
+    if (index < 0 || index >= kNombreOptionsAge)
+        return makeError(ErrorKind::Invalid, QStringLiteral("There is no age option %1").arg(index));
+    if (kCodesAge[index])
+        return QString::fromLatin1(kCodesAge[index]);
+    const QString code = common::Fichier_Categorie::codeAge(thirdAgeCaption.trimmed());
+    bool lettres = !code.isEmpty();
+    for (QChar c : code)
+        lettres = lettres && c.isLetter();
+    if (!lettres)
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("The age group \"%1\" of the settings ([Categorie] Age) cannot "
+                                        "name a category file: its first three characters must be letters")
+                             .arg(thirdAgeCaption));
+    return code;
+}
+
+platform::Status CategorySession::OuvreFichierDBF(const QString& folder, int index,
+                                                  const QString& thirdAgeCaption, QDate today)
+{
+    auto code = codeAge(index, thirdAgeCaption);
+    if (!code)
+        return code.error();
+    auto nom = common::Fichier_Categorie::nomTable(sexe_, code.value());
+    if (!nom)
+        return nom.error();
+    QString dirx = folder;
+    while (dirx.endsWith(QLatin1Char('/')))
+        dirx.chop(1);
+    auto chemin = common::Fichier_Categorie::OuvreFichierDBF(dirx.isEmpty() ? folder : dirx,
+                                                             nom.value(), today);
+    if (!chemin)
+        return chemin.error();
+
+    indexFichier_ = index;
+    codeAge_ = code.value();
+    nomTable_ = nom.value();
+    dirx_ = dirx;
+    repertoireTirage_ = folder;
+    cheminFichier_ = chemin.value();
+    return {};
+}
+
+platform::Result<common::Fichier_Titre> CategorySession::OuvreFichierPar(
+    const common::Fichier_Titre& displayed) const
+{
+    return common::OuvreFichierPar(repertoireTirage_, nomTable_, displayed);
+}
+
+platform::Status CategorySession::EnregistreFichierPar(const common::Fichier_Titre& titles) const
+{
+    return common::EnregistreFichierPar(repertoireTirage_, nomTable_, titles);
+}
+
+platform::Result<QList<common::Catpoids::WeightClass>> CategorySession::weightClasses(
+    const QString& systemFolder) const
+{
+    return common::Catpoids::weightClasses(systemFolder, sexe_, ageLetter());
+}
+
+}  // namespace enrolda

@@ -1,0 +1,76 @@
+#pragma once
+// Enrolda's settings: the globals that the registration, the draw, the draw
+// sheets and the side tools read, the two readers of Enrolda.ini that fill
+// them (ChargeInit and Charge_Parametres), and the writing of the keys that
+// the parameters window changes.
+//
+// The readers read every key they know even when one step fails (the UI-text
+// database missing, say), then hand back the first failure so that the window
+// can tell the operator; the globals are filled either way. Nothing is cached:
+// each call opens and closes the settings file and the text database.
+//
+// One UI thread.
+
+#include "enrolda/logic/parameter_controls.h"
+#include "enrolda/logic/settings_location.h"
+#include "platform/result.h"
+
+#include <QString>
+
+namespace enrolda {
+
+struct EnroldaSettings {
+    // Folders as the settings hold them (Windows paths allowed; pass them
+    // through platform::fromWindowsPath before use). Base and report are
+    // used as prefixes of file names.
+    QString gDossierSysteme;
+    QString gDossierBase;
+    QString gDossierReport;
+    QString gNiveau = QStringLiteral("NAT");  // "NAT" or "INT", case as stored
+    double gLangue = 0;                       // report captions: 0 French, 10000 English
+    QString gNomLangue;                       // "FRA" for the first language, else "GBR"
+    int gColLangue = 3;                       // column of the texts in table langue
+    bool gMaster = false;
+    bool gRepechage = false;
+    bool gDoubleRepechage = false;
+    double gEqDivision = 0;
+    double gEqDivisionF = 0;
+    double gMiniCbt = 0;
+    bool gInfos = false;
+    QString gImage;            // edition, upper-cased: "LZO", "FRANCE", "KAV" or other
+    QString gControlePesee;    // "1": weigh-in control mode of the entry grid
+    QString gLieuPesee;
+    QString gHeureNonOfficielle;
+    QString gHeureOfficielle;
+    bool gModePoule = false;   // both readers clear it; the draw-mode option sets it
+    // Caption of the third age option ([Categorie] Age, "Espoir" by default).
+    QString ageCaption = QStringLiteral("Espoir");
+
+    // The system folder as a path of this system, with its final separator.
+    QString systemFolderPath() const;
+};
+
+// Reads the keys of the parameters window and the language list (from
+// BASEMUL.mdb in the system folder) into `settings` and `controls`. Appends
+// the separator to gDossierSysteme. A language position the list lacks
+// selects the first language. Error: the text database could not be read
+// (the list then keeps its entries, gColLangue its value).
+platform::Status Charge_Parametres(const SettingsLocation& location, EnroldaSettings& settings,
+                                   ParameterControls& controls);
+
+// Reads every key: runs Charge_Parametres, then the remaining keys, which
+// take precedence where both read one. Error: Charge_Parametres's.
+platform::Status ChargeInit(const SettingsLocation& location, EnroldaSettings& settings,
+                            ParameterControls& controls);
+
+// The rule of the "Master" box: ticked, no repechage; unticked, REPECHAGE of
+// the settings file. Sets gMaster and gRepechage and the repechage box.
+void appliqueMaster(const SettingsLocation& location, bool masterTicked, EnroldaSettings& settings,
+                    ParameterControls& controls);
+
+// Writes the keys that the parameters window shows, in the window's order and
+// spelling. Stops at the first write that fails and returns it (the message
+// names the file and the key); the keys written before stay written.
+platform::Status EnregistreParametres(const QString& iniPath, const ParameterControls& controls);
+
+}  // namespace enrolda

@@ -1,0 +1,56 @@
+#include "enrolda/logic/settings_location.h"
+
+#include "enrolda/logic/enrolda_ini_format.h"
+#include "platform/folder_lookup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace enrolda {
+
+namespace {
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+}  // namespace
+
+QString SettingsLocation::chooseIniPath(const QString& programFolder, const QString& userConfigFolder)
+{
+    const QString name = QString::fromLatin1(ini_format::kFileName);
+    const QString besideProgram =
+        QDir(programFolder).filePath(platform::findInFolder(programFolder, name).value_or(name));
+    const QFileInfo file(besideProgram);
+    const QFileInfo folder(programFolder);
+    const bool writable = file.exists() ? file.isWritable() : (folder.isDir() && folder.isWritable());
+    if (writable)
+        return besideProgram;
+    return QDir(userConfigFolder).filePath(platform::findInFolder(userConfigFolder, name).value_or(name));
+}
+
+SettingsLocation SettingsLocation::forProgram()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+
+    SettingsLocation location;
+    location.iniPath = chooseIniPath(programFolder, userConfig);
+    if (QFileInfo(location.iniPath).path() == userConfig)
+        QDir().mkpath(userConfig);
+
+    const QString fromEnvironment = qEnvironmentVariable(kSystemFolderVariable);
+    location.defaultSystemFolder = withSeparator(
+        fromEnvironment.isEmpty()
+            ? QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../data/system")))
+            : fromEnvironment);
+    location.defaultBaseFolder =
+        withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    location.defaultReportFolder = withSeparator(programFolder);
+    return location;
+}
+
+}  // namespace enrolda

@@ -1,0 +1,40 @@
+#pragma once
+// Where Enrolda keeps its settings file and what its folder settings default
+// to on this system.
+//
+// Enrolda.ini lives beside the program. When the program's folder cannot be
+// written (an installed copy), the per-user configuration folder holds it
+// instead, so the parameters window can always save.
+//
+// The defaults that named Windows folders become folders of this system: the
+// system folder (BASEMUL.mdb, catpoids.dbf, club.dbf) is the one named by the
+// environment variable JUDO_SYSTEM_DIR when it is set, else the shipped one
+// that the build puts at <build>/data/system, that is ../data/system from the
+// program's folder; the base folder (licence base, flags) is the per-user
+// data folder; the report folder is the program's folder. Folder defaults end
+// with a separator, as the settings expect.
+//
+// A plain value; tests build one by hand. One UI thread.
+
+#include <QString>
+
+namespace enrolda {
+
+struct SettingsLocation {
+    static constexpr char kSystemFolderVariable[] = "JUDO_SYSTEM_DIR";
+
+    QString iniPath;
+    QString defaultSystemFolder;
+    QString defaultBaseFolder;
+    QString defaultReportFolder;
+
+    // The settings file in `programFolder` when that folder, and the file if
+    // it exists, can be written; else the one in `userConfigFolder`.
+    static QString chooseIniPath(const QString& programFolder, const QString& userConfigFolder);
+
+    // The location of the running program (QCoreApplication must exist).
+    // Creates the per-user configuration folder when the settings go there.
+    static SettingsLocation forProgram();
+};
+
+}  // namespace enrolda

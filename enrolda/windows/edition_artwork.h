@@ -1,0 +1,17 @@
+#pragma once
+// The pictures of the main window, drawn here in code: the three large
+// edition pictures of the draw tab and the two small logos of the competition
+// tab (which of them shows is EditionPictures' choice).
+//
+// Plain functions; call on the UI thread (QPixmap).
+
+#include "enrolda/logic/edition_pictures.h"
+
+#include <QPixmap>
+#include <QSize>
+
+namespace enrolda {
+
+QPixmap drawEditionPicture(EditionPictures::Picture picture, QSize size);
+
+}  // namespace enrolda

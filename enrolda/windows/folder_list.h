@@ -1,0 +1,45 @@
+#pragma once
+// The drive list and folder list of the main window (DRIVE1 and Dir1): the
+// competition folder is the folder shown. A double click (or Enter) on a
+// subfolder enters it, on ".." goes up; the drive list (on this system, the
+// roots of the file systems) moves to a drive, and a drive that cannot be
+// read leaves the folder as it was.
+//
+// Reads the folders synchronously on the UI thread when the folder changes;
+// holds no file open. Owned by its parent widget.
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+namespace enrolda {
+
+class FolderList : public QWidget {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+
+    // The folder shown, absolute, with "/" separators and no final one
+    // except for a root.
+    const QString& folder() const { return folder_; }
+    // Shows `folder`; a folder that cannot be read is refused (false).
+    bool setFolder(const QString& folder);
+
+Q_SIGNALS:
+    void folderChanged(const QString& folder);
+
+private:
+    void enter(QListWidgetItem* item);
+    void chooseDrive(int index);
+
+    QComboBox* drives_;
+    QLabel* path_;
+    QListWidget* list_;
+    QString folder_;
+};
+
+}  // namespace enrolda

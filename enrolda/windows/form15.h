@@ -1,0 +1,44 @@
+#pragma once
+// Form15, the backdrop window Enrolda starts on: maximised, empty, without
+// control box. Its first activation opens the main window saisie; a later
+// activation (coming back to the backdrop) opens nothing.
+//
+// Owns the main window; does not own the state, which must outlive it. One UI
+// thread.
+
+#include "enrolda/logic/enrolda_state.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace enrolda {
+
+class saisie;
+
+class Form15 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form15(EnroldaState& state, QWidget* parent = nullptr);
+    ~Form15() override;
+
+    // The activation: shows the main window unless it has been shown once.
+    void Form_Activate();
+
+    // Nullptr until the first activation.
+    saisie* mainWindow() const { return saisie_.get(); }
+
+Q_SIGNALS:
+    // The main window was closed: the program ends.
+    void programEnded();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    EnroldaState& state_;
+    std::unique_ptr<saisie> saisie_;
+};
+
+}  // namespace enrolda

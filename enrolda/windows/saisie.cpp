@@ -1,0 +1,678 @@
+#include "enrolda/windows/saisie.h"
+
+#include "common/club_table.h"
+#include "common/fichier_categorie.h"
+#include "enrolda/logic/enrolda_ini_format.h"
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/weight_class_model.h"
+#include "enrolda/windows/edition_artwork.h"
+#include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/heading_proxy_model.h"
+#include "enrolda/windows/saisieparam.h"
+#include "platform/dbf_table_model.h"
+#include "platform/folder_lookup.h"
+#include "platform/ui/dialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+
+using Champ = common::Fichier_Categorie::Champ;
+constexpr const char* kForme = EnroldaTexts::kFormeSaisie;
+
+constexpr char kVersion[] = "Version 1.0";
+
+struct Caption {
+    int text;
+    const char* design;
+};
+
+// The options and their design captions.
+constexpr Caption kOption1[] = {{101, "Féminines"}, {102, "Masculins"}};
+constexpr Caption kOption2[] = {
+    {103, "Seniors"}, {104, "Juniors"}, {105, "Cadets"}, {106, "Minimes"}, {112, "Benjamins"}};
+constexpr Caption kOption3[] = {{133, "Tableau"}, {134, "Poule"}, {135, "Tableau Final"}};
+constexpr Caption kTabs[] = {{109, "Compétition"}, {110, "Engagement"}, {111, "Tirage au sort"}};
+constexpr const char* kSexes[] = {"F", "M"};
+
+// The entry grid's columns: heading text 151 + column, design heading, field.
+struct GridColumn {
+    const char* design;
+    Champ field;
+    bool shown;
+};
+constexpr GridColumn kGrid1Columns[] = {
+    {"pds", Champ::PDS, true},        {"Select", Champ::GROUPE, true},   {"Nom", Champ::NOM, true},
+    {"Club", Champ::CLUB, true},      {"Dép.", Champ::DEP, true},        {"Ligue", Champ::LIGUE, true},
+    {"IR", Champ::IR, true},          {"Gde", Champ::GRADE, true},       {"Pl.", Champ::PI, true},
+    {"TS", Champ::PN, true},          {"OK", Champ::XTYPE, true},        {"Poids", Champ::NPOIDS, true},
+    {"Bonus", Champ::BONUS, false},   {"Quota", Champ::QUOTA, false},    {"Sexe", Champ::SEXE, false},
+    {"age", Champ::AGE, false},       {"Ne Le", Champ::DATENAIS, true},  {"Clef", Champ::NLICENCE, true},
+};
+constexpr int kGrid1FirstText = 151;
+constexpr int kGrid1Select = 1;
+constexpr int kGrid1Grade = 7;
+
+constexpr const char* kGrid2Columns[] = {"Nom du Club", "Dép.", "Ligue", "IR"};
+constexpr const char* kGrid2Fields[] = {common::ClubTable::kNom, common::ClubTable::kDep,
+                                        common::ClubTable::kLigue, common::ClubTable::kIr};
+constexpr int kGrid2FirstText = 171;
+constexpr int kGrid2Ligue = 2;
+constexpr const char* kGrid3Columns[] = {"Nom", "Code", "Olym. Code"};
+constexpr int kGrid3FirstText = 201;
+
+// The toolbar: the button's position (the others are separators), its key,
+// design tooltip and text number, its icon, and whether its window exists in
+// this version of the program (the side tools, the lists and the sort come
+// with the windows that do them; until then their buttons stay disabled).
+struct ToolbarKey {
+    int button;
+    const char* key;
+    const char* tooltip;
+    int text;
+    QStyle::StandardPixmap icon;
+    bool available;
+};
+
+// Buttons up to this one are usable only with a category open.
+constexpr int kLastSwitchedButton = 14;
+
+const ToolbarKey kToolbar[] = {
+    {1, "key_imprime", "Imprimer", 1, QStyle::SP_FileDialogDetailedView, false},
+    {3, "key_importe", "Ajouter d' Athlètes", 2, QStyle::SP_FileDialogNewFolder, false},
+    {4, "key_sauve", "Enregistrer les séléctionnés", 3, QStyle::SP_DialogSaveButton, false},
+    {7, "key_trier", "Trier", 5, QStyle::SP_ArrowDown, false},
+    {8, "key_tirage", "Tirage au Sort", 4, QStyle::SP_BrowserReload, true},
+    {11, "key_detruire", "Effacer un Fichier", 6, QStyle::SP_TrashIcon, false},
+    {13, "key_base", "Importe base de donnée", 7, QStyle::SP_DriveHDIcon, false},
+    {15, "key_PARAMETRE", "Fichier Paramêtre", 9, QStyle::SP_FileDialogInfoView, true},
+    {19, "KEY_RESULTAT", "Résultats", 10, QStyle::SP_FileDialogListView, false},
+    {23, "Key_Quitte", "Fin du Programme", 11, QStyle::SP_DialogCloseButton, true},
+};
+
+}  // namespace
+
+saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), state_(state)
+{
+    setObjectName(QStringLiteral("saisie"));
+    setWindowTitle(QStringLiteral("Tirage au Sort"));
+    buildToolbar();
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    for (const Caption& tab : kTabs)
+        tabs_->addTab(new QWidget(tabs_), QString::fromUtf8(tab.design));
+    buildCompetitionTab(tabs_->widget(0));
+    buildEntryTab(tabs_->widget(1));
+    buildDrawTab(tabs_->widget(2));
+    setCentralWidget(tabs_);
+    connect(tabs_, &QTabWidget::currentChanged, this, &saisie::SSTab1_Click);
+    resize(1000, 720);
+
+    Form_Load();
+}
+
+saisie::~saisie() = default;
+
+void saisie::buildToolbar()
+{
+    toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(28, 28));
+    int position = 1;
+    for (const ToolbarKey& key : kToolbar) {
+        if (key.button > position)
+            toolbar_->addSeparator();
+        QAction* button = toolbar_->addAction(style()->standardIcon(key.icon), QString::fromUtf8(key.tooltip));
+        button->setObjectName(QString::fromLatin1(key.key));
+        button->setToolTip(QString::fromUtf8(key.tooltip));
+        button->setData(key.button);
+        keyedButtons_.append(button);
+        position = key.button + 1;
+    }
+    connect(toolbar_, &QToolBar::actionTriggered, this, &saisie::Toolbar1_ButtonClick);
+}
+
+void saisie::buildCompetitionTab(QWidget* tab)
+{
+    dir1_ = new FolderList(tab);
+
+    auto makeFrame = [tab](const char* name, const QString& caption) {
+        auto* frame = new QGroupBox(caption, tab);
+        frame->setObjectName(QString::fromLatin1(name));
+        new QVBoxLayout(frame);
+        return frame;
+    };
+    frame1_ = makeFrame("Frame1", QStringLiteral("&Sexe"));
+    frame1_->setToolTip(QStringLiteral("Choix du sexe de la catégorie"));
+    for (int i = 0; i < int(option1_.size()); ++i) {
+        option1_[i] = new QRadioButton(QString::fromUtf8(kOption1[i].design), frame1_);
+        option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        frame1_->layout()->addWidget(option1_[i]);
+        connect(option1_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+    static_cast<QVBoxLayout*>(frame1_->layout())->addStretch();
+
+    frame2_ = makeFrame("Frame2", QStringLiteral("Age"));
+    frame2_->setToolTip(QStringLiteral("Choix de la catégorie d'âge"));
+    for (int i = 0; i < int(option2_.size()); ++i) {
+        option2_[i] = new QRadioButton(QString::fromUtf8(kOption2[i].design), frame2_);
+        option2_[i]->setObjectName(QStringLiteral("Option2_%1").arg(i));
+        option2_[i]->setAutoExclusive(false);
+        frame2_->layout()->addWidget(option2_[i]);
+        connect(option2_[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+    }
+    static_cast<QVBoxLayout*>(frame2_->layout())->addStretch();
+    setAgeOptions(false);
+
+    frame5_ = makeFrame("Frame5", QStringLiteral("Tirage"));
+    for (int i = 0; i < int(option3_.size()); ++i) {
+        option3_[i] = new QRadioButton(QString::fromUtf8(kOption3[i].design), frame5_);
+        option3_[i]->setObjectName(QStringLiteral("Option3_%1").arg(i));
+        frame5_->layout()->addWidget(option3_[i]);
+        connect(option3_[i], &QRadioButton::clicked, this, [this, i] { Option3_Click(i); });
+    }
+    static_cast<QVBoxLayout*>(frame5_->layout())->addStretch();
+    option3_[0]->setChecked(true);
+    for (QRadioButton* sex : option1_)
+        sex->setAutoExclusive(false);
+
+    label1_ = new QLabel(QStringLiteral("Titre de la Compétition"), tab);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label2_ = new QLabel(QStringLiteral("Date et Lieu"), tab);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    text1_ = new QLineEdit(tab);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setToolTip(QStringLiteral("Double CLICK pour enregistrer"));
+    text2_ = new QLineEdit(tab);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    for (QLineEdit* box : {text1_, text2_}) {
+        box->installEventFilter(this);
+        box->hide();
+        connect(box, &QLineEdit::textEdited, this, &saisie::EnregistreFichierPar);
+    }
+    label3_ = new QLabel(QString::fromLatin1(kVersion), tab);
+    label3_->setObjectName(QStringLiteral("Label3"));
+
+    for (EditionPictures::Picture small : {EditionPictures::Image4, EditionPictures::Image7}) {
+        auto* logo = new QLabel(tab);
+        logo->setObjectName(small == EditionPictures::Image4 ? QStringLiteral("Image4") : QStringLiteral("Image7"));
+        logo->setPixmap(drawEditionPicture(small, QSize(56, 56)));
+        logo->setFixedSize(56, 56);
+        images_[small] = logo;
+    }
+    images_[EditionPictures::Image4]->hide();
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(frame1_);
+    options->addWidget(frame2_);
+    options->addWidget(frame5_);
+
+    auto* titles = new QGridLayout;
+    titles->addWidget(label1_, 0, 0);
+    titles->addWidget(text1_, 0, 1);
+    titles->addWidget(label2_, 1, 0);
+    titles->addWidget(text2_, 1, 1);
+    titles->setColumnStretch(1, 1);
+
+    auto* logos = new QHBoxLayout;
+    logos->addWidget(images_[EditionPictures::Image4]);
+    logos->addWidget(images_[EditionPictures::Image7]);
+    logos->addStretch();
+    logos->addWidget(label3_, 0, Qt::AlignBottom);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(options);
+    right->addSpacing(12);
+    right->addLayout(titles);
+    right->addStretch();
+    right->addLayout(logos);
+
+    auto* layout = new QHBoxLayout(tab);
+    layout->addWidget(dir1_, 2);
+    layout->addLayout(right, 5);
+}
+
+void saisie::buildEntryTab(QWidget* tab)
+{
+    label4_ = new QLabel(QStringLiteral("Saisie du n° de Licence"), tab);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    text4_ = new QLineEdit(tab);
+    text4_->setObjectName(QStringLiteral("Text4"));
+    frame4_ = new QGroupBox(QStringLiteral("Nom & prénom"), tab);
+    frame4_->setObjectName(QStringLiteral("Frame4"));
+    text3_ = new QLineEdit(frame4_);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->hide();
+    (new QHBoxLayout(frame4_))->addWidget(text3_);
+    command5_ = new QPushButton(QStringLiteral("Tête Série"), tab);
+    command5_->setObjectName(QStringLiteral("Command5"));
+
+    dbGrid1Frame_ = new QGroupBox(QStringLiteral("Fichier des Combattant(e)s"), tab);
+    dbGrid1Frame_->setObjectName(QStringLiteral("DBGrid1Caption"));
+    dbGrid1_ = new QTableView(dbGrid1Frame_);
+    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    (new QVBoxLayout(dbGrid1Frame_))->addWidget(dbGrid1_);
+    grid1Headings_ = new HeadingProxyModel(this);
+    dbGrid1_->setModel(grid1Headings_);
+
+    data1_ = new WeightClassModel(this);
+    dbList1_ = new QListView(tab);
+    dbList1_->setObjectName(QStringLiteral("DBList1"));
+    dbList1_->setModel(data1_);
+    dbList1_->setToolTip(QStringLiteral("Double clic : changer le poids du combattant"));
+    dbList1_->setMaximumWidth(110);
+    dbList1_->hide();
+
+    dbGrid2_ = new QTableView(tab);
+    dbGrid2_->setObjectName(QStringLiteral("DBGrid2"));
+    dbGrid2_->setToolTip(QStringLiteral("Double clic : copier le club dans la fiche"));
+    clubOrder_ = new QSortFilterProxyModel(this);
+    clubOrder_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    grid2Headings_ = new HeadingProxyModel(this);
+    grid2Headings_->setSourceModel(clubOrder_);
+    dbGrid2_->setModel(grid2Headings_);
+
+    // The licence base comes with the licence look-ups; its grid shows its
+    // headings meanwhile (the settings load hides it).
+    dbGrid3Frame_ = new QGroupBox(QStringLiteral("Fichier des licenciés"), tab);
+    dbGrid3Frame_->setObjectName(QStringLiteral("DBGrid3Caption"));
+    dbGrid3_ = new QTableView(dbGrid3Frame_);
+    dbGrid3_->setObjectName(QStringLiteral("DBGrid3"));
+    (new QVBoxLayout(dbGrid3Frame_))->addWidget(dbGrid3_);
+    grid3Headings_ = new HeadingProxyModel(this);
+    grid3Headings_->setSourceModel(new QStandardItemModel(0, int(std::size(kGrid3Columns)), this));
+    dbGrid3_->setModel(grid3Headings_);
+
+    statusBar1_ = new QStatusBar(tab);
+    statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar1_->setSizeGripEnabled(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label4_);
+    top->addWidget(text4_);
+    top->addWidget(frame4_);
+    top->addWidget(command5_);
+    top->addStretch();
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(dbGrid2_, 1);
+    side->addWidget(dbGrid3Frame_, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(dbList1_);
+    middle->addWidget(dbGrid1Frame_, 3);
+    middle->addLayout(side, 2);
+
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addWidget(statusBar1_);
+}
+
+void saisie::buildDrawTab(QWidget* tab)
+{
+    auto* layout = new QHBoxLayout(tab);
+    layout->addStretch();
+    for (EditionPictures::Picture large : {EditionPictures::Image1, EditionPictures::Image2, EditionPictures::Image3}) {
+        auto* picture = new QLabel(tab);
+        picture->setObjectName(QStringLiteral("Image%1").arg(int(large) + 1));
+        picture->setPixmap(drawEditionPicture(large, QSize(300, 220)));
+        picture->setFixedSize(300, 220);
+        picture->setVisible(large == EditionPictures::Image3);
+        images_[large] = picture;
+        layout->addWidget(picture);
+    }
+    layout->addStretch();
+}
+
+void saisie::Form_Load()
+{
+    state_.gPremierAffichage = true;
+    state_.gAnimationTableau2 = true;
+    QStringList failures;
+
+    if (platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres); !lu)
+        failures.append(lu.error().message);
+    dbGrid3Frame_->hide();
+    applyEditionPictures();
+
+    // Leaving another tab clears the choice; doing it before the tabs are
+    // disabled keeps the tab bar from moving to the draw tab by itself.
+    tabs_->setCurrentIndex(0);
+    toolbar_->setEnabled(true);
+    setToolbarButtons(false);
+    tabs_->setTabEnabled(1, false);
+    tabs_->setTabEnabled(2, false);
+    state_.gSaisieChargee = true;
+
+    bindClubTable(failures);
+    translateCaptions(failures);
+
+    // The settings load clears the pool mode; the option shown decides it, so
+    // that what the operator sees is what the draw does.
+    state_.settings.gModePoule = option3_[1]->isChecked();
+
+    if (!failures.isEmpty())
+        report(failures.join(QLatin1Char('\n')));
+}
+
+void saisie::setToolbarButtons(bool firstFourteen)
+{
+    for (QAction* button : keyedButtons_) {
+        const int position = button->data().toInt();
+        bool enabled = position <= kLastSwitchedButton ? firstFourteen : true;
+        for (const ToolbarKey& key : kToolbar) {
+            if (key.button == position)
+                enabled = enabled && key.available;
+        }
+        button->setEnabled(enabled);
+    }
+}
+
+void saisie::setAgeOptions(bool enabled)
+{
+    for (QRadioButton* age : option2_) {
+        age->setEnabled(enabled);
+        age->setChecked(false);
+    }
+}
+
+void saisie::translateAgeCaptions()
+{
+    EnroldaTexts texts(state_.settings);
+    for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
+        option2_[i]->setText(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design)));
+    option2_[CategorySession::kOptionAgeReglee]->setText(state_.settings.ageCaption);
+    const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
+    for (int i = CategorySession::kOptionAgeReglee + 1; i < int(option2_.size()); ++i) {
+        if (international)
+            option2_[i]->setText(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design)));
+        option2_[i]->setVisible(!international);
+    }
+}
+
+void saisie::translateCaptions(QStringList& failures)
+{
+    EnroldaTexts texts(state_.settings);
+    auto text = [&texts](const Caption& c) { return texts.text(kForme, c.text, QString::fromUtf8(c.design)); };
+
+    for (int i = 0; i < int(option1_.size()); ++i)
+        option1_[i]->setText(text(kOption1[i]));
+    for (int i = 0; i < int(option2_.size()); ++i)
+        option2_[i]->setText(text(kOption2[i]));
+    for (int i = 0; i < int(option3_.size()); ++i)
+        option3_[i]->setText(text(kOption3[i]));
+    translateAgeCaptions();
+
+    label1_->setText(text({107, "Titre de la Compétition"}));
+    label2_->setText(text({108, "Date et Lieu"}));
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->setTabText(i, text(kTabs[i]));
+    frame1_->setToolTip(text({123, "Choix du sexe de la catégorie"}));
+    frame2_->setToolTip(text({124, "Choix de la catégorie d'âge"}));
+    dbGrid1Frame_->setTitle(text({150, "Fichier des Combattant(e)s"}));
+    dbGrid2_->setToolTip(text({140, "Double clic : copier le club dans la fiche"}));
+    frame4_->setTitle(text({149, "Nom & prénom"}));
+    for (int i = 0; i < int(keyedButtons_.size()); ++i) {
+        const QString tip = text({kToolbar[i].text, kToolbar[i].tooltip});
+        keyedButtons_[i]->setToolTip(tip);
+        keyedButtons_[i]->setText(tip);
+    }
+    dbList1_->setToolTip(text({131, "Double clic : changer le poids du combattant"}));
+    QStringList grid1;
+    for (int i = 0; i < int(std::size(kGrid1Columns)); ++i)
+        grid1.append(text({kGrid1FirstText + i, kGrid1Columns[i].design}));
+    grid1Headings_->setHeadings(grid1);
+    label4_->setText(text({145, "Saisie du n° de Licence"}));
+    QStringList grid2;
+    for (int i = 0; i < int(std::size(kGrid2Columns)); ++i)
+        grid2.append(text({kGrid2FirstText + i, kGrid2Columns[i]}));
+    grid2Headings_->setHeadings(grid2);
+    dbGrid3Frame_->setTitle(text({200, "Fichier des licenciés"}));
+    QStringList grid3;
+    for (int i = 0; i < int(std::size(kGrid3Columns)); ++i)
+        grid3.append(text({kGrid3FirstText + i, kGrid3Columns[i]}));
+    grid3Headings_->setHeadings(grid3);
+    command5_->setText(text({148, "Tête Série"}));
+
+    if (!texts.failure().ok())
+        failures.append(tr("The captions stay untranslated: %1").arg(texts.failure().error().message));
+}
+
+void saisie::bindClubTable(QStringList& failures)
+{
+    const QString folder = state_.settings.systemFolderPath();
+    const QString name = QString::fromLatin1(common::ClubTable::kNomFichier);
+    auto table = platform::DbfTable::open(QDir(folder).filePath(platform::findInFolder(folder, name).value_or(name)),
+                                          platform::DbfTable::OpenMode::ReadWrite);
+    clubOrder_->setSourceModel(nullptr);
+    data3_.reset();
+    if (!table) {
+        failures.append(table.error().message);
+        return;
+    }
+    QList<int> columns;
+    for (const char* field : kGrid2Fields) {
+        const int index = table.value().fieldIndex(QString::fromLatin1(field));
+        if (index < 0) {
+            failures.append(tr("%1: the field %2 is missing").arg(table.value().path(), QString::fromLatin1(field)));
+            return;
+        }
+        columns.append(index);
+    }
+    data3_ = std::make_unique<platform::DbfTableModel>(table.value(), columns);
+    if (platform::Status lu = data3_->refresh(); !lu)
+        failures.append(lu.error().message);
+    clubOrder_->setSourceModel(data3_.get());
+    clubOrder_->sort(0);
+}
+
+void saisie::applyEditionPictures()
+{
+    const EditionPictures pictures = EditionPictures::forImage(state_.settings.gImage);
+    for (int i = 0; i < EditionPictures::kPictureCount; ++i) {
+        switch (pictures.visibility(EditionPictures::Picture(i))) {
+        case EditionPictures::Visibility::Shown:
+            images_[i]->setVisible(true);
+            break;
+        case EditionPictures::Visibility::Hidden:
+            images_[i]->setVisible(false);
+            break;
+        case EditionPictures::Visibility::Unchanged:
+            break;
+        }
+    }
+}
+
+void saisie::Option1_Click(int index)
+{
+    text1_->hide();
+    text2_->hide();
+    setAgeOptions(true);
+    for (int i = 0; i < int(option1_.size()); ++i)
+        option1_[i]->setChecked(i == index);
+    translateAgeCaptions();
+    state_.category.setSexe(QString::fromLatin1(kSexes[index]));
+}
+
+void saisie::Option2_Click(int index)
+{
+    for (int i = 0; i < int(option2_.size()); ++i)
+        option2_[i]->setChecked(i == index);
+
+    platform::Status ouvert = state_.category.OuvreFichierDBF(
+        dir1_->folder(), index, state_.settings.ageCaption, QDate::currentDate());
+    if (!ouvert) {
+        option2_[index]->setChecked(false);
+        report(ouvert.error().message);
+        return;
+    }
+    bindCategory();
+    text1_->show();
+    text2_->show();
+    titleFailureShown_ = false;
+
+    const common::Fichier_Titre affiche{text1_->text(), text2_->text()};
+    auto titres = state_.category.OuvreFichierPar(affiche);
+    if (titres) {
+        text1_->setText(titres.value().titre);
+        text2_->setText(titres.value().dateLieu);
+    } else {
+        titleFailureShown_ = true;
+        report(titres.error().message);
+    }
+
+    auto classes = state_.category.weightClasses(state_.settings.systemFolderPath());
+    data1_->setWeightClasses(classes ? classes.value() : QList<common::Catpoids::WeightClass>{});
+    if (!classes)
+        report(classes.error().message);
+
+    dbList1_->show();
+    applyLevelToGrids();
+    tabs_->setTabEnabled(1, true);
+    tabs_->setTabEnabled(2, true);
+}
+
+void saisie::bindCategory()
+{
+    grid1Headings_->setSourceModel(nullptr);
+    data2_.reset();
+    data5_.reset();
+    auto table = platform::DbfTable::open(state_.category.gCheminFichier(), platform::DbfTable::OpenMode::ReadWrite);
+    if (!table) {
+        report(table.error().message);
+        return;
+    }
+    QList<int> columns;
+    for (const GridColumn& column : kGrid1Columns)
+        columns.append(int(column.field));
+    data2_ = std::make_unique<platform::DbfTableModel>(table.value(), columns);
+    data5_ = std::make_unique<platform::DbfTableModel>(table.value());
+    for (platform::DbfTableModel* data : {data2_.get(), data5_.get()}) {
+        if (platform::Status lu = data->refresh(); !lu) {
+            report(lu.error().message);
+            break;
+        }
+    }
+    grid1Headings_->setSourceModel(data2_.get());
+    for (int i = 0; i < int(std::size(kGrid1Columns)); ++i)
+        dbGrid1_->setColumnHidden(i, !kGrid1Columns[i].shown);
+}
+
+void saisie::applyLevelToGrids()
+{
+    const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
+    dbGrid2_->setColumnHidden(kGrid2Ligue, international);
+    dbGrid1_->setColumnHidden(kGrid1Select, international);
+    dbGrid1_->setColumnHidden(kGrid1Grade, international);
+}
+
+void saisie::Option3_Click(int index)
+{
+    for (int i = 0; i < int(option3_.size()); ++i)
+        option3_[i]->setChecked(i == index);
+    state_.settings.gModePoule = index == 1;
+    state_.gModeTableauFinal = index == 2;
+}
+
+void saisie::clearChoice()
+{
+    toolbar_->setEnabled(true);
+    setToolbarButtons(false);
+    tabs_->setTabEnabled(1, false);
+    tabs_->setTabEnabled(2, false);
+    setAgeOptions(false);
+    for (QRadioButton* sex : option1_)
+        sex->setChecked(false);
+    text1_->hide();
+    text2_->hide();
+}
+
+void saisie::SSTab1_Click(int tab)
+{
+    switch (tab) {
+    case 0:
+        clearChoice();
+        break;
+    case 1:
+        toolbar_->setEnabled(true);
+        setToolbarButtons(true);
+        tabs_->setTabEnabled(1, true);
+        tabs_->setTabEnabled(2, true);
+        break;
+    default:
+        // The draw windows start from here once the draw is part of the
+        // program; until then the tab shows its pictures.
+        break;
+    }
+}
+
+void saisie::Toolbar1_ButtonClick(QAction* button)
+{
+    const QString key = button->objectName();
+    if (key == QLatin1String("key_PARAMETRE")) {
+        SAISIEPARAM parametres(state_, this);
+        platform::Dialogs::exec(parametres);
+        Form_Load();
+    } else if (key == QLatin1String("key_tirage")) {
+        tabs_->setCurrentIndex(2);
+    } else if (key == QLatin1String("Key_Quitte")) {
+        close();
+    }
+}
+
+void saisie::EnregistreFichierPar()
+{
+    if (!state_.category.isOpen())
+        return;
+    platform::Status ecrit = state_.category.EnregistreFichierPar({text1_->text(), text2_->text()});
+    if (ecrit) {
+        titleFailureShown_ = false;
+    } else if (!titleFailureShown_) {
+        titleFailureShown_ = true;
+        report(ecrit.error().message);
+    }
+}
+
+bool saisie::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == text1_ || watched == text2_) && event->type() == QEvent::MouseButtonDblClick)
+        EnregistreFichierPar();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void saisie::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Q_EMIT programEnded();
+}
+
+void saisie::report(const QString& text)
+{
+    platform::Dialogs::message(this, text, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+}  // namespace enrolda

@@ -1,0 +1,145 @@
+#pragma once
+// saisie, Enrolda's main window ("Tirage au Sort"): the competition folder,
+// the sex, age group and draw mode, the two title lines, the entry tab and the
+// draw tab, and the toolbar that opens the other windows.
+//
+// What it does to files and settings lives in EnroldaState's plain classes
+// (the settings readers, CategorySession); the window keeps only its
+// controls and the models that bind them (Data1: weight classes, Data2 and
+// Data5: the open category file, Data3: the club table). Messages go through
+// platform::Dialogs. Controls carry the names other windows and tests use
+// (Option1_0, Option2_2, SSTab1, Text1, DBGrid1, ...); toolbar actions are
+// named by their keys.
+//
+// Does not own the state, which must outlive it. One UI thread.
+
+#include "enrolda/logic/edition_pictures.h"
+#include "enrolda/logic/enrolda_state.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QRadioButton;
+class QSortFilterProxyModel;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+
+namespace platform {
+class DbfTableModel;
+}
+
+namespace enrolda {
+
+class FolderList;
+class HeadingProxyModel;
+class WeightClassModel;
+
+class saisie : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit saisie(EnroldaState& state, QWidget* parent = nullptr);
+    ~saisie() override;
+
+    // The load: reads the settings, sets the start state of the controls and
+    // translates the captions. Run at construction and again after the
+    // parameters window closes.
+    void Form_Load();
+
+    // Widgets the later windows read.
+    FolderList* folderList() const { return dir1_; }
+    QLineEdit* titleBox() const { return text1_; }
+    QLineEdit* dateBox() const { return text2_; }
+    WeightClassModel* data1() const { return data1_; }
+    platform::DbfTableModel* data2() const { return data2_.get(); }
+    platform::DbfTableModel* data5() const { return data5_.get(); }
+    platform::DbfTableModel* data3() const { return data3_.get(); }
+
+Q_SIGNALS:
+    // The operator closed the window or chose "Fin du Programme".
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCompetitionTab(QWidget* tab);
+    void buildEntryTab(QWidget* tab);
+    void buildDrawTab(QWidget* tab);
+    void buildToolbar();
+
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void Option3_Click(int index);
+    void SSTab1_Click(int tab);
+    void Toolbar1_ButtonClick(QAction* button);
+    void EnregistreFichierPar();
+
+    void setToolbarButtons(bool firstFourteen);
+    void setAgeOptions(bool enabled);
+    void clearChoice();
+    void translateAgeCaptions();
+    void translateCaptions(QStringList& failures);
+    void bindClubTable(QStringList& failures);
+    void bindCategory();
+    void applyEditionPictures();
+    void applyLevelToGrids();
+    void report(const QString& text);
+
+    EnroldaState& state_;
+
+    QToolBar* toolbar_ = nullptr;
+    QList<QAction*> keyedButtons_;
+    QTabWidget* tabs_ = nullptr;
+    FolderList* dir1_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    std::array<QRadioButton*, 2> option1_{};
+    std::array<QRadioButton*, 5> option2_{};
+    std::array<QRadioButton*, 3> option3_{};
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    std::array<QLabel*, EditionPictures::kPictureCount> images_{};
+
+    QGroupBox* dbGrid1Frame_ = nullptr;
+    QTableView* dbGrid1_ = nullptr;
+    QListView* dbList1_ = nullptr;
+    QTableView* dbGrid2_ = nullptr;
+    QGroupBox* dbGrid3Frame_ = nullptr;
+    QTableView* dbGrid3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QGroupBox* frame4_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QStatusBar* statusBar1_ = nullptr;
+
+    WeightClassModel* data1_ = nullptr;
+    std::unique_ptr<platform::DbfTableModel> data2_;
+    std::unique_ptr<platform::DbfTableModel> data5_;
+    std::unique_ptr<platform::DbfTableModel> data3_;
+    HeadingProxyModel* grid1Headings_ = nullptr;
+    QSortFilterProxyModel* clubOrder_ = nullptr;
+    HeadingProxyModel* grid2Headings_ = nullptr;
+    HeadingProxyModel* grid3Headings_ = nullptr;
+
+    // A failed title write is told once, not at every keystroke.
+    bool titleFailureShown_ = false;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,365 @@
+#include "enrolda/windows/saisieparam.h"
+
+#include "common/catpoids.h"
+#include "common/club_table.h"
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/windows/heading_proxy_model.h"
+#include "platform/dbf_table_model.h"
+#include "platform/folder_lookup.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb_conversions.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+
+constexpr const char* kForme = EnroldaTexts::kFormeParametres;
+
+// The grids' columns: field, design heading, text number (0: not translated).
+struct Column {
+    const char* field;
+    const char* heading;
+    int text;
+};
+constexpr Column kWeightColumns[] = {
+    {common::Catpoids::kSexe, "SEXE", 41},          {common::Catpoids::kAge, "AGE", 42},
+    {common::Catpoids::kPds, "PDS", 43},            {common::Catpoids::kPoids, "POIDS", 44},
+    {common::Catpoids::kTempsMinutes, "TEMPSMINUT", 0}, {common::Catpoids::kTempsSecondes, "TEMPSSECON", 0},
+};
+constexpr Column kClubColumns[] = {
+    {common::ClubTable::kNom, "NOM", 21},   {common::ClubTable::kDep, "DEP", 22},
+    {common::ClubTable::kLigue, "Ligue", 23}, {common::ClubTable::kIr, "IR", 24},
+    {common::ClubTable::kNclub, " Club", 25}, {common::ClubTable::kNligue, " Ligue", 0},
+};
+constexpr int kWeightSexe = 0;
+constexpr int kWeightAge = 1;
+constexpr int kWeightPds = 2;
+
+// The weight classes by sex, age letter and the numeric value of the code,
+// so that "2" comes before "10".
+class WeightOrder : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        auto value = [this](const QModelIndex& at, int column) {
+            return sourceModel()->index(at.row(), column).data().toString();
+        };
+        for (int column : {kWeightSexe, kWeightAge}) {
+            const int order = QString::compare(value(left, column), value(right, column), Qt::CaseInsensitive);
+            if (order != 0)
+                return order < 0;
+        }
+        return platform::vb::Val(value(left, kWeightPds)) < platform::vb::Val(value(right, kWeightPds));
+    }
+};
+
+QLabel* label(const char* name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+template <class Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setObjectName(QStringLiteral("SAISIEPARAM"));
+    setWindowTitle(QStringLiteral("Paramêtres"));
+
+    warning_ = label("Warning", {}, this);
+    warning_->setWordWrap(true);
+    warning_->setStyleSheet(QStringLiteral("color: #b00000"));
+    warning_->hide();
+
+    label1_ = label("Label1", QStringLiteral("Langue :"), this);
+    list1_ = named(new QListWidget(this), "List1");
+    list1_->setMaximumHeight(80);
+    label2_ = label("Label2", QStringLiteral("Niveau"), this);
+    list2_ = named(new QListWidget(this), "List2");
+    list2_->addItems({QStringLiteral("NAT"), QStringLiteral("INT")});
+    list2_->setMaximumHeight(80);
+
+    check1_ = named(new QCheckBox(QStringLiteral("Poule O/N"), this), "Check1");
+    check2_ = named(new QCheckBox(QStringLiteral("Repechage O/N"), this), "Check2");
+    option1Double_ = named(new QPushButton(QStringLiteral("Double repechage"), this), "Option1_0");
+    option1Simple_ = named(new QPushButton(QStringLiteral("Simple repechage"), this), "Option1_1");
+    repechageKind_ = new QButtonGroup(this);
+    for (QPushButton* b : {option1Double_, option1Simple_}) {
+        b->setCheckable(true);
+        repechageKind_->addButton(b);
+    }
+
+    // Set only by the settings reader: never shown.
+    frame6_ = named(new QGroupBox(this), "Frame6");
+    check5_ = named(new QCheckBox(QStringLiteral("Master"), frame6_), "Check5");
+    (new QVBoxLayout(frame6_))->addWidget(check5_);
+    frame6_->hide();
+    frame5_ = named(new QGroupBox(this), "Frame5");
+    label8_ = label("Label8", QStringLiteral("Nb CBT minimum:"), frame5_);
+    text5_ = named(new QLineEdit(frame5_), "Text5");
+    auto* frame5Layout = new QHBoxLayout(frame5_);
+    frame5Layout->addWidget(label8_);
+    frame5Layout->addWidget(text5_);
+    frame5_->hide();
+
+    label3_ = label("Label3", QStringLiteral("Base de donnée"), this);
+    text1_ = named(new QLineEdit(this), "Text1");
+    label4_ = label("Label4", QStringLiteral("Report"), this);
+    text2_ = named(new QLineEdit(this), "Text2");
+    label5_ = label("Label5", QStringLiteral("Système"), this);
+    text3_ = named(new QLineEdit(this), "Text3");
+
+    check3_ = named(new QCheckBox(QStringLiteral("Modifier la base de donnée Poids"), this), "Check3");
+    check4_ = named(new QCheckBox(QStringLiteral("Modifier la base de donnée Clubs"), this), "Check4");
+
+    auto makeGrid = [this](QGroupBox*& frame, QTableView*& grid, const QString& caption, const char* name) {
+        frame = new QGroupBox(caption, this);
+        frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Caption"));
+        grid = named(new QTableView(frame), name);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        (new QVBoxLayout(frame))->addWidget(grid);
+        frame->hide();
+    };
+    makeGrid(grid1Frame_, ssdbGrid1_, QStringLiteral("Base de donnée Poids"), "SSDBGrid1");
+    makeGrid(grid2Frame_, ssdbGrid2_, QStringLiteral("Base de donnée Clubs"), "SSDBGrid2");
+    order1_ = new WeightOrder(this);
+    order2_ = new QSortFilterProxyModel(this);
+    order2_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    headings1_ = new HeadingProxyModel(this);
+    headings1_->setSourceModel(order1_);
+    headings2_ = new HeadingProxyModel(this);
+    headings2_->setSourceModel(order2_);
+    ssdbGrid1_->setModel(headings1_);
+    ssdbGrid2_->setModel(headings2_);
+
+    command1_ = named(new QPushButton(QStringLiteral("End"), this), "Command1");
+
+    connect(check3_, &QCheckBox::toggled, grid1Frame_, &QWidget::setVisible);
+    connect(check4_, &QCheckBox::toggled, grid2Frame_, &QWidget::setVisible);
+    connect(command1_, &QPushButton::clicked, this, &SAISIEPARAM::Command1_Click);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(label1_, 0, 0);
+    lists->addWidget(list1_, 1, 0);
+    lists->addWidget(label2_, 0, 1);
+    lists->addWidget(list2_, 1, 1);
+
+    auto* options = new QVBoxLayout;
+    options->addWidget(check1_);
+    options->addWidget(check2_);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(option1Double_);
+    kinds->addWidget(option1Simple_);
+    options->addLayout(kinds);
+    options->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(lists, 1);
+    top->addSpacing(16);
+    top->addLayout(options);
+
+    auto* folders = new QGridLayout;
+    folders->addWidget(label5_, 0, 0);
+    folders->addWidget(text3_, 0, 1);
+    folders->addWidget(label3_, 1, 0);
+    folders->addWidget(text1_, 1, 1);
+    folders->addWidget(label4_, 2, 0);
+    folders->addWidget(text2_, 2, 1);
+    folders->setColumnStretch(1, 1);
+
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(check3_);
+    tables->addWidget(check4_);
+    tables->addStretch();
+    tables->addWidget(command1_);
+
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(grid1Frame_, 1);
+    grids->addWidget(grid2Frame_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(warning_);
+    layout->addLayout(top);
+    layout->addLayout(folders);
+    layout->addWidget(frame6_);
+    layout->addWidget(frame5_);
+    layout->addLayout(tables);
+    layout->addLayout(grids, 1);
+    resize(640, 330);
+
+    Form_Load();
+}
+
+SAISIEPARAM::~SAISIEPARAM() = default;
+
+void SAISIEPARAM::Form_Load()
+{
+    // The controls show what the settings readers left: the main window's
+    // load has just read the file, with the Master rule applied.
+    QStringList failures;
+    showControls();
+    translate(failures);
+    bindGrids(failures);
+    if (!failures.isEmpty()) {
+        warning_->setText(failures.join(QLatin1Char('\n')));
+        warning_->show();
+    }
+}
+
+void SAISIEPARAM::showControls()
+{
+    const ParameterControls& c = state_.parametres;
+    list1_->clear();
+    list1_->addItems(c.languages);
+    list1_->setCurrentRow(c.languageIndex);
+    list2_->setCurrentRow(c.levelIndex);
+    check1_->setChecked(c.pouleTicked);
+    check2_->setChecked(c.repechageTicked);
+    (c.doubleSelected ? option1Double_ : option1Simple_)->setChecked(true);
+    check5_->setChecked(c.masterTicked);
+    text5_->setText(c.miniCbtText);
+    text3_->setText(c.systemBox);
+    text1_->setText(c.baseBox);
+    text2_->setText(c.reportBox);
+}
+
+void SAISIEPARAM::translate(QStringList& failures)
+{
+    EnroldaTexts texts(state_.settings);
+    auto set = [&texts](auto* widget, int number, const char* design) {
+        widget->setText(texts.text(kForme, number, QString::fromUtf8(design)));
+    };
+    set(option1Double_, 6, "Double repechage");
+    set(option1Simple_, 7, "Simple repechage");
+    set(label1_, 2, "Langue :");
+    set(check1_, 4, "Poule O/N");
+    set(check2_, 5, "Repechage O/N");
+    set(label2_, 3, "Niveau");
+    set(label3_, 11, "Base de donnée");
+    set(label8_, 8, "Nb CBT minimum:");
+    grid1Frame_->setTitle(texts.text(kForme, 40, QStringLiteral("Base de donnée Poids")));
+    grid2Frame_->setTitle(texts.text(kForme, 20, QStringLiteral("Base de donnée Clubs")));
+    set(command1_, 10, "End");
+    set(check3_, 17, "Modifier la base de donnée Poids");
+    set(check4_, 18, "Modifier la base de donnée Clubs");
+    set(label4_, 13, "Report");
+    set(label5_, 15, "Système");
+    setWindowTitle(texts.text(kForme, 8100, QStringLiteral("Paramêtres")));
+
+    auto headings = [&texts](const auto& columns) {
+        QStringList out;
+        for (const Column& c : columns) {
+            const QString design = QString::fromLatin1(c.heading);
+            out.append(c.text ? texts.text(kForme, c.text, design) : design);
+        }
+        return out;
+    };
+    headings1_->setHeadings(headings(kWeightColumns));
+    headings2_->setHeadings(headings(kClubColumns));
+    // The window still opens, so that a wrong system folder can be corrected.
+    if (!texts.failure().ok())
+        failures.append(tr("The captions stay untranslated: %1").arg(texts.failure().error().message));
+}
+
+void SAISIEPARAM::bindGrids(QStringList& failures)
+{
+    const QString folder = state_.settings.systemFolderPath();
+    auto bind = [&](const char* file, const auto& columns, std::unique_ptr<platform::DbfTableModel>& data,
+                    QSortFilterProxyModel* order) {
+        const QString name = QString::fromLatin1(file);
+        auto table = platform::DbfTable::open(
+            QDir(folder).filePath(platform::findInFolder(folder, name).value_or(name)),
+            platform::DbfTable::OpenMode::ReadWrite);
+        if (!table) {
+            failures.append(table.error().message);
+            return;
+        }
+        QList<int> fields;
+        for (const Column& c : columns) {
+            const int index = table.value().fieldIndex(QString::fromLatin1(c.field));
+            if (index < 0) {
+                failures.append(tr("%1: the field %2 is missing").arg(table.value().path(), QString::fromLatin1(c.field)));
+                return;
+            }
+            fields.append(index);
+        }
+        data = std::make_unique<platform::DbfTableModel>(table.value(), fields);
+        if (platform::Status lu = data->refresh(); !lu)
+            failures.append(lu.error().message);
+        order->setSourceModel(data.get());
+        order->sort(0);
+    };
+    bind(common::Catpoids::kNomFichier, kWeightColumns, data1_, order1_);
+    bind(common::ClubTable::kNomFichier, kClubColumns, data2_, order2_);
+}
+
+void SAISIEPARAM::takeControls()
+{
+    ParameterControls& c = state_.parametres;
+    c.languageIndex = list1_->currentRow();
+    c.levelIndex = list2_->currentRow();
+    c.pouleTicked = check1_->isChecked();
+    c.repechageTicked = check2_->isChecked();
+    c.doubleSelected = option1Double_->isChecked();
+    c.masterTicked = check5_->isChecked();
+    c.miniCbtText = text5_->text();
+    c.systemBox = text3_->text();
+    c.reportBox = text2_->text();
+    c.baseBox = text1_->text();
+}
+
+void SAISIEPARAM::Command1_Click()
+{
+    accept();
+}
+
+void SAISIEPARAM::done(int result)
+{
+    if (!saved_) {
+        saved_ = true;
+        QStringList failures;
+        takeControls();
+        if (platform::Status ecrit = EnregistreParametres(state_.location.iniPath, state_.parametres); !ecrit)
+            failures.append(tr("The settings were not all saved: %1").arg(ecrit.error().message));
+        for (platform::DbfTableModel* data : {data1_.get(), data2_.get()}) {
+            if (data && data->hasPendingRow()) {
+                if (platform::Status stocke = data->submitRow(); !stocke)
+                    failures.append(stocke.error().message);
+            }
+        }
+        if (!failures.isEmpty())
+            platform::Dialogs::message(this, failures.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Exclamation);
+        // A failure here is told by the main window's load, which follows.
+        static_cast<void>(Charge_Parametres(state_.location, state_.settings, state_.parametres));
+    }
+    QDialog::done(result);
+}
+
+}  // namespace enrolda

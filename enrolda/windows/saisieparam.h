@@ -1,0 +1,98 @@
+#pragma once
+// SAISIEPARAM ("Paramêtres"), the parameters window: the settings of
+// Enrolda.ini that the operator may change (language, level, pool and
+// repechage options, the three folders) and two grids over the weight-category
+// and club tables of the system folder.
+//
+// Its controls show EnroldaState::parametres as the settings readers left
+// them; closing the window in any way ("End", the close box, Escape) saves:
+// the keys are written back (a failed write is told, and what was written
+// stays), a grid row still being edited is stored, and the settings are read
+// again. The grids store a row when the operator leaves it; rows are neither
+// added nor deleted here.
+//
+// Does not own the state. Shown modally through platform::Dialogs by the main
+// window, which reloads itself afterwards. One UI thread.
+
+#include "enrolda/logic/enrolda_state.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace platform {
+class DbfTableModel;
+}
+
+namespace enrolda {
+
+class HeadingProxyModel;
+
+class SAISIEPARAM : public QDialog {
+    Q_OBJECT
+public:
+    explicit SAISIEPARAM(EnroldaState& state, QWidget* parent = nullptr);
+    ~SAISIEPARAM() override;
+
+    // Saves once, then closes.
+    void done(int result) override;
+
+private:
+    void Form_Load();
+    void showControls();
+    void translate(QStringList& failures);
+    void bindGrids(QStringList& failures);
+    void takeControls();
+    void Command1_Click();
+
+    EnroldaState& state_;
+    bool saved_ = false;
+
+    QLabel* warning_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QPushButton* option1Double_ = nullptr;
+    QPushButton* option1Simple_ = nullptr;
+    QButtonGroup* repechageKind_ = nullptr;
+    QGroupBox* frame6_ = nullptr;
+    QCheckBox* check5_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QLineEdit* text5_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QCheckBox* check4_ = nullptr;
+    QGroupBox* grid1Frame_ = nullptr;
+    QTableView* ssdbGrid1_ = nullptr;
+    QGroupBox* grid2Frame_ = nullptr;
+    QTableView* ssdbGrid2_ = nullptr;
+    QPushButton* command1_ = nullptr;
+
+    std::unique_ptr<platform::DbfTableModel> data1_;
+    std::unique_ptr<platform::DbfTableModel> data2_;
+    QSortFilterProxyModel* order1_ = nullptr;
+    QSortFilterProxyModel* order2_ = nullptr;
+    HeadingProxyModel* headings1_ = nullptr;
+    HeadingProxyModel* headings2_ = nullptr;
+};
+
+}  // namespace enrolda

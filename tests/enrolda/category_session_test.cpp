@@ -1,0 +1,140 @@
+#include "enrolda/logic/category_session.h"
+
+#include "tests/enrolda/enrolda_fixture.h"
+
+namespace {
+
+using enrolda::CategorySession;
+using enrolda_test::EnroldaFolders;
+
+const QDate kToday(2024, 3, 5);
+
+// The 21 fields of a category file, as the shared format defines them.
+const QList<test_dbf::Field> kCategoryFields = {
+    {"PDS", 'C', 2},       {"GROUPE", 'C', 1},    {"NBGROUPE", 'C', 2}, {"DEP", 'C', 2},
+    {"QUOTA", 'C', 3},     {"BONUS", 'C', 2},     {"IR", 'C', 3},       {"LIGUE", 'C', 10},
+    {"CLUB", 'C', 15},     {"NOM", 'C', 20},      {"GRADE", 'C', 2},    {"PI", 'C', 2},
+    {"PN", 'C', 2},        {"XTYPE", 'C', 1},     {"AGE", 'C', 1},      {"SEXE", 'C', 1},
+    {"DATENAIS", 'D', 8},  {"NLICENCE", 'C', 16}, {"NPOIDS", 'C', 4},   {"controle", 'C', 1},
+    {"PLACE", 'C', 1},
+};
+
+struct AgeCase {
+    const char* name;
+    int index;
+    const char* setting;
+    const char* code;  // nullptr: refused
+};
+
+const AgeCase kAgeCases[] = {
+    {"seniors", 0, "Espoir", "SEN"},
+    {"juniors", 1, "Espoir", "JUN"},
+    {"third option by default", 2, "Espoir", "ESP"},
+    {"third option named Cadets", 2, "Cadets", "CAD"},
+    {"third option with blanks around", 2, "  cadettes ", "CAD"},
+    {"minimes", 3, "Espoir", "MIN"},
+    {"benjamins", 4, "Espoir", "BEN"},
+    {"a short name gives a short code", 2, "Es", "ES"},
+    {"a path in the setting is refused", 2, "../x", nullptr},
+    {"a digit in the setting is refused", 2, "U17", nullptr},
+    {"an empty setting is refused", 2, "  ", nullptr},
+    {"no sixth option", 5, "Espoir", nullptr},
+    {"no negative option", -1, "Espoir", nullptr},
+};
+
+TEST(CategorySession, AgeCodeComesFromTheFixedTable)
+{
+    for (const AgeCase& row : kAgeCases) {
+        SCOPED_TRACE(row.name);
+        auto code = CategorySession::codeAge(row.index, QString::fromUtf8(row.setting));
+        if (row.code) {
+            ASSERT_TRUE(code.ok()) << code.error().message.toStdString();
+            EXPECT_EQ(code.value(), QString::fromLatin1(row.code));
+        } else {
+            EXPECT_FALSE(code.ok());
+        }
+    }
+}
+
+TEST(CategorySession, MenSeniorsInAnEmptyFolderCreatesTheFileAndItsTitles)
+{
+    EnroldaFolders folders;
+    CategorySession session;
+    session.setSexe("M");
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 0, "Espoir", kToday).ok());
+
+    const QString chemin = QDir(folders.competition()).filePath("MSEN.DBF");
+    EXPECT_EQ(session.gNomTable(), "MSEN");
+    EXPECT_EQ(session.gCodeAge(), "SEN");
+    EXPECT_EQ(session.ageLetter(), "S");
+    EXPECT_EQ(session.gCheminFichier(), chemin);
+    EXPECT_EQ(session.dirx(), folders.competition());
+    EXPECT_EQ(session.indexFichier(), 0);
+
+    QByteArray expected = test_dbf::header(kCategoryFields, 0, 124, 3, 5);
+    expected.append(test_dbf::kEndMark);
+    EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(chemin)));
+
+    auto titres = session.OuvreFichierPar({});
+    ASSERT_TRUE(titres.ok()) << titres.error().message.toStdString();
+    EXPECT_TRUE(test_files::sameBytes("\r\n\r\n", test_files::read(QDir(folders.competition()).filePath("MSEN.par"))));
+}
+
+TEST(CategorySession, ThirdOptionNamedCadetsOpensMcad)
+{
+    EnroldaFolders folders;
+    CategorySession session;
+    session.setSexe("M");
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 2, "Cadets", kToday).ok());
+    EXPECT_EQ(session.gNomTable(), "MCAD");
+    EXPECT_TRUE(QFile::exists(QDir(folders.competition()).filePath("MCAD.DBF")));
+    auto classes = session.weightClasses(folders.system());
+    ASSERT_TRUE(classes.ok()) << classes.error().message.toStdString();
+    ASSERT_EQ(classes.value().size(), 1);
+    EXPECT_EQ(classes.value().at(0).label, "-50");
+}
+
+TEST(CategorySession, WeightClassesOfTheCategoryInCodeOrder)
+{
+    EnroldaFolders folders;
+    CategorySession session;
+    session.setSexe("M");
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 0, "Espoir", kToday).ok());
+    auto classes = session.weightClasses(folders.system());
+    ASSERT_TRUE(classes.ok()) << classes.error().message.toStdString();
+    QStringList labels;
+    for (const auto& c : classes.value())
+        labels.append(c.label);
+    EXPECT_EQ(labels, QStringList({"-60", "-66", "-73", "-81", "-90", "-100", "-55", "-56", "-57", "+100"}));
+}
+
+TEST(CategorySession, TitlesWithCommasQuotesAndBlanksSurviveARoundTrip)
+{
+    EnroldaFolders folders;
+    CategorySession session;
+    session.setSexe("F");
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 1, "Espoir", kToday).ok());
+    const common::Fichier_Titre titres{"  Open \"Nord\", 2024", " Lille, 5 mars"};
+    ASSERT_TRUE(session.EnregistreFichierPar(titres).ok());
+    EXPECT_TRUE(test_files::sameBytes("  Open \"Nord\", 2024\r\n Lille, 5 mars\r\n",
+                                      test_files::read(QDir(folders.competition()).filePath("FJUN.par"))));
+    auto lu = session.OuvreFichierPar({"other", "other"});
+    ASSERT_TRUE(lu.ok());
+    EXPECT_EQ(lu.value(), titres);
+}
+
+TEST(CategorySession, AFailedOpeningKeepsThePreviousCategory)
+{
+    EnroldaFolders folders;
+    test_files::write(QDir(folders.competition()).filePath("MJUN.DBF"), "not a table");
+    CategorySession session;
+    session.setSexe("M");
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 0, "Espoir", kToday).ok());
+    const platform::Status ouvert = session.OuvreFichierDBF(folders.competition(), 1, "Espoir", kToday);
+    ASSERT_FALSE(ouvert.ok());
+    EXPECT_TRUE(ouvert.error().message.contains("MJUN.DBF")) << ouvert.error().message.toStdString();
+    EXPECT_EQ(session.gNomTable(), "MSEN");
+    EXPECT_EQ(test_files::read(QDir(folders.competition()).filePath("MJUN.DBF")), "not a table");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#pragma once
+// The folders an Enrolda test runs in, inside a temporary folder: a system
+// folder with a small BASEMUL.mdb (table langue: French and English), a
+// catpoids.dbf and a club.dbf written byte by byte, a competition folder, and
+// the path of the settings file (not created: each test writes what it needs).
+
+#include "enrolda/logic/settings_location.h"
+#include "platform/database.h"
+#include "tests/common/dbf_bytes.h"
+#include "tests/common/test_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace enrolda_test {
+
+struct LangueRow {
+    const char* programme;
+    const char* forme;
+    int id;
+    const char* fra;
+    const char* gbr;
+};
+
+// A few texts of each window, enough to see which column a caption came from.
+inline const QList<LangueRow> kLangue = {
+    {"LANGUE", "LANGUE", 0, "Français", "French"},
+    {"LANGUE", "LANGUE", 1, "English", "English"},
+    {"SAISIE", "SAISIE", 101, "Féminines", "Women"},
+    {"SAISIE", "SAISIE", 102, "Masculins", "Men"},
+    {"SAISIE", "SAISIE", 103, "Seniors", "Seniors"},
+    {"SAISIE", "SAISIE", 104, "Juniors", "Juniors"},
+    {"SAISIE", "SAISIE", 105, "Cadets", "Cadets"},
+    {"SAISIE", "SAISIE", 106, "Minimes", "Minimes"},
+    {"SAISIE", "SAISIE", 107, "Titre de la Compétition", "Competition title"},
+    {"SAISIE", "SAISIE", 109, "Compétition", "Competition"},
+    {"SAISIE", "SAISIE", 112, "Benjamins", "Benjamins"},
+    {"SAISIE", "SAISIE", 133, "Tableau", "Bracket"},
+    {"SAISIE", "SAISIE", 153, "Nom", "Name"},
+    {"SAISIE", "saisieparam", 2, "Langue :", "Language:"},
+    {"SAISIE", "saisieparam", 10, "End", "Close"},
+    {"SAISIE", "saisieparam", 8100, "Paramêtres", "Settings"},
+};
+
+inline const QList<test_dbf::Field> kCatpoidsFields = {
+    {"SEXE", 'C', 1}, {"AGE", 'C', 1}, {"PDS", 'C', 2},
+    {"POIDS", 'C', 4}, {"TEMPSMINUT", 'C', 2}, {"TEMPSSECON", 'C', 2},
+};
+// Out of order on purpose: the readers order by sex, age and code value.
+inline const QList<QList<QByteArray>> kCatpoidsRows = {
+    {"M", "S", "10", "+100", "4", "00"}, {"M", "S", "2", "-66", "4", "00"},
+    {"F", "S", "1", "-48", "4", "00"},   {"M", "S", "1", "-60", "4", "00"},
+    {"M", "S", "3", "-73", "4", "00"},   {"M", "S", "4", "-81", "4", "00"},
+    {"M", "S", "5", "-90", "4", "00"},   {"M", "S", "6", "-100", "4", "00"},
+    {"M", "S", "7", "-55", "4", "00"},   {"M", "S", "8", "-56", "4", "00"},
+    {"M", "S", "9", "-57", "4", "00"},   {"M", "C", "1", "-50", "3", "00"},
+};
+
+inline const QList<test_dbf::Field> kClubFields = {
+    {"NOM", 'C', 30}, {"DEP", 'C', 2},    {"LIGUE", 'C', 10},
+    {"IR", 'C', 3},   {"NCLUB", 'C', 10}, {"NLIGUE", 'C', 10},
+};
+inline const QList<QList<QByteArray>> kClubRows = {
+    {"Judo Club Nord", "59", "NORD", "N", "1", "1"},
+    {"Dojo Alpin", "38", "ALPES", "SE", "2", "2"},
+};
+
+inline QByteArray dbfBytes(const QList<test_dbf::Field>& fields, const QList<QList<QByteArray>>& rows)
+{
+    QByteArray bytes = test_dbf::header(fields, int(rows.size()), 124, 1, 2);
+    for (const QList<QByteArray>& row : rows)
+        bytes += test_dbf::record(fields, row);
+    bytes += test_dbf::kEndMark;
+    return bytes;
+}
+
+class EnroldaFolders {
+public:
+    EnroldaFolders()
+    {
+        EXPECT_TRUE(root_.isValid());
+        QDir(root_.path()).mkpath(QStringLiteral("program"));
+        QDir(root_.path()).mkpath(QStringLiteral("system"));
+        QDir(root_.path()).mkpath(QStringLiteral("base"));
+        QDir(root_.path()).mkpath(QStringLiteral("competition"));
+        writeLangue(kLangue);
+        test_files::write(system() + QStringLiteral("catpoids.dbf"), dbfBytes(kCatpoidsFields, kCatpoidsRows));
+        test_files::write(system() + QStringLiteral("club.dbf"), dbfBytes(kClubFields, kClubRows));
+    }
+
+    // Folders end with "/", as the settings hold them.
+    QString path(const char* name) const { return QDir(root_.path()).filePath(QString::fromLatin1(name)); }
+    QString system() const { return path("system") + QLatin1Char('/'); }
+    QString competition() const { return path("competition"); }
+    QString iniPath() const { return path("program") + QStringLiteral("/Enrolda.ini"); }
+
+    enrolda::SettingsLocation location() const
+    {
+        return {iniPath(), system(), path("base") + QLatin1Char('/'), path("program") + QLatin1Char('/')};
+    }
+
+    void writeIni(const QByteArray& bytes) const { test_files::write(iniPath(), bytes); }
+    QByteArray ini() const { return test_files::read(iniPath()); }
+
+    void writeLangue(const QList<LangueRow>& rows) const
+    {
+        auto db = platform::Database::open(system() + QStringLiteral("BASEMUL.mdb"),
+                                           platform::Database::Mode::CreateIfMissing);
+        ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+        ASSERT_TRUE(db.value()
+                        .exec(QStringLiteral("CREATE TABLE IF NOT EXISTS langue (PROGRAMME TEXT, FORME TEXT, "
+                                             "ID INTEGER, fra TEXT, GBR TEXT)"))
+                        .ok());
+        for (const LangueRow& r : rows) {
+            ASSERT_TRUE(db.value()
+                            .exec(QStringLiteral("INSERT INTO langue VALUES (?, ?, ?, ?, ?)"),
+                                  {QString::fromUtf8(r.programme), QString::fromUtf8(r.forme), r.id,
+                                   QString::fromUtf8(r.fra), QString::fromUtf8(r.gbr)})
+                            .ok());
+        }
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
+}  // namespace enrolda_test

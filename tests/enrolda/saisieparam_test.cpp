@@ -1,0 +1,171 @@
+#include "enrolda/windows/saisieparam.h"
+
+#include "enrolda/logic/settings_location.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/enrolda/enrolda_fixture.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using enrolda::SAISIEPARAM;
+using enrolda_test::EnroldaFolders;
+
+class SaisieParamTest : public ::testing::Test {
+protected:
+    void load(const QByteArray& ini)
+    {
+        folders_.writeIni(ini);
+        state_.location = folders_.location();
+        ASSERT_TRUE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
+    }
+
+    EnroldaFolders folders_;
+    enrolda::EnroldaState state_;
+    platform::ScriptedDialogs dialogs_;
+};
+
+struct CloseCase {
+    const char* name;
+    std::function<void(SAISIEPARAM&)> close;
+};
+
+// Every way of closing saves the same keys, once.
+TEST_F(SaisieParamTest, ClosingWritesTheKeysInOrder)
+{
+    const CloseCase cases[] = {
+        {"End", [](SAISIEPARAM& w) { w.findChild<QPushButton*>("Command1")->click(); }},
+        {"close box", [](SAISIEPARAM& w) { w.close(); }},
+        {"Escape", [](SAISIEPARAM& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+    };
+    for (const CloseCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        load("[FICHIER]\r\nsystem=" + folders_.system().toUtf8() + "\r\nImage=KAV\r\n[PARAM]\r\nMiniCbt=05\r\n");
+        SAISIEPARAM window(state_);
+        window.show();
+        window.findChild<QListWidget*>("List1")->setCurrentRow(0);
+        window.findChild<QListWidget*>("List2")->setCurrentRow(1);
+        window.findChild<QCheckBox*>("Check1")->setChecked(true);
+        window.findChild<QPushButton*>("Option1_1")->click();
+        window.findChild<QLineEdit*>("Text1")->setText("/data/base");
+        window.findChild<QLineEdit*>("Text2")->setText(" /data/report/");
+        row.close(window);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(test_files::sameBytes("[FICHIER]\r\n"
+                                          "system=" + folders_.system().toUtf8() + "\r\n"
+                                          "Image=KAV\r\n"
+                                          "REPORT= /data/report/\r\n"
+                                          "BASE=/data/base\r\n"
+                                          "[PARAM]\r\n"
+                                          "MiniCbt=5\r\n"
+                                          "Langue= 0\r\n"
+                                          "Niveau=INT\r\n"
+                                          "POULE=OUI\r\n"
+                                          "REPECHAGE=NON\r\n"
+                                          "DOUBLE=NON\r\n"
+                                          "MASTER=OUI\r\n",
+                                          folders_.ini()));
+        // The reload that follows leaves the pool box unticked and the mode off.
+        EXPECT_FALSE(state_.parametres.pouleTicked);
+        EXPECT_FALSE(state_.settings.gModePoule);
+        EXPECT_EQ(state_.settings.gNiveau, "INT");
+        EXPECT_TRUE(dialogs_.messages().isEmpty());
+    }
+}
+
+TEST_F(SaisieParamTest, ShowsTheSettingsRead)
+{
+    load("[PARAM]\r\nLangue= 1\r\nNiveau=nat\r\nMASTER=NON\r\nREPECHAGE=OUI\r\nDOUBLE=NON\r\n"
+         "[FICHIER]\r\nSYSTEM=" + folders_.system().toUtf8() + "\r\nbase=/b/\r\nreport=/r/\r\n");
+    SAISIEPARAM window(state_);
+    EXPECT_EQ(window.windowTitle(), "Settings");
+    EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 2);
+    EXPECT_EQ(window.findChild<QListWidget*>("List1")->currentRow(), 1);
+    EXPECT_EQ(window.findChild<QListWidget*>("List2")->currentRow(), 1);
+    EXPECT_TRUE(window.findChild<QCheckBox*>("Check2")->isChecked());
+    EXPECT_FALSE(window.findChild<QCheckBox*>("Check1")->isChecked());
+    EXPECT_TRUE(window.findChild<QPushButton*>("Option1_1")->isChecked());
+    EXPECT_EQ(window.findChild<QLineEdit*>("Text3")->text(), folders_.system());
+    EXPECT_EQ(window.findChild<QLineEdit*>("Text1")->text(), "/b/");
+    EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), "/r/");
+    EXPECT_EQ(window.findChild<QPushButton*>("Command1")->text(), "Close");
+}
+
+TEST_F(SaisieParamTest, WeightGridOrdersBySexAgeAndCodeValue)
+{
+    load("[PARAM]\r\nLangue= 0\r\n");
+    SAISIEPARAM window(state_);
+    window.show();
+    QTableView* grid = window.findChild<QTableView*>("SSDBGrid1");
+    EXPECT_FALSE(grid->isVisible());
+    window.findChild<QCheckBox*>("Check3")->setChecked(true);
+    EXPECT_TRUE(grid->isVisible());
+    QStringList rows;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 3; ++c)
+            cells.append(grid->model()->index(r, c).data().toString());
+        rows.append(cells.join(' '));
+    }
+    EXPECT_EQ(rows, QStringList({"F S 1", "M C 1", "M S 1", "M S 2", "M S 3", "M S 4", "M S 5", "M S 6",
+                                 "M S 7", "M S 8", "M S 9", "M S 10"}));
+    EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal).toString(), "POIDS");
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    window.close();
+}
+
+TEST_F(SaisieParamTest, AnEditedClubIsStoredWhenTheWindowCloses)
+{
+    load("[PARAM]\r\nLangue= 0\r\n");
+    SAISIEPARAM window(state_);
+    window.show();
+    QTableView* grid = window.findChild<QTableView*>("SSDBGrid2");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Dojo Alpin");
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 1), "73"));
+    window.close();
+    const QByteArray club = test_files::read(folders_.system() + "club.dbf");
+    EXPECT_TRUE(club.contains("Dojo Alpin                    73ALPES"));
+}
+
+TEST_F(SaisieParamTest, AFailedSaveIsTold)
+{
+    load("[PARAM]\r\nLangue= 0\r\n");
+    state_.location.iniPath = folders_.path("missing") + "/Enrolda.ini";
+    SAISIEPARAM window(state_);
+    window.show();
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    window.close();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(dialogs_.messages().at(0).text.contains("Enrolda.ini"));
+}
+
+TEST(SettingsLocation, BesideTheProgramWhenWritableElseInTheUserFolder)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath("program");
+    const QString user = root.filePath("user");
+    QDir().mkpath(program);
+    QDir().mkpath(user);
+    EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(program, user), program + "/Enrolda.ini");
+
+    test_files::write(program + "/enrolda.INI", "[PARAM]\r\n");
+    EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(program, user), program + "/enrolda.INI");
+
+    QFile::setPermissions(program + "/enrolda.INI", QFileDevice::ReadOwner);
+    const bool readOnlyHolds = !QFileInfo(program + "/enrolda.INI").isWritable();
+    if (readOnlyHolds) {
+        EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(program, user), user + "/Enrolda.ini");
+    }
+    EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(root.filePath("absent"), user), user + "/Enrolda.ini");
+}
+
+}  // namespace
