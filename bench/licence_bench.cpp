@@ -14,6 +14,16 @@ namespace {
 
 constexpr int kLicences = 100000;
 
+QString nameOf(int n)
+{
+    return QStringLiteral("%1%2 Prenom%3").arg(QChar(u'A' + n % 26)).arg(QChar(u'A' + (n / 26) % 26)).arg(n);
+}
+
+QString numberOf(int n)
+{
+    return QStringLiteral("L%1").arg(n, 7, 10, QLatin1Char('0'));
+}
+
 struct Fixture {
     QTemporaryDir dir;
     std::optional<enrolda::LicenceBase> base;
@@ -31,11 +41,8 @@ struct Fixture {
         for (int i = 0; i < kLicences; ++i) {
             // Names spread over the alphabet, as a national base is.
             const int n = (i * 7919) % kLicences;
-            q.addBindValue(QStringLiteral("L%1").arg(n, 7, 10, QLatin1Char('0')));
-            q.addBindValue(QStringLiteral("%1%2 Prenom%3")
-                               .arg(QChar(u'A' + n % 26))
-                               .arg(QChar(u'A' + (n / 26) % 26))
-                               .arg(n));
+            q.addBindValue(numberOf(n));
+            q.addBindValue(nameOf(n));
             q.addBindValue(QStringLiteral("CLUB %1").arg(n % 3000));
             q.addBindValue(n % 2 ? QStringLiteral("M") : QStringLiteral("F"));
             q.exec();
@@ -51,7 +58,9 @@ Fixture& fixture()
     return f;
 }
 
-void BM_TypedNameLookup(benchmark::State& state)
+// Runs one search per iteration, each on the i-th key.
+template <class Search>
+void lookUp(benchmark::State& state, Search search)
 {
     auto& base = fixture().base;
     if (!base) {
@@ -59,44 +68,27 @@ void BM_TypedNameLookup(benchmark::State& state)
         return;
     }
     int i = 0;
-    for (auto _ : state) {
-        const QString typed = QStringLiteral("%1%2 Pre").arg(QChar(u'A' + i % 26)).arg(QChar(u'A' + (i / 26) % 26));
-        benchmark::DoNotOptimize(base->findNameAtOrAfter(typed).ok());
-        ++i;
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search(*base, i++).ok());
+}
+
+void BM_TypedNameLookup(benchmark::State& state)
+{
+    // The first letters of a name, as typed so far.
+    lookUp(state, [](enrolda::LicenceBase& base, int i) { return base.findNameAtOrAfter(nameOf(i).left(6)); });
 }
 BENCHMARK(BM_TypedNameLookup);
 
 void BM_ExactNameSearch(benchmark::State& state)
 {
-    auto& base = fixture().base;
-    if (!base) {
-        state.SkipWithError("licence base not created");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        const int n = (i * 31) % kLicences;
-        const QString name = QStringLiteral("%1%2 Prenom%3").arg(QChar(u'A' + n % 26)).arg(QChar(u'A' + (n / 26) % 26)).arg(n);
-        benchmark::DoNotOptimize(base->findName(name).ok());
-        ++i;
-    }
+    lookUp(state, [](enrolda::LicenceBase& base, int i) { return base.findName(nameOf(i * 31 % kLicences)); });
 }
 BENCHMARK(BM_ExactNameSearch);
 
 void BM_LicenceNumberSearch(benchmark::State& state)
 {
-    auto& base = fixture().base;
-    if (!base) {
-        state.SkipWithError("licence base not created");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        const QString number = QStringLiteral("L%1").arg((i * 31) % kLicences, 7, 10, QLatin1Char('0'));
-        benchmark::DoNotOptimize(base->findLicenceNumber(number).ok());
-        ++i;
-    }
+    lookUp(state,
+           [](enrolda::LicenceBase& base, int i) { return base.findLicenceNumber(numberOf(i * 31 % kLicences)); });
 }
 BENCHMARK(BM_LicenceNumberSearch);
 

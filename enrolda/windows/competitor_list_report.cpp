@@ -138,7 +138,7 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
     platform::ReportSettings ordering = settings;
     ordering.groupSelection = nullptr;
     const QList<platform::ReportRecord> rows = keepGroups(select(records.value(), ordering), settings);
-    const QList<Column> cols = columns();
+    const QList<Column>& cols = columns_;
     const QString subtitle = dateEtLieu(settings.dataFiles.first());
 
     canvas.setOrientation(platform::PageOrientation::Portrait);

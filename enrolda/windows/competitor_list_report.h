@@ -16,12 +16,16 @@
 // class is left out only when none of its competitors passes, never because
 // the row that sorts first does not.
 //
-// Holds its column definitions only; no state between runs. One UI thread.
+// Each list is one instance, named after its report file, with its columns.
+// Holds its name and column definitions only; no state between runs. One UI
+// thread.
 
 #include "platform/print/report.h"
 
 #include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace enrolda {
 
@@ -34,14 +38,18 @@ public:
         double width;            // millimetres
     };
 
+    CompetitorListReport(QString name, QList<Column> columns) : name_(std::move(name)), columns_(std::move(columns)) {}
+
+    QString name() const override { return name_; }
     platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override;
 
     // Rows of the category file at `path`, one record per live row, fields
     // named in capitals with their text values.
     static platform::Result<QList<platform::ReportRecord>> readCategory(const QString& path);
 
-protected:
-    virtual QList<Column> columns() const = 0;
+private:
+    QString name_;
+    QList<Column> columns_;
 };
 
 }  // namespace enrolda

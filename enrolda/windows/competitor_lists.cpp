@@ -1,7 +1,6 @@
 #include "enrolda/windows/competitor_lists.h"
 
-#include "enrolda/windows/liste_cbt_report.h"
-#include "enrolda/windows/liste_pesee_report.h"
+#include "enrolda/windows/competitor_list_report.h"
 
 namespace enrolda {
 
@@ -29,6 +28,22 @@ constexpr const char* kEnglishCaptions[] = {
     "PN='TS'",        "DateNais='Birth Date'", "Nlicence='N°'", "Nom='Name'", "Club='Country'",
 };
 
+using Column = CompetitorListReport::Column;
+
+const QList<Column> kPeseeColumns = {
+    {"NOM", "NOM", "Nom", 44},        {"CLUB", "CLUB", "Club", 32},
+    {"LIGUE", "LIGUE", "Ligue", 22},  {"IR", "IR", "IR", 12},
+    {"GRADE", "GRADE", "Grade", 12},  {"DATENAIS", "DATENAIS", "Né le", 21},
+    {"NLICENCE", "NLICENCE", "N° licence", 28}, {"NPOIDS", "POIDS", "Poids", 13},
+    {"PI", "PI", "Pl.", 8},           {"PN", "PN", "TS", 8},
+};
+
+const QList<Column> kCbtColumns = {
+    {"PN", "PN", "TS", 8},           {"NOM", "NOM", "Nom", 44},      {"CLUB", "CLUB", "Club", 32},
+    {"DEP", "DEP", "Dép.", 10},      {"LIGUE", "LIGUE", "Ligue", 22}, {"IR", "IR", "IR", 12},
+    {"GRADE", "GRADE", "Grade", 12}, {"DATENAIS", "DATENAIS", "Né le", 21}, {"NPOIDS", "POIDS", "Poids", 13},
+};
+
 // A text field compared as text with a constant, as the selection formulas do.
 platform::ReportPredicate fieldAbove(const char* field, const char* floor)
 {
@@ -41,7 +56,7 @@ platform::ReportPredicate fieldAbove(const char* field, const char* floor)
 
 QString CompetitorLists::reportFile(Liste liste, const QString& gDossierReport)
 {
-    return gDossierReport + (liste == Liste::Pesee ? ListePeseeReport::kNom : ListeCbtReport::kNom);
+    return gDossierReport + (liste == Liste::Pesee ? kListePesee : kListeCbt);
 }
 
 platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const Context& context)
@@ -80,8 +95,8 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
 
 void CompetitorLists::addReports(platform::ReportRegistry& registry)
 {
-    registry.add(std::make_unique<ListePeseeReport>());
-    registry.add(std::make_unique<ListeCbtReport>());
+    registry.add(std::make_unique<CompetitorListReport>(kListePesee, kPeseeColumns));
+    registry.add(std::make_unique<CompetitorListReport>(kListeCbt, kCbtColumns));
 }
 
 platform::Status CompetitorLists::run(const platform::ReportRegistry& registry, Liste liste, Tri tri,

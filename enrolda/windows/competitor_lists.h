@@ -28,6 +28,10 @@ public:
         double gLangue = 0;      // 0: the reports' French captions; else English ones
     };
 
+    // The report files of the lists.
+    static inline const QString kListePesee = QStringLiteral("listepesee.rpt");
+    static inline const QString kListeCbt = QStringLiteral("ListeCbt.rpt");
+
     // gDossierReport + "listepesee.rpt" or + "ListeCbt.rpt".
     static QString reportFile(Liste liste, const QString& gDossierReport);
 
@@ -35,7 +39,11 @@ public:
     // participants lists only.
     static platform::ReportSettings settings(Liste liste, Tri tri, const Context& context);
 
-    // A registry holding the two reports.
+    // Adds the two reports to `registry`: the weigh-in list (name, club,
+    // league, code, grade, birth date, licence number, weight class, placing,
+    // seed; its captions replaceable by the English formulas) and the
+    // competitor list of the seeds and participants lists (seed, name, club,
+    // département, league, code, grade, birth date, weight class).
     static void addReports(platform::ReportRegistry& registry);
 
     // Draws the list on `canvas` and ends its document. Errors name the file
