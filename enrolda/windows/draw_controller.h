@@ -1,0 +1,90 @@
+#pragma once
+// The draw of a weight class from the main window, window by window: the
+// separation level (Form7), the weight class (Form6), the loading of its
+// members, the roll-call (Form2), the count (Form3) and the seeds (Form8),
+// whose start runs the draw (order, placement, slots) on TIRNT1281. The drawn
+// class then goes to the handler (the bracket screens), which may ask for
+// another weight class of the same category: the chain goes back to Form6.
+//
+// Each window is shown modally through platform::Dialogs, one after the
+// other; "Retour Contôle" on the seeds goes back to the roll-call as it was
+// left. Cancelling the roll-call, or a handler that reports a failure,
+// erases the draw's working data; a draw that found no sound bracket leaves
+// the weight class as loaded, on the seeds window.
+//
+// Owns Form6, which keeps its list and last choice between draws. Does not
+// own the state, the draw's tables, the random source or the printer, which
+// must outlive it. One UI thread.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+class RandomSource;
+}
+
+namespace enrolda {
+
+class EnroldaTexts;
+class Form6;
+struct EnroldaState;
+class TIRNT1281;
+
+class DrawController {
+public:
+    // What the bracket screens ask for once they close.
+    enum class AfterDraw {
+        Finished,     // back to the main window
+        DrawAnother,  // choose another weight class of the category
+        Failed,       // saving or printing failed: the working data are erased
+    };
+    using DrawnHandler = std::function<AfterDraw(TIRNT1281&)>;
+
+    // `mainWindow`: the owner of the draw windows, repainted when they close.
+    DrawController(EnroldaState& state, TIRNT1281& tirage, platform::RandomSource& random,
+                   QWidget* mainWindow);
+    ~DrawController();
+    DrawController(const DrawController&) = delete;
+    DrawController& operator=(const DrawController&) = delete;
+
+    // Called with every drawn weight class; without one the chain ends.
+    void setDrawnHandler(DrawnHandler handler) { drawn_ = std::move(handler); }
+    // Called when the draw windows close, after the roll-call may have
+    // written the category file: the main window reads it again.
+    void setCategoryChanged(std::function<void()> changed) { categoryChanged_ = std::move(changed); }
+    // The printer that the count window's printer button sets up.
+    void setPrinter(QPrinter* printer) { printer_ = printer; }
+
+    // Starts a draw: erases the working data, then runs the chain from the
+    // separation level. `titre1`, `titre2`: the main window's two title
+    // lines, kept with the drawn class.
+    void start(const QString& titre1, const QString& titre2);
+
+    // Form6 while it is loaded (between draws it keeps the last list); null
+    // before the first draw and after Annuler or a refused weight class.
+    Form6* form6() const { return form6_.get(); }
+
+private:
+    void chooseWeightClasses(EnroldaTexts& texts);
+    AfterDraw rollCallAndSeeds(EnroldaTexts& texts, const QString& libellePoids);
+    void message(const QString& text);
+    void windowsClosed();
+
+    EnroldaState& state_;
+    TIRNT1281& tirage_;
+    platform::RandomSource& random_;
+    QWidget* mainWindow_ = nullptr;
+    QPrinter* printer_ = nullptr;
+    DrawnHandler drawn_;
+    std::function<void()> categoryChanged_;
+    std::unique_ptr<Form6> form6_;
+    QString titre1_;
+    QString titre2_;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,68 @@
+#include "enrolda/windows/form3.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb_conversions.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+constexpr char kForme[] = "FORM3";
+constexpr int kTexteTitre = 300;
+constexpr int kTexteSuite = 301;
+constexpr int kTexteImprimante = 302;
+// The count's caption is a text of the main window's form.
+constexpr int kTexteCompte = 310;
+}  // namespace
+
+Form3::Form3(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), printer_(printer)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Form3")));
+
+    etiquette1_ = new QLabel(texts.text(EnroldaTexts::kFormeSaisie, kTexteCompte,
+                                        QStringLiteral("Nb de judoka présents : "))
+                                 + platform::vb::Str(presents),
+                             this);
+    etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    etiquette1_->setFrameShape(QFrame::Box);
+
+    commande1_ = new QPushButton(texts.text(kForme, kTexteSuite, QStringLiteral("Suite")), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    command1_ = new QPushButton(texts.text(kForme, kTexteImprimante, QStringLiteral("Imprimante")), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setEnabled(printer_ != nullptr);
+    for (QPushButton* button : {commande1_, command1_})
+        button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commande1_);
+    buttons->addWidget(command1_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(etiquette1_);
+    layout->addLayout(buttons);
+
+    connect(commande1_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(command1_, &QPushButton::clicked, this, &Form3::Command1_Click);
+}
+
+void Form3::Command1_Click()
+{
+    if (!printer_)
+        return;
+    QPrintDialog setup(printer_, this);
+    platform::Dialogs::exec(setup);
+}
+
+void Form3::reject()
+{
+}
+
+}  // namespace enrolda

@@ -1,0 +1,43 @@
+#pragma once
+// Form3: the count of the present competitors of the weight class, shown
+// between the roll-call and the seeds. "Suite" goes on (Accepted);
+// "Imprimante" opens the printer set-up of the printer that the draw sheets
+// use, when the program gave one. No close box, and Escape does not close it:
+// the only way on is "Suite".
+//
+// Does not own the printer. One UI thread.
+
+#include <QDialog>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+
+namespace enrolda {
+
+class EnroldaTexts;
+
+class Form3 : public QDialog {
+    Q_OBJECT
+public:
+    // `presents`: the count (Compte_Presents). `printer` may be null: the
+    // printer button is then disabled.
+    Form3(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent = nullptr);
+
+    QLabel* Etiquette1() const { return etiquette1_; }
+    QPushButton* Commande1() const { return commande1_; }
+    QPushButton* Command1() const { return command1_; }
+
+    void Command1_Click();
+
+public Q_SLOTS:
+    void reject() override;
+
+private:
+    QPrinter* printer_ = nullptr;
+    QLabel* etiquette1_ = nullptr;
+    QPushButton* commande1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,104 @@
+#include "enrolda/windows/form6.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/windows/list_selection.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+constexpr char kForme[] = "FORM6";
+constexpr int kTexteTitre = 600;
+constexpr int kTexteOk = 601;
+constexpr int kTexteAnnuler = 602;
+constexpr int kTailleListe = 12;
+constexpr int kTailleEtiquette = 18;
+}  // namespace
+
+Form6::Form6(EnroldaTexts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Poids")));
+
+    liste1_ = new QListWidget(this);
+    liste1_->setObjectName(QStringLiteral("Liste1"));
+    QFont listFont = liste1_->font();
+    listFont.setBold(true);
+    listFont.setPointSize(kTailleListe);
+    liste1_->setFont(listFont);
+    liste1_->setStyleSheet(QStringLiteral("QListWidget { background: #c0ffc0; }"));
+
+    etiquette1_ = new QLabel(this);
+    etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    QFont labelFont = etiquette1_->font();
+    labelFont.setBold(true);
+    labelFont.setPointSize(kTailleEtiquette);
+    etiquette1_->setFont(labelFont);
+    etiquette1_->setAlignment(Qt::AlignCenter);
+    etiquette1_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #006400; }"));
+
+    commande1_ = new QPushButton(texts.text(kForme, kTexteOk, QStringLiteral("Ok")), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    commande1_->setStyleSheet(QStringLiteral("QPushButton { background: #00c000; }"));
+    commande2_ = new QPushButton(texts.text(kForme, kTexteAnnuler, QStringLiteral("Annuler")), this);
+    commande2_->setObjectName(QStringLiteral("Commande2"));
+    for (QPushButton* button : {commande1_, commande2_})
+        button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commande1_);
+    buttons->addWidget(commande2_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(liste1_);
+    layout->addWidget(etiquette1_);
+    layout->addLayout(buttons);
+
+    connect(liste1_, &QListWidget::itemClicked, this, [this] { Liste1_Click(); });
+    connect(liste1_, &QListWidget::itemSelectionChanged, this, [this] { Liste1_Click(); });
+    connect(liste1_, &QListWidget::itemDoubleClicked, this, [this] { Liste1_dblClick(); });
+    connect(commande1_, &QPushButton::clicked, this, &Form6::Commande1_Click);
+    connect(commande2_, &QPushButton::clicked, this, &Form6::Commande2_Click);
+}
+
+void Form6::setWeights(const QStringList& labels)
+{
+    liste1_->clear();
+    liste1_->addItems(labels);
+    liste1_->setCurrentRow(-1);
+}
+
+void Form6::Liste1_Click()
+{
+    const int row = selectedRow(*liste1_);
+    if (row >= 0)
+        etiquette1_->setText(liste1_->item(row)->text());
+}
+
+void Form6::Liste1_dblClick()
+{
+    Liste1_Click();
+    Commande1_Click();
+}
+
+void Form6::Commande1_Click()
+{
+    const int row = selectedRow(*liste1_);
+    if (row < 0)
+        return;
+    chosenIndex_ = row;
+    chosenLabel_ = liste1_->item(row)->text();
+    accept();
+}
+
+void Form6::Commande2_Click()
+{
+    reject();
+}
+
+}  // namespace enrolda

@@ -1,0 +1,55 @@
+#pragma once
+// Form6, the choice of the weight class to draw. Modal, no close box. It
+// outlives one draw: the draw controller keeps it with the weight list of the
+// last load, its selection and the label of the last choice, so the next draw
+// of the same category starts from there.
+//
+// Accepted: a weight class was chosen (chosenIndex, chosenLabel); Rejected:
+// Annuler. Ok with nothing selected does nothing. Owns its controls only.
+// One UI thread.
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace enrolda {
+
+class EnroldaTexts;
+
+class Form6 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form6(EnroldaTexts& texts, QWidget* parent = nullptr);
+
+    // Replaces the list with `labels` (the weight labels in code order).
+    void setWeights(const QStringList& labels);
+
+    QListWidget* Liste1() const { return liste1_; }
+    QLabel* Etiquette1() const { return etiquette1_; }
+    QPushButton* Commande1() const { return commande1_; }
+    QPushButton* Commande2() const { return commande2_; }
+
+    // The 0-based position and label of the weight class chosen by the last
+    // Ok; -1 and empty before.
+    int chosenIndex() const { return chosenIndex_; }
+    const QString& chosenLabel() const { return chosenLabel_; }
+
+    void Liste1_Click();
+    void Liste1_dblClick();
+    void Commande1_Click();
+    void Commande2_Click();
+
+private:
+    QListWidget* liste1_ = nullptr;
+    QLabel* etiquette1_ = nullptr;
+    QPushButton* commande1_ = nullptr;
+    QPushButton* commande2_ = nullptr;
+    int chosenIndex_ = -1;
+    QString chosenLabel_;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,60 @@
+#include "enrolda/windows/form7.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/separation_level.h"
+#include "enrolda/windows/list_selection.h"
+
+#include <QFont>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+constexpr char kForme[] = "FORM7";
+constexpr int kTailleListe = 12;
+}  // namespace
+
+Form7::Form7(EnroldaTexts& texts, const QString& niveau, bool categoryOpen, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(texts.text(kForme, SeparationLevel::kTexteTitre, QStringLiteral("Form7")));
+
+    liste1_ = new QListWidget(this);
+    liste1_->setObjectName(QStringLiteral("Liste1"));
+    QFont bold = liste1_->font();
+    bold.setBold(true);
+    bold.setPointSize(kTailleListe);
+    liste1_->setFont(bold);
+
+    commande1_ = new QPushButton(texts.text(kForme, SeparationLevel::kTexteOk, QStringLiteral("Ok")), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    commande1_->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(liste1_);
+    layout->addWidget(commande1_);
+
+    if (categoryOpen) {
+        for (int i = 0; i < SeparationLevel::offered(niveau); ++i) {
+            const SeparationLevel::Level& level = SeparationLevel::kLevels[i];
+            liste1_->addItem(texts.text(kForme, level.texte, QString::fromUtf8(level.defaut)));
+        }
+    }
+    liste1_->setCurrentRow(-1);
+
+    connect(commande1_, &QPushButton::clicked, this, &Form7::Commande1_Click);
+}
+
+void Form7::Commande1_Click()
+{
+    const int row = selectedRow(*liste1_);
+    if (row < 0)
+        return;
+    niveauSeparation_ = SeparationLevel::code(row);
+    accept();
+}
+
+}  // namespace enrolda

@@ -1,0 +1,136 @@
+#include "enrolda/windows/form8.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/windows/list_selection.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb_conversions.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+constexpr char kForme[] = "FORM8";
+constexpr int kTexteTitre = 800;
+constexpr int kTexteModifier = 801;
+constexpr int kTexteSuite = 802;
+constexpr int kTexteRetour = 803;
+constexpr double kTailleListe = 9.75;
+constexpr int kTailleNumeros = 12;
+}  // namespace
+
+Form8::Form8(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      tirage_(tirage),
+      tirer_(std::move(tirer))
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Form8")));
+    setStyleSheet(QStringLiteral("QDialog#Form8 { background: #008000; }"));
+
+    liste1_ = new QListWidget(this);
+    liste1_->setObjectName(QStringLiteral("Liste1"));
+    QFont listFont = liste1_->font();
+    listFont.setBold(true);
+    listFont.setPointSizeF(kTailleListe);
+    liste1_->setFont(listFont);
+    liste1_->setEnabled(false);
+
+    liste2_ = new QListWidget(this);
+    liste2_->setObjectName(QStringLiteral("Liste2"));
+    QFont numberFont = liste2_->font();
+    numberFont.setBold(true);
+    numberFont.setPointSize(kTailleNumeros);
+    liste2_->setFont(numberFont);
+    liste2_->setEnabled(false);
+
+    commande1_ = new QPushButton(texts.text(kForme, kTexteModifier, QStringLiteral("Modifier")), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    commande2_ = new QPushButton(texts.text(kForme, kTexteSuite, QStringLiteral("Suite")), this);
+    commande2_->setObjectName(QStringLiteral("Commande2"));
+    commande3_ = new QPushButton(texts.text(kForme, kTexteRetour, QStringLiteral("Retour Contôle")), this);
+    commande3_->setObjectName(QStringLiteral("Commande3"));
+    for (QPushButton* button : {commande1_, commande2_, commande3_})
+        button->setAutoDefault(false);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(liste1_, 1);
+    lists->addWidget(liste2_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commande1_);
+    buttons->addWidget(commande2_);
+    buttons->addWidget(commande3_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addLayout(buttons);
+
+    connect(liste1_, &QListWidget::itemSelectionChanged, this, &Form8::Liste1_Click);
+    connect(commande1_, &QPushButton::clicked, this, &Form8::Modifie_Tete_Serie);
+    connect(commande2_, &QPushButton::clicked, this, &Form8::Modifie_Tete_Serie);
+    connect(commande3_, &QPushButton::clicked, this, [this] { done(kRetour); });
+
+    Liste_Tetes_Serie();
+}
+
+void Form8::Liste_Tetes_Serie()
+{
+    seeds_ = SeedList::Liste_Tetes_Serie(tirage_);
+    setWindowTitle(QStringLiteral(" "));
+    const QSignalBlocker quiet(liste1_);
+    liste1_->clear();
+    for (const SeedList::Line& line : seeds_.lines())
+        liste1_->addItem(line.texte);
+    if (!seeds_.lines().isEmpty())
+        liste1_->setEnabled(true);
+}
+
+void Form8::Liste1_Click()
+{
+    if (selectedRow(*liste1_) < 0)
+        return;
+    liste2_->setEnabled(true);
+    if (liste2_->count() == 0) {
+        for (int numero = SeedList::kPremierNumero; numero <= SeedList::kDernierNumero; ++numero)
+            liste2_->addItem(platform::vb::Str(numero));
+    }
+}
+
+void Form8::Modifie_Tete_Serie()
+{
+    const int numeroRow = selectedRow(*liste2_);
+    if (numeroRow < 0) {
+        // The continue command. A refused pattern of up to 8 seeds says
+        // nothing: the operator changes numbers until one fits.
+        const bool tooMany = seeds_.lines().size() > TIRNT1281::kMaxTetesPlacees;
+        if (seeds_.methode() == TIRNT1281::MethodeRefusee && !tooMany) {
+            Liste_Tetes_Serie();
+            return;
+        }
+        platform::Status drawn = tirage_.Controle_Tirage();
+        if (drawn)
+            drawn = tirer_();
+        if (!drawn) {
+            platform::Dialogs::message(this, drawn.error().message, platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Exclamation);
+            return;
+        }
+        accept();
+        return;
+    }
+    const int line = selectedRow(*liste1_);
+    if (line >= 0)
+        SeedList::Modifie_Tete_Serie(tirage_, seeds_.lines().at(line), numeroRow + SeedList::kPremierNumero);
+    liste1_->clearSelection();
+    liste2_->clearSelection();
+    Liste_Tetes_Serie();
+}
+
+void Form8::reject()
+{
+}
+
+}  // namespace enrolda
