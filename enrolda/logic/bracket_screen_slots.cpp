@@ -1,0 +1,56 @@
+#include "enrolda/logic/bracket_screen_slots.h"
+
+#include "common/ligne_combattant.h"
+#include "enrolda/logic/tirnt1281.h"
+
+namespace enrolda {
+
+namespace {
+
+namespace lc = common::ligne_combattant;
+
+// Characters 26 to 35 of the line: the two blanks before the name and its
+// first 8 characters.
+constexpr lc::Part kShownName{25, 10};
+
+}  // namespace
+
+QString BracketScreenSlots::slotText(const QString& ligne)
+{
+    if (lc::isEmptySlot(ligne))
+        return QString(kTextLength, QLatin1Char(' '));
+    const QString text = lc::cut(ligne, lc::kCode) + lc::cut(ligne, kShownName);
+    return text.leftJustified(kTextLength, QLatin1Char(' '), true);
+}
+
+BracketScreenSlots BracketScreenSlots::forScreen(const TIRNT1281& tirage, int screen)
+{
+    BracketScreenSlots slots;
+    if (screen == 2 && tirage.gNbCombattants <= TIRNT1281::kPlacesParFeuille)
+        return slots;
+    const int first = screen == 2 ? TIRNT1281::kPlacesParFeuille + 1 : 1;
+    for (int k = 0; k < kLabels; ++k) {
+        const int n = tirage.gTableauPlaces[first + k];
+        if (n < 1 || n > TIRNT1281::kMaxCombattants)
+            continue;
+        Slot& slot = slots.labels_[k];
+        slot.text = slotText(tirage.gLignesCombattants[n]);
+        slot.seeded = slot.filled() && tirage.gPNCombattant[n] > 0;
+    }
+    return slots;
+}
+
+bool BracketScreenSlots::offersSecondScreen(int competitors)
+{
+    return competitors >= TIRNT1281::kPlacesParFeuille;
+}
+
+int BracketScreenSlots::filledCount() const
+{
+    int count = 0;
+    for (const Slot& slot : labels_)
+        count += slot.filled() ? 1 : 0;
+    return count;
+}
+
+}  // namespace enrolda

@@ -1,0 +1,153 @@
+#include "enrolda/logic/draw_output.h"
+
+#include "common/draw_file.h"
+#include "common/ecrit_fichier_tiv.h"
+#include "enrolda/logic/bracket_sheet.h"
+#include "enrolda/logic/draw_sheet_legend.h"
+#include "enrolda/logic/enrolda_state.h"
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/pool_cut.h"
+#include "enrolda/logic/pool_sheets.h"
+#include "enrolda/logic/tirnt1281.h"
+#include "platform/print/page_canvas.h"
+
+#include <QFileInfo>
+
+namespace enrolda {
+
+namespace {
+
+// Texts of the pool sheets, under form key SAISIE.
+constexpr int kTextePoule = 400;
+constexpr int kTexteOrdreCombats = 401;
+
+// Above this many competitors the bracket sheet is landscape.
+constexpr int kPortraitLimit = 32;
+
+}  // namespace
+
+DrawSheetData DrawOutput::sheetData(const TIRNT1281& tirage, const EnroldaState& state, EnroldaTexts& texts,
+                                    const QString& workingFolder)
+{
+    const EnroldaSettings& settings = state.settings;
+    DrawSheetData data;
+    data.classe.folder = state.category.gRepertoireTirage();
+    data.classe.sex = state.category.gSexe();
+    data.classe.ageLetter = tirage.gAgeFichier;
+    data.classe.weightCode = tirage.gCodePoids;
+    data.classe.weightLabel = tirage.gLibellePoids;
+    data.classe.ageCode = state.category.gCodeAge();
+
+    data.nbCombattants = tirage.gNbCombattants;
+    for (int s = 1; s <= TIRNT1281::kMaxCombattants; ++s)
+        data.tableauPlaces.append(tirage.gTableauPlaces[s]);
+    for (int c = 0; c <= TIRNT1281::kMaxCombattants; ++c)
+        data.lignesCombattants.append(c == 0 ? QString() : tirage.gLignesCombattants[c]);
+    data.titre1 = tirage.gTitre1;
+    data.titre2 = tirage.gTitre2;
+
+    data.niveau = settings.gNiveau;
+    data.miniCbt = static_cast<int>(settings.gMiniCbt);
+    data.modeTableauFinal = state.gModeTableauFinal;
+    data.modePoule = settings.gModePoule;
+    data.repechage = settings.gRepechage;
+    data.doubleRepechage = settings.gDoubleRepechage;
+    data.master = settings.gMaster;
+    data.infos = settings.gInfos;
+    if (data.infos)
+        data.infoLines = DrawSheetLegend::readInfoLines(workingFolder);
+    data.lieuPesee = settings.gLieuPesee.trimmed();
+    data.heureNonOfficielle = settings.gHeureNonOfficielle.trimmed();
+    data.heureOfficielle = settings.gHeureOfficielle.trimmed();
+    data.eqDivision = static_cast<int>(settings.gEqDivision);
+    data.eqDivisionF = static_cast<int>(settings.gEqDivisionF);
+
+    const char* forme = EnroldaTexts::kFormeSaisie;
+    data.textePoule = texts.text(forme, kTextePoule, data.textePoule);
+    data.texteOrdreCombats = texts.text(forme, kTexteOrdreCombats, data.texteOrdreCombats);
+    return data;
+}
+
+DrawOutput::DrawOutput(DrawSheetData data) : data_(std::move(data)) {}
+
+bool DrawOutput::printsPools() const
+{
+    return data_.modePoule || data_.isSmallClass();
+}
+
+platform::PageOrientation DrawOutput::orientation() const
+{
+    if (printsPools() || data_.nbCombattants > kPortraitLimit)
+        return platform::PageOrientation::Landscape;
+    return platform::PageOrientation::Portrait;
+}
+
+QString DrawOutput::documentName() const
+{
+    const common::TIRNT1281::PoolClass& c = data_.classe;
+    return QFileInfo(common::DrawFile::fileName(c.sex, c.ageLetter, c.weightCode)).completeBaseName();
+}
+
+platform::Status DrawOutput::save(const platform::Clock& clock)
+{
+    if (saved_)
+        return {};
+    QStringList written;
+    if (writesDrawFile()) {
+        common::TIRNT1281::DrawFileInput input;
+        input.folder = data_.classe.folder;
+        input.sex = data_.classe.sex;
+        input.ageLetter = data_.classe.ageLetter;
+        input.weightCode = data_.classe.weightCode;
+        input.competitorCount = data_.nbCombattants;
+        // The writer numbers slots from 1; index 0 stays unused.
+        input.places = QList<int>{0} + data_.tableauPlaces;
+        input.lines = data_.lignesCombattants;
+        input.title1 = data_.titre1;
+        input.title2 = data_.titre2;
+        platform::Result<QString> path = common::TIRNT1281::Ecrit_Fichier_TIV(input, clock);
+        if (!path)
+            return path.error();
+        written.append(path.value());
+    }
+    if (printsPools()) {
+        platform::Result<PoolCut> cut = data_.modePoule ? PoolCut::poolSystem(data_) : PoolCut::smallCategory(data_);
+        if (!cut)
+            return cut.error();
+        platform::Result<QString> path = cut.value().save(data_.classe);
+        if (!path)
+            return path.error();
+        written.append(path.value());
+    }
+    savedFiles_ = written;
+    saved_ = true;
+    return {};
+}
+
+platform::Status DrawOutput::print(platform::PageBackend& backend, DrawSheetContext& context) const
+{
+    if (!saved_)
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("the draw of %1 is not saved: it cannot be printed yet")
+                                       .arg(documentName()));
+    platform::PageCanvas canvas(backend);
+    if (printsPools()) {
+        platform::Result<PoolCut> cut = data_.modePoule ? PoolCut::poolSystem(data_) : PoolCut::smallCategory(data_);
+        if (!cut)
+            return cut.error();
+        if (data_.modePoule)
+            PoolSheets::Decoupe_Poules(canvas, data_, cut.value(), context);
+        else
+            PoolSheets::Imprime_Petites_Poules(canvas, data_, cut.value());
+    } else {
+        // Read before the first page, so a file that cannot be read leaves
+        // no half-printed document.
+        platform::Result<BracketSheet::Records> records = BracketSheet::readDrawFile(data_);
+        if (!records)
+            return records.error();
+        BracketSheet::Imprime_Tableau_Tirage(canvas, data_, records.value(), context);
+    }
+    return canvas.endDoc();
+}
+
+}  // namespace enrolda

@@ -1,0 +1,107 @@
+#include "enrolda/windows/form4.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/windows/bracket_board.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+constexpr char kForme[] = "FORM4";
+constexpr int kTexteTitre = 400;
+constexpr int kTexteImprime = 401;
+constexpr int kTexteTirage = 402;
+constexpr int kTexteFin = 403;
+}  // namespace
+
+Form4::Form4(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Tableau de Compétition")));
+    setWindowState(Qt::WindowMaximized);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+
+    board_ = new BracketBoard(BracketBoard::Background::Bands, this);
+    board_->setObjectName(QStringLiteral("Tableau"));
+
+    commande1_ = new QPushButton(texts.text(kForme, kTexteImprime, QStringLiteral("Imprime")), this);
+    commande1_->setObjectName(QStringLiteral("Commande1_0"));
+    commande2_ = new QPushButton(texts.text(kForme, kTexteTirage, QStringLiteral("Tirage")), this);
+    commande2_->setObjectName(QStringLiteral("Commande2_1"));
+    commande3_ = new QPushButton(texts.text(kForme, kTexteFin, QStringLiteral("Fin")), this);
+    commande3_->setObjectName(QStringLiteral("Commande3"));
+    // Its tag is not looked up: the caption stays as designed.
+    command1_ = new QPushButton(QStringLiteral("Vers Tabl. 2"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {commande1_, commande2_, commande3_, command1_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(board_, 1);
+    layout->addLayout(buttons);
+
+    connect(commande1_, &QPushButton::clicked, this, &Form4::Commande1_Click);
+    connect(commande2_, &QPushButton::clicked, this, &Form4::Commande2_Click);
+    connect(commande3_, &QPushButton::clicked, this, &Form4::Commande3_Click);
+    connect(command1_, &QPushButton::clicked, this, &Form4::Command1_Click);
+}
+
+void Form4::setSlots(const BracketScreenSlots& slots, bool offersSecondScreen)
+{
+    board_->setSlots(slots);
+    command1_->setVisible(offersSecondScreen);
+    presented_ = false;
+}
+
+void Form4::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (presented_)
+        return;
+    presented_ = true;
+    board_->present(animation_, random_);
+}
+
+void Form4::Commande1_Click()
+{
+    Q_EMIT imprimeRequested();
+}
+
+void Form4::Commande2_Click()
+{
+    if (mayLeave())
+        done(kTirage);
+}
+
+void Form4::Commande3_Click()
+{
+    if (mayLeave())
+        done(kFin);
+}
+
+void Form4::Command1_Click()
+{
+    Q_EMIT secondScreenRequested();
+}
+
+void Form4::reject()
+{
+    Commande3_Click();
+}
+
+bool Form4::mayLeave()
+{
+    return !leaveCheck_ || leaveCheck_();
+}
+
+}  // namespace enrolda
