@@ -216,8 +216,14 @@ void BracketSheet::Imprime_Tableau_Tirage(platform::PageCanvas& canvas, const Dr
     const SizeClass size = sizeClass(data.nbCombattants);
     canvas.setOrientation(size.orientation);
     canvas.setScaleMode(platform::ScaleMode::Millimetres);
+    // Without repechages the header drops four lines, into the empty middle
+    // of a landscape sheet; on a portrait sheet the bracket fills that place,
+    // so there the header keeps the position it has with repechages.
+    DrawSheetData headerData = data;
+    if (!size.landscape())
+        headerData.repechage = true;
     for (int sheet = 1; sheet <= size.sheets; ++sheet) {
-        DrawSheetHeader::Entete_Feuille(canvas, data, QString::number(sheet));
+        DrawSheetHeader::Entete_Feuille(canvas, headerData, QString::number(sheet));
         canvas.setFontSize(kSheetFontSize);
         canvas.setItalic(false);
         canvas.setFontTransparent(false);

@@ -5,6 +5,8 @@
 #include "enrolda/logic/team_weight_classes.h"
 #include "platform/vb_conversions.h"
 
+#include <algorithm>
+
 namespace enrolda {
 
 namespace {
@@ -32,6 +34,21 @@ constexpr double kSmallTopFew = 40;   // fewer than 6 competitors
 constexpr double kSmallTopMany = 30;
 constexpr int kFewLimit = 6;
 constexpr double kPairingLength = 80;
+
+// The first pool of a page starts at `top`, or below the header when the
+// header (taller without repechages) reaches further down, so that no pool
+// row runs through the header's lines.
+void startBelowHeader(platform::PageCanvas& canvas, double top)
+{
+    canvas.setCurrentY(std::max(top, canvas.currentY()));
+}
+
+// Height of a pool table of n members: title, empty line, two lines and 1 mm
+// a row, empty line, fight-order line, empty line.
+double poolHeight(const platform::PageCanvas& canvas, qsizetype n)
+{
+    return (5 + 2 * n) * canvas.textHeight() + n;
+}
 
 void pairing(platform::PageCanvas& canvas, double x, double y, double height)
 {
@@ -158,16 +175,20 @@ void PoolSheets::Decoupe_Poules(platform::PageCanvas& canvas, const DrawSheetDat
     canvas.setOrientation(platform::PageOrientation::Landscape);
     canvas.setScaleMode(platform::ScaleMode::Millimetres);
     DrawSheetHeader::Entete_Feuille(canvas, data, QString());
-    canvas.setCurrentY(kPoolTop);
+    startBelowHeader(canvas, kPoolTop);
     canvas.setFillStyle(platform::FillStyle::Transparent);
     for (int q = 1; q <= pools.pools().size(); ++q) {
-        // Two pools a page: pools 3, 5, 7 ... begin a new one.
-        if (q > 1 && q % 2 == 1) {
+        const QStringList& members = pools.pools().at(q - 1);
+        // Two pools a page: pools 3, 5, 7 ... begin a new one, and so does a
+        // second pool that would run past the bottom of the page.
+        const bool secondDoesNotFit = q % 2 == 0
+                                      && canvas.currentY() + poolHeight(canvas, members.size()) > canvas.scaleHeight();
+        if ((q > 1 && q % 2 == 1) || secondDoesNotFit) {
             canvas.newPage();
             DrawSheetHeader::Entete_Feuille(canvas, data, QString());
-            canvas.setCurrentY(kPoolTop);
+            startBelowHeader(canvas, kPoolTop);
         }
-        printPoolTable(canvas, data, q, pools.pools().at(q - 1), RowForm::Columns, data.texteOrdreCombats);
+        printPoolTable(canvas, data, q, members, RowForm::Columns, data.texteOrdreCombats);
     }
     TeamWeightClasses::Ordre_Combats_Equipe(canvas, data, context);
 }
@@ -179,7 +200,7 @@ void PoolSheets::Imprime_Petites_Poules(platform::PageCanvas& canvas, const Draw
     canvas.setColorMode(platform::ColorMode::Monochrome);
     canvas.setScaleMode(platform::ScaleMode::Millimetres);
     DrawSheetHeader::Entete_Feuille(canvas, data, QString());
-    canvas.setCurrentY(data.nbCombattants < kFewLimit ? kSmallTopFew : kSmallTopMany);
+    startBelowHeader(canvas, data.nbCombattants < kFewLimit ? kSmallTopFew : kSmallTopMany);
     for (int q = 1; q <= pools.pools().size(); ++q) {
         const QStringList& members = pools.pools().at(q - 1);
         if (members.size() > 2) {

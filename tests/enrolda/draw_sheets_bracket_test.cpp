@@ -17,67 +17,12 @@ using enrolda::DrawSheetPrinter;
 using platform::PageOperation;
 using platform::PageOrientation;
 using platform::RecordingBackend;
-using namespace enrolda_test;
+using namespace draw_sheets_test;
 
 namespace {
 
 constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
-
-// A draw file of one of the sizes the sheet is tested with, made by hand.
-struct DrawFixture {
-    int count;
-    QMap<int, Person> records;
-    int lastRecord;
-};
-
-// 20 competitors: competitors 1 to 19 alone in the first-round pairs 0 to 18
-// (slot record 4k + 1, carried to the level-1 record 4k + 2); competitor 20
-// alone in the last eighth, carried up to records 114, 116 and 120; the
-// unopposed competitor 19 also carried to 76.
-DrawFixture twenty()
-{
-    DrawFixture f{20, {}, 195};
-    for (int k = 0; k < 19; ++k) {
-        const Person p = person(QStringLiteral("N%1").arg(k + 1, 2, 10, QLatin1Char('0')), k);
-        f.records.insert(4 * k + 1, p);
-        f.records.insert(4 * k + 2, p);
-    }
-    f.records.insert(76, f.records.value(74));
-    const Person last = person(QStringLiteral("N20"), 19);
-    for (const int r : {113, 114, 116, 120})
-        f.records.insert(r, last);
-    return f;
-}
-
-// 48 competitors: every slot but 4, 8, .. 64; the partner of each empty slot
-// (slot 4k - 1, record 8k - 3) carried to the level-1 record 8k - 2.
-DrawFixture fortyEight()
-{
-    DrawFixture f{48, {}, 195};
-    int i = 0;
-    for (int s = 1; s <= 64; ++s) {
-        if (s % 4 == 0)
-            continue;
-        ++i;
-        const Person p = person(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), i);
-        f.records.insert(2 * s - 1, p);
-        if (s % 4 == 3)
-            f.records.insert(2 * s, p);
-    }
-    return f;
-}
-
-// 100 competitors: slots 1 to 50 of each sheet, A01.. on sheet 1 and B01.. on sheet 2.
-DrawFixture hundred()
-{
-    DrawFixture f{100, {}, 492};
-    for (int s = 1; s <= 50; ++s) {
-        f.records.insert(2 * s - 1, person(QStringLiteral("A%1").arg(s, 2, 10, QLatin1Char('0')), s));
-        f.records.insert(300 + 2 * s - 1, person(QStringLiteral("B%1").arg(s, 2, 10, QLatin1Char('0')), s));
-    }
-    return f;
-}
 
 class BracketSheetTest : public ::testing::Test {
 protected:
@@ -96,13 +41,7 @@ protected:
         return status;
     }
 
-    // The one text operation showing text on page (0: any); fails the test otherwise.
-    PageOperation onlyText(const QString& text, int page = 0)
-    {
-        const QList<PageOperation> found = textsEqual(backend, text, page);
-        EXPECT_EQ(found.size(), 1) << text.toStdString();
-        return found.value(0);
-    }
+    PageOperation onlyText(const QString& text, int page = 0) { return draw_sheets_test::onlyText(backend, text, page); }
 
     QTemporaryDir dir;
     RecordingBackend backend;
@@ -352,16 +291,25 @@ TEST_F(BracketSheetTest, SixteenCompetitorsDrawTheWideSecondColumn)
     EXPECT_NEAR(sheet.y(onlyText(QStringLiteral("S16")).from.y()), 25 + 123 - 1.5, 0.01);
 }
 
-TEST_F(BracketSheetTest, WithoutRepechageNoFramesNoLegendAndTheHeaderFourLinesLower)
+TEST_F(BracketSheetTest, WithoutRepechageNoFramesNoLegendAndTheLandscapeHeaderFourLinesLower)
 {
-    DrawSheetData data = prepare(twenty());
+    DrawSheetData data = prepare(fortyEight());
     data.repechage = false;
     ASSERT_TRUE(print(data).ok());
     EXPECT_NEAR(onlyText(QStringLiteral("Championnat de Test")).from.y(), 5 * 14 * 24, 0.01);
     EXPECT_TRUE(textsEqual(backend, QStringLiteral(" 1 - ")).isEmpty());
-    const Sheet sheet = Sheet::of(backend, PageOrientation::Portrait, 210);
-    EXPECT_EQ(ops(backend, PageOperation::Kind::Box).size(), 1);  // the final box alone
-    EXPECT_FALSE(hasLine(backend, sheet, 40, 25 + 117.5 + sheet.y(156) + 16, 60, 25 + 117.5 + sheet.y(156) + 16));
+    EXPECT_EQ(ops(backend, PageOperation::Kind::Box).size(), 3);  // the final boxes alone
+    const Sheet sheet = Sheet::of(backend, PageOrientation::Landscape, 220);
+    EXPECT_FALSE(hasOpenBox(backend, sheet, 20, 40, 147.5 + 20, 6));
+}
+
+TEST_F(BracketSheetTest, APortraitHeaderKeepsItsPlaceWithoutRepechageAboveTheBracket)
+{
+    DrawSheetData data = prepare(twenty());
+    data.repechage = false;
+    ASSERT_TRUE(print(data).ok());
+    EXPECT_NEAR(onlyText(QStringLiteral("Championnat de Test")).from.y(), 14 * 24, 0.01);
+    EXPECT_EQ(ops(backend, PageOperation::Kind::Box).size(), 1);
 }
 
 TEST_F(BracketSheetTest, HeaderLinesFollowTheCountAndTheTeamLabel)

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <optional>
 
-namespace enrolda_test {
+namespace draw_sheets_test {
 
 // A competitor as the draw file and the competitor line hold it.
 struct Person {
@@ -111,6 +111,63 @@ inline void placeInSlots(enrolda::DrawSheetData& data, const QList<int>& slots, 
     }
 }
 
+// ---- Draw files of the sizes the sheets are tested with -------------------
+
+// A draw file of one of the sizes the sheet is tested with, made by hand.
+struct DrawFixture {
+    int count;
+    QMap<int, Person> records;
+    int lastRecord;
+};
+
+// 20 competitors: competitors 1 to 19 alone in the first-round pairs 0 to 18
+// (slot record 4k + 1, carried to the level-1 record 4k + 2); competitor 20
+// alone in the last eighth, carried up to records 114, 116 and 120; the
+// unopposed competitor 19 also carried to 76.
+inline DrawFixture twenty()
+{
+    DrawFixture f{20, {}, 195};
+    for (int k = 0; k < 19; ++k) {
+        const Person p = person(QStringLiteral("N%1").arg(k + 1, 2, 10, QLatin1Char('0')), k);
+        f.records.insert(4 * k + 1, p);
+        f.records.insert(4 * k + 2, p);
+    }
+    f.records.insert(76, f.records.value(74));
+    const Person last = person(QStringLiteral("N20"), 19);
+    for (const int r : {113, 114, 116, 120})
+        f.records.insert(r, last);
+    return f;
+}
+
+// 48 competitors: every slot but 4, 8, .. 64; the partner of each empty slot
+// (slot 4k - 1, record 8k - 3) carried to the level-1 record 8k - 2.
+inline DrawFixture fortyEight()
+{
+    DrawFixture f{48, {}, 195};
+    int i = 0;
+    for (int s = 1; s <= 64; ++s) {
+        if (s % 4 == 0)
+            continue;
+        ++i;
+        const Person p = person(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), i);
+        f.records.insert(2 * s - 1, p);
+        if (s % 4 == 3)
+            f.records.insert(2 * s, p);
+    }
+    return f;
+}
+
+// 100 competitors: slots 1 to 50 of each sheet, A01.. on sheet 1 and B01.. on sheet 2.
+inline DrawFixture hundred()
+{
+    DrawFixture f{100, {}, 492};
+    for (int s = 1; s <= 50; ++s) {
+        f.records.insert(2 * s - 1, person(QStringLiteral("A%1").arg(s, 2, 10, QLatin1Char('0')), s));
+        f.records.insert(300 + 2 * s - 1, person(QStringLiteral("B%1").arg(s, 2, 10, QLatin1Char('0')), s));
+    }
+    return f;
+}
+
 // ---- Recorded pages in sheet units ------------------------------------------
 
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
@@ -157,6 +214,14 @@ inline QList<platform::PageOperation> textsEqual(const platform::RecordingBacken
     return found;
 }
 
+// The one text operation showing text on page (0: any); fails the test otherwise.
+inline platform::PageOperation onlyText(const platform::RecordingBackend& backend, const QString& text, int page = 0)
+{
+    const QList<platform::PageOperation> found = textsEqual(backend, text, page);
+    EXPECT_EQ(found.size(), 1) << text.toStdString();
+    return found.value(0);
+}
+
 inline bool hasLine(const platform::RecordingBackend& backend, const Sheet& sheet, double x1, double y1, double x2,
                     double y2, int page = 0)
 {
@@ -190,4 +255,4 @@ inline bool hasOpenBox(const platform::RecordingBackend& backend, const Sheet& s
            && hasLine(backend, sheet, closedX, top + height, openX, top + height, page);
 }
 
-}  // namespace enrolda_test
+}  // namespace draw_sheets_test
