@@ -376,4 +376,54 @@ TEST_F(DrawDialogsTest, RollCallShowsTheGroupFlagAndNoFileOutsideTheFlagsFolder)
     EXPECT_TRUE(form2.Image1()->pixmap().isNull());
 }
 
+// Rolls through the roll-call, the count and the seeds of a class without seeds.
+void drawFromRollCall(platform::ScriptedDialogs& dialogs)
+{
+    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<Form2&>(shown).Commande1()); });
+    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<Form3&>(shown).Commande1()); });
+    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<Form8&>(shown).Commande2()); });
+}
+
+TEST_F(DrawDialogsTest, TheBracketScreensNextDrawGoesBackToTheWeightWindowAndAFailureErases)
+{
+    DrawDialogsSetting s({competitor("1", "JC NORD", "NORD 1"), competitor("2", "JC NORD", "NORD 2"),
+                          competitor("2", "ZEN SUD", "SUD 2")});
+    DrawController controller(s.state, *s.tirage, random_, nullptr);
+    QList<int> drawn;
+    controller.setDrawnHandler([&](enrolda::TIRNT1281& tirage) {
+        drawn.append(tirage.gNbCombattants);
+        return drawn.size() == 1 ? DrawController::AfterDraw::DrawAnother : DrawController::AfterDraw::Failed;
+    });
+
+    chooseLevelAndWeight(dialogs_, 3, 0);
+    drawFromRollCall(dialogs_);
+    dialogs_.driveWindow([](QDialog& shown) {
+        auto& form6 = dynamic_cast<Form6&>(shown);
+        EXPECT_EQ(form6.Etiquette1()->text(), QStringLiteral("-60"));  // the last choice stays
+        form6.Liste1()->setCurrentRow(1);
+        click(form6.Commande1());
+    });
+    drawFromRollCall(dialogs_);
+    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+
+    EXPECT_EQ(dialogs_.pending(), 0);
+    EXPECT_EQ(drawn, QList<int>({1, 2}));
+    EXPECT_EQ(s.tirage->gEffectifGroupe[1], 0);
+    EXPECT_TRUE(s.tirage->gLignesCombattants[1].isEmpty());
+    EXPECT_NE(controller.form6(), nullptr);
+}
+
+TEST_F(DrawDialogsTest, CountWindowOffersThePrinterOnlyWhenThereIsOne)
+{
+    DrawDialogsSetting s({competitor("1", "JC", "A")});
+    enrolda::EnroldaTexts texts(s.state.settings);
+    Form3 withoutPrinter(texts, 0, nullptr);
+    EXPECT_FALSE(withoutPrinter.Command1()->isEnabled());
+    EXPECT_EQ(withoutPrinter.Etiquette1()->text(), QStringLiteral("Nb de judoka présents :  0"));
+    // Escape does not leave the count: "Suite" is the way on.
+    withoutPrinter.show();
+    QTest::keyClick(&withoutPrinter, Qt::Key_Escape);
+    EXPECT_TRUE(withoutPrinter.isVisible());
+}
+
 }  // namespace
