@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace enrolda {
 
@@ -267,17 +269,21 @@ QStringList TIRNT1281::Liste_Groupes(const QString& niveau) const
 
 namespace {
 
-template <class T, std::size_t N>
-void erase(std::array<T, N>& table)
+// Numbers are cleared in one sweep: a redraw erases every table again, and
+// the tables of one draw are a few ten thousand numbers.
+template <class Table>
+void erase(Table& table)
 {
-    table.fill(T{});
-}
-
-template <class T, std::size_t R, std::size_t C>
-void erase(std::array<std::array<T, C>, R>& table)
-{
-    for (auto& row : table)
-        row.fill(T{});
+    if constexpr (std::is_trivially_copyable_v<Table>) {
+        std::memset(static_cast<void*>(&table), 0, sizeof table);
+    } else {
+        for (auto& element : table) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(element)>, QString>)
+                element.clear();
+            else
+                erase(element);
+        }
+    }
 }
 
 }  // namespace
