@@ -135,8 +135,11 @@ void DrawController::message(const QString& text)
 
 void DrawController::windowsClosed()
 {
-    if (mainWindow_)
+    if (mainWindow_) {
         mainWindow_->update();
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    }
     if (categoryChanged_)
         categoryChanged_();
 }
