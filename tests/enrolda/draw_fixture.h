@@ -61,9 +61,9 @@ public:
 
     DrawFixture() { state.settings.gDossierSysteme = folders.system(); }
 
-    // Writes `count` competitors (seeds: the first `seeds` get 1, 2, ...),
-    // opens the category and loads the class, separated by club.
-    void load(int count, int seeds = 0)
+    // Writes `count` competitors (seeds: the first `seeds` get 1, 2, ...) and
+    // opens the category.
+    void open(int count, int seeds = 0)
     {
         const int clubs = std::max(1, (count + 9) / 10);
         QList<CategoryRow> rows;
@@ -79,6 +79,14 @@ public:
         state.category.setSexe(QStringLiteral("M"));
         ASSERT_TRUE(state.category.OuvreFichierDBF(folders.competition(), 0, QStringLiteral("Espoir"),
                                                    QDate(2024, 3, 16)));
+    }
+
+    // Opens as above and loads the class, separated by club.
+    void load(int count, int seeds = 0)
+    {
+        open(count, seeds);
+        if (::testing::Test::HasFatalFailure())
+            return;
         tirage.Efface_Combattants();
         tirage.gNiveauSeparation = QStringLiteral("4");
         tirage.gCodePoids = QStringLiteral(" 1");
@@ -94,6 +102,8 @@ public:
     void draw(int count, quint64 seed, int seeds = 0)
     {
         load(count, seeds);
+        if (::testing::Test::HasFatalFailure())
+            return;
         platform::SeededRandomSource random(seed);
         auto drawn = tirage.Tirage_Au_Sort(random);
         ASSERT_TRUE(drawn.ok()) << drawn.error().message.toStdString();

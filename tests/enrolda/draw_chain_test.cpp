@@ -1,0 +1,206 @@
+// The whole draw of a weight class, as the operator runs it: level, weight
+// class, roll-call, count and seeds through the dialogs, the draw from an
+// injected random source, then the bracket screens, with the draw file or
+// pool database and the PDF of the sheets left in the competition folder.
+
+#include "enrolda/logic/bracket_screen_slots.h"
+#include "enrolda/windows/bracket_board.h"
+#include "enrolda/windows/bracket_screens.h"
+#include "enrolda/windows/draw_controller.h"
+#include "enrolda/windows/form2.h"
+#include "enrolda/windows/form3.h"
+#include "enrolda/windows/form4.h"
+#include "enrolda/windows/form6.h"
+#include "enrolda/windows/form7.h"
+#include "enrolda/windows/form8.h"
+#include "platform/database.h"
+#include "platform/manual_clock.h"
+#include "platform/seeded_random_source.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/enrolda/draw_fixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+
+using enrolda::DrawController;
+using enrolda_test::DrawFixture;
+using platform::MessageAnswer;
+using platform::MessageRequest;
+
+constexpr int kRecord = 91;
+constexpr int kClubLevel = 3;  // the fourth level of the list: separation by club
+
+// The chain from the main window to the bracket screens, without printers
+// and with the names appearing at once.
+struct Chain {
+    explicit Chain(DrawFixture& f)
+        : random(20240316),
+          clock(QDateTime(QDate(2024, 3, 16), QTime(10, 30, 0))),
+          controller(f.state, f.tirage, random, nullptr),
+          screens(f.state, random, clock, nullptr)
+    {
+        screens.setPrintersAvailable([] { return false; });
+        screens.setAnimation(false);
+        screens.setWorkingFolder(f.folders.competition());
+        controller.setDrawnHandler([this](enrolda::TIRNT1281& tirage) { return screens.Affiche_Tableau(tirage); });
+    }
+
+    // Level, weight class "-60", roll-call, count and seeds: the draw.
+    void scriptDraw()
+    {
+        dialogs.driveWindow([](QDialog& shown) {
+            auto& form7 = dynamic_cast<enrolda::Form7&>(shown);
+            form7.Liste1()->setCurrentRow(kClubLevel);
+            form7.Commande1()->click();
+        });
+        dialogs.driveWindow([](QDialog& shown) {
+            auto& form6 = dynamic_cast<enrolda::Form6&>(shown);
+            form6.Liste1()->setCurrentRow(0);
+            form6.Commande1()->click();
+        });
+        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form2&>(shown).Commande1()->click(); });
+        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form3&>(shown).Commande1()->click(); });
+        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form8&>(shown).Commande2()->click(); });
+    }
+
+    platform::ScriptedDialogs dialogs;
+    platform::SeededRandomSource random;
+    platform::ManualClock clock;
+    DrawController controller;
+    enrolda::BracketScreens screens;
+};
+
+QStringList labelTexts(enrolda::BracketBoard* board)
+{
+    QStringList texts;
+    for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k) {
+        QLabel* label = board->Label1(k);
+        if (label->isVisible())
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+// The names in the first-round slot records of a one-sheet draw file.
+QSet<QByteArray> slotNames(const QByteArray& file)
+{
+    QSet<QByteArray> names;
+    for (int t = 1; t <= 64; ++t) {
+        const QByteArray nom = file.mid((2 * t - 2) * kRecord + 28, 20);
+        if (nom != QByteArray(20, ' '))
+            names.insert(nom);
+    }
+    return names;
+}
+
+QSet<QByteArray> namesOf(const DrawFixture& f)
+{
+    QSet<QByteArray> names;
+    for (const enrolda_test::Competitor& c : f.competitors)
+        names.insert(c.nom);
+    return names;
+}
+
+bool isPdf(const QString& path)
+{
+    const QByteArray bytes = test_files::read(path);
+    return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+}
+
+TEST(DrawChain, ABracketDrawnThroughTheDialogsIsSavedPrintedAndShown)
+{
+    DrawFixture f;
+    f.open(24, 1);
+    Chain chain(f);
+    chain.scriptDraw();
+    const QString pdf = f.folders.competition() + QStringLiteral("/MS1.pdf");
+    chain.dialogs.answerMessage([&](const MessageRequest& request) {
+        EXPECT_TRUE(request.text.contains(QDir::toNativeSeparators(pdf))) << request.text.toStdString();
+        return MessageAnswer::Ok;
+    });
+    QStringList shown;
+    int red = 0;
+    chain.dialogs.driveWindow([&](QDialog& window) {
+        auto& form4 = dynamic_cast<enrolda::Form4&>(window);
+        // The screen comes up once the draw is saved and printed.
+        EXPECT_TRUE(QFileInfo::exists(f.folders.competition() + QStringLiteral("/MS1.TIV")));
+        EXPECT_TRUE(isPdf(pdf));
+        EXPECT_FALSE(form4.Command1()->isVisible());
+        shown = labelTexts(form4.board());
+        for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k)
+            red += form4.board()->Label1(k)->styleSheet().contains(QStringLiteral("#ff0000")) ? 1 : 0;
+        form4.Commande3()->click();
+    });
+
+    chain.controller.start(DrawFixture::kTitre1, DrawFixture::kTitre2);
+
+    EXPECT_EQ(chain.dialogs.pending(), 0);
+    EXPECT_EQ(chain.dialogs.windows(),
+              QStringList({"enrolda::Form7", "enrolda::Form6", "enrolda::Form2", "enrolda::Form3",
+                           "enrolda::Form8", "enrolda::Form4"}));
+    const QByteArray file = test_files::read(f.folders.competition() + QStringLiteral("/MS1.TIV"));
+    ASSERT_EQ(file.size(), 195 * kRecord);
+    EXPECT_EQ(file.mid(192 * kRecord, 3), QByteArray(" 24"));
+    EXPECT_EQ(file.mid(192 * kRecord + 28, 20), DrawFixture::kTitre1.left(20).toLatin1());
+    EXPECT_EQ(slotNames(file), namesOf(f));
+
+    // Each competitor once on the screen: code and the first 8 letters.
+    ASSERT_EQ(shown.size(), 24);
+    QSet<QString> expected;
+    for (const enrolda_test::Competitor& c : f.competitors)
+        expected.insert(QStringLiteral("CLU  ") + QString::fromLatin1(c.nom.left(8)));
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()), expected);
+    EXPECT_EQ(red, 1);
+    // "Fin" leaves the drawn class in the tables until the next draw.
+    EXPECT_EQ(f.tirage.gNbCombattants, 24);
+}
+
+TEST(DrawChain, APoolDrawPrintedAgainThenTirageKeepsOneRowPerMember)
+{
+    DrawFixture f;
+    f.state.settings.gModePoule = true;
+    f.open(30);
+    Chain chain(f);
+    chain.scriptDraw();
+    chain.dialogs.answerMessage(MessageAnswer::Ok);  // the PDF of the draw
+    chain.dialogs.answerMessage(MessageAnswer::Ok);  // the PDF of "Imprime"
+    chain.dialogs.driveWindow([&](QDialog& window) {
+        auto& form4 = dynamic_cast<enrolda::Form4&>(window);
+        EXPECT_EQ(labelTexts(form4.board()).size(), 30);
+        form4.Commande1()->click();
+        form4.Commande2()->click();
+    });
+    // "Tirage": the weight-class window again, cancelled.
+    chain.dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form6&>(shown).reject(); });
+
+    chain.controller.start(DrawFixture::kTitre1, DrawFixture::kTitre2);
+
+    EXPECT_EQ(chain.dialogs.pending(), 0);
+    EXPECT_FALSE(QFileInfo::exists(f.folders.competition() + QStringLiteral("/MS1.TIV")));
+    EXPECT_EQ(QDir(f.folders.competition()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
+    auto db = platform::Database::open(f.folders.competition() + QStringLiteral("/MS1.mdb"),
+                                       platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    auto q = db.value().query(QStringLiteral("SELECT Nom, Poule FROM Poule"));
+    ASSERT_TRUE(q.ok());
+    QSet<QString> names;
+    QSet<QString> pools;
+    int rows = 0;
+    while (q.value().next()) {
+        ++rows;
+        names.insert(q.value().value(0).toString());
+        pools.insert(q.value().value(1).toString());
+    }
+    EXPECT_EQ(rows, 30);
+    EXPECT_EQ(names.size(), 30);
+    EXPECT_EQ(pools, QSet<QString>({"1", "2", "3", "4", "5", "6", "7", "8"}));  // above 23: 8 pools of 8 slots
+    // "Tirage" erased the drawn class.
+    EXPECT_TRUE(f.tirage.gLignesCombattants[1].isEmpty());
+}
+
+}  // namespace
