@@ -126,6 +126,10 @@ bool DbfTableModel::insertRows(int row, int count, const QModelIndex& parent)
         return false;
     if (pending_ && !submitRow())
         return false;
+    if (pending_) {
+        lastError_ = makeError(ErrorKind::Invalid, QStringLiteral("%1: a new row is already open").arg(table_.path()));
+        return false;
+    }
     const int newRow = int(rows_.size());
     beginInsertRows({}, newRow, newRow);
     QStringList blank;
@@ -141,10 +145,8 @@ Status DbfTableModel::submitRow()
     if (!pending_)
         return {};
     const int row = pending_->row;
-    if (row >= rows_.size() && pending_->changedFields.isEmpty()) {
-        revertRow();
+    if (row >= rows_.size() && pending_->changedFields.isEmpty())
         return {};
-    }
     const QStringList before = pending_->values;
     prepareStore(row, pending_->values);
     for (int field = 0; field < before.size(); ++field) {

@@ -9,8 +9,8 @@
 // a row. A new row (insertRows at the end) stays pending until committed and
 // is then appended to the file. Editing another row commits the pending one
 // first; when that fails the edit is refused and lastError() says why. A new
-// row committed with nothing typed in it is dropped, not appended: a grid's
-// empty new line is no record.
+// row with nothing typed in it is not appended by a commit: it stays pending
+// until it is edited or reverted, as a grid's empty new line is no record.
 //
 // Rows are in file order unless a row order is set; the order is applied at
 // every refresh() and lasts until it is changed, and a row appended by a
@@ -68,6 +68,8 @@ public:
     QStringList storedValues(int row) const;
 
     bool hasPendingRow() const { return pending_.has_value(); }
+    // Whether the pending row holds edits.
+    bool hasPendingChanges() const { return pending_ && !pending_->changedFields.isEmpty(); }
     // Model row of the pending row, or -1.
     int pendingRow() const { return pending_ ? pending_->row : -1; }
     // Writes the pending row (append for a new row, update in place
@@ -84,7 +86,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Refuses a value the field cannot hold (lastError() says why).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    // Only one row, at the end: the new pending row.
+    // Only one row, at the end: the new pending row. Refused while a new row
+    // with nothing typed in it is pending.
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool submit() override;
     void revert() override;

@@ -156,16 +156,18 @@ protected:
     }
 };
 
-TEST_F(DbfTableModelTest, PrepareStoreCompletesTheWrittenRowAndUntouchedNewRowsAreDropped)
+TEST_F(DbfTableModelTest, PrepareStoreCompletesTheWrittenRowAndUntouchedNewRowsAreNotAppended)
 {
     DefaultingModel model(table());
     ASSERT_TRUE(model.refresh().ok());
     ASSERT_TRUE(model.insertRows(2, 1));
     ASSERT_TRUE(model.submitRow().ok());
-    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.pendingRow(), 2);
+    EXPECT_FALSE(model.hasPendingChanges());
     EXPECT_EQ(table().recordCount().valueOr(-1), 3);
+    EXPECT_FALSE(model.insertRows(3, 1));
+    EXPECT_EQ(model.rowCount(), 3);
 
-    ASSERT_TRUE(model.insertRows(2, 1));
     ASSERT_TRUE(model.setData(model.index(2, 0), "DAVID"));
     EXPECT_TRUE(model.storedValues(2).isEmpty());
     ASSERT_TRUE(model.submitRow().ok());

@@ -1,0 +1,379 @@
+#include "enrolda/logic/entry_grid_model.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace enrolda {
+
+using common::Fichier_Categorie::Champ;
+namespace Fc = common::Fichier_Categorie;
+namespace eg = entry_grid;
+
+namespace {
+
+constexpr char kFormatDateFichier[] = "yyyyMMdd";
+constexpr char kFormatDateGrille[] = "dd/MM/yyyy";
+constexpr char kFormatDateGrilleCourt[] = "d/M/yyyy";
+// The weigh-in control setting that also allows the selection mark "C".
+constexpr char kPeseeAvecC[] = "1";
+constexpr char kSelectionC[] = "C";
+
+QList<QString> placesAdmises() { return {QStringLiteral("1"), QStringLiteral("2")}; }
+QList<QString> teteDeSerieAdmises()
+{
+    QList<QString> values;
+    for (int i = 1; i <= 8; ++i)
+        values.append(QString::number(i));
+    return values;
+}
+QList<QString> presencesAdmises()
+{
+    return {QStringLiteral("Q"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("H")};
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// The fields of a header-click order: the clicked column's field, then its
+// suffix fields.
+QList<int> sortFields(int column)
+{
+    const int field = eg::kColonnes[column].champ;
+    switch (column) {
+    case eg::Pds:
+        return {Champ::PDS, Champ::IR, Champ::XTYPE, Champ::PI};
+    case eg::Nom:
+        return {Champ::NOM};
+    case eg::Dep:
+        return {Champ::DEP, Champ::CLUB, Champ::PDS, Champ::XTYPE, Champ::PI};
+    default:
+        return {field, Champ::PDS, Champ::XTYPE, Champ::PI};
+    }
+}
+
+QList<int> shownFields()
+{
+    QList<int> fields;
+    for (const eg::ColonneDef& column : eg::kColonnes)
+        fields.append(column.champ);
+    return fields;
+}
+
+}  // namespace
+
+EntryGridModel::EntryGridModel(platform::DbfTable table, QObject* parent)
+    : DbfTableModel(std::move(table), shownFields(), parent)
+{
+}
+
+QVariant EntryGridModel::data(const QModelIndex& index, int role) const
+{
+    QVariant value = DbfTableModel::data(index, role);
+    if (index.column() == eg::NeLe && value.isValid()) {
+        const QDate date = QDate::fromString(value.toString(), QLatin1String(kFormatDateFichier));
+        if (date.isValid())
+            return date.toString(QLatin1String(kFormatDateGrille));
+    }
+    return value;
+}
+
+QVariant EntryGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < eg::kNombreColonnes)
+        return QString::fromUtf8(eg::kColonnes[section].entete);
+    return DbfTableModel::headerData(section, orientation, role);
+}
+
+QString EntryGridModel::cell(int row, int column) const
+{
+    return data(index(row, column)).toString();
+}
+
+std::optional<QString> EntryGridModel::dateFromCell(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    QDate date = QDate::fromString(trimmed, QLatin1String(kFormatDateGrille));
+    if (!date.isValid())
+        date = QDate::fromString(trimmed, QLatin1String(kFormatDateGrilleCourt));
+    if (!date.isValid())
+        return std::nullopt;
+    return date.toString(QLatin1String(kFormatDateFichier));
+}
+
+bool EntryGridModel::refuse(const QString& message)
+{
+    Q_EMIT editRefused(message);
+    return false;
+}
+
+bool EntryGridModel::setField(int row, Champ champ, const QString& value)
+{
+    const int column = eg::colonneDuChamp(champ);
+    if (column < 0 || row < 0 || row >= rowCount())
+        return false;
+    if (rowValues(row).at(champ) == value)
+        return true;
+    return DbfTableModel::setData(index(row, column), value, Qt::EditRole);
+}
+
+bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
+        return false;
+    const int row = index.row();
+    const int column = index.column();
+    const eg::ColonneDef& def = eg::kColonnes[column];
+    const QString heading = QString::fromUtf8(def.entete);
+    QString text = value.toString();
+    switch (column) {
+    case eg::NeLe: {
+        const std::optional<QString> date = dateFromCell(text);
+        if (!date)
+            return refuse(tr("%1: \"%2\" is not a date; type it as DD/MM/YYYY.").arg(heading, text));
+        text = *date;
+        break;
+    }
+    case eg::Poids: {
+        static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?$"));
+        text = text.trimmed();
+        const int width = Fc::kChamps[Champ::NPOIDS].largeur;
+        if (!text.isEmpty() && (!number.match(text).hasMatch() || text.size() > width))
+            return refuse(tr("%1: \"%2\" is not a weight; type a number of at most %3 characters, such as -60 or +100.")
+                              .arg(heading, text)
+                              .arg(width));
+        break;
+    }
+    case eg::Clef: {
+        text = text.trimmed();
+        const int width = Fc::kChamps[Champ::NLICENCE].largeur;
+        if (text.size() > width)
+            return refuse(tr("%1: the licence number \"%2\" is longer than %3 characters.").arg(heading, text).arg(width));
+        break;
+    }
+    default:
+        text = text.left(def.longueur);
+        break;
+    }
+    if (platform::Status s = table().checkValue(def.champ, text); !s)
+        return refuse(tr("%1: %2").arg(heading, s.error().message));
+
+    const QString kept = storedField(row, def.champ);
+    if (!DbfTableModel::setData(index, text, Qt::EditRole))
+        return refuse(lastError().message);
+    afterColUpdate(row, column, kept);
+    return true;
+}
+
+QString EntryGridModel::storedField(int row, Champ champ) const
+{
+    const QStringList stored = storedValues(row);
+    if (!stored.isEmpty())
+        return stored.at(champ);
+    QStringList defaults;
+    for (int i = 0; i < Fc::kNombreChamps; ++i)
+        defaults.append(QString());
+    applyRowDefaults(defaults);
+    return defaults.at(champ);
+}
+
+const common::Catpoids::WeightClass* EntryGridModel::weightByLabel(const QString& label) const
+{
+    if (label.isEmpty())
+        return nullptr;
+    for (const common::Catpoids::WeightClass& weight : weights_) {
+        if (weight.label == label)
+            return &weight;
+    }
+    return nullptr;
+}
+
+void EntryGridModel::applyRowDefaults(QStringList& values) const
+{
+    auto fill = [&values](Champ champ, const QString& value) {
+        if (values[champ].isEmpty())
+            values[champ] = value;
+    };
+    fill(Champ::XTYPE, QString::fromLatin1(Fc::kPresent));
+    fill(Champ::PN, QString::fromLatin1(Fc::kPnNouveau));
+    fill(Champ::PI, QString::fromLatin1(Fc::kPiNouveau));
+    fill(Champ::BONUS, QString::fromLatin1(Fc::kBonusNouveau));
+    fill(Champ::QUOTA, QString::fromLatin1(Fc::kQuotaNouveau));
+    // Sex and age are rewritten at every store; a model without a category
+    // context leaves them rather than blanking them.
+    if (!context_.gSexe.isEmpty())
+        values[Champ::SEXE] = context_.gSexe;
+    if (!context_.gCodeAge.isEmpty())
+        values[Champ::AGE] = context_.gCodeAge.left(1);
+    if (const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_)) {
+        fill(Champ::PDS, QString::number(weight->code));
+        fill(Champ::NPOIDS, weight->label);
+    }
+}
+
+void EntryGridModel::prepareStore(int, QStringList& values)
+{
+    applyRowDefaults(values);
+}
+
+void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= eg::kNombreColonnes)
+        return;
+    QStringList values = rowValues(row);
+    applyRowDefaults(values);
+    for (int field = 0; field < values.size(); ++field) {
+        if (values[field] != rowValues(row).at(field) && !setField(row, Champ(field), values[field]))
+            return;
+    }
+
+    const eg::ColonneDef& def = eg::kColonnes[column];
+    const QString text = rowValues(row).at(def.champ);
+    const QString trimmed = text.trimmed();
+    switch (column) {
+    case eg::Pds:
+        if (const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_)) {
+            setField(row, Champ::PDS, QString::number(weight->code));
+            setField(row, Champ::NPOIDS, weight->label);
+        } else {
+            setField(row, Champ::PDS, kept);
+        }
+        setField(row, Champ::XTYPE, QString::fromLatin1(Fc::kPresent));
+        setField(row, Champ::PN, QString::fromLatin1(Fc::kPnNouveau));
+        setField(row, Champ::PI, QString::fromLatin1(Fc::kPiNouveau));
+        break;
+    case eg::Select: {
+        QString mark = QStringLiteral(" ");
+        if (sameText(trimmed, QString::fromLatin1(Fc::kSelectionne)))
+            mark = QString::fromLatin1(Fc::kSelectionne);
+        else if (sameText(trimmed, QString::fromLatin1(kSelectionC)) && context_.controlePesee == QLatin1String(kPeseeAvecC))
+            mark = QString::fromLatin1(kSelectionC);
+        setField(row, Champ::GROUPE, mark);
+        break;
+    }
+    case eg::Nom:
+    case eg::Club:
+    case eg::Dep:
+    case eg::Ligue:
+    case eg::Ir:
+        setField(row, def.champ, trimmed.left(def.longueur));
+        break;
+    case eg::Pl:
+        if (weighInControl())
+            setField(row, def.champ, kept);
+        else
+            setField(row, def.champ, placesAdmises().contains(trimmed) ? trimmed : QString::fromLatin1(Fc::kPiNouveau));
+        break;
+    case eg::Ts:
+        if (weighInControl())
+            setField(row, def.champ, kept);
+        else
+            setField(row, def.champ, teteDeSerieAdmises().contains(trimmed) ? trimmed : QString::fromLatin1(Fc::kPnNouveau));
+        break;
+    case eg::Ok:
+        if (weighInControl())
+            setField(row, def.champ, kept);
+        else if (!presencesAdmises().contains(text))
+            setField(row, def.champ, QString::fromLatin1(Fc::kPresent));
+        break;
+    default:
+        break;
+    }
+}
+
+platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::WeightClass& weight)
+{
+    if (row < 0 || row >= rowCount())
+        return platform::makeError(platform::ErrorKind::NotFound, tr("%1: no current competitor").arg(table().path()));
+    if (!setField(row, Champ::PDS, QString::number(weight.code)) || !setField(row, Champ::NPOIDS, weight.label))
+        return lastError();
+    return submitRow();
+}
+
+platform::Status EntryGridModel::Change_Poids(int row)
+{
+    const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_);
+    if (!weight)
+        return platform::makeError(platform::ErrorKind::Invalid, tr("no weight class selected in the weight list"));
+    return writeWeight(row, *weight);
+}
+
+platform::Status EntryGridModel::setWeightByCode(int row, int code)
+{
+    for (const common::Catpoids::WeightClass& weight : weights_) {
+        if (weight.code == code)
+            return writeWeight(row, weight);
+    }
+    return platform::makeError(platform::ErrorKind::NotFound, tr("no weight class of code %1 in the weight list").arg(code));
+}
+
+bool EntryGridModel::copyClub(int row, const common::ClubTable::Club& club)
+{
+    return setField(row, Champ::CLUB, club.nom.left(eg::kColonnes[eg::Club].longueur))
+           && setField(row, Champ::DEP, club.dep.left(eg::kColonnes[eg::Dep].longueur))
+           && setField(row, Champ::LIGUE, club.ligue.left(eg::kColonnes[eg::Ligue].longueur))
+           && setField(row, Champ::IR, club.ir.left(eg::kColonnes[eg::Ir].longueur));
+}
+
+platform::Status EntryGridModel::sortByColumn(int column)
+{
+    if (column < 0 || column >= eg::kNombreColonnes)
+        return platform::makeError(platform::ErrorKind::Invalid, tr("no grid column %1").arg(column));
+    if (platform::Status s = submitRow(); !s)
+        return s;
+    const QList<int> fields = sortFields(column);
+    setRowOrder([fields](const QStringList& a, const QStringList& b) {
+        for (int field : fields) {
+            const int order = QString::compare(a[field], b[field], Qt::CaseInsensitive);
+            if (order != 0)
+                return order < 0;
+        }
+        return false;
+    });
+    return refresh();
+}
+
+int EntryGridModel::findNameAtOrAfter(const QString& text) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        const QString& name = rowValues(row).at(Champ::NOM);
+        if (!name.isEmpty() && QString::compare(name, text, Qt::CaseInsensitive) >= 0)
+            return row;
+    }
+    return -1;
+}
+
+EntryGridModel::Counters EntryGridModel::counters(int row, int column) const
+{
+    Counters counters;
+    const QStringList current = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
+    const QString pds = current.isEmpty() ? QString() : current.at(Champ::PDS);
+    const QString ir = current.isEmpty() ? QString() : current.at(Champ::IR);
+    const bool grouped = column >= 0 && column < eg::kNombreColonnes;
+    const int groupField = grouped ? eg::kColonnes[column].champ : 0;
+    const QString absent = QString::fromLatin1(Fc::kAbsent);
+    QSet<QString> groups;
+    int total = 0;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QStringList stored = storedValues(r);
+        if (stored.isEmpty() || sameText(stored.at(Champ::XTYPE), absent))
+            continue;
+        ++total;
+        if (!pds.isEmpty() && sameText(stored.at(Champ::PDS), pds))
+            ++counters.parPoids;
+        if (!ir.isEmpty() && sameText(stored.at(Champ::IR), ir))
+            ++counters.parIr;
+        if (grouped)
+            groups.insert(stored.at(groupField).toUpper());
+    }
+    if (grouped) {
+        counters.parGroupe = int(groups.size());
+        counters.total = total;
+    }
+    return counters;
+}
+
+}  // namespace enrolda

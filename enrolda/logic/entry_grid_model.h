@@ -1,0 +1,135 @@
+#pragma once
+// EntryGridModel: the entry grid's model over the open category file, one row
+// per competitor, the 18 columns of entry_grid_columns.h.
+//
+// An edit typed into a cell (setData with Qt::EditRole) is checked, then the
+// row defaults and the column's rule normalise the row, all in the pending
+// row; the file receives the row when it is committed, with the row defaults
+// applied once more. A typed value never corrupts the row: a text the file
+// cannot hold, a weight that is not a number, a date that is not DD/MM/YYYY
+// or a licence number longer than its field is refused (editRefused says
+// why) and the cell keeps its value; names, clubs and codes are cut to their
+// column's width. Program writes (fills, shortcuts) go through setField.
+//
+// The birth date is shown and typed as DD/MM/YYYY; rowValues() holds it as
+// the file does (YYYYMMDD).
+//
+// Every search and sort compares texts here, without regard to letter case,
+// as the database engine compared them; no value is ever put into a query.
+//
+// Owns its table and the rows read (see DbfTableModel), the weight classes of
+// the category and the context (sex, age code, weigh-in control). One UI
+// thread.
+
+#include "common/catpoids.h"
+#include "common/club_table.h"
+#include "enrolda/logic/entry_grid_columns.h"
+#include "platform/dbf_table_model.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace enrolda {
+
+class EntryGridModel : public platform::DbfTableModel {
+    Q_OBJECT
+public:
+    // What the row defaults and the rules read of the open category.
+    struct Context {
+        QString gSexe;          // "M" or "F"
+        QString gCodeAge;       // three-letter age code
+        QString controlePesee;  // the weigh-in control setting, trimmed; "0" for none
+    };
+
+    // The status-bar counters of one row and column; nothing where a count
+    // does not apply (no stored value to count, or no current column).
+    struct Counters {
+        int parPoids = 0;                // stored rows of the row's weight class
+        int parIr = 0;                   // stored rows of the row's IR code
+        std::optional<int> parGroupe;    // distinct values of the column's field
+        std::optional<int> total;        // stored rows
+    };
+
+    // Precondition: `table` is a category file (the fields of
+    // common/fichier_categorie.h). Call refresh() to load the rows.
+    explicit EntryGridModel(platform::DbfTable table, QObject* parent = nullptr);
+
+    void setContext(const Context& context) { context_ = context; }
+    const Context& context() const { return context_; }
+    // "1" allows the selection mark "C"; anything but "0" locks Pl., TS, OK.
+    bool weighInControl() const { return context_.controlePesee != QLatin1String("0"); }
+
+    // The weight list's rows and the label of its selected row (empty: none).
+    void setWeightClasses(QList<common::Catpoids::WeightClass> classes) { weights_ = std::move(classes); }
+    const QList<common::Catpoids::WeightClass>& weightClasses() const { return weights_; }
+    void setSelectedWeight(const QString& label) { selectedWeight_ = label; }
+    const QString& selectedWeight() const { return selectedWeight_; }
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // An operator's edit: checks, row defaults, then the column's rule.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The text of a cell as the grid shows it.
+    QString cell(int row, int column) const;
+    // A program write of one field (file form: dates as YYYYMMDD), into the
+    // pending row. False when the file cannot hold it (lastError()).
+    bool setField(int row, common::Fichier_Categorie::Champ champ, const QString& value);
+
+    // The rules of the edited column after its edit (AfterColUpdate): row
+    // defaults, then the rule. `kept` is the stored value of the field
+    // before the edit. Enter runs it for column Select.
+    void afterColUpdate(int row, int column, const QString& kept);
+    // The value the file holds for the row's field (a new row: its default).
+    QString storedField(int row, common::Fichier_Categorie::Champ champ) const;
+
+    // Change_Poids: the selected weight into PDS and NPOIDS of `row`, written
+    // at once; PI, PN and XTYPE stay. Invalid when no weight is selected.
+    platform::Status Change_Poids(int row);
+    // Ctrl+digit: the weight class of code `code` into PDS and NPOIDS of
+    // `row`, written at once. Invalid when the list has no such code.
+    platform::Status setWeightByCode(int row, int code);
+    // Club copy into the row's cells (Club 15, Dép. 2, Ligue 10, IR 3).
+    bool copyClub(int row, const common::ClubTable::Club& club);
+
+    // Header click: the order of the clicked column's field and its suffix
+    // fields. Commits the pending row, then reads the file again.
+    platform::Status sortByColumn(int column);
+    // Name search, step 1: name order only.
+    platform::Status sortByName() { return sortByColumn(entry_grid::Nom); }
+    // The first row, in the grid's order, whose name is at or after `text`;
+    // rows without a name are passed over. -1 when none.
+    int findNameAtOrAfter(const QString& text) const;
+
+    // Counters of the stored rows whose XTYPE is not "R". `column` -1 gives
+    // only the first two.
+    Counters counters(int row, int column) const;
+
+    // Row defaults on one row's values (file form, one per field).
+    void applyRowDefaults(QStringList& values) const;
+
+    // The date cell in file form from the grid's DD/MM/YYYY; nothing when it
+    // is not such a date. Empty gives empty.
+    static std::optional<QString> dateFromCell(const QString& text);
+
+Q_SIGNALS:
+    // An operator's edit was refused; `message` names the column and value.
+    void editRefused(const QString& message);
+
+protected:
+    void prepareStore(int row, QStringList& values) override;
+
+private:
+    const common::Catpoids::WeightClass* weightByLabel(const QString& label) const;
+    bool refuse(const QString& message);
+    platform::Status writeWeight(int row, const common::Catpoids::WeightClass& weight);
+
+    Context context_;
+    QList<common::Catpoids::WeightClass> weights_;
+    QString selectedWeight_;
+};
+
+}  // namespace enrolda

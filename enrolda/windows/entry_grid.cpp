@@ -1,0 +1,377 @@
+#include "enrolda/windows/entry_grid.h"
+
+#include "enrolda/logic/entry_grid_model.h"
+#include "enrolda/logic/grid_shortcuts.h"
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/weight_class_model.h"
+#include "enrolda/windows/entry_grid_delegate.h"
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace enrolda {
+
+namespace eg = entry_grid;
+using common::Fichier_Categorie::Champ;
+
+namespace {
+
+// UI texts of the grid (form key "SAISIE") and their design defaults.
+constexpr int kTexteChangerPoids = 132;
+constexpr char kChangerPoids[] = "Changer un Poids";
+constexpr int kTexteCopierClub = 144;
+constexpr int kTexteNbPoids = 146;
+constexpr char kNbPoids[] = "nb/pds:";
+constexpr int kTexteNbPays = 147;
+constexpr char kNbPays[] = "Nb Par.";
+constexpr int kTexteTeteSerie = 148;
+constexpr char kTeteSerie[] = "Tête Série";
+
+// Columns of the club list, as it displays them.
+enum ColonneClub { ClubNom, ClubDep, ClubLigue, ClubIr };
+
+}  // namespace
+
+EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
+{
+    setObjectName(QStringLiteral("DBGrid1"));
+    delegate_ = new EntryGridDelegate(this);
+    setItemDelegate(delegate_);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(delegate_, &EntryGridDelegate::enterPressed, this, [this](QWidget* editor) {
+        finishEditor(editor);
+        handleEnter();
+    });
+    connect(delegate_, &EntryGridDelegate::shortcutPressed, this, [this](QWidget* editor, int key) {
+        finishEditor(editor);
+        handleShortcut(key);
+    });
+    connect(delegate_, &EntryGridDelegate::textEdited, this, &EntryGrid::typed);
+    connect(delegate_, &EntryGridDelegate::editorLeft, this, [this](QWidget*) {
+        QWidget* now = QApplication::focusWidget();
+        if (now != this && !isAncestorOf(now))
+            commitRow();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (!model_)
+            return;
+        if (platform::Status s = model_->sortByColumn(column); !s)
+            tell(s.error().message);
+    });
+}
+
+QStringList EntryGrid::initialPanels()
+{
+    return {QStringLiteral("Nb par Poids"), QStringLiteral("Nb Par Pays"), QStringLiteral("Nb: "), QString()};
+}
+
+void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
+{
+    if (model_)
+        disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    setModel(shown ? shown : model);
+    if (!model_)
+        return;
+    connect(model_, &EntryGridModel::editRefused, this, &EntryGrid::tell);
+    for (int c = 0; c < eg::kNombreColonnes; ++c)
+        setColumnHidden(c, !eg::kColonnes[c].visible);
+    if (weightList_) {
+        if (auto* weights = qobject_cast<WeightClassModel*>(weightList_->model()))
+            model_->setWeightClasses(weights->weightClasses());
+        model_->setSelectedWeight(weightList_->currentIndex().data().toString());
+    }
+}
+
+QString EntryGrid::text(int number, const QString& design) const
+{
+    return texts_ ? texts_(number, design) : design;
+}
+
+void EntryGrid::tell(const QString& message)
+{
+    platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+void EntryGrid::setWeightList(QAbstractItemView* list)
+{
+    for (const QMetaObject::Connection& c : std::as_const(weightConnections_))
+        disconnect(c);
+    weightConnections_.clear();
+    weightList_ = list;
+    if (!list)
+        return;
+    auto select = [this](const QModelIndex& current) {
+        if (model_)
+            model_->setSelectedWeight(current.data().toString());
+    };
+    if (auto* weights = qobject_cast<WeightClassModel*>(list->model())) {
+        weightConnections_ << connect(weights, &QAbstractItemModel::modelReset, this, [this, weights]() {
+            if (model_)
+                model_->setWeightClasses(weights->weightClasses());
+        });
+        if (model_)
+            model_->setWeightClasses(weights->weightClasses());
+    }
+    if (list->selectionModel())
+        weightConnections_ << connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, select);
+    weightConnections_ << connect(list, &QAbstractItemView::clicked, this, [this, select](const QModelIndex& index) {
+        select(index);
+        show();
+    });
+    weightConnections_ << connect(list, &QAbstractItemView::doubleClicked, this, [this, select](const QModelIndex& index) {
+        select(index);
+        DBList1_DblClick();
+    });
+}
+
+void EntryGrid::setClubList(QAbstractItemView* list, platform::DbfTableModel* clubs)
+{
+    for (const QMetaObject::Connection& c : std::as_const(clubConnections_))
+        disconnect(c);
+    clubConnections_.clear();
+    clubList_ = list;
+    clubs_ = clubs;
+    if (!list)
+        return;
+    clubConnections_ << connect(list, &QAbstractItemView::doubleClicked, this, [this]() { DBGrid2_DblClick(); });
+    if (auto* table = qobject_cast<QTableView*>(list)) {
+        clubConnections_ << connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                                    [table](int column) { table->sortByColumn(column, Qt::AscendingOrder); });
+    }
+}
+
+bool EntryGrid::commitRow()
+{
+    if (!model_ || !model_->hasPendingRow())
+        return true;
+    if (platform::Status s = model_->submitRow(); !s) {
+        tell(s.error().message);
+        return false;
+    }
+    return true;
+}
+
+void EntryGrid::finishEditor(QWidget* editor)
+{
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void EntryGrid::addRow()
+{
+    if (!model_)
+        return;
+    const int last = model_->rowCount() - 1;
+    if (model_->pendingRow() == last && last >= 0 && model_->storedValues(last).isEmpty())
+        return;
+    if (!commitRow())
+        return;
+    const int row = model_->rowCount();
+    if (!model_->insertRows(row, 1)) {
+        tell(model_->lastError().message);
+        return;
+    }
+    setCurrentIndex(model()->index(row, eg::Nom));
+}
+
+void EntryGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (EntryGridDelegate::isShortcut(*event)) {
+        handleShortcut(event->key());
+        event->accept();
+        return;
+    }
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        handleEnter();
+        event->accept();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Down && model_ && currentIndex().row() >= model_->rowCount() - 1) {
+        addRow();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void EntryGrid::handleShortcut(int key)
+{
+    const int row = currentIndex().row();
+    if (!model_ || row < 0)
+        return;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        if (!commitRow())
+            return;
+        platform::Status s = model_->setWeightByCode(row, key - Qt::Key_0);
+        // A digit the weight list lacks changes nothing and says nothing.
+        if (!s && s.error().kind != platform::ErrorKind::NotFound)
+            tell(s.error().message);
+    } else if (key == Qt::Key_F1) {
+        model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kAbsent));
+    } else if (key == Qt::Key_F2) {
+        model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kPresent));
+    } else if (key == Qt::Key_Insert && licenceBase_) {
+        platform::Result<grid_shortcuts::StoreOutcome> stored =
+            grid_shortcuts::storeCompetitor(*model_, row, *licenceBase_, clubs_, QDate::currentDate());
+        if (!stored) {
+            tell(stored.error().message);
+            return;
+        }
+        Q_EMIT licenceMoved();
+        positionClubList(model_->cell(row, eg::Club));
+    }
+}
+
+void EntryGrid::handleEnter()
+{
+    const QModelIndex current = currentIndex();
+    const int row = current.row();
+    if (!model_ || row < 0)
+        return;
+    // Enter on a new line with nothing typed stores nothing.
+    if (model_->storedValues(row).isEmpty() && model_->rowValues(row).join(QString()).isEmpty())
+        return;
+    if (current.column() == eg::Club && model_->cell(row, eg::Dep).trimmed().isEmpty() && clubList_
+        && clubList_->currentIndex().isValid()) {
+        model_->copyClub(row, clubOfList());
+    }
+    if (current.column() == eg::Nom && licenceBase_ && !licenceBase_->noMatch() && licenceBase_->current())
+        grid_shortcuts::fillFromLicence(*model_, row, *licenceBase_->current(), model_->context().gSexe);
+    viewport()->update();
+    model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
+    commitRow();
+}
+
+void EntryGrid::typed(int column, const QString& text)
+{
+    if (column == eg::Nom && loaded_ && licenceBase_) {
+        if (licenceBase_->findNameAtOrAfter(text).ok())
+            Q_EMIT licenceMoved();
+    } else if (column == eg::Club) {
+        positionClubList(text);
+    }
+}
+
+void EntryGrid::positionClubList(const QString& club)
+{
+    if (!clubList_ || !clubList_->model())
+        return;
+    const int row = grid_shortcuts::findAtOrAfter(*clubList_->model(), ClubNom, club);
+    if (row >= 0)
+        clubList_->setCurrentIndex(clubList_->model()->index(row, ClubNom));
+}
+
+void EntryGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (model_ && previous.isValid() && current.row() != previous.row() && model_->pendingRow() == previous.row()) {
+        // A new line left with nothing typed goes away, as a grid's empty
+        // new line does.
+        if (model_->storedValues(previous.row()).isEmpty() && !model_->hasPendingChanges())
+            model_->revertRow();
+        else
+            commitRow();
+    }
+    DBGrid1_RowColChange();
+}
+
+void EntryGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    QWidget* now = QApplication::focusWidget();
+    if (state() != EditingState && now != this && !isAncestorOf(now) && !qobject_cast<QDialog*>(now ? now->window() : nullptr))
+        commitRow();
+}
+
+void EntryGrid::DBGrid1_RowColChange()
+{
+    if (!model_)
+        return;
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const int column = current.isValid() ? current.column() : eg::kAucuneColonne;
+    const EntryGridModel::Counters counts = model_->counters(row, column);
+    if (column == eg::kAucuneColonne)
+        return;
+    auto number = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString(); };
+    Q_EMIT statusPanelsChanged({text(kTexteNbPoids, QString::fromUtf8(kNbPoids)) + QLatin1Char(' ') + QString::number(counts.parPoids),
+                                text(kTexteNbPays, QString::fromUtf8(kNbPays)) + QLatin1Char(' ') + QString::number(counts.parIr),
+                                QLatin1Char(' ') + number(counts.parGroupe), QLatin1Char(' ') + number(counts.total)});
+
+    if (clubList_)
+        clubList_->setVisible(column == eg::Club);
+    if (row >= 0)
+        positionClubList(model_->cell(row, eg::Club));
+    if (loaded_) {
+        if (licenceList_)
+            licenceList_->setVisible(column == eg::Nom);
+        if (licenceBase_ && row >= 0 && licenceBase_->findNameAtOrAfter(model_->cell(row, eg::Nom)).ok())
+            Q_EMIT licenceMoved();
+    }
+    const QStringList stored = row >= 0 ? model_->storedValues(row) : QStringList();
+    const std::optional<QString> flag =
+        stored.isEmpty() ? std::nullopt : grid_shortcuts::flagPicturePath(baseFolder_, stored.at(Champ::IR));
+    Q_EMIT flagChanged(flag.value_or(QString()));
+}
+
+void EntryGrid::DBList1_DblClick()
+{
+    const int row = currentIndex().row();
+    if (!model_ || row < 0)
+        return;
+    if (platform::Dialogs::message(this, text(kTexteChangerPoids, QString::fromUtf8(kChangerPoids)),
+                                   platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+        return;
+    platform::Status s = model_->Change_Poids(row);
+    // No weight selected, or no current competitor: nothing changes, nothing is said.
+    if (!s && s.error().kind != platform::ErrorKind::Invalid && s.error().kind != platform::ErrorKind::NotFound)
+        tell(s.error().message);
+    DBGrid1_RowColChange();
+}
+
+void EntryGrid::DBGrid2_DblClick()
+{
+    const int row = currentIndex().row();
+    if (!model_ || row < 0 || !clubList_ || !clubList_->currentIndex().isValid())
+        return;
+    if (platform::Dialogs::message(this, text(kTexteCopierClub, QString()), platform::MessageButtons::YesNo)
+        != platform::MessageAnswer::Yes)
+        return;
+    model_->copyClub(row, clubOfList());
+}
+
+common::ClubTable::Club EntryGrid::clubOfList() const
+{
+    const QAbstractItemModel* list = clubList_->model();
+    const int clubRow = clubList_->currentIndex().row();
+    auto shown = [&](int column) { return list->index(clubRow, column).data().toString(); };
+    common::ClubTable::Club club;
+    club.nom = shown(ClubNom);
+    club.dep = shown(ClubDep);
+    club.ligue = shown(ClubLigue);
+    club.ir = shown(ClubIr);
+    return club;
+}
+
+void EntryGrid::Command5_Click()
+{
+    if (!model_)
+        return;
+    if (platform::Status s = model_->sortByName(); !s) {
+        tell(s.error().message);
+        return;
+    }
+    const QString caption = text(kTexteTeteSerie, QString::fromUtf8(kTeteSerie));
+    const QString answer = platform::Dialogs::input(this, caption, caption).value_or(QString());
+    const int row = model_->findNameAtOrAfter(answer);
+    if (row >= 0)
+        setCurrentIndex(model()->index(row, eg::Nom));
+}
+
+}  // namespace enrolda

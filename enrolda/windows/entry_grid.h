@@ -1,0 +1,122 @@
+#pragma once
+// EntryGrid: the entry grid DBGrid1 of the main window's "Engagement" tab, a
+// table view over the open category file (EntryGridModel) with its keys:
+// Ctrl+1..9 weight class by code, Ctrl+F1 absent, Ctrl+F2 present,
+// Ctrl+Insert store into the licence base, Enter fills and stores the row;
+// with the header clicks, the name search and, at every move, the status-bar
+// counters, the club and licence lists shown and positioned, and the flag.
+//
+// The companions belong to the main window and are attached here: the weight
+// list (its current label is the selected weight; double click changes the
+// weight), the club list (shown in the Club column; double click copies the
+// club; header clicks sort it) over the club table's model, the licence list
+// (shown in the Nom column) over the licence base. The status bar and the
+// flag picture are the host's: the grid hands their contents over by signal.
+//
+// A new competitor is typed on a new row, opened by moving down past the
+// last row. A row reaches the file when the current row changes, on Enter,
+// on a shortcut that writes, or when the focus leaves the grid.
+//
+// Owns its delegate only; the model, the companions and the licence base are
+// the host's and must outlive their attachment (attach null to detach).
+// Messages go through platform::Dialogs. One UI thread.
+
+#include "common/club_table.h"
+
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace platform {
+class DbfTableModel;
+}
+
+namespace enrolda {
+
+class EntryGridDelegate;
+class EntryGridModel;
+class LicenceBase;
+
+class EntryGrid : public QTableView {
+    Q_OBJECT
+public:
+    // A UI text by number under form key "SAISIE", with the design text as default.
+    using TextLookup = std::function<QString(int number, const QString& design)>;
+
+    explicit EntryGrid(QWidget* parent = nullptr);
+
+    // Binds the grid to `model`, shown through `shown` when given (a proxy
+    // that keeps rows and columns in place, such as translated headings).
+    void bind(EntryGridModel* model, QAbstractItemModel* shown = nullptr);
+    EntryGridModel* entryModel() const { return model_; }
+
+    void setWeightList(QAbstractItemView* list);
+    // `clubs`: the club table's model under the list's model (the list may
+    // show it through a sorting proxy).
+    void setClubList(QAbstractItemView* list, platform::DbfTableModel* clubs);
+    void setLicenceList(QWidget* list) { licenceList_ = list; }
+    // Null turns the licence features off (a base that could not be opened).
+    void setLicenceBase(LicenceBase* base) { licenceBase_ = base; }
+    void setTextLookup(TextLookup texts) { texts_ = std::move(texts); }
+    // The base folder (a path of this system) holding FLAGS.
+    void setBaseFolder(const QString& folder) { baseFolder_ = folder; }
+    // gSaisieChargee: the main window has loaded; the licence look-ups wait for it.
+    void setLoaded(bool loaded) { loaded_ = loaded; }
+
+    // The status bar's design texts before the first move.
+    static QStringList initialPanels();
+
+    // Command5: name order, then the first competitor at or after the name asked.
+    void Command5_Click();
+    // Double click in the weight list: asks, then changes the weight class.
+    void DBList1_DblClick();
+    // Double click in the club list: asks, then copies the club into the row.
+    void DBGrid2_DblClick();
+    // Moving to another row or column: counters, lists, flag.
+    void DBGrid1_RowColChange();
+
+Q_SIGNALS:
+    // The four status-bar panels' texts.
+    void statusPanelsChanged(const QStringList& panels);
+    // The flag picture to show; empty for none.
+    void flagChanged(const QString& path);
+    // The licence look-up moved the licence base's current row.
+    void licenceMoved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString text(int number, const QString& design) const;
+    void handleShortcut(int key);
+    void handleEnter();
+    void finishEditor(QWidget* editor);
+    void typed(int column, const QString& text);
+    bool commitRow();
+    void addRow();
+    void positionClubList(const QString& club);
+    // The club list's current row as the list shows it. Precondition: it has one.
+    common::ClubTable::Club clubOfList() const;
+    void tell(const QString& message);
+
+    EntryGridModel* model_ = nullptr;
+    EntryGridDelegate* delegate_ = nullptr;
+    QAbstractItemView* weightList_ = nullptr;
+    QAbstractItemView* clubList_ = nullptr;
+    platform::DbfTableModel* clubs_ = nullptr;
+    QWidget* licenceList_ = nullptr;
+    LicenceBase* licenceBase_ = nullptr;
+    TextLookup texts_;
+    QString baseFolder_;
+    bool loaded_ = false;
+    QList<QMetaObject::Connection> weightConnections_;
+    QList<QMetaObject::Connection> clubConnections_;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,56 @@
+#include "enrolda/windows/entry_grid_delegate.h"
+
+#include "enrolda/logic/entry_grid_columns.h"
+
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace enrolda {
+
+bool EntryGridDelegate::isShortcut(const QKeyEvent& event)
+{
+    if (event.modifiers() != Qt::ControlModifier)
+        return false;
+    const int key = event.key();
+    return (key >= Qt::Key_1 && key <= Qt::Key_9) || key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_Insert;
+}
+
+QWidget* EntryGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    const int column = index.column();
+    if (column >= 0 && column < entry_grid::kNombreColonnes) {
+        editor->setMaxLength(entry_grid::kColonnes[column].longueur);
+        const QStringList values = entry_grid::listeValeurs(column);
+        if (!values.isEmpty())
+            editor->setCompleter(new QCompleter(values, editor));
+    }
+    // createEditor is const; the signal is the delegate's own business.
+    auto* self = const_cast<EntryGridDelegate*>(this);
+    connect(editor, &QLineEdit::textEdited, self, [self, column](const QString& text) { Q_EMIT self->textEdited(column, text); });
+    return editor;
+}
+
+bool EntryGridDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            Q_EMIT enterPressed(editor);
+            return true;
+        }
+        if (isShortcut(*key)) {
+            Q_EMIT shortcutPressed(editor, key->key());
+            return true;
+        }
+    }
+    const bool handled = QStyledItemDelegate::eventFilter(watched, event);
+    if (editor && event->type() == QEvent::FocusOut)
+        Q_EMIT editorLeft(editor);
+    return handled;
+}
+
+}  // namespace enrolda

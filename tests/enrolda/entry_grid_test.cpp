@@ -1,0 +1,516 @@
+// The entry grid typed into with QTest, offscreen, checked against the rows
+// stored in the category file.
+
+#include "common/club_table.h"
+#include "common/fichier_categorie.h"
+#include "enrolda/logic/entry_grid_model.h"
+#include "enrolda/logic/grid_shortcuts.h"
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/weight_class_model.h"
+#include "enrolda/windows/entry_grid.h"
+#include "platform/dbf_table.h"
+#include "platform/ui/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <iostream>
+#include <map>
+#include <memory>
+
+using common::Fichier_Categorie::Champ;
+using enrolda::EntryGrid;
+using enrolda::EntryGridModel;
+using platform::DbfField;
+using platform::DbfTable;
+using platform::MessageAnswer;
+namespace eg = enrolda::entry_grid;
+namespace Fc = common::Fichier_Categorie;
+
+namespace {
+
+const QList<common::Catpoids::WeightClass> kWeights = {{1, "-60", 4, 0}, {2, "-66", 4, 0}, {3, "-73", 4, 0}};
+
+using Row = std::map<Champ, QString>;
+
+QList<DbfField> categoryFields()
+{
+    QList<DbfField> fields;
+    for (const Fc::ChampDef& c : Fc::kChamps)
+        fields.append({QString::fromLatin1(c.nom), c.type, c.largeur, 0});
+    return fields;
+}
+
+class EntryGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("MSEN.DBF");
+        ASSERT_TRUE(DbfTable::create(path, categoryFields(), QDate(2024, 1, 1)).ok());
+    }
+
+    DbfTable table() const
+    {
+        auto opened = DbfTable::open(path, DbfTable::OpenMode::ReadWrite);
+        EXPECT_TRUE(opened.ok());
+        return std::move(opened).value();
+    }
+
+    void store(const Row& row)
+    {
+        QStringList values;
+        for (int i = 0; i < Fc::kNombreChamps; ++i)
+            values.append(row.count(Champ(i)) ? row.at(Champ(i)) : QString());
+        ASSERT_TRUE(table().append(values).ok());
+    }
+
+    // A competitor as the grid stores one.
+    void storeCompetitor(const QString& nom, const QString& pds, const QString& ir, const QString& xtype,
+                         const QString& club = QStringLiteral("CLUB"))
+    {
+        store({{Champ::NOM, nom}, {Champ::PDS, pds}, {Champ::IR, ir}, {Champ::XTYPE, xtype}, {Champ::CLUB, club},
+               {Champ::PI, "1"}, {Champ::PN, "2"}, {Champ::BONUS, "50"}, {Champ::QUOTA, "0"},
+               {Champ::SEXE, "M"}, {Champ::AGE, "S"}, {Champ::NPOIDS, kWeights[pds.toInt() - 1].label}});
+    }
+
+    QString stored(int record, Champ champ) const { return table().value(record, champ).valueOr("?"); }
+    int recordCount() const { return table().recordCount().valueOr(-1); }
+
+    void open(const QString& pesee = QStringLiteral("0"))
+    {
+        grid.bind(nullptr);
+        model = std::make_unique<EntryGridModel>(table());
+        model->setContext({"M", "SEN", pesee});
+        ASSERT_TRUE(model->refresh().ok());
+        weights.setWeightClasses(kWeights);
+        weightList.setModel(&weights);
+        grid.bind(model.get());
+        grid.setWeightList(&weightList);
+        weightList.setCurrentIndex(weights.index(1));  // "-66"
+        grid.resize(900, 300);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    }
+
+    void go(int row, int column) { grid.setCurrentIndex(grid.model()->index(row, column)); }
+
+    // Keys go where the operator's would: into the cell's editor once one is open.
+    QWidget* target() { return QApplication::focusWidget() ? QApplication::focusWidget() : &grid; }
+
+    void type(const QString& text)
+    {
+        // A blank on a cell not being edited selects; F2 opens the editor first.
+        if (text.startsWith(QLatin1Char(' ')) && QApplication::focusWidget() == &grid)
+            QTest::keyClick(&grid, Qt::Key_F2);
+        for (QChar c : text)
+            QTest::keyClick(target(), c.toLatin1());
+    }
+
+    void typeAt(int row, int column, const QString& text, bool enter = true)
+    {
+        go(row, column);
+        grid.setFocus();
+        type(text);
+        if (enter)
+            QTest::keyClick(target(), Qt::Key_Return);
+    }
+
+    // A new line below the last row, the cursor in its Nom cell.
+    void newLine()
+    {
+        go(grid.model()->rowCount() - 1, eg::Nom);
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_Down);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    platform::ScriptedDialogs dialogs;
+    enrolda::WeightClassModel weights;
+    QListView weightList;
+    std::unique_ptr<EntryGridModel> model;
+    EntryGrid grid;
+};
+
+TEST_F(EntryGridTest, ANameAloneIsStoredWithTheRowDefaults)
+{
+    open();
+    newLine();
+    type("  MARTIN Paul  ");
+    QTest::keyClick(target(), Qt::Key_Return);
+
+    ASSERT_EQ(recordCount(), 1);
+    const std::pair<Champ, QString> expected[] = {
+        {Champ::NOM, "MARTIN Paul"}, {Champ::XTYPE, "Q"}, {Champ::PN, "0"},   {Champ::PI, "3"},
+        {Champ::BONUS, "50"},        {Champ::QUOTA, "0"}, {Champ::SEXE, "M"}, {Champ::AGE, "S"},
+        {Champ::PDS, "2"},           {Champ::NPOIDS, "-66"}, {Champ::GROUPE, ""},
+    };
+    for (const auto& [champ, value] : expected)
+        EXPECT_EQ(stored(0, champ), value) << Fc::kChamps[champ].nom;
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(EntryGridTest, AnUntouchedNewLineStoresNothing)
+{
+    storeCompetitor("ANNE", "1", "ARA", "Q");
+    open();
+    newLine();
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(recordCount(), 1);
+    EXPECT_EQ(model->rowCount(), 1);
+}
+
+struct RuleCase {
+    const char* name;
+    const char* pesee;
+    int column;
+    const char* typed;
+    const char* expected;  // the field as stored afterwards
+};
+
+// The stored row has Select blank, Pl. "1", TS "2", OK "H", pds "1".
+const RuleCase kRuleCases[] = {
+    {"select_s_lower", "0", eg::Select, "s", "S"},
+    {"select_c_without_control", "0", eg::Select, "c", ""},
+    {"select_c_with_control_1", "1", eg::Select, "c", "C"},
+    {"select_c_with_control_2", "2", eg::Select, "C", ""},
+    {"select_other_letter", "0", eg::Select, "x", ""},
+    {"pl_4_becomes_3", "0", eg::Pl, "4", "3"},
+    {"pl_2_stays", "0", eg::Pl, "2", "2"},
+    {"pl_locked_by_control_1", "1", eg::Pl, "2", "1"},
+    {"pl_locked_by_control_2", "2", eg::Pl, "3", "1"},
+    {"ts_9_becomes_0", "0", eg::Ts, "9", "0"},
+    {"ts_8_stays", "0", eg::Ts, "8", "8"},
+    {"ts_locked_by_control", "1", eg::Ts, "5", "2"},
+    {"ok_lower_r_becomes_q", "0", eg::Ok, "r", "Q"},
+    {"ok_b_stays", "0", eg::Ok, "B", "B"},
+    {"ok_locked_by_control", "1", eg::Ok, "R", "H"},
+    {"dep_cut_to_2", "0", eg::Dep, "ABC", "AB"},
+    {"ir_trimmed", "0", eg::Ir, " FR", "FR"},
+};
+
+TEST_F(EntryGridTest, ColumnRulesAndTheWeighInControl)
+{
+    for (const RuleCase& c : kRuleCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(DbfTable::create(path, categoryFields(), QDate(2024, 1, 1)).ok());
+        store({{Champ::NOM, "ANNE"}, {Champ::PDS, "1"}, {Champ::NPOIDS, "-60"}, {Champ::PI, "1"},
+               {Champ::PN, "2"}, {Champ::XTYPE, "H"}, {Champ::SEXE, "M"}, {Champ::AGE, "S"}});
+        open(c.pesee);
+        typeAt(0, c.column, c.typed);
+        EXPECT_EQ(stored(0, eg::kColonnes[c.column].champ), QString(c.expected));
+        EXPECT_EQ(stored(0, Champ::NOM), QString("ANNE"));
+    }
+}
+
+TEST_F(EntryGridTest, EditingPdsTakesTheSelectedWeightAndResetsMarks)
+{
+    storeCompetitor("ANNE", "1", "ARA", "H");
+    open();
+    typeAt(0, eg::Pds, "9");
+    EXPECT_EQ(stored(0, Champ::PDS), QString("2"));
+    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-66"));
+    EXPECT_EQ(stored(0, Champ::XTYPE), QString("Q"));
+    EXPECT_EQ(stored(0, Champ::PN), QString("0"));
+    EXPECT_EQ(stored(0, Champ::PI), QString("3"));
+}
+
+TEST_F(EntryGridTest, AWeightThatIsNotANumberIsRefusedWithAMessage)
+{
+    storeCompetitor("ANNE", "1", "ARA", "Q");
+    open();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    typeAt(0, eg::Poids, "abc");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("abc"));
+    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-60"));
+
+    typeAt(0, eg::Poids, "+100");
+    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("+100"));
+}
+
+TEST_F(EntryGridTest, WeightChangeKeepsPlacingSeedAndPresence)
+{
+    storeCompetitor("ANNE", "1", "ARA", "H");
+    open();
+    go(0, eg::Nom);
+    weightList.setCurrentIndex(weights.index(2));  // "-73"
+
+    dialogs.answerMessage(MessageAnswer::No);
+    grid.DBList1_DblClick();
+    EXPECT_EQ(stored(0, Champ::PDS), QString("1"));
+
+    dialogs.answerMessage(MessageAnswer::Yes);
+    grid.DBList1_DblClick();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[1].text, QString("Changer un Poids"));
+    EXPECT_EQ(stored(0, Champ::PDS), QString("3"));
+    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-73"));
+    EXPECT_EQ(stored(0, Champ::PI), QString("1"));
+    EXPECT_EQ(stored(0, Champ::PN), QString("2"));
+    EXPECT_EQ(stored(0, Champ::XTYPE), QString("H"));
+}
+
+struct DigitCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* pds;  // stored afterwards
+    const char* npoids;
+};
+
+const DigitCase kDigitCases[] = {
+    {"ctrl_1", Qt::Key_1, Qt::ControlModifier, "1", "-60"},
+    {"ctrl_3", Qt::Key_3, Qt::ControlModifier, "3", "-73"},
+    {"ctrl_9_no_such_class", Qt::Key_9, Qt::ControlModifier, "2", "-66"},
+    {"ctrl_0", Qt::Key_0, Qt::ControlModifier, "2", "-66"},
+    {"ctrl_shift_1", Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier, "2", "-66"},
+    {"alt_1", Qt::Key_1, Qt::AltModifier, "2", "-66"},
+    {"keypad_ctrl_1", Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, "2", "-66"},
+};
+
+TEST_F(EntryGridTest, CtrlDigitWritesTheWeightClassAtOnce)
+{
+    for (const DigitCase& c : kDigitCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(DbfTable::create(path, categoryFields(), QDate(2024, 1, 1)).ok());
+        storeCompetitor("ANNE", "2", "ARA", "H");
+        open();
+        go(0, eg::Club);
+        QTest::keyClick(&grid, c.key, c.modifiers);
+        if (QApplication::focusWidget() != &grid)
+            QTest::keyClick(target(), Qt::Key_Escape);
+        EXPECT_EQ(stored(0, Champ::PDS), QString(c.pds));
+        EXPECT_EQ(stored(0, Champ::NPOIDS), QString(c.npoids));
+        EXPECT_EQ(stored(0, Champ::XTYPE), QString("H"));
+    }
+}
+
+TEST_F(EntryGridTest, CtrlF1AndCtrlF2ChangeOnlyTheCellUntilTheRowIsStored)
+{
+    storeCompetitor("ANNE", "2", "ARA", "Q");
+    storeCompetitor("BRUNO", "2", "ARA", "Q");
+    open();
+    go(0, eg::Nom);
+    QTest::keyClick(&grid, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(model->cell(0, eg::Ok), QString("R"));
+    EXPECT_EQ(stored(0, Champ::XTYPE), QString("Q"));
+    QTest::keyClick(&grid, Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(&grid, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(stored(0, Champ::XTYPE), QString("Q"));
+    go(1, eg::Nom);
+    EXPECT_EQ(stored(0, Champ::XTYPE), QString("R"));
+}
+
+TEST_F(EntryGridTest, CountersSkipAbsentCompetitors)
+{
+    storeCompetitor("ANNE", "1", "ARA", "Q", "JC LYON");
+    storeCompetitor("BRUNO", "1", "ARA", "R", "JC NICE");
+    storeCompetitor("CLAIRE", "1", "IDF", "Q", "JC PARIS");
+    storeCompetitor("DAVID", "2", "ARA", "Q", "JC LYON");
+    open();
+    QSignalSpy panels(&grid, &EntryGrid::statusPanelsChanged);
+    go(0, eg::Club);
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_EQ(panels.last()[0].toStringList(),
+              QStringList({"nb/pds: 2", "Nb Par. 2", " 2", " 3"}));
+
+    QTest::keyClick(&grid, Qt::Key_F1, Qt::ControlModifier);
+    go(2, eg::Club);
+    go(0, eg::Club);
+    EXPECT_EQ(panels.last()[0].toStringList(),
+              QStringList({"nb/pds: 1", "Nb Par. 1", " 2", " 2"}));
+}
+
+TEST_F(EntryGridTest, HeaderClicksSortByTheColumnsOwnFields)
+{
+    storeCompetitor("ZOE", "2", "ARA", "Q", "B CLUB");
+    storeCompetitor("ANNE", "1", "ARA", "Q", "b club");
+    storeCompetitor("MARC", "1", "IDF", "Q", "A CLUB");
+    open();
+    auto names = [this]() {
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->cell(r, eg::Nom);
+        return out;
+    };
+    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(grid.horizontalHeader()->sectionViewportPosition(eg::Nom) + 5, 5));
+    EXPECT_EQ(names(), QStringList({"ANNE", "MARC", "ZOE"}));
+    ASSERT_TRUE(model->sortByColumn(eg::Club).ok());
+    EXPECT_EQ(names(), QStringList({"MARC", "ANNE", "ZOE"}));
+}
+
+class EntryGridLicenceTest : public EntryGridTest {
+protected:
+    void SetUp() override
+    {
+        EntryGridTest::SetUp();
+        clubPath = dir.filePath("club.dbf");
+        ASSERT_TRUE(DbfTable::create(clubPath, common::ClubTable::fields(), QDate(2024, 1, 1)).ok());
+        auto clubTable = DbfTable::open(clubPath, DbfTable::OpenMode::ReadWrite);
+        ASSERT_TRUE(clubTable.ok());
+        ASSERT_TRUE(clubTable.value().append({"JUDO CLUB DE SAINT-ETIENNE", "42", "AURA", "ARA", "", ""}).ok());
+        QList<int> columns;
+        for (const char* f : {common::ClubTable::kNom, common::ClubTable::kDep, common::ClubTable::kLigue,
+                              common::ClubTable::kIr})
+            columns << clubTable.value().fieldIndex(f);
+        clubs = std::make_unique<platform::DbfTableModel>(clubTable.value(), columns);
+        ASSERT_TRUE(clubs->refresh().ok());
+        clubView.setModel(clubs.get());
+
+        auto opened = enrolda::LicenceBase::open(dir.path());
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        base = std::make_unique<enrolda::LicenceBase>(std::move(opened).value());
+    }
+
+    void openWithLicences()
+    {
+        open();
+        grid.setClubList(&clubView, clubs.get());
+        grid.setLicenceBase(base.get());
+        grid.setLoaded(true);
+    }
+
+    void addLicence(const QString& nom, const QString& sexe, const QString& code)
+    {
+        enrolda::Licence l;
+        l.Nom = nom;
+        l.Sexe = sexe;
+        l.CodeOlympique = code;
+        l.Club = "JC ANNECY";
+        l.Ligue = "AURA";
+        l.Dep = "74";
+        l.IR = "ARA";
+        l.Grade = "1D";
+        l.DATENAIS = QDate(2001, 5, 17);
+        ASSERT_TRUE(base->add(l).ok());
+    }
+
+    int clubCount() const
+    {
+        return DbfTable::open(clubPath, DbfTable::OpenMode::ReadOnly).value().recordCount().valueOr(-1);
+    }
+
+    QString clubPath;
+    std::unique_ptr<platform::DbfTableModel> clubs;
+    QTableView clubView;
+    std::unique_ptr<enrolda::LicenceBase> base;
+};
+
+TEST_F(EntryGridLicenceTest, EnterInNomFillsFromTheLicenceOfTheCategorysSex)
+{
+    addLicence("DUPONT Jean", "M", "M1");
+    addLicence("DURAND Marie", "F", "F1");
+    openWithLicences();
+
+    newLine();
+    type("DUP");
+    QTest::keyClick(target(), Qt::Key_Return);
+    ASSERT_EQ(recordCount(), 1);
+    const std::pair<Champ, QString> expected[] = {
+        {Champ::NOM, "DUPONT Jean"}, {Champ::CLUB, "JC ANNECY"}, {Champ::LIGUE, "AURA"}, {Champ::IR, "ARA"},
+        {Champ::NLICENCE, "M1"},     {Champ::GRADE, "1D"},       {Champ::DATENAIS, "20010517"},
+        {Champ::DEP, "74"},          {Champ::XTYPE, "Q"},
+    };
+    for (const auto& [champ, value] : expected)
+        EXPECT_EQ(stored(0, champ), value) << Fc::kChamps[champ].nom;
+
+    newLine();
+    type("DUR");
+    QTest::keyClick(target(), Qt::Key_Return);
+    ASSERT_EQ(recordCount(), 2);
+    EXPECT_EQ(stored(1, Champ::NOM), QString("DUR"));
+    EXPECT_EQ(stored(1, Champ::CLUB), QString(""));
+}
+
+TEST_F(EntryGridLicenceTest, CtrlInsertTwiceLeavesOneLicenceAndOneNewClub)
+{
+    store({{Champ::NOM, "D'ANNECY \"Jo\""}, {Champ::CLUB, "JC D'ANNECY"}, {Champ::IR, "ARA"},
+           {Champ::LIGUE, "AURA"}, {Champ::DEP, "74"}, {Champ::GRADE, "2D"}, {Champ::NLICENCE, "L42"},
+           {Champ::XTYPE, "Q"}, {Champ::PDS, "1"}});
+    openWithLicences();
+    go(0, eg::Nom);
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(base->count().valueOr(-1), 1);
+    EXPECT_EQ(clubCount(), 2);
+    EXPECT_EQ(model->cell(0, eg::NeLe), QString("01/01/1901"));
+    EXPECT_EQ(stored(0, Champ::DATENAIS), QString("19010101"));
+
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(base->count().valueOr(-1), 1);
+    EXPECT_EQ(clubCount(), 2);
+    ASSERT_TRUE(base->findName("D'ANNECY \"Jo\"").valueOr(false));
+    EXPECT_EQ(base->current()->CodeOlympique.trimmed(), QString("L42"));
+    EXPECT_EQ(base->current()->Sexe, QString("M"));
+    EXPECT_EQ(base->current()->Age, QString("S"));
+    EXPECT_EQ(base->current()->DATENAIS, QDate(1901, 1, 1));
+    auto added = DbfTable::open(clubPath, DbfTable::OpenMode::ReadOnly).value().row(1);
+    ASSERT_TRUE(added.ok());
+    EXPECT_EQ(added.value().mid(0, 4), QStringList({"JC D'ANNECY", "74", "AURA", "ARA"}));
+}
+
+TEST_F(EntryGridLicenceTest, ClubCopyTakesTheListsRowCut)
+{
+    storeCompetitor("ANNE", "1", "", "Q", "");
+    openWithLicences();
+    go(0, eg::Nom);
+    clubView.setCurrentIndex(clubs->index(0, 0));
+    dialogs.answerMessage(MessageAnswer::Yes);
+    grid.DBGrid2_DblClick();
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(stored(0, Champ::CLUB), QString("JUDO CLUB DE SA"));
+    EXPECT_EQ(stored(0, Champ::DEP), QString("42"));
+    EXPECT_EQ(stored(0, Champ::LIGUE), QString("AURA"));
+    EXPECT_EQ(stored(0, Champ::IR), QString("ARA"));
+}
+
+TEST_F(EntryGridLicenceTest, ApostrophesAndQuotesInSearches)
+{
+    storeCompetitor("ZOE", "1", "ARA", "Q", "X");
+    storeCompetitor("D'ANNECY \"Jo\"", "1", "ARA", "Q", "JC D'ANNECY");
+    addLicence("D'ANNECY \"Jo\"", "M", "M7");
+    openWithLicences();
+
+    dialogs.answerInput(QString("D'A"));
+    grid.Command5_Click();
+    EXPECT_EQ(model->cell(grid.currentIndex().row(), eg::Nom), QString("D'ANNECY \"Jo\""));
+
+    go(grid.currentIndex().row(), eg::Club);
+    go(grid.currentIndex().row(), eg::Nom);
+    ASSERT_TRUE(base->current().has_value());
+    EXPECT_EQ(base->current()->CodeOlympique.trimmed(), QString("M7"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST(FlagPicture, OnlyLettersAndDigitsInsideTheFlagsFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("FLAGS"));
+    QFile gif(dir.filePath("FLAGS/fra.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+    gif.close();
+    QFile outside(dir.filePath("X.GIF"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+
+    EXPECT_EQ(enrolda::grid_shortcuts::flagPicturePath(dir.path(), "FRA").value_or(""), dir.filePath("FLAGS/fra.gif"));
+    for (const char* ir : {"", "BEL", "../X", "..", "F A", "FR/", "C:X"})
+        EXPECT_FALSE(enrolda::grid_shortcuts::flagPicturePath(dir.path(), ir).has_value()) << ir;
+}
+
+}  // namespace
