@@ -165,34 +165,32 @@ platform::Result<TIRNT1281::Chargement> TIRNT1281::Charge_Categorie(const Source
         return QString::compare(a.values.value(key), b.values.value(key), Qt::CaseInsensitive) < 0;
     });
 
+    const QString field = QLatin1String(fc::kChamps[separation.champ].nom);
     Chargement outcome;
     bool ageSeen = false;
     for (const Row& row : rows) {
-        const QString value = row.values.value(key);
-        const QString trimmed = value.trimmed();
+        const QString trimmed = row.values.value(key).trimmed();
         int g = 1;
         while (g <= gNbGroupes && gCleGroupe[g].trimmed() != trimmed)
             ++g;
         const bool newGroup = g > gNbGroupes;
         const int m = newGroup ? 1 : gEffectifGroupe[g] + 1;
         if (newGroup && g > kMaxGroupes) {
-            gIndexMembre = kChargementArrete;
             outcome.arret = Chargement::Arret::TropDeGroupes;
-            outcome.message = QStringLiteral("Weight class %1 has more than %2 different values of %3; "
-                                             "choose another separation")
+            outcome.message = QStringLiteral("Weight class %1 has more than %2 different values of %3")
                                   .arg(code)
                                   .arg(kMaxGroupes)
-                                  .arg(QLatin1String(fc::kChamps[separation.champ].nom));
-            break;
-        }
-        if (m > kMaxMembres) {
-            gIndexMembre = kChargementArrete;
+                                  .arg(field);
+        } else if (m > kMaxMembres) {
             outcome.arret = Chargement::Arret::GroupePlein;
-            outcome.message = QStringLiteral("Weight class %1: more than %2 competitors with %3 \"%4\"; "
-                                             "choose another separation")
+            outcome.message = QStringLiteral("Weight class %1: more than %2 competitors with %3 \"%4\"")
                                   .arg(code)
                                   .arg(kMaxMembres)
-                                  .arg(QLatin1String(fc::kChamps[separation.champ].nom), trimmed);
+                                  .arg(field, trimmed);
+        }
+        if (outcome.arret != Chargement::Arret::Aucun) {
+            outcome.message += QStringLiteral("; choose another separation");
+            gIndexMembre = kChargementArrete;
             break;
         }
         gEffectifGroupe[g] = m;

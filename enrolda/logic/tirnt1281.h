@@ -18,8 +18,8 @@
 // source replays a draw exactly.
 //
 // Lifetime: one instance for the whole run of the program, owned by the
-// program's state; the windows hold it by reference. One UI thread; not
-// copyable by accident of size (a few hundred kilobytes): keep one.
+// program's state; the windows hold it by reference. It is large (about
+// 400 kB of tables): keep one, pass it by reference. One UI thread.
 
 #include "platform/random_source.h"
 #include "platform/result.h"
