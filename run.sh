@@ -16,5 +16,8 @@ if [[ ! -x "$binary" ]]; then
     exit 1
 fi
 demo="$("$root/scripts/make-demo.sh" "$root/build")"
-cd "$demo"
+# The programs take their system folder from JUDO_SYSTEM_DIR when their
+# settings name none, and their competition folder starts as the current one.
+export JUDO_SYSTEM_DIR="$demo/system"
+cd "$demo/competition"
 exec "$binary" "${@:2}"

@@ -24,4 +24,10 @@ QString EnroldaTexts::text(const char* formKey, int number, const QString& desig
     return designCaption;
 }
 
+QString EnroldaTexts::literal(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 }  // namespace enrolda

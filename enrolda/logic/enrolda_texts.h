@@ -28,6 +28,10 @@ public:
     // The text `number` of form `formKey`, or `designCaption` when the lookup fails.
     QString text(const char* formKey, int number, const QString& designCaption);
 
+    // `text` for a button, option, check box, frame or tab, where "&" would
+    // otherwise mark a keyboard shortcut ("Nom & prénom").
+    static QString literal(const QString& text);
+
     // The first failure since construction; ok when none.
     const platform::Status& failure() const { return failure_; }
 

@@ -162,6 +162,7 @@ void saisie::buildCompetitionTab(QWidget* tab)
     auto makeFrame = [tab](const char* name, const QString& caption) {
         auto* frame = new QGroupBox(caption, tab);
         frame->setObjectName(QString::fromLatin1(name));
+        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         new QVBoxLayout(frame);
         return frame;
     };
@@ -261,7 +262,7 @@ void saisie::buildEntryTab(QWidget* tab)
     label4_->setObjectName(QStringLiteral("Label4"));
     text4_ = new QLineEdit(tab);
     text4_->setObjectName(QStringLiteral("Text4"));
-    frame4_ = new QGroupBox(QStringLiteral("Nom & prénom"), tab);
+    frame4_ = new QGroupBox(QStringLiteral("Nom && prénom"), tab);
     frame4_->setObjectName(QStringLiteral("Frame4"));
     text3_ = new QLineEdit(frame4_);
     text3_->setObjectName(QStringLiteral("Text3"));
@@ -277,6 +278,7 @@ void saisie::buildEntryTab(QWidget* tab)
     (new QVBoxLayout(dbGrid1Frame_))->addWidget(dbGrid1_);
     grid1Headings_ = new HeadingProxyModel(this);
     dbGrid1_->setModel(grid1Headings_);
+    dbGrid1_->verticalHeader()->setDefaultSectionSize(dbGrid1_->fontMetrics().height() + 6);
 
     data1_ = new WeightClassModel(this);
     dbList1_ = new QListView(tab);
@@ -294,6 +296,8 @@ void saisie::buildEntryTab(QWidget* tab)
     grid2Headings_ = new HeadingProxyModel(this);
     grid2Headings_->setSourceModel(clubOrder_);
     dbGrid2_->setModel(grid2Headings_);
+    dbGrid2_->verticalHeader()->hide();
+    dbGrid2_->verticalHeader()->setDefaultSectionSize(dbGrid2_->fontMetrics().height() + 6);
 
     // The licence base comes with the licence look-ups; its grid shows its
     // headings meanwhile (the settings load hides it).
@@ -323,7 +327,7 @@ void saisie::buildEntryTab(QWidget* tab)
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(dbList1_);
-    middle->addWidget(dbGrid1Frame_, 3);
+    middle->addWidget(dbGrid1Frame_, 5);
     middle->addLayout(side, 2);
 
     auto* layout = new QVBoxLayout(tab);
@@ -404,12 +408,12 @@ void saisie::translateAgeCaptions()
 {
     EnroldaTexts texts(state_.settings);
     for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
-        option2_[i]->setText(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design)));
-    option2_[CategorySession::kOptionAgeReglee]->setText(state_.settings.ageCaption);
+        option2_[i]->setText(EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
+    option2_[CategorySession::kOptionAgeReglee]->setText(EnroldaTexts::literal(state_.settings.ageCaption));
     const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
     for (int i = CategorySession::kOptionAgeReglee + 1; i < int(option2_.size()); ++i) {
         if (international)
-            option2_[i]->setText(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design)));
+            option2_[i]->setText(EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
         option2_[i]->setVisible(!international);
     }
 }
@@ -418,24 +422,25 @@ void saisie::translateCaptions(QStringList& failures)
 {
     EnroldaTexts texts(state_.settings);
     auto text = [&texts](const Caption& c) { return texts.text(kForme, c.text, QString::fromUtf8(c.design)); };
+    auto literal = [&text](const Caption& c) { return EnroldaTexts::literal(text(c)); };
 
     for (int i = 0; i < int(option1_.size()); ++i)
-        option1_[i]->setText(text(kOption1[i]));
+        option1_[i]->setText(literal(kOption1[i]));
     for (int i = 0; i < int(option2_.size()); ++i)
-        option2_[i]->setText(text(kOption2[i]));
+        option2_[i]->setText(literal(kOption2[i]));
     for (int i = 0; i < int(option3_.size()); ++i)
-        option3_[i]->setText(text(kOption3[i]));
+        option3_[i]->setText(literal(kOption3[i]));
     translateAgeCaptions();
 
     label1_->setText(text({107, "Titre de la Compétition"}));
     label2_->setText(text({108, "Date et Lieu"}));
     for (int i = 0; i < tabs_->count(); ++i)
-        tabs_->setTabText(i, text(kTabs[i]));
+        tabs_->setTabText(i, literal(kTabs[i]));
     frame1_->setToolTip(text({123, "Choix du sexe de la catégorie"}));
     frame2_->setToolTip(text({124, "Choix de la catégorie d'âge"}));
-    dbGrid1Frame_->setTitle(text({150, "Fichier des Combattant(e)s"}));
+    dbGrid1Frame_->setTitle(literal({150, "Fichier des Combattant(e)s"}));
     dbGrid2_->setToolTip(text({140, "Double clic : copier le club dans la fiche"}));
-    frame4_->setTitle(text({149, "Nom & prénom"}));
+    frame4_->setTitle(literal({149, "Nom & prénom"}));
     for (int i = 0; i < int(keyedButtons_.size()); ++i) {
         const QString tip = text({kToolbar[i].text, kToolbar[i].tooltip});
         keyedButtons_[i]->setToolTip(tip);
@@ -451,12 +456,12 @@ void saisie::translateCaptions(QStringList& failures)
     for (int i = 0; i < int(std::size(kGrid2Columns)); ++i)
         grid2.append(text({kGrid2FirstText + i, kGrid2Columns[i]}));
     grid2Headings_->setHeadings(grid2);
-    dbGrid3Frame_->setTitle(text({200, "Fichier des licenciés"}));
+    dbGrid3Frame_->setTitle(literal({200, "Fichier des licenciés"}));
     QStringList grid3;
     for (int i = 0; i < int(std::size(kGrid3Columns)); ++i)
         grid3.append(text({kGrid3FirstText + i, kGrid3Columns[i]}));
     grid3Headings_->setHeadings(grid3);
-    command5_->setText(text({148, "Tête Série"}));
+    command5_->setText(literal({148, "Tête Série"}));
 
     if (!texts.failure().ok())
         failures.append(tr("The captions stay untranslated: %1").arg(texts.failure().error().message));

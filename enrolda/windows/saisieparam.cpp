@@ -142,7 +142,9 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
         frame = new QGroupBox(caption, this);
         frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Caption"));
         grid = named(new QTableView(frame), name);
+        grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         (new QVBoxLayout(frame))->addWidget(grid);
         frame->hide();
     };
@@ -211,7 +213,7 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
     layout->addWidget(frame5_);
     layout->addLayout(tables);
     layout->addLayout(grids, 1);
-    resize(640, 330);
+    resize(660, 280);
 
     Form_Load();
 }
@@ -255,19 +257,22 @@ void SAISIEPARAM::translate(QStringList& failures)
     auto set = [&texts](auto* widget, int number, const char* design) {
         widget->setText(texts.text(kForme, number, QString::fromUtf8(design)));
     };
-    set(option1Double_, 6, "Double repechage");
-    set(option1Simple_, 7, "Simple repechage");
+    auto setLiteral = [&texts](auto* widget, int number, const char* design) {
+        widget->setText(EnroldaTexts::literal(texts.text(kForme, number, QString::fromUtf8(design))));
+    };
+    setLiteral(option1Double_, 6, "Double repechage");
+    setLiteral(option1Simple_, 7, "Simple repechage");
     set(label1_, 2, "Langue :");
-    set(check1_, 4, "Poule O/N");
-    set(check2_, 5, "Repechage O/N");
+    setLiteral(check1_, 4, "Poule O/N");
+    setLiteral(check2_, 5, "Repechage O/N");
     set(label2_, 3, "Niveau");
     set(label3_, 11, "Base de donnée");
     set(label8_, 8, "Nb CBT minimum:");
-    grid1Frame_->setTitle(texts.text(kForme, 40, QStringLiteral("Base de donnée Poids")));
-    grid2Frame_->setTitle(texts.text(kForme, 20, QStringLiteral("Base de donnée Clubs")));
-    set(command1_, 10, "End");
-    set(check3_, 17, "Modifier la base de donnée Poids");
-    set(check4_, 18, "Modifier la base de donnée Clubs");
+    grid1Frame_->setTitle(EnroldaTexts::literal(texts.text(kForme, 40, QStringLiteral("Base de donnée Poids"))));
+    grid2Frame_->setTitle(EnroldaTexts::literal(texts.text(kForme, 20, QStringLiteral("Base de donnée Clubs"))));
+    setLiteral(command1_, 10, "End");
+    setLiteral(check3_, 17, "Modifier la base de donnée Poids");
+    setLiteral(check4_, 18, "Modifier la base de donnée Clubs");
     set(label4_, 13, "Report");
     set(label5_, 15, "Système");
     setWindowTitle(texts.text(kForme, 8100, QStringLiteral("Paramêtres")));
