@@ -22,6 +22,7 @@ constexpr int kTexteVersTableau1 = 501;
 constexpr double kPortraitSheetWidth = 200;
 constexpr double kLandscapeSheetWidth = 287;
 constexpr double kMillimetresPerMetre = 1000;
+const QColor kLineColour(150, 150, 150);
 }  // namespace
 
 Form5::Form5(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent)
@@ -79,6 +80,8 @@ void Form5::drawLines()
         platform::PageCanvas canvas(backend);
         canvas.setScaleMode(platform::ScaleMode::Millimetres);
         canvas.setScaleHeight(sheet.scaleHeight);
+        // Behind the names, lighter than on paper, so that the names stay legible.
+        canvas.setForeColor(kLineColour);
         BracketSheet::drawBracketLines(canvas, competitors_, canvas.scaleWidth());
         // The lines only decorate the screen: a failed drawing leaves it plain.
         (void)canvas.endDoc();
