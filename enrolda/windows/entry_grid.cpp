@@ -87,6 +87,12 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
     }
 }
 
+void EntryGrid::setTextLookup(TextLookup texts)
+{
+    texts_ = std::move(texts);
+    panelLabels_.clear();
+}
+
 QString EntryGrid::text(int number, const QString& design) const
 {
     return texts_ ? texts_(number, design) : design;
@@ -300,8 +306,10 @@ void EntryGrid::DBGrid1_RowColChange()
     if (column == eg::kAucuneColonne)
         return;
     auto number = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString(); };
-    Q_EMIT statusPanelsChanged({text(kTexteNbPoids, QString::fromUtf8(kNbPoids)) + QLatin1Char(' ') + QString::number(counts.parPoids),
-                                text(kTexteNbPays, QString::fromUtf8(kNbPays)) + QLatin1Char(' ') + QString::number(counts.parIr),
+    if (panelLabels_.isEmpty())
+        panelLabels_ = {text(kTexteNbPoids, QString::fromUtf8(kNbPoids)), text(kTexteNbPays, QString::fromUtf8(kNbPays))};
+    Q_EMIT statusPanelsChanged({panelLabels_[0] + QLatin1Char(' ') + QString::number(counts.parPoids),
+                                panelLabels_[1] + QLatin1Char(' ') + QString::number(counts.parIr),
                                 QLatin1Char(' ') + number(counts.parGroupe), QLatin1Char(' ') + number(counts.total)});
 
     if (clubList_)

@@ -61,7 +61,8 @@ public:
     void setLicenceList(QWidget* list) { licenceList_ = list; }
     // Null turns the licence features off (a base that could not be opened).
     void setLicenceBase(LicenceBase* base) { licenceBase_ = base; }
-    void setTextLookup(TextLookup texts) { texts_ = std::move(texts); }
+    // The panel labels are looked up once per lookup set, not at every move.
+    void setTextLookup(TextLookup texts);
     // The base folder (a path of this system) holding FLAGS.
     void setBaseFolder(const QString& folder) { baseFolder_ = folder; }
     // gSaisieChargee: the main window has loaded; the licence look-ups wait for it.
@@ -113,6 +114,7 @@ private:
     QWidget* licenceList_ = nullptr;
     LicenceBase* licenceBase_ = nullptr;
     TextLookup texts_;
+    QStringList panelLabels_;
     QString baseFolder_;
     bool loaded_ = false;
     QList<QMetaObject::Connection> weightConnections_;
