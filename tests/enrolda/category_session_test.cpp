@@ -9,15 +9,6 @@ using enrolda_test::EnroldaFolders;
 
 const QDate kToday(2024, 3, 5);
 
-// The 21 fields of a category file, as the shared format defines them.
-const QList<test_dbf::Field> kCategoryFields = {
-    {"PDS", 'C', 2},       {"GROUPE", 'C', 1},    {"NBGROUPE", 'C', 2}, {"DEP", 'C', 2},
-    {"QUOTA", 'C', 3},     {"BONUS", 'C', 2},     {"IR", 'C', 3},       {"LIGUE", 'C', 10},
-    {"CLUB", 'C', 15},     {"NOM", 'C', 20},      {"GRADE", 'C', 2},    {"PI", 'C', 2},
-    {"PN", 'C', 2},        {"XTYPE", 'C', 1},     {"AGE", 'C', 1},      {"SEXE", 'C', 1},
-    {"DATENAIS", 'D', 8},  {"NLICENCE", 'C', 16}, {"NPOIDS", 'C', 4},   {"controle", 'C', 1},
-    {"PLACE", 'C', 1},
-};
 
 struct AgeCase {
     const char* name;
@@ -71,7 +62,7 @@ TEST(CategorySession, MenSeniorsInAnEmptyFolderCreatesTheFileAndItsTitles)
     EXPECT_EQ(session.dirx(), folders.competition());
     EXPECT_EQ(session.indexFichier(), 0);
 
-    QByteArray expected = test_dbf::header(kCategoryFields, 0, 124, 3, 5);
+    QByteArray expected = test_dbf::header(enrolda_test::kCategoryFields, 0, 124, 3, 5);
     expected.append(test_dbf::kEndMark);
     EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(chemin)));
 

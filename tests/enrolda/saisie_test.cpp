@@ -58,6 +58,7 @@ protected:
     std::unique_ptr<saisie> window_;
 };
 
+
 const char* const kAllKeys[] = {"key_imprime",  "key_importe", "key_sauve",     "key_trier",    "key_tirage",
                                 "key_detruire", "key_base",    "key_PARAMETRE", "KEY_RESULTAT", "Key_Quitte"};
 
@@ -118,8 +119,13 @@ TEST_F(SaisieTest, MenSeniorsCreatesTheCategoryAndTheTitleBoxesWriteItsTitles)
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 
     ASSERT_TRUE(QFile::exists(competitionFile("MSEN.DBF")));
-    QByteArray dbf = test_files::read(competitionFile("MSEN.DBF"));
+    // The empty 21-field table of the shared format, dated today.
+    const QByteArray dbf = test_files::read(competitionFile("MSEN.DBF"));
     ASSERT_EQ(dbf.size(), 706);
+    const QDate today = QDate::currentDate();
+    QByteArray expected = test_dbf::header(enrolda_test::kCategoryFields, 0, today.year() - 1900, today.month(), today.day());
+    expected.append(test_dbf::kEndMark);
+    EXPECT_TRUE(test_files::sameBytes(expected, dbf));
     EXPECT_EQ(test_files::read(competitionFile("MSEN.par")), "\r\n\r\n");
     EXPECT_EQ(state_.category.gNomTable(), "MSEN");
     EXPECT_TRUE(tabs()->isTabEnabled(1));
