@@ -7,6 +7,7 @@
 #include "enrolda/logic/settings_location.h"
 #include "platform/database.h"
 #include "tests/common/dbf_bytes.h"
+#include "tests/enrolda/category_fixture.h"
 #include "tests/common/test_files.h"
 
 #include <QDir>
@@ -66,16 +67,6 @@ inline const QList<test_dbf::Field> kClubFields = {
 inline const QList<QList<QByteArray>> kClubRows = {
     {"Judo Club Nord", "59", "NORD", "N", "1", "1"},
     {"Dojo Alpin", "38", "ALPES", "SE", "2", "2"},
-};
-
-// The 21 fields of a category file, as the shared format defines them.
-inline const QList<test_dbf::Field> kCategoryFields = {
-    {"PDS", 'C', 2},       {"GROUPE", 'C', 1},    {"NBGROUPE", 'C', 2}, {"DEP", 'C', 2},
-    {"QUOTA", 'C', 3},     {"BONUS", 'C', 2},     {"IR", 'C', 3},       {"LIGUE", 'C', 10},
-    {"CLUB", 'C', 15},     {"NOM", 'C', 20},      {"GRADE", 'C', 2},    {"PI", 'C', 2},
-    {"PN", 'C', 2},        {"XTYPE", 'C', 1},     {"AGE", 'C', 1},      {"SEXE", 'C', 1},
-    {"DATENAIS", 'D', 8},  {"NLICENCE", 'C', 16}, {"NPOIDS", 'C', 4},   {"controle", 'C', 1},
-    {"PLACE", 'C', 1},
 };
 
 inline QByteArray dbfBytes(const QList<test_dbf::Field>& fields, const QList<QList<QByteArray>>& rows)
