@@ -24,8 +24,8 @@
 namespace {
 
 using enrolda::DrawOutput;
-using enrolda_test::Competitor;
-using enrolda_test::DrawFixture;
+using draw_output_test::Competitor;
+using draw_output_test::DrawFixture;
 using platform::MessageAnswer;
 using platform::MessageRequest;
 

@@ -28,7 +28,7 @@
 namespace {
 
 using enrolda::DrawController;
-using enrolda_test::DrawFixture;
+using draw_output_test::DrawFixture;
 using platform::MessageAnswer;
 using platform::MessageRequest;
 
@@ -101,7 +101,7 @@ QSet<QByteArray> slotNames(const QByteArray& file)
 QSet<QByteArray> namesOf(const DrawFixture& f)
 {
     QSet<QByteArray> names;
-    for (const enrolda_test::Competitor& c : f.competitors)
+    for (const draw_output_test::Competitor& c : f.competitors)
         names.insert(c.nom);
     return names;
 }
@@ -152,7 +152,7 @@ TEST(DrawChain, ABracketDrawnThroughTheDialogsIsSavedPrintedAndShown)
     // Each competitor once on the screen: code and the first 8 letters.
     ASSERT_EQ(shown.size(), 24);
     QSet<QString> expected;
-    for (const enrolda_test::Competitor& c : f.competitors)
+    for (const draw_output_test::Competitor& c : f.competitors)
         expected.insert(QStringLiteral("CLU  ") + QString::fromLatin1(c.nom.left(8)));
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()), expected);
     EXPECT_EQ(red, 1);

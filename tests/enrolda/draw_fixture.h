@@ -17,7 +17,13 @@
 
 #include <gtest/gtest.h>
 
-namespace enrolda_test {
+// A namespace of its own, so that no helper here can clash with those of
+// the other Enrolda fixtures in the one test program.
+namespace draw_output_test {
+
+using enrolda_test::CategoryRow;
+using enrolda_test::EnroldaFolders;
+using enrolda_test::writeCategory;
 
 struct Competitor {
     QByteArray club;   // 15 bytes as the file holds them (blank-padded)
@@ -125,4 +131,4 @@ public:
     QList<Competitor> competitors;
 };
 
-}  // namespace enrolda_test
+}  // namespace draw_output_test
