@@ -3,6 +3,7 @@
 #include "platform/record_file.h"
 
 #include "tests/common/test_files.h"
+#include "tests/support/child_test_process.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@ namespace {
 // until its standard input closes.
 constexpr char kChildPathVariable[] = "JUDO_LOCK_CHILD_PATH";
 constexpr char kChildKindVariable[] = "JUDO_LOCK_CHILD_KIND";
-constexpr char kChildReady[] = "CHILD HOLDS THE FILE";
 
 TEST(FileLockChild, DISABLED_HoldOpenUntilStdinCloses)
 {
@@ -45,51 +45,18 @@ TEST(FileLockChild, DISABLED_HoldOpenUntilStdinCloses)
         ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
         record = std::move(opened).value();
     }
-    std::printf("\n%s\n", kChildReady);
-    std::fflush(stdout);
-    while (std::fgetc(stdin) != EOF) {
-    }
+    test_support::announceAndWaitForStdinToClose();
 }
 
 // Starts the child on path and waits until it holds the file.
-class Holder {
+class Holder : public test_support::ChildTestProcess {
 public:
     Holder(const QString& path, const QString& kind)
+        : ChildTestProcess(QStringLiteral("FileLockChild.DISABLED_HoldOpenUntilStdinCloses"),
+                           {{QString::fromLatin1(kChildPathVariable), path},
+                            {QString::fromLatin1(kChildKindVariable), kind}})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildPathVariable), path);
-        env.insert(QString::fromLatin1(kChildKindVariable), kind);
-        process_.setProcessEnvironment(env);
-        process_.setProgram(QCoreApplication::applicationFilePath());
-        process_.setArguments({QStringLiteral("--gtest_filter=FileLockChild.DISABLED_HoldOpenUntilStdinCloses"),
-                               QStringLiteral("--gtest_also_run_disabled_tests")});
-        process_.start();
-        QByteArray output;
-        while (!output.contains(kChildReady) && process_.waitForReadyRead(10000))
-            output += process_.readAllStandardOutput();
-        ready_ = output.contains(kChildReady);
-        if (!ready_)
-            output_ = output + process_.readAllStandardError();
     }
-    ~Holder() { stop(); }
-
-    bool ready() const { return ready_; }
-    std::string output() const { return output_.toStdString(); }
-
-    void stop()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(10000))
-            process_.kill();
-        process_.waitForFinished();
-    }
-
-private:
-    QProcess process_;
-    bool ready_ = false;
-    QByteArray output_;
 };
 
 // Content the held file starts with: one 91-byte draw record, or a small
