@@ -35,6 +35,9 @@ public:
     // The first failure since construction; ok when none.
     const platform::Status& failure() const { return failure_; }
 
+    // The lookup in the chosen language, for windows that take it directly.
+    const common::Texte_Langue& lookup() const { return lookup_; }
+
 private:
     common::Texte_Langue lookup_;
     platform::Status failure_;

@@ -259,6 +259,11 @@ platform::Result<bool> LicenceBase::findNameAtOrAfter(const QString& text)
     return findFirst(QStringLiteral("WHERE Nom >= ? ORDER BY Nom, rowid LIMIT 1"), {text});
 }
 
+platform::Result<bool> LicenceBase::moveTo(qint64 id)
+{
+    return findFirst(QStringLiteral("WHERE rowid = ?"), {id});
+}
+
 QVariantList LicenceBase::values(const Licence& l)
 {
     auto text = [](const QString& value, int champ) { return textValue(value, fmt::kChamps[champ].largeur); };

@@ -78,6 +78,10 @@ public:
     // greater than or equal to `text`.
     platform::Result<bool> findNameAtOrAfter(const QString& text);
 
+    // The licence list's click: the row `id` becomes the current row. Returns
+    // whether it exists (a row deleted meanwhile sets the no-match flag).
+    platform::Result<bool> moveTo(qint64 id);
+
     // Adds a row; texts are cut to their field widths. Returns the new row's
     // id. The view does not move.
     platform::Result<qint64> add(const Licence& licence);

@@ -4,18 +4,31 @@
 #include "common/fichier_categorie.h"
 #include "enrolda/logic/enrolda_ini_format.h"
 #include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/entry_grid_model.h"
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/licence_list_model.h"
+#include "enrolda/logic/licence_number_entry.h"
+#include "enrolda/logic/tirnt1281.h"
 #include "enrolda/logic/weight_class_model.h"
+#include "enrolda/windows/bracket_screens.h"
+#include "enrolda/windows/draw_controller.h"
 #include "enrolda/windows/edition_artwork.h"
+#include "enrolda/windows/entry_grid.h"
 #include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/form10.h"
 #include "enrolda/windows/heading_proxy_model.h"
 #include "enrolda/windows/saisieparam.h"
 #include "platform/dbf_table_model.h"
 #include "platform/folder_lookup.h"
+#include "platform/print/print_destination.h"
+#include "platform/system_clock.h"
+#include "platform/system_random_source.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,10 +36,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -38,7 +52,7 @@ namespace enrolda {
 
 namespace {
 
-using Champ = common::Fichier_Categorie::Champ;
+namespace eg = entry_grid;
 constexpr const char* kForme = EnroldaTexts::kFormeSaisie;
 
 constexpr char kVersion[] = "Version 1.0";
@@ -56,24 +70,6 @@ constexpr Caption kOption3[] = {{133, "Tableau"}, {134, "Poule"}, {135, "Tableau
 constexpr Caption kTabs[] = {{109, "Compétition"}, {110, "Engagement"}, {111, "Tirage au sort"}};
 constexpr const char* kSexes[] = {"F", "M"};
 
-// The entry grid's columns: heading text 151 + column, design heading, field.
-struct GridColumn {
-    const char* design;
-    Champ field;
-    bool shown;
-};
-constexpr GridColumn kGrid1Columns[] = {
-    {"pds", Champ::PDS, true},        {"Select", Champ::GROUPE, true},   {"Nom", Champ::NOM, true},
-    {"Club", Champ::CLUB, true},      {"Dép.", Champ::DEP, true},        {"Ligue", Champ::LIGUE, true},
-    {"IR", Champ::IR, true},          {"Gde", Champ::GRADE, true},       {"Pl.", Champ::PI, true},
-    {"TS", Champ::PN, true},          {"OK", Champ::XTYPE, true},        {"Poids", Champ::NPOIDS, true},
-    {"Bonus", Champ::BONUS, false},   {"Quota", Champ::QUOTA, false},    {"Sexe", Champ::SEXE, false},
-    {"age", Champ::AGE, false},       {"Ne Le", Champ::DATENAIS, true},  {"Clef", Champ::NLICENCE, true},
-};
-constexpr int kGrid1FirstText = 151;
-constexpr int kGrid1Select = 1;
-constexpr int kGrid1Grade = 7;
-
 constexpr const char* kGrid2Columns[] = {"Nom du Club", "Dép.", "Ligue", "IR"};
 constexpr const char* kGrid2Fields[] = {common::ClubTable::kNom, common::ClubTable::kDep,
                                         common::ClubTable::kLigue, common::ClubTable::kIr};
@@ -81,6 +77,9 @@ constexpr int kGrid2FirstText = 171;
 constexpr int kGrid2Ligue = 2;
 constexpr const char* kGrid3Columns[] = {"Nom", "Code", "Olym. Code"};
 constexpr int kGrid3FirstText = 201;
+
+// The flag picture beside the licence-number box.
+constexpr QSize kFlagSize(48, 32);
 
 // The toolbar: the button's position (the others are separators), its key,
 // design tooltip and text number, its icon, and whether its window exists in
@@ -99,7 +98,7 @@ struct ToolbarKey {
 constexpr int kLastSwitchedButton = 14;
 
 const ToolbarKey kToolbar[] = {
-    {1, "key_imprime", "Imprimer", 1, QStyle::SP_FileDialogDetailedView, false},
+    {1, "key_imprime", "Imprimer", 1, QStyle::SP_FileDialogDetailedView, true},
     {3, "key_importe", "Ajouter d' Athlètes", 2, QStyle::SP_FileDialogNewFolder, false},
     {4, "key_sauve", "Enregistrer les séléctionnés", 3, QStyle::SP_DialogSaveButton, false},
     {7, "key_trier", "Trier", 5, QStyle::SP_ArrowDown, false},
@@ -117,6 +116,19 @@ saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), stat
 {
     setObjectName(QStringLiteral("saisie"));
     setWindowTitle(QStringLiteral("Tirage au Sort"));
+    tirage_ = std::make_unique<TIRNT1281>();
+    random_ = std::make_unique<platform::SystemRandomSource>();
+    clock_ = std::make_unique<platform::SystemClock>();
+    draw_ = std::make_unique<DrawController>(state_, *tirage_, *random_, this);
+    screens_ = std::make_unique<BracketScreens>(state_, *random_, *clock_, this);
+    if (platform::PrintDestination::printerAvailable()) {
+        // One printer for the count window's set-up and the bracket sheets.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        draw_->setPrinter(printer_.get());
+        screens_->setPrinter(printer_.get());
+    }
+    draw_->setDrawnHandler([this](TIRNT1281& tirage) { return screens_->Affiche_Tableau(tirage); });
+    draw_->setCategoryChanged([this] { rereadCategory(); });
     buildToolbar();
 
     tabs_ = new QTabWidget(this);
@@ -133,7 +145,16 @@ saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), stat
     Form_Load();
 }
 
-saisie::~saisie() = default;
+saisie::~saisie()
+{
+    // The grid's companions and model go before the grid itself; it must not
+    // reach them while it is torn down.
+    dbGrid1_->bind(nullptr);
+    dbGrid1_->setLicenceBase(nullptr);
+    dbGrid1_->setClubList(nullptr, nullptr);
+    dbGrid1_->setWeightList(nullptr);
+    data7_->setBase(nullptr);
+}
 
 void saisie::buildToolbar()
 {
@@ -262,6 +283,7 @@ void saisie::buildEntryTab(QWidget* tab)
     label4_->setObjectName(QStringLiteral("Label4"));
     text4_ = new QLineEdit(tab);
     text4_->setObjectName(QStringLiteral("Text4"));
+    connect(text4_, &QLineEdit::returnPressed, this, &saisie::Text4_Enter);
     frame4_ = new QGroupBox(QStringLiteral("Nom && prénom"), tab);
     frame4_->setObjectName(QStringLiteral("Frame4"));
     text3_ = new QLineEdit(frame4_);
@@ -270,15 +292,19 @@ void saisie::buildEntryTab(QWidget* tab)
     (new QHBoxLayout(frame4_))->addWidget(text3_);
     command5_ = new QPushButton(QStringLiteral("Tête Série"), tab);
     command5_->setObjectName(QStringLiteral("Command5"));
+    image9_ = new QLabel(tab);
+    image9_->setObjectName(QStringLiteral("Image9"));
+    image9_->setFixedSize(kFlagSize);
+    image9_->setScaledContents(true);
 
     dbGrid1Frame_ = new QGroupBox(QStringLiteral("Fichier des Combattant(e)s"), tab);
     dbGrid1Frame_->setObjectName(QStringLiteral("DBGrid1Caption"));
-    dbGrid1_ = new QTableView(dbGrid1Frame_);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    dbGrid1_ = new EntryGrid(dbGrid1Frame_);
     (new QVBoxLayout(dbGrid1Frame_))->addWidget(dbGrid1_);
     grid1Headings_ = new HeadingProxyModel(this);
-    dbGrid1_->setModel(grid1Headings_);
+    dbGrid1_->bind(nullptr, grid1Headings_);
     dbGrid1_->verticalHeader()->setDefaultSectionSize(dbGrid1_->fontMetrics().height() + 6);
+    connect(command5_, &QPushButton::clicked, dbGrid1_, &EntryGrid::Command5_Click);
 
     data1_ = new WeightClassModel(this);
     dbList1_ = new QListView(tab);
@@ -287,6 +313,7 @@ void saisie::buildEntryTab(QWidget* tab)
     dbList1_->setToolTip(QStringLiteral("Double clic : changer le poids du combattant"));
     dbList1_->setMaximumWidth(110);
     dbList1_->hide();
+    dbGrid1_->setWeightList(dbList1_);
 
     dbGrid2_ = new QTableView(tab);
     dbGrid2_->setObjectName(QStringLiteral("DBGrid2"));
@@ -298,21 +325,42 @@ void saisie::buildEntryTab(QWidget* tab)
     dbGrid2_->setModel(grid2Headings_);
     dbGrid2_->verticalHeader()->hide();
     dbGrid2_->verticalHeader()->setDefaultSectionSize(dbGrid2_->fontMetrics().height() + 6);
+    dbGrid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    // The licence base comes with the licence look-ups; its grid shows its
-    // headings meanwhile (the settings load hides it).
+    // The licence list: read-only, its current row the base's current licence.
     dbGrid3Frame_ = new QGroupBox(QStringLiteral("Fichier des licenciés"), tab);
     dbGrid3Frame_->setObjectName(QStringLiteral("DBGrid3Caption"));
     dbGrid3_ = new QTableView(dbGrid3Frame_);
     dbGrid3_->setObjectName(QStringLiteral("DBGrid3"));
     (new QVBoxLayout(dbGrid3Frame_))->addWidget(dbGrid3_);
+    data7_ = new LicenceListModel(this);
+    data7_->setObjectName(QStringLiteral("Data7"));
     grid3Headings_ = new HeadingProxyModel(this);
-    grid3Headings_->setSourceModel(new QStandardItemModel(0, int(std::size(kGrid3Columns)), this));
+    grid3Headings_->setSourceModel(data7_);
     dbGrid3_->setModel(grid3Headings_);
+    dbGrid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbGrid3_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbGrid3_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbGrid3_->verticalHeader()->hide();
+    dbGrid3_->verticalHeader()->setDefaultSectionSize(dbGrid3_->fontMetrics().height() + 6);
+    dbGrid3_->horizontalHeader()->setStretchLastSection(true);
+    connect(dbGrid3_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &saisie::DBGrid3_RowChange);
+    connect(dbGrid1_, &EntryGrid::licenceMoved, this, &saisie::followLicence);
+    connect(dbGrid1_, &EntryGrid::flagChanged, this, &saisie::showFlag);
 
     statusBar1_ = new QStatusBar(tab);
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar1_->setSizeGripEnabled(false);
+    for (const QString& t : EntryGrid::initialPanels()) {
+        auto* panel = new QLabel(t, statusBar1_);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size() + 1));
+        statusBar1_->addWidget(panel, 1);
+        panels_ << panel;
+    }
+    connect(dbGrid1_, &EntryGrid::statusPanelsChanged, this, [this](const QStringList& texts) {
+        for (int i = 0; i < panels_.size() && i < texts.size(); ++i)
+            panels_[i]->setText(texts[i]);
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(label4_);
@@ -320,6 +368,7 @@ void saisie::buildEntryTab(QWidget* tab)
     top->addWidget(frame4_);
     top->addWidget(command5_);
     top->addStretch();
+    top->addWidget(image9_);
 
     auto* side = new QVBoxLayout;
     side->addWidget(dbGrid2_, 1);
@@ -371,7 +420,12 @@ void saisie::Form_Load()
     tabs_->setTabEnabled(1, false);
     tabs_->setTabEnabled(2, false);
     state_.gSaisieChargee = true;
+    dbGrid1_->setLoaded(true);
+    dbGrid1_->setBaseFolder(baseFolder());
+    dbGrid1_->setTextLookup(
+        [this](int number, const QString& design) { return EnroldaTexts(state_.settings).text(kForme, number, design); });
 
+    openLicenceBase(failures);
     bindClubTable(failures);
     translateCaptions(failures);
 
@@ -448,8 +502,8 @@ void saisie::translateCaptions(QStringList& failures)
     }
     dbList1_->setToolTip(text({131, "Double clic : changer le poids du combattant"}));
     QStringList grid1;
-    for (int i = 0; i < int(std::size(kGrid1Columns)); ++i)
-        grid1.append(text({kGrid1FirstText + i, kGrid1Columns[i].design}));
+    for (const eg::ColonneDef& column : eg::kColonnes)
+        grid1.append(text({column.texte, column.entete}));
     grid1Headings_->setHeadings(grid1);
     label4_->setText(text({145, "Saisie du n° de Licence"}));
     QStringList grid2;
@@ -473,6 +527,7 @@ void saisie::bindClubTable(QStringList& failures)
     const QString name = QString::fromLatin1(common::ClubTable::kNomFichier);
     auto table = platform::DbfTable::open(QDir(folder).filePath(platform::findInFolder(folder, name).value_or(name)),
                                           platform::DbfTable::OpenMode::ReadWrite);
+    dbGrid1_->setClubList(nullptr, nullptr);
     clubOrder_->setSourceModel(nullptr);
     data3_.reset();
     if (!table) {
@@ -493,6 +548,7 @@ void saisie::bindClubTable(QStringList& failures)
         failures.append(lu.error().message);
     clubOrder_->setSourceModel(data3_.get());
     clubOrder_->sort(0);
+    dbGrid1_->setClubList(dbGrid2_, data3_.get());
 }
 
 void saisie::applyEditionPictures()
@@ -556,6 +612,12 @@ void saisie::Option2_Click(int index)
         report(classes.error().message);
 
     dbList1_->show();
+    if (licenceBase_) {
+        // The licence view is read again for each category, standing on its first row.
+        if (platform::Status lu = licenceBase_->reread(); !lu)
+            report(lu.error().message);
+        followLicence();
+    }
     applyLevelToGrids();
     tabs_->setTabEnabled(1, true);
     tabs_->setTabEnabled(2, true);
@@ -563,6 +625,7 @@ void saisie::Option2_Click(int index)
 
 void saisie::bindCategory()
 {
+    dbGrid1_->bind(nullptr, grid1Headings_);
     grid1Headings_->setSourceModel(nullptr);
     data2_.reset();
     data5_.reset();
@@ -571,10 +634,10 @@ void saisie::bindCategory()
         report(table.error().message);
         return;
     }
-    QList<int> columns;
-    for (const GridColumn& column : kGrid1Columns)
-        columns.append(int(column.field));
-    data2_ = std::make_unique<platform::DbfTableModel>(table.value(), columns);
+    auto grid = std::make_unique<EntryGridModel>(table.value());
+    grid->setContext({state_.category.gSexe(), state_.category.gCodeAge(), state_.settings.gControlePesee.trimmed()});
+    EntryGridModel* entry = grid.get();
+    data2_ = std::move(grid);
     data5_ = std::make_unique<platform::DbfTableModel>(table.value());
     for (platform::DbfTableModel* data : {data2_.get(), data5_.get()}) {
         if (platform::Status lu = data->refresh(); !lu) {
@@ -583,16 +646,183 @@ void saisie::bindCategory()
         }
     }
     grid1Headings_->setSourceModel(data2_.get());
-    for (int i = 0; i < int(std::size(kGrid1Columns)); ++i)
-        dbGrid1_->setColumnHidden(i, !kGrid1Columns[i].shown);
+    dbGrid1_->bind(entry, grid1Headings_);
+}
+
+QString saisie::baseFolder() const
+{
+    // The setting ends with its separator, as a prefix of file names does.
+    return QDir::cleanPath(platform::fromWindowsPath(state_.settings.gDossierBase));
+}
+
+void saisie::openLicenceBase(QStringList& failures)
+{
+    dbGrid1_->setLicenceBase(nullptr);
+    dbGrid1_->setLicenceList(nullptr);
+    data7_->setBase(nullptr);
+    licenceBase_.reset();
+    dbGrid3Frame_->hide();
+
+    auto opened = LicenceBase::open(baseFolder());
+    // Without its base the box has nothing to look a number up in.
+    label4_->setEnabled(opened.ok());
+    text4_->setEnabled(opened.ok());
+    if (!opened) {
+        failures.append(tr("%1\nLicence numbers and names are not looked up until the base can be opened.")
+                            .arg(opened.error().message));
+        return;
+    }
+    licenceBase_ = std::make_unique<LicenceBase>(std::move(opened).value());
+    dbGrid1_->setLicenceBase(licenceBase_.get());
+    dbGrid1_->setLicenceList(dbGrid3Frame_);
+    followLicence();
+}
+
+void saisie::followLicence()
+{
+    platform::Status read = data7_->setBase(licenceBase_.get());
+    if (!read && !licenceListFailureShown_) {
+        // Told once: the look-up runs at every letter typed.
+        licenceListFailureShown_ = true;
+        report(read.error().message);
+    }
+    const int row = data7_->currentRow();
+    followingLicence_ = true;
+    if (row >= 0) {
+        const QModelIndex current = grid3Headings_->index(row, LicenceListModel::Nom);
+        dbGrid3_->setCurrentIndex(current);
+        dbGrid3_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    } else {
+        dbGrid3_->setCurrentIndex({});
+    }
+    followingLicence_ = false;
+}
+
+void saisie::DBGrid3_RowChange(const QModelIndex& current)
+{
+    if (followingLicence_ || !current.isValid() || !licenceBase_)
+        return;
+    if (platform::Status moved = data7_->select(current.row()); !moved)
+        report(moved.error().message);
+}
+
+void saisie::showFlag(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        image9_->clear();
+        return;
+    }
+    // A picture that cannot be read leaves the one shown.
+    QPixmap flag;
+    if (flag.load(path))
+        image9_->setPixmap(flag);
+}
+
+void saisie::Text4_Enter()
+{
+    if (!licenceBase_ || !data2_ || !state_.category.isOpen())
+        return;
+    // The number's row is appended to the file: what the grid holds goes first.
+    if (!commitGrid())
+        return;
+
+    LicenceNumberEntry::Context context{state_.category.gCheminFichier(), state_.category.gSexe(),
+                                        state_.category.gCodeAge().left(1), std::nullopt};
+    const QString selected = dbList1_->currentIndex().data().toString();
+    for (const common::Catpoids::WeightClass& weight : data1_->weightClasses()) {
+        if (!selected.isEmpty() && weight.label == selected) {
+            context.weight = SelectedWeight{QString::number(weight.code), weight.label};
+            break;
+        }
+    }
+    const QString typed = text4_->text();
+    auto outcome = LicenceNumberEntry::Text4_Enter(*licenceBase_, typed, context);
+    followLicence();
+    if (!outcome) {
+        report(outcome.error().message);
+        return;
+    }
+    switch (outcome.value()) {
+    case LicenceNumberEntry::Outcome::AlreadyInFile:
+        platform::Dialogs::message(this, LicenceNumberEntry::kDejaDansLeFichier);
+        break;
+    case LicenceNumberEntry::Outcome::Added: {
+        rereadCategory();
+        // The grid shows the new competitor: the last row of that number.
+        const QString key = LicenceBase::licenceNumberKey(typed);
+        auto* entry = dbGrid1_->entryModel();
+        for (int row = entry ? entry->rowCount() - 1 : -1; row >= 0; --row) {
+            if (entry->cell(row, eg::Clef).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+                dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(row, eg::Nom));
+                dbGrid1_->scrollTo(dbGrid1_->currentIndex());
+                break;
+            }
+        }
+        break;
+    }
+    case LicenceNumberEntry::Outcome::NotInBase:
+    case LicenceNumberEntry::Outcome::OtherSex:
+        break;
+    }
+    if (LicenceNumberEntry::clearsBox(outcome.value()))
+        text4_->clear();
+}
+
+bool saisie::commitGrid()
+{
+    if (!data2_ || !data2_->hasPendingRow())
+        return true;
+    if (platform::Status written = data2_->submitRow(); !written) {
+        report(written.error().message);
+        return false;
+    }
+    return true;
+}
+
+void saisie::rereadCategory()
+{
+    for (platform::DbfTableModel* data : {data2_.get(), data5_.get()}) {
+        if (!data)
+            continue;
+        if (platform::Status lu = data->refresh(); !lu) {
+            report(lu.error().message);
+            return;
+        }
+    }
+}
+
+void saisie::startDraw()
+{
+    // The draw reads the category file as stored.
+    if (!commitGrid())
+        return;
+    if (data5_) {
+        if (platform::Status lu = data5_->refresh(); !lu)
+            report(lu.error().message);
+    }
+    draw_->start(text1_->text(), text2_->text());
+}
+
+void saisie::showLists()
+{
+    if (!state_.category.isOpen() || !commitGrid())
+        return;
+    EnroldaTexts texts(state_.settings);
+    const QString chemin = state_.category.gCheminFichier();
+    Form10::Context context{{chemin, platform::fromWindowsPath(state_.settings.gDossierReport), text1_->text(),
+                             state_.settings.gLangue},
+                            QFileInfo(chemin).absolutePath(),
+                            state_.category.gNomTable()};
+    Form10 lists(context, &texts.lookup(), this);
+    platform::Dialogs::exec(lists);
 }
 
 void saisie::applyLevelToGrids()
 {
     const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
     dbGrid2_->setColumnHidden(kGrid2Ligue, international);
-    dbGrid1_->setColumnHidden(kGrid1Select, international);
-    dbGrid1_->setColumnHidden(kGrid1Grade, international);
+    dbGrid1_->setColumnHidden(eg::Select, international);
+    dbGrid1_->setColumnHidden(eg::Gde, international);
 }
 
 void saisie::Option3_Click(int index)
@@ -629,8 +859,7 @@ void saisie::SSTab1_Click(int tab)
         tabs_->setTabEnabled(2, true);
         break;
     default:
-        // The draw windows start from here once the draw is part of the
-        // program; until then the tab shows its pictures.
+        startDraw();
         break;
     }
 }
@@ -642,8 +871,15 @@ void saisie::Toolbar1_ButtonClick(QAction* button)
         SAISIEPARAM parametres(state_, this);
         platform::Dialogs::exec(parametres);
         Form_Load();
+    } else if (key == QLatin1String("key_imprime")) {
+        showLists();
     } else if (key == QLatin1String("key_tirage")) {
-        tabs_->setCurrentIndex(2);
+        // Selecting the draw tab starts the draw; already there, the command
+        // starts it itself. Either way it starts once.
+        if (tabs_->currentIndex() != 2)
+            tabs_->setCurrentIndex(2);
+        else
+            startDraw();
     } else if (key == QLatin1String("Key_Quitte")) {
         close();
     }
@@ -671,6 +907,17 @@ bool saisie::eventFilter(QObject* watched, QEvent* event)
 
 void saisie::closeEvent(QCloseEvent* event)
 {
+    if (data2_ && data2_->hasPendingRow()) {
+        if (platform::Status written = data2_->submitRow(); !written) {
+            const QString question = tr("%1\n\nQuit without this competitor?").arg(written.error().message);
+            if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
+                                           platform::MessageIcon::Exclamation)
+                != platform::MessageAnswer::Yes) {
+                event->ignore();
+                return;
+            }
+        }
+    }
     event->accept();
     Q_EMIT programEnded();
 }

@@ -4,14 +4,18 @@
 // draw tab, and the toolbar that opens the other windows.
 //
 // What it does to files and settings lives in EnroldaState's plain classes
-// (the settings readers, CategorySession); the window keeps only its
-// controls and the models that bind them (Data1: weight classes, Data2 and
-// Data5: the open category file, Data3: the club table). Messages go through
-// platform::Dialogs. Controls carry the names other windows and tests use
-// (Option1_0, Option2_2, SSTab1, Text1, DBGrid1, ...); toolbar actions are
-// named by their keys.
+// (the settings readers, CategorySession); the window keeps its controls and
+// the models that bind them (Data1: weight classes, Data2: the open category
+// file under the entry grid, Data5: the same file for the draw, Data3: the
+// club table, Data7: the licence list over the licence base). Messages go
+// through platform::Dialogs. Controls carry the names other windows and tests
+// use (Option1_0, Option2_2, SSTab1, Text1, DBGrid1, Text4, ...); toolbar
+// actions are named by their keys.
 //
-// Does not own the state, which must outlive it. One UI thread.
+// Owns the licence base while it is open (a base that cannot be opened turns
+// the licence features off until the next load), the draw's working tables
+// (TIRNT1281) and the draw chain. Does not own the state, which must outlive
+// it. One UI thread.
 
 #include "enrolda/logic/edition_pictures.h"
 #include "enrolda/logic/enrolda_state.h"
@@ -21,6 +25,8 @@
 
 #include <array>
 #include <memory>
+
+class QPrinter;
 
 class QAction;
 class QGroupBox;
@@ -37,12 +43,20 @@ class QToolBar;
 
 namespace platform {
 class DbfTableModel;
+class SystemClock;
+class SystemRandomSource;
 }
 
 namespace enrolda {
 
+class BracketScreens;
+class DrawController;
+class EntryGrid;
 class FolderList;
 class HeadingProxyModel;
+class LicenceBase;
+class LicenceListModel;
+class TIRNT1281;
 class WeightClassModel;
 
 class saisie : public QMainWindow {
@@ -64,6 +78,10 @@ public:
     platform::DbfTableModel* data2() const { return data2_.get(); }
     platform::DbfTableModel* data5() const { return data5_.get(); }
     platform::DbfTableModel* data3() const { return data3_.get(); }
+    // The licence base; null while it is not open (licence features off).
+    LicenceBase* licenceBase() const { return licenceBase_.get(); }
+    LicenceListModel* data7() const { return data7_; }
+    TIRNT1281& tirage() const { return *tirage_; }
 
 Q_SIGNALS:
     // The operator closed the window or chose "Fin du Programme".
@@ -85,6 +103,9 @@ private:
     void SSTab1_Click(int tab);
     void Toolbar1_ButtonClick(QAction* button);
     void EnregistreFichierPar();
+    // Enter in the licence-number box.
+    void Text4_Enter();
+    void DBGrid3_RowChange(const QModelIndex& current);
 
     void setToolbarButtons(bool firstFourteen);
     void setAgeOptions(bool enabled);
@@ -93,6 +114,15 @@ private:
     void translateCaptions(QStringList& failures);
     void bindClubTable(QStringList& failures);
     void bindCategory();
+    QString baseFolder() const;
+    void openLicenceBase(QStringList& failures);
+    void followLicence();
+    void showFlag(const QString& path);
+    // Writes the grid's pending row; false (and told) when it cannot.
+    bool commitGrid();
+    void startDraw();
+    void rereadCategory();
+    void showLists();
     void applyEditionPictures();
     void applyLevelToGrids();
     void report(const QString& text);
@@ -117,7 +147,7 @@ private:
     std::array<QLabel*, EditionPictures::kPictureCount> images_{};
 
     QGroupBox* dbGrid1Frame_ = nullptr;
-    QTableView* dbGrid1_ = nullptr;
+    EntryGrid* dbGrid1_ = nullptr;
     QListView* dbList1_ = nullptr;
     QTableView* dbGrid2_ = nullptr;
     QGroupBox* dbGrid3Frame_ = nullptr;
@@ -128,6 +158,8 @@ private:
     QLineEdit* text3_ = nullptr;
     QPushButton* command5_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
+    QList<QLabel*> panels_;
+    QLabel* image9_ = nullptr;
 
     WeightClassModel* data1_ = nullptr;
     std::unique_ptr<platform::DbfTableModel> data2_;
@@ -137,6 +169,19 @@ private:
     QSortFilterProxyModel* clubOrder_ = nullptr;
     HeadingProxyModel* grid2Headings_ = nullptr;
     HeadingProxyModel* grid3Headings_ = nullptr;
+    std::unique_ptr<LicenceBase> licenceBase_;
+    LicenceListModel* data7_ = nullptr;
+    // Set while the list is moved to the base's current row, so that the
+    // move is not taken for the operator's.
+    bool followingLicence_ = false;
+    bool licenceListFailureShown_ = false;
+
+    std::unique_ptr<TIRNT1281> tirage_;
+    std::unique_ptr<platform::SystemRandomSource> random_;
+    std::unique_ptr<platform::SystemClock> clock_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<BracketScreens> screens_;
+    std::unique_ptr<DrawController> draw_;
 
     // A failed title write is told once, not at every keystroke.
     bool titleFailureShown_ = false;

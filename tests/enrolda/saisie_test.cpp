@@ -1,20 +1,33 @@
 #include "enrolda/windows/saisie.h"
 
+#include "common/fichier_categorie.h"
+#include "enrolda/logic/entry_grid_columns.h"
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/licence_list_model.h"
 #include "enrolda/logic/weight_class_model.h"
+#include "enrolda/windows/entry_grid.h"
 #include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/form10.h"
 #include "enrolda/windows/form15.h"
+#include "enrolda/windows/form7.h"
+#include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
 #include "enrolda/windows/saisieparam.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -51,6 +64,79 @@ protected:
     QAction* button(const char* key) { return child<QAction>(QString::fromLatin1(key)); }
     QTabWidget* tabs() { return child<QTabWidget>("SSTab1"); }
     QString competitionFile(const char* name) const { return QDir(folders_.competition()).filePath(name); }
+    QString licenceBasePath() const { return folders_.path("base") + QStringLiteral("/fichcbt.mdb"); }
+
+    // Men seniors open on the entry tab, the window shown and active so that
+    // keys reach the grid, the weight class `weight` chosen in the weight list.
+    void openEntryTab(int weight = 1)
+    {
+        option("Option1", 1)->click();
+        option("Option2", 0)->click();
+        tabs()->setCurrentIndex(1);
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        QListView* weights = child<QListView>("DBList1");
+        weights->setCurrentIndex(weights->model()->index(weight, 0));
+    }
+
+    enrolda::EntryGrid* grid() { return child<enrolda::EntryGrid>("DBGrid1"); }
+    QWidget* keyTarget() { return QApplication::focusWidget() ? QApplication::focusWidget() : grid(); }
+
+    // A new line below the last row, a name typed into it, then Enter.
+    void typeCompetitor(const QString& nom)
+    {
+        enrolda::EntryGrid* g = grid();
+        g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, enrolda::entry_grid::Nom));
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Down);
+        for (QChar c : nom)
+            QTest::keyClick(keyTarget(), c.toLatin1());
+        QTest::keyClick(keyTarget(), Qt::Key_Return);
+    }
+
+    // The rows of the category file as stored, one list of fields per row.
+    QList<QStringList> storedRows(const char* name)
+    {
+        QList<QStringList> rows;
+        auto table = platform::DbfTable::open(competitionFile(name), platform::DbfTable::OpenMode::ReadOnly);
+        EXPECT_TRUE(table.ok());
+        if (!table.ok())
+            return rows;
+        EXPECT_TRUE(table.value()
+                        .forEachRow([&rows](int, const QStringList& values) {
+                            rows << values;
+                            return true;
+                        })
+                        .ok());
+        return rows;
+    }
+
+    // Licences written straight into the base, past the code under test:
+    // CodeOlympique, Nom, Club, IR, Sexe, DATENAIS.
+    void seedLicences(const QList<QStringList>& rows)
+    {
+        {
+            auto created = enrolda::LicenceBase::open(folders_.path("base"));
+            ASSERT_TRUE(created.ok()) << created.error().message.toStdString();
+        }
+        const QString connection = QStringLiteral("saisie-test-licences");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(licenceBasePath());
+            ASSERT_TRUE(db.open());
+            for (const QStringList& r : rows) {
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, IR, Sexe, DATENAIS) "
+                                                     "VALUES (?, ?, ?, ?, ?, ?)")));
+                for (const QString& value : r)
+                    q.addBindValue(value);
+                ASSERT_TRUE(q.exec());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
 
     EnroldaFolders folders_;
     enrolda::EnroldaState state_;
@@ -238,14 +324,63 @@ TEST_F(SaisieTest, BackToTabZeroClearsTheChoice)
     EXPECT_TRUE(button("key_PARAMETRE")->isEnabled());
 }
 
-TEST_F(SaisieTest, DrawButtonSelectsTheDrawTab)
+// The draw starts once for each time the operator asks for it.
+TEST_F(SaisieTest, TheDrawStartsOnceFromTheTabOrTheToolbar)
 {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        int starts;
+    };
+    const Case cases[] = {
+        {"draw tab clicked", [this] { tabs()->setCurrentIndex(2); }, 1},
+        {"toolbar on the entry tab", [this] { button("key_tirage")->trigger(); }, 1},
+        {"draw tab, then the toolbar there",
+         [this] {
+             tabs()->setCurrentIndex(2);
+             button("key_tirage")->trigger();
+         },
+         2},
+    };
     open();
     option("Option1", 0)->click();
     option("Option2", 0)->click();
-    tabs()->setCurrentIndex(1);
-    button("key_tirage")->trigger();
-    EXPECT_EQ(tabs()->currentIndex(), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tabs()->setCurrentIndex(1);
+        platform::ScriptedDialogs dialogs;
+        for (int i = 0; i < c.starts; ++i) {
+            dialogs.driveWindow([](QDialog& window) {
+                EXPECT_NE(dynamic_cast<enrolda::Form7*>(&window), nullptr);
+                window.reject();
+            });
+        }
+        c.ask();
+        EXPECT_EQ(tabs()->currentIndex(), 2);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(dialogs.windows().size(), c.starts);
+    }
+}
+
+TEST_F(SaisieTest, TheDrawReadsTheRowBeingTyped)
+{
+    open();
+    openEntryTab();
+    enrolda::EntryGrid* g = grid();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    for (QChar c : QStringLiteral("PETIT Jean"))
+        QTest::keyClick(keyTarget(), c.toLatin1());
+    QTest::keyClick(keyTarget(), Qt::Key_Tab);
+    dialogs_.driveWindow([this](QDialog& window) {
+        const QList<QStringList> rows = storedRows("MSEN.DBF");
+        EXPECT_EQ(rows.size(), 1);
+        if (!rows.isEmpty())
+            EXPECT_EQ(rows[0].at(common::Fichier_Categorie::Champ::NOM), "PETIT Jean");
+        window.reject();
+    });
+    tabs()->setCurrentIndex(2);
+    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::Form7"}));
 }
 
 struct DrawModeCase {
@@ -337,6 +472,154 @@ TEST_F(SaisieTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
     ASSERT_EQ(dialogs_.messages().size(), 1);
     EXPECT_TRUE(dialogs_.messages().at(0).text.contains("BASEMUL.mdb"));
     EXPECT_EQ(option("Option1", 1)->text(), "Masculins");
+}
+
+using common::Fichier_Categorie::Champ;
+
+TEST_F(SaisieTest, NamesTypedInTheEntryGridAreStoredAndCounted)
+{
+    open();
+    openEntryTab(1);  // "-66"
+    EXPECT_TRUE(grid()->isVisibleTo(window_.get()));
+    EXPECT_EQ(child<QLabel>("Panel1")->text(), "Nb par Poids");
+
+    typeCompetitor(QStringLiteral("MARTIN Paul"));
+    typeCompetitor(QStringLiteral("DURAND Luc"));
+
+    const QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].at(Champ::NOM), "MARTIN Paul");
+    EXPECT_EQ(rows[1].at(Champ::NOM), "DURAND Luc");
+    for (const QStringList& row : rows) {
+        EXPECT_EQ(row.at(Champ::PDS), "2");
+        EXPECT_EQ(row.at(Champ::NPOIDS), "-66");
+        EXPECT_EQ(row.at(Champ::XTYPE), "Q");
+        EXPECT_EQ(row.at(Champ::SEXE), "M");
+        EXPECT_EQ(row.at(Champ::AGE), "S");
+    }
+    EXPECT_EQ(window_->data2()->rowCount(), 2);
+
+    // Moving in the grid counts the stored rows into the status bar.
+    grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Club));
+    EXPECT_EQ(child<QLabel>("Panel1")->text(), "nb/pds: 2");
+    EXPECT_EQ(child<QLabel>("Panel4")->text(), " 2");
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+}
+
+TEST_F(SaisieTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFeaturesAreOff)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"not a database", QByteArray("N° licence;Nom\r\n12345;MARTIN\r\n")},
+        {"an SQLite header over garbage", QByteArray("SQLite format 3\x00", 16) + QByteArray(4080, '\xA5')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        test_files::write(licenceBasePath(), bytes);
+        platform::ScriptedDialogs dialogs;
+        dialogs.answerMessage(platform::MessageAnswer::Ok);
+        open();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages().at(0).text.contains(licenceBasePath())) << dialogs.messages().at(0).text.toStdString();
+        EXPECT_EQ(window_->licenceBase(), nullptr);
+        EXPECT_FALSE(child<QLineEdit>("Text4")->isEnabled());
+
+        openEntryTab();
+        grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Nom));
+        typeCompetitor(QStringLiteral("MARTIN"));
+        EXPECT_FALSE(child<QGroupBox>("DBGrid3Caption")->isVisibleTo(window_.get()));
+        EXPECT_EQ(storedRows("MSEN.DBF").size(), 1);
+        EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(licenceBasePath())));
+        window_.reset();
+        ASSERT_TRUE(QFile::remove(competitionFile("MSEN.DBF")));
+        EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(licenceBasePath())));
+    }
+}
+
+TEST_F(SaisieTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
+{
+    seedLicences({{"M7", "DUPONT Marc", "JC LILLE", "NOR", "M", "1999-04-12"},
+                  {"F1", "PETIT Anne", "JC LILLE", "NOR", "F", "2001-02-03"}});
+    open();
+    openEntryTab(2);  // "-73"
+    QLineEdit* box = child<QLineEdit>("Text4");
+    ASSERT_TRUE(box->isEnabled());
+
+    QTest::keyClicks(box, "m7");
+    QTest::keyClick(box, Qt::Key_Return);
+    QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at(Champ::NOM), "DUPONT Marc");
+    EXPECT_EQ(rows[0].at(Champ::NLICENCE), "M7");
+    EXPECT_EQ(rows[0].at(Champ::DATENAIS), "19990412");
+    EXPECT_EQ(rows[0].at(Champ::PDS), "3");
+    EXPECT_EQ(rows[0].at(Champ::XTYPE), "Q");
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(window_->data2()->rowCount(), 1);
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+    EXPECT_EQ(window_->data7()->index(window_->data7()->currentRow(), enrolda::LicenceListModel::OlymCode).data(), "M7");
+
+    // Twice: told, nothing added, the number stays in the box.
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    QTest::keyClicks(box, "M7");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_EQ(dialogs_.messages().at(0).text, QStringLiteral("Déja dans le fichier.."));
+    EXPECT_EQ(dialogs_.messages().at(0).buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(box->text(), "M7");
+
+    // A woman in a men's category: nothing added, the box cleared.
+    box->clear();
+    QTest::keyClicks(box, "F1");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(storedRows("MSEN.DBF").size(), 1);
+    EXPECT_EQ(box->text(), "");
+}
+
+TEST_F(SaisieTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
+{
+    // Two licences of one name: only the list tells them apart.
+    seedLicences({{"A1", "BERNARD Luc", "JC ARRAS", "NOR", "M", "1990-01-01"},
+                  {"B2", "MARTIN Paul", "JC LENS", "NOR", "M", "1991-01-01"},
+                  {"C3", "MARTIN Paul", "JC NICE", "PAC", "M", "1992-01-01"}});
+    open();
+    openEntryTab();
+    enrolda::EntryGrid* g = grid();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    for (QChar c : QStringLiteral("MAR"))
+        QTest::keyClick(keyTarget(), c.toLatin1());
+    EXPECT_TRUE(child<QGroupBox>("DBGrid3Caption")->isVisibleTo(window_.get()));
+    QTableView* list = child<QTableView>("DBGrid3");
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    EXPECT_EQ(list->currentIndex().siblingAtColumn(enrolda::LicenceListModel::OlymCode).data(), "B2");
+
+    // The operator picks the second MARTIN Paul, then Enter fills the row from it.
+    list->setCurrentIndex(list->model()->index(2, 0));
+    ASSERT_TRUE(window_->licenceBase()->current().has_value());
+    EXPECT_EQ(window_->licenceBase()->current()->CodeOlympique, "C3");
+    g->setFocus();
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    const QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at(Champ::NOM), "MARTIN Paul");
+    EXPECT_EQ(rows[0].at(Champ::CLUB), "JC NICE");
+    EXPECT_EQ(rows[0].at(Champ::NLICENCE), "C3");
+}
+
+TEST_F(SaisieTest, PrintButtonShowsTheListsOfTheOpenCategory)
+{
+    open();
+    EXPECT_FALSE(button("key_imprime")->isEnabled());
+    openEntryTab();
+    ASSERT_TRUE(button("key_imprime")->isEnabled());
+    dialogs_.driveWindow([](QDialog& window) {
+        auto* lists = dynamic_cast<enrolda::Form10*>(&window);
+        ASSERT_NE(lists, nullptr);
+        EXPECT_EQ(lists->List1->count(), 3);
+        window.reject();
+    });
+    button("key_imprime")->trigger();
+    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::Form10"}));
 }
 
 TEST(Form15, FirstActivationOpensTheMainWindowOnce)
