@@ -6,6 +6,8 @@
 #include "enrolda/logic/repechage_frames.h"
 #include "enrolda/logic/team_weight_classes.h"
 
+#include <algorithm>
+
 namespace enrolda {
 
 namespace {
@@ -99,7 +101,7 @@ void printStartRight(platform::PageCanvas& canvas, const common::Enreg_Tirage& r
     printPiece(canvas, sw - 17, record.Club, PrintEnd::NewLine);
 }
 
-void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClass& size, int competitors,
+void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClass& size, double y0, int competitors,
                       int base, const BracketSheet::Records& records, double sw)
 {
     const bool landscape = size.landscape();
@@ -117,7 +119,7 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
         const bool isStart = level == size.startLevel;
         for (int k = 0, row = kFirstRow[i]; row <= kLastRow; ++k, row += kRowStep[i]) {
             const int number = base + firstRecord[i] + k * recordStep[i];
-            canvas.setCurrentY(size.y0 + row - kTextAboveRow);
+            canvas.setCurrentY(y0 + row - kTextAboveRow);
             if (const common::Enreg_Tirage* left = named(number)) {
                 if (isStart)
                     printStartLeft(canvas, *left, start, s);
@@ -136,6 +138,36 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
             }
         }
     }
+}
+
+// The top of the first text the sheet prints under its header, in rows from
+// row 0: the first name row of the start level, or the labels of a team
+// event when they stand higher.
+double firstTextRow(const BracketSheet::SizeClass& size, const DrawSheetData& data)
+{
+    double row = kFirstRow[size.startLevel - 1] - kTextAboveRow;
+    if (TeamWeightClasses::printsBracketLabels(data))
+        row = std::min(row, TeamWeightClasses::bracketLabelTop(data.nbCombattants));
+    return row;
+}
+
+// Prints the page header at the top of a fresh page and returns the sheet's
+// row 0. Where its leading space puts it, the header's lines reach further
+// down than the sheet's first rows (on A4 they end about 38 mm down, row 1
+// lies about 34 mm down in portrait and 27 mm in landscape), so names,
+// labels and header lines wider than the bracket's empty middle run into one
+// another. Where they would meet, the header rises into its leading space as far as needed; when
+// even a header at the very top reaches the first text, the sheet moves down
+// by what is left. Both stay where they are when they do not meet.
+double printHeader(platform::PageCanvas& canvas, const DrawSheetData& data, const BracketSheet::SizeClass& size,
+                   const QString& sheetNumber)
+{
+    const double leading = DrawSheetHeader::leadingHeight(canvas, data);
+    const double overlap = leading + DrawSheetHeader::linesHeight(canvas) - (size.y0 + firstTextRow(size, data));
+    const double rise = std::clamp(overlap, 0.0, leading);
+    canvas.setCurrentY(leading - rise);
+    DrawSheetHeader::printLines(canvas, data, sheetNumber);
+    return size.y0 + std::max(0.0, overlap - leading);
 }
 
 }  // namespace
@@ -175,6 +207,11 @@ platform::Result<BracketSheet::Records> BracketSheet::readDrawFile(const DrawShe
 
 void BracketSheet::drawBracketLines(platform::PageCanvas& canvas, int competitors, double sw)
 {
+    drawBracketLines(canvas, competitors, sw, sizeClass(competitors).y0);
+}
+
+void BracketSheet::drawBracketLines(platform::PageCanvas& canvas, int competitors, double sw, double y0)
+{
     const SizeClass size = sizeClass(competitors);
     const double w = size.firstColumn;
     for (int col = 1; col <= static_cast<int>(std::size(kColumns)); ++col) {
@@ -192,14 +229,14 @@ void BracketSheet::drawBracketLines(platform::PageCanvas& canvas, int competitor
             right = 80;
         }
         for (int b = 0; b < column.boxes; ++b) {
-            const double top = size.y0 + column.firstTop + b * column.topStep;
+            const double top = y0 + column.firstTop + b * column.topStep;
             bracketBox(canvas, left, right, top, column.height);
             if (size.landscape())
                 bracketBox(canvas, sw - left, sw - right, top, column.height);
         }
     }
     const auto finalBox = [&](double x1, double x2, double r1, double r2) {
-        canvas.line({x1, size.y0 + r1}, {x2, size.y0 + r2}, platform::LineShape::Box);
+        canvas.line({x1, y0 + r1}, {x2, y0 + r2}, platform::LineShape::Box);
     };
     if (!size.landscape()) {
         finalBox(125, 150, 61, 66);
@@ -215,24 +252,21 @@ void BracketSheet::Imprime_Tableau_Tirage(platform::PageCanvas& canvas, const Dr
 {
     const SizeClass size = sizeClass(data.nbCombattants);
     canvas.setOrientation(size.orientation);
-    canvas.setScaleMode(platform::ScaleMode::Millimetres);
-    // Without repechages the header drops four lines, into the empty middle
-    // of a landscape sheet; on a portrait sheet the bracket fills that place,
-    // so there the header keeps the position it has with repechages.
-    DrawSheetData headerData = data;
-    if (!size.landscape())
-        headerData.repechage = true;
     for (int sheet = 1; sheet <= size.sheets; ++sheet) {
-        DrawSheetHeader::Entete_Feuille(canvas, headerData, QString::number(sheet));
+        // The sheet's scale is set before the header, so that the header's
+        // height and the sheet's rows are measured in one unit; the header
+        // prints the same in any scale, its lines centred on the millimetre
+        // width and each moving down by its own text height.
+        canvas.setScaleMode(platform::ScaleMode::Millimetres);
+        canvas.setScaleHeight(size.scaleHeight);
+        const double y0 = printHeader(canvas, data, size, QString::number(sheet));
         canvas.setFontSize(kSheetFontSize);
         canvas.setItalic(false);
         canvas.setFontTransparent(false);
-        canvas.setScaleMode(platform::ScaleMode::Millimetres);
-        canvas.setScaleHeight(size.scaleHeight);
         const double sw = canvas.scaleWidth();
-        drawBracketLines(canvas, data.nbCombattants, sw);
-        TeamWeightClasses::printBracketLabels(canvas, data, size.y0, context);
-        printCompetitors(canvas, size, data.nbCombattants, common::Arbre_Tableau::base(sheet), records, sw);
+        drawBracketLines(canvas, data.nbCombattants, sw, y0);
+        TeamWeightClasses::printBracketLabels(canvas, data, y0, context);
+        printCompetitors(canvas, size, y0, data.nbCombattants, common::Arbre_Tableau::base(sheet), records, sw);
         if (data.repechage)
             RepechageFrames::Imprime_Corps_Tableau(canvas, data, sheet);
         if (sheet < size.sheets)

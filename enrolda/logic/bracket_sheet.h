@@ -30,7 +30,7 @@ public:
     struct SizeClass {
         platform::PageOrientation orientation;
         double scaleHeight;  // vertical sheet units of the page
-        double y0;           // row 0
+        double y0;           // row 0, unless the page header reaches below it
         double firstColumn;  // width w of the first column (mm)
         int sheets;
         int startLevel;      // first text level printed (1..3)
@@ -50,13 +50,17 @@ public:
 
     // Prints the bracket sheet(s) from records. Precondition: the class is
     // not small (DrawSheetData::isSmallClass() is false). Leaves the
-    // document open; the caller ends it.
+    // document open; the caller ends it. Each page's header stands above
+    // everything the sheet prints: it rises into its leading space, and the
+    // sheet moves down, only as far as that needs.
     static void Imprime_Tableau_Tirage(platform::PageCanvas& canvas, const DrawSheetData& data,
                                        const Records& records, DrawSheetContext& context);
 
     // The lines of the bracket and its final boxes, in the scale the sheet
-    // has set (millimetres across, sheet units down); sw is the printable width.
+    // has set (millimetres across, sheet units down); sw is the printable
+    // width, y0 the sheet's row 0 (the size class's y0 when not given).
     static void drawBracketLines(platform::PageCanvas& canvas, int competitors, double sw);
+    static void drawBracketLines(platform::PageCanvas& canvas, int competitors, double sw, double y0);
 };
 
 }  // namespace enrolda

@@ -17,6 +17,17 @@ constexpr int kLinesWithoutRepechage = 4;
 // A bracket above this many entries takes two sheets, numbered on line 3.
 constexpr int kOneSheetLimit = 64;
 
+const std::array<double, 5> kLineSizes{kTitleSize, kLineSize, kCategorySize, kLineSize, kWeighInSize};
+
+// The font of line i (0-based) as the header sets it before printing it.
+void setLineFont(platform::PageCanvas& canvas, int i)
+{
+    canvas.setFontSize(kLineSizes[i]);
+    // Line 3 turns italic on and it stays on to the end of the header.
+    if (i == 2 || i == 4)
+        canvas.setItalic(true);
+}
+
 }  // namespace
 
 QStringList DrawSheetHeader::lines(const DrawSheetData& data, const QString& sheetNumber)
@@ -38,26 +49,51 @@ QStringList DrawSheetHeader::lines(const DrawSheetData& data, const QString& she
     return {data.titre1, data.titre2, category, entries, weighIn};
 }
 
+double DrawSheetHeader::leadingHeight(platform::PageCanvas& canvas, const DrawSheetData& data)
+{
+    const platform::PageFont kept = canvas.font();
+    canvas.setFontName(kFont);
+    canvas.setFontSize(kLineSize);
+    const double height = canvas.textHeight() * (data.repechage ? 1 : 1 + kLinesWithoutRepechage);
+    canvas.setFont(kept);
+    return height;
+}
+
+double DrawSheetHeader::linesHeight(platform::PageCanvas& canvas)
+{
+    const platform::PageFont kept = canvas.font();
+    canvas.setFontName(kFont);
+    double height = 0;
+    for (int i = 0; i < static_cast<int>(kLineSizes.size()); ++i) {
+        setLineFont(canvas, i);
+        height += canvas.textHeight();
+    }
+    canvas.setFont(kept);
+    return height;
+}
+
+void DrawSheetHeader::printLines(platform::PageCanvas& canvas, const DrawSheetData& data, const QString& sheetNumber)
+{
+    canvas.setFontName(kFont);
+    const QStringList text = lines(data, sheetNumber);
+    for (int i = 0; i < text.size(); ++i) {
+        setLineFont(canvas, i);
+        canvas.setCurrentX(canvas.scaleWidth() / 2 - canvas.textWidth(text.at(i)) / 2);
+        canvas.print(text.at(i));
+    }
+}
+
 void DrawSheetHeader::Entete_Feuille(platform::PageCanvas& canvas, const DrawSheetData& data,
                                      const QString& sheetNumber)
 {
     canvas.setFontName(kFont);
     canvas.setFontSize(kLineSize);
     canvas.print();
-    const QStringList text = lines(data, sheetNumber);
     if (!data.repechage) {
         for (int i = 0; i < kLinesWithoutRepechage; ++i)
             canvas.print();
     }
-    const std::array<double, 5> sizes{kTitleSize, kLineSize, kCategorySize, kLineSize, kWeighInSize};
-    for (int i = 0; i < text.size(); ++i) {
-        canvas.setFontSize(sizes[i]);
-        // Line 3 turns italic on and it stays on to the end of the header.
-        if (i == 2 || i == 4)
-            canvas.setItalic(true);
-        canvas.setCurrentX(canvas.scaleWidth() / 2 - canvas.textWidth(text.at(i)) / 2);
-        canvas.print(text.at(i));
-    }
+    printLines(canvas, data, sheetNumber);
 }
 
 }  // namespace enrolda

@@ -23,6 +23,19 @@ public:
     // four 14-point lines lower.
     static void Entete_Feuille(platform::PageCanvas& canvas, const DrawSheetData& data,
                                const QString& sheetNumber);
+
+    // The blank space Entete_Feuille leaves above line 1 (one 14-point line,
+    // five without repechages), in the canvas's present vertical units. The
+    // canvas's font is left as it was.
+    static double leadingHeight(platform::PageCanvas& canvas, const DrawSheetData& data);
+    // The height of the five lines, in the canvas's present vertical units;
+    // the same whatever the texts, since an empty line keeps its height. The
+    // canvas's font is left as it was.
+    static double linesHeight(platform::PageCanvas& canvas);
+    // The five lines alone, from the current position down, in the fonts and
+    // with the end state of Entete_Feuille: for a sheet that must start the
+    // header higher than its leading space puts it.
+    static void printLines(platform::PageCanvas& canvas, const DrawSheetData& data, const QString& sheetNumber);
 };
 
 }  // namespace enrolda

@@ -43,6 +43,10 @@ constexpr double kSecondPair = 24;  // from the first pair to the second
 constexpr double kDiagramBottom = kPairTop + kSecondPair + kPairGap;
 // Where a new page's first block starts, below its header.
 constexpr double kTopAfterHeader = 25;
+// From this many teams the bracket is landscape and its top labels stand
+// this far above its row 0.
+constexpr int kLandscapeTeams = 33;
+constexpr double kLabelsAboveLandscape = 7;
 
 // Trimmed and upper-cased key of sex letter and age code.
 QString classKey(const DrawSheetData& data)
@@ -160,6 +164,16 @@ void TeamWeightClasses::Ordre_Combats_Equipe(platform::PageCanvas& canvas, const
     canvas.line({joinX + kSegment, finalY}, {joinX + 2 * kSegment, finalY});
 }
 
+bool TeamWeightClasses::printsBracketLabels(const DrawSheetData& data)
+{
+    return data.drawsTeamClasses() && !classes(data).isEmpty();
+}
+
+double TeamWeightClasses::bracketLabelTop(int teams)
+{
+    return teams >= kLandscapeTeams ? -kLabelsAboveLandscape : 0;
+}
+
 void TeamWeightClasses::printBracketLabels(platform::PageCanvas& canvas, const DrawSheetData& data, double y0,
                                            DrawSheetContext& context)
 {
@@ -175,7 +189,7 @@ void TeamWeightClasses::printBracketLabels(platform::PageCanvas& canvas, const D
     const QList<int> openings = drawOpenings(static_cast<int>(names.size()), stages, context.random, context.clock);
     // Label columns at 50, 70, ... 170 mm; a bracket of 16 or fewer starts one column right.
     const double firstColumn = teams >= 17 ? 50 : 70;
-    const double topY = teams >= 33 ? y0 - 7 : y0;
+    const double topY = y0 + bracketLabelTop(teams);
     const double bottomY = y0 + 128;
     for (int k = 0; k < stages; ++k) {
         const QString& label = names.at(openings.at(k) - 1);

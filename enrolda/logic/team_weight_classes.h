@@ -45,9 +45,16 @@ public:
     static void Ordre_Combats_Equipe(platform::PageCanvas& canvas, const DrawSheetData& data,
                                      DrawSheetContext& context);
 
+    // Whether printBracketLabels prints labels: a team event at national
+    // level whose sex, age and division settings select a class table.
+    static bool printsBracketLabels(const DrawSheetData& data);
+    // The top of the labels above a bracket of `teams`, in sheet units from
+    // its row 0: 7 above it from 33 teams on, on it up to 32.
+    static double bracketLabelTop(int teams);
+
     // The labels of the opening classes above and below a bracket sheet whose
-    // first row is at y0 (sheet units). Nothing unless a team event at
-    // national level.
+    // row 0 is at y0 (sheet units). Nothing unless a team event at national
+    // level.
     static void printBracketLabels(platform::PageCanvas& canvas, const DrawSheetData& data, double y0,
                                    DrawSheetContext& context);
 };

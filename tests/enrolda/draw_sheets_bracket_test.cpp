@@ -6,10 +6,13 @@
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
 #include "platform/scripted_random_source.h"
+#include "platform/seeded_random_source.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using enrolda::DrawSheetContext;
 using enrolda::DrawSheetData;
@@ -23,6 +26,20 @@ namespace {
 
 constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
+
+// The recording's text line is 1.2 em, so the header's five lines (24, 14,
+// 16, 14 and 12 points) are 80 x 24 twips high, its leading 14-point line
+// 14 x 24.
+constexpr double kHeaderLinesTwips = 80 * 24;
+constexpr double kHeaderLeadingTwips = 14 * 24;
+
+// Even from the top of the page those lines reach below row 1 of a landscape
+// sheet, so its row 0 moves down until the first names' top (row 1 - 1.5)
+// meets the header's lowest line.
+double landscapeRow0(const Sheet& sheet)
+{
+    return sheet.y(kHeaderLinesTwips) + 0.5;
+}
 
 class BracketSheetTest : public ::testing::Test {
 protected:
@@ -73,9 +90,10 @@ TEST_P(BracketSizes, PagesCarryTheCentredHeaderAndTheLegendOnTheFirstOnly)
     const Sheet mm = Sheet::millimetres();
     for (int page = 1; page <= c.pages; ++page) {
         EXPECT_EQ(pages.at(page - 1).setup.orientation, c.orientation);
-        // Title 24 points one 14-point line below the top; each line centred.
+        // Title 24 points, at most one 14-point line below the top; each line centred.
         const PageOperation title = onlyText(QStringLiteral("Championnat de Test"), page);
-        EXPECT_NEAR(title.from.y(), 14 * 24, 0.01);
+        EXPECT_GE(title.from.y(), -0.01);
+        EXPECT_LE(title.from.y(), kHeaderLeadingTwips + 0.01);
         EXPECT_DOUBLE_EQ(title.font.size, 24);
         const PageOperation category = onlyText(c.categoryLines.at(page - 1), page);
         EXPECT_TRUE(category.font.italic);
@@ -104,6 +122,82 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"hundred", hundred, 2, PageOrientation::Landscape, 220,
                  {QStringLiteral("Cat. -66            N° 1"), QStringLiteral("Cat. -66            N° 2")}}),
     [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+// 8 competitors, one in each level-3 record 8, 24, .. 120.
+DrawFixture eight()
+{
+    DrawFixture f{8, {}, 195};
+    for (int k = 0; k < 8; ++k)
+        f.records.insert(8 + 16 * k, person(QStringLiteral("E%1").arg(k + 1), k));
+    return f;
+}
+
+struct ClearanceCase {
+    const char* name;
+    DrawFixture (*fixture)();
+    bool team;
+    // Whether, where the header's leading space puts it, the header's lines
+    // would reach the sheet's first row.
+    bool wouldMeet;
+};
+
+class HeaderClearance : public BracketSheetTest, public ::testing::WithParamInterface<ClearanceCase> {};
+
+TEST_P(HeaderClearance, TheHeaderEndsAboveTheFirstRowAndTheLabelsBelowTheWeighInLine)
+{
+    const ClearanceCase& c = GetParam();
+    DrawSheetData data = prepare(c.fixture());
+    if (c.team)
+        data.classe.weightLabel = QStringLiteral("EQU");
+    // Wide enough to run across every label column.
+    data.lieuPesee = QStringLiteral("Gymnase municipal Pierre de Coubertin, 12 rue des Sports");
+    data.heureNonOfficielle = QStringLiteral("7h30 - 8h00");
+    data.heureOfficielle = QStringLiteral("8h00 - 8h30");
+    const QString weighIn = data.lieuPesee + QLatin1Char(' ') + data.heureNonOfficielle + QLatin1Char(' ')
+                            + data.heureOfficielle;
+    platform::SeededRandomSource seeded(3);
+    platform::PageCanvas canvas(backend);
+    DrawSheetContext context{seeded, clock, {}};
+    ASSERT_TRUE(DrawSheetPrinter::Imprime_Tableau_Tirage(canvas, data, context).ok());
+
+    const int pages = static_cast<int>(ops(backend, PageOperation::Kind::Page).size());
+    ASSERT_EQ(pages, c.fixture().count > 64 ? 2 : 1);
+    for (int page = 1; page <= pages; ++page) {
+        // The header's lines are printed at 12 points or more, the sheet's texts below 8.
+        double headerBottom = 0;
+        double sheetTop = std::numeric_limits<double>::max();
+        QList<PageOperation> labels;
+        for (const PageOperation& op : ops(backend, PageOperation::Kind::Text, page)) {
+            if (op.font.size >= 12)
+                headerBottom = std::max(headerBottom, op.from.y() + op.font.size * 24);
+            else
+                sheetTop = std::min(sheetTop, op.from.y());
+            if (op.text.endsWith(QStringLiteral(" kg")))
+                labels.append(op);
+        }
+        const PageOperation weighInLine = draw_sheets_test::onlyText(backend, weighIn, page);
+        EXPECT_NEAR(weighInLine.from.y() + 12 * 24, headerBottom, 0.01) << "the weigh-in line ends the header";
+        EXPECT_LE(headerBottom, sheetTop + 0.01) << "page " << page;
+        if (c.wouldMeet)
+            EXPECT_NEAR(headerBottom, sheetTop, 0.01) << "moved further than needed, page " << page;
+        else
+            EXPECT_NEAR(onlyText(QStringLiteral("Championnat de Test"), page).from.y(), kHeaderLeadingTwips, 0.01);
+        EXPECT_EQ(labels.isEmpty(), !c.team) << "page " << page;
+        for (const PageOperation& label : labels)
+            EXPECT_GE(label.from.y(), headerBottom - 0.01) << label.text.toStdString() << " page " << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawSheets, HeaderClearance,
+                         ::testing::Values(ClearanceCase{"eight", eight, false, false},
+                                           ClearanceCase{"twenty", twenty, false, true},
+                                           ClearanceCase{"fortyEight", fortyEight, false, true},
+                                           ClearanceCase{"hundred", hundred, false, true},
+                                           ClearanceCase{"eightTeams", eight, true, true},
+                                           ClearanceCase{"twentyTeams", twenty, true, true},
+                                           ClearanceCase{"fortyEightTeams", fortyEight, true, true},
+                                           ClearanceCase{"hundredTeams", hundred, true, true}),
+                         [](const ::testing::TestParamInfo<ClearanceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BracketSheetTest, TwentyCompetitorsPrintTheFirstColumnFromTheLevelOneRecords)
 {
@@ -165,12 +259,13 @@ TEST_F(BracketSheetTest, FortyEightCompetitorsPrintTwoMirroredHalves)
 {
     ASSERT_TRUE(print(prepare(fortyEight())).ok());
     const Sheet sheet = Sheet::of(backend, PageOrientation::Landscape, 220);
+    const double row0 = landscapeRow0(sheet);
     const double sw = kA4HeightMm;
     // Slot 1 (record 1), left half, row 1: Code 0, Club 6, name bold 6 points at 25, Grade 5 points at 60.
     const QList<PageOperation> n01 = textsEqual(backend, QStringLiteral("N01"));
     ASSERT_EQ(n01.size(), 1);
     EXPECT_NEAR(sheet.x(n01.at(0).from.x()), 25, 0.01);
-    EXPECT_NEAR(sheet.y(n01.at(0).from.y()), 30 + 1 - 1.5, 0.01);
+    EXPECT_NEAR(sheet.y(n01.at(0).from.y()), row0 + 1 - 1.5, 0.01);
     EXPECT_DOUBLE_EQ(n01.at(0).font.size, 6.0);
     EXPECT_TRUE(n01.at(0).font.bold);
     // Slot 33 (record 65, competitor 25) on the same row of the right half.
@@ -184,21 +279,21 @@ TEST_F(BracketSheetTest, FortyEightCompetitorsPrintTwoMirroredHalves)
     const QList<PageOperation> n03 = textsEqual(backend, QStringLiteral("N03"));
     ASSERT_EQ(n03.size(), 2);
     EXPECT_NEAR(sheet.x(n03.at(1).from.x()), 46, 0.01);
-    EXPECT_NEAR(sheet.y(n03.at(1).from.y()), 30 + 11 - 1.5, 0.01);
+    EXPECT_NEAR(sheet.y(n03.at(1).from.y()), row0 + 11 - 1.5, 0.01);
     const QList<PageOperation> n27 = textsEqual(backend, QStringLiteral("N27"));
     ASSERT_EQ(n27.size(), 2);
     EXPECT_NEAR(sheet.x(n27.at(1).from.x()), sw - 63.5, 0.01);
 
     // First column of each half, the three final boxes.
-    EXPECT_TRUE(hasOpenBox(backend, sheet, 0, 45, 30 + 1, 4));
-    EXPECT_TRUE(hasOpenBox(backend, sheet, sw, sw - 45, 30 + 1, 4));
-    EXPECT_TRUE(hasOpenBox(backend, sheet, sw - 105, sw - 125, 30 + 31, 64));
-    EXPECT_TRUE(hasBox(backend, sheet, 100, 30 + 61, 125, 30 + 66));
-    EXPECT_TRUE(hasBox(backend, sheet, 160, 30 + 61, 185, 30 + 66));
-    EXPECT_TRUE(hasBox(backend, sheet, 130, 30 + 70, 155, 30 + 75));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, 0, 45, row0 + 1, 4));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, sw, sw - 45, row0 + 1, 4));
+    EXPECT_TRUE(hasOpenBox(backend, sheet, sw - 105, sw - 125, row0 + 31, 64));
+    EXPECT_TRUE(hasBox(backend, sheet, 100, row0 + 61, 125, row0 + 66));
+    EXPECT_TRUE(hasBox(backend, sheet, 160, row0 + 61, 185, row0 + 66));
+    EXPECT_TRUE(hasBox(backend, sheet, 130, row0 + 70, 155, row0 + 75));
 
-    // Repechage frames from 147.5, each mirrored at 285 - x; the two exits at 38.
-    const double y0 = 147.5;
+    // Repechage frames from the text top of row 119, each mirrored at 285 - x; the two exits at 38.
+    const double y0 = row0 + 117.5;
     EXPECT_TRUE(hasOpenBox(backend, sheet, 20, 40, y0 + 20, 6));
     EXPECT_TRUE(hasOpenBox(backend, sheet, 265, 245, y0 + 20, 6));
     EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, y0 + 32, 12));
@@ -212,9 +307,10 @@ TEST_F(BracketSheetTest, HundredCompetitorsPrintTheSecondSheetFromRecord301)
 {
     ASSERT_TRUE(print(prepare(hundred())).ok());
     const Sheet sheet = Sheet::of(backend, PageOrientation::Landscape, 220);
+    const double row0 = landscapeRow0(sheet);
     const PageOperation b01 = onlyText(QStringLiteral("B01"), 2);
     EXPECT_NEAR(sheet.x(b01.from.x()), 25, 0.01);
-    EXPECT_NEAR(sheet.y(b01.from.y()), 30 + 1 - 1.5, 0.01);
+    EXPECT_NEAR(sheet.y(b01.from.y()), row0 + 1 - 1.5, 0.01);
     EXPECT_EQ(textsEqual(backend, QStringLiteral("A01"), 2).size(), 0);
     EXPECT_EQ(textsEqual(backend, QStringLiteral("B01"), 1).size(), 0);
     // Slot 33 of each sheet on the right half.
@@ -223,7 +319,7 @@ TEST_F(BracketSheetTest, HundredCompetitorsPrintTheSecondSheetFromRecord301)
 
     // Frames of the large draws on both sheets; sheet 2 ends with the frame
     // between the sheets instead of the legend.
-    const double y0 = 147.5;
+    const double y0 = row0 + 117.5;
     for (const int page : {1, 2}) {
         EXPECT_TRUE(hasOpenBox(backend, sheet, 60, 80, y0 + 26, 6, page));
         EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, y0 + 29, 12, page));
@@ -264,10 +360,7 @@ TEST_F(BracketSheetTest, SizeClassesChooseLayoutAndStartLevel)
 
 TEST_F(BracketSheetTest, EightCompetitorsPrintColumnsThreeToFiveFromTheLevelThreeRecords)
 {
-    DrawFixture f{8, {}, 195};
-    for (int k = 0; k < 8; ++k)
-        f.records.insert(8 + 16 * k, person(QStringLiteral("E%1").arg(k + 1), k));
-    ASSERT_TRUE(print(prepare(f)).ok());
+    ASSERT_TRUE(print(prepare(eight())).ok());
     const Sheet sheet = Sheet::of(backend, PageOrientation::Portrait, 210);
     const PageOperation e2 = onlyText(QStringLiteral("E2"));
     EXPECT_NEAR(sheet.x(e2.from.x()), 45, 0.01);
@@ -291,25 +384,33 @@ TEST_F(BracketSheetTest, SixteenCompetitorsDrawTheWideSecondColumn)
     EXPECT_NEAR(sheet.y(onlyText(QStringLiteral("S16")).from.y()), 25 + 123 - 1.5, 0.01);
 }
 
-TEST_F(BracketSheetTest, WithoutRepechageNoFramesNoLegendAndTheLandscapeHeaderFourLinesLower)
+TEST_F(BracketSheetTest, WithoutRepechageNoFramesNoLegendAndTheHeaderRisesClearOfTheNames)
 {
     DrawSheetData data = prepare(fortyEight());
     data.repechage = false;
     ASSERT_TRUE(print(data).ok());
-    EXPECT_NEAR(onlyText(QStringLiteral("Championnat de Test")).from.y(), 5 * 14 * 24, 0.01);
+    // Four lines lower, the header would stand over the first twenty rows.
+    EXPECT_NEAR(onlyText(QStringLiteral("Championnat de Test")).from.y(), 0, 0.01);
     EXPECT_TRUE(textsEqual(backend, QStringLiteral(" 1 - ")).isEmpty());
     EXPECT_EQ(ops(backend, PageOperation::Kind::Box).size(), 3);  // the final boxes alone
     const Sheet sheet = Sheet::of(backend, PageOrientation::Landscape, 220);
-    EXPECT_FALSE(hasOpenBox(backend, sheet, 20, 40, 147.5 + 20, 6));
+    EXPECT_FALSE(hasOpenBox(backend, sheet, 20, 40, landscapeRow0(sheet) + 117.5 + 20, 6));
 }
 
-TEST_F(BracketSheetTest, APortraitHeaderKeepsItsPlaceWithoutRepechageAboveTheBracket)
+TEST_F(BracketSheetTest, APortraitHeaderStandsAsHighWithoutRepechageAsWithIt)
 {
-    DrawSheetData data = prepare(twenty());
-    data.repechage = false;
-    ASSERT_TRUE(print(data).ok());
-    EXPECT_NEAR(onlyText(QStringLiteral("Championnat de Test")).from.y(), 14 * 24, 0.01);
-    EXPECT_EQ(ops(backend, PageOperation::Kind::Box).size(), 1);
+    QList<double> titles;
+    for (const bool repechage : {true, false}) {
+        RecordingBackend page;
+        platform::PageCanvas canvas(page);
+        DrawSheetContext context{random, clock, {}};
+        DrawSheetData data = prepare(twenty());
+        data.repechage = repechage;
+        ASSERT_TRUE(DrawSheetPrinter::Imprime_Tableau_Tirage(canvas, data, context).ok());
+        titles.append(draw_sheets_test::onlyText(page, QStringLiteral("Championnat de Test")).from.y());
+        EXPECT_EQ(ops(page, PageOperation::Kind::Box).size(), repechage ? 2 : 1);
+    }
+    EXPECT_NEAR(titles.at(0), titles.at(1), 0.01);
 }
 
 TEST_F(BracketSheetTest, HeaderLinesFollowTheCountAndTheTeamLabel)

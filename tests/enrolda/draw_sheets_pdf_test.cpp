@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using enrolda::DrawSheetData;
 using enrolda::DrawSheetPrinter;
@@ -52,6 +55,29 @@ protected:
         platform::Result<PrintedSheets> printed = DrawSheetPrinter::print(data, nullptr, false, random, clock);
         EXPECT_TRUE(printed.ok()) << printed.error().message.toStdString();
         return printed.valueOr({});
+    }
+
+    // The lowest edge of the word "Dojo" (the weigh-in line, the header's
+    // last) and the highest edge of the sheet's codes, clubs, names and
+    // grades on page `page`, in points, as the PDF's fonts draw them.
+    std::pair<double, double> headerBottomAndSheetTop(const QString& pdf, int page)
+    {
+        const QString words = QString::fromUtf8(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")})
+                .value_or(QByteArray()));
+        static const QRegularExpression word(
+            QLatin1String("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+        static const QRegularExpression sheetWord(QLatin1String("^(C\\d|CLUB|[NAB]\\d\\d|\\dD)$"));
+        double headerBottom = -1;
+        double sheetTop = std::numeric_limits<double>::max();
+        for (const QRegularExpressionMatch& m : word.globalMatch(words)) {
+            if (m.captured(3) == QLatin1String("Dojo"))
+                headerBottom = m.captured(2).toDouble();
+            else if (sheetWord.match(m.captured(3)).hasMatch())
+                sheetTop = std::min(sheetTop, m.captured(1).toDouble());
+        }
+        return {headerBottom, sheetTop};
     }
 
     QString text(const QString& pdf)
@@ -102,8 +128,14 @@ TEST_P(DrawSheetsPdfSizes, TheBracketGoesToAPdfInTheCompetitionFolderWithItsName
     EXPECT_TRUE(words.contains(QStringLiteral("Championnat de Test")));
     for (const QString& name : c.names)
         EXPECT_TRUE(words.contains(name)) << name.toStdString();
-    for (int page = 1; page <= c.pages; ++page)
+    for (int page = 1; page <= c.pages; ++page) {
         expectRendered(printed.pdfPath, page, QStringLiteral("%1-%2").arg(QString::fromLatin1(c.name)).arg(page));
+        // With the fonts of the PDF, too, the header ends above the first row
+        // (a glyph's box may stand a little outside its line).
+        const auto [headerBottom, sheetTop] = headerBottomAndSheetTop(printed.pdfPath, page);
+        ASSERT_GT(headerBottom, 0) << c.name << " page " << page;
+        EXPECT_LE(headerBottom, sheetTop + 0.5) << c.name << " page " << page;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawSheets, DrawSheetsPdfSizes,
