@@ -663,7 +663,13 @@ void saisie::openLicenceBase(QStringList& failures)
     licenceBase_.reset();
     dbGrid3Frame_->hide();
 
-    auto opened = LicenceBase::open(baseFolder());
+    // The per-user data folder that stands in for the base folder by default
+    // does not exist on a fresh machine; a folder the operator configured is
+    // never made up (a drive not mounted would get an empty base).
+    const QString folder = baseFolder();
+    if (folder == QDir::cleanPath(state_.location.defaultBaseFolder) && !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    auto opened = LicenceBase::open(folder);
     // Without its base the box has nothing to look a number up in.
     label4_->setEnabled(opened.ok());
     text4_->setEnabled(opened.ok());

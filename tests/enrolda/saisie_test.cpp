@@ -535,6 +535,23 @@ TEST_F(SaisieTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFeatures
     }
 }
 
+TEST_F(SaisieTest, TheDefaultBaseFolderIsMadeOnAFreshMachineAConfiguredOneIsNot)
+{
+    ASSERT_TRUE(QDir(folders_.path("base")).removeRecursively());
+    open();
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    ASSERT_NE(window_->licenceBase(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(licenceBasePath()));
+    window_.reset();
+
+    const QString elsewhere = folders_.path("unmounted") + QStringLiteral("/");
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    open("[PARAM]\r\nLangue= 0\r\n[FICHIER]\r\nBase=" + elsewhere.toUtf8() + "\r\n");
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_EQ(window_->licenceBase(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+}
+
 TEST_F(SaisieTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
 {
     seedLicences({{"M7", "DUPONT Marc", "JC LILLE", "NOR", "M", "1999-04-12"},
