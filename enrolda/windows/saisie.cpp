@@ -42,11 +42,15 @@
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace enrolda {
 
@@ -77,6 +81,25 @@ constexpr int kGrid2FirstText = 171;
 constexpr int kGrid2Ligue = 2;
 constexpr const char* kGrid3Columns[] = {"Nom", "Code", "Olym. Code"};
 constexpr int kGrid3FirstText = 201;
+
+// Characters shown in full in a column: its field width, up to a name's.
+constexpr int kWidestColumn = 20;
+constexpr int kClubColumnChars[] = {kWidestColumn, 2, 10, 3};
+constexpr int kLicenceColumnChars[] = {kWidestColumn, 3, 16, 10};
+
+// Each column as wide as its field holds, or as its heading when wider, so
+// that the grids show whole values without the operator widening columns.
+void fitColumns(QTableView* grid, const QList<int>& chars)
+{
+    const int letter = grid->fontMetrics().horizontalAdvance(QLatin1Char('X'));
+    const int margin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    for (int column = 0; column < chars.size() && column < grid->model()->columnCount(); ++column) {
+        const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+        const int content = letter * std::min(chars[column], kWidestColumn);
+        const int title = grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading);
+        grid->setColumnWidth(column, std::max(content, title) + margin);
+    }
+}
 
 // The flag picture beside the licence-number box.
 constexpr QSize kFlagSize(48, 32);
@@ -140,7 +163,9 @@ saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), stat
     buildDrawTab(tabs_->widget(2));
     setCentralWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, &saisie::SSTab1_Click);
-    resize(1000, 720);
+    // Wide enough for the entry grid's columns where the screen allows.
+    const QSize room = screen() ? screen()->availableSize() : QSize(1000, 720);
+    resize(std::min(1240, room.width()), std::min(800, room.height()));
 
     Form_Load();
 }
@@ -311,7 +336,7 @@ void saisie::buildEntryTab(QWidget* tab)
     dbList1_->setObjectName(QStringLiteral("DBList1"));
     dbList1_->setModel(data1_);
     dbList1_->setToolTip(QStringLiteral("Double clic : changer le poids du combattant"));
-    dbList1_->setMaximumWidth(110);
+    dbList1_->setMaximumWidth(90);
     dbList1_->hide();
     dbGrid1_->setWeightList(dbList1_);
 
@@ -515,6 +540,8 @@ void saisie::translateCaptions(QStringList& failures)
     for (int i = 0; i < int(std::size(kGrid3Columns)); ++i)
         grid3.append(text({kGrid3FirstText + i, kGrid3Columns[i]}));
     grid3Headings_->setHeadings(grid3);
+    fitColumns(dbGrid2_, QList<int>(std::begin(kClubColumnChars), std::end(kClubColumnChars)));
+    fitColumns(dbGrid3_, QList<int>(std::begin(kLicenceColumnChars), std::end(kLicenceColumnChars)));
     command5_->setText(literal({148, "Tête Série"}));
 
     if (!texts.failure().ok())
@@ -647,6 +674,10 @@ void saisie::bindCategory()
     }
     grid1Headings_->setSourceModel(data2_.get());
     dbGrid1_->bind(entry, grid1Headings_);
+    QList<int> chars;
+    for (const eg::ColonneDef& column : eg::kColonnes)
+        chars << column.longueur;
+    fitColumns(dbGrid1_, chars);
 }
 
 QString saisie::baseFolder() const
