@@ -1,7 +1,9 @@
 // A licence base of 100,000 licences: the typed look-up of the entry grid
 // (first name at or after the text typed so far), the exact name search of
-// the store shortcut and the licence-number search of the licence box.
+// the store shortcut and the licence-number search of the licence box; and
+// the licence list following the typed look-up.
 #include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/licence_list_model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +93,19 @@ void BM_LicenceNumberSearch(benchmark::State& state)
            [](enrolda::LicenceBase& base, int i) { return base.findLicenceNumber(numberOf(i * 31 % kLicences)); });
 }
 BENCHMARK(BM_LicenceNumberSearch);
+
+void BM_TypedLookupWithTheLicenceList(benchmark::State& state)
+{
+    // What each letter typed in the Nom column costs: the look-up, then the
+    // licence list read again around the licence found.
+    enrolda::LicenceListModel list;
+    lookUp(state, [&list](enrolda::LicenceBase& base, int i) -> platform::Status {
+        if (platform::Result<bool> found = base.findNameAtOrAfter(nameOf(i).left(6)); !found)
+            return found.error();
+        return list.setBase(&base);
+    });
+}
+BENCHMARK(BM_TypedLookupWithTheLicenceList);
 
 }  // namespace
 
