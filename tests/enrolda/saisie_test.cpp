@@ -623,6 +623,41 @@ TEST_F(SaisieTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
     EXPECT_EQ(rows[0].at(Champ::NLICENCE), "C3");
 }
 
+TEST_F(SaisieTest, ClosingTheWindowStoresTheRowBeingTyped)
+{
+    open();
+    openEntryTab();
+    enrolda::EntryGrid* g = grid();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    for (QChar c : QStringLiteral("LEROY Tom"))
+        QTest::keyClick(keyTarget(), c.toLatin1());
+    QTest::keyClick(keyTarget(), Qt::Key_Tab);
+    ASSERT_TRUE(window_->data2()->hasPendingRow());
+    window_->close();
+    const QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at(Champ::NOM), "LEROY Tom");
+}
+
+TEST_F(SaisieTest, TheFlagOfTheRowsCodeIsShown)
+{
+    // A 1x1 GIF, written by hand.
+    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000"
+                                               "010001000002024401003b");
+    QDir(folders_.path("base")).mkpath(QStringLiteral("FLAGS"));
+    test_files::write(folders_.path("base") + QStringLiteral("/FLAGS/NOR.GIF"), gif);
+    enrolda_test::writeCategory(competitionFile("MSEN.DBF"), {{{"NOM", "ANNE"}, {"IR", "NOR"}, {"XTYPE", "Q"}},
+                                                            {{"NOM", "BRUNO"}, {"IR", "XYZ"}, {"XTYPE", "Q"}}});
+    open();
+    openEntryTab();
+    QLabel* flag = child<QLabel>("Image9");
+    grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Nom));
+    EXPECT_FALSE(flag->pixmap().isNull());
+    grid()->setCurrentIndex(grid()->model()->index(1, enrolda::entry_grid::Nom));
+    EXPECT_TRUE(flag->pixmap().isNull());
+}
+
 TEST_F(SaisieTest, PrintButtonShowsTheListsOfTheOpenCategory)
 {
     open();
