@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace enrolda {
 
@@ -49,6 +50,11 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     connect(delegate_, &EntryGridDelegate::shortcutPressed, this, [this](QWidget* editor, int key) {
         finishEditor(editor);
         handleShortcut(key);
+    });
+    connect(delegate_, &EntryGridDelegate::rowKeyPressed, this, [this](QWidget* editor, int key) {
+        finishEditor(editor);
+        QKeyEvent move(QEvent::KeyPress, key, Qt::NoModifier);
+        keyPressEvent(&move);
     });
     connect(delegate_, &EntryGridDelegate::textEdited, this, &EntryGrid::typed);
     connect(delegate_, &EntryGridDelegate::editorLeft, this, [this](QWidget*) {
@@ -173,7 +179,9 @@ void EntryGrid::addRow()
     if (!model_)
         return;
     const int last = model_->rowCount() - 1;
-    if (model_->pendingRow() == last && last >= 0 && model_->storedValues(last).isEmpty())
+    // An untouched new line is not followed by another one.
+    if (model_->pendingRow() == last && last >= 0 && model_->storedValues(last).isEmpty()
+        && !model_->hasPendingChanges())
         return;
     if (!commitRow())
         return;
@@ -204,6 +212,23 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// The original grid always showed a blank line below the last row; a click
+// there started a new competitor. A click below the rows does the same here.
+void EntryGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (model_ && event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid()) {
+        const int last = model_->rowCount() - 1;
+        const bool belowRows = last < 0 || event->position().y() > rowViewportPosition(last) + rowHeight(last);
+        if (belowRows) {
+            setFocus(Qt::MouseFocusReason);
+            addRow();
+            event->accept();
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void EntryGrid::handleShortcut(int key)

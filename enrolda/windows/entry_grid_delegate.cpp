@@ -42,6 +42,10 @@ bool EntryGridDelegate::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT enterPressed(editor);
             return true;
         }
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            Q_EMIT rowKeyPressed(editor, key->key());
+            return true;
+        }
         if (isShortcut(*key)) {
             Q_EMIT shortcutPressed(editor, key->key());
             return true;

@@ -30,6 +30,9 @@ Q_SIGNALS:
     // Enter, or a Ctrl shortcut, in `editor`; the grid commits and closes it.
     void enterPressed(QWidget* editor);
     void shortcutPressed(QWidget* editor, int key);
+    // Up or Down in `editor`: the grid closes it and moves, as the arrow
+    // keys did in the original grid while a cell was being typed.
+    void rowKeyPressed(QWidget* editor, int key);
     // `editor` lost the focus.
     void editorLeft(QWidget* editor);
 

@@ -514,3 +514,39 @@ TEST(FlagPicture, OnlyLettersAndDigitsInsideTheFlagsFolder)
 }
 
 }  // namespace
+
+TEST_F(EntryGridTest, DownInATypedCellStoresTheRowAndOpensTheNextLine)
+{
+    open();
+    newLine();
+    type("MARTIN Paul");
+    QTest::keyClick(target(), Qt::Key_Down);
+    EXPECT_EQ(recordCount(), 1);
+    EXPECT_EQ(stored(0, Champ::NOM), "MARTIN Paul");
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+
+    type("DURAND Luc");
+    QTest::keyClick(target(), Qt::Key_Up);
+    EXPECT_EQ(recordCount(), 2);
+    EXPECT_EQ(stored(1, Champ::NOM), "DURAND Luc");
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+}
+
+TEST_F(EntryGridTest, AClickBelowTheRowsOpensANewLine)
+{
+    storeCompetitor("ANNE", "1", "ARA", "Q");
+    open();
+    const int below = grid.rowViewportPosition(0) + grid.rowHeight(0) + 20;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(30, below));
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(grid.currentIndex().column(), int(eg::Nom));
+    type("MARTIN Paul");
+    QTest::keyClick(target(), Qt::Key_Return);
+    EXPECT_EQ(recordCount(), 2);
+
+    // A click on a row only moves to it.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(30, grid.rowViewportPosition(0) + 2));
+    EXPECT_EQ(model->rowCount(), 2);
+}
