@@ -29,11 +29,19 @@ Status DbfTableModel::refresh()
         lastError_ = read.error();
         return read;
     }
+    QList<Row> filteredOut;
+    if (rowFilter_) {
+        const auto left = std::stable_partition(rows.begin(), rows.end(),
+                                                [this](const Row& r) { return rowFilter_(r.values); });
+        filteredOut = QList<Row>(left, rows.end());
+        rows.erase(left, rows.end());
+    }
     if (rowOrder_)
         std::stable_sort(rows.begin(), rows.end(),
                          [this](const Row& a, const Row& b) { return rowOrder_(a.values, b.values); });
     beginResetModel();
     rows_ = std::move(rows);
+    filteredOut_ = std::move(filteredOut);
     pending_.reset();
     endResetModel();
     return {};
@@ -49,6 +57,14 @@ const QStringList& DbfTableModel::valuesOf(int row) const
 QStringList DbfTableModel::storedValues(int row) const
 {
     return row < rows_.size() ? rows_[row].values : QStringList();
+}
+
+void DbfTableModel::forEachStoredRow(const std::function<void(const QStringList&)>& visit) const
+{
+    for (const Row& row : rows_)
+        visit(row.values);
+    for (const Row& row : filteredOut_)
+        visit(row.values);
 }
 
 void DbfTableModel::prepareStore(int, QStringList&) {}

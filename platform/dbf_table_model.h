@@ -16,6 +16,11 @@
 // every refresh() and lasts until it is changed, and a row appended by a
 // commit stays at the end until the next refresh().
 //
+// A row filter, likewise applied at every refresh(), leaves rows out of the
+// model; they are still read, so forEachStoredRow() sees the whole file.
+// Model rows map to their file rows either way (recordOfRow), so an edit
+// made while filtered is written to its own record.
+//
 // Subclasses may complete a row just before it is written (prepareStore),
 // the way a bound grid's before-update event fills defaults.
 //
@@ -55,6 +60,10 @@ public:
     using RowLess = std::function<bool(const QStringList& a, const QStringList& b)>;
     // Order of the rows from the next refresh() on; an empty order is file order.
     void setRowOrder(RowLess less) { rowOrder_ = std::move(less); }
+    // Whether the row holding `values` (one per field) is shown.
+    using RowFilter = std::function<bool(const QStringList& values)>;
+    // Rows shown from the next refresh() on; an empty filter shows them all.
+    void setRowFilter(RowFilter keep) { rowFilter_ = std::move(keep); }
 
     // Reads every row not marked deleted again from the file.
     Status refresh();
@@ -66,6 +75,10 @@ public:
     // commit, without pending edits; empty for a new pending row.
     // Precondition: 0 <= row < rowCount().
     QStringList storedValues(int row) const;
+    // Calls `visit` with the values of every row as stored at the last
+    // refresh() or commit, the rows left out by the filter included and the
+    // new pending row excluded; model rows first, in model order.
+    void forEachStoredRow(const std::function<void(const QStringList& values)>& visit) const;
 
     bool hasPendingRow() const { return pending_.has_value(); }
     // Whether the pending row holds edits.
@@ -113,8 +126,10 @@ private:
     DbfTable table_;
     QList<int> columns_;
     QList<Row> rows_;
+    QList<Row> filteredOut_;
     std::optional<Pending> pending_;
     RowLess rowOrder_;
+    RowFilter rowFilter_;
     Error lastError_;
 };
 

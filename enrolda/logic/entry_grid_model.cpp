@@ -36,6 +36,33 @@ bool sameText(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
+// Text equality as the database engine's: trailing blanks and letter case
+// do not count.
+bool sameStoredText(const QString& a, const QString& b)
+{
+    auto withoutTrailingBlanks = [](const QString& text) {
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+            --end;
+        return QStringView(text).left(end);
+    };
+    return withoutTrailingBlanks(a).compare(withoutTrailingBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+// Rows ordered by these fields as text, the way the engine ordered
+// character fields.
+platform::DbfTableModel::RowLess textOrder(QList<int> fields)
+{
+    return [fields = std::move(fields)](const QStringList& a, const QStringList& b) {
+        for (int field : fields) {
+            const int order = QString::compare(a[field], b[field], Qt::CaseInsensitive);
+            if (order != 0)
+                return order < 0;
+        }
+        return false;
+    };
+}
+
 // The fields of a header-click order: the clicked column's field, then its
 // suffix fields.
 QList<int> sortFields(int column)
@@ -324,15 +351,25 @@ platform::Status EntryGridModel::sortByColumn(int column)
         return platform::makeError(platform::ErrorKind::Invalid, tr("no grid column %1").arg(column));
     if (platform::Status s = submitRow(); !s)
         return s;
-    const QList<int> fields = sortFields(column);
-    setRowOrder([fields](const QStringList& a, const QStringList& b) {
-        for (int field : fields) {
-            const int order = QString::compare(a[field], b[field], Qt::CaseInsensitive);
-            if (order != 0)
-                return order < 0;
-        }
-        return false;
-    });
+    setRowFilter({});
+    setRowOrder(textOrder(sortFields(column)));
+    return refresh();
+}
+
+platform::Status EntryGridModel::filterByCell(int row, int column)
+{
+    if (column < 0 || column >= eg::kNombreColonnes)
+        return platform::makeError(platform::ErrorKind::Invalid, tr("no grid column %1").arg(column));
+    if (row < 0 || row >= rowCount())
+        return platform::makeError(platform::ErrorKind::Invalid, tr("no grid row %1").arg(row));
+    if (platform::Status s = submitRow(); !s)
+        return s;
+    // The field comes from the grid's own column table; the value is only
+    // ever compared, never put into a query.
+    const int field = eg::kColonnes[column].champ;
+    const QString value = rowValues(row).at(field);
+    setRowFilter([field, value](const QStringList& values) { return sameStoredText(values.at(field), value); });
+    setRowOrder(textOrder({Champ::PDS, Champ::XTYPE, Champ::PI}));
     return refresh();
 }
 
@@ -357,10 +394,9 @@ EntryGridModel::Counters EntryGridModel::counters(int row, int column) const
     const QString absent = QString::fromLatin1(Fc::kAbsent);
     QSet<QString> groups;
     int total = 0;
-    for (int r = 0; r < rowCount(); ++r) {
-        const QStringList stored = storedValues(r);
-        if (stored.isEmpty() || sameText(stored.at(Champ::XTYPE), absent))
-            continue;
+    forEachStoredRow([&](const QStringList& stored) {
+        if (sameText(stored.at(Champ::XTYPE), absent))
+            return;
         ++total;
         if (!pds.isEmpty() && sameText(stored.at(Champ::PDS), pds))
             ++counters.parPoids;
@@ -368,7 +404,7 @@ EntryGridModel::Counters EntryGridModel::counters(int row, int column) const
             ++counters.parIr;
         if (grouped)
             groups.insert(stored.at(groupField).toUpper());
-    }
+    });
     if (grouped) {
         counters.parGroupe = int(groups.size());
         counters.total = total;

@@ -96,16 +96,28 @@ public:
     bool copyClub(int row, const common::ClubTable::Club& club);
 
     // Header click: the order of the clicked column's field and its suffix
-    // fields. Commits the pending row, then reads the file again.
+    // fields, every row shown again (ends the sort command's filter).
+    // Commits the pending row, then reads the file again.
     platform::Status sortByColumn(int column);
+    // The sort command ("Trier"): only the rows whose field of `column`
+    // equals that field of `row`, in the order of PDS, XTYPE and PI as text.
+    // Values are compared as the database engine compared text: trailing
+    // blanks do not count, nor does letter case (so a filter never hides a
+    // row the operator typed in another case); an empty cell keeps the rows
+    // whose field is empty. Commits the pending row first, then reads the
+    // file again. Lasts until a header click or name search (sortByColumn),
+    // or until the category is opened again (a new model). Invalid when
+    // `row` or `column` is out of range: the rows stay as they were.
+    platform::Status filterByCell(int row, int column);
     // Name search, step 1: name order only.
     platform::Status sortByName() { return sortByColumn(entry_grid::Nom); }
     // The first row, in the grid's order, whose name is at or after `text`;
     // rows without a name are passed over. -1 when none.
     int findNameAtOrAfter(const QString& text) const;
 
-    // Counters of the stored rows whose XTYPE is not "R". `column` -1 gives
-    // only the first two.
+    // Counters of the stored rows whose XTYPE is not "R", the rows left out
+    // by the sort command included (they count the whole file). `column` -1
+    // gives only the first two.
     Counters counters(int row, int column) const;
 
     // Row defaults on one row's values (file form, one per field).

@@ -25,6 +25,7 @@
 #include "platform/system_random_source.h"
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -124,7 +125,7 @@ const ToolbarKey kToolbar[] = {
     {1, "key_imprime", "Imprimer", 1, QStyle::SP_FileDialogDetailedView, true},
     {3, "key_importe", "Ajouter d' Athlètes", 2, QStyle::SP_FileDialogNewFolder, false},
     {4, "key_sauve", "Enregistrer les séléctionnés", 3, QStyle::SP_DialogSaveButton, false},
-    {7, "key_trier", "Trier", 5, QStyle::SP_ArrowDown, false},
+    {7, "key_trier", "Trier", 5, QStyle::SP_ArrowDown, true},
     {8, "key_tirage", "Tirage au Sort", 4, QStyle::SP_BrowserReload, true},
     {11, "key_detruire", "Effacer un Fichier", 6, QStyle::SP_TrashIcon, false},
     {13, "key_base", "Importe base de donnée", 7, QStyle::SP_DriveHDIcon, false},
@@ -854,6 +855,27 @@ void saisie::showLists()
     platform::Dialogs::exec(lists);
 }
 
+void saisie::sortByCurrentCell()
+{
+    EntryGridModel* entry = dbGrid1_->entryModel();
+    const QModelIndex current = dbGrid1_->currentIndex();
+    if (!entry || !current.isValid())
+        return;
+    // A cell being typed into holds the value the operator sees: it goes
+    // into the row before the row is stored and the grid read again.
+    if (QWidget* editor = dbGrid1_->indexWidget(current)) {
+        Q_EMIT dbGrid1_->itemDelegate()->commitData(editor);
+        Q_EMIT dbGrid1_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    const int column = current.column();
+    if (platform::Status s = entry->filterByCell(current.row(), column); !s) {
+        report(s.error().message);
+        return;
+    }
+    if (entry->rowCount() > 0)
+        dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(0, column));
+}
+
 void saisie::applyLevelToGrids()
 {
     const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
@@ -910,6 +932,8 @@ void saisie::Toolbar1_ButtonClick(QAction* button)
         Form_Load();
     } else if (key == QLatin1String("key_imprime")) {
         showLists();
+    } else if (key == QLatin1String("key_trier")) {
+        sortByCurrentCell();
     } else if (key == QLatin1String("key_tirage")) {
         // Selecting the draw tab starts the draw; already there, the command
         // starts it itself. Either way it starts once.

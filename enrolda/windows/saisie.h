@@ -123,6 +123,9 @@ private:
     void startDraw();
     void rereadCategory();
     void showLists();
+    // "Trier": the entry grid shows only the rows equal to its current cell
+    // in its current column; nothing without a current cell.
+    void sortByCurrentCell();
     void applyEditionPictures();
     void applyLevelToGrids();
     void report(const QString& text);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -672,6 +673,152 @@ TEST_F(SaisieTest, PrintButtonShowsTheListsOfTheOpenCategory)
     });
     button("key_imprime")->trigger();
     EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::Form10"}));
+}
+
+// A category whose club "D'ANNECY" is held by rows out of weight-class,
+// presence and placing order, one of them typed in lower case, beside clubs
+// that only look like it or that carry quotes.
+class SaisieSortTest : public SaisieTest {
+protected:
+    void SetUp() override
+    {
+        enrolda_test::writeCategory(competitionFile("MSEN.DBF"), {
+            {{"NOM", "ANNE"}, {"CLUB", "D'ANNECY"}, {"PDS", "2"}, {"XTYPE", "Q"}, {"PI", "3"}},
+            {{"NOM", "BRUNO"}, {"CLUB", "JC LYON"}, {"PDS", "1"}, {"XTYPE", "Q"}, {"PI", "1"}},
+            {{"NOM", "CARL"}, {"CLUB", "d'annecy"}, {"PDS", "1"}, {"XTYPE", "R"}, {"PI", "3"}},
+            {{"NOM", "DENIS"}, {"CLUB", "D'ANNECY"}, {"PDS", "1"}, {"XTYPE", "Q"}, {"PI", "2"}},
+            {{"NOM", "EMILE"}, {"CLUB", "D'ANNECY X"}, {"PDS", "1"}, {"XTYPE", "Q"}, {"PI", "1"}},
+            {{"NOM", "FRED"}, {"CLUB", "X' OR '1'='1"}, {"PDS", "1"}, {"XTYPE", "Q"}, {"PI", "1"}},
+            {{"NOM", "GUY"}, {"CLUB", "LE \"DOJO\""}, {"PDS", "1"}, {"XTYPE", "Q"}, {"PI", "1"}},
+            {{"NOM", "HUGO"}, {"CLUB", "D'ANNECY"}, {"PDS", "10"}, {"XTYPE", "Q"}, {"PI", "1"}},
+            {{"NOM", "IVAN"}, {"CLUB", "D'ANNECY"}, {"PDS", "1"}, {"XTYPE", "Q"}, {"PI", "1"}},
+        });
+        open();
+        openEntryTab();
+    }
+
+    QStringList shownNames()
+    {
+        QStringList names;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            names << grid()->model()->index(row, enrolda::entry_grid::Nom).data().toString();
+        return names;
+    }
+    int rowOf(const QString& nom) { return int(shownNames().indexOf(nom)); }
+    void clickHeading(int column)
+    {
+        QHeaderView* header = grid()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, 5));
+    }
+    // The cell of `nom` in `column` made current, then the sort command.
+    void sortOn(const QString& nom, int column)
+    {
+        const int row = rowOf(nom);
+        ASSERT_GE(row, 0) << nom.toStdString();
+        grid()->setCurrentIndex(grid()->model()->index(row, column));
+        button("key_trier")->trigger();
+    }
+};
+
+TEST_F(SaisieSortTest, ShowsTheRowsEqualToTheCurrentCellInWeightPresenceAndPlacingOrder)
+{
+    namespace eg = enrolda::entry_grid;
+    ASSERT_TRUE(button("key_trier")->isEnabled());
+    struct Case {
+        const char* name;
+        const char* nom;  // the row whose cell is current
+        int column;
+        QStringList shown;
+    };
+    // PDS is ordered as text ("10" before "2"), Q before R, then the placing;
+    // case and nothing else is ignored in the club's name.
+    const Case cases[] = {
+        {"apostrophe", "ANNE", eg::Club, {"IVAN", "DENIS", "CARL", "HUGO", "ANNE"}},
+        {"lower-case cell", "CARL", eg::Club, {"IVAN", "DENIS", "CARL", "HUGO", "ANNE"}},
+        {"text that would break a query", "FRED", eg::Club, {"FRED"}},
+        {"double quotes", "GUY", eg::Club, {"GUY"}},
+        {"another column", "HUGO", eg::Pds, {"HUGO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickHeading(eg::Nom);
+        ASSERT_EQ(shownNames().size(), 9);
+        sortOn(QString::fromLatin1(c.nom), c.column);
+        EXPECT_EQ(shownNames(), c.shown);
+        EXPECT_EQ(grid()->currentIndex().column(), c.column);
+    }
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    EXPECT_EQ(storedRows("MSEN.DBF").size(), 9);
+}
+
+TEST_F(SaisieSortTest, AHeadingClickOrReopeningTheCategoryShowsEveryRowAgain)
+{
+    namespace eg = enrolda::entry_grid;
+    sortOn("ANNE", eg::Club);
+    ASSERT_EQ(shownNames().size(), 5);
+    clickHeading(eg::Nom);
+    EXPECT_EQ(shownNames(),
+              QStringList({"ANNE", "BRUNO", "CARL", "DENIS", "EMILE", "FRED", "GUY", "HUGO", "IVAN"}));
+
+    sortOn("ANNE", eg::Club);
+    ASSERT_EQ(shownNames().size(), 5);
+    option("Option2", 0)->click();
+    EXPECT_EQ(shownNames().size(), 9);
+}
+
+TEST_F(SaisieSortTest, WithoutACurrentCellNothingChanges)
+{
+    namespace eg = enrolda::entry_grid;
+    clickHeading(eg::Nom);
+    grid()->setCurrentIndex({});
+    button("key_trier")->trigger();
+    EXPECT_EQ(shownNames().size(), 9);
+    EXPECT_FALSE(dialogs_.messages().size());
+}
+
+TEST_F(SaisieSortTest, AnEditWhileSortedIsWrittenToItsOwnRecord)
+{
+    namespace eg = enrolda::entry_grid;
+    sortOn("ANNE", eg::Club);
+    ASSERT_EQ(rowOf("DENIS"), 1);
+    grid()->setCurrentIndex(grid()->model()->index(1, eg::Gde));
+    grid()->setFocus();
+    QTest::keyClick(keyTarget(), '2');
+    QTest::keyClick(keyTarget(), 'D');
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+
+    const QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 9);
+    for (int record = 0; record < rows.size(); ++record) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(rows[record].at(Champ::GRADE), record == 3 ? "2D" : "");
+    }
+    EXPECT_EQ(rows[3].at(Champ::NOM), "DENIS");
+    EXPECT_EQ(rows[3].at(Champ::CLUB), "D'ANNECY");
+}
+
+TEST_F(SaisieSortTest, TheCellBeingTypedIsStoredAndSortedOn)
+{
+    namespace eg = enrolda::entry_grid;
+    clickHeading(eg::Nom);
+    grid()->setCurrentIndex(grid()->model()->index(rowOf("BRUNO"), eg::Club));
+    grid()->setFocus();
+    for (char c : QByteArray("D'ANNECY"))
+        QTest::keyClick(keyTarget(), c);
+    button("key_trier")->trigger();
+    EXPECT_EQ(shownNames(), QStringList({"BRUNO", "IVAN", "DENIS", "CARL", "HUGO", "ANNE"}));
+    EXPECT_EQ(storedRows("MSEN.DBF").at(1).at(Champ::CLUB), "D'ANNECY");
+}
+
+TEST_F(SaisieSortTest, CountersStillCountTheWholeCategory)
+{
+    namespace eg = enrolda::entry_grid;
+    sortOn("ANNE", eg::Club);
+    grid()->setCurrentIndex(grid()->model()->index(rowOf("IVAN"), eg::Club));
+    // Weight class 1 without the absent CARL: BRUNO, DENIS, EMILE, FRED, GUY, IVAN.
+    EXPECT_EQ(child<QLabel>("Panel1")->text(), "nb/pds: 6");
+    EXPECT_EQ(child<QLabel>("Panel4")->text(), " 8");
 }
 
 TEST(Form15, FirstActivationOpensTheMainWindowOnce)

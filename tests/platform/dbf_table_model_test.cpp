@@ -143,6 +143,31 @@ TEST_F(DbfTableModelTest, RowOrderAppliesAtRefresh)
     EXPECT_EQ(model.rowValues(1)[0], QString("ANNE"));
 }
 
+TEST_F(DbfTableModelTest, FilteredRowsKeepTheirRecordsAndAreStillSeenStored)
+{
+    ASSERT_TRUE(table().append({"DAVID", "C", "4"}).ok());
+    DbfTableModel model(table());
+    model.setRowFilter([](const QStringList& values) { return values[1] == "C"; });
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.recordOfRow(1), 3);
+
+    // The second shown row is the file's fourth record: the edit lands there.
+    ASSERT_TRUE(model.setData(model.index(1, 0), "DAVE"));
+    ASSERT_TRUE(model.submitRow().ok());
+    EXPECT_EQ(fileRow(3), QStringList({"DAVE", "C", "4"}));
+    EXPECT_EQ(fileRow(0), QStringList({"ANNE", "A", "1"}));
+    EXPECT_EQ(fileRow(2), QStringList({"CLAIRE", "C", "3"}));
+
+    QStringList names;
+    model.forEachStoredRow([&names](const QStringList& values) { names << values[0]; });
+    EXPECT_EQ(names, QStringList({"CLAIRE", "DAVE", "ANNE"}));
+
+    model.setRowFilter({});
+    ASSERT_TRUE(model.refresh().ok());
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
 // Fills the third field of every stored row, as a grid fills its defaults.
 class DefaultingModel : public DbfTableModel {
 public:
