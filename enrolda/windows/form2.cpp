@@ -93,6 +93,7 @@ Form2::Form2(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau, cons
         label1_[r]->setMaxLength(kLargeurNom);
         label1_[r]->setFont(boldFont(label1_[r]->font(), kTailleNom, QStringLiteral("Arial")));
         label1_[r]->installEventFilter(this);
+        label1_[r]->setMinimumWidth(label1_[r]->fontMetrics().averageCharWidth() * kLargeurNom);
         text1_[r] = new QLineEdit(frame2);
         text1_[r]->setObjectName(QStringLiteral("Text1_%1").arg(r));
         text2_[r] = new QLineEdit(frame2);
@@ -188,6 +189,9 @@ void Form2::Affiche_Groupe()
             continue;
         const int m = r + 1;
         label1_[r]->setText(tirage_.gNomMembre[g][m]);
+        // The name is held blank-padded to its field width; show its start,
+        // not the padding.
+        label1_[r]->setCursorPosition(0);
         text1_[r]->setText(QString::number(tirage_.gPIMembre[g][m]));
         text2_[r]->setText(QString::number(tirage_.gPNMembre[g][m]));
         colourRow(r, tirage_.gXTypeMembre[g][m] == QLatin1String(common::Fichier_Categorie::kAbsent));

@@ -44,6 +44,8 @@ Form7::Form7(EnroldaTexts& texts, const QString& niveau, bool categoryOpen, QWid
         }
     }
     liste1_->setCurrentRow(-1);
+    // Wide enough for the longest level, so none is cut in either language.
+    liste1_->setMinimumWidth(liste1_->sizeHintForColumn(0) + 2 * liste1_->frameWidth() + 8);
 
     connect(commande1_, &QPushButton::clicked, this, &Form7::Commande1_Click);
 }
