@@ -351,6 +351,9 @@ TEST_F(DrawDialogsTest, InternationalRollCallHidesPlacingAndSeedBoxes)
     EXPECT_FALSE(form2.Text1(0)->isVisibleTo(&form2));
     EXPECT_FALSE(form2.Text2(0)->isVisibleTo(&form2));
     EXPECT_EQ(form2.Text1(0)->text(), QStringLiteral("1"));
+    // The name is blank-padded to 20; its start must be what the box shows.
+    EXPECT_EQ(form2.label1(0)->cursorPosition(), 0);
+    EXPECT_GE(form2.label1(0)->minimumWidth(), form2.label1(0)->fontMetrics().horizontalAdvance(QStringLiteral("NORD 1")));
 }
 
 // A flag picture is taken from the folder FLAGS only, named by a plain code.
