@@ -144,7 +144,10 @@ platform::Result<StoreOutcome> storeCompetitor(EntryGridModel& grid, int row, Li
     if (!found)
         return found.error();
 
-    if (cells.at(Champ::DATENAIS).isEmpty() && !grid.setField(row, Champ::DATENAIS, QString::fromLatin1(kDateNaissanceInconnue)))
+    // Only a competitor new to the base gets the placeholder birth date; a
+    // known one keeps the date the base already holds.
+    if (!found.value() && cells.at(Champ::DATENAIS).isEmpty()
+        && !grid.setField(row, Champ::DATENAIS, QString::fromLatin1(kDateNaissanceInconnue)))
         return grid.lastError();
     if (platform::Status s = grid.submitRow(); !s)
         return s.error();

@@ -52,9 +52,10 @@ struct StoreOutcome {
     bool clubAdded = false;
 };
 
-// Ctrl+Insert: commits the grid's row (an empty birth date first becomes
-// 01/01/1901), then adds the competitor to the licence base or updates the
-// row of that name, re-reads the base standing on that name, and adds the
+// Ctrl+Insert: commits the grid's row, then adds the competitor to the
+// licence base (an empty birth date first becomes 01/01/1901 in the row) or
+// updates the row of that name (an empty birth date keeps the stored one),
+// re-reads the base standing on that name, and adds the
 // row's club to `clubs` when it lacks it (skipped when `clubs` is null).
 // Errors name the file concerned; what was written before the error stays.
 platform::Result<StoreOutcome> storeCompetitor(EntryGridModel& grid, int row, LicenceBase& base,

@@ -464,6 +464,23 @@ TEST_F(EntryGridLicenceTest, CtrlInsertTwiceLeavesOneLicenceAndOneNewClub)
     EXPECT_EQ(added.value().mid(0, 4), QStringList({"JC D'ANNECY", "74", "AURA", "ARA"}));
 }
 
+TEST_F(EntryGridLicenceTest, CtrlInsertOfAKnownCompetitorWithoutBirthDateKeepsTheStoredDate)
+{
+    addLicence("DUPONT Jean", "M", "M1");
+    store({{Champ::NOM, "DUPONT Jean"}, {Champ::CLUB, "JC ANNECY"}, {Champ::IR, "ARA"}, {Champ::LIGUE, "AURA"},
+           {Champ::GRADE, "2D"}, {Champ::XTYPE, "Q"}, {Champ::PDS, "1"}});
+    openWithLicences();
+    go(0, eg::Nom);
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(base->count().valueOr(-1), 1);
+    EXPECT_EQ(model->cell(0, eg::NeLe), QString(""));
+    EXPECT_EQ(stored(0, Champ::DATENAIS), QString(""));
+    ASSERT_TRUE(base->findName("DUPONT Jean").valueOr(false));
+    EXPECT_EQ(base->current()->DATENAIS, QDate(2001, 5, 17));
+    EXPECT_EQ(base->current()->Grade.trimmed(), QString("2D"));
+}
+
 TEST_F(EntryGridLicenceTest, ClubCopyTakesTheListsRowCut)
 {
     storeCompetitor("ANNE", "1", "", "Q", "");
