@@ -99,6 +99,10 @@ platform::Status Charge_Parametres(const SettingsLocation& location, EnroldaSett
             index = 0;
         c.languageIndex = index;
         s.gColLangue = index + f::kPremiereColonneTexte;
+    } else {
+        // No list to choose from: the stored language stays what a save
+        // writes back, until the text database can be read again.
+        c.languageIndex = index;
     }
     s.gLangue = index;
     s.gNomLangue = index == 0 ? QStringLiteral("FRA") : QStringLiteral("GBR");

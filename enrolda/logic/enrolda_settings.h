@@ -54,7 +54,8 @@ struct EnroldaSettings {
 // BASEMUL.mdb in the system folder) into `settings` and `controls`. Appends
 // the separator to gDossierSysteme. A language position the list lacks
 // selects the first language. Error: the text database could not be read
-// (the list then keeps its entries, gColLangue its value).
+// (the list then keeps its entries, gColLangue its value; with no entries the
+// stored language position stays in the controls, so a save keeps it).
 platform::Status Charge_Parametres(const SettingsLocation& location, EnroldaSettings& settings,
                                    ParameterControls& controls);
 

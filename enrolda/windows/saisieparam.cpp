@@ -327,7 +327,10 @@ void SAISIEPARAM::bindGrids(QStringList& failures)
 void SAISIEPARAM::takeControls()
 {
     ParameterControls& c = state_.parametres;
-    c.languageIndex = list1_->currentRow();
+    // An empty list (text database unreadable) chose nothing: the stored
+    // language is kept.
+    if (list1_->count() > 0)
+        c.languageIndex = list1_->currentRow();
     c.levelIndex = list2_->currentRow();
     c.pouleTicked = check1_->isChecked();
     c.repechageTicked = check2_->isChecked();

@@ -148,6 +148,27 @@ TEST_F(SaisieParamTest, AFailedSaveIsTold)
     EXPECT_TRUE(dialogs_.messages().at(0).text.contains("Enrolda.ini"));
 }
 
+// The operator opens the window to correct a wrong system folder: without its
+// text database the language list is empty, and the stored language must
+// survive the save rather than become "no language".
+TEST_F(SaisieParamTest, AnEmptyLanguageListKeepsTheStoredLanguage)
+{
+    folders_.writeIni("[PARAM]\r\nLangue= 1\r\n[FICHIER]\r\nsystem=" + folders_.path("wrong").toUtf8() + "\r\n");
+    state_.location = folders_.location();
+    EXPECT_FALSE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
+    SAISIEPARAM window(state_);
+    window.show();
+    EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 0);
+    window.findChild<QLineEdit*>("Text3")->setText(folders_.system());
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    window.close();
+    EXPECT_TRUE(folders_.ini().contains("Langue= 1\r\n")) << folders_.ini().toStdString();
+    // Read again with the corrected folder: the second language, as before.
+    ASSERT_TRUE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
+    EXPECT_EQ(state_.parametres.languageIndex, 1);
+    EXPECT_EQ(state_.settings.gColLangue, 4);
+}
+
 TEST(SettingsLocation, BesideTheProgramWhenWritableElseInTheUserFolder)
 {
     QTemporaryDir root;
