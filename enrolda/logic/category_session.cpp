@@ -39,7 +39,7 @@ platform::Status CategorySession::OuvreFichierDBF(const QString& folder, int ind
     auto code = codeAge(index, thirdAgeCaption);
     if (!code)
         return code.error();
-    auto nom = common::Fichier_Categorie::nomTable(sexe_, code.value());
+    auto nom = common::Fichier_Categorie::nomTable(sexeChoisi_, code.value());
     if (!nom)
         return nom.error();
     QString dirx = folder;
@@ -50,6 +50,7 @@ platform::Status CategorySession::OuvreFichierDBF(const QString& folder, int ind
     if (!chemin)
         return chemin.error();
 
+    sexe_ = sexeChoisi_;
     indexFichier_ = index;
     codeAge_ = code.value();
     nomTable_ = nom.value();

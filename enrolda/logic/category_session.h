@@ -34,11 +34,14 @@ public:
     // out of range or a name whose first three characters are not letters.
     static platform::Result<QString> codeAge(int index, const QString& thirdAgeCaption);
 
-    // Sex option: "F" or "M". Changes no open file.
-    void setSexe(const QString& sexe) { sexe_ = sexe; }
-    const QString& gSexe() const { return sexe_; }
+    // Sex option: "F" or "M", the sex of the next category opened. Changes
+    // no open file.
+    void setSexe(const QString& sexe) { sexeChoisi_ = sexe; }
+    // The sex of the open category (what its rows, weight classes and draw
+    // files belong to); before any opening, the sex chosen.
+    const QString& gSexe() const { return isOpen() ? sexe_ : sexeChoisi_; }
 
-    // Opens the category of the current sex and age option `index` in
+    // Opens the category of the chosen sex and age option `index` in
     // `folder` (an existing folder of this system), creating its empty file
     // dated `today` when missing. Precondition: a sex was set. Errors name
     // the file: an existing file that does not read as a dBASE table (it is
@@ -73,6 +76,7 @@ public:
     const QString& gRepertoireTirage() const { return repertoireTirage_; }
 
 private:
+    QString sexeChoisi_;
     QString sexe_;
     int indexFichier_ = -1;
     QString codeAge_;

@@ -129,3 +129,31 @@ TEST(CategorySession, AFailedOpeningKeepsThePreviousCategory)
 }
 
 }  // namespace
+
+// The sex option only chooses the next category: the open one keeps its sex,
+// so the draw does not name the men's brackets as women's (and overwrite
+// theirs) or read the women's weight classes for the men's rows.
+TEST(CategorySession, ChoosingASexKeepsTheOpenCategorysSexUntilTheNextOpening)
+{
+    EnroldaFolders folders;
+    CategorySession session;
+    session.setSexe("M");
+    EXPECT_EQ(session.gSexe(), "M");
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 0, "Espoir", kToday).ok());
+
+    session.setSexe("F");
+    EXPECT_EQ(session.gSexe(), "M");
+    EXPECT_EQ(session.gNomTable(), "MSEN");
+    auto classes = session.weightClasses(folders.system());
+    ASSERT_TRUE(classes.ok()) << classes.error().message.toStdString();
+    EXPECT_EQ(classes.value().size(), 10);
+
+    // A failed opening of the women's juniors leaves the men's seniors.
+    test_files::write(QDir(folders.competition()).filePath("FJUN.DBF"), "not a table");
+    ASSERT_FALSE(session.OuvreFichierDBF(folders.competition(), 1, "Espoir", kToday).ok());
+    EXPECT_EQ(session.gSexe(), "M");
+
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 0, "Espoir", kToday).ok());
+    EXPECT_EQ(session.gSexe(), "F");
+    EXPECT_EQ(session.gNomTable(), "FSEN");
+}

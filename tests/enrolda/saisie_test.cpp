@@ -240,6 +240,23 @@ TEST_F(SaisieTest, OpeningACategoryShowsItsStoredTitles)
     EXPECT_EQ(test_files::read(competitionFile("FJUN.par")), "Coupe\r\nParis\r\n");
 }
 
+// The draw tab still shows the men's seniors after "Féminines" is clicked:
+// what it draws stays theirs until an age group opens the women's category.
+TEST_F(SaisieTest, ChoosingAnotherSexLeavesTheOpenCategoryItsOwn)
+{
+    open();
+    option("Option1", 1)->click();
+    option("Option2", 0)->click();
+    option("Option1", 0)->click();
+    EXPECT_TRUE(tabs()->isTabEnabled(2));
+    EXPECT_EQ(state_.category.gSexe(), "M");
+    EXPECT_EQ(state_.category.gNomTable(), "MSEN");
+    option("Option2", 0)->click();
+    EXPECT_EQ(state_.category.gSexe(), "F");
+    EXPECT_EQ(state_.category.gNomTable(), "FSEN");
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+}
+
 TEST_F(SaisieTest, ThirdAgeOptionFromTheSettings)
 {
     open("[PARAM]\r\nLangue= 0\r\n[Categorie]\r\nAge=Cadets\r\n");
