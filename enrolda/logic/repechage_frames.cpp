@@ -30,22 +30,25 @@ struct Layout {
     int groups;
     QList<int> early;         // early stages, simple layout
     QList<int> earlyDouble;   // early stages, double layout
-    QList<int> late;
+    QList<int> late;          // late stages, simple layout
+    QList<int> lateDouble;    // late stages, double layout
     bool mirrored;
     bool largeDraw;           // 65 or more: later stage tops
 };
 
 Layout layoutFor(int competitors)
 {
+    // In the double layout stage 4 joins the two chains of stage 3, so 8 or
+    // fewer keep it there.
     if (competitors <= 8)
-        return {7, 2, {}, {3}, {5}, false, false};
+        return {7, 2, {}, {3}, {5}, {4, 5}, false, false};
     if (competitors <= 16)
-        return {7, 2, {}, {3}, {4, 5}, false, false};
+        return {7, 2, {}, {3}, {4, 5}, {4, 5}, false, false};
     if (competitors <= 32)
-        return {7, 2, {3}, {2, 3}, {4, 5}, false, false};
+        return {7, 2, {3}, {2, 3}, {4, 5}, {4, 5}, false, false};
     if (competitors <= 64)
-        return {14, 1, {2, 3}, {1, 2, 3}, {4, 5}, true, false};
-    return {14, 1, {2, 3, 4}, {1, 2, 3, 4}, {5, 6}, false, true};
+        return {14, 1, {2, 3}, {1, 2, 3}, {4, 5}, {4, 5}, true, false};
+    return {14, 1, {2, 3, 4}, {1, 2, 3, 4}, {5, 6}, {5, 6}, false, true};
 }
 
 // Top of stage k's frame below the group base.
@@ -97,6 +100,7 @@ void RepechageFrames::Imprime_Corps_Tableau(platform::PageCanvas& canvas, const 
     }
     const Layout layout = layoutFor(data.nbCombattants);
     const QList<int>& early = data.doubleRepechage ? layout.earlyDouble : layout.early;
+    const QList<int>& late = data.doubleRepechage ? layout.lateDouble : layout.late;
     const double y0 = canvas.currentY();
     double base = y0 + layout.baseOffset;
     double lastBase = base;
@@ -113,13 +117,13 @@ void RepechageFrames::Imprime_Corps_Tableau(platform::PageCanvas& canvas, const 
                     mirroredFrame(canvas, stageLeft(k), top + kSecondFrameDrop, kEarlyHeight);
             }
         }
-        for (const int k : layout.late) {
+        for (const int k : late) {
             const double top = base + stageTop(k, layout.largeDraw);
             leftFrame(canvas, stageLeft(k), top, kLateHeight);
             if (layout.mirrored)
                 mirroredFrame(canvas, stageLeft(k), top, kLateHeight);
         }
-        const int last = layout.late.last();
+        const int last = late.last();
         const double exitY = base + stageTop(last, layout.largeDraw) + kLateHeight / 2;
         const double closedX = stageLeft(last) + kStageWidth;
         exitLine(canvas, closedX + kStageWidth, closedX, exitY);
@@ -132,7 +136,7 @@ void RepechageFrames::Imprime_Corps_Tableau(platform::PageCanvas& canvas, const 
         DrawSheetLegend::Imprime_Legende(canvas, data, sheet);
         return;
     }
-    const int last = layout.late.last();
+    const int last = late.last();
     const double left = stageLeft(last) + kFinalFrameShift;
     const double top = lastBase + stageTop(last, layout.largeDraw);
     leftFrame(canvas, left, top, kLateHeight);
