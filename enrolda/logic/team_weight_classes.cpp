@@ -4,6 +4,8 @@
 
 #include <QTime>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace enrolda {
@@ -144,7 +146,8 @@ void TeamWeightClasses::Ordre_Combats_Equipe(platform::PageCanvas& canvas, const
     if (canvas.currentY() + std::max(textBlock, kDiagramBottom) > canvas.scaleHeight()) {
         canvas.newPage();
         DrawSheetHeader::Entete_Feuille(canvas, data, QString());
-        canvas.setCurrentY(kTopAfterHeader);
+        // Without repechages the header stands lower: start below it, as the pools do.
+        canvas.setCurrentY(std::max(kTopAfterHeader, canvas.currentY()));
     }
     const double y0 = canvas.currentY();
     canvas.print(kHeading);

@@ -138,6 +138,30 @@ TEST_F(TeamSheetTest, TheFightOrdersListFiveStagesBesideTheEmptyDiagram)
     EXPECT_TRUE(notices.isEmpty());
 }
 
+TEST_F(TeamSheetTest, OrdersThatTakeANewPageStartBelowItsHeader)
+{
+    for (const bool repechage : {true, false}) {
+        RecordingBackend page;
+        platform::PageCanvas canvas(page);
+        canvas.setOrientation(platform::PageOrientation::Landscape);
+        canvas.setScaleMode(platform::ScaleMode::Millimetres);
+        canvas.setCurrentY(180);
+        DrawSheetData data = teamDraw(QStringLiteral("M"), QStringLiteral("JUN"), 6);
+        data.repechage = repechage;
+        platform::SeededRandomSource seeded(3);
+        DrawSheetContext context{seeded, clock, {}};
+        TeamWeightClasses::Ordre_Combats_Equipe(canvas, data, context);
+
+        // The header's last line, the weigh-in, on the new page; the block below it.
+        const PageOperation weighIn = draw_sheets_test::onlyText(page, QStringLiteral("Dojo 8h 9h"), 2);
+        const double headerBottom = mm.y(weighIn.from.y() + 12 * 24);
+        const PageOperation heading = draw_sheets_test::onlyText(page, QStringLiteral("Ordre des Combattants"), 2);
+        EXPECT_NEAR(mm.y(heading.from.y()), std::max(25.0, headerBottom), 0.01) << repechage;
+        for (const PageOperation& line : ops(page, PageOperation::Kind::Line, 2))
+            EXPECT_GT(mm.y(line.from.y()), headerBottom) << repechage;
+    }
+}
+
 TEST_F(TeamSheetTest, NothingIsPrintedForAnIndividualClassOrAtInternationalLevel)
 {
     DrawSheetData individual = teamDraw(QStringLiteral("M"), QStringLiteral("JUN"), 6);
