@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -656,6 +657,51 @@ TEST_F(SaisieTest, ClosingTheWindowStoresTheRowBeingTyped)
     const QList<QStringList> rows = storedRows("MSEN.DBF");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].at(Champ::NOM), "LEROY Tom");
+}
+
+// A competitor still being typed when the operator leaves for another
+// category, or for the parameters window, is stored in the category it was
+// typed in, not dropped with the grid's model.
+TEST_F(SaisieTest, LeavingTheEntryTabStoresTheRowBeingTyped)
+{
+    struct Leave {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Leave ways[] = {
+        {"tab 0 then another category",
+         [this] {
+             tabs()->setCurrentIndex(0);
+             option("Option1", 0)->click();
+             option("Option2", 1)->click();
+         }},
+        {"the parameters window",
+         [this] {
+             dialogs_.driveWindow([](QDialog& shown) { shown.findChild<QPushButton*>("Command1")->click(); });
+             button("key_PARAMETRE")->trigger();
+             option("Option1", 0)->click();
+             option("Option2", 1)->click();
+         }},
+    };
+    for (const Leave& way : ways) {
+        SCOPED_TRACE(way.name);
+        QFile::remove(competitionFile("MSEN.DBF"));
+        QFile::remove(competitionFile("FJUN.DBF"));
+        open();
+        openEntryTab();
+        enrolda::EntryGrid* g = grid();
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Down);
+        for (QChar c : QStringLiteral("LEROY Tom"))
+            QTest::keyClick(keyTarget(), c.toLatin1());
+        way.leave();
+        EXPECT_EQ(state_.category.gNomTable(), "FJUN");
+        const QList<QStringList> rows = storedRows("MSEN.DBF");
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].at(Champ::NOM), "LEROY Tom");
+        EXPECT_TRUE(storedRows("FJUN.DBF").isEmpty());
+        window_.reset();
+    }
 }
 
 TEST_F(SaisieTest, TheFlagOfTheRowsCodeIsShown)
