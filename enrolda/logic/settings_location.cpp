@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -32,6 +33,22 @@ QString SettingsLocation::chooseIniPath(const QString& programFolder, const QStr
     return QDir(userConfigFolder).filePath(platform::findInFolder(userConfigFolder, name).value_or(name));
 }
 
+platform::Status SettingsLocation::copyShippedSettings(const QString& programFolder, const QString& iniPath)
+{
+    if (QFileInfo::exists(iniPath) || QFileInfo(iniPath).absolutePath() == QFileInfo(programFolder).absoluteFilePath())
+        return {};
+    const auto shipped = platform::findInFolder(programFolder, QString::fromLatin1(ini_format::kFileName));
+    if (!shipped)
+        return {};
+    const QString source = QDir(programFolder).filePath(*shipped);
+    if (!QFile::copy(source, iniPath))
+        return platform::makeError(platform::ErrorKind::Io,
+                                   QStringLiteral("%1: cannot be copied to %2").arg(source, iniPath));
+    // A copy keeps the shipped file's read-only mark, which would refuse every save.
+    QFile::setPermissions(iniPath, QFile::permissions(iniPath) | QFileDevice::WriteOwner);
+    return {};
+}
+
 SettingsLocation SettingsLocation::forProgram()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -39,8 +56,12 @@ SettingsLocation SettingsLocation::forProgram()
 
     SettingsLocation location;
     location.iniPath = chooseIniPath(programFolder, userConfig);
-    if (QFileInfo(location.iniPath).path() == userConfig)
+    if (QFileInfo(location.iniPath).path() == userConfig) {
         QDir().mkpath(userConfig);
+        // A failed copy leaves the defaults to read; the first save then
+        // tells that the file cannot be written.
+        static_cast<void>(copyShippedSettings(programFolder, location.iniPath));
+    }
 
     const QString fromEnvironment = qEnvironmentVariable(kSystemFolderVariable);
     location.defaultSystemFolder = withSeparator(

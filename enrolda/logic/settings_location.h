@@ -16,6 +16,8 @@
 //
 // A plain value; tests build one by hand. One UI thread.
 
+#include "platform/result.h"
+
 #include <QString>
 
 namespace enrolda {
@@ -32,8 +34,16 @@ struct SettingsLocation {
     // it exists, can be written; else the one in `userConfigFolder`.
     static QString chooseIniPath(const QString& programFolder, const QString& userConfigFolder);
 
+    // When `iniPath` (the per-user file chosen by chooseIniPath) does not
+    // exist yet and `programFolder` holds a settings file, copies that file
+    // there, writable, so that the settings shipped beside a read-only
+    // program are read, and kept by the first save. Nothing to copy is ok.
+    // Error: the copy failed (the message names both files).
+    static platform::Status copyShippedSettings(const QString& programFolder, const QString& iniPath);
+
     // The location of the running program (QCoreApplication must exist).
-    // Creates the per-user configuration folder when the settings go there.
+    // Creates the per-user configuration folder when the settings go there,
+    // and starts it from the settings shipped beside the program.
     static SettingsLocation forProgram();
 };
 

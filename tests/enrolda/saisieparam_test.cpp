@@ -189,4 +189,32 @@ TEST(SettingsLocation, BesideTheProgramWhenWritableElseInTheUserFolder)
     EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(root.filePath("absent"), user), user + "/Enrolda.ini");
 }
 
+// Settings shipped read-only beside the program are the start of the user's
+// own file, not ignored; a user file already there is never overwritten.
+TEST(SettingsLocation, TheUserFileStartsFromTheSettingsShippedBesideTheProgram)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath("program");
+    const QString user = root.filePath("user");
+    QDir().mkpath(program);
+    QDir().mkpath(user);
+    const QString userIni = user + "/Enrolda.ini";
+
+    EXPECT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, userIni).ok());
+    EXPECT_FALSE(QFileInfo::exists(userIni));
+
+    test_files::write(program + "/ENROLDA.ini", "[Categorie]\r\nAge=Cadets\r\n");
+    QFile::setPermissions(program + "/ENROLDA.ini", QFileDevice::ReadOwner);
+    ASSERT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, userIni).ok());
+    EXPECT_EQ(test_files::read(userIni), "[Categorie]\r\nAge=Cadets\r\n");
+    EXPECT_TRUE(QFileInfo(userIni).isWritable());
+
+    test_files::write(userIni, "[PARAM]\r\nNiveau=INT\r\n");
+    ASSERT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, userIni).ok());
+    EXPECT_EQ(test_files::read(userIni), "[PARAM]\r\nNiveau=INT\r\n");
+
+    // The file beside the program is never copied onto itself.
+    EXPECT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, program + "/ENROLDA.ini").ok());
+}
+
 }  // namespace
