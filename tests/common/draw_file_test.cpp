@@ -4,11 +4,11 @@
 #include "platform/manual_clock.h"
 
 #include "holding_process.h"
+#include "tests/common/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <array>
@@ -118,19 +118,6 @@ QByteArray joined(const std::vector<QByteArray>& file)
     for (size_t n = 1; n < file.size(); ++n)
         bytes += file[n];
     return bytes;
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Where two files first differ, as record number and offset in the record.
@@ -259,7 +246,7 @@ TEST_P(DrawFileCases, FileMatchesTheLayoutByteForByte)
         expected[record] = slotBytes(people[who - 1]);
     putHeader(expected, c.countCode);
 
-    const QByteArray actual = readRaw(written.value());
+    const QByteArray actual = test_files::read(written.value());
     EXPECT_EQ(actual.size(), records * 91);
     EXPECT_TRUE(actual == joined(expected)) << firstDifference(actual, joined(expected));
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS1.TIV")}) << "no temporary file left behind";
@@ -279,7 +266,7 @@ TEST_F(DrawFileWriting, SizeAndCountOf193ForEachCount)
     for (const auto& c : cases) {
         auto written = Ecrit_Fichier_TIV(input(c.count, slotsFrom1To(c.count), competitors(c.count)), clock);
         ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
-        const QByteArray bytes = readRaw(written.value());
+        const QByteArray bytes = test_files::read(written.value());
         EXPECT_EQ(bytes.size(), c.bytes) << c.count;
         const QByteArray code = bytes.mid(192 * 91, 3);
         EXPECT_EQ(code, QByteArray(c.code)) << c.count;
@@ -302,7 +289,7 @@ TEST_F(DrawFileWriting, TimeAndDateOfTheDrawComeFromTheClock)
         clock.setNow(c.at);
         auto written = Ecrit_Fichier_TIV(input(1, {1}, {competitor(1)}), clock);
         ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
-        const QByteArray record195 = readRaw(written.value()).mid(194 * 91, 91);
+        const QByteArray record195 = test_files::read(written.value()).mid(194 * 91, 91);
         EXPECT_EQ(record195, handRecord({{}, {}, c.date, c.time})) << c.time;
         EXPECT_EQ(record195.mid(28, 20), QByteArray(c.time) + QByteArray(12, ' '));
         EXPECT_EQ(record195.mid(13, 15), QByteArray(c.date) + QByteArray(5, ' '));
@@ -318,7 +305,7 @@ TEST_F(DrawFileWriting, FieldsAreCutFromTheLineAndWrittenInWindows1252)
     auto written = Ecrit_Fichier_TIV(input(2, {1, 2}, {full, competitor(2)}), clock);
     ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
 
-    const QByteArray record1 = readRaw(written.value()).left(91);
+    const QByteArray record1 = test_files::read(written.value()).left(91);
     EXPECT_EQ(record1, handRecord({"IDF", "ILE ", "JUDO CLUB ABCDE", "\xC9LODIE MARTIN-DUBOIS", "2D"}));
     EXPECT_EQ(record1.mid(13, 15), QByteArray("JUDO CLUB ABCDE")) << "a club of 15 characters is whole";
 }
@@ -330,7 +317,7 @@ TEST_F(DrawFileWriting, ExistingDrawWithResultsIsReplacedByACleanOne)
     QByteArray results;
     for (int n = 1; n <= 300; ++n)
         results += handRecord({"I01", "LIG", "CLUB", "ANCIEN", "1D", {3, 5, 9, 17, 33, 65, 0, 4}, "I", "W", "uchi mata"});
-    writeRaw(old, results);
+    test_files::write(old, results);
 
     auto written = Ecrit_Fichier_TIV(input(1, {1}, {competitor(1)}), clock);
     ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
@@ -340,7 +327,7 @@ TEST_F(DrawFileWriting, ExistingDrawWithResultsIsReplacedByACleanOne)
     for (int r : {1, 2, 4, 8, 16, 32, 64})
         expected[r] = slotBytes(competitor(1));
     putHeader(expected, " 1 ");
-    const QByteArray actual = readRaw(old);
+    const QByteArray actual = test_files::read(old);
     EXPECT_TRUE(actual == joined(expected)) << firstDifference(actual, joined(expected));
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("ms1.tiv")});
 }
@@ -348,7 +335,7 @@ TEST_F(DrawFileWriting, ExistingDrawWithResultsIsReplacedByACleanOne)
 TEST_F(DrawFileWriting, InputThatWouldLoseACompetitorIsRefusedAndNothingWritten)
 {
     const QByteArray before = QByteArray(91 * 3, 'R');
-    writeRaw(dir.filePath(QStringLiteral("MS1.TIV")), before);
+    test_files::write(dir.filePath(QStringLiteral("MS1.TIV")), before);
 
     struct Case {
         const char* name;
@@ -374,7 +361,7 @@ TEST_F(DrawFileWriting, InputThatWouldLoseACompetitorIsRefusedAndNothingWritten)
         auto written = Ecrit_Fichier_TIV(c.in, clock);
         ASSERT_FALSE(written.ok()) << c.name;
         EXPECT_EQ(written.error().kind, ErrorKind::Invalid) << c.name;
-        EXPECT_EQ(readRaw(dir.filePath(QStringLiteral("MS1.TIV"))), before) << c.name;
+        EXPECT_EQ(test_files::read(dir.filePath(QStringLiteral("MS1.TIV"))), before) << c.name;
     }
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS1.TIV")});
 }
@@ -394,7 +381,7 @@ TEST_F(DrawFileWriting, DrawFileOpenInAnotherProcessIsNotReplaced)
     QByteArray before;
     for (int n = 1; n <= 195; ++n)
         before += handRecord({"I01", {}, {}, "SUR LE TAPIS", {}, {n, 0, 0, 0, 0, 0, 0, 2}, "I", "W"});
-    writeRaw(path, before);
+    test_files::write(path, before);
 
     test_holding::HoldingProcess mat(path, QStringLiteral("draw"), QString::fromLatin1(kHelperTest));
     ASSERT_TRUE(mat.ready()) << mat.output();
@@ -403,13 +390,13 @@ TEST_F(DrawFileWriting, DrawFileOpenInAnotherProcessIsNotReplaced)
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().kind, ErrorKind::InUse);
     EXPECT_TRUE(written.error().message.contains(QStringLiteral("file in use"))) << written.error().message.toStdString();
-    EXPECT_EQ(readRaw(path), before);
+    EXPECT_EQ(test_files::read(path), before);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS1.TIV")});
 
     mat.stop();
     auto again = Ecrit_Fichier_TIV(input(1, {1}, {competitor(1)}), clock);
     ASSERT_TRUE(again.ok()) << again.error().message.toStdString();
-    EXPECT_EQ(readRaw(path).size(), 195 * 91);
+    EXPECT_EQ(test_files::read(path).size(), 195 * 91);
 }
 
 // ---- Reading records back ---------------------------------------------------
@@ -458,7 +445,7 @@ TEST(DrawFileName, StemOfSexAgeAndTrimmedWeightCodeFoundWhateverTheCase)
     auto fresh = DrawFile::pathIn(dir.path(), QStringLiteral("M"), QStringLiteral("S"), QStringLiteral(" 3"));
     ASSERT_TRUE(fresh.ok());
     EXPECT_EQ(fresh.value(), dir.filePath(QStringLiteral("MS3.TIV")));
-    writeRaw(dir.filePath(QStringLiteral("ms3.tiv")), QByteArray());
+    test_files::write(dir.filePath(QStringLiteral("ms3.tiv")), QByteArray());
     auto existing = DrawFile::pathIn(dir.path(), QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("3"));
     ASSERT_TRUE(existing.ok());
     EXPECT_EQ(existing.value(), dir.filePath(QStringLiteral("ms3.tiv")));
@@ -468,7 +455,8 @@ TEST(DrawFileRead, PastTheEndAndUnwrittenRecordsReadBlank)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
-    writeRaw(path, handRecord({"I01", {}, {}, "NOM 1"}) + QByteArray(91, '\0') + handRecord({{}, {}, {}, "NOM 3"}));
+    test_files::write(path, handRecord({"I01", {}, {}, "NOM 1"}) + QByteArray(91, '\0')
+                                + handRecord({{}, {}, {}, "NOM 3"}));
 
     auto file = DrawFile::open(path, DrawFile::Mode::ReadWrite);
     ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
@@ -489,7 +477,7 @@ TEST(DrawFileRead, PastTheEndAndUnwrittenRecordsReadBlank)
     winner.Liens[0] = 1;
     ASSERT_TRUE(file.value()->write(2, winner).ok());
     EXPECT_EQ(file.value()->recordCount().value(), 3);
-    EXPECT_EQ(readRaw(path).mid(91, 91), handRecord({{}, {}, {}, "NOM 3", {}, {1}}));
+    EXPECT_EQ(test_files::read(path).mid(91, 91), handRecord({{}, {}, {}, "NOM 3", {}, {1}}));
 }
 
 }  // namespace

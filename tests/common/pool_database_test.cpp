@@ -3,11 +3,11 @@
 #include "platform/database.h"
 
 #include "holding_process.h"
+#include "tests/common/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
@@ -20,12 +20,6 @@ using platform::Database;
 using platform::ErrorKind;
 
 namespace {
-
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Rows of a query as strings; NULL shows as "<null>".
 std::vector<QStringList> rowsOf(const QString& path, const QString& sql, const QVariantList& params = {})
@@ -206,7 +200,7 @@ TEST_F(PoolDatabase, AFailureMidBuildLeavesTheOldDatabaseIntact)
 {
     ASSERT_TRUE(Cree_Base_Poule(pool).ok());
     ASSERT_TRUE(Ajoute_Combattant_Poule(pool, line("IDF", "ILE ", "C", "ANCIEN", "1D"), 1, 1).ok());
-    const QByteArray before = readRaw(path());
+    const QByteArray before = test_files::read(path());
 
     // The build stops after its first table, as a full disk would stop it.
     platform::Status failed = common::replaceThroughTemporary(path(), [](const QString& temporary) {
@@ -219,7 +213,7 @@ TEST_F(PoolDatabase, AFailureMidBuildLeavesTheOldDatabaseIntact)
     });
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error().kind, ErrorKind::Io);
-    EXPECT_EQ(readRaw(path()), before);
+    EXPECT_EQ(test_files::read(path()), before);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS3.mdb")}) << "the half-built file is removed";
 }
 
@@ -234,7 +228,7 @@ TEST_F(PoolDatabase, DatabaseOpenInAnotherProcessIsNotReplaced)
 {
     ASSERT_TRUE(Cree_Base_Poule(pool).ok());
     ASSERT_TRUE(Ajoute_Combattant_Poule(pool, line("IDF", "ILE ", "C", "SUR LE TAPIS", "1D"), 1, 1).ok());
-    const QByteArray before = readRaw(path());
+    const QByteArray before = test_files::read(path());
 
     test_holding::HoldingProcess mat(path(), QStringLiteral("database"), QString::fromLatin1(kHelperTest));
     ASSERT_TRUE(mat.ready()) << mat.output();
@@ -243,7 +237,7 @@ TEST_F(PoolDatabase, DatabaseOpenInAnotherProcessIsNotReplaced)
     ASSERT_FALSE(created.ok());
     EXPECT_EQ(created.error().kind, ErrorKind::InUse);
     EXPECT_TRUE(created.error().message.contains(QStringLiteral("file in use"))) << created.error().message.toStdString();
-    EXPECT_EQ(readRaw(path()), before);
+    EXPECT_EQ(test_files::read(path()), before);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS3.mdb")});
 
     mat.stop();
