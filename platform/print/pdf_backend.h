@@ -31,7 +31,6 @@ public:
     // document title stored in the file.
     PdfBackend(const QString& path, const QString& title);
 
-    const QString& path() const { return path_; }
     Status endDocument() override;
 
 private:
