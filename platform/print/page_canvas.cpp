@@ -92,18 +92,6 @@ void PageCanvas::setScale(QPointF topLeft, QPointF bottomRight)
     refreshUserUnits();
 }
 
-void PageCanvas::setScaleLeft(double left)
-{
-    mode_ = ScaleMode::User;
-    x_.origin = left;
-}
-
-void PageCanvas::setScaleTop(double top)
-{
-    mode_ = ScaleMode::User;
-    y_.origin = top;
-}
-
 void PageCanvas::setScaleWidth(double extent)
 {
     if (extent == 0) {

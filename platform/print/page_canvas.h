@@ -71,8 +71,6 @@ public:
     ScaleMode scaleMode() const { return mode_; }
     // Scale (x1, y1)-(x2, y2): both corners of the printable area.
     void setScale(QPointF topLeft, QPointF bottomRight);
-    void setScaleLeft(double left);
-    void setScaleTop(double top);
     // Precondition: extent is not 0 (refused as Invalid otherwise).
     void setScaleWidth(double extent);
     void setScaleHeight(double extent);
@@ -95,7 +93,6 @@ public:
     void setUnderline(bool on) { font_.underline = on; }
     // Off: a text paints its own cell with BackColor, hiding lines under it.
     void setFontTransparent(bool on) { fontTransparent_ = on; }
-    bool fontTransparent() const { return fontTransparent_; }
 
     void setForeColor(const QColor& colour) { foreColor_ = colour; }
     void setBackColor(const QColor& colour) { backColor_ = colour; }
