@@ -1,5 +1,5 @@
 #pragma once
-// Small file helpers shared by the tests of common/.
+// Small file helpers shared by the test areas.
 
 #include <QByteArray>
 #include <QFile>

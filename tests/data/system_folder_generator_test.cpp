@@ -2,6 +2,7 @@
 
 #include "common/catpoids.h"
 #include "common/texte_langue.h"
+#include "tests/common/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,12 +77,6 @@ QByteArray expectedCatpoids()
     return bytes;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class SystemFolderGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -94,9 +89,7 @@ protected:
 
     void writeSource(const char* name, const QByteArray& bytes)
     {
-        QFile file(sources() + u'/' + QString::fromLatin1(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        test_files::write(sources() + u'/' + QString::fromLatin1(name), bytes);
     }
 
     QString sources() const { return dir_.filePath(QStringLiteral("sources")); }
@@ -109,7 +102,7 @@ protected:
         QMap<QString, QByteArray> files;
         const QDir folder(output(name));
         for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden))
-            files.insert(file, readFile(folder.filePath(file)));
+            files.insert(file, test_files::read(folder.filePath(file)));
         return files;
     }
 
