@@ -1,5 +1,7 @@
 #include "platform/dbf_table.h"
 
+#include "tests/common/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -86,36 +88,6 @@ QList<QByteArray> mullerBytes()
             "2D", "1", "2", "R", "S", "M", "", "", "+100", "", ""};
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-// On a mismatch, says where the bytes first differ.
-::testing::AssertionResult sameBytes(const QByteArray& actual, const QByteArray& expected)
-{
-    const qsizetype n = std::min(actual.size(), expected.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (actual[i] != expected[i])
-            return ::testing::AssertionFailure() << "first difference at offset " << i << ": 0x" << std::hex
-                                                 << int(static_cast<unsigned char>(actual[i])) << " instead of 0x"
-                                                 << int(static_cast<unsigned char>(expected[i]));
-    }
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.size() << " instead of " << expected.size();
-    return ::testing::AssertionSuccess();
-}
-
 DbfTable openTable(const QString& path, DbfTable::OpenMode mode = DbfTable::OpenMode::ReadWrite)
 {
     auto opened = DbfTable::open(path, mode);
@@ -135,7 +107,7 @@ TEST_F(DbfTableTest, CreatedCategoryFileMatchesTheFormatByteForByte)
     ASSERT_TRUE(DbfTable::create(path, kCategoryFields, QDate(2024, 3, 15)).ok());
     const QByteArray header = handHeader(kCategoryFields, 2024, 3, 15, 0);
     ASSERT_EQ(header.size(), 705);
-    EXPECT_TRUE(sameBytes(readAll(path), header + '\x1A'));
+    EXPECT_TRUE(test_files::sameBytes(header + '\x1A', test_files::read(path)));
 
     DbfTable table = openTable(path);
     table.setUpdateDate(QDate(2024, 3, 16));
@@ -143,13 +115,13 @@ TEST_F(DbfTableTest, CreatedCategoryFileMatchesTheFormatByteForByte)
     ASSERT_EQ(table.append(kMuller).valueOr(-1), 1);
     const QByteArray expected = handHeader(kCategoryFields, 2024, 3, 16, 2) + handRecord(kCategoryFields, dupontBytes())
         + handRecord(kCategoryFields, mullerBytes()) + '\x1A';
-    EXPECT_TRUE(sameBytes(readAll(path), expected));
+    EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(path)));
 }
 
 TEST_F(DbfTableTest, HandWrittenCategoryFileReadsBack)
 {
     const QString path = file("FJUN.DBF");
-    writeAll(path, handHeader(kCategoryFields, 2023, 12, 1, 3) + handRecord(kCategoryFields, dupontBytes())
+    test_files::write(path, handHeader(kCategoryFields, 2023, 12, 1, 3) + handRecord(kCategoryFields, dupontBytes())
                        + handRecord(kCategoryFields, mullerBytes(), '*') + handRecord(kCategoryFields, mullerBytes())
                        + '\x1A');
     DbfTable table = openTable(path, DbfTable::OpenMode::ReadOnly);
@@ -175,7 +147,7 @@ TEST_F(DbfTableTest, HandWrittenCategoryFileReadsBack)
 TEST_F(DbfTableTest, ReadsNulAsBlankAndTrimsOnlyTrailingBlanksOfText)
 {
     const QList<DbfField> fields = {{"NOM", 'C', 6, 0}, {"N", 'N', 5, 0}};
-    writeAll(file("T.DBF"), handHeader(fields, 2024, 1, 1, 1) + ' ' + QByteArray(" ab\0 c", 6) + "   42" + '\x1A');
+    test_files::write(file("T.DBF"), handHeader(fields, 2024, 1, 1, 1) + ' ' + QByteArray(" ab\0 c", 6) + "   42" + '\x1A');
     DbfTable table = openTable(file("T.DBF"));
     EXPECT_EQ(table.row(0).valueOr({}), QStringList({" ab  c", "42"}));
 }
@@ -217,19 +189,19 @@ TEST_P(DbfEncodeTest, StoresOrRefuses)
     const QString path = file("E.DBF");
     ASSERT_TRUE(DbfTable::create(path, fields, QDate(2024, 1, 1)).ok());
     DbfTable table = openTable(path);
-    const QByteArray before = readAll(path);
+    const QByteArray before = test_files::read(path);
     const auto appended = table.append({c.value});
     if (c.stored.isEmpty()) {
         ASSERT_FALSE(appended.ok());
         EXPECT_EQ(appended.error().kind, ErrorKind::Invalid);
         EXPECT_TRUE(appended.error().message.contains("E.DBF")) << appended.error().message.toStdString();
         EXPECT_FALSE(table.checkValue(0, c.value).ok());
-        EXPECT_EQ(readAll(path), before);
+        EXPECT_EQ(test_files::read(path), before);
         return;
     }
     ASSERT_TRUE(appended.ok()) << appended.error().message.toStdString();
     EXPECT_TRUE(table.checkValue(0, c.value).ok());
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = test_files::read(path);
     EXPECT_EQ(bytes.mid(bytes.size() - 2 - c.stored.size()), ' ' + c.stored + '\x1A');
 }
 
@@ -267,7 +239,7 @@ TEST_P(DbfMalformedTest, GivesAClearError)
     const QByteArray sound = handHeader(fields, 2024, 1, 1, 1) + " ABCD12" + '\x1A';
     ASSERT_EQ(sound.size(), 97 + 7 + 1);
     const QString path = file("BAD.DBF");
-    writeAll(path, GetParam().damage(sound));
+    test_files::write(path, GetParam().damage(sound));
     const auto opened = DbfTable::open(path, DbfTable::OpenMode::ReadWrite);
     ASSERT_FALSE(opened.ok());
     EXPECT_EQ(opened.error().kind, GetParam().kind);
@@ -292,7 +264,7 @@ TEST_F(DbfTableTest, HeaderLongerThanItsFieldsIsRead)
     const QList<DbfField> fields = {{"NOM", 'C', 3, 0}};
     QByteArray bytes = handHeader(fields, 2024, 1, 1, 1) + QByteArray(4, '\0') + " abc" + '\x1A';
     bytes[8] = char(65 + 4);
-    writeAll(file("PAD.DBF"), bytes);
+    test_files::write(file("PAD.DBF"), bytes);
     DbfTable table = openTable(file("PAD.DBF"));
     EXPECT_EQ(table.value(0, 0).valueOr({}), QString("abc"));
 }
@@ -300,9 +272,9 @@ TEST_F(DbfTableTest, HeaderLongerThanItsFieldsIsRead)
 TEST_F(DbfTableTest, CreateNeverReplacesAFileAndChecksFields)
 {
     const QString path = file("MSEN.DBF");
-    writeAll(path, "keep me");
+    test_files::write(path, "keep me");
     EXPECT_FALSE(DbfTable::create(path, kCategoryFields, QDate(2024, 1, 1)).ok());
-    EXPECT_EQ(readAll(path), QByteArray("keep me"));
+    EXPECT_EQ(test_files::read(path), QByteArray("keep me"));
 
     const QList<QList<DbfField>> refused = {
         {},
@@ -340,7 +312,7 @@ TEST_F(DbfTableTest, UpdatesWriteInPlaceAndKeepTheCount)
     dupontAbsent[13] = "R";
     const QByteArray expected = handHeader(kCategoryFields, 2025, 6, 30, 2) + handRecord(kCategoryFields, dupontAbsent)
         + handRecord(kCategoryFields, mullerBytes(), '*') + '\x1A';
-    EXPECT_TRUE(sameBytes(readAll(path), expected));
+    EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(path)));
 
     EXPECT_EQ(table.setRow(2, kDupont).error().kind, ErrorKind::NotFound);
     EXPECT_EQ(table.setValue(-1, 0, "1").error().kind, ErrorKind::NotFound);
@@ -352,10 +324,10 @@ TEST_F(DbfTableTest, ReadOnlyTableRefusesWrites)
 {
     const QString path = file("R.DBF");
     ASSERT_TRUE(DbfTable::create(path, {{"NOM", 'C', 3, 0}}, QDate(2024, 1, 1)).ok());
-    const QByteArray before = readAll(path);
+    const QByteArray before = test_files::read(path);
     DbfTable table = openTable(path, DbfTable::OpenMode::ReadOnly);
     EXPECT_FALSE(table.append({"abc"}).ok());
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(test_files::read(path), before);
 }
 
 TEST_F(DbfTableTest, SeesRowsAnotherProgramAppended)
@@ -383,7 +355,7 @@ TEST_F(DbfTableTest, AppendCutShortLeavesEveryEarlierRow)
         QFile::remove(path);
         const QByteArray twoRows = handHeader(kCategoryFields, 2024, 1, 1, 2) + handRecord(kCategoryFields, dupontBytes())
             + handRecord(kCategoryFields, dupontBytes());
-        writeAll(path, twoRows + leftover);
+        test_files::write(path, twoRows + leftover);
 
         DbfTable table = openTable(path);
         EXPECT_EQ(table.recordCount().valueOr(-1), 2);
@@ -396,7 +368,7 @@ TEST_F(DbfTableTest, AppendCutShortLeavesEveryEarlierRow)
         ASSERT_EQ(table.append(kMuller).valueOr(-1), 2);
         const QByteArray expected = handHeader(kCategoryFields, 2024, 1, 1, 3) + twoRows.mid(705)
             + handRecord(kCategoryFields, mullerBytes()) + '\x1A';
-        EXPECT_TRUE(sameBytes(readAll(path), expected));
+        EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(path)));
     }
 }
 
