@@ -1,5 +1,7 @@
 #include "platform/profile_file.h"
 
+#include "tests/common/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -14,19 +16,6 @@ using platform::ProfileFile;
 using platform::Status;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Shows where two byte strings part, with the bytes around it escaped.
 std::string firstDifference(const QByteArray& actual, const QByteArray& expected)
@@ -92,7 +81,7 @@ const QByteArray kTolerantFile(
 TEST_F(ProfileFileTest, ReadsAsWin32Did)
 {
     const QString path = at(QStringLiteral("Tableau.ini"));
-    writeBytes(path, kTolerantFile);
+    test_files::write(path, kTolerantFile);
 
     struct Case {
         const char* section;
@@ -144,20 +133,20 @@ TEST_F(ProfileFileTest, MissingFileGivesTheDefault)
 
 TEST_F(ProfileFileTest, FileNameIsFoundWhateverItsCase)
 {
-    writeBytes(at(QStringLiteral("TABLEAU.INI")), "[PARAM]\r\nTapis=3\r\n");
+    test_files::write(at(QStringLiteral("TABLEAU.INI")), "[PARAM]\r\nTapis=3\r\n");
     const QString asSpelled = at(QStringLiteral("Tableau.ini"));
     EXPECT_EQ(ProfileFile::readString(asSpelled, QStringLiteral("PARAM"), QStringLiteral("Tapis"), QStringLiteral("1")),
               QStringLiteral("3"));
 
     ASSERT_TRUE(ProfileFile::writeString(asSpelled, QStringLiteral("PARAM"), QStringLiteral("Tapis"), QStringLiteral("4")).ok());
     EXPECT_FALSE(QFile::exists(asSpelled));
-    EXPECT_BYTES(readBytes(at(QStringLiteral("TABLEAU.INI"))), QByteArray("[PARAM]\r\nTapis=4\r\n"));
+    EXPECT_BYTES(test_files::read(at(QStringLiteral("TABLEAU.INI"))), QByteArray("[PARAM]\r\nTapis=4\r\n"));
 }
 
 TEST_F(ProfileFileTest, ValueIsCutToTheReadersBuffer)
 {
     const QByteArray longValue(5000, 'a');
-    writeBytes(at(QStringLiteral("x.ini")), "[S]\r\nK=" + longValue + "\r\nQ=\"" + QByteArray(4094, 'b') + "\"\r\n");
+    test_files::write(at(QStringLiteral("x.ini")), "[S]\r\nK=" + longValue + "\r\nQ=\"" + QByteArray(4094, 'b') + "\"\r\n");
     const QString value = ProfileFile::readString(at(QStringLiteral("x.ini")), QStringLiteral("S"), QStringLiteral("K"), QString());
     EXPECT_EQ(value.size(), ProfileFile::kReadBufferLength - 1);
     EXPECT_EQ(ProfileFile::readString(at(QStringLiteral("x.ini")), QStringLiteral("S"), QStringLiteral("Q"), QString()),
@@ -167,7 +156,7 @@ TEST_F(ProfileFileTest, ValueIsCutToTheReadersBuffer)
 TEST_F(ProfileFileTest, CheckNamesEveryOddLine)
 {
     const QString path = at(QStringLiteral("Tableau.ini"));
-    writeBytes(path, kTolerantFile);
+    test_files::write(path, kTolerantFile);
     const Status status = ProfileFile::check(path);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().kind, ErrorKind::Malformed);
@@ -177,7 +166,7 @@ TEST_F(ProfileFileTest, CheckNamesEveryOddLine)
     EXPECT_TRUE(lines.at(1).startsWith(path + QStringLiteral(", line 11: \"NoEquals\"")));
     EXPECT_TRUE(lines.at(2).startsWith(path + QStringLiteral(", line 23: \"[broken\"")));
 
-    writeBytes(path, "; comment\r\n\r\n[PARAM]\r\nA=1\n\n");
+    test_files::write(path, "; comment\r\n\r\n[PARAM]\r\nA=1\n\n");
     EXPECT_TRUE(ProfileFile::check(path).ok());
 }
 
@@ -198,10 +187,10 @@ TEST_P(ProfileFileWrite, ChangesOneLineAndKeepsEveryOtherByte)
     const WriteCase& c = GetParam();
     const QString path = at(QStringLiteral("Enrolda.ini"));
     if (c.fileExists)
-        writeBytes(path, c.before);
+        test_files::write(path, c.before);
     const Status status = ProfileFile::writeString(path, QString::fromLatin1(c.section), QString::fromLatin1(c.key), c.value);
     ASSERT_TRUE(status.ok()) << status.error().message.toStdString();
-    EXPECT_BYTES(readBytes(path), c.after);
+    EXPECT_BYTES(test_files::read(path), c.after);
 }
 
 const QByteArray kEnroldaFile(
@@ -268,7 +257,7 @@ TEST_F(ProfileFileTest, ParametersWindowSaveGivesTheExpectedFileAndReadsBack)
                                              QString::fromLatin1(w.value))
                         .ok());
     }
-    EXPECT_BYTES(readBytes(path), QByteArray("[PARAM]\r\n"
+    EXPECT_BYTES(test_files::read(path), QByteArray("[PARAM]\r\n"
                                              "Langue= 1\r\n"
                                              "Niveau=NAT\r\n"
                                              "POULE=OUI\r\n"
@@ -295,7 +284,7 @@ TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileUnchanged)
 {
     const QString path = at(QStringLiteral("Tableau.ini"));
     const QByteArray before("[PARAM]\r\nTapis=1\r\n");
-    writeBytes(path, before);
+    test_files::write(path, before);
     struct Case {
         const char* name;
         QString section;
@@ -318,7 +307,7 @@ TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileUnchanged)
         ASSERT_FALSE(status.ok()) << c.name;
         EXPECT_EQ(status.error().kind, ErrorKind::Invalid) << c.name;
         EXPECT_TRUE(status.error().message.contains(path)) << c.name << ": " << status.error().message.toStdString();
-        EXPECT_BYTES(readBytes(path), before);
+        EXPECT_BYTES(test_files::read(path), before);
     }
 }
 
@@ -350,11 +339,11 @@ TEST_F(ProfileFileTest, EveryByteValueSurvivesAWriteElsewhere)
         comment.append(static_cast<char>(b));
     const QByteArray before = comment + "\r\n[S]\r\nK=\x81\x8D\x8F\x90\x9D\r\n";
     const QString path = at(QStringLiteral("bytes.ini"));
-    writeBytes(path, before);
+    test_files::write(path, before);
     ASSERT_TRUE(ProfileFile::writeString(path, QStringLiteral("S"), QStringLiteral("J"), QStringLiteral("2")).ok());
-    EXPECT_BYTES(readBytes(path), before + "J=2\r\n");
+    EXPECT_BYTES(test_files::read(path), before + "J=2\r\n");
     // A value read and written back unchanged keeps its bytes.
     const QString value = ProfileFile::readString(path, QStringLiteral("S"), QStringLiteral("K"), QString());
     ASSERT_TRUE(ProfileFile::writeString(path, QStringLiteral("S"), QStringLiteral("K"), value).ok());
-    EXPECT_BYTES(readBytes(path), before + "J=2\r\n");
+    EXPECT_BYTES(test_files::read(path), before + "J=2\r\n");
 }
