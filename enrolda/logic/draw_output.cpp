@@ -6,10 +6,8 @@
 #include "enrolda/logic/draw_sheet_legend.h"
 #include "enrolda/logic/enrolda_state.h"
 #include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/pool_cut.h"
 #include "enrolda/logic/pool_sheets.h"
 #include "enrolda/logic/tirnt1281.h"
-#include "platform/print/page_canvas.h"
 
 #include <QFileInfo>
 
@@ -70,9 +68,36 @@ DrawSheetData DrawOutput::sheetData(const TIRNT1281& tirage, const EnroldaState&
 
 DrawOutput::DrawOutput(DrawSheetData data) : data_(std::move(data)) {}
 
-bool DrawOutput::printsPools() const
+bool DrawOutput::printsPools(const DrawSheetData& data)
 {
-    return data_.modePoule || data_.isSmallClass();
+    return data.modePoule || data.isSmallClass();
+}
+
+platform::Result<PoolCut> DrawOutput::cutPools(const DrawSheetData& data)
+{
+    return data.modePoule ? PoolCut::poolSystem(data) : PoolCut::smallCategory(data);
+}
+
+platform::Status DrawOutput::printSheets(platform::PageCanvas& canvas, const DrawSheetData& data,
+                                         DrawSheetContext& context)
+{
+    if (printsPools(data)) {
+        platform::Result<PoolCut> cut = cutPools(data);
+        if (!cut)
+            return cut.error();
+        if (data.modePoule)
+            PoolSheets::Decoupe_Poules(canvas, data, cut.value(), context);
+        else
+            PoolSheets::Imprime_Petites_Poules(canvas, data, cut.value());
+    } else {
+        // Read before the first page, so a file that cannot be read leaves
+        // no half-printed document.
+        platform::Result<BracketSheet::Records> records = BracketSheet::readDrawFile(data);
+        if (!records)
+            return records.error();
+        BracketSheet::Imprime_Tableau_Tirage(canvas, data, records.value(), context);
+    }
+    return canvas.endDoc();
 }
 
 platform::PageOrientation DrawOutput::orientation() const
@@ -111,7 +136,7 @@ platform::Status DrawOutput::save(const platform::Clock& clock)
         written.append(path.value());
     }
     if (printsPools()) {
-        platform::Result<PoolCut> cut = data_.modePoule ? PoolCut::poolSystem(data_) : PoolCut::smallCategory(data_);
+        platform::Result<PoolCut> cut = cutPools(data_);
         if (!cut)
             return cut.error();
         platform::Result<QString> path = cut.value().save(data_.classe);
@@ -131,23 +156,7 @@ platform::Status DrawOutput::print(platform::PageBackend& backend, DrawSheetCont
                                    QStringLiteral("the draw of %1 is not saved: it cannot be printed yet")
                                        .arg(documentName()));
     platform::PageCanvas canvas(backend);
-    if (printsPools()) {
-        platform::Result<PoolCut> cut = data_.modePoule ? PoolCut::poolSystem(data_) : PoolCut::smallCategory(data_);
-        if (!cut)
-            return cut.error();
-        if (data_.modePoule)
-            PoolSheets::Decoupe_Poules(canvas, data_, cut.value(), context);
-        else
-            PoolSheets::Imprime_Petites_Poules(canvas, data_, cut.value());
-    } else {
-        // Read before the first page, so a file that cannot be read leaves
-        // no half-printed document.
-        platform::Result<BracketSheet::Records> records = BracketSheet::readDrawFile(data_);
-        if (!records)
-            return records.error();
-        BracketSheet::Imprime_Tableau_Tirage(canvas, data_, records.value(), context);
-    }
-    return canvas.endDoc();
+    return printSheets(canvas, data_, context);
 }
 
 }  // namespace enrolda

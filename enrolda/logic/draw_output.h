@@ -19,8 +19,10 @@
 
 #include "enrolda/logic/draw_sheet_context.h"
 #include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/logic/pool_cut.h"
 #include "platform/clock.h"
 #include "platform/print/page_backend.h"
+#include "platform/print/page_canvas.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -48,7 +50,17 @@ public:
 
     // Whether the sheets print the class as pools (the pool system, or a small
     // class outside final-bracket mode) rather than as a bracket.
-    bool printsPools() const;
+    static bool printsPools(const DrawSheetData& data);
+    bool printsPools() const { return printsPools(data_); }
+    // The pools of a draw that printsPools(): the pool system's, or the small
+    // class's. Errors: the cut refused (Invalid).
+    static platform::Result<PoolCut> cutPools(const DrawSheetData& data);
+    // The sheets of data on canvas, ended as one document: the pool sheets, the
+    // small pools, or the bracket read from the class's draw file (read before
+    // any page is begun). Errors: the draw file unreadable (NotFound, InUse,
+    // Io, naming it), the cut refused (Invalid), the canvas's back-end failures.
+    static platform::Status printSheets(platform::PageCanvas& canvas, const DrawSheetData& data,
+                                        DrawSheetContext& context);
     // Whether a draw file is written: every draw outside the pool system.
     bool writesDrawFile() const { return !data_.modePoule; }
 

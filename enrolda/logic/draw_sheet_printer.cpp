@@ -1,9 +1,10 @@
 #include "enrolda/logic/draw_sheet_printer.h"
 
 #include "common/draw_file.h"
-#include "enrolda/logic/bracket_sheet.h"
+#include "enrolda/logic/draw_output.h"
+#include "enrolda/logic/draw_sheet_context.h"
 #include "enrolda/logic/pool_cut.h"
-#include "enrolda/logic/pool_sheets.h"
+#include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
 
 #include <QDir>
@@ -11,44 +12,12 @@
 
 namespace enrolda {
 
-bool DrawSheetPrinter::storesPools(const DrawSheetData& data)
-{
-    return data.modePoule || data.isSmallClass();
-}
-
 platform::Result<QString> DrawSheetPrinter::savePools(const DrawSheetData& data)
 {
-    platform::Result<PoolCut> pools = data.modePoule ? PoolCut::poolSystem(data) : PoolCut::smallCategory(data);
+    platform::Result<PoolCut> pools = DrawOutput::cutPools(data);
     if (!pools)
         return pools.error();
     return pools.value().save(data.classe);
-}
-
-platform::Status DrawSheetPrinter::Imprime_Tableau_Tirage(platform::PageCanvas& canvas, const DrawSheetData& data,
-                                                          DrawSheetContext& context)
-{
-    if (data.isSmallClass()) {
-        platform::Result<PoolCut> pools = PoolCut::smallCategory(data);
-        if (!pools)
-            return pools.error();
-        PoolSheets::Imprime_Petites_Poules(canvas, data, pools.value());
-        return canvas.endDoc();
-    }
-    platform::Result<BracketSheet::Records> records = BracketSheet::readDrawFile(data);
-    if (!records)
-        return records.error();
-    BracketSheet::Imprime_Tableau_Tirage(canvas, data, records.value(), context);
-    return canvas.endDoc();
-}
-
-platform::Status DrawSheetPrinter::Decoupe_Poules(platform::PageCanvas& canvas, const DrawSheetData& data,
-                                                  DrawSheetContext& context)
-{
-    platform::Result<PoolCut> pools = PoolCut::poolSystem(data);
-    if (!pools)
-        return pools.error();
-    PoolSheets::Decoupe_Poules(canvas, data, pools.value(), context);
-    return canvas.endDoc();
 }
 
 QString DrawSheetPrinter::documentName(const DrawSheetData& data)
@@ -68,8 +37,7 @@ platform::Result<PrintedSheets> DrawSheetPrinter::print(const DrawSheetData& dat
         return target.error();
     platform::PageCanvas canvas(*target.value().backend);
     DrawSheetContext context{random, clock, {}};
-    const platform::Status printed = data.modePoule ? Decoupe_Poules(canvas, data, context)
-                                                    : Imprime_Tableau_Tirage(canvas, data, context);
+    const platform::Status printed = DrawOutput::printSheets(canvas, data, context);
     if (!printed)
         return printed.error();
     return PrintedSheets{target.value().pdfPath, context.notices};

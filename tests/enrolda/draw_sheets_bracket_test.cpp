@@ -2,7 +2,7 @@
 
 #include "enrolda/logic/bracket_sheet.h"
 #include "enrolda/logic/draw_sheet_header.h"
-#include "enrolda/logic/draw_sheet_printer.h"
+#include "enrolda/logic/draw_output.h"
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
 #include "platform/scripted_random_source.h"
@@ -14,9 +14,9 @@
 
 #include <limits>
 
+using enrolda::DrawOutput;
 using enrolda::DrawSheetContext;
 using enrolda::DrawSheetData;
-using enrolda::DrawSheetPrinter;
 using platform::PageOperation;
 using platform::PageOrientation;
 using platform::RecordingBackend;
@@ -53,7 +53,7 @@ protected:
     {
         platform::PageCanvas canvas(backend);
         DrawSheetContext context{random, clock, {}};
-        const platform::Status status = DrawSheetPrinter::Imprime_Tableau_Tirage(canvas, data, context);
+        const platform::Status status = DrawOutput::printSheets(canvas, data, context);
         notices = context.notices;
         return status;
     }
@@ -158,7 +158,7 @@ TEST_P(HeaderClearance, TheHeaderEndsAboveTheFirstRowAndTheLabelsBelowTheWeighIn
     platform::SeededRandomSource seeded(3);
     platform::PageCanvas canvas(backend);
     DrawSheetContext context{seeded, clock, {}};
-    ASSERT_TRUE(DrawSheetPrinter::Imprime_Tableau_Tirage(canvas, data, context).ok());
+    ASSERT_TRUE(DrawOutput::printSheets(canvas, data, context).ok());
 
     const int pages = static_cast<int>(ops(backend, PageOperation::Kind::Page).size());
     ASSERT_EQ(pages, c.fixture().count > 64 ? 2 : 1);
@@ -406,7 +406,7 @@ TEST_F(BracketSheetTest, APortraitHeaderStandsAsHighWithoutRepechageAsWithIt)
         DrawSheetContext context{random, clock, {}};
         DrawSheetData data = prepare(twenty());
         data.repechage = repechage;
-        ASSERT_TRUE(DrawSheetPrinter::Imprime_Tableau_Tirage(canvas, data, context).ok());
+        ASSERT_TRUE(DrawOutput::printSheets(canvas, data, context).ok());
         titles.append(draw_sheets_test::onlyText(page, QStringLiteral("Championnat de Test")).from.y());
         EXPECT_EQ(ops(page, PageOperation::Kind::Box).size(), repechage ? 2 : 1);
     }

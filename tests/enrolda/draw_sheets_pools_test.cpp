@@ -1,5 +1,6 @@
 #include "draw_sheets_fixture.h"
 
+#include "enrolda/logic/draw_output.h"
 #include "enrolda/logic/draw_sheet_printer.h"
 #include "enrolda/logic/pool_cut.h"
 #include "enrolda/logic/pool_sheets.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+using enrolda::DrawOutput;
 using enrolda::DrawSheetContext;
 using enrolda::DrawSheetData;
 using enrolda::DrawSheetPrinter;
@@ -62,18 +64,11 @@ protected:
         return data;
     }
 
-    platform::Status printPools(const DrawSheetData& data)
+    platform::Status printSheets(const DrawSheetData& data)
     {
         platform::PageCanvas canvas(backend);
         DrawSheetContext context{random, clock, {}};
-        return DrawSheetPrinter::Decoupe_Poules(canvas, data, context);
-    }
-
-    platform::Status printSmall(const DrawSheetData& data)
-    {
-        platform::PageCanvas canvas(backend);
-        DrawSheetContext context{random, clock, {}};
-        return DrawSheetPrinter::Imprime_Tableau_Tirage(canvas, data, context);
+        return DrawOutput::printSheets(canvas, data, context);
     }
 
     PageOperation onlyText(const QString& text, int page = 0) { return draw_sheets_test::onlyText(backend, text, page); }
@@ -132,7 +127,7 @@ TEST_F(PoolSheetsTest, ADrawBeyondSixtyFourSlotsIsRefusedAndNothingIsCreated)
     EXPECT_EQ(saved.error().kind, platform::ErrorKind::Invalid);
     EXPECT_TRUE(saved.error().message.contains(QStringLiteral("65 competitors"))) << saved.error().message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("MS3.mdb"))));
-    EXPECT_FALSE(printPools(data).ok());
+    EXPECT_FALSE(printSheets(data).ok());
 }
 
 TEST_F(PoolSheetsTest, ASlotNamingACompetitorWithoutALineIsRefused)
@@ -155,9 +150,9 @@ TEST_F(PoolSheetsTest, SavingStoresOneRowPerMemberAndPrintingAgainStoresNothing)
         EXPECT_EQ(QSet<QString>(rows.begin(), rows.end()).size(), count) << count;
         EXPECT_EQ(rows.first(), QStringLiteral("P01|1|1")) << count;
 
-        ASSERT_TRUE(printPools(data).ok());
+        ASSERT_TRUE(printSheets(data).ok());
         backend = RecordingBackend();
-        ASSERT_TRUE(printPools(data).ok());
+        ASSERT_TRUE(printSheets(data).ok());
         EXPECT_EQ(pouleRows(saved.value()), rows) << count;
     }
 }
@@ -173,7 +168,7 @@ TEST_F(PoolSheetsTest, SavingAgainReplacesTheRowsInsteadOfAddingToThem)
 
 TEST_F(PoolSheetsTest, APoolOfThreeHasItsRowsGridOwnCellsAndFightOrder)
 {
-    ASSERT_TRUE(printPools(poolDraw(3)).ok());
+    ASSERT_TRUE(printSheets(poolDraw(3)).ok());
     const PageOperation title = onlyText(QStringLiteral("Poule N° 1"));
     EXPECT_NEAR(mm.x(title.from.x()), 0, 0.01);
     EXPECT_NEAR(mm.y(title.from.y()), headerBottom, 0.01);
@@ -205,7 +200,7 @@ TEST_F(PoolSheetsTest, APoolOfThreeHasItsRowsGridOwnCellsAndFightOrder)
 
 TEST_F(PoolSheetsTest, EightPoolsPrintTwoAPageEachUnderTheHeader)
 {
-    ASSERT_TRUE(printPools(poolDraw(24)).ok());
+    ASSERT_TRUE(printSheets(poolDraw(24)).ok());
     EXPECT_EQ(ops(backend, PageOperation::Kind::Page).size(), 4);
     for (int page = 1; page <= 4; ++page) {
         EXPECT_EQ(textsEqual(backend, QStringLiteral("Championnat de Test"), page).size(), 1) << page;
@@ -222,7 +217,7 @@ TEST_F(PoolSheetsTest, PoolsStartBelowTheHeaderAndASecondPoolThatDoesNotFitTakes
     // of six no longer fit under it on one landscape page.
     DrawSheetData data = poolDraw(23);
     data.repechage = false;
-    ASSERT_TRUE(printPools(data).ok());
+    ASSERT_TRUE(printSheets(data).ok());
     const double lowered = headerBottom + 4 * mm.y(14 * 24);
     EXPECT_NEAR(mm.y(onlyText(QStringLiteral("Poule N° 1")).from.y()), lowered, 0.01);
     for (const PageOperation& op : ops(backend, PageOperation::Kind::Box))
@@ -260,7 +255,7 @@ TEST_F(PoolSheetsTest, ASmallClassOfFivePrintsOnePoolWithWholeLines)
     DrawSheetData data = baseData(dir.path(), 5);
     placeInSlots(data, spreadSlots(5), QStringLiteral("S"));
     ASSERT_TRUE(data.isSmallClass());
-    ASSERT_TRUE(printSmall(data).ok());
+    ASSERT_TRUE(printSheets(data).ok());
     EXPECT_EQ(ops(backend, PageOperation::Kind::Page).size(), 1);
     EXPECT_EQ(ops(backend, PageOperation::Kind::Page).at(0).setup.colorMode, platform::ColorMode::Monochrome);
     EXPECT_NEAR(mm.y(onlyText(QStringLiteral("Poule N° 1")).from.y()), 40, 0.01);
@@ -277,7 +272,7 @@ TEST_F(PoolSheetsTest, ASmallClassOfSevenEndsWithTheEmptyFinalBracket)
 {
     DrawSheetData data = baseData(dir.path(), 7);
     placeInSlots(data, spreadSlots(7), QStringLiteral("S"));
-    ASSERT_TRUE(printSmall(data).ok());
+    ASSERT_TRUE(printSheets(data).ok());
     EXPECT_NEAR(mm.y(onlyText(QStringLiteral("Poule N° 1")).from.y()), std::max(30.0, headerBottom), 0.01);
     const PageOperation second = onlyText(QStringLiteral("Poule N° 2"));
     // The second pool holds three: its last row ends three rows below its top.
@@ -294,7 +289,7 @@ TEST_F(PoolSheetsTest, FourAtInternationalLevelAreWrittenIntoPairings)
     data.niveau = QStringLiteral("INT");
     data.miniCbt = 5;
     placeInSlots(data, spreadSlots(4), QStringLiteral("I"));
-    ASSERT_TRUE(printSmall(data).ok());
+    ASSERT_TRUE(printSheets(data).ok());
     EXPECT_TRUE(textsEqual(backend, QStringLiteral("Poule N° 1")).isEmpty());
     // Pool 1's y: one empty 12-point line below 40.
     const double y = 40 + line12;
@@ -310,10 +305,10 @@ TEST_F(PoolSheetsTest, ASmallClassStoresItsPoolsOnce)
 {
     DrawSheetData data = baseData(dir.path(), 6);
     placeInSlots(data, spreadSlots(6), QStringLiteral("S"));
-    ASSERT_TRUE(DrawSheetPrinter::storesPools(data));
+    ASSERT_TRUE(DrawOutput::printsPools(data));
     const platform::Result<QString> saved = DrawSheetPrinter::savePools(data);
     ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
-    ASSERT_TRUE(printSmall(data).ok());
+    ASSERT_TRUE(printSheets(data).ok());
     EXPECT_EQ(pouleRows(saved.value()),
               (QStringList{"S01|1|1", "S02|1|2", "S03|1|3", "S04|2|1", "S05|2|2", "S06|2|3"}));
 }
@@ -325,7 +320,7 @@ TEST_F(PoolSheetsTest, APrinterFailureKeepsTheStoredPools)
     ASSERT_TRUE(saved.ok());
     const QStringList rows = pouleRows(saved.value());
     backend.failNextDraw(QStringLiteral("disk full"));
-    EXPECT_FALSE(printPools(data).ok());
+    EXPECT_FALSE(printSheets(data).ok());
     EXPECT_EQ(pouleRows(saved.value()), rows);
 }
 
