@@ -15,7 +15,6 @@ namespace {
 using platform::PageOrientation;
 using platform::PrintEnd;
 
-constexpr int kPortraitLimit = 32;
 constexpr double kSheetFontSize = 5.5;
 constexpr double kTextAboveRow = 1.5;  // a name's top stands this far above its row
 constexpr double kLaterColumn = 20;    // width of every column after the first
@@ -105,10 +104,10 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
                       int base, const BracketSheet::Records& records, double sw)
 {
     const bool landscape = size.landscape();
-    const double s = competitors <= kPortraitLimit ? 6.5 : 5.5;
+    const double s = competitors <= DrawSheetData::kPortraitLimit ? 6.5 : 5.5;
     const StartColumns& start = landscape ? kStartLandscape : competitors <= 16 ? kStartUpTo16 : kStartUpTo32;
-    const int* firstRecord = competitors <= kPortraitLimit ? kFirstRecordSmall : kFirstRecordLarge;
-    const int* recordStep = competitors <= kPortraitLimit ? kRecordStepSmall : kRecordStepLarge;
+    const int* firstRecord = competitors <= DrawSheetData::kPortraitLimit ? kFirstRecordSmall : kFirstRecordLarge;
+    const int* recordStep = competitors <= DrawSheetData::kPortraitLimit ? kRecordStepSmall : kRecordStepLarge;
     canvas.setFontSize(s);
     const auto named = [&](int number) -> const common::Enreg_Tirage* {
         const auto found = records.constFind(number);
@@ -178,7 +177,7 @@ BracketSheet::SizeClass BracketSheet::sizeClass(int competitors)
         return {PageOrientation::Portrait, 210, 25, 60, 1, 3};
     if (competitors <= 16)
         return {PageOrientation::Portrait, 210, 25, 60, 1, 2};
-    if (competitors <= kPortraitLimit)
+    if (competitors <= DrawSheetData::kPortraitLimit)
         return {PageOrientation::Portrait, 210, 25, 60, 1, 1};
     return {PageOrientation::Landscape, 220, 30, 45, common::Arbre_Tableau::sheetCount(competitors), 1};
 }

@@ -19,9 +19,6 @@ namespace {
 constexpr int kTextePoule = 400;
 constexpr int kTexteOrdreCombats = 401;
 
-// Above this many competitors the bracket sheet is landscape.
-constexpr int kPortraitLimit = 32;
-
 }  // namespace
 
 DrawSheetData DrawOutput::sheetData(const TIRNT1281& tirage, const EnroldaState& state, EnroldaTexts& texts,
@@ -102,7 +99,7 @@ platform::Status DrawOutput::printSheets(platform::PageCanvas& canvas, const Dra
 
 platform::PageOrientation DrawOutput::orientation() const
 {
-    if (printsPools() || data_.nbCombattants > kPortraitLimit)
+    if (printsPools() || data_.nbCombattants > DrawSheetData::kPortraitLimit)
         return platform::PageOrientation::Landscape;
     return platform::PageOrientation::Portrait;
 }

@@ -15,6 +15,10 @@
 namespace enrolda {
 
 struct DrawSheetData {
+    // Up to this many competitors a bracket sheet is portrait, above it
+    // landscape.
+    static constexpr int kPortraitLimit = 32;
+
     // The weight class drawn: competition folder, sex, AGE letter, weight code
     // and label ("EQU" for a team event), age code. Names the draw file and
     // the pool database.

@@ -17,8 +17,6 @@ constexpr double kInfoTop = 33;
 constexpr double kInfoStepPortrait = 2;
 constexpr double kInfoStepLandscape = 4;
 constexpr double kInfoXPortrait = 150;
-// Up to this many competitors the sheet is portrait.
-constexpr int kPortraitLimit = 32;
 
 constexpr double kBoxTop = 130;
 constexpr double kBoxWidth = 35;
@@ -59,7 +57,7 @@ QStringList DrawSheetLegend::readInfoLines(const QString& folder)
 
 void DrawSheetLegend::Imprime_Legende(platform::PageCanvas& canvas, const DrawSheetData& data, int sheet)
 {
-    const bool portrait = data.nbCombattants <= kPortraitLimit;
+    const bool portrait = data.nbCombattants <= DrawSheetData::kPortraitLimit;
     canvas.setFontSize(kLegendSize);
     if (data.infos) {
         const QStringList& lines = data.infoLines;
