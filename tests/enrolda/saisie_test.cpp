@@ -85,15 +85,22 @@ protected:
     enrolda::EntryGrid* grid() { return child<enrolda::EntryGrid>("DBGrid1"); }
     QWidget* keyTarget() { return QApplication::focusWidget() ? QApplication::focusWidget() : grid(); }
 
+    // Down from the grid's current cell opens a new line; `text` is typed into it.
+    void typeIntoNewLine(const QString& text)
+    {
+        enrolda::EntryGrid* g = grid();
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Down);
+        for (QChar c : text)
+            QTest::keyClick(keyTarget(), c.toLatin1());
+    }
+
     // A new line below the last row, a name typed into it, then Enter.
     void typeCompetitor(const QString& nom)
     {
         enrolda::EntryGrid* g = grid();
         g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, enrolda::entry_grid::Nom));
-        g->setFocus();
-        QTest::keyClick(g, Qt::Key_Down);
-        for (QChar c : nom)
-            QTest::keyClick(keyTarget(), c.toLatin1());
+        typeIntoNewLine(nom);
         QTest::keyClick(keyTarget(), Qt::Key_Return);
     }
 
@@ -385,11 +392,7 @@ TEST_F(SaisieTest, TheDrawReadsTheRowBeingTyped)
 {
     open();
     openEntryTab();
-    enrolda::EntryGrid* g = grid();
-    g->setFocus();
-    QTest::keyClick(g, Qt::Key_Down);
-    for (QChar c : QStringLiteral("PETIT Jean"))
-        QTest::keyClick(keyTarget(), c.toLatin1());
+    typeIntoNewLine(QStringLiteral("PETIT Jean"));
     QTest::keyClick(keyTarget(), Qt::Key_Tab);
     dialogs_.driveWindow([this](QDialog& window) {
         const QList<QStringList> rows = storedRows("MSEN.DBF");
@@ -619,11 +622,7 @@ TEST_F(SaisieTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
                   {"C3", "MARTIN Paul", "JC NICE", "PAC", "M", "1992-01-01"}});
     open();
     openEntryTab();
-    enrolda::EntryGrid* g = grid();
-    g->setFocus();
-    QTest::keyClick(g, Qt::Key_Down);
-    for (QChar c : QStringLiteral("MAR"))
-        QTest::keyClick(keyTarget(), c.toLatin1());
+    typeIntoNewLine(QStringLiteral("MAR"));
     EXPECT_TRUE(child<QGroupBox>("DBGrid3Caption")->isVisibleTo(window_.get()));
     QTableView* list = child<QTableView>("DBGrid3");
     ASSERT_EQ(list->currentIndex().row(), 1);
@@ -633,7 +632,7 @@ TEST_F(SaisieTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
     list->setCurrentIndex(list->model()->index(2, 0));
     ASSERT_TRUE(window_->licenceBase()->current().has_value());
     EXPECT_EQ(window_->licenceBase()->current()->CodeOlympique, "C3");
-    g->setFocus();
+    grid()->setFocus();
     QTest::keyClick(keyTarget(), Qt::Key_Return);
     const QList<QStringList> rows = storedRows("MSEN.DBF");
     ASSERT_EQ(rows.size(), 1);
@@ -646,11 +645,7 @@ TEST_F(SaisieTest, ClosingTheWindowStoresTheRowBeingTyped)
 {
     open();
     openEntryTab();
-    enrolda::EntryGrid* g = grid();
-    g->setFocus();
-    QTest::keyClick(g, Qt::Key_Down);
-    for (QChar c : QStringLiteral("LEROY Tom"))
-        QTest::keyClick(keyTarget(), c.toLatin1());
+    typeIntoNewLine(QStringLiteral("LEROY Tom"));
     QTest::keyClick(keyTarget(), Qt::Key_Tab);
     ASSERT_TRUE(window_->data2()->hasPendingRow());
     window_->close();
@@ -689,11 +684,7 @@ TEST_F(SaisieTest, LeavingTheEntryTabStoresTheRowBeingTyped)
         QFile::remove(competitionFile("FJUN.DBF"));
         open();
         openEntryTab();
-        enrolda::EntryGrid* g = grid();
-        g->setFocus();
-        QTest::keyClick(g, Qt::Key_Down);
-        for (QChar c : QStringLiteral("LEROY Tom"))
-            QTest::keyClick(keyTarget(), c.toLatin1());
+        typeIntoNewLine(QStringLiteral("LEROY Tom"));
         way.leave();
         EXPECT_EQ(state_.category.gNomTable(), "FJUN");
         const QList<QStringList> rows = storedRows("MSEN.DBF");
