@@ -94,6 +94,16 @@ QString poolDatabasePath(const DrawFixture& f)
     return f.folders.competition() + QStringLiteral("/MS1.mdb");
 }
 
+// What an earlier draw left in a file a mat is still recording into.
+const QByteArray kEarlierDraw("results of an earlier draw, recorded by a mat");
+
+// `path` written with the earlier draw and held open as a mat holds it.
+platform::Result<platform::FileUseLock> heldByAMat(const QString& path)
+{
+    test_files::write(path, kEarlierDraw);
+    return platform::FileUseLock::acquire(path);
+}
+
 // ---- Draw files from seeded draws, read back against the layout --------------
 
 struct DrawSize {
@@ -328,9 +338,7 @@ TEST(DrawOutput, ADrawFileHeldByAMatIsNotReplacedAndTheMessageNamesIt)
         DrawFixture f;
         f.state.settings.gModePoule = poolSystem;
         const QString path = poolSystem ? poolDatabasePath(f) : drawFilePath(f);
-        const QByteArray earlier("results of an earlier draw, recorded by a mat");
-        test_files::write(path, earlier);
-        auto mat = platform::FileUseLock::acquire(path);
+        auto mat = heldByAMat(path);
         ASSERT_TRUE(mat.ok());
 
         f.draw(12, 11);
@@ -342,11 +350,11 @@ TEST(DrawOutput, ADrawFileHeldByAMatIsNotReplacedAndTheMessageNamesIt)
         EXPECT_TRUE(refused.error().message.contains(QStringLiteral("file in use")));
         EXPECT_TRUE(refused.error().message.contains(QStringLiteral("MS1"))) << refused.error().message.toStdString();
         EXPECT_FALSE(output->isSaved());
-        EXPECT_EQ(test_files::read(path), earlier);
+        EXPECT_EQ(test_files::read(path), kEarlierDraw);
 
         mat.value().release();
         ASSERT_TRUE(output->save(clock).ok());
-        EXPECT_NE(test_files::read(path), earlier);
+        EXPECT_NE(test_files::read(path), kEarlierDraw);
     }
 }
 
@@ -500,9 +508,7 @@ TEST(BracketScreens, ImprimeInPoolModePrintsAgainWithoutStoringTwice)
 TEST(BracketScreens, AFileInUseIsNamedAndTheDrawStaysOnScreenToBeSavedAgain)
 {
     DrawFixture f;
-    const QByteArray earlier("a draw file a mat is recording into");
-    test_files::write(drawFilePath(f), earlier);
-    auto mat = platform::FileUseLock::acquire(drawFilePath(f));
+    auto mat = heldByAMat(drawFilePath(f));
     ASSERT_TRUE(mat.ok());
     f.draw(16, 5);
     ScreensRun run(f);
@@ -516,7 +522,7 @@ TEST(BracketScreens, AFileInUseIsNamedAndTheDrawStaysOnScreenToBeSavedAgain)
     dialogs.driveWindow([&](QDialog& window) {
         auto& form4 = dynamic_cast<enrolda::Form4&>(window);
         EXPECT_EQ(visibleLabels(form4.board()), 16);
-        EXPECT_EQ(test_files::read(drawFilePath(f)), earlier);
+        EXPECT_EQ(test_files::read(drawFilePath(f)), kEarlierDraw);
         EXPECT_TRUE(pdfs(f).isEmpty());
         mat.value().release();
         form4.Commande1()->click();
@@ -533,9 +539,7 @@ TEST(BracketScreens, AFileInUseIsNamedAndTheDrawStaysOnScreenToBeSavedAgain)
 TEST(BracketScreens, LeavingAnUnsavedDrawAsksAndKeepsTheEarlierFile)
 {
     DrawFixture f;
-    const QByteArray earlier("a draw file a mat is recording into");
-    test_files::write(drawFilePath(f), earlier);
-    auto mat = platform::FileUseLock::acquire(drawFilePath(f));
+    auto mat = heldByAMat(drawFilePath(f));
     ASSERT_TRUE(mat.ok());
     f.draw(16, 5);
     ScreensRun run(f);
@@ -552,7 +556,7 @@ TEST(BracketScreens, LeavingAnUnsavedDrawAsksAndKeepsTheEarlierFile)
     });
     EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Failed);
     EXPECT_EQ(dialogs.pending(), 0);
-    EXPECT_EQ(test_files::read(drawFilePath(f)), earlier);
+    EXPECT_EQ(test_files::read(drawFilePath(f)), kEarlierDraw);
     EXPECT_TRUE(pdfs(f).isEmpty());
 }
 
