@@ -656,7 +656,6 @@ void saisie::bindCategory()
     dbGrid1_->bind(nullptr, grid1Headings_);
     grid1Headings_->setSourceModel(nullptr);
     data2_.reset();
-    data5_.reset();
     auto table = platform::DbfTable::open(state_.category.gCheminFichier(), platform::DbfTable::OpenMode::ReadWrite);
     if (!table) {
         report(table.error().message);
@@ -666,13 +665,8 @@ void saisie::bindCategory()
     grid->setContext({state_.category.gSexe(), state_.category.gCodeAge(), state_.settings.gControlePesee.trimmed()});
     EntryGridModel* entry = grid.get();
     data2_ = std::move(grid);
-    data5_ = std::make_unique<platform::DbfTableModel>(table.value());
-    for (platform::DbfTableModel* data : {data2_.get(), data5_.get()}) {
-        if (platform::Status lu = data->refresh(); !lu) {
-            report(lu.error().message);
-            break;
-        }
-    }
+    if (platform::Status lu = data2_->refresh(); !lu)
+        report(lu.error().message);
     grid1Headings_->setSourceModel(data2_.get());
     dbGrid1_->bind(entry, grid1Headings_);
     QList<int> chars;
@@ -819,14 +813,10 @@ bool saisie::commitGrid()
 
 void saisie::rereadCategory()
 {
-    for (platform::DbfTableModel* data : {data2_.get(), data5_.get()}) {
-        if (!data)
-            continue;
-        if (platform::Status lu = data->refresh(); !lu) {
-            report(lu.error().message);
-            return;
-        }
-    }
+    if (!data2_)
+        return;
+    if (platform::Status lu = data2_->refresh(); !lu)
+        report(lu.error().message);
 }
 
 void saisie::startDraw()
@@ -834,10 +824,6 @@ void saisie::startDraw()
     // The draw reads the category file as stored.
     if (!commitGrid())
         return;
-    if (data5_) {
-        if (platform::Status lu = data5_->refresh(); !lu)
-            report(lu.error().message);
-    }
     draw_->start(text1_->text(), text2_->text());
 }
 

@@ -6,9 +6,9 @@
 // What it does to files and settings lives in EnroldaState's plain classes
 // (the settings readers, CategorySession); the window keeps its controls and
 // the models that bind them (Data1: weight classes, Data2: the open category
-// file under the entry grid, Data5: the same file for the draw, Data3: the
-// club table, Data7: the licence list over the licence base). Messages go
-// through platform::Dialogs. Controls carry the names other windows and tests
+// file under the entry grid, Data3: the club table, Data7: the licence list
+// over the licence base); the draw reads the category file as stored. Messages
+// go through platform::Dialogs. Controls carry the names other windows and tests
 // use (Option1_0, Option2_2, SSTab1, Text1, DBGrid1, Text4, ...); toolbar
 // actions are named by their keys.
 //
@@ -76,7 +76,6 @@ public:
     QLineEdit* dateBox() const { return text2_; }
     WeightClassModel* data1() const { return data1_; }
     platform::DbfTableModel* data2() const { return data2_.get(); }
-    platform::DbfTableModel* data5() const { return data5_.get(); }
     platform::DbfTableModel* data3() const { return data3_.get(); }
     // The licence base; null while it is not open (licence features off).
     LicenceBase* licenceBase() const { return licenceBase_.get(); }
@@ -166,7 +165,6 @@ private:
 
     WeightClassModel* data1_ = nullptr;
     std::unique_ptr<platform::DbfTableModel> data2_;
-    std::unique_ptr<platform::DbfTableModel> data5_;
     std::unique_ptr<platform::DbfTableModel> data3_;
     HeadingProxyModel* grid1Headings_ = nullptr;
     QSortFilterProxyModel* clubOrder_ = nullptr;
