@@ -22,11 +22,15 @@ QString fromFixedField(QByteArrayView bytes)
 {
     QString text = cp1252::decode(bytes);
     text.replace(QChar(u'\0'), QChar(u' '));
+    return withoutTrailingBlanks(text);
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QChar(u' '))
         --end;
-    text.truncate(end);
-    return text;
+    return text.left(end);
 }
 
 }  // namespace platform

@@ -21,4 +21,8 @@ QByteArray toFixedField(const QString& text, int width);
 // blanks are part of the value and stay.
 QString fromFixedField(QByteArrayView bytes);
 
+// text without its trailing blanks, as names and clubs held in fixed-width
+// fields are compared. Leading blanks stay.
+QString withoutTrailingBlanks(const QString& text);
+
 }  // namespace platform

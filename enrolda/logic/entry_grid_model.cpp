@@ -1,4 +1,5 @@
 #include "enrolda/logic/entry_grid_model.h"
+#include "platform/fixed_field.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -40,13 +41,7 @@ bool sameText(const QString& a, const QString& b)
 // do not count.
 bool sameStoredText(const QString& a, const QString& b)
 {
-    auto withoutTrailingBlanks = [](const QString& text) {
-        qsizetype end = text.size();
-        while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-            --end;
-        return QStringView(text).left(end);
-    };
-    return withoutTrailingBlanks(a).compare(withoutTrailingBlanks(b), Qt::CaseInsensitive) == 0;
+    return platform::withoutTrailingBlanks(a).compare(platform::withoutTrailingBlanks(b), Qt::CaseInsensitive) == 0;
 }
 
 // Rows ordered by these fields as text, the way the engine ordered

@@ -1,11 +1,14 @@
 #include "enrolda/logic/grid_shortcuts.h"
 
 #include "enrolda/logic/licence_base_format.h"
+#include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+using platform::withoutTrailingBlanks;
 
 namespace enrolda::grid_shortcuts {
 
@@ -24,13 +27,6 @@ constexpr int kLargeurNomClubAjoute = 20;
 QString asWidth(const QString& text, int width)
 {
     return (text + QLatin1Char(' ')).left(width);
-}
-
-QString withoutTrailingBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
 }
 
 int clubField(const platform::DbfTableModel& clubs, const char* name)

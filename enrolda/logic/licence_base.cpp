@@ -1,11 +1,14 @@
 #include "enrolda/logic/licence_base.h"
 
 #include "enrolda/logic/licence_base_format.h"
+#include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
+
+using platform::withoutTrailingBlanks;
 
 namespace enrolda {
 
@@ -29,14 +32,6 @@ QString columnList()
 QString selectPrefix()
 {
     return QStringLiteral("SELECT rowid, %1 FROM %2 ").arg(columnList(), QLatin1String(fmt::kTable));
-}
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
 }
 
 QVariant textValue(const QString& text, int width)

@@ -2,6 +2,7 @@
 
 #include "common/fichier_categorie.h"
 #include "platform/dbf_table.h"
+#include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+using platform::withoutTrailingBlanks;
 
 namespace enrolda {
 
@@ -24,14 +27,6 @@ constexpr char kPresentH[] = "H";
 int width(fc::Champ champ)
 {
     return fc::kChamps[champ].largeur;
-}
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
 }
 
 int numberOf(const QString& text)

@@ -63,3 +63,16 @@ TEST(FixedField, WrittenFieldReadsBackTrimmed)
     EXPECT_EQ(fromFixedField(toFixedField(QStringLiteral("Lefèvre"), 20)), QStringLiteral("Lefèvre"));
     EXPECT_EQ(toFixedField(QStringLiteral("Lefèvre"), 20).size(), 20);
 }
+
+TEST(FixedField, WithoutTrailingBlanksKeepsLeadingOnes)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("D'ANNECY   "), QStringLiteral("D'ANNECY")},
+        {QStringLiteral("  25 "), QStringLiteral("  25")},
+        {QStringLiteral("    "), QString()},
+        {QStringLiteral("A\t"), QStringLiteral("A\t")},
+        {QString(), QString()},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(platform::withoutTrailingBlanks(text), expected) << text.toStdString();
+}
