@@ -55,7 +55,6 @@ bool FolderList::setFolder(const QString& folder)
         if (folder_.startsWith(drives_->itemText(i), Qt::CaseInsensitive))
             drives_->setCurrentIndex(i);
     }
-    Q_EMIT folderChanged(folder_);
     return true;
 }
 

@@ -29,9 +29,6 @@ public:
     // Shows `folder`; a folder that cannot be read is refused (false).
     bool setFolder(const QString& folder);
 
-Q_SIGNALS:
-    void folderChanged(const QString& folder);
-
 private:
     void enter(QListWidgetItem* item);
     void chooseDrive(int index);
