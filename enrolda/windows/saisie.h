@@ -70,17 +70,13 @@ public:
     // parameters window closes.
     void Form_Load();
 
-    // Widgets the later windows read.
+    // Widgets and models the tests read.
     FolderList* folderList() const { return dir1_; }
-    QLineEdit* titleBox() const { return text1_; }
-    QLineEdit* dateBox() const { return text2_; }
     WeightClassModel* data1() const { return data1_; }
     platform::DbfTableModel* data2() const { return data2_.get(); }
-    platform::DbfTableModel* data3() const { return data3_.get(); }
     // The licence base; null while it is not open (licence features off).
     LicenceBase* licenceBase() const { return licenceBase_.get(); }
     LicenceListModel* data7() const { return data7_; }
-    TIRNT1281& tirage() const { return *tirage_; }
 
 Q_SIGNALS:
     // The operator closed the window or chose "Fin du Programme".
