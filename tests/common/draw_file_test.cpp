@@ -4,7 +4,7 @@
 #include "platform/manual_clock.h"
 
 #include "holding_process.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

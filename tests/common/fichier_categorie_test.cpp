@@ -2,7 +2,7 @@
 
 #include "platform/dbf_table.h"
 #include "tests/common/dbf_bytes.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "common/fichier_titre.h"
 
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

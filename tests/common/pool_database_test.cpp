@@ -3,7 +3,7 @@
 #include "platform/database.h"
 
 #include "holding_process.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/catpoids.h"
 #include "common/texte_langue.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>

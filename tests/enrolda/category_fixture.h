@@ -3,7 +3,7 @@
 // 100-byte records), with rows given as field name -> Windows-1252 text.
 
 #include "tests/common/dbf_bytes.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <QByteArray>
 #include <QHash>

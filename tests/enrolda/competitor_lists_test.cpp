@@ -6,7 +6,7 @@
 #include "enrolda/windows/form10.h"
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/enrolda/category_fixture.h"
 
 #include <gtest/gtest.h>

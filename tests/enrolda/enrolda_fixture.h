@@ -8,7 +8,7 @@
 #include "platform/database.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/enrolda/category_fixture.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

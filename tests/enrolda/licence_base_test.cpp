@@ -4,7 +4,7 @@
 #include "enrolda/logic/licence_base.h"
 #include "enrolda/logic/licence_number_entry.h"
 #include "platform/dbf_table.h"
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/enrolda/category_fixture.h"
 
 #include <gtest/gtest.h>

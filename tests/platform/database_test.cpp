@@ -1,7 +1,7 @@
 #include "platform/database.h"
 #include "platform/file_lock.h"
 
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

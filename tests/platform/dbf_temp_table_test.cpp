@@ -1,6 +1,6 @@
 #include "platform/dbf_temp_table.h"
 
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

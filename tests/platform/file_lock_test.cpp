@@ -2,7 +2,7 @@
 #include "platform/file_lock.h"
 #include "platform/record_file.h"
 
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/child_test_process.h"
 
 #include <gtest/gtest.h>

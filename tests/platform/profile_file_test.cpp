@@ -1,6 +1,6 @@
 #include "platform/profile_file.h"
 
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

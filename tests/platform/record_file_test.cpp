@@ -1,7 +1,7 @@
 #include "platform/little_endian.h"
 #include "platform/record_file.h"
 
-#include "tests/common/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
