@@ -1,6 +1,6 @@
 // Enrolda: registration, weigh-in and draw of a judo competition.
 #include "enrolda/logic/enrolda_state.h"
-#include "enrolda/windows/form15.h"
+#include "enrolda/windows/backdrop_window.h"
 
 #include <QApplication>
 
@@ -13,8 +13,8 @@ int main(int argc, char** argv)
     enrolda::EnroldaState state;
     state.location = enrolda::SettingsLocation::forProgram();
 
-    enrolda::Form15 backdrop(state);
-    QObject::connect(&backdrop, &enrolda::Form15::programEnded, &app, &QApplication::quit);
+    enrolda::BackdropWindow backdrop(state);
+    QObject::connect(&backdrop, &enrolda::BackdropWindow::programEnded, &app, &QApplication::quit);
     backdrop.showMaximized();
     return app.exec();
 }

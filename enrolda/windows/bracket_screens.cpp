@@ -5,8 +5,8 @@
 #include "enrolda/logic/enrolda_state.h"
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/tirnt1281.h"
-#include "enrolda/windows/form4.h"
-#include "enrolda/windows/form5.h"
+#include "enrolda/windows/first_bracket_screen.h"
+#include "enrolda/windows/second_bracket_screen.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 
@@ -48,43 +48,43 @@ DrawController::AfterDraw BracketScreens::Affiche_Tableau(TIRNT1281& tirage)
 
     checkOrientation(output, parent_);
 
-    Form4 form4(texts, random_, parent_);
-    form4.setAnimation(animation_);
-    form4.setSlots(BracketScreenSlots::forScreen(tirage, 1),
+    FirstBracketScreen firstScreen(texts, random_, parent_);
+    firstScreen.setAnimation(animation_);
+    firstScreen.setSlots(BracketScreenSlots::forScreen(tirage, 1),
                    BracketScreenSlots::offersSecondScreen(tirage.gNbCombattants));
-    std::unique_ptr<Form5> form5;
-    const BracketScreenSlots secondScreen = BracketScreenSlots::forScreen(tirage, 2);
+    std::unique_ptr<SecondBracketScreen> secondScreen;
+    const BracketScreenSlots secondSlots = BracketScreenSlots::forScreen(tirage, 2);
     const int lines = output.printsPools() ? 0 : tirage.gNbCombattants;
 
     if (save(output, parent_))
         print(output, parent_);
 
-    QObject::connect(&form4, &Form4::imprimeRequested, &form4, [&] {
-        if (save(output, &form4))
-            print(output, &form4);
+    QObject::connect(&firstScreen, &FirstBracketScreen::imprimeRequested, &firstScreen, [&] {
+        if (save(output, &firstScreen))
+            print(output, &firstScreen);
     });
-    QObject::connect(&form4, &Form4::secondScreenRequested, &form4, [&] {
-        if (!form5) {
-            form5 = std::make_unique<Form5>(texts, random_, &form4);
-            form5->setAnimation(animation_);
-            form5->setSlots(secondScreen);
-            form5->setBracketLines(lines);
+    QObject::connect(&firstScreen, &FirstBracketScreen::secondScreenRequested, &firstScreen, [&] {
+        if (!secondScreen) {
+            secondScreen = std::make_unique<SecondBracketScreen>(texts, random_, &firstScreen);
+            secondScreen->setAnimation(animation_);
+            secondScreen->setSlots(secondSlots);
+            secondScreen->setBracketLines(lines);
         }
-        Dialogs::exec(*form5);
+        Dialogs::exec(*secondScreen);
     });
-    form4.setLeaveCheck([&] {
+    firstScreen.setLeaveCheck([&] {
         if (output.isSaved())
             return true;
         const QString question =
             QStringLiteral("The draw of %1 is not saved: Tableau and Imprevo will not find it.\n"
                            "Leave it without saving?\n\n(No: stay here; \"Imprime\" saves it and prints it.)")
                 .arg(classLabel(output));
-        return Dialogs::message(&form4, question, MessageButtons::YesNo, MessageIcon::Exclamation) ==
+        return Dialogs::message(&firstScreen, question, MessageButtons::YesNo, MessageIcon::Exclamation) ==
                MessageAnswer::Yes;
     });
 
-    const int closed = Dialogs::exec(form4);
-    if (closed == Form4::kTirage)
+    const int closed = Dialogs::exec(firstScreen);
+    if (closed == FirstBracketScreen::kTirage)
         return DrawController::AfterDraw::DrawAnother;
     return output.isSaved() ? DrawController::AfterDraw::Finished : DrawController::AfterDraw::Failed;
 }

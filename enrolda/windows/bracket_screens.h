@@ -1,19 +1,19 @@
 #pragma once
 // TIRNT1281.Affiche_Tableau: what follows an accepted draw. The draw is saved
 // (its draw file, or its pool database), printed, and shown on the bracket
-// screens Form4 and Form5, from which the operator prints again, draws the
-// next weight class or ends the draw.
+// screens FirstBracketScreen and SecondBracketScreen, from which the operator
+// prints again, draws the next weight class or ends the draw.
 //
 // Saving and printing fail apart (DrawOutput):
-// - a save that fails is told, naming the file (a mat holding it open is
-//   "file in use"), and may be retried at once; when the operator gives up,
-//   the bracket screen still shows the draw and "Imprime" saves it before
-//   printing, so nothing drawn is lost while the screen is up. Leaving an
-//   unsaved draw asks first.
+// - a save that fails is told, naming the file (a mat holding it open is "file
+//   in use"), and may be retried at once; when the operator gives up, the
+//   bracket screen still shows the draw and "Imprime" saves it before printing,
+//   so nothing drawn is lost while the screen is up. Leaving an unsaved draw
+//   asks first.
 // - a print that fails is told and changes nothing saved; "Imprime" prints
 //   again and stores nothing again.
-// - without a printer set up, the sheets go to a PDF in the competition
-//   folder and the operator is told where.
+// - without a printer set up, the sheets go to a PDF in the competition folder
+//   and the operator is told where.
 //
 // Use it as the draw controller's handler of a drawn class. Does not own the
 // state, the random source, the clock or the printer, which must outlive it.
@@ -38,8 +38,8 @@ namespace enrolda {
 
 class DrawOutput;
 class EnroldaTexts;
-class Form4;
-class Form5;
+class FirstBracketScreen;
+class SecondBracketScreen;
 class TIRNT1281;
 struct EnroldaState;
 
@@ -64,9 +64,9 @@ public:
     // Where "InfoTirage.par" is looked for: the program's working folder by default.
     void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
 
-    // Saves, prints and shows the draw in `tirage`; returns when Form4
-    // closes: DrawAnother for "Tirage", Finished for "Fin", Failed when the
-    // operator left a draw that could not be saved.
+    // Saves, prints and shows the draw in `tirage`; returns when
+    // FirstBracketScreen closes: DrawAnother for "Tirage", Finished for "Fin",
+    // Failed when the operator left a draw that could not be saved.
     DrawController::AfterDraw Affiche_Tableau(TIRNT1281& tirage);
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
-// The three printed lists of the open category, as the lists dialog (Form10)
-// runs them: which report, which rows, which order and grouping, which
-// formulas. Every run builds its settings afresh, so nothing one list set
-// (sort fields, English captions, grouping) carries into the next.
+// The three printed lists of the open category, as the lists dialog
+// (PrintedListsDialog) runs them: which report, which rows, which order and
+// grouping, which formulas. Every run builds its settings afresh, so nothing
+// one list set (sort fields, English captions, grouping) carries into the next.
 //
 // Plain functions; one UI thread.
 

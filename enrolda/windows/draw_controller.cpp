@@ -5,11 +5,11 @@
 #include "enrolda/logic/roll_call.h"
 #include "enrolda/logic/tirnt1281.h"
 #include "enrolda/logic/weight_list.h"
-#include "enrolda/windows/form2.h"
-#include "enrolda/windows/form3.h"
-#include "enrolda/windows/form6.h"
-#include "enrolda/windows/form7.h"
-#include "enrolda/windows/form8.h"
+#include "enrolda/windows/roll_call_dialog.h"
+#include "enrolda/windows/present_count_dialog.h"
+#include "enrolda/windows/weight_class_dialog.h"
+#include "enrolda/windows/separation_level_dialog.h"
+#include "enrolda/windows/seeds_dialog.h"
 #include "platform/ui/dialogs.h"
 
 #include <QWidget>
@@ -38,35 +38,35 @@ void DrawController::start(const QString& titre1, const QString& titre2)
 
     const bool open = state_.category.isOpen();
     if (open) {
-        // Form6 has no owner window: it outlives each draw and must not be
-        // deleted twice with the main window.
-        if (!form6_)
-            form6_ = std::make_unique<Form6>(texts);
+        // WeightClassDialog has no owner window: it outlives each draw and must
+        // not be deleted twice with the main window.
+        if (!weightClassDialog_)
+            weightClassDialog_ = std::make_unique<WeightClassDialog>(texts);
         auto labels = WeightList::Charge_Liste_Poids(state_.category, state_.settings.systemFolderPath());
         if (!labels)
             message(labels.error().message);
-        form6_->setWeights(labels.valueOr({}));
+        weightClassDialog_->setWeights(labels.valueOr({}));
     }
 
-    Form7 form7(texts, state_.settings.gNiveau, open, mainWindow_);
-    const int chosen = platform::Dialogs::exec(form7);
+    SeparationLevelDialog levelDialog(texts, state_.settings.gNiveau, open, mainWindow_);
+    const int chosen = platform::Dialogs::exec(levelDialog);
     windowsClosed();
-    if (chosen != QDialog::Accepted || !form6_)
+    if (chosen != QDialog::Accepted || !weightClassDialog_)
         return;
-    tirage_.gNiveauSeparation = form7.niveauSeparation();
+    tirage_.gNiveauSeparation = levelDialog.niveauSeparation();
     chooseWeightClasses(texts);
     windowsClosed();
 }
 
 void DrawController::chooseWeightClasses(EnroldaTexts& texts)
 {
-    while (form6_) {
-        if (platform::Dialogs::exec(*form6_) != QDialog::Accepted) {
-            form6_.reset();
+    while (weightClassDialog_) {
+        if (platform::Dialogs::exec(*weightClassDialog_) != QDialog::Accepted) {
+            weightClassDialog_.reset();
             return;
         }
-        tirage_.gCodePoids = WeightList::codePoids(form6_->chosenIndex());
-        tirage_.gLibellePoids = form6_->chosenLabel();
+        tirage_.gCodePoids = WeightList::codePoids(weightClassDialog_->chosenIndex());
+        tirage_.gLibellePoids = weightClassDialog_->chosenLabel();
 
         const CategorySession& category = state_.category;
         auto loaded = tirage_.Charge_Categorie({category.gCheminFichier(), category.gCodeAge(), titre1_, titre2_});
@@ -79,11 +79,11 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
             break;
         case TIRNT1281::Chargement::Arret::GroupePlein:
             message(texts.text(EnroldaTexts::kFormeSaisie, kTexteGroupePlein, QStringLiteral("Choisir un autre tri")));
-            form6_.reset();
+            weightClassDialog_.reset();
             return;
         case TIRNT1281::Chargement::Arret::TropDeGroupes:
             message(loaded.value().message);
-            form6_.reset();
+            weightClassDialog_.reset();
             return;
         }
         if (loaded.value().ageDeRepli)
@@ -103,18 +103,18 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
 DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, const QString& libellePoids)
 {
     const QString& chemin = state_.category.gCheminFichier();
-    Form2 form2(tirage_, texts, state_.settings.gNiveau, state_.settings.gDossierBase, chemin, libellePoids,
-                mainWindow_);
+    RollCallDialog rollCallDialog(tirage_, texts, state_.settings.gNiveau, state_.settings.gDossierBase, chemin,
+                                  libellePoids, mainWindow_);
     for (;;) {
-        if (platform::Dialogs::exec(form2) != QDialog::Accepted) {
+        if (platform::Dialogs::exec(rollCallDialog) != QDialog::Accepted) {
             tirage_.Efface_Combattants();
             return AfterDraw::Finished;
         }
         RollCall rollCall(tirage_, chemin);
-        Form3 form3(texts, rollCall.Compte_Presents(), printer_, mainWindow_);
-        platform::Dialogs::exec(form3);
+        PresentCountDialog countDialog(texts, rollCall.Compte_Presents(), printer_, mainWindow_);
+        platform::Dialogs::exec(countDialog);
 
-        Form8 form8(tirage_, texts,
+        SeedsDialog seedsDialog(tirage_, texts,
                     [this]() -> platform::Status {
                         auto drawn = tirage_.Tirage_Au_Sort(random_);
                         if (!drawn)
@@ -122,7 +122,7 @@ DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, 
                         return {};
                     },
                     mainWindow_);
-        if (platform::Dialogs::exec(form8) != QDialog::Accepted)
+        if (platform::Dialogs::exec(seedsDialog) != QDialog::Accepted)
             continue;
         return drawn_ ? drawn_(tirage_) : AfterDraw::Finished;
     }

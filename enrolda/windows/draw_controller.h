@@ -1,20 +1,22 @@
 #pragma once
 // The draw of a weight class from the main window, window by window: the
-// separation level (Form7), the weight class (Form6), the loading of its
-// members, the roll-call (Form2), the count (Form3) and the seeds (Form8),
+// separation level (SeparationLevelDialog), the weight class
+// (WeightClassDialog), the loading of its members, the roll-call
+// (RollCallDialog), the count (PresentCountDialog) and the seeds (SeedsDialog),
 // whose start runs the draw (order, placement, slots) on TIRNT1281. The drawn
 // class then goes to the handler (the bracket screens), which may ask for
-// another weight class of the same category: the chain goes back to Form6.
+// another weight class of the same category: the chain goes back to
+// WeightClassDialog.
 //
-// Each window is shown modally through platform::Dialogs, one after the
-// other; "Retour Contôle" on the seeds goes back to the roll-call as it was
-// left. Cancelling the roll-call, or a handler that reports a failure,
-// erases the draw's working data; a draw that found no sound bracket leaves
-// the weight class as loaded, on the seeds window.
+// Each window is shown modally through platform::Dialogs, one after the other;
+// "Retour Contôle" on the seeds goes back to the roll-call as it was left.
+// Cancelling the roll-call, or a handler that reports a failure, erases the
+// draw's working data; a draw that found no sound bracket leaves the weight
+// class as loaded, on the seeds window.
 //
-// Owns Form6, which keeps its list and last choice between draws. Does not
-// own the state, the draw's tables, the random source or the printer, which
-// must outlive it. One UI thread.
+// Owns WeightClassDialog, which keeps its list and last choice between draws.
+// Does not own the state, the draw's tables, the random source or the printer,
+// which must outlive it. One UI thread.
 
 #include <QString>
 
@@ -31,7 +33,7 @@ class RandomSource;
 namespace enrolda {
 
 class EnroldaTexts;
-class Form6;
+class WeightClassDialog;
 struct EnroldaState;
 class TIRNT1281;
 
@@ -65,9 +67,10 @@ public:
     // lines, kept with the drawn class.
     void start(const QString& titre1, const QString& titre2);
 
-    // Form6 while it is loaded (between draws it keeps the last list); null
-    // before the first draw and after Annuler or a refused weight class.
-    Form6* form6() const { return form6_.get(); }
+    // WeightClassDialog while it is loaded (between draws it keeps the last
+    // list); null before the first draw and after Annuler or a refused weight
+    // class.
+    WeightClassDialog* weightClassDialog() const { return weightClassDialog_.get(); }
 
 private:
     void chooseWeightClasses(EnroldaTexts& texts);
@@ -82,7 +85,7 @@ private:
     QPrinter* printer_ = nullptr;
     DrawnHandler drawn_;
     std::function<void()> categoryChanged_;
-    std::unique_ptr<Form6> form6_;
+    std::unique_ptr<WeightClassDialog> weightClassDialog_;
     QString titre1_;
     QString titre2_;
 };

@@ -15,7 +15,7 @@
 #include "enrolda/windows/edition_artwork.h"
 #include "enrolda/windows/entry_grid.h"
 #include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/form10.h"
+#include "enrolda/windows/printed_lists_dialog.h"
 #include "enrolda/windows/heading_proxy_model.h"
 #include "enrolda/windows/saisieparam.h"
 #include "platform/dbf_table_model.h"
@@ -448,8 +448,9 @@ void saisie::Form_Load()
     state_.gSaisieChargee = true;
     dbGrid1_->setLoaded(true);
     dbGrid1_->setBaseFolder(baseFolder());
-    dbGrid1_->setTextLookup(
-        [this](int number, const QString& design) { return EnroldaTexts(state_.settings).text(kForme, number, design); });
+    dbGrid1_->setTextLookup([this](int number, const QString& design) {
+        return EnroldaTexts(state_.settings).text(kForme, number, design);
+    });
 
     openLicenceBase(failures);
     bindClubTable(failures);
@@ -488,12 +489,14 @@ void saisie::translateAgeCaptions()
 {
     EnroldaTexts texts(state_.settings);
     for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
-        option2_[i]->setText(EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
+        option2_[i]->setText(
+            EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
     option2_[CategorySession::kOptionAgeReglee]->setText(EnroldaTexts::literal(state_.settings.ageCaption));
     const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
     for (int i = CategorySession::kOptionAgeReglee + 1; i < int(option2_.size()); ++i) {
         if (international)
-            option2_[i]->setText(EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
+            option2_[i]->setText(
+                EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
         option2_[i]->setVisible(!international);
     }
 }
@@ -833,11 +836,11 @@ void saisie::showLists()
         return;
     EnroldaTexts texts(state_.settings);
     const QString chemin = state_.category.gCheminFichier();
-    Form10::Context context{{chemin, platform::fromWindowsPath(state_.settings.gDossierReport), text1_->text(),
-                             state_.settings.gLangue},
-                            QFileInfo(chemin).absolutePath(),
-                            state_.category.gNomTable()};
-    Form10 lists(context, &texts.lookup(), this);
+    PrintedListsDialog::Context context{
+        {chemin, platform::fromWindowsPath(state_.settings.gDossierReport), text1_->text(), state_.settings.gLangue},
+        QFileInfo(chemin).absolutePath(),
+        state_.category.gNomTable()};
+    PrintedListsDialog lists(context, &texts.lookup(), this);
     platform::Dialogs::exec(lists);
 }
 

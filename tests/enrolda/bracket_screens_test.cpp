@@ -3,8 +3,8 @@
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/bracket_board.h"
 #include "enrolda/windows/bracket_screens.h"
-#include "enrolda/windows/form4.h"
-#include "enrolda/windows/form5.h"
+#include "enrolda/windows/first_bracket_screen.h"
+#include "enrolda/windows/second_bracket_screen.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
 #include "platform/manual_clock.h"
@@ -362,9 +362,9 @@ TEST(DrawOutput, ADrawFileHeldByAMatIsNotReplacedAndTheMessageNamesIt)
 
 TEST(BracketScreenSlots, ShowsCodeAndEightLettersOfTheNameRedForSeeds)
 {
-    const QString line = enrolda::TIRNT1281::Ligne_Combattant(QStringLiteral("IDF"), QStringLiteral("ILE DE FR"),
-                                                              QStringLiteral("JUDO CLUB"),
-                                                              QStringLiteral("MARTINEZ ALEXANDRE"), QStringLiteral("2D"));
+    const QString line = enrolda::TIRNT1281::Ligne_Combattant(
+        QStringLiteral("IDF"), QStringLiteral("ILE DE FR"), QStringLiteral("JUDO CLUB"),
+        QStringLiteral("MARTINEZ ALEXANDRE"), QStringLiteral("2D"));
     EXPECT_EQ(enrolda::BracketScreenSlots::slotText(line), QStringLiteral("IDF  MARTINEZ"));
     EXPECT_EQ(enrolda::BracketScreenSlots::slotText(QString()), QString(13, QLatin1Char(' ')));
 
@@ -442,15 +442,15 @@ TEST(BracketScreens, ShowTheDrawnSlotsOnOneOrTwoScreens)
         int onFirst = 0;
         int onSecond = 0;
         dialogs.driveWindow([&](QDialog& window) {
-            auto& form4 = dynamic_cast<enrolda::Form4&>(window);
-            EXPECT_EQ(form4.windowTitle(), QStringLiteral("Tableau de Compétition"));
-            EXPECT_EQ(form4.Commande1()->text(), QStringLiteral("Imprime"));
-            EXPECT_EQ(form4.Commande2()->text(), QStringLiteral("Tirage"));
-            EXPECT_EQ(form4.Commande3()->text(), QStringLiteral("Fin"));
-            EXPECT_EQ(form4.Command1()->isVisible(), row.secondScreen);
-            onFirst = visibleLabels(form4.board());
+            auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+            EXPECT_EQ(firstScreen.windowTitle(), QStringLiteral("Tableau de Compétition"));
+            EXPECT_EQ(firstScreen.Commande1()->text(), QStringLiteral("Imprime"));
+            EXPECT_EQ(firstScreen.Commande2()->text(), QStringLiteral("Tirage"));
+            EXPECT_EQ(firstScreen.Commande3()->text(), QStringLiteral("Fin"));
+            EXPECT_EQ(firstScreen.Command1()->isVisible(), row.secondScreen);
+            onFirst = visibleLabels(firstScreen.board());
             for (int k = 0; k < 64; ++k) {
-                QLabel* label = form4.board()->Label1(k);
+                QLabel* label = firstScreen.board()->Label1(k);
                 const int n = f.tirage.gTableauPlaces[k + 1];
                 EXPECT_EQ(label->isVisible(), n != 0) << "label " << k;
                 if (n == 0)
@@ -460,15 +460,15 @@ TEST(BracketScreens, ShowTheDrawnSlotsOnOneOrTwoScreens)
                 EXPECT_EQ(red, f.tirage.gPNCombattant[n] > 0) << "label " << k;
             }
             if (row.secondScreen)
-                form4.Command1()->click();
-            form4.Commande3()->click();
+                firstScreen.Command1()->click();
+            firstScreen.Commande3()->click();
         });
         if (row.secondScreen) {
             dialogs.driveWindow([&](QDialog& window) {
-                auto& form5 = dynamic_cast<enrolda::Form5&>(window);
-                EXPECT_EQ(form5.windowTitle(), QStringLiteral("Tableau de compétition"));
-                onSecond = visibleLabels(form5.board());
-                form5.Command1()->click();
+                auto& secondScreen = dynamic_cast<enrolda::SecondBracketScreen&>(window);
+                EXPECT_EQ(secondScreen.windowTitle(), QStringLiteral("Tableau de compétition"));
+                onSecond = visibleLabels(secondScreen.board());
+                secondScreen.Command1()->click();
             });
         }
         EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Finished);
@@ -494,10 +494,10 @@ TEST(BracketScreens, ImprimeInPoolModePrintsAgainWithoutStoringTwice)
     for (int i = 0; i < 3; ++i)
         dialogs.answerMessage(MessageAnswer::Ok);
     dialogs.driveWindow([&](QDialog& window) {
-        auto& form4 = dynamic_cast<enrolda::Form4&>(window);
-        form4.Commande1()->click();
-        form4.Commande1()->click();
-        form4.Commande2()->click();
+        auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+        firstScreen.Commande1()->click();
+        firstScreen.Commande1()->click();
+        firstScreen.Commande2()->click();
     });
     EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::DrawAnother);
     EXPECT_EQ(pdfs(f).size(), 3);
@@ -520,13 +520,13 @@ TEST(BracketScreens, AFileInUseIsNamedAndTheDrawStaysOnScreenToBeSavedAgain)
     });
     dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF went, once saved
     dialogs.driveWindow([&](QDialog& window) {
-        auto& form4 = dynamic_cast<enrolda::Form4&>(window);
-        EXPECT_EQ(visibleLabels(form4.board()), 16);
+        auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+        EXPECT_EQ(visibleLabels(firstScreen.board()), 16);
         EXPECT_EQ(test_files::read(drawFilePath(f)), kEarlierDraw);
         EXPECT_TRUE(pdfs(f).isEmpty());
         mat.value().release();
-        form4.Commande1()->click();
-        form4.Commande3()->click();
+        firstScreen.Commande1()->click();
+        firstScreen.Commande3()->click();
     });
     EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Finished);
     EXPECT_EQ(dialogs.pending(), 0);
@@ -549,10 +549,10 @@ TEST(BracketScreens, LeavingAnUnsavedDrawAsksAndKeepsTheEarlierFile)
     dialogs.answerMessage(MessageAnswer::No);      // Fin: stay
     dialogs.answerMessage(MessageAnswer::Yes);     // Fin: leave unsaved
     dialogs.driveWindow([&](QDialog& window) {
-        auto& form4 = dynamic_cast<enrolda::Form4&>(window);
-        form4.Commande3()->click();
-        EXPECT_TRUE(form4.isVisible());
-        form4.Commande3()->click();
+        auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+        firstScreen.Commande3()->click();
+        EXPECT_TRUE(firstScreen.isVisible());
+        firstScreen.Commande3()->click();
     });
     EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Failed);
     EXPECT_EQ(dialogs.pending(), 0);
@@ -576,7 +576,8 @@ TEST(BracketScreens, APrinterFailureIsToldAndTheSavedDrawStays)
         EXPECT_TRUE(request.text.contains(QStringLiteral("the draw is saved")));
         return MessageAnswer::Ok;
     });
-    dialogs.driveWindow([&](QDialog& window) { dynamic_cast<enrolda::Form4&>(window).Commande3()->click(); });
+    dialogs.driveWindow(
+        [&](QDialog& window) { dynamic_cast<enrolda::FirstBracketScreen&>(window).Commande3()->click(); });
     EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Finished);
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(test_files::read(drawFilePath(f)).size(), 195 * kRecord);
@@ -589,7 +590,7 @@ TEST(BracketScreens, TheNamesSlideInOnATimerThatNeverBlocksTheButtons)
     platform::SeededRandomSource random(4);
     enrolda::EnroldaTexts texts(f.state.settings);
 
-    enrolda::Form4 running(texts, random);
+    enrolda::FirstBracketScreen running(texts, random);
     running.setSlots(enrolda::BracketScreenSlots::forScreen(f.tirage, 1), false);
     running.show();
     EXPECT_TRUE(running.board()->isAnimating());
@@ -599,7 +600,7 @@ TEST(BracketScreens, TheNamesSlideInOnATimerThatNeverBlocksTheButtons)
     EXPECT_FALSE(running.isVisible());
     EXPECT_FALSE(running.board()->isAnimating());
 
-    enrolda::Form4 finishing(texts, random);
+    enrolda::FirstBracketScreen finishing(texts, random);
     finishing.setSlots(enrolda::BracketScreenSlots::forScreen(f.tirage, 1), false);
     finishing.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finishing.board()->isAnimating(); }, 30000));

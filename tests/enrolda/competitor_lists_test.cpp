@@ -3,7 +3,7 @@
 // reaching the next, and the dialog that prints them (saved as PDF on a
 // machine without a printer).
 #include "enrolda/windows/competitor_lists.h"
-#include "enrolda/windows/form10.h"
+#include "enrolda/windows/printed_lists_dialog.h"
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/support/test_files.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using enrolda::CompetitorLists;
-using enrolda::Form10;
+using enrolda::PrintedListsDialog;
 using Liste = CompetitorLists::Liste;
 using Tri = CompetitorLists::Tri;
 
@@ -174,11 +174,12 @@ TEST_F(CompetitorListsTest, EnglishCaptionsDoNotReachTheNextList)
 }
 
 // The dialog, on a machine without a printer.
-class Form10Test : public CompetitorListsTest {
+class PrintedListsDialogTest : public CompetitorListsTest {
 protected:
-    std::unique_ptr<Form10> dialog()
+    std::unique_ptr<PrintedListsDialog> dialog()
     {
-        auto form = std::make_unique<Form10>(Form10::Context{context(), competition(), QStringLiteral("MSEN")}, nullptr);
+        auto form = std::make_unique<PrintedListsDialog>(
+            PrintedListsDialog::Context{context(), competition(), QStringLiteral("MSEN")}, nullptr);
         form->setPrinterCheck([] { return false; });
         return form;
     }
@@ -195,7 +196,7 @@ protected:
     }
 };
 
-TEST_F(Form10Test, SortFrameFollowsTheListAndNothingRunsWithoutAList)
+TEST_F(PrintedListsDialogTest, SortFrameFollowsTheListAndNothingRunsWithoutAList)
 {
     platform::ScriptedDialogs dialogs;
     auto form = dialog();
@@ -203,20 +204,20 @@ TEST_F(Form10Test, SortFrameFollowsTheListAndNothingRunsWithoutAList)
     EXPECT_TRUE(form->Option1[int(Tri::Poids)]->isChecked());
     EXPECT_EQ(form->List1->item(0)->text(), "Liste de Pesée");
 
-    form->Toolbar1_ButtonClick(QLatin1String(Form10::kKeyImprime));
+    form->Toolbar1_ButtonClick(QLatin1String(PrintedListsDialog::kKeyImprime));
     form->Option1[int(Tri::Club)]->setChecked(true);
     form->List1->setCurrentRow(int(Liste::TetesDeSerie));
     EXPECT_TRUE(form->Frame1->isHidden());
     form->List1->setCurrentRow(int(Liste::Participants));
     EXPECT_FALSE(form->Frame1->isHidden());
     EXPECT_TRUE(form->Option1[int(Tri::Club)]->isChecked());
-    form->Toolbar1_ButtonClick(QLatin1String(Form10::kKeyOut));
+    form->Toolbar1_ButtonClick(QLatin1String(PrintedListsDialog::kKeyOut));
 
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_TRUE(pdfFiles().isEmpty());
 }
 
-TEST_F(Form10Test, WeighInListSavedAsPdfWhenNoPrinter)
+TEST_F(PrintedListsDialogTest, WeighInListSavedAsPdfWhenNoPrinter)
 {
     const bool tools = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
                        !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
@@ -226,7 +227,7 @@ TEST_F(Form10Test, WeighInListSavedAsPdfWhenNoPrinter)
     dialogs.answerMessage(platform::MessageAnswer::Ok);
     auto form = dialog();
     form->List1->setCurrentRow(int(Liste::Pesee));
-    form->button(QLatin1String(Form10::kKeyImprime))->trigger();
+    form->button(QLatin1String(PrintedListsDialog::kKeyImprime))->trigger();
 
     ASSERT_EQ(pdfFiles(), QStringList({"MSEN Liste de Pesée.pdf"}));
     const QString pdf = competition() + QStringLiteral("/MSEN Liste de Pesée.pdf");
@@ -269,14 +270,14 @@ TEST_F(Form10Test, WeighInListSavedAsPdfWhenNoPrinter)
     }
 }
 
-TEST_F(Form10Test, UnreadableCategoryFileIsTold)
+TEST_F(PrintedListsDialogTest, UnreadableCategoryFileIsTold)
 {
     test_files::write(categoryPath_, "not a table");
     platform::ScriptedDialogs dialogs;
     dialogs.answerMessage(platform::MessageAnswer::Ok);
     auto form = dialog();
     form->List1->setCurrentRow(int(Liste::Participants));
-    form->Toolbar1_ButtonClick(QLatin1String(Form10::kKeyImprime));
+    form->Toolbar1_ButtonClick(QLatin1String(PrintedListsDialog::kKeyImprime));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(categoryPath_)) << dialogs.messages()[0].text.toStdString();
 }

@@ -7,12 +7,12 @@
 #include "enrolda/windows/bracket_board.h"
 #include "enrolda/windows/bracket_screens.h"
 #include "enrolda/windows/draw_controller.h"
-#include "enrolda/windows/form2.h"
-#include "enrolda/windows/form3.h"
-#include "enrolda/windows/form4.h"
-#include "enrolda/windows/form6.h"
-#include "enrolda/windows/form7.h"
-#include "enrolda/windows/form8.h"
+#include "enrolda/windows/roll_call_dialog.h"
+#include "enrolda/windows/present_count_dialog.h"
+#include "enrolda/windows/first_bracket_screen.h"
+#include "enrolda/windows/weight_class_dialog.h"
+#include "enrolda/windows/separation_level_dialog.h"
+#include "enrolda/windows/seeds_dialog.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "platform/seeded_random_source.h"
@@ -54,18 +54,19 @@ struct Chain {
     void scriptDraw()
     {
         dialogs.driveWindow([](QDialog& shown) {
-            auto& form7 = dynamic_cast<enrolda::Form7&>(shown);
-            form7.Liste1()->setCurrentRow(kClubLevel);
-            form7.Commande1()->click();
+            auto& levelDialog = dynamic_cast<enrolda::SeparationLevelDialog&>(shown);
+            levelDialog.Liste1()->setCurrentRow(kClubLevel);
+            levelDialog.Commande1()->click();
         });
         dialogs.driveWindow([](QDialog& shown) {
-            auto& form6 = dynamic_cast<enrolda::Form6&>(shown);
-            form6.Liste1()->setCurrentRow(0);
-            form6.Commande1()->click();
+            auto& weightClassDialog = dynamic_cast<enrolda::WeightClassDialog&>(shown);
+            weightClassDialog.Liste1()->setCurrentRow(0);
+            weightClassDialog.Commande1()->click();
         });
-        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form2&>(shown).Commande1()->click(); });
-        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form3&>(shown).Commande1()->click(); });
-        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form8&>(shown).Commande2()->click(); });
+        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::RollCallDialog&>(shown).Commande1()->click(); });
+        dialogs.driveWindow(
+            [](QDialog& shown) { dynamic_cast<enrolda::PresentCountDialog&>(shown).Commande1()->click(); });
+        dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::SeedsDialog&>(shown).Commande2()->click(); });
     }
 
     platform::ScriptedDialogs dialogs;
@@ -126,23 +127,23 @@ TEST(DrawChain, ABracketDrawnThroughTheDialogsIsSavedPrintedAndShown)
     QStringList shown;
     int red = 0;
     chain.dialogs.driveWindow([&](QDialog& window) {
-        auto& form4 = dynamic_cast<enrolda::Form4&>(window);
+        auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
         // The screen comes up once the draw is saved and printed.
         EXPECT_TRUE(QFileInfo::exists(f.folders.competition() + QStringLiteral("/MS1.TIV")));
         EXPECT_TRUE(isPdf(pdf));
-        EXPECT_FALSE(form4.Command1()->isVisible());
-        shown = labelTexts(form4.board());
+        EXPECT_FALSE(firstScreen.Command1()->isVisible());
+        shown = labelTexts(firstScreen.board());
         for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k)
-            red += form4.board()->Label1(k)->styleSheet().contains(QStringLiteral("#ff0000")) ? 1 : 0;
-        form4.Commande3()->click();
+            red += firstScreen.board()->Label1(k)->styleSheet().contains(QStringLiteral("#ff0000")) ? 1 : 0;
+        firstScreen.Commande3()->click();
     });
 
     chain.controller.start(DrawFixture::kTitre1, DrawFixture::kTitre2);
 
     EXPECT_EQ(chain.dialogs.pending(), 0);
     EXPECT_EQ(chain.dialogs.windows(),
-              QStringList({"enrolda::Form7", "enrolda::Form6", "enrolda::Form2", "enrolda::Form3",
-                           "enrolda::Form8", "enrolda::Form4"}));
+              QStringList({"enrolda::SeparationLevelDialog", "enrolda::WeightClassDialog", "enrolda::RollCallDialog",
+                           "enrolda::PresentCountDialog", "enrolda::SeedsDialog", "enrolda::FirstBracketScreen"}));
     const QByteArray file = test_files::read(f.folders.competition() + QStringLiteral("/MS1.TIV"));
     ASSERT_EQ(file.size(), 195 * kRecord);
     EXPECT_EQ(file.mid(192 * kRecord, 3), QByteArray(" 24"));
@@ -170,13 +171,13 @@ TEST(DrawChain, APoolDrawPrintedAgainThenTirageKeepsOneRowPerMember)
     chain.dialogs.answerMessage(MessageAnswer::Ok);  // the PDF of the draw
     chain.dialogs.answerMessage(MessageAnswer::Ok);  // the PDF of "Imprime"
     chain.dialogs.driveWindow([&](QDialog& window) {
-        auto& form4 = dynamic_cast<enrolda::Form4&>(window);
-        EXPECT_EQ(labelTexts(form4.board()).size(), 30);
-        form4.Commande1()->click();
-        form4.Commande2()->click();
+        auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+        EXPECT_EQ(labelTexts(firstScreen.board()).size(), 30);
+        firstScreen.Commande1()->click();
+        firstScreen.Commande2()->click();
     });
     // "Tirage": the weight-class window again, cancelled.
-    chain.dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::Form6&>(shown).reject(); });
+    chain.dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::WeightClassDialog&>(shown).reject(); });
 
     chain.controller.start(DrawFixture::kTitre1, DrawFixture::kTitre2);
 

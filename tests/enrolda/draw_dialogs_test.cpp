@@ -2,11 +2,11 @@
 
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/weight_list.h"
-#include "enrolda/windows/form2.h"
-#include "enrolda/windows/form3.h"
-#include "enrolda/windows/form6.h"
-#include "enrolda/windows/form7.h"
-#include "enrolda/windows/form8.h"
+#include "enrolda/windows/roll_call_dialog.h"
+#include "enrolda/windows/present_count_dialog.h"
+#include "enrolda/windows/weight_class_dialog.h"
+#include "enrolda/windows/separation_level_dialog.h"
+#include "enrolda/windows/seeds_dialog.h"
 #include "platform/dbf_table.h"
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -22,11 +22,11 @@
 namespace {
 
 using enrolda::DrawController;
-using enrolda::Form2;
-using enrolda::Form3;
-using enrolda::Form6;
-using enrolda::Form7;
-using enrolda::Form8;
+using enrolda::RollCallDialog;
+using enrolda::PresentCountDialog;
+using enrolda::WeightClassDialog;
+using enrolda::SeparationLevelDialog;
+using enrolda::SeedsDialog;
 using enrolda_test::CategoryRow;
 using enrolda_test::competitor;
 using enrolda_test::DrawDialogsSetting;
@@ -51,18 +51,19 @@ void click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Form7 then Form6, choosing level `level` (0-based) and weight item `weight`.
+// SeparationLevelDialog then WeightClassDialog, choosing level `level`
+// (0-based) and weight item `weight`.
 void chooseLevelAndWeight(platform::ScriptedDialogs& dialogs, int level, int weight)
 {
     dialogs.driveWindow([level](QDialog& shown) {
-        auto& form7 = dynamic_cast<Form7&>(shown);
-        form7.Liste1()->setCurrentRow(level);
-        click(form7.Commande1());
+        auto& levelDialog = dynamic_cast<SeparationLevelDialog&>(shown);
+        levelDialog.Liste1()->setCurrentRow(level);
+        click(levelDialog.Commande1());
     });
     dialogs.driveWindow([weight](QDialog& shown) {
-        auto& form6 = dynamic_cast<Form6&>(shown);
-        form6.Liste1()->setCurrentRow(weight);
-        click(form6.Commande1());
+        auto& weightClassDialog = dynamic_cast<WeightClassDialog&>(shown);
+        weightClassDialog.Liste1()->setCurrentRow(weight);
+        click(weightClassDialog.Commande1());
     });
 }
 
@@ -77,7 +78,7 @@ TEST_F(DrawDialogsTest, LevelListFollowsTheCompetitionLevelAndOkNeedsAChoice)
     DrawDialogsSetting s({competitor("1", "JC", "A")});
     enrolda::EnroldaTexts texts(s.state.settings);
 
-    Form7 national(texts, QStringLiteral("NAT"), true);
+    SeparationLevelDialog national(texts, QStringLiteral("NAT"), true);
     ASSERT_EQ(national.Liste1()->count(), 4);
     EXPECT_EQ(national.Liste1()->item(3)->text(), QStringLiteral("Par club"));
     click(national.Commande1());
@@ -88,13 +89,13 @@ TEST_F(DrawDialogsTest, LevelListFollowsTheCompetitionLevelAndOkNeedsAChoice)
     EXPECT_EQ(national.result(), QDialog::Accepted);
     EXPECT_EQ(national.niveauSeparation(), QStringLiteral("3"));
 
-    Form7 international(texts, QStringLiteral("INT"), true);
+    SeparationLevelDialog international(texts, QStringLiteral("INT"), true);
     ASSERT_EQ(international.Liste1()->count(), 1);
     international.Liste1()->setCurrentRow(0);
     click(international.Commande1());
     EXPECT_EQ(international.niveauSeparation(), QStringLiteral("1"));
 
-    Form7 noCategory(texts, QStringLiteral("NAT"), false);
+    SeparationLevelDialog noCategory(texts, QStringLiteral("NAT"), false);
     EXPECT_EQ(noCategory.Liste1()->count(), 0);
     click(noCategory.Commande1());
     EXPECT_NE(noCategory.result(), QDialog::Accepted);
@@ -115,22 +116,22 @@ TEST_F(DrawDialogsTest, WeightWindowShowsTheChoiceAndTakesADoubleClickAsOk)
 {
     DrawDialogsSetting s({competitor("1", "JC", "A")});
     enrolda::EnroldaTexts texts(s.state.settings);
-    Form6 form6(texts);
-    form6.setWeights({QStringLiteral("-60"), QStringLiteral("-66"), QStringLiteral("-73")});
+    WeightClassDialog weightClassDialog(texts);
+    weightClassDialog.setWeights({QStringLiteral("-60"), QStringLiteral("-66"), QStringLiteral("-73")});
 
-    click(form6.Commande1());
-    EXPECT_NE(form6.result(), QDialog::Accepted);
-    EXPECT_EQ(form6.chosenIndex(), -1);
+    click(weightClassDialog.Commande1());
+    EXPECT_NE(weightClassDialog.result(), QDialog::Accepted);
+    EXPECT_EQ(weightClassDialog.chosenIndex(), -1);
 
-    form6.Liste1()->setCurrentRow(1);
-    EXPECT_EQ(form6.Etiquette1()->text(), QStringLiteral("-66"));
-    QListWidgetItem* item = form6.Liste1()->item(2);
-    form6.Liste1()->setCurrentItem(item);
-    Q_EMIT form6.Liste1()->itemDoubleClicked(item);
-    EXPECT_EQ(form6.result(), QDialog::Accepted);
-    EXPECT_EQ(form6.chosenIndex(), 2);
-    EXPECT_EQ(form6.chosenLabel(), QStringLiteral("-73"));
-    EXPECT_EQ(form6.Etiquette1()->text(), QStringLiteral("-73"));
+    weightClassDialog.Liste1()->setCurrentRow(1);
+    EXPECT_EQ(weightClassDialog.Etiquette1()->text(), QStringLiteral("-66"));
+    QListWidgetItem* item = weightClassDialog.Liste1()->item(2);
+    weightClassDialog.Liste1()->setCurrentItem(item);
+    Q_EMIT weightClassDialog.Liste1()->itemDoubleClicked(item);
+    EXPECT_EQ(weightClassDialog.result(), QDialog::Accepted);
+    EXPECT_EQ(weightClassDialog.chosenIndex(), 2);
+    EXPECT_EQ(weightClassDialog.chosenLabel(), QStringLiteral("-73"));
+    EXPECT_EQ(weightClassDialog.Etiquette1()->text(), QStringLiteral("-73"));
 }
 
 TEST_F(DrawDialogsTest, EveryDrawStartRefillsTheWeightListOfTheOpenCategory)
@@ -139,18 +140,20 @@ TEST_F(DrawDialogsTest, EveryDrawStartRefillsTheWeightListOfTheOpenCategory)
     DrawController controller(s.state, *s.tirage, random_, nullptr);
     dialogs_.driveWindow([](QDialog& shown) { shown.reject(); });
     controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
-    ASSERT_NE(controller.form6(), nullptr);
-    EXPECT_EQ(controller.form6()->Liste1()->count(), 10);
-    EXPECT_EQ(controller.form6()->Liste1()->item(9)->text(), QStringLiteral("+100"));
+    ASSERT_NE(controller.weightClassDialog(), nullptr);
+    EXPECT_EQ(controller.weightClassDialog()->Liste1()->count(), 10);
+    EXPECT_EQ(controller.weightClassDialog()->Liste1()->item(9)->text(), QStringLiteral("+100"));
 
     enrolda_test::writeCategory(QDir(s.folders.competition()).filePath(QStringLiteral("FSEN.DBF")), {});
     s.state.category.setSexe(QStringLiteral("F"));
-    ASSERT_TRUE(s.state.category.OuvreFichierDBF(s.folders.competition(), 0, QStringLiteral("Espoir"), QDate(2024, 3, 9)).ok());
+    ASSERT_TRUE(
+        s.state.category.OuvreFichierDBF(s.folders.competition(), 0, QStringLiteral("Espoir"), QDate(2024, 3, 9)).ok());
     dialogs_.driveWindow([](QDialog& shown) { shown.reject(); });
     controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
-    ASSERT_EQ(controller.form6()->Liste1()->count(), 1);
-    EXPECT_EQ(controller.form6()->Liste1()->item(0)->text(), QStringLiteral("-48"));
-    EXPECT_EQ(dialogs_.windows(), QList<QString>({QStringLiteral("enrolda::Form7"), QStringLiteral("enrolda::Form7")}));
+    ASSERT_EQ(controller.weightClassDialog()->Liste1()->count(), 1);
+    EXPECT_EQ(controller.weightClassDialog()->Liste1()->item(0)->text(), QStringLiteral("-48"));
+    EXPECT_EQ(dialogs_.windows(), QList<QString>({QStringLiteral("enrolda::SeparationLevelDialog"),
+                                                  QStringLiteral("enrolda::SeparationLevelDialog")}));
 }
 
 // A club of 16 members and a club of 2, in weight class 1; two of them
@@ -180,45 +183,45 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
 
     chooseLevelAndWeight(dialogs_, 3, 0);
     dialogs_.driveWindow([&](QDialog& shown) {
-        auto& form2 = dynamic_cast<Form2&>(shown);
-        ASSERT_EQ(form2.Liste1()->count(), 2);
-        EXPECT_EQ(form2.Etiquette1()->text(), QStringLiteral("Catégorie -60"));
-        EXPECT_EQ(form2.windowTitle(), QStringLiteral("Open"));
-        form2.Liste1()->setCurrentRow(0);
-        EXPECT_EQ(form2.Etiquette3()->text(), QStringLiteral("Judokas   16"));
+        auto& rollCallDialog = dynamic_cast<RollCallDialog&>(shown);
+        ASSERT_EQ(rollCallDialog.Liste1()->count(), 2);
+        EXPECT_EQ(rollCallDialog.Etiquette1()->text(), QStringLiteral("Catégorie -60"));
+        EXPECT_EQ(rollCallDialog.windowTitle(), QStringLiteral("Open"));
+        rollCallDialog.Liste1()->setCurrentRow(0);
+        EXPECT_EQ(rollCallDialog.Etiquette3()->text(), QStringLiteral("Judokas   16"));
         // Members 15 and 16 have rows of their own.
-        for (int r = 0; r < Form2::kRangees; ++r)
-            EXPECT_EQ(form2.label1(r)->isVisibleTo(&form2), r < 16) << r;
-        EXPECT_EQ(form2.label1(15)->text().trimmed(), QStringLiteral("NORD 16"));
-        QTest::mouseDClick(form2.label1(15), Qt::LeftButton);
-        EXPECT_EQ(form2.Etiquette3()->text(), QStringLiteral("Judokas   15"));
-        EXPECT_TRUE(form2.Commande1()->isVisibleTo(&form2));
-        click(form2.Commande1());
+        for (int r = 0; r < RollCallDialog::kRangees; ++r)
+            EXPECT_EQ(rollCallDialog.label1(r)->isVisibleTo(&rollCallDialog), r < 16) << r;
+        EXPECT_EQ(rollCallDialog.label1(15)->text().trimmed(), QStringLiteral("NORD 16"));
+        QTest::mouseDClick(rollCallDialog.label1(15), Qt::LeftButton);
+        EXPECT_EQ(rollCallDialog.Etiquette3()->text(), QStringLiteral("Judokas   15"));
+        EXPECT_TRUE(rollCallDialog.Commande1()->isVisibleTo(&rollCallDialog));
+        click(rollCallDialog.Commande1());
     });
     dialogs_.driveWindow([](QDialog& shown) {
-        auto& form3 = dynamic_cast<Form3&>(shown);
-        EXPECT_EQ(form3.Etiquette1()->text(), QStringLiteral("Nb de judoka présents :  17"));
-        click(form3.Commande1());
+        auto& countDialog = dynamic_cast<PresentCountDialog&>(shown);
+        EXPECT_EQ(countDialog.Etiquette1()->text(), QStringLiteral("Nb de judoka présents :  17"));
+        click(countDialog.Commande1());
     });
     dialogs_.driveWindow([](QDialog& shown) {
-        auto& form8 = dynamic_cast<Form8&>(shown);
-        ASSERT_EQ(form8.Liste1()->count(), 2);
-        EXPECT_EQ(form8.Liste1()->item(1)->text(), QStringLiteral("SUD 1           NORD  N°  2"));
-        EXPECT_EQ(form8.seeds().methode(), enrolda::TIRNT1281::MethodeRefusee);
+        auto& seedsDialog = dynamic_cast<SeedsDialog&>(shown);
+        ASSERT_EQ(seedsDialog.Liste1()->count(), 2);
+        EXPECT_EQ(seedsDialog.Liste1()->item(1)->text(), QStringLiteral("SUD 1           NORD  N°  2"));
+        EXPECT_EQ(seedsDialog.seeds().methode(), enrolda::TIRNT1281::MethodeRefusee);
         // Seeds 1 and 2 are refused, silently: the window stays.
-        click(form8.Commande2());
-        EXPECT_TRUE(form8.isVisible());
-        EXPECT_FALSE(form8.Liste2()->isEnabled());
-        form8.Liste1()->setCurrentRow(1);
-        ASSERT_TRUE(form8.Liste2()->isEnabled());
-        ASSERT_EQ(form8.Liste2()->count(), 8);
-        EXPECT_EQ(form8.Liste2()->item(0)->text(), QStringLiteral(" 1"));
-        form8.Liste2()->setCurrentRow(0);
-        click(form8.Commande1());
-        EXPECT_EQ(form8.Liste1()->item(1)->text(), QStringLiteral("SUD 1           NORD  N°  1"));
-        EXPECT_EQ(form8.seeds().methode(), enrolda::TIRNT1281::MethodeAleatoire);
-        EXPECT_TRUE(form8.isVisible());
-        click(form8.Commande2());
+        click(seedsDialog.Commande2());
+        EXPECT_TRUE(seedsDialog.isVisible());
+        EXPECT_FALSE(seedsDialog.Liste2()->isEnabled());
+        seedsDialog.Liste1()->setCurrentRow(1);
+        ASSERT_TRUE(seedsDialog.Liste2()->isEnabled());
+        ASSERT_EQ(seedsDialog.Liste2()->count(), 8);
+        EXPECT_EQ(seedsDialog.Liste2()->item(0)->text(), QStringLiteral(" 1"));
+        seedsDialog.Liste2()->setCurrentRow(0);
+        click(seedsDialog.Commande1());
+        EXPECT_EQ(seedsDialog.Liste1()->item(1)->text(), QStringLiteral("SUD 1           NORD  N°  1"));
+        EXPECT_EQ(seedsDialog.seeds().methode(), enrolda::TIRNT1281::MethodeAleatoire);
+        EXPECT_TRUE(seedsDialog.isVisible());
+        click(seedsDialog.Commande2());
     });
 
     controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
@@ -249,27 +252,27 @@ TEST_F(DrawDialogsTest, MoreThanEightSeedsAreRefusedWithAMessageAndTheRollCallCo
 
     chooseLevelAndWeight(dialogs_, 3, 0);
     dialogs_.driveWindow([](QDialog& shown) {
-        auto& form2 = dynamic_cast<Form2&>(shown);
-        form2.Liste1()->setCurrentRow(4);
-        click(form2.Commande1());
+        auto& rollCallDialog = dynamic_cast<RollCallDialog&>(shown);
+        rollCallDialog.Liste1()->setCurrentRow(4);
+        click(rollCallDialog.Commande1());
     });
-    dialogs_.driveWindow([](QDialog& shown) { click(dynamic_cast<Form3&>(shown).Commande1()); });
+    dialogs_.driveWindow([](QDialog& shown) { click(dynamic_cast<PresentCountDialog&>(shown).Commande1()); });
     QString refusal;
     dialogs_.answerMessage([&](const MessageRequest& request) {
         refusal = request.text;
         return MessageAnswer::Ok;
     });
     dialogs_.driveWindow([](QDialog& shown) {
-        auto& form8 = dynamic_cast<Form8&>(shown);
-        EXPECT_EQ(form8.Liste1()->count(), 9);
-        click(form8.Commande2());
-        EXPECT_TRUE(form8.isVisible());
-        click(form8.Commande3());
+        auto& seedsDialog = dynamic_cast<SeedsDialog&>(shown);
+        EXPECT_EQ(seedsDialog.Liste1()->count(), 9);
+        click(seedsDialog.Commande2());
+        EXPECT_TRUE(seedsDialog.isVisible());
+        click(seedsDialog.Commande3());
     });
     dialogs_.driveWindow([](QDialog& shown) {
-        auto& form2 = dynamic_cast<Form2&>(shown);
-        EXPECT_EQ(form2.groupe(), 5);
-        click(form2.Commande3());
+        auto& rollCallDialog = dynamic_cast<RollCallDialog&>(shown);
+        EXPECT_EQ(rollCallDialog.groupe(), 5);
+        click(rollCallDialog.Commande3());
     });
 
     controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
@@ -296,8 +299,9 @@ TEST_F(DrawDialogsTest, AGroupOfTwentyOneStopsBeforeTheRollCall)
 
     ASSERT_EQ(dialogs_.messages().size(), 1);
     EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Choisir un autre tri"));
-    EXPECT_EQ(dialogs_.windows(), QList<QString>({QStringLiteral("enrolda::Form7"), QStringLiteral("enrolda::Form6")}));
-    EXPECT_EQ(controller.form6(), nullptr);
+    EXPECT_EQ(dialogs_.windows(), QList<QString>({QStringLiteral("enrolda::SeparationLevelDialog"),
+                                                  QStringLiteral("enrolda::WeightClassDialog")}));
+    EXPECT_EQ(controller.weightClassDialog(), nullptr);
 }
 
 TEST_F(DrawDialogsTest, ModifierWarnsOfASecondFirstPlaceAndPlacingBoxesKeepTheirNumber)
@@ -310,24 +314,24 @@ TEST_F(DrawDialogsTest, ModifierWarnsOfASecondFirstPlaceAndPlacingBoxesKeepTheir
     s.load(QStringLiteral(" 1"));
     const QByteArray namesake = s.record(2);
     enrolda::EnroldaTexts texts(s.state.settings);
-    Form2 form2(*s.tirage, texts, QStringLiteral("NAT"), s.state.settings.gDossierBase, s.categoryPath(),
-                QStringLiteral("-60"));
-    form2.Liste1()->setCurrentRow(0);
-    EXPECT_FALSE(form2.Commande2()->isVisibleTo(&form2));
+    RollCallDialog rollCallDialog(*s.tirage, texts, QStringLiteral("NAT"), s.state.settings.gDossierBase,
+                                  s.categoryPath(), QStringLiteral("-60"));
+    rollCallDialog.Liste1()->setCurrentRow(0);
+    EXPECT_FALSE(rollCallDialog.Commande2()->isVisibleTo(&rollCallDialog));
 
-    QLineEdit* pi = form2.Text1(1);
+    QLineEdit* pi = rollCallDialog.Text1(1);
     pi->selectAll();
     QTest::keyClicks(pi, QStringLiteral("1x"));
     EXPECT_EQ(pi->text(), QStringLiteral("1"));
-    EXPECT_TRUE(form2.Commande2()->isVisibleTo(&form2));
-    EXPECT_FALSE(form2.Commande1()->isVisibleTo(&form2));
+    EXPECT_TRUE(rollCallDialog.Commande2()->isVisibleTo(&rollCallDialog));
+    EXPECT_FALSE(rollCallDialog.Commande1()->isVisibleTo(&rollCallDialog));
 
     dialogs_.answerMessage(MessageAnswer::Ok);
-    click(form2.Commande2());
+    click(rollCallDialog.Commande2());
     ASSERT_EQ(dialogs_.messages().size(), 1);
     EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Il y a trop de 1er"));
-    EXPECT_TRUE(form2.Commande1()->isVisibleTo(&form2));
-    EXPECT_FALSE(form2.Commande2()->isVisibleTo(&form2));
+    EXPECT_TRUE(rollCallDialog.Commande1()->isVisibleTo(&rollCallDialog));
+    EXPECT_FALSE(rollCallDialog.Commande2()->isVisibleTo(&rollCallDialog));
     EXPECT_EQ(s.tirage->gPIMembre[1][2], 1);
     auto table = platform::DbfTable::open(s.categoryPath(), platform::DbfTable::OpenMode::ReadOnly);
     EXPECT_EQ(table.value().value(1, table.value().fieldIndex(QStringLiteral("PI"))).valueOr({}), QStringLiteral("1"));
@@ -343,17 +347,18 @@ TEST_F(DrawDialogsTest, InternationalRollCallHidesPlacingAndSeedBoxes)
     DrawDialogsSetting s({competitor("1", "JC NORD", "NORD 1", "1", "1")});
     s.load(QStringLiteral(" 1"));
     enrolda::EnroldaTexts texts(s.state.settings);
-    Form2 form2(*s.tirage, texts, QStringLiteral("INT"), s.state.settings.gDossierBase, s.categoryPath(),
-                QStringLiteral("-60"));
-    EXPECT_EQ(form2.Liste1()->item(0)->text().trimmed(), QStringLiteral("JC NORD"));
-    form2.Liste1()->setCurrentRow(0);
-    EXPECT_TRUE(form2.label1(0)->isVisibleTo(&form2));
-    EXPECT_FALSE(form2.Text1(0)->isVisibleTo(&form2));
-    EXPECT_FALSE(form2.Text2(0)->isVisibleTo(&form2));
-    EXPECT_EQ(form2.Text1(0)->text(), QStringLiteral("1"));
+    RollCallDialog rollCallDialog(*s.tirage, texts, QStringLiteral("INT"), s.state.settings.gDossierBase,
+                                  s.categoryPath(), QStringLiteral("-60"));
+    EXPECT_EQ(rollCallDialog.Liste1()->item(0)->text().trimmed(), QStringLiteral("JC NORD"));
+    rollCallDialog.Liste1()->setCurrentRow(0);
+    EXPECT_TRUE(rollCallDialog.label1(0)->isVisibleTo(&rollCallDialog));
+    EXPECT_FALSE(rollCallDialog.Text1(0)->isVisibleTo(&rollCallDialog));
+    EXPECT_FALSE(rollCallDialog.Text2(0)->isVisibleTo(&rollCallDialog));
+    EXPECT_EQ(rollCallDialog.Text1(0)->text(), QStringLiteral("1"));
     // The name is blank-padded to 20; its start must be what the box shows.
-    EXPECT_EQ(form2.label1(0)->cursorPosition(), 0);
-    EXPECT_GE(form2.label1(0)->minimumWidth(), form2.label1(0)->fontMetrics().horizontalAdvance(QStringLiteral("NORD 1")));
+    EXPECT_EQ(rollCallDialog.label1(0)->cursorPosition(), 0);
+    EXPECT_GE(rollCallDialog.label1(0)->minimumWidth(),
+              rollCallDialog.label1(0)->fontMetrics().horizontalAdvance(QStringLiteral("NORD 1")));
 }
 
 // A flag picture is taken from the folder FLAGS only, named by a plain code.
@@ -371,20 +376,20 @@ TEST_F(DrawDialogsTest, RollCallShowsTheGroupFlagAndNoFileOutsideTheFlagsFolder)
     ASSERT_TRUE(picture.save(base + QStringLiteral("/.GIF"), "PNG"));
 
     enrolda::EnroldaTexts texts(s.state.settings);
-    Form2 form2(*s.tirage, texts, QStringLiteral("NAT"), s.state.settings.gDossierBase, s.categoryPath(),
-                QStringLiteral("-60"));
-    form2.Liste1()->setCurrentRow(0);
-    EXPECT_EQ(form2.Image1()->pixmap().size(), QSize(4, 3));
-    form2.Liste1()->setCurrentRow(1);
-    EXPECT_TRUE(form2.Image1()->pixmap().isNull());
+    RollCallDialog rollCallDialog(*s.tirage, texts, QStringLiteral("NAT"), s.state.settings.gDossierBase,
+                                  s.categoryPath(), QStringLiteral("-60"));
+    rollCallDialog.Liste1()->setCurrentRow(0);
+    EXPECT_EQ(rollCallDialog.Image1()->pixmap().size(), QSize(4, 3));
+    rollCallDialog.Liste1()->setCurrentRow(1);
+    EXPECT_TRUE(rollCallDialog.Image1()->pixmap().isNull());
 }
 
 // Rolls through the roll-call, the count and the seeds of a class without seeds.
 void drawFromRollCall(platform::ScriptedDialogs& dialogs)
 {
-    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<Form2&>(shown).Commande1()); });
-    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<Form3&>(shown).Commande1()); });
-    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<Form8&>(shown).Commande2()); });
+    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<RollCallDialog&>(shown).Commande1()); });
+    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<PresentCountDialog&>(shown).Commande1()); });
+    dialogs.driveWindow([](QDialog& shown) { click(dynamic_cast<SeedsDialog&>(shown).Commande2()); });
 }
 
 TEST_F(DrawDialogsTest, TheBracketScreensNextDrawGoesBackToTheWeightWindowAndAFailureErases)
@@ -401,10 +406,10 @@ TEST_F(DrawDialogsTest, TheBracketScreensNextDrawGoesBackToTheWeightWindowAndAFa
     chooseLevelAndWeight(dialogs_, 3, 0);
     drawFromRollCall(dialogs_);
     dialogs_.driveWindow([](QDialog& shown) {
-        auto& form6 = dynamic_cast<Form6&>(shown);
-        EXPECT_EQ(form6.Etiquette1()->text(), QStringLiteral("-60"));  // the last choice stays
-        form6.Liste1()->setCurrentRow(1);
-        click(form6.Commande1());
+        auto& weightClassDialog = dynamic_cast<WeightClassDialog&>(shown);
+        EXPECT_EQ(weightClassDialog.Etiquette1()->text(), QStringLiteral("-60"));  // the last choice stays
+        weightClassDialog.Liste1()->setCurrentRow(1);
+        click(weightClassDialog.Commande1());
     });
     drawFromRollCall(dialogs_);
     controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
@@ -413,14 +418,14 @@ TEST_F(DrawDialogsTest, TheBracketScreensNextDrawGoesBackToTheWeightWindowAndAFa
     EXPECT_EQ(drawn, QList<int>({1, 2}));
     EXPECT_EQ(s.tirage->gEffectifGroupe[1], 0);
     EXPECT_TRUE(s.tirage->gLignesCombattants[1].isEmpty());
-    EXPECT_NE(controller.form6(), nullptr);
+    EXPECT_NE(controller.weightClassDialog(), nullptr);
 }
 
 TEST_F(DrawDialogsTest, CountWindowOffersThePrinterOnlyWhenThereIsOne)
 {
     DrawDialogsSetting s({competitor("1", "JC", "A")});
     enrolda::EnroldaTexts texts(s.state.settings);
-    Form3 withoutPrinter(texts, 0, nullptr);
+    PresentCountDialog withoutPrinter(texts, 0, nullptr);
     EXPECT_FALSE(withoutPrinter.Command1()->isEnabled());
     EXPECT_EQ(withoutPrinter.Etiquette1()->text(), QStringLiteral("Nb de judoka présents :  0"));
     // Escape does not leave the count: "Suite" is the way on.

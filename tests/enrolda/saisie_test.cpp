@@ -7,9 +7,9 @@
 #include "enrolda/logic/weight_class_model.h"
 #include "enrolda/windows/entry_grid.h"
 #include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/form10.h"
-#include "enrolda/windows/form15.h"
-#include "enrolda/windows/form7.h"
+#include "enrolda/windows/printed_lists_dialog.h"
+#include "enrolda/windows/backdrop_window.h"
+#include "enrolda/windows/separation_level_dialog.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
 #include "enrolda/windows/saisieparam.h"
@@ -136,8 +136,9 @@ protected:
             ASSERT_TRUE(db.open());
             for (const QStringList& r : rows) {
                 QSqlQuery q(db);
-                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, IR, Sexe, DATENAIS) "
-                                                     "VALUES (?, ?, ?, ?, ?, ?)")));
+                ASSERT_TRUE(
+                    q.prepare(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, IR, Sexe, DATENAIS) "
+                                             "VALUES (?, ?, ?, ?, ?, ?)")));
                 for (const QString& value : r)
                     q.addBindValue(value);
                 ASSERT_TRUE(q.exec());
@@ -218,7 +219,8 @@ TEST_F(SaisieTest, MenSeniorsCreatesTheCategoryAndTheTitleBoxesWriteItsTitles)
     const QByteArray dbf = test_files::read(competitionFile("MSEN.DBF"));
     ASSERT_EQ(dbf.size(), 706);
     const QDate today = QDate::currentDate();
-    QByteArray expected = test_dbf::header(enrolda_test::kCategoryFields, 0, today.year() - 1900, today.month(), today.day());
+    QByteArray expected =
+        test_dbf::header(enrolda_test::kCategoryFields, 0, today.year() - 1900, today.month(), today.day());
     expected.append(test_dbf::kEndMark);
     EXPECT_TRUE(test_files::sameBytes(expected, dbf));
     EXPECT_EQ(test_files::read(competitionFile("MSEN.par")), "\r\n\r\n");
@@ -377,7 +379,7 @@ TEST_F(SaisieTest, TheDrawStartsOnceFromTheTabOrTheToolbar)
         platform::ScriptedDialogs dialogs;
         for (int i = 0; i < c.starts; ++i) {
             dialogs.driveWindow([](QDialog& window) {
-                EXPECT_NE(dynamic_cast<enrolda::Form7*>(&window), nullptr);
+                EXPECT_NE(dynamic_cast<enrolda::SeparationLevelDialog*>(&window), nullptr);
                 window.reject();
             });
         }
@@ -402,7 +404,7 @@ TEST_F(SaisieTest, TheDrawReadsTheRowBeingTyped)
         window.reject();
     });
     tabs()->setCurrentIndex(2);
-    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::Form7"}));
+    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::SeparationLevelDialog"}));
 }
 
 struct DrawModeCase {
@@ -541,7 +543,8 @@ TEST_F(SaisieTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFeatures
         dialogs.answerMessage(platform::MessageAnswer::Ok);
         open();
         ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_TRUE(dialogs.messages().at(0).text.contains(licenceBasePath())) << dialogs.messages().at(0).text.toStdString();
+        EXPECT_TRUE(dialogs.messages().at(0).text.contains(licenceBasePath()))
+            << dialogs.messages().at(0).text.toStdString();
         EXPECT_EQ(window_->licenceBase(), nullptr);
         EXPECT_FALSE(child<QLineEdit>("Text4")->isEnabled());
 
@@ -595,7 +598,8 @@ TEST_F(SaisieTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
     EXPECT_EQ(box->text(), "");
     EXPECT_EQ(window_->data2()->rowCount(), 1);
     EXPECT_EQ(grid()->currentIndex().row(), 0);
-    EXPECT_EQ(window_->data7()->index(window_->data7()->currentRow(), enrolda::LicenceListModel::OlymCode).data(), "M7");
+    EXPECT_EQ(window_->data7()->index(window_->data7()->currentRow(), enrolda::LicenceListModel::OlymCode).data(),
+              "M7");
 
     // Twice: told, nothing added, the number stays in the box.
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
@@ -720,13 +724,13 @@ TEST_F(SaisieTest, PrintButtonShowsTheListsOfTheOpenCategory)
     openEntryTab();
     ASSERT_TRUE(button("key_imprime")->isEnabled());
     dialogs_.driveWindow([](QDialog& window) {
-        auto* lists = dynamic_cast<enrolda::Form10*>(&window);
+        auto* lists = dynamic_cast<enrolda::PrintedListsDialog*>(&window);
         ASSERT_NE(lists, nullptr);
         EXPECT_EQ(lists->List1->count(), 3);
         window.reject();
     });
     button("key_imprime")->trigger();
-    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::Form10"}));
+    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::PrintedListsDialog"}));
 }
 
 // A category whose club "D'ANNECY" is held by rows out of weight-class,
@@ -875,13 +879,13 @@ TEST_F(SaisieSortTest, CountersStillCountTheWholeCategory)
     EXPECT_EQ(child<QLabel>("Panel4")->text(), " 8");
 }
 
-TEST(Form15, FirstActivationOpensTheMainWindowOnce)
+TEST(BackdropWindow, FirstActivationOpensTheMainWindowOnce)
 {
     EnroldaFolders folders;
     folders.writeIni("[PARAM]\r\nLangue= 0\r\n");
     enrolda::EnroldaState state;
     state.location = folders.location();
-    enrolda::Form15 backdrop(state);
+    enrolda::BackdropWindow backdrop(state);
     EXPECT_EQ(backdrop.mainWindow(), nullptr);
     backdrop.Form_Activate();
     saisie* first = backdrop.mainWindow();

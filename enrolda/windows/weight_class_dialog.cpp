@@ -1,4 +1,4 @@
-#include "enrolda/windows/form6.h"
+#include "enrolda/windows/weight_class_dialog.h"
 
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/list_selection.h"
@@ -20,10 +20,10 @@ constexpr int kTailleListe = 12;
 constexpr int kTailleEtiquette = 18;
 }  // namespace
 
-Form6::Form6(EnroldaTexts& texts, QWidget* parent)
+WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("WeightClassDialog"));
     setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Poids")));
 
     liste1_ = new QListWidget(this);
@@ -62,31 +62,31 @@ Form6::Form6(EnroldaTexts& texts, QWidget* parent)
     connect(liste1_, &QListWidget::itemClicked, this, [this] { Liste1_Click(); });
     connect(liste1_, &QListWidget::itemSelectionChanged, this, [this] { Liste1_Click(); });
     connect(liste1_, &QListWidget::itemDoubleClicked, this, [this] { Liste1_dblClick(); });
-    connect(commande1_, &QPushButton::clicked, this, &Form6::Commande1_Click);
-    connect(commande2_, &QPushButton::clicked, this, &Form6::Commande2_Click);
+    connect(commande1_, &QPushButton::clicked, this, &WeightClassDialog::Commande1_Click);
+    connect(commande2_, &QPushButton::clicked, this, &WeightClassDialog::Commande2_Click);
 }
 
-void Form6::setWeights(const QStringList& labels)
+void WeightClassDialog::setWeights(const QStringList& labels)
 {
     liste1_->clear();
     liste1_->addItems(labels);
     liste1_->setCurrentRow(-1);
 }
 
-void Form6::Liste1_Click()
+void WeightClassDialog::Liste1_Click()
 {
     const int row = selectedRow(*liste1_);
     if (row >= 0)
         etiquette1_->setText(liste1_->item(row)->text());
 }
 
-void Form6::Liste1_dblClick()
+void WeightClassDialog::Liste1_dblClick()
 {
     Liste1_Click();
     Commande1_Click();
 }
 
-void Form6::Commande1_Click()
+void WeightClassDialog::Commande1_Click()
 {
     const int row = selectedRow(*liste1_);
     if (row < 0)
@@ -96,7 +96,7 @@ void Form6::Commande1_Click()
     accept();
 }
 
-void Form6::Commande2_Click()
+void WeightClassDialog::Commande2_Click()
 {
     reject();
 }

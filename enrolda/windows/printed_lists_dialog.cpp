@@ -1,4 +1,4 @@
-#include "enrolda/windows/form10.h"
+#include "enrolda/windows/printed_lists_dialog.h"
 
 #include "common/texte_langue.h"
 #include "platform/print/print_destination.h"
@@ -26,7 +26,9 @@ struct Caption {
 
 constexpr Caption kWindow{1, ""};
 constexpr Caption kFrame{2, "Choix de Tri"};
-constexpr Caption kListes[] = {{10, "Liste de Pesée"}, {11, "Liste des Têtes de Série"}, {12, "Liste des Participants"}};
+constexpr Caption kListes[] = {{10, "Liste de Pesée"},
+                               {11, "Liste des Têtes de Série"},
+                               {12, "Liste des Participants"}};
 // Option1(0) to Option1(5), by index.
 constexpr Caption kOptions[] = {{3, "Nom"},         {4, "Club"},  {6, "Ligue"},
                                 {7, "Interrégion"}, {8, "Poids"}, {5, "Département"}};
@@ -41,12 +43,12 @@ QString translated(const common::Texte_Langue* texts, const Caption& caption)
     const QString design = QString::fromUtf8(caption.text);
     if (!texts)
         return design;
-    return texts->text(QLatin1String(Form10::kFormKey), caption.number, design).valueOr(design);
+    return texts->text(QLatin1String(PrintedListsDialog::kFormKey), caption.number, design).valueOr(design);
 }
 
 }  // namespace
 
-Form10::Form10(const Context& context, const common::Texte_Langue* texts, QWidget* parent)
+PrintedListsDialog::PrintedListsDialog(const Context& context, const common::Texte_Langue* texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
       printerCheck_(&platform::PrintDestination::printerAvailable)
@@ -85,9 +87,9 @@ Form10::Form10(const Context& context, const common::Texte_Langue* texts, QWidge
     Form_Load(texts);
 }
 
-Form10::~Form10() = default;
+PrintedListsDialog::~PrintedListsDialog() = default;
 
-void Form10::Form_Load(const common::Texte_Langue* texts)
+void PrintedListsDialog::Form_Load(const common::Texte_Langue* texts)
 {
     setWindowTitle(translated(texts, kWindow));
     for (int i = 0; i < 3; ++i)
@@ -104,7 +106,7 @@ void Form10::Form_Load(const common::Texte_Langue* texts)
     Frame1->hide();
 }
 
-QAction* Form10::button(const QString& key) const
+QAction* PrintedListsDialog::button(const QString& key) const
 {
     for (QAction* action : Toolbar1->actions()) {
         if (action->data().toString() == key)
@@ -113,7 +115,7 @@ QAction* Form10::button(const QString& key) const
     return nullptr;
 }
 
-void Form10::List1_Click()
+void PrintedListsDialog::List1_Click()
 {
     const int row = List1->currentRow();
     if (row < 0)
@@ -121,7 +123,7 @@ void Form10::List1_Click()
     Frame1->setVisible(CompetitorLists::Liste(row) != CompetitorLists::Liste::TetesDeSerie);
 }
 
-bool Form10::chosen(CompetitorLists::Liste& liste, CompetitorLists::Tri& tri) const
+bool PrintedListsDialog::chosen(CompetitorLists::Liste& liste, CompetitorLists::Tri& tri) const
 {
     const int row = List1->currentRow();
     if (row < 0 || !List1->item(row)->isSelected())
@@ -135,7 +137,7 @@ bool Form10::chosen(CompetitorLists::Liste& liste, CompetitorLists::Tri& tri) co
     return true;
 }
 
-void Form10::Toolbar1_ButtonClick(const QString& key)
+void PrintedListsDialog::Toolbar1_ButtonClick(const QString& key)
 {
     CompetitorLists::Liste liste;
     CompetitorLists::Tri tri;
@@ -149,12 +151,12 @@ void Form10::Toolbar1_ButtonClick(const QString& key)
         affiche(liste, tri);
 }
 
-QString Form10::documentName(CompetitorLists::Liste liste) const
+QString PrintedListsDialog::documentName(CompetitorLists::Liste liste) const
 {
     return context_.categoryName + QLatin1Char(' ') + List1->item(int(liste))->text();
 }
 
-void Form10::imprime(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
+void PrintedListsDialog::imprime(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
 {
     const bool printers = printerCheck_();
     QPrinter printer(QPrinter::HighResolution);
@@ -178,7 +180,7 @@ void Form10::imprime(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
         tell(QStringLiteral("Aucune imprimante : la liste est enregistrée dans\n%1").arg(target.value().pdfPath));
 }
 
-void Form10::affiche(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
+void PrintedListsDialog::affiche(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
 {
     QPrintPreviewDialog preview(this);
     preview.setWindowTitle(documentName(liste));
@@ -193,7 +195,7 @@ void Form10::affiche(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
         tell(outcome.error().message);
 }
 
-void Form10::tell(const QString& text)
+void PrintedListsDialog::tell(const QString& text)
 {
     platform::Dialogs::message(this, text);
 }

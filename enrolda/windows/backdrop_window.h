@@ -1,7 +1,7 @@
 #pragma once
-// Form15, the backdrop window Enrolda starts on: maximised, empty, without
-// control box. Its first activation opens the main window saisie; a later
-// activation (coming back to the backdrop) opens nothing.
+// BackdropWindow, the backdrop window Enrolda starts on: maximised, empty,
+// without control box. Its first activation opens the main window saisie; a
+// later activation (coming back to the backdrop) opens nothing.
 //
 // Owns the main window; does not own the state, which must outlive it. One UI
 // thread.
@@ -16,11 +16,11 @@ namespace enrolda {
 
 class saisie;
 
-class Form15 : public QWidget {
+class BackdropWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form15(EnroldaState& state, QWidget* parent = nullptr);
-    ~Form15() override;
+    explicit BackdropWindow(EnroldaState& state, QWidget* parent = nullptr);
+    ~BackdropWindow() override;
 
     // The activation: shows the main window unless it has been shown once.
     void Form_Activate();

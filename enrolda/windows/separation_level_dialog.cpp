@@ -1,4 +1,4 @@
-#include "enrolda/windows/form7.h"
+#include "enrolda/windows/separation_level_dialog.h"
 
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/separation_level.h"
@@ -16,10 +16,11 @@ constexpr char kForme[] = "FORM7";
 constexpr int kTailleListe = 12;
 }  // namespace
 
-Form7::Form7(EnroldaTexts& texts, const QString& niveau, bool categoryOpen, QWidget* parent)
+SeparationLevelDialog::SeparationLevelDialog(EnroldaTexts& texts, const QString& niveau, bool categoryOpen,
+                                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("SeparationLevelDialog"));
     setWindowTitle(texts.text(kForme, SeparationLevel::kTexteTitre, QStringLiteral("Form7")));
 
     liste1_ = new QListWidget(this);
@@ -47,10 +48,10 @@ Form7::Form7(EnroldaTexts& texts, const QString& niveau, bool categoryOpen, QWid
     // Wide enough for the longest level, so none is cut in either language.
     liste1_->setMinimumWidth(liste1_->sizeHintForColumn(0) + 2 * liste1_->frameWidth() + 8);
 
-    connect(commande1_, &QPushButton::clicked, this, &Form7::Commande1_Click);
+    connect(commande1_, &QPushButton::clicked, this, &SeparationLevelDialog::Commande1_Click);
 }
 
-void Form7::Commande1_Click()
+void SeparationLevelDialog::Commande1_Click()
 {
     const int row = selectedRow(*liste1_);
     if (row < 0)

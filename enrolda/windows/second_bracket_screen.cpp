@@ -1,4 +1,4 @@
-#include "enrolda/windows/form5.h"
+#include "enrolda/windows/second_bracket_screen.h"
 
 #include "enrolda/logic/bracket_sheet.h"
 #include "enrolda/logic/enrolda_texts.h"
@@ -25,10 +25,10 @@ constexpr double kMillimetresPerMetre = 1000;
 const QColor kLineColour(150, 150, 150);
 }  // namespace
 
-Form5::Form5(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent)
+SecondBracketScreen::SecondBracketScreen(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("SecondBracketScreen"));
     setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Tableau de compétition")));
     setWindowState(Qt::WindowMaximized);
 
@@ -45,22 +45,22 @@ Form5::Form5(EnroldaTexts& texts, platform::RandomSource& random, QWidget* paren
     layout->addWidget(board_, 1);
     layout->addLayout(buttons);
 
-    connect(command1_, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(command1_, &QPushButton::clicked, this, &SecondBracketScreen::Command1_Click);
 }
 
-void Form5::setSlots(const BracketScreenSlots& slots)
+void SecondBracketScreen::setSlots(const BracketScreenSlots& slots)
 {
     board_->setSlots(slots);
     presented_ = false;
 }
 
-void Form5::setBracketLines(int competitors)
+void SecondBracketScreen::setBracketLines(int competitors)
 {
     competitors_ = competitors;
     drawLines();
 }
 
-void Form5::drawLines()
+void SecondBracketScreen::drawLines()
 {
     const QSize size = board_->size();
     if (competitors_ <= 0 || size.isEmpty()) {
@@ -89,7 +89,7 @@ void Form5::drawLines()
     board_->setDrawing(image);
 }
 
-void Form5::showEvent(QShowEvent* event)
+void SecondBracketScreen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     drawLines();
@@ -99,14 +99,14 @@ void Form5::showEvent(QShowEvent* event)
     board_->present(animation_, random_);
 }
 
-void Form5::resizeEvent(QResizeEvent* event)
+void SecondBracketScreen::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (isVisible())
         drawLines();
 }
 
-void Form5::Command1_Click()
+void SecondBracketScreen::Command1_Click()
 {
     accept();
 }

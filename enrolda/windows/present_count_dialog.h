@@ -1,6 +1,6 @@
 #pragma once
-// Form3: the count of the present competitors of the weight class, shown
-// between the roll-call and the seeds. "Suite" goes on (Accepted);
+// PresentCountDialog: the count of the present competitors of the weight class,
+// shown between the roll-call and the seeds. "Suite" goes on (Accepted);
 // "Imprimante" opens the printer set-up of the printer that the draw sheets
 // use, when the program gave one. No close box, and Escape does not close it:
 // the only way on is "Suite".
@@ -17,12 +17,12 @@ namespace enrolda {
 
 class EnroldaTexts;
 
-class Form3 : public QDialog {
+class PresentCountDialog : public QDialog {
     Q_OBJECT
 public:
     // `presents`: the count (Compte_Presents). `printer` may be null: the
     // printer button is then disabled.
-    Form3(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent = nullptr);
+    PresentCountDialog(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent = nullptr);
 
     QLabel* Etiquette1() const { return etiquette1_; }
     QPushButton* Commande1() const { return commande1_; }

@@ -1,4 +1,4 @@
-#include "enrolda/windows/form4.h"
+#include "enrolda/windows/first_bracket_screen.h"
 
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/bracket_board.h"
@@ -17,10 +17,10 @@ constexpr int kTexteTirage = 402;
 constexpr int kTexteFin = 403;
 }  // namespace
 
-Form4::Form4(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent)
+FirstBracketScreen::FirstBracketScreen(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("FirstBracketScreen"));
     setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Tableau de Compétition")));
     setWindowState(Qt::WindowMaximized);
     QPalette colours = palette();
@@ -50,20 +50,20 @@ Form4::Form4(EnroldaTexts& texts, platform::RandomSource& random, QWidget* paren
     layout->addWidget(board_, 1);
     layout->addLayout(buttons);
 
-    connect(commande1_, &QPushButton::clicked, this, &Form4::Commande1_Click);
-    connect(commande2_, &QPushButton::clicked, this, &Form4::Commande2_Click);
-    connect(commande3_, &QPushButton::clicked, this, &Form4::Commande3_Click);
-    connect(command1_, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(commande1_, &QPushButton::clicked, this, &FirstBracketScreen::Commande1_Click);
+    connect(commande2_, &QPushButton::clicked, this, &FirstBracketScreen::Commande2_Click);
+    connect(commande3_, &QPushButton::clicked, this, &FirstBracketScreen::Commande3_Click);
+    connect(command1_, &QPushButton::clicked, this, &FirstBracketScreen::Command1_Click);
 }
 
-void Form4::setSlots(const BracketScreenSlots& slots, bool offersSecondScreen)
+void FirstBracketScreen::setSlots(const BracketScreenSlots& slots, bool offersSecondScreen)
 {
     board_->setSlots(slots);
     command1_->setVisible(offersSecondScreen);
     presented_ = false;
 }
 
-void Form4::showEvent(QShowEvent* event)
+void FirstBracketScreen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (presented_)
@@ -72,34 +72,34 @@ void Form4::showEvent(QShowEvent* event)
     board_->present(animation_, random_);
 }
 
-void Form4::Commande1_Click()
+void FirstBracketScreen::Commande1_Click()
 {
     Q_EMIT imprimeRequested();
 }
 
-void Form4::Commande2_Click()
+void FirstBracketScreen::Commande2_Click()
 {
     if (mayLeave())
         done(kTirage);
 }
 
-void Form4::Commande3_Click()
+void FirstBracketScreen::Commande3_Click()
 {
     if (mayLeave())
         done(kFin);
 }
 
-void Form4::Command1_Click()
+void FirstBracketScreen::Command1_Click()
 {
     Q_EMIT secondScreenRequested();
 }
 
-void Form4::reject()
+void FirstBracketScreen::reject()
 {
     Commande3_Click();
 }
 
-bool Form4::mayLeave()
+bool FirstBracketScreen::mayLeave()
 {
     return !leaveCheck_ || leaveCheck_();
 }

@@ -1,11 +1,11 @@
 #pragma once
-// Form7, the first window of a draw: the choice of the separation level, the
-// kind of group the draw keeps apart. Modal, close box only; Ok with no
-// level chosen does nothing.
+// SeparationLevelDialog, the first window of a draw: the choice of the
+// separation level, the kind of group the draw keeps apart. Modal, close box
+// only; Ok with no level chosen does nothing.
 //
-// Owns its controls only; the chosen level is read by the draw controller
-// after the window closes (Accepted: a level was chosen; Rejected: closed).
-// One UI thread.
+// Owns its controls only; the chosen level is read by the draw controller after
+// the window closes (Accepted: a level was chosen; Rejected: closed). One UI
+// thread.
 
 #include <QDialog>
 
@@ -16,12 +16,12 @@ namespace enrolda {
 
 class EnroldaTexts;
 
-class Form7 : public QDialog {
+class SeparationLevelDialog : public QDialog {
     Q_OBJECT
 public:
     // `niveau`: gNiveau. `categoryOpen`: whether a category file is open;
     // without one the level list stays empty.
-    Form7(EnroldaTexts& texts, const QString& niveau, bool categoryOpen, QWidget* parent = nullptr);
+    SeparationLevelDialog(EnroldaTexts& texts, const QString& niveau, bool categoryOpen, QWidget* parent = nullptr);
 
     QListWidget* Liste1() const { return liste1_; }
     QPushButton* Commande1() const { return commande1_; }

@@ -1,12 +1,12 @@
 #pragma once
-// Form6, the choice of the weight class to draw. Modal, no close box. It
-// outlives one draw: the draw controller keeps it with the weight list of the
-// last load, its selection and the label of the last choice, so the next draw
-// of the same category starts from there.
+// WeightClassDialog, the choice of the weight class to draw. Modal, no close
+// box. It outlives one draw: the draw controller keeps it with the weight list
+// of the last load, its selection and the label of the last choice, so the next
+// draw of the same category starts from there.
 //
 // Accepted: a weight class was chosen (chosenIndex, chosenLabel); Rejected:
-// Annuler. Ok with nothing selected does nothing. Owns its controls only.
-// One UI thread.
+// Annuler. Ok with nothing selected does nothing. Owns its controls only. One
+// UI thread.
 
 #include <QDialog>
 #include <QStringList>
@@ -20,10 +20,10 @@ namespace enrolda {
 
 class EnroldaTexts;
 
-class Form6 : public QDialog {
+class WeightClassDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Form6(EnroldaTexts& texts, QWidget* parent = nullptr);
+    explicit WeightClassDialog(EnroldaTexts& texts, QWidget* parent = nullptr);
 
     // Replaces the list with `labels` (the weight labels in code order).
     void setWeights(const QStringList& labels);

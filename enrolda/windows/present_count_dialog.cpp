@@ -1,4 +1,4 @@
-#include "enrolda/windows/form3.h"
+#include "enrolda/windows/present_count_dialog.h"
 
 #include "enrolda/logic/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
@@ -21,10 +21,10 @@ constexpr int kTexteImprimante = 302;
 constexpr int kTexteCompte = 310;
 }  // namespace
 
-Form3::Form3(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent)
+PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), printer_(printer)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("PresentCountDialog"));
     setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Form3")));
 
     etiquette1_ = new QLabel(texts.text(EnroldaTexts::kFormeSaisie, kTexteCompte,
@@ -50,10 +50,10 @@ Form3::Form3(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* pare
     layout->addLayout(buttons);
 
     connect(commande1_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(command1_, &QPushButton::clicked, this, &Form3::Command1_Click);
+    connect(command1_, &QPushButton::clicked, this, &PresentCountDialog::Command1_Click);
 }
 
-void Form3::Command1_Click()
+void PresentCountDialog::Command1_Click()
 {
     if (!printer_)
         return;
@@ -61,7 +61,7 @@ void Form3::Command1_Click()
     platform::Dialogs::exec(setup);
 }
 
-void Form3::reject()
+void PresentCountDialog::reject()
 {
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// Form5, the second bracket screen ("Tableau de compétition"): slots 65 to
-// 128 of the draw over the lines of its bracket, with the button
+// SecondBracketScreen, the second bracket screen ("Tableau de compétition"):
+// slots 65 to 128 of the draw over the lines of its bracket, with the button
 // "Vers Tabl. 1", which closes it and leaves the first screen in front.
 //
-// Its names slide in the first time it is shown for a draw (when the
-// animation is on); shown again, they are in place. Owns its controls. One
-// UI thread.
+// Its names slide in the first time it is shown for a draw (when the animation
+// is on); shown again, they are in place. Owns its controls. One UI thread.
 
 #include "enrolda/logic/bracket_screen_slots.h"
 
@@ -23,11 +22,11 @@ namespace enrolda {
 class BracketBoard;
 class EnroldaTexts;
 
-class Form5 : public QDialog {
+class SecondBracketScreen : public QDialog {
     Q_OBJECT
 public:
     // `random` orders the sliding names and must outlive the window.
-    Form5(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent = nullptr);
+    SecondBracketScreen(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent = nullptr);
 
     void setSlots(const BracketScreenSlots& slots);
     // The bracket lines of a draw of `competitors`, as the printed sheet

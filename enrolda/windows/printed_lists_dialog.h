@@ -35,7 +35,7 @@ class Texte_Langue;
 
 namespace enrolda {
 
-class Form10 : public QDialog {
+class PrintedListsDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -52,8 +52,8 @@ public:
 
     // texts: the UI-text lookup in the language in use, or null for the
     // design captions; it must outlive the load.
-    Form10(const Context& context, const common::Texte_Langue* texts, QWidget* parent = nullptr);
-    ~Form10() override;
+    PrintedListsDialog(const Context& context, const common::Texte_Langue* texts, QWidget* parent = nullptr);
+    ~PrintedListsDialog() override;
 
     // Whether the machine has a printer; PrintDestination::printerAvailable
     // unless replaced (tests never depend on the printers installed).

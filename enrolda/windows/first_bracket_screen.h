@@ -1,14 +1,14 @@
 #pragma once
-// Form4, the first bracket screen ("Tableau de Compétition"): slots 1 to 64
-// of the draw just accepted over coloured column bands, and the buttons
-// "Imprime" (print the draw's sheets again), "Tirage" (the next weight
+// FirstBracketScreen, the first bracket screen ("Tableau de Compétition"):
+// slots 1 to 64 of the draw just accepted over coloured column bands, and the
+// buttons "Imprime" (print the draw's sheets again), "Tirage" (the next weight
 // class), "Fin" (back to the main window) and "Vers Tabl. 2" (the second
 // screen, offered from 64 competitors).
 //
 // The window only shows and reports: what "Imprime" and "Vers Tabl. 2" do is
-// left to whoever listens to its signals, and "Tirage" and "Fin" close it
-// with the codes below once the leave check (when one is set) agrees.
-// Closing it by the keyboard counts as "Fin".
+// left to whoever listens to its signals, and "Tirage" and "Fin" close it with
+// the codes below once the leave check (when one is set) agrees. Closing it by
+// the keyboard counts as "Fin".
 //
 // The names slide in on its first showing only (when the animation is on);
 // coming back from the second screen finds them in place. Owns its controls.
@@ -31,7 +31,7 @@ namespace enrolda {
 class BracketBoard;
 class EnroldaTexts;
 
-class Form4 : public QDialog {
+class FirstBracketScreen : public QDialog {
     Q_OBJECT
 public:
     // Result codes of exec().
@@ -39,7 +39,7 @@ public:
     static constexpr int kTirage = 2;
 
     // `random` orders the sliding names and must outlive the window.
-    Form4(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent = nullptr);
+    FirstBracketScreen(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent = nullptr);
 
     // The draw's first screen; `offersSecondScreen` shows "Vers Tabl. 2".
     void setSlots(const BracketScreenSlots& slots, bool offersSecondScreen);

@@ -1,18 +1,18 @@
 #pragma once
-// Form2, the roll-call of the loaded weight class: its separation groups on
-// the left; for the chosen group, one row per member with the name, the
-// previous placing (PI) and the seed number (PN), red when absent. A
-// double-click on a name switches the member's presence and writes it into
-// the category file at once; "Modifier" writes the names, PI and PN of the
-// shown rows. Every member of a group gets a row (up to 20), in a scrolled
-// frame, so that no member is out of reach.
+// RollCallDialog, the roll-call of the loaded weight class: its separation
+// groups on the left; for the chosen group, one row per member with the name,
+// the previous placing (PI) and the seed number (PN), red when absent. A
+// double-click on a name switches the member's presence and writes it into the
+// category file at once; "Modifier" writes the names, PI and PN of the shown
+// rows. Every member of a group gets a row (up to 20), in a scrolled frame, so
+// that no member is out of reach.
 //
-// Results: Accepted for "Suite", Rejected for "Annuler". The window serves
-// one weight class; it stays alive while the seeds step can come back to it.
+// Results: Accepted for "Suite", Rejected for "Annuler". The window serves one
+// weight class; it stays alive while the seeds step can come back to it.
 //
-// Edits go through RollCall, which writes each member's own row of the
-// category file. Does not own the draw's tables, which must outlive it.
-// Messages through platform::Dialogs. One UI thread.
+// Edits go through RollCall, which writes each member's own row of the category
+// file. Does not own the draw's tables, which must outlive it. Messages through
+// platform::Dialogs. One UI thread.
 
 #include "enrolda/logic/roll_call.h"
 
@@ -31,14 +31,14 @@ namespace enrolda {
 class EnroldaTexts;
 class TIRNT1281;
 
-class Form2 : public QDialog {
+class RollCallDialog : public QDialog {
     Q_OBJECT
 public:
     // `niveau`: gNiveau; `dossierBase`: gDossierBase (the flags are in its
     // folder FLAGS); `cheminFichier`: the open category file;
     // `libellePoids`: the weight label appended to the heading.
     // Precondition: the weight class was loaded into `tirage`.
-    Form2(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau, const QString& dossierBase,
+    RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau, const QString& dossierBase,
           const QString& cheminFichier, const QString& libellePoids, QWidget* parent = nullptr);
 
     static constexpr int kRangees = RollCall::kRangees;

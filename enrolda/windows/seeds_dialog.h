@@ -1,5 +1,5 @@
 #pragma once
-// Form8, the seeds of the weight class: one line per present seeded
+// SeedsDialog, the seeds of the weight class: one line per present seeded
 // competitor and the numbers 1 to 8. Choosing a line and a number changes
 // that seed ("Modifier" or "Suite" alike); either button with no number
 // chosen starts the draw when the seed numbers give an accepted method, and
@@ -29,7 +29,7 @@ namespace enrolda {
 class EnroldaTexts;
 class TIRNT1281;
 
-class Form8 : public QDialog {
+class SeedsDialog : public QDialog {
     Q_OBJECT
 public:
     // Result code of "Retour Contôle".
@@ -40,7 +40,7 @@ public:
 
     // Builds the list (Liste_Tetes_Serie). Precondition: the weight class is
     // loaded into `tirage`.
-    Form8(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent = nullptr);
+    SeedsDialog(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent = nullptr);
 
     QListWidget* Liste1() const { return liste1_; }
     QListWidget* Liste2() const { return liste2_; }

@@ -1,4 +1,4 @@
-#include "enrolda/windows/form8.h"
+#include "enrolda/windows/seeds_dialog.h"
 
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/tirnt1281.h"
@@ -23,14 +23,14 @@ constexpr double kTailleListe = 9.75;
 constexpr int kTailleNumeros = 12;
 }  // namespace
 
-Form8::Form8(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent)
+SeedsDialog::SeedsDialog(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       tirage_(tirage),
       tirer_(std::move(tirer))
 {
-    setObjectName(QStringLiteral("Form8"));
+    setObjectName(QStringLiteral("SeedsDialog"));
     setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Form8")));
-    setStyleSheet(QStringLiteral("QDialog#Form8 { background: #008000; }"));
+    setStyleSheet(QStringLiteral("QDialog#SeedsDialog { background: #008000; }"));
 
     liste1_ = new QListWidget(this);
     liste1_->setObjectName(QStringLiteral("Liste1"));
@@ -68,15 +68,15 @@ Form8::Form8(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* pare
     layout->addLayout(lists);
     layout->addLayout(buttons);
 
-    connect(liste1_, &QListWidget::itemSelectionChanged, this, &Form8::Liste1_Click);
-    connect(commande1_, &QPushButton::clicked, this, &Form8::Modifie_Tete_Serie);
-    connect(commande2_, &QPushButton::clicked, this, &Form8::Modifie_Tete_Serie);
+    connect(liste1_, &QListWidget::itemSelectionChanged, this, &SeedsDialog::Liste1_Click);
+    connect(commande1_, &QPushButton::clicked, this, &SeedsDialog::Modifie_Tete_Serie);
+    connect(commande2_, &QPushButton::clicked, this, &SeedsDialog::Modifie_Tete_Serie);
     connect(commande3_, &QPushButton::clicked, this, [this] { done(kRetour); });
 
     Liste_Tetes_Serie();
 }
 
-void Form8::Liste_Tetes_Serie()
+void SeedsDialog::Liste_Tetes_Serie()
 {
     seeds_ = SeedList::Liste_Tetes_Serie(tirage_);
     setWindowTitle(QStringLiteral(" "));
@@ -88,7 +88,7 @@ void Form8::Liste_Tetes_Serie()
         liste1_->setEnabled(true);
 }
 
-void Form8::Liste1_Click()
+void SeedsDialog::Liste1_Click()
 {
     if (selectedRow(*liste1_) < 0)
         return;
@@ -99,7 +99,7 @@ void Form8::Liste1_Click()
     }
 }
 
-void Form8::Modifie_Tete_Serie()
+void SeedsDialog::Modifie_Tete_Serie()
 {
     const int numeroRow = selectedRow(*liste2_);
     if (numeroRow < 0) {
@@ -129,7 +129,7 @@ void Form8::Modifie_Tete_Serie()
     Liste_Tetes_Serie();
 }
 
-void Form8::reject()
+void SeedsDialog::reject()
 {
 }
 

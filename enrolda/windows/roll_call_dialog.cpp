@@ -1,4 +1,4 @@
-#include "enrolda/windows/form2.h"
+#include "enrolda/windows/roll_call_dialog.h"
 
 #include "common/fichier_categorie.h"
 #include "enrolda/logic/enrolda_ini_format.h"
@@ -58,8 +58,9 @@ QFont boldFont(QFont font, int pointSize, const QString& family = {})
 
 }  // namespace
 
-Form2::Form2(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau, const QString& dossierBase,
-             const QString& cheminFichier, const QString& libellePoids, QWidget* parent)
+RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau,
+                               const QString& dossierBase, const QString& cheminFichier, const QString& libellePoids,
+                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       tirage_(tirage),
       rollCall_(tirage, cheminFichier),
@@ -67,9 +68,9 @@ Form2::Form2(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau, cons
       niveau_(niveau),
       dossierBase_(dossierBase)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("RollCallDialog"));
     setWindowTitle(tirage_.gTitre1);
-    setStyleSheet(QStringLiteral("QDialog#Form2 { background: #ffffc0; }"));
+    setStyleSheet(QStringLiteral("QDialog#RollCallDialog { background: #ffffc0; }"));
 
     liste1_ = new QListWidget(this);
     liste1_->setObjectName(QStringLiteral("Liste1"));
@@ -158,13 +159,13 @@ Form2::Form2(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau, cons
     liste1_->addItems(tirage_.Liste_Groupes(niveau_));
     liste1_->setCurrentRow(-1);
 
-    connect(liste1_, &QListWidget::itemSelectionChanged, this, &Form2::Liste1_Click);
+    connect(liste1_, &QListWidget::itemSelectionChanged, this, &RollCallDialog::Liste1_Click);
     connect(commande1_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(commande2_, &QPushButton::clicked, this, &Form2::Commande2_Click);
+    connect(commande2_, &QPushButton::clicked, this, &RollCallDialog::Commande2_Click);
     connect(commande3_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Form2::Liste1_Click()
+void RollCallDialog::Liste1_Click()
 {
     const int row = selectedRow(*liste1_);
     if (row < 0)
@@ -175,7 +176,7 @@ void Form2::Liste1_Click()
     commande1_->show();
 }
 
-void Form2::Affiche_Groupe()
+void RollCallDialog::Affiche_Groupe()
 {
     const int g = groupe_;
     const int n = std::clamp(tirage_.gEffectifGroupe[g], 0, kRangees);
@@ -201,7 +202,7 @@ void Form2::Affiche_Groupe()
     Compte_Controle();
 }
 
-void Form2::showFlag(const QString& ir)
+void RollCallDialog::showFlag(const QString& ir)
 {
     image1_->clear();
     const QString code = ir.trimmed();
@@ -221,14 +222,15 @@ void Form2::showFlag(const QString& ir)
         image1_->setPixmap(flag);
 }
 
-void Form2::colourRow(int r, bool absent)
+void RollCallDialog::colourRow(int r, bool absent)
 {
-    const QString style = absent ? QStringLiteral("QLineEdit { color: red; }") : QStringLiteral("QLineEdit { color: black; }");
+    const QString style =
+        absent ? QStringLiteral("QLineEdit { color: red; }") : QStringLiteral("QLineEdit { color: black; }");
     for (QLineEdit* box : {label1_[r], text1_[r], text2_[r]})
         box->setStyleSheet(style);
 }
 
-void Form2::Compte_Controle()
+void RollCallDialog::Compte_Controle()
 {
     if (groupe_ < 1)
         return;
@@ -240,7 +242,7 @@ void Form2::Compte_Controle()
     etiquette3_->setText(QLatin1String(kPrefixeCompte) + QLatin1Char(' ') + platform::vb::Str(counts.presents));
 }
 
-void Form2::Label1_DblClick(int r)
+void RollCallDialog::Label1_DblClick(int r)
 {
     if (groupe_ < 1 || r < 0 || r >= std::min(tirage_.gEffectifGroupe[groupe_], int(kRangees)))
         return;
@@ -253,7 +255,7 @@ void Form2::Label1_DblClick(int r)
     Compte_Controle();
 }
 
-void Form2::numberEdited(QLineEdit* box)
+void RollCallDialog::numberEdited(QLineEdit* box)
 {
     const QString normalised = RollCall::normaliseNombre(box->text());
     if (normalised != box->text())
@@ -262,7 +264,7 @@ void Form2::numberEdited(QLineEdit* box)
     commande1_->hide();
 }
 
-void Form2::Commande2_Click()
+void RollCallDialog::Commande2_Click()
 {
     if (groupe_ < 1)
         return;
@@ -279,7 +281,7 @@ void Form2::Commande2_Click()
     commande1_->show();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
+bool RollCallDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int r = 0; r < kRangees; ++r) {
@@ -292,7 +294,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Form2::report(const QString& text)
+void RollCallDialog::report(const QString& text)
 {
     platform::Dialogs::message(this, text);
 }
