@@ -1,0 +1,156 @@
+#include "common/fichier_resultats.h"
+
+#include "platform/cp1252.h"
+#include "platform/folder_lookup.h"
+
+#include <QSaveFile>
+
+namespace common {
+
+namespace {
+
+using platform::ErrorKind;
+using platform::makeError;
+namespace tf = tirage_format;
+namespace rf = resultats_format;
+
+QString fixed(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+QString blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+QString nom(const Enreg_Tirage& r)
+{
+    return fixed(r.Nom, tf::kNom.width);
+}
+QString club(const Enreg_Tirage& r)
+{
+    return fixed(r.Club, tf::kClub.width);
+}
+QString ligue(const Enreg_Tirage& r)
+{
+    return fixed(r.Ligue, tf::kLigue.width);
+}
+QString code(const Enreg_Tirage& r)
+{
+    return fixed(r.Code, tf::kCode.width);
+}
+
+// The draw code cut into its pieces, as wide as a code of three characters.
+QString sexAge(const ResultsCategory& c)
+{
+    return fixed(c.code.left(2), 2);
+}
+QString stemHead(const ResultsCategory& c)
+{
+    return fixed(c.code.left(3), 3);
+}
+QString digit(const ResultsCategory& c)
+{
+    return fixed(c.weightDigit(), 1);
+}
+
+// The draw date "MM-DD-YYYY" as year, day and month.
+QString date8(const QString& d)
+{
+    return d.mid(6, 4) + d.mid(3, 2) + d.mid(0, 2);
+}
+QString date10(const QString& d)
+{
+    return d.mid(6, 4) + QLatin1Char('/') + d.mid(3, 2) + QLatin1Char('/') + d.mid(0, 2);
+}
+
+QString headingText(ResultsPass::Heading heading)
+{
+    return heading == ResultsPass::Heading::Feminins ? QStringLiteral("Résultats Féminins")
+                                                     : QStringLiteral("Résultats Masculins");
+}
+
+void appendLine(QByteArray& file, const QString& line)
+{
+    file += platform::cp1252::encode(line);
+    file += rf::kLineEnd;
+}
+
+}  // namespace
+
+QString Fichier_Resultats::fileName(char letter, QDate today)
+{
+    return QStringLiteral("%1%2%3%4")
+        .arg(QLatin1Char(letter))
+        .arg(today.month())
+        .arg(today.year(), 4, 10, QLatin1Char('0'))
+        .arg(QLatin1String(rf::kExtension));
+}
+
+QString Fichier_Resultats::lineR(const ResultsCategory& category, const PlaceFinder::Placed& placed)
+{
+    const Enreg_Tirage& r = placed.competitor;
+    return digit(category) + QLatin1Char(placed.place) + nom(r) + club(r) + ligue(r) + code(r)
+           + QLatin1String(rf::kFixedZero) + category.label + sexAge(category);
+}
+
+QString Fichier_Resultats::lineF(const ResultsCategory& category, const PlaceFinder::Placed& placed)
+{
+    const Enreg_Tirage& r = placed.competitor;
+    const QString date = fixed(category.places.drawDate, tf::kClub.width);
+    const QChar place = QLatin1Char(placed.place);
+    return QLatin1Char('T') + date8(date) + sexAge(category) + digit(category) + place + date10(date)
+           + category.label + blanks(rf::kBlanksBeforePlace) + place + nom(r) + club(r) + QLatin1Char('T')
+           + stemHead(category) + club(r) + blanks(2) + ligue(r) + blanks(3) + digit(category);
+}
+
+QString Fichier_Resultats::lineI(const PlaceFinder::Placed& placed)
+{
+    const Enreg_Tirage& r = placed.competitor;
+    return QStringLiteral("- ") + QLatin1Char(placed.place) + QLatin1Char('-') + nom(r) + QStringLiteral(" - ")
+           + club(r);
+}
+
+Fichier_Resultats::Contents Fichier_Resultats::build(const QList<ResultsPass>& passes)
+{
+    Contents contents;
+    for (const ResultsPass& pass : passes) {
+        appendLine(contents.i, QStringLiteral("//") + headingText(pass.heading));
+        appendLine(contents.i, QStringLiteral(" "));
+        for (const ResultsCategory& category : pass.categories) {
+            appendLine(contents.i, QLatin1Char('/') + category.label + QStringLiteral(" Kg"));
+            for (const PlaceFinder::Placed& placed : category.places.placed) {
+                appendLine(contents.r, lineR(category, placed));
+                appendLine(contents.f, lineF(category, placed));
+                appendLine(contents.i, lineI(placed));
+            }
+            if (category.places.repechagePlaces)
+                appendLine(contents.i, QStringLiteral(" "));
+        }
+    }
+    return contents;
+}
+
+QList<platform::Error> Fichier_Resultats::write(const QString& folder, const QList<ResultsPass>& passes,
+                                                QDate today)
+{
+    const Contents contents = build(passes);
+    const QByteArray* bytes[] = {&contents.r, &contents.f, &contents.i};
+    QList<platform::Error> problems;
+    for (int k = 0; k < 3; ++k) {
+        const QString name = fileName(rf::kLetters[k], today);
+        auto path = platform::pathInFolder(folder, name);
+        if (!path.ok()) {
+            problems.append(path.error());
+            continue;
+        }
+        QSaveFile file(path.value());
+        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes[k]) != bytes[k]->size() || !file.commit())
+            problems.append(makeError(ErrorKind::Io, QStringLiteral("%1: cannot be written (%2)")
+                                                         .arg(path.value(), file.errorString())));
+    }
+    return problems;
+}
+
+}  // namespace common

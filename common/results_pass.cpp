@@ -1,0 +1,23 @@
+#include "common/results_pass.h"
+
+namespace common {
+
+PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters)
+{
+    PassReading reading;
+    reading.pass.heading = heading;
+    for (const DrawCategory& drawn : classes) {
+        if (drawn.drawPath.isEmpty())
+            continue;
+        auto places = PlaceFinder::readFile(drawn.drawPath, masters);
+        if (!places.ok()) {
+            reading.problems.append(places.error());
+            continue;
+        }
+        if (places.value())
+            reading.pass.categories.append({drawn.code, drawn.label, std::move(*places.value())});
+    }
+    return reading;
+}
+
+}  // namespace common

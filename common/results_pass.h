@@ -1,0 +1,58 @@
+#pragma once
+// The weight classes of one pass of the results (the women's, then the
+// men's), each with the places read from its draw file. Enrolda goes through
+// the classes of an age group, Imprevo through the codes of a competition
+// day; both hand the passes to the result files and to their own results
+// database.
+//
+// Plain values and one plain function; one UI thread.
+
+#include "common/place_finder.h"
+#include "platform/result.h"
+
+#include <QList>
+#include <QString>
+
+namespace common {
+
+// A class whose draw file holds a bracket.
+struct ResultsCategory {
+    // The draw code: sex letter, age letter, weight number ("MS1", "MS10").
+    // Its first three characters give the sex, the age and the weight digit
+    // of the result lines (classes 1 and 10 to 19 share the digit "1").
+    QString code;
+    QString label;  // the weight label ("-60")
+    PlaceFinder::Places places;
+
+    QString sexLetter() const { return code.mid(0, 1); }
+    QString ageLetter() const { return code.mid(1, 1); }
+    QString weightDigit() const { return code.mid(2, 1); }
+};
+
+struct ResultsPass {
+    enum class Heading { Feminins, Masculins };
+
+    Heading heading = Heading::Feminins;
+    QList<ResultsCategory> categories;
+};
+
+// A class to read: its draw code, its label and its draw file. An empty path
+// (no file can hold the class) reads as a class without results.
+struct DrawCategory {
+    QString code;
+    QString label;
+    QString drawPath;
+};
+
+struct PassReading {
+    ResultsPass pass;
+    // One error per class that could not be read, naming its file; the other
+    // classes are read all the same.
+    QList<platform::Error> problems;
+};
+
+// Reads the classes in order. A missing draw file, or one without record 1,
+// gives no category.
+PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);
+
+}  // namespace common

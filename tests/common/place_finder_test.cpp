@@ -1,0 +1,242 @@
+#include "common/fight_number.h"
+#include "common/place_finder.h"
+
+#include "result_draws.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using common::PlaceFinder;
+using result_draws::Draw;
+using result_draws::fightNumber;
+using result_draws::person;
+
+namespace {
+
+// "1 ALPHA Anne@64", one per place found, blank names as "-".
+QStringList summary(const PlaceFinder::Places& places)
+{
+    QStringList lines;
+    for (const PlaceFinder::Placed& p : places.placed) {
+        const QString nom = p.competitor.Nom.isEmpty() ? QStringLiteral("-") : p.competitor.Nom;
+        lines << QStringLiteral("%1 %2@%3").arg(QLatin1Char(p.place)).arg(nom).arg(p.record);
+    }
+    return lines;
+}
+
+class PlaceFinderTest : public ::testing::Test {
+protected:
+    QString path(const char* name = "MS1.TIV") const { return QDir(dir_.path()).filePath(QLatin1String(name)); }
+
+    PlaceFinder::Places places(const Draw& draw, bool masters = false)
+    {
+        draw.writeTo(path());
+        auto found = PlaceFinder::readFile(path(), masters);
+        EXPECT_TRUE(found.ok()) << found.error().message.toStdString();
+        if (!found.ok() || !found.value())
+            return {};
+        return *found.value();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(PlaceFinderTest, CompleteDoubleRepechageGivesEightPlacesInOrder)
+{
+    const PlaceFinder::Places found = places(result_draws::doubleRepechage());
+    EXPECT_EQ(summary(found), (QStringList{"1 ALPHA Anne@64", "2 CHARLIE Claire@96", "3 DELTA Denise@160",
+                                           "3 HOTEL Helene@192", "5 ECHO Emma@144", "5 BRAVO Berthe@190",
+                                           "7 FOXTROT Fanny@152", "7 GOLF Gaelle@168"}));
+    EXPECT_TRUE(found.repechagePlaces);
+    EXPECT_EQ(found.drawDate, QStringLiteral("09-24-2025     "));
+    // The record's own fields come with the place.
+    EXPECT_EQ(found.placed[1].competitor.Club, QStringLiteral("DOJO NICE"));
+    EXPECT_EQ(found.placed[1].competitor.Code, QStringLiteral("SUD"));
+}
+
+TEST_F(PlaceFinderTest, UnfoughtFinalGivesABlankFirstAndTwoThirds)
+{
+    Draw d(8);
+    d.set(16, person(QStringLiteral("A"))).set(48, person(QStringLiteral("B")));
+    d.set(160, person(QStringLiteral("D")));
+    const PlaceFinder::Places found = places(d);
+    EXPECT_EQ(summary(found), (QStringList{"1 -@64", "3 D@160", "3 -@192"}));
+    EXPECT_FALSE(found.repechagePlaces);
+}
+
+TEST_F(PlaceFinderTest, FifthAndSeventhAreTheLosersOfTheBronzeAndLadderFinals)
+{
+    // FOXTROT (152) won the ladder final, then lost the bronze fight to DELTA (159).
+    Draw ladder = result_draws::doubleRepechage();
+    ladder.set(144, ladder.at(152));
+    const QStringList fromLadder = summary(places(ladder));
+    EXPECT_EQ(fromLadder.at(4), QStringLiteral("5 FOXTROT Fanny@144"));
+    EXPECT_EQ(fromLadder.at(6), QStringLiteral("7 ECHO Emma@136"));
+
+    // ECHO (136) won the ladder final and the bronze fight: DELTA (159) is fifth.
+    Draw bronze = result_draws::doubleRepechage();
+    bronze.set(160, bronze.at(144));
+    const QStringList fromBronze = summary(places(bronze));
+    EXPECT_EQ(fromBronze.at(2), QStringLiteral("3 ECHO Emma@160"));
+    EXPECT_EQ(fromBronze.at(4), QStringLiteral("5 DELTA Denise@159"));
+    EXPECT_EQ(fromBronze.at(6), QStringLiteral("7 FOXTROT Fanny@152"));
+}
+
+TEST_F(PlaceFinderTest, SimpleLadderHalvesTakeTheirThirdFrom144And176WithoutSeventh)
+{
+    Draw d(8);
+    const auto A = person(QStringLiteral("A")), B = person(QStringLiteral("B")), C = person(QStringLiteral("C")),
+               D = person(QStringLiteral("D")), E = person(QStringLiteral("E")), G = person(QStringLiteral("G"));
+    d.set(16, A).set(48, B).set(32, A).set(80, C).set(112, D).set(96, C).set(64, A).link(64, 6, 96);
+    // Each half's losing semi-finalist entered its ladder at 152 (184).
+    d.set(152, B).set(136, E).set(144, B);  // B won the third place from E
+    d.set(184, D).set(168, G).set(176, G);  // G won it from D
+    const PlaceFinder::Places found = places(d);
+    EXPECT_EQ(summary(found), (QStringList{"1 A@64", "2 C@96", "3 B@144", "3 G@176", "5 E@136", "5 D@184"}));
+    EXPECT_TRUE(found.repechagePlaces);
+}
+
+TEST_F(PlaceFinderTest, OneHalfSimpleTheOtherDouble)
+{
+    Draw d = result_draws::doubleRepechage();
+    // The first half ran the simple ladder: its losing semi-finalist BRAVO at 152.
+    d.set(152, d.at(48)).set(144, d.at(48));
+    const PlaceFinder::Places found = places(d);
+    EXPECT_EQ(summary(found), (QStringList{"1 ALPHA Anne@64", "2 CHARLIE Claire@96", "3 BRAVO Berthe@144",
+                                           "3 HOTEL Helene@192", "5 ECHO Emma@136", "5 BRAVO Berthe@190",
+                                           "7 GOLF Gaelle@168"}));
+}
+
+TEST_F(PlaceFinderTest, TwoSheetsTakeTheFinalBetweenTheSheetsAndTheirOwnLadders)
+{
+    Draw d(80);
+    const auto A = person(QStringLiteral("A")), B = person(QStringLiteral("B")), C = person(QStringLiteral("C")),
+               D = person(QStringLiteral("D")), E = person(QStringLiteral("E")), F = person(QStringLiteral("F")),
+               G = person(QStringLiteral("G")), I = person(QStringLiteral("I"));
+    d.set(64, A).link(64, 6, 96).set(96, person(QStringLiteral("WRONG SECOND")));
+    d.set(364, C).set(200, A);
+    // Sheet 1: D (loser of sheet 2's final) beat E, the ladder winner; E had beaten F.
+    d.set(136, F).set(146, E).set(138, E).set(149, D).set(148, D);
+    // Sheet 2: G won its ladder final from I and the bronze from B.
+    d.set(158, G).set(168, I).set(160, G).set(171, B).set(170, G);
+    d.set(192, person(QStringLiteral("NOT A THIRD")));
+    const PlaceFinder::Places found = places(d);
+    EXPECT_EQ(summary(found), (QStringList{"1 A@200", "2 C@364", "3 D@148", "3 G@170", "5 E@138", "5 B@171",
+                                           "7 F@136", "7 I@168"}));
+}
+
+TEST_F(PlaceFinderTest, TwoSheetsBeforeTheirFinalGiveABlankFirstAndNoSecond)
+{
+    Draw d(80);
+    d.set(64, person(QStringLiteral("A"))).set(364, person(QStringLiteral("C"))).set(148, person(QStringLiteral("D")));
+    const PlaceFinder::Places found = places(d);
+    EXPECT_EQ(summary(found), (QStringList{"1 -@200", "3 D@148", "3 -@170"}));
+    EXPECT_FALSE(found.repechagePlaces);
+}
+
+TEST_F(PlaceFinderTest, SecondOfTwoSheetsIsSheetOneWinnerWhenSheetTwoWon)
+{
+    Draw d(100);
+    d.set(64, person(QStringLiteral("A"))).set(364, person(QStringLiteral("C"))).set(200, person(QStringLiteral("C")));
+    EXPECT_EQ(summary(places(d)).mid(0, 2), (QStringList{"1 C@200", "2 A@64"}));
+}
+
+TEST_F(PlaceFinderTest, MastersTakesOneThirdAndNoRepechagePlaces)
+{
+    Draw d = result_draws::doubleRepechage();
+    d.set(199, person(QStringLiteral("MASTERS Third")));
+    const PlaceFinder::Places found = places(d, true);
+    EXPECT_EQ(summary(found), (QStringList{"1 ALPHA Anne@64", "2 CHARLIE Claire@96", "3 MASTERS Third@199"}));
+    EXPECT_FALSE(found.repechagePlaces);
+
+    Draw big(70);
+    big.set(200, person(QStringLiteral("A"))).set(64, person(QStringLiteral("A"))).set(364, person(QStringLiteral("C")));
+    big.set(148, person(QStringLiteral("T")));
+    EXPECT_EQ(summary(places(big, true)), (QStringList{"1 A@200", "2 C@364", "3 T@148"}));
+}
+
+TEST_F(PlaceFinderTest, LinkSixIsFollowedOnlyInsideTheFile)
+{
+    struct Case {
+        const char* name;
+        int link;
+        bool second;
+    };
+    const Case cases[] = {{"zero", 0, false},         {"negative", -3, false}, {"past the end", 196, false},
+                          {"far past the end", 30000, false}, {"last record", 195, true}, {"finalist", 96, true}};
+    for (const Case& c : cases) {
+        Draw d = result_draws::doubleRepechage();
+        d.link(64, 6, c.link);
+        const QStringList found = summary(places(d));
+        EXPECT_EQ(found.size(), c.second ? 8 : 7) << c.name;
+        EXPECT_EQ(found.join(QLatin1Char(',')).contains(QStringLiteral("2 ")), c.second) << c.name;
+    }
+}
+
+TEST_F(PlaceFinderTest, FightNumbersInWinnerRecordsReadAsBlank)
+{
+    Draw d = result_draws::doubleRepechage();
+    d.set(64, fightNumber(QStringLiteral("27")));
+    d.set(160, fightNumber(QStringLiteral(" 31")));
+    const PlaceFinder::Places found = places(d);
+    EXPECT_EQ(summary(found), (QStringList{"1 -@64", "3 -@160", "3 HOTEL Helene@192"}));
+    EXPECT_FALSE(found.repechagePlaces);
+    EXPECT_EQ(found.placed[0].competitor, common::Enreg_Tirage{});
+}
+
+TEST_F(PlaceFinderTest, MissingOrEmptyFileIsAClassWithoutResultsAndNothingAppears)
+{
+    auto missing = PlaceFinder::readFile(path("FS3.TIV"), false);
+    ASSERT_TRUE(missing.ok()) << missing.error().message.toStdString();
+    EXPECT_FALSE(missing.value().has_value());
+    EXPECT_FALSE(QFileInfo::exists(path("FS3.TIV")));
+
+    test_files::write(path("FS4.TIV"), QByteArray(90, ' '));
+    auto empty = PlaceFinder::readFile(path("FS4.TIV"), false);
+    ASSERT_TRUE(empty.ok());
+    EXPECT_FALSE(empty.value().has_value());
+    EXPECT_EQ(test_files::read(path("FS4.TIV")), QByteArray(90, ' '));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("FS4.TIV")});
+}
+
+TEST_F(PlaceFinderTest, ReadingKeepsTheDrawFileBytesAndTime)
+{
+    result_draws::doubleRepechage().writeTo(path());
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    file.close();
+    const QByteArray before = test_files::read(path());
+    const QDateTime stamp = QFileInfo(path()).lastModified();
+
+    ASSERT_TRUE(PlaceFinder::readFile(path(), false).ok());
+    ASSERT_TRUE(PlaceFinder::readFile(path(), true).ok());
+    EXPECT_EQ(test_files::read(path()), before);
+    EXPECT_EQ(QFileInfo(path()).lastModified(), stamp);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MS1.TIV")});
+}
+
+TEST(FightNumber, DigitsWithoutACodeOnly)
+{
+    struct Case {
+        const char* code;
+        const char* nom;
+        bool fightNumber;
+    };
+    const Case cases[] = {{"", "12", true},        {"", " 7", true},          {"", "1234567", true},
+                          {"IDF", "12", false},    {"", "", false},           {"", "12A", false},
+                          {"", "DUPONT", false},   {"", "1 2", false},        {" 12", "", false}};
+    for (const Case& c : cases) {
+        common::Enreg_Tirage r;
+        r.Code = QLatin1String(c.code);
+        r.Nom = QLatin1String(c.nom);
+        EXPECT_EQ(common::isFightNumber(r), c.fightNumber) << c.code << "/" << c.nom;
+    }
+}
+
+}  // namespace

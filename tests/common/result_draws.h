@@ -1,0 +1,118 @@
+#pragma once
+// Draw files as Tableau leaves them during a competition, made record by
+// record with Enreg_Tirage and DrawFile for the results tests: only the
+// records a test names are filled, every other record up to the last one
+// written is blank.
+
+#include "common/draw_file.h"
+#include "common/enreg_tirage.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <map>
+
+namespace result_draws {
+
+// A competitor as the draw copies it into a record.
+inline common::Enreg_Tirage person(const QString& nom, const QString& code = QStringLiteral("IDF"),
+                                   const QString& club = QStringLiteral("JC PARIS"),
+                                   const QString& ligue = QStringLiteral("ILE"))
+{
+    common::Enreg_Tirage r;
+    r.Nom = nom;
+    r.Code = code;
+    r.Club = club;
+    r.Ligue = ligue;
+    r.Grade = QStringLiteral("1D");
+    return r;
+}
+
+// The winner record of a fight numbered by the fight orders.
+inline common::Enreg_Tirage fightNumber(const QString& number)
+{
+    common::Enreg_Tirage r;
+    r.Nom = number;
+    return r;
+}
+
+class Draw {
+public:
+    // A draw of `count` competitors made on `date` ("MM-DD-YYYY").
+    explicit Draw(int count, const QString& date = QStringLiteral("09-24-2025"))
+    {
+        common::Enreg_Tirage header;
+        // A blank before the number while it leaves room: " 25", "100".
+        header.Code = (count < 100 ? QStringLiteral(" ") : QString()) + QString::number(count);
+        header.Nom = QStringLiteral("CHAMPIONNAT");
+        records_[common::tirage_format::kTitle1Record] = header;
+        common::Enreg_Tirage when;
+        when.Nom = QStringLiteral("10:30:00");
+        when.Club = date;
+        records_[common::tirage_format::kDrawTimeRecord] = when;
+        last_ = count > 64 ? 492 : common::tirage_format::kLastHeaderRecord;
+    }
+
+    Draw& set(int n, const common::Enreg_Tirage& record)
+    {
+        records_[n] = record;
+        if (n > last_)
+            last_ = n;
+        return *this;
+    }
+
+    Draw& link(int n, int k, int record)
+    {
+        records_[n].Liens[k - 1] = qint16(record);
+        return *this;
+    }
+
+    const common::Enreg_Tirage& at(int n) { return records_[n]; }
+
+    void writeTo(const QString& path) const
+    {
+        auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWrite);
+        ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
+        for (int n = 1; n <= last_; ++n) {
+            auto found = records_.find(n);
+            ASSERT_TRUE(file.value()->write(n, found == records_.end() ? common::Enreg_Tirage{} : found->second).ok());
+        }
+    }
+
+private:
+    std::map<int, common::Enreg_Tirage> records_;
+    int last_ = 0;
+};
+
+// Eight competitors of a finished bracket of up to 64, both halves on the
+// double ladder: A beat C in the final; D won the first bronze fight from the
+// other half's entry 159, H the second from its ladder winner 176.
+// Places: 1 A, 2 C, 3 D, 3 H, 5 E, 5 B, 7 F, 7 G.
+inline Draw doubleRepechage(int count = 8)
+{
+    Draw d(count);
+    const auto A = person(QStringLiteral("ALPHA Anne"), QStringLiteral("IDF"), QStringLiteral("JC PARIS"));
+    const auto B = person(QStringLiteral("BRAVO Berthe"), QStringLiteral("NOR"), QStringLiteral("JC LILLE"),
+                          QStringLiteral("NORD"));
+    const auto C = person(QStringLiteral("CHARLIE Claire"), QStringLiteral("SUD"), QStringLiteral("DOJO NICE"),
+                          QStringLiteral("COTE"));
+    const auto D = person(QStringLiteral("DELTA Denise"), QStringLiteral("NOR"), QStringLiteral("JC ARRAS"),
+                          QStringLiteral("NORD"));
+    const auto E = person(QStringLiteral("ECHO Emma"), QStringLiteral("IDF"), QStringLiteral("JC CRETEIL"));
+    const auto F = person(QStringLiteral("FOXTROT Fanny"), QStringLiteral("SUD"), QStringLiteral("DOJO NICE"),
+                          QStringLiteral("COTE"));
+    const auto G = person(QStringLiteral("GOLF Gaelle"), QStringLiteral("EST"), QStringLiteral("JC METZ"),
+                          QStringLiteral("LORR"));
+    const auto H = person(QStringLiteral("HOTEL Helene"), QStringLiteral("EST"), QStringLiteral("JC NANCY"),
+                          QStringLiteral("LORR"));
+    d.set(16, A).set(48, B).set(32, A).set(80, C).set(112, D).set(96, C);
+    d.set(64, A).link(64, 6, 96);
+    // First half: E won the ladder final against F, then lost the bronze fight to D.
+    d.set(136, E).set(152, F).set(144, E).set(159, D).set(160, D);
+    // Second half: H won the ladder final against G and the bronze fight against B.
+    d.set(168, G).set(184, H).set(176, H).set(190, B).set(192, H);
+    return d;
+}
+
+}  // namespace result_draws
