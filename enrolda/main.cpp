@@ -1,4 +1,5 @@
 // Enrolda: registration, weigh-in and draw of a judo competition.
+#include "enrolda/logic/enrolda_ini_format.h"
 #include "enrolda/logic/enrolda_state.h"
 #include "enrolda/windows/backdrop_window.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Enrolda"));
 
     enrolda::EnroldaState state;
-    state.location = enrolda::SettingsLocation::forProgram();
+    state.location = platform::SettingsLocation::forProgram(QString::fromLatin1(enrolda::ini_format::kFileName));
 
     enrolda::BackdropWindow backdrop(state);
     QObject::connect(&backdrop, &enrolda::BackdropWindow::programEnded, &app, &QApplication::quit);

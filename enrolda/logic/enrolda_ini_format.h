@@ -46,7 +46,7 @@ inline constexpr char kHeureOfficielle[] = "OFHEURE";
 inline constexpr char kAge[] = "Age";
 
 // Defaults that are not folders (the folder defaults depend on the machine:
-// SettingsLocation).
+// platform::SettingsLocation).
 inline constexpr char kImageDefaut[] = "FRANCE";
 inline constexpr char kEqDivisionDefaut[] = "1";
 inline constexpr char kEqDivisionFDefaut[] = "5";

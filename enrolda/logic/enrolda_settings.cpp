@@ -72,7 +72,7 @@ QString EnroldaSettings::systemFolderPath() const
     return platform::fromWindowsPath(platform::withTrailingSeparator(gDossierSysteme));
 }
 
-platform::Status Charge_Parametres(const SettingsLocation& location, EnroldaSettings& s,
+platform::Status Charge_Parametres(const platform::SettingsLocation& location, EnroldaSettings& s,
                                    ParameterControls& c)
 {
     const Reader ini(location.iniPath);
@@ -118,7 +118,7 @@ platform::Status Charge_Parametres(const SettingsLocation& location, EnroldaSett
     return failure;
 }
 
-platform::Status ChargeInit(const SettingsLocation& location, EnroldaSettings& s, ParameterControls& c)
+platform::Status ChargeInit(const platform::SettingsLocation& location, EnroldaSettings& s, ParameterControls& c)
 {
     const Reader ini(location.iniPath);
     s.gDoubleRepechage = ini.oui(f::kParam, f::kDouble, f::kDoubleDefaut);
@@ -146,7 +146,7 @@ platform::Status ChargeInit(const SettingsLocation& location, EnroldaSettings& s
     return failure;
 }
 
-void appliqueMaster(const SettingsLocation& location, bool masterTicked, EnroldaSettings& s,
+void appliqueMaster(const platform::SettingsLocation& location, bool masterTicked, EnroldaSettings& s,
                     ParameterControls& c)
 {
     c.masterTicked = masterTicked;

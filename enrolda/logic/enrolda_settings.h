@@ -12,8 +12,8 @@
 // One UI thread.
 
 #include "enrolda/logic/parameter_controls.h"
-#include "enrolda/logic/settings_location.h"
 #include "platform/result.h"
+#include "platform/settings_location.h"
 
 #include <QString>
 
@@ -56,17 +56,17 @@ struct EnroldaSettings {
 // selects the first language. Error: the text database could not be read
 // (the list then keeps its entries, gColLangue its value; with no entries the
 // stored language position stays in the controls, so a save keeps it).
-platform::Status Charge_Parametres(const SettingsLocation& location, EnroldaSettings& settings,
+platform::Status Charge_Parametres(const platform::SettingsLocation& location, EnroldaSettings& settings,
                                    ParameterControls& controls);
 
 // Reads every key: runs Charge_Parametres, then the remaining keys, which
 // take precedence where both read one. Error: Charge_Parametres's.
-platform::Status ChargeInit(const SettingsLocation& location, EnroldaSettings& settings,
+platform::Status ChargeInit(const platform::SettingsLocation& location, EnroldaSettings& settings,
                             ParameterControls& controls);
 
 // The rule of the "Master" box: ticked, no repechage; unticked, REPECHAGE of
 // the settings file. Sets gMaster and gRepechage and the repechage box.
-void appliqueMaster(const SettingsLocation& location, bool masterTicked, EnroldaSettings& settings,
+void appliqueMaster(const platform::SettingsLocation& location, bool masterTicked, EnroldaSettings& settings,
                     ParameterControls& controls);
 
 // Writes the keys that the parameters window shows, in the window's order and

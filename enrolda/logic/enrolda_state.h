@@ -7,12 +7,12 @@
 #include "enrolda/logic/category_session.h"
 #include "enrolda/logic/enrolda_settings.h"
 #include "enrolda/logic/parameter_controls.h"
-#include "enrolda/logic/settings_location.h"
+#include "platform/settings_location.h"
 
 namespace enrolda {
 
 struct EnroldaState {
-    SettingsLocation location;
+    platform::SettingsLocation location;
     EnroldaSettings settings;
     ParameterControls parametres;
     CategorySession category;

@@ -4,7 +4,7 @@
 // catpoids.dbf and a club.dbf written byte by byte, a competition folder, and
 // the path of the settings file (not created: each test writes what it needs).
 
-#include "enrolda/logic/settings_location.h"
+#include "platform/settings_location.h"
 #include "platform/database.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/enrolda/category_fixture.h"
@@ -98,7 +98,7 @@ public:
     QString competition() const { return path("competition"); }
     QString iniPath() const { return path("program") + QStringLiteral("/Enrolda.ini"); }
 
-    enrolda::SettingsLocation location() const
+    platform::SettingsLocation location() const
     {
         return {iniPath(), system(), path("base") + QLatin1Char('/'), path("program") + QLatin1Char('/')};
     }

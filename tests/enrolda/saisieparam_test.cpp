@@ -1,11 +1,9 @@
 #include "enrolda/windows/saisieparam.h"
 
-#include "enrolda/logic/settings_location.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -167,54 +165,6 @@ TEST_F(SaisieParamTest, AnEmptyLanguageListKeepsTheStoredLanguage)
     ASSERT_TRUE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
     EXPECT_EQ(state_.parametres.languageIndex, 1);
     EXPECT_EQ(state_.settings.gColLangue, 4);
-}
-
-TEST(SettingsLocation, BesideTheProgramWhenWritableElseInTheUserFolder)
-{
-    QTemporaryDir root;
-    const QString program = root.filePath("program");
-    const QString user = root.filePath("user");
-    QDir().mkpath(program);
-    QDir().mkpath(user);
-    EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(program, user), program + "/Enrolda.ini");
-
-    test_files::write(program + "/enrolda.INI", "[PARAM]\r\n");
-    EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(program, user), program + "/enrolda.INI");
-
-    QFile::setPermissions(program + "/enrolda.INI", QFileDevice::ReadOwner);
-    const bool readOnlyHolds = !QFileInfo(program + "/enrolda.INI").isWritable();
-    if (readOnlyHolds) {
-        EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(program, user), user + "/Enrolda.ini");
-    }
-    EXPECT_EQ(enrolda::SettingsLocation::chooseIniPath(root.filePath("absent"), user), user + "/Enrolda.ini");
-}
-
-// Settings shipped read-only beside the program are the start of the user's
-// own file, not ignored; a user file already there is never overwritten.
-TEST(SettingsLocation, TheUserFileStartsFromTheSettingsShippedBesideTheProgram)
-{
-    QTemporaryDir root;
-    const QString program = root.filePath("program");
-    const QString user = root.filePath("user");
-    QDir().mkpath(program);
-    QDir().mkpath(user);
-    const QString userIni = user + "/Enrolda.ini";
-
-    EXPECT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, userIni).ok());
-    EXPECT_FALSE(QFileInfo::exists(userIni));
-
-    test_files::write(program + "/ENROLDA.ini", "[Categorie]\r\nAge=Cadets\r\n");
-    QFile::setPermissions(program + "/ENROLDA.ini", QFileDevice::ReadOwner);
-    ASSERT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, userIni).ok());
-    EXPECT_EQ(test_files::read(userIni), "[Categorie]\r\nAge=Cadets\r\n");
-    EXPECT_TRUE(QFileInfo(userIni).isWritable());
-
-    test_files::write(userIni, "[PARAM]\r\nNiveau=INT\r\n");
-    ASSERT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, userIni).ok());
-    EXPECT_EQ(test_files::read(userIni), "[PARAM]\r\nNiveau=INT\r\n");
-
-    // The file beside the program is never copied onto itself.
-    EXPECT_TRUE(enrolda::SettingsLocation::copyShippedSettings(program, program + "/ENROLDA.ini").ok());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "enrolda/logic/settings_location.h"
+#include "platform/settings_location.h"
 
-#include "enrolda/logic/enrolda_ini_format.h"
 #include "platform/folder_lookup.h"
 
 #include <QCoreApplication>
@@ -9,7 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace enrolda {
+namespace platform {
 
 namespace {
 
@@ -20,42 +19,41 @@ QString withSeparator(const QString& folder)
 
 }  // namespace
 
-QString SettingsLocation::chooseIniPath(const QString& programFolder, const QString& userConfigFolder)
+QString SettingsLocation::chooseIniPath(const QString& programFolder, const QString& userConfigFolder,
+                                        const QString& fileName)
 {
-    const QString name = QString::fromLatin1(ini_format::kFileName);
     const QString besideProgram =
-        QDir(programFolder).filePath(platform::findInFolder(programFolder, name).value_or(name));
+        QDir(programFolder).filePath(findInFolder(programFolder, fileName).value_or(fileName));
     const QFileInfo file(besideProgram);
     const QFileInfo folder(programFolder);
     const bool writable = file.exists() ? file.isWritable() : (folder.isDir() && folder.isWritable());
     if (writable)
         return besideProgram;
-    return QDir(userConfigFolder).filePath(platform::findInFolder(userConfigFolder, name).value_or(name));
+    return QDir(userConfigFolder).filePath(findInFolder(userConfigFolder, fileName).value_or(fileName));
 }
 
-platform::Status SettingsLocation::copyShippedSettings(const QString& programFolder, const QString& iniPath)
+Status SettingsLocation::copyShippedSettings(const QString& programFolder, const QString& iniPath)
 {
     if (QFileInfo::exists(iniPath) || QFileInfo(iniPath).absolutePath() == QFileInfo(programFolder).absoluteFilePath())
         return {};
-    const auto shipped = platform::findInFolder(programFolder, QString::fromLatin1(ini_format::kFileName));
+    const auto shipped = findInFolder(programFolder, QFileInfo(iniPath).fileName());
     if (!shipped)
         return {};
     const QString source = QDir(programFolder).filePath(*shipped);
     if (!QFile::copy(source, iniPath))
-        return platform::makeError(platform::ErrorKind::Io,
-                                   QStringLiteral("%1: cannot be copied to %2").arg(source, iniPath));
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot be copied to %2").arg(source, iniPath));
     // A copy keeps the shipped file's read-only mark, which would refuse every save.
     QFile::setPermissions(iniPath, QFile::permissions(iniPath) | QFileDevice::WriteOwner);
     return {};
 }
 
-SettingsLocation SettingsLocation::forProgram()
+SettingsLocation SettingsLocation::forProgram(const QString& fileName)
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 
     SettingsLocation location;
-    location.iniPath = chooseIniPath(programFolder, userConfig);
+    location.iniPath = chooseIniPath(programFolder, userConfig, fileName);
     if (QFileInfo(location.iniPath).path() == userConfig) {
         QDir().mkpath(userConfig);
         // A failed copy leaves the defaults to read; the first save then
@@ -68,10 +66,9 @@ SettingsLocation SettingsLocation::forProgram()
         fromEnvironment.isEmpty()
             ? QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../data/system")))
             : fromEnvironment);
-    location.defaultBaseFolder =
-        withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    location.defaultBaseFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     location.defaultReportFolder = withSeparator(programFolder);
     return location;
 }
 
-}  // namespace enrolda
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// Where a program keeps its settings file and what its folder settings
+// default to on this system. Enrolda and Tableau both keep theirs this way.
+//
+// The settings file (Enrolda.ini, Tableau.ini) lives beside the program. When
+// the program's folder cannot be written (an installed copy), the per-user
+// configuration folder holds it instead, so the parameters window can always
+// save.
+//
+// The defaults that named Windows folders become folders of this system: the
+// system folder (BASEMUL.mdb, catpoids.dbf, club.dbf) is the one named by the
+// environment variable JUDO_SYSTEM_DIR when it is set, else the shipped one
+// that the build puts at <build>/data/system, that is ../data/system from the
+// program's folder; the base folder (licence base, flags) is the per-user
+// data folder; the report folder is the program's folder. Folder defaults end
+// with a separator, as the settings expect.
+//
+// A plain value; tests build one by hand. One UI thread.
+
+#include "platform/result.h"
+
+#include <QString>
+
+namespace platform {
+
+struct SettingsLocation {
+    static constexpr char kSystemFolderVariable[] = "JUDO_SYSTEM_DIR";
+
+    QString iniPath;
+    QString defaultSystemFolder;
+    QString defaultBaseFolder;
+    QString defaultReportFolder;
+
+    // The settings file `fileName` in `programFolder` (in any letter case)
+    // when that folder, and the file if it exists, can be written; else the
+    // one in `userConfigFolder`.
+    static QString chooseIniPath(const QString& programFolder, const QString& userConfigFolder,
+                                 const QString& fileName);
+
+    // When `iniPath` (the per-user file chosen by chooseIniPath) does not
+    // exist yet and `programFolder` holds a settings file named as `iniPath`
+    // (in any letter case), copies that file there, writable, so that the
+    // settings shipped beside a read-only program are read, and kept by the
+    // first save. Nothing to copy is ok. Error: the copy failed (the message
+    // names both files).
+    static Status copyShippedSettings(const QString& programFolder, const QString& iniPath);
+
+    // The location of the running program's settings file `fileName`
+    // (QCoreApplication must exist). Creates the per-user configuration
+    // folder when the settings go there, and starts it from the settings
+    // shipped beside the program.
+    static SettingsLocation forProgram(const QString& fileName);
+};
+
+}  // namespace platform
