@@ -24,6 +24,8 @@ using platform::DbfTable;
 const char* const kSexes[] = {"F", "M"};
 const char* const kAges[] = {"S", "J", "E", "C", "M", "B"};
 constexpr int kMaxClassesPerGroup = 9;
+// The label that marks a team class, which Enrolda draws as a team event.
+const QString kTeamLabel = QStringLiteral("EQU");
 
 // A copy of the generated folder, so that no lookup can change the build's files.
 class ShippedSystemFolderTest : public ::testing::Test {
@@ -72,14 +74,21 @@ TEST_F(ShippedSystemFolderTest, EverySexAndAgeHasContiguousClassesWithLabelsAndD
             const QList<Catpoids::WeightClass>& list = classes.value();
             EXPECT_GE(list.size(), 1);
             EXPECT_LE(list.size(), kMaxClassesPerGroup);
+            QString heaviest;
             for (const Catpoids::WeightClass& c : list) {
                 EXPECT_LE(c.label.size(), Catpoids::kLargeurPoids) << c.label.toStdString();
+                // A team class follows the individual classes of its group.
+                if (c.label == kTeamLabel) {
+                    EXPECT_EQ(&c, &list.last()) << "the team class comes last";
+                    continue;
+                }
                 EXPECT_TRUE(label.match(c.label).hasMatch()) << c.label.toStdString();
                 EXPECT_GT(c.minutes, 0) << c.label.toStdString();
                 EXPECT_GE(c.seconds, 0);
                 EXPECT_LT(c.seconds, 60);
+                heaviest = c.label;
             }
-            EXPECT_TRUE(list.last().label.startsWith(u'+')) << "the heaviest class is open-ended";
+            EXPECT_TRUE(heaviest.startsWith(u'+')) << "the heaviest class is open-ended";
             total += int(list.size());
         }
     }
