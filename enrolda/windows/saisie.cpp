@@ -17,6 +17,7 @@
 #include "enrolda/windows/folder_list.h"
 #include "enrolda/windows/printed_lists_dialog.h"
 #include "enrolda/windows/heading_proxy_model.h"
+#include "enrolda/windows/medal_grouping_dialog.h"
 #include "enrolda/windows/saisieparam.h"
 #include "platform/dbf_table_model.h"
 #include "platform/folder_lookup.h"
@@ -66,6 +67,10 @@ struct Caption {
     int text;
     const char* design;
 };
+
+// Told when "Résultats" is pressed with no category open (a text of the
+// results' grouping window).
+constexpr Caption kNoCategoryForResults{10, "Choisir d'abord le sexe et l'âge de la catégorie."};
 
 // The options and their design captions.
 constexpr Caption kOption1[] = {{101, "Féminines"}, {102, "Masculins"}};
@@ -130,7 +135,7 @@ const ToolbarKey kToolbar[] = {
     {11, "key_detruire", "Effacer un Fichier", 6, QStyle::SP_TrashIcon, false},
     {13, "key_base", "Importe base de donnée", 7, QStyle::SP_DriveHDIcon, false},
     {15, "key_PARAMETRE", "Fichier Paramêtre", 9, QStyle::SP_FileDialogInfoView, true},
-    {19, "KEY_RESULTAT", "Résultats", 10, QStyle::SP_FileDialogListView, false},
+    {19, "KEY_RESULTAT", "Résultats", 10, QStyle::SP_FileDialogListView, true},
     {23, "Key_Quitte", "Fin du Programme", 11, QStyle::SP_DialogCloseButton, true},
 };
 
@@ -844,6 +849,24 @@ void saisie::showLists()
     platform::Dialogs::exec(lists);
 }
 
+void saisie::showResults()
+{
+    EnroldaTexts texts(state_.settings);
+    if (!state_.category.isOpen()) {
+        report(texts.text(MedalGroupingDialog::kFormKey, kNoCategoryForResults.text,
+                          QString::fromUtf8(kNoCategoryForResults.design)));
+        return;
+    }
+    const ResultsWindow::Context context{state_.category.gRepertoireTirage(),
+                                         state_.settings.systemFolderPath(),
+                                         state_.category.ageLetter(),
+                                         text1_->text(),
+                                         text2_->text(),
+                                         platform::fromWindowsPath(state_.settings.gDossierReport)};
+    MedalGroupingDialog grouping(context, &texts.lookup(), *clock_, this);
+    platform::Dialogs::exec(grouping);
+}
+
 void saisie::sortByCurrentCell()
 {
     EntryGridModel* entry = dbGrid1_->entryModel();
@@ -921,6 +944,8 @@ void saisie::Toolbar1_ButtonClick(QAction* button)
         Form_Load();
     } else if (key == QLatin1String("key_imprime")) {
         showLists();
+    } else if (key == QLatin1String("KEY_RESULTAT")) {
+        showResults();
     } else if (key == QLatin1String("key_trier")) {
         sortByCurrentCell();
     } else if (key == QLatin1String("key_tirage")) {

@@ -118,6 +118,8 @@ private:
     void startDraw();
     void rereadCategory();
     void showLists();
+    // "Résultats": the grouping window over the open category's age group.
+    void showResults();
     // "Trier": the entry grid shows only the rows equal to its current cell
     // in its current column; nothing without a current cell.
     void sortByCurrentCell();

@@ -1,0 +1,319 @@
+#include "enrolda/logic/medal_reports.h"
+
+#include "common/resultat_database.h"
+#include "platform/database.h"
+
+#include <QHash>
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+namespace enrolda {
+
+namespace {
+
+using common::ResultatDatabase;
+using MedalRow = ResultatDatabase::MedalRow;
+
+// Page layout, in millimetres and points.
+constexpr char kFontName[] = "Arial";
+constexpr double kTitleSize = 14;
+constexpr double kHeadingSize = 11;
+constexpr double kBodySize = 10;
+constexpr double kGapAfterTitle = 4;
+constexpr double kGapBeforeSection = 6;
+constexpr double kCodeX = 0;
+// Right edges of the count columns: gold, silver, bronze, total.
+constexpr double kCountRight[] = {110, 135, 160, 185};
+// The medallists under a code in the crossed list.
+constexpr double kPlaceX = 6;
+constexpr double kNameX = 18;
+constexpr double kClubX = 70;
+constexpr double kWeightX = 120;
+
+QString countText(const std::optional<int>& count)
+{
+    return count ? QString::number(*count) : QString();
+}
+
+// Writes lines down the pages: texts at given x on the current line, a new
+// page (with the section's headings again) when the next line would pass the
+// foot.
+class PageWriter {
+public:
+    PageWriter(platform::PageCanvas& canvas, QString title) : canvas_(canvas), title_(std::move(title))
+    {
+        canvas_.setOrientation(platform::PageOrientation::Portrait);
+        canvas_.setScaleMode(platform::ScaleMode::Millimetres);
+        canvas_.setFontName(QString::fromLatin1(kFontName));
+        canvas_.setFontSize(kBodySize);
+        bottom_ = canvas_.scaleHeight() - 2 * canvas_.textHeight();
+        startPage();
+    }
+
+    platform::PageCanvas& canvas() { return canvas_; }
+
+    // What a page repeats at its top after the title while a section runs.
+    void setRepeat(std::function<void()> repeat) { repeat_ = std::move(repeat); }
+
+    void text(double x, const QString& s)
+    {
+        canvas_.setCurrentX(x);
+        canvas_.setCurrentY(y_);
+        canvas_.print(s, platform::PrintEnd::Adjacent);
+    }
+    void rightAligned(double right, const QString& s) { text(right - canvas_.textWidth(s), s); }
+
+    // Makes room for `lines` lines of the current font, starting a page when
+    // they would not fit.
+    void room(int lines)
+    {
+        if (y_ + lines * canvas_.textHeight() > bottom_) {
+            canvas_.newPage();
+            startPage();
+            if (repeat_)
+                repeat_();
+        }
+    }
+    void endLine() { y_ += canvas_.textHeight(); }
+    void skip(double millimetres) { y_ += millimetres; }
+    void rule(double right)
+    {
+        canvas_.line(QPointF(kCodeX, y_), QPointF(right, y_));
+        y_ += 1;
+    }
+    void font(double size, bool bold)
+    {
+        canvas_.setFontSize(size);
+        canvas_.setBold(bold);
+    }
+
+private:
+    void startPage()
+    {
+        y_ = 0;
+        font(kTitleSize, true);
+        text((canvas_.scaleWidth() - canvas_.textWidth(title_)) / 2, title_);
+        endLine();
+        y_ += kGapAfterTitle;
+        font(kBodySize, false);
+    }
+
+    platform::PageCanvas& canvas_;
+    QString title_;
+    std::function<void()> repeat_;
+    double y_ = 0;
+    double bottom_ = 0;
+};
+
+void countHeadings(PageWriter& page, const MedalReports::Texts& texts, const QString& first)
+{
+    page.font(kBodySize, true);
+    page.text(kCodeX, first);
+    const QString heads[] = {texts.gold, texts.silver, texts.bronze, texts.total};
+    for (int k = 0; k < 4; ++k)
+        page.rightAligned(kCountRight[k], heads[k]);
+    page.endLine();
+    page.rule(kCountRight[3]);
+    page.font(kBodySize, false);
+}
+
+void countCells(PageWriter& page, const MedalRow& row)
+{
+    page.text(kCodeX, row.code);
+    const QString cells[] = {countText(row.gold), countText(row.silver), countText(row.bronze),
+                             QString::number(row.total)};
+    for (int k = 0; k < 4; ++k)
+        page.rightAligned(kCountRight[k], cells[k]);
+}
+
+// One medal table under its heading.
+void medalSection(PageWriter& page, const MedalReports::Texts& texts, const QString& heading,
+                  const QList<MedalRow>& rows)
+{
+    page.setRepeat(nullptr);
+    page.room(4);
+    page.font(kHeadingSize, true);
+    page.text(kCodeX, heading);
+    page.endLine();
+    countHeadings(page, texts, texts.code);
+    page.setRepeat([&page, &texts, heading] {
+        page.font(kHeadingSize, true);
+        page.text(kCodeX, heading);
+        page.endLine();
+        countHeadings(page, texts, texts.code);
+    });
+    for (const MedalRow& row : rows) {
+        page.room(1);
+        countCells(page, row);
+        page.endLine();
+    }
+    page.setRepeat(nullptr);
+}
+
+platform::Status needData(const platform::ReportSettings& settings, int count, const QString& report)
+{
+    if (settings.dataFiles.size() < count)
+        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("%1: no data file").arg(report));
+    return {};
+}
+
+class MedalTablesReport : public platform::Report {
+public:
+    MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex)
+        : name_(std::move(name)), texts_(std::move(texts)), bySex_(bySex)
+    {
+    }
+
+    QString name() const override { return name_; }
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
+    {
+        if (platform::Status s = needData(settings, 1, name_); !s)
+            return s;
+        const QString database = settings.dataFiles.first();
+        struct Section {
+            const char* table;
+            QString heading;
+        };
+        const QList<Section> sections = bySex_ ? QList<Section>{{ResultatDatabase::kSortieF, texts_.women},
+                                                               {ResultatDatabase::kSortieM, texts_.men}}
+                                               : QList<Section>{{ResultatDatabase::kSortieT, texts_.all}};
+        QList<QList<MedalRow>> tables;
+        for (const Section& section : sections) {
+            auto rows = ResultatDatabase::medalTable(database, QLatin1String(section.table));
+            if (!rows.ok())
+                return rows.error();
+            tables.append(rows.value());
+        }
+        PageWriter page(canvas, settings.title);
+        for (qsizetype i = 0; i < sections.size(); ++i) {
+            if (i > 0)
+                page.skip(kGapBeforeSection);
+            medalSection(page, texts_, sections[i].heading, tables[i]);
+        }
+        return canvas.status();
+    }
+
+private:
+    QString name_;
+    MedalReports::Texts texts_;
+    bool bySex_;
+};
+
+struct Medallist {
+    QString place;
+    QString nom;
+    QString pays;
+    QString poids;
+    QString sexe;
+};
+
+platform::Result<QHash<QString, QList<Medallist>>> medallists(const QString& database)
+{
+    auto db = platform::Database::open(database, platform::Database::Mode::OpenExisting);
+    if (!db.ok())
+        return db.error();
+    QHash<QString, QList<Medallist>> byCode;
+    if (!db.value().hasTable(QLatin1String(ResultatDatabase::kMedaille)))
+        return byCode;
+    auto q = db.value().query(QStringLiteral("SELECT code, place, nom, pays, poids, sexe FROM medaille "
+                                             "WHERE TRIM(code) <> '' AND place < '5' ORDER BY rowid"));
+    if (!q.ok())
+        return q.error();
+    while (q.value().next()) {
+        byCode[q.value().value(0).toString()].append({q.value().value(1).toString(), q.value().value(2).toString(),
+                                                       q.value().value(3).toString(), q.value().value(4).toString(),
+                                                       q.value().value(5).toString()});
+    }
+    return byCode;
+}
+
+class CrossedReport : public platform::Report {
+public:
+    explicit CrossedReport(MedalReports::Texts texts) : texts_(std::move(texts)) {}
+
+    QString name() const override { return MedalReports::kListeCroisee; }
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
+    {
+        if (platform::Status s = needData(settings, 2, name()); !s)
+            return s;
+        auto ranks = ResultatDatabase::medalTable(settings.dataFiles[0], QLatin1String(ResultatDatabase::kSortieT));
+        if (!ranks.ok())
+            return ranks.error();
+        auto people = medallists(settings.dataFiles[1]);
+        if (!people.ok())
+            return people.error();
+
+        PageWriter page(canvas, settings.title);
+        page.font(kHeadingSize, true);
+        page.text(kCodeX, texts_.crossed);
+        page.endLine();
+        const auto headings = [&] {
+            countHeadings(page, texts_, texts_.code);
+            page.font(kBodySize, false);
+            page.text(kPlaceX, texts_.place);
+            page.text(kNameX, texts_.name);
+            page.text(kClubX, texts_.club);
+            page.text(kWeightX, texts_.weight);
+            page.endLine();
+        };
+        headings();
+        page.setRepeat(headings);
+        for (const MedalRow& row : ranks.value()) {
+            const QList<Medallist> behind = people.value().value(row.code);
+            page.room(2);
+            page.font(kBodySize, true);
+            countCells(page, row);
+            page.endLine();
+            page.font(kBodySize, false);
+            for (const Medallist& m : behind) {
+                page.room(1);
+                page.text(kPlaceX, m.place);
+                page.text(kNameX, m.nom.trimmed());
+                page.text(kClubX, m.pays.trimmed());
+                page.text(kWeightX, m.poids + QLatin1Char(' ') + m.sexe);
+                page.endLine();
+            }
+            page.skip(1);
+        }
+        return canvas.status();
+    }
+
+private:
+    MedalReports::Texts texts_;
+};
+
+}  // namespace
+
+QString MedalReports::title(const QString& text1, const QString& text2)
+{
+    return text1 + QStringLiteral("   ") + text2;
+}
+
+platform::ReportSettings MedalReports::settings(const QString& reportFile, const QString& database,
+                                                const QString& title)
+{
+    platform::ReportSettings settings;
+    settings.dataFiles << database;
+    if (reportFile.compare(kListeCroisee, Qt::CaseInsensitive) == 0)
+        settings.dataFiles << database;
+    settings.title = title;
+    return settings;
+}
+
+QStringList MedalReports::reportFiles()
+{
+    return {kListeMedailles, kTotalMedailles, kListeCroisee};
+}
+
+void MedalReports::addReports(platform::ReportRegistry& registry, const Texts& texts)
+{
+    registry.add(std::make_unique<MedalTablesReport>(kListeMedailles, texts, true));
+    registry.add(std::make_unique<MedalTablesReport>(kTotalMedailles, texts, false));
+    registry.add(std::make_unique<CrossedReport>(texts));
+}
+
+}  // namespace enrolda

@@ -1,0 +1,62 @@
+#pragma once
+// The three medal reports of the results window, run by their report file
+// names on resultat.mdb (data file 0; the crossed list also takes data file 1,
+// the same database) under the title the window gives ("Text1", three blanks,
+// "Text2"):
+//
+// - "ListeMEDAILLES.rpt": the women's and the men's medal tables (sortieF,
+//   sortieM), codes in rank order with gold, silver, bronze and total;
+// - "TOTALMEDAILLES.rpt": the medal table of both sexes (sortieT);
+// - "ListeMEDAILLEScroisees.rpt": each code of sortieT in rank order with the
+//   medallists behind its medals (medaille rows of places 1 to 3).
+//
+// A4 portrait pages; a table that goes past the foot goes on at the top of the
+// next page under its column headings again. A count the table holds as NULL
+// prints blank. The captions come from the caller, in the language in use.
+//
+// Each report is one instance; no state between runs. One UI thread.
+
+#include "platform/print/report.h"
+#include "platform/print/report_registry.h"
+
+#include <QString>
+
+namespace enrolda {
+
+class MedalReports {
+public:
+    static inline const QString kListeMedailles = QStringLiteral("ListeMEDAILLES.rpt");
+    static inline const QString kTotalMedailles = QStringLiteral("TOTALMEDAILLES.rpt");
+    static inline const QString kListeCroisee = QStringLiteral("ListeMEDAILLEScroisees.rpt");
+
+    struct Texts {
+        QString women = QStringLiteral("Médailles féminines");
+        QString men = QStringLiteral("Médailles masculines");
+        QString all = QStringLiteral("Total des médailles");
+        QString crossed = QStringLiteral("Médaillés par groupe");
+        QString code = QStringLiteral("Code");
+        QString gold = QStringLiteral("Or");
+        QString silver = QStringLiteral("Argent");
+        QString bronze = QStringLiteral("Bronze");
+        QString total = QStringLiteral("Total");
+        QString place = QStringLiteral("Place");
+        QString name = QStringLiteral("Nom");
+        QString club = QStringLiteral("Club");
+        QString weight = QStringLiteral("Poids");
+    };
+
+    // The report title: text1, three blanks, text2.
+    static QString title(const QString& text1, const QString& text2);
+
+    // The settings of one run: the database as data file 0 (and 1 for the
+    // crossed list) and the title.
+    static platform::ReportSettings settings(const QString& reportFile, const QString& database,
+                                             const QString& title);
+
+    // The three reports, in the order the window prints them.
+    static QStringList reportFiles();
+
+    static void addReports(platform::ReportRegistry& registry, const Texts& texts);
+};
+
+}  // namespace enrolda

@@ -1,0 +1,193 @@
+#include "enrolda/windows/results_window.h"
+
+#include "common/resultat_database.h"
+#include "common/texte_langue.h"
+#include "enrolda/windows/results_sheet.h"
+#include "platform/print/print_destination.h"
+#include "platform/ui/dialogs.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace enrolda {
+
+namespace {
+
+struct Caption {
+    int number;
+    const char* text;
+};
+
+constexpr Caption kWindow{1, "Résultats"};
+constexpr Caption kImprimer{2, "Imprimer"};
+constexpr Caption kFermer{3, "Fermer"};
+constexpr Caption kWomen{10, "Médailles féminines"};
+constexpr Caption kMen{11, "Médailles masculines"};
+constexpr Caption kAll{12, "Total des médailles"};
+constexpr Caption kCrossed{13, "Médaillés par groupe"};
+constexpr Caption kCode{14, "Code"};
+constexpr Caption kGold{15, "Or"};
+constexpr Caption kSilver{16, "Argent"};
+constexpr Caption kBronze{17, "Bronze"};
+constexpr Caption kTotal{18, "Total"};
+constexpr Caption kPlace{19, "Place"};
+constexpr Caption kName{20, "Nom"};
+constexpr Caption kClub{21, "Club"};
+constexpr Caption kWeight{22, "Poids"};
+constexpr Caption kIncomplete{30, "Les résultats sont incomplets :"};
+constexpr Caption kNoPrinter{31, "Aucune imprimante : les rapports sont enregistrés dans"};
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(const Context& context, int grouping, const common::Texte_Langue* texts,
+                             const platform::Clock& clock, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      grouping_(grouping),
+      texts_(texts),
+      clock_(clock),
+      printerCheck_(&platform::PrintDestination::printerAvailable)
+{
+    setObjectName(QStringLiteral("FrmDOC1"));
+    Imprimer = new QPushButton(this);
+    Imprimer->setObjectName(QStringLiteral("Imprimer"));
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Imprimer, &QPushButton::clicked, this, &ResultsWindow::Imprimer_Click);
+    connect(Command1, &QPushButton::clicked, this, &ResultsWindow::Command1_Click);
+    QFont bold = font();
+    bold.setBold(true);
+    Imprimer->setFont(bold);
+    Command1->setFont(bold);
+
+    sheet = new ResultsSheet(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(sheet);
+    scroll_->setBackgroundRole(QPalette::Window);
+    scroll_->setPalette(sheet->palette());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Imprimer);
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(scroll_, 1);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+QString ResultsWindow::text(int number, const char* design) const
+{
+    const QString fallback = QString::fromUtf8(design);
+    if (!texts_)
+        return fallback;
+    return texts_->text(QLatin1String(kFormKey), number, fallback).valueOr(fallback);
+}
+
+void ResultsWindow::Form_Load()
+{
+    setWindowTitle(text(kWindow.number, kWindow.text));
+    Imprimer->setText(text(kImprimer.number, kImprimer.text));
+    Command1->setText(text(kFermer.number, kFermer.text));
+
+    AgeGroupResults::Input input{context_.competitionFolder, context_.systemFolder, context_.ageLetter, grouping_};
+    outcome_ = AgeGroupResults::run(input, clock_);
+    sheet->setContent(context_.text1, outcome_.passes);
+    sheet->resize(sheet->sizeHint());
+
+    // Open with every line in view where the screen allows; the operator
+    // may make the window smaller afterwards and scroll.
+    const int frame = 2 * scroll_->frameWidth();
+    QSize wanted = sheet->sizeHint() + QSize(frame, frame);
+    if (screen())
+        wanted = wanted.boundedTo(screen()->availableSize() * 8 / 10);
+    scroll_->setMinimumSize(wanted);
+    resize(sizeHint());
+    scroll_->setMinimumSize(QSize());
+
+    if (!outcome_.problems.isEmpty()) {
+        QStringList lines{text(kIncomplete.number, kIncomplete.text)};
+        for (const platform::Error& problem : outcome_.problems)
+            lines << problem.message;
+        tell(lines.join(QLatin1Char('\n')));
+    }
+}
+
+MedalReports::Texts ResultsWindow::reportTexts() const
+{
+    MedalReports::Texts t;
+    t.women = text(kWomen.number, kWomen.text);
+    t.men = text(kMen.number, kMen.text);
+    t.all = text(kAll.number, kAll.text);
+    t.crossed = text(kCrossed.number, kCrossed.text);
+    t.code = text(kCode.number, kCode.text);
+    t.gold = text(kGold.number, kGold.text);
+    t.silver = text(kSilver.number, kSilver.text);
+    t.bronze = text(kBronze.number, kBronze.text);
+    t.total = text(kTotal.number, kTotal.text);
+    t.place = text(kPlace.number, kPlace.text);
+    t.name = text(kName.number, kName.text);
+    t.club = text(kClub.number, kClub.text);
+    t.weight = text(kWeight.number, kWeight.text);
+    return t;
+}
+
+void ResultsWindow::Imprimer_Click()
+{
+    platform::ReportRegistry registry;
+    MedalReports::addReports(registry, reportTexts());
+    auto database = common::ResultatDatabase::pathIn(context_.competitionFolder);
+    if (!database.ok()) {
+        tell(database.error().message);
+        return;
+    }
+    const QString title = MedalReports::title(context_.text1, context_.text2);
+
+    const bool printers = printerCheck_();
+    QPrinter printer(QPrinter::HighResolution);
+    if (printers) {
+        QPrintDialog dialog(&printer, this);
+        if (platform::Dialogs::exec(dialog) != QDialog::Accepted)
+            return;
+    }
+    QStringList saved;
+    for (const QString& report : MedalReports::reportFiles()) {
+        auto target = platform::PrintDestination::open(printers ? &printer : nullptr, printers,
+                                                       context_.competitionFolder, QString(report).remove(QStringLiteral(".rpt")));
+        if (!target.ok()) {
+            tell(target.error().message);
+            continue;
+        }
+        platform::PageCanvas canvas(*target.value().backend);
+        const platform::Status done = registry.run(context_.reportFolder + report,
+                                                   MedalReports::settings(report, database.value(), title), canvas);
+        if (!done) {
+            tell(done.error().message);
+            continue;
+        }
+        if (!target.value().pdfPath.isEmpty())
+            saved << target.value().pdfPath;
+    }
+    if (!saved.isEmpty())
+        tell(text(kNoPrinter.number, kNoPrinter.text) + QLatin1Char('\n') + saved.join(QLatin1Char('\n')));
+}
+
+void ResultsWindow::Command1_Click()
+{
+    accept();
+}
+
+void ResultsWindow::tell(const QString& message)
+{
+    platform::Dialogs::message(this, message);
+}
+
+}  // namespace enrolda

@@ -1,0 +1,309 @@
+#include "enrolda/logic/age_group_results.h"
+
+#include "common/resultat_database.h"
+#include "platform/database.h"
+#include "platform/manual_clock.h"
+#include "platform/print/recording_backend.h"
+#include "tests/common/holding_process.h"
+#include "tests/common/result_draws.h"
+#include "tests/enrolda/enrolda_fixture.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+using enrolda::AgeGroupResults;
+using platform::ErrorKind;
+using result_draws::Draw;
+using result_draws::person;
+
+namespace {
+
+// n blanks.
+QByteArray sp(int n)
+{
+    return QByteArray(n, ' ');
+}
+
+class AgeGroupResultsTest : public ::testing::Test {
+protected:
+    QString draw(const char* name) const { return QDir(folders_.competition()).filePath(QLatin1String(name)); }
+    QString file(const char* name) const { return draw(name); }
+
+    AgeGroupResults::Input input(int grouping = AgeGroupResults::IR) const
+    {
+        return {folders_.competition(), folders_.system(), QStringLiteral("S"), grouping};
+    }
+
+    AgeGroupResults::Outcome run(int grouping = AgeGroupResults::IR)
+    {
+        return AgeGroupResults::run(input(grouping), clock_);
+    }
+
+    // Women -48 (FS1): the final not fought, DELTA won the first bronze fight.
+    // Men +100 (MS10, the tenth class): the complete double-repechage bracket.
+    void writeCompetition()
+    {
+        Draw women(5);
+        women.set(160, person(QStringLiteral("DELTA Denise"), QStringLiteral("NOR"), QStringLiteral("JC Créteil"),
+                              QStringLiteral("NORD")));
+        women.writeTo(draw("FS1.TIV"));
+        Draw men = result_draws::doubleRepechage();
+        common::Enreg_Tirage date = men.at(195);
+        date.Club = QStringLiteral("03-14-2025");
+        men.set(195, date);
+        men.writeTo(draw("MS10.TIV"));
+    }
+
+    QStringList folderFiles() const
+    {
+        return QDir(folders_.competition()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // The rows of a query on resultat.mdb, fields joined by "|", NULL as "<null>".
+    QStringList rows(const QString& sql)
+    {
+        auto db = platform::Database::open(file("resultat.mdb"), platform::Database::Mode::OpenExisting);
+        EXPECT_TRUE(db.ok()) << db.error().message.toStdString();
+        QStringList out;
+        if (!db.ok())
+            return out;
+        auto q = db.value().query(sql);
+        EXPECT_TRUE(q.ok());
+        while (q.value().next()) {
+            QStringList fields;
+            for (int i = 0; i < q.value().record().count(); ++i)
+                fields << (q.value().value(i).isNull() ? QStringLiteral("<null>") : q.value().value(i).toString());
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    enrolda_test::EnroldaFolders folders_;
+    platform::ManualClock clock_{QDateTime(QDate(2025, 9, 30), QTime(18, 0))};
+};
+
+TEST_F(AgeGroupResultsTest, ResultFilesEqualTheHandWrittenOnes)
+{
+    writeCompetition();
+    const AgeGroupResults::Outcome outcome = run();
+    EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
+
+    const QByteArray r = "11" + sp(48) + " 0-48FS\r\n"
+                         "13DELTA Denise        JC Cr\xE9teil     NORD      NOR 0-48FS\r\n"
+                         "13" + sp(48) + " 0-48FS\r\n"
+                         "11ALPHA Anne          JC PARIS       ILE       IDF 0+100MS\r\n"
+                         "12CHARLIE Claire      DOJO NICE      COTE      SUD 0+100MS\r\n"
+                         "13DELTA Denise        JC ARRAS       NORD      NOR 0+100MS\r\n"
+                         "13HOTEL Helene        JC NANCY       LORR      EST 0+100MS\r\n"
+                         "15ECHO Emma           JC CRETEIL     ILE       IDF 0+100MS\r\n"
+                         "15BRAVO Berthe        JC LILLE       NORD      NOR 0+100MS\r\n"
+                         "17FOXTROT Fanny       DOJO NICE      COTE      SUD 0+100MS\r\n"
+                         "17GOLF Gaelle         JC METZ        LORR      EST 0+100MS\r\n";
+    EXPECT_TRUE(test_files::sameBytes(r, test_files::read(file("R92025.txt"))));
+
+    const QByteArray f =
+        "T20252409FS112025/24/09-48" + sp(22) + "1" + sp(20) + sp(15) + "TFS1" + sp(15) + "  " + sp(10) + "   1\r\n"
+        "T20252409FS132025/24/09-48" + sp(22) + "3DELTA Denise        JC Cr\xE9teil     TFS1JC Cr\xE9teil       NORD"
+        "         1\r\n"
+        "T20252409FS132025/24/09-48" + sp(22) + "3" + sp(20) + sp(15) + "TFS1" + sp(15) + "  " + sp(10) + "   1\r\n"
+        "T20251403MS112025/14/03+100" + sp(22) + "1ALPHA Anne          JC PARIS       TMS1JC PARIS         ILE"
+        "          1\r\n"
+        "T20251403MS122025/14/03+100" + sp(22) + "2CHARLIE Claire      DOJO NICE      TMS1DOJO NICE        COTE"
+        "         1\r\n"
+        "T20251403MS132025/14/03+100" + sp(22) + "3DELTA Denise        JC ARRAS       TMS1JC ARRAS         NORD"
+        "         1\r\n"
+        "T20251403MS132025/14/03+100" + sp(22) + "3HOTEL Helene        JC NANCY       TMS1JC NANCY         LORR"
+        "         1\r\n"
+        "T20251403MS152025/14/03+100" + sp(22) + "5ECHO Emma           JC CRETEIL     TMS1JC CRETEIL       ILE"
+        "          1\r\n"
+        "T20251403MS152025/14/03+100" + sp(22) + "5BRAVO Berthe        JC LILLE       TMS1JC LILLE         NORD"
+        "         1\r\n"
+        "T20251403MS172025/14/03+100" + sp(22) + "7FOXTROT Fanny       DOJO NICE      TMS1DOJO NICE        COTE"
+        "         1\r\n"
+        "T20251403MS172025/14/03+100" + sp(22) + "7GOLF Gaelle         JC METZ        TMS1JC METZ          LORR"
+        "         1\r\n";
+    EXPECT_TRUE(test_files::sameBytes(f, test_files::read(file("F92025.txt"))));
+
+    const QByteArray i = "//R\xE9sultats F\xE9minins\r\n"
+                         " \r\n"
+                         "/-48 Kg\r\n"
+                         "- 1-" + sp(20) + " - " + sp(15) + "\r\n"
+                         "- 3-DELTA Denise         - JC Cr\xE9teil     \r\n"
+                         "- 3-" + sp(20) + " - " + sp(15) + "\r\n"
+                         "//R\xE9sultats Masculins\r\n"
+                         " \r\n"
+                         "/+100 Kg\r\n"
+                         "- 1-ALPHA Anne           - JC PARIS       \r\n"
+                         "- 2-CHARLIE Claire       - DOJO NICE      \r\n"
+                         "- 3-DELTA Denise         - JC ARRAS       \r\n"
+                         "- 3-HOTEL Helene         - JC NANCY       \r\n"
+                         "- 5-ECHO Emma            - JC CRETEIL     \r\n"
+                         "- 5-BRAVO Berthe         - JC LILLE       \r\n"
+                         "- 7-FOXTROT Fanny        - DOJO NICE      \r\n"
+                         "- 7-GOLF Gaelle          - JC METZ        \r\n"
+                         " \r\n";
+    EXPECT_TRUE(test_files::sameBytes(i, test_files::read(file("I92025.txt"))));
+}
+
+TEST_F(AgeGroupResultsTest, DrawFilesKeepTheirBytesAndTimeAndNoOtherFileAppears)
+{
+    writeCompetition();
+    QHash<QString, QByteArray> bytes;
+    QHash<QString, QDateTime> stamps;
+    for (const char* name : {"FS1.TIV", "MS10.TIV"}) {
+        QFile f(draw(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        f.close();
+        bytes[QLatin1String(name)] = test_files::read(draw(name));
+        stamps[QLatin1String(name)] = QFileInfo(draw(name)).lastModified();
+    }
+    const QStringList before = folderFiles();
+
+    (void)run();
+    (void)run(AgeGroupResults::Club);
+
+    for (const QString& name : bytes.keys()) {
+        EXPECT_EQ(test_files::read(QDir(folders_.competition()).filePath(name)), bytes[name]) << name.toStdString();
+        EXPECT_EQ(QFileInfo(QDir(folders_.competition()).filePath(name)).lastModified(), stamps[name]);
+    }
+    EXPECT_EQ(folderFiles(), (QStringList{"F92025.txt", "FS1.TIV", "I92025.txt", "MS10.TIV", "R92025.txt",
+                                          "resultat.mdb"}));
+    EXPECT_EQ(before, (QStringList{"FS1.TIV", "MS10.TIV"}));
+}
+
+TEST_F(AgeGroupResultsTest, MedailleRowsTakeTheGroupingCode)
+{
+    writeCompetition();
+    struct Case {
+        int grouping;
+        const char* firstMan;  // the code column of ALPHA's row
+    };
+    const Case cases[] = {{AgeGroupResults::IR, "IDF"},
+                          {AgeGroupResults::Ligue, "ILE       "},
+                          {AgeGroupResults::Departement, "IDF"},
+                          {AgeGroupResults::Club, "JC PARIS       "},
+                          {0, "<null>"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(run(c.grouping).problems.isEmpty());
+        const QStringList stored = rows(QStringLiteral("SELECT * FROM medaille"));
+        ASSERT_EQ(stored.size(), 11) << c.grouping;
+        EXPECT_EQ(stored[3], QStringLiteral("1|1|ALPHA Anne          |JC PARIS       |IDF|ILE       | |%1|+100|M|S")
+                                 .arg(QLatin1String(c.firstMan)))
+            << c.grouping;
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT pds, place, nom, code, poids, sexe, AGE FROM medaille WHERE sexe = 'F'")),
+              (QStringList{"1|1|                    |<null>|-48|F|S", "1|3|DELTA Denise        |<null>|-48|F|S",
+                           "1|3|                    |<null>|-48|F|S"}));
+}
+
+TEST_F(AgeGroupResultsTest, MedalTablesCountNamedCodesOnly)
+{
+    writeCompetition();
+    ASSERT_TRUE(run().problems.isEmpty());
+    // The women's unfought final and empty bronze count nothing; DELTA's code counts.
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM sortieF")), QStringList{"NOR|1|<null>|<null>|1|F"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM sortieM")),
+              (QStringList{"IDF|1|1|<null>|<null>|M", "SUD|1|<null>|1|<null>|M", "EST|1|<null>|<null>|1|M",
+                           "NOR|1|<null>|<null>|1|M"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM sortieT")),
+              (QStringList{"IDF|1|1|<null>|<null>", "SUD|1|<null>|1|<null>", "NOR|2|<null>|<null>|2",
+                           "EST|1|<null>|<null>|1"}));
+}
+
+TEST_F(AgeGroupResultsTest, SecondRunReplacesTheFirst)
+{
+    writeCompetition();
+    ASSERT_TRUE(run().problems.isEmpty());
+    ASSERT_TRUE(QFile::remove(draw("MS10.TIV")));
+    ASSERT_TRUE(run().problems.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM medaille")), QStringList{"3"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM sortieM")), QStringList{});
+    EXPECT_EQ(test_files::read(file("R92025.txt")).count("\r\n"), 3);
+    EXPECT_FALSE(test_files::read(file("I92025.txt")).contains("+100"));
+}
+
+constexpr char kHelperTest[] = "AgeGroupResultsHolder.DISABLED_HoldsTheFileOpen";
+
+TEST(AgeGroupResultsHolder, DISABLED_HoldsTheFileOpen)
+{
+    test_holding::holdUntilStdinCloses();
+}
+
+TEST_F(AgeGroupResultsTest, DatabaseHeldByAnotherProgramStaysAndTheFilesAreComplete)
+{
+    writeCompetition();
+    ASSERT_TRUE(run().problems.isEmpty());
+    const QByteArray before = test_files::read(file("resultat.mdb"));
+    ASSERT_TRUE(QFile::remove(file("R92025.txt")));
+
+    test_holding::HoldingProcess other(file("resultat.mdb"), QStringLiteral("database"),
+                                       QString::fromLatin1(kHelperTest));
+    ASSERT_TRUE(other.ready()) << other.output();
+    const AgeGroupResults::Outcome outcome = run(AgeGroupResults::Club);
+    ASSERT_EQ(outcome.problems.size(), 1);
+    EXPECT_EQ(outcome.problems[0].kind, ErrorKind::InUse);
+    EXPECT_TRUE(outcome.problems[0].message.contains(QStringLiteral("file in use")));
+    EXPECT_EQ(test_files::read(file("resultat.mdb")), before);
+    EXPECT_EQ(test_files::read(file("R92025.txt")).count("\r\n"), 11);
+    EXPECT_EQ(outcome.passes[1].categories.size(), 1);
+}
+
+TEST_F(AgeGroupResultsTest, ClassesWithoutDrawFilesGiveNothingAndLeaveNoFile)
+{
+    const AgeGroupResults::Outcome outcome = run();
+    EXPECT_TRUE(outcome.problems.isEmpty());
+    EXPECT_TRUE(outcome.passes[0].categories.isEmpty());
+    EXPECT_TRUE(outcome.passes[1].categories.isEmpty());
+    EXPECT_EQ(folderFiles(), (QStringList{"F92025.txt", "I92025.txt", "R92025.txt", "resultat.mdb"}));
+    EXPECT_EQ(test_files::read(file("I92025.txt")),
+              QByteArray("//R\xE9sultats F\xE9minins\r\n \r\n//R\xE9sultats Masculins\r\n \r\n"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM sortieT")), QStringList{"0"});
+}
+
+TEST_F(AgeGroupResultsTest, AnUnreadableWeightTableIsToldAndTheOtherSexIsRead)
+{
+    writeCompetition();
+    ASSERT_TRUE(QFile::remove(folders_.system() + QStringLiteral("catpoids.dbf")));
+    const AgeGroupResults::Outcome outcome = run();
+    ASSERT_EQ(outcome.problems.size(), 2);
+    EXPECT_TRUE(outcome.problems[0].message.contains(QStringLiteral("catpoids.dbf")));
+    EXPECT_TRUE(QFileInfo::exists(file("I92025.txt")));
+}
+
+TEST_F(AgeGroupResultsTest, WindowTextHasTheTitleThenTwoColumnsFromOneTop)
+{
+    writeCompetition();
+    const AgeGroupResults::Outcome outcome = run();
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    AgeGroupResults::draw(canvas, QStringLiteral("OPEN DE PARIS"), outcome.passes);
+    ASSERT_TRUE(canvas.endDoc().ok());
+
+    QList<platform::PageOperation> texts;
+    for (const platform::PageOperation& op : backend.operations()) {
+        if (op.kind == platform::PageOperation::Kind::Text)
+            texts << op;
+    }
+    ASSERT_EQ(texts.size(), 1 + 1 + 3 + 1 + 8);
+    EXPECT_EQ(texts[0].text, QStringLiteral("OPEN DE PARIS"));
+    EXPECT_EQ(texts[0].font.size, 24);
+    const double top = texts[1].from.y();
+    EXPECT_EQ(texts[1].text, QStringLiteral("-48"));
+    EXPECT_EQ(texts[1].from.x(), 0);
+    EXPECT_EQ(texts[2].text, QStringLiteral("1 -     ") + QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(texts[3].text, QStringLiteral("3 - NOR DELTA Denise        "));
+    EXPECT_EQ(texts[5].text, QStringLiteral("+100"));
+    EXPECT_EQ(texts[5].from.y(), top) << "the men's column starts at the women's top";
+    EXPECT_NEAR(texts[5].from.x(), 9 * 1440 / 2.54, 0.5);
+    EXPECT_EQ(texts[6].text, QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(texts[13].text, QStringLiteral("7 - EST GOLF Gaelle         "));
+    EXPECT_EQ(texts[13].font.size, 7);
+    EXPECT_GT(top, 24 * 24 + 18 * 24 - 1) << "below a 24-point and an 18-point line";
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+#include "enrolda/windows/medal_grouping_dialog.h"
+#include "enrolda/windows/results_sheet.h"
+#include "enrolda/windows/results_window.h"
+#include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/saisie.h"
+
+#include "common/texte_langue.h"
+#include "platform/database.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/common/result_draws.h"
+#include "tests/enrolda/enrolda_fixture.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+#include <memory>
+
+using enrolda::AgeGroupResults;
+using enrolda::MedalGroupingDialog;
+using enrolda::ResultsWindow;
+using result_draws::Draw;
+using result_draws::person;
+
+namespace {
+
+const QList<enrolda_test::LangueRow> kResultTexts = {
+    {"SAISIE", "FORMDOC1", 1, "Résultats", "Results"},
+    {"SAISIE", "FORMDOC1", 2, "Imprimer", "Print"},
+    {"SAISIE", "FORMDOC1", 3, "Fermer", "Close"},
+    {"SAISIE", "FORMDOC1", 15, "Or", "Gold"},
+    {"SAISIE", "FORMDOC2", 1, "Calcul des Médailles par:", "Count the medals by:"},
+    {"SAISIE", "FORMDOC2", 2, "IR", "Inter-region"},
+    {"SAISIE", "FORMDOC2", 3, "Ligue", "League"},
+    {"SAISIE", "FORMDOC2", 4, "Département", "Department"},
+    {"SAISIE", "FORMDOC2", 5, "Club", "Club"},
+    {"SAISIE", "FORMDOC2", 6, "Suite", "Next"},
+    {"SAISIE", "FORMDOC2", 7, "Annuler", "Cancel"},
+    {"SAISIE", "FORMDOC2", 8, "Résultats", "Results"},
+};
+
+// Saves what a test shows (windows, report pages) where JUDO_KEEP_OUTPUT says,
+// for a person to look at.
+void keep(const QString& from, const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("JUDO_KEEP_OUTPUT"); !folder.isEmpty()) {
+        QFile::remove(folder + QLatin1Char('/') + name);
+        QFile::copy(from, folder + QLatin1Char('/') + name);
+    }
+}
+void keep(QWidget& window, const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("JUDO_KEEP_OUTPUT"); !folder.isEmpty())
+        window.grab().save(folder + QLatin1Char('/') + name);
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ResultsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folders_.writeLangue(kResultTexts);
+        Draw women(5);
+        women.set(160, person(QStringLiteral("DELTA Denise"), QStringLiteral("NOR"), QStringLiteral("JC ARRAS"),
+                              QStringLiteral("NORD")));
+        women.writeTo(file("FS1.TIV"));
+        result_draws::doubleRepechage().writeTo(file("MS10.TIV"));
+    }
+
+    QString file(const char* name) const { return QDir(folders_.competition()).filePath(QLatin1String(name)); }
+
+    ResultsWindow::Context context() const
+    {
+        return {folders_.competition(), folders_.system(), QStringLiteral("S"), QStringLiteral("OPEN DE PARIS"),
+                QStringLiteral("12 mars 2025 - Paris"), QString()};
+    }
+
+    QStringList pdfFiles() const
+    {
+        return QDir(folders_.competition()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+    // Texts of the lines of a window column.
+    static QStringList columnTexts(const common::ResultsPass& pass)
+    {
+        QStringList lines;
+        for (const AgeGroupResults::ColumnLine& line : AgeGroupResults::column(pass))
+            lines << line.text;
+        return lines;
+    }
+
+    enrolda_test::EnroldaFolders folders_;
+    platform::ManualClock clock_{QDateTime(QDate(2025, 9, 30), QTime(18, 0))};
+    platform::ScriptedDialogs dialogs_;
+};
+
+TEST_F(ResultsWindowTest, GroupingWindowCaptionsOptionsAndTheResultsInTwoColumns)
+{
+    common::Texte_Langue english(common::kTextesEnrolda, folders_.system());
+    ASSERT_TRUE(english.selectLanguage(1).ok());
+    MedalGroupingDialog grouping(context(), &english, clock_);
+    EXPECT_EQ(grouping.windowTitle(), QStringLiteral("Results"));
+    EXPECT_EQ(grouping.Label1->text(), QStringLiteral("Count the medals by:"));
+    EXPECT_EQ(grouping.Option1[0]->text(), QStringLiteral("Inter-region"));
+    EXPECT_EQ(grouping.Option1[2]->text(), QStringLiteral("Department"));
+    EXPECT_EQ(grouping.Command1->text(), QStringLiteral("Next"));
+    EXPECT_EQ(grouping.Command2->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(grouping.Option1[0]->isChecked());
+    EXPECT_EQ(grouping.gRegroupementMedailles(), 1);
+    grouping.Option1[3]->click();
+    EXPECT_EQ(grouping.gRegroupementMedailles(), 4);
+
+    dialogs_.driveWindow([this](QDialog& shown) {
+        auto* results = dynamic_cast<ResultsWindow*>(&shown);
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->windowTitle(), QStringLiteral("Results"));
+        EXPECT_EQ(results->Imprimer->text(), QStringLiteral("Print"));
+        EXPECT_EQ(results->Command1->text(), QStringLiteral("Close"));
+        const QList<common::ResultsPass>& passes = results->sheet->passes();
+        ASSERT_EQ(passes.size(), 2);
+        EXPECT_EQ(columnTexts(passes[0]), (QStringList{"-48", "1 -     " + QString(20, QLatin1Char(' ')),
+                                                       "3 - NOR DELTA Denise        ",
+                                                       "3 -     " + QString(20, QLatin1Char(' '))}));
+        const QStringList men = columnTexts(passes[1]);
+        ASSERT_EQ(men.size(), 9);
+        EXPECT_EQ(men[0], QStringLiteral("+100"));
+        EXPECT_EQ(men[1], QStringLiteral("1 - IDF ALPHA Anne          "));
+        EXPECT_EQ(results->sheet->title(), QStringLiteral("OPEN DE PARIS"));
+        // Every line in view at the opening size.
+        EXPECT_GE(results->sheet->height(), results->sheet->sizeHint().height());
+        results->show();
+        keep(*results, QStringLiteral("results-window.png"));
+        results->Command1->click();
+    });
+    grouping.show();
+    keep(grouping, QStringLiteral("grouping-window.png"));
+    grouping.Command1->click();
+    EXPECT_EQ(dialogs_.windows(), QList<QString>{"enrolda::ResultsWindow"});
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    // Grouped by club.
+    auto db = platform::Database::open(file("resultat.mdb"), platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    auto q = db.value().query(QStringLiteral("SELECT code FROM sortieT ORDER BY rowid LIMIT 1"));
+    ASSERT_TRUE(q.ok() && q.value().next());
+    EXPECT_EQ(q.value().value(0).toString(), QStringLiteral("JC PARIS       "));
+}
+
+TEST_F(ResultsWindowTest, WhatCouldNotBeBuiltIsToldWhenTheWindowLoads)
+{
+    ASSERT_TRUE(QFile::remove(folders_.system() + QStringLiteral("catpoids.dbf")));
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    ResultsWindow results(context(), 1, nullptr, clock_);
+    results.Form_Load();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(dialogs_.messages()[0].text.startsWith(QStringLiteral("Les résultats sont incomplets :\n")));
+    EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("catpoids.dbf")));
+    EXPECT_TRUE(results.sheet->passes()[1].categories.isEmpty());
+}
+
+TEST_F(ResultsWindowTest, ReportsAsPdfShowTheTitleAndTheCodesInRankOrder)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
+    ResultsWindow results(context(), 1, nullptr, clock_);
+    results.setPrinterCheck([] { return false; });
+    results.Form_Load();
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    results.Imprimer->click();
+
+    ASSERT_EQ(pdfFiles(), (QStringList{"ListeMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf", "TOTALMEDAILLES.pdf"}));
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(dialogs_.messages()[0].text.contains(file("TOTALMEDAILLES.pdf")));
+
+    const auto inOrder = [](const QString& text, const QStringList& words) {
+        qsizetype last = -1;
+        for (const QString& word : words) {
+            const qsizetype at = text.indexOf(word, last + 1);
+            if (at < 0)
+                return ::testing::AssertionFailure() << word.toStdString() << " missing after " << last << " in\n"
+                                                     << text.toStdString();
+            last = at;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    // pdftotext shows the three blanks between the two title texts as one.
+    const QString title = QStringLiteral("OPEN DE PARIS 12 mars 2025 - Paris");
+    EXPECT_EQ(enrolda::MedalReports::title(context().text1, context().text2),
+              QStringLiteral("OPEN DE PARIS   12 mars 2025 - Paris"));
+    const QString total = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file("TOTALMEDAILLES.pdf"),
+                                                            QStringLiteral("-")});
+    EXPECT_TRUE(inOrder(total, {title, QStringLiteral("Total des médailles"), QStringLiteral("IDF"),
+                                QStringLiteral("SUD"), QStringLiteral("NOR"), QStringLiteral("EST")}));
+    const QString lists = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file("ListeMEDAILLES.pdf"),
+                                                            QStringLiteral("-")});
+    EXPECT_TRUE(inOrder(lists, {title, QStringLiteral("Médailles féminines"), QStringLiteral("NOR"),
+                                QStringLiteral("Médailles masculines"), QStringLiteral("IDF"), QStringLiteral("SUD"),
+                                QStringLiteral("EST"), QStringLiteral("NOR")}));
+    const QString crossed = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
+                                                              file("ListeMEDAILLEScroisees.pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(inOrder(crossed, {title, QStringLiteral("IDF"), QStringLiteral("ALPHA Anne"), QStringLiteral("SUD"),
+                                  QStringLiteral("CHARLIE Claire"), QStringLiteral("NOR"), QStringLiteral("DELTA Denise"),
+                                  QStringLiteral("DELTA Denise"), QStringLiteral("EST"),
+                                  QStringLiteral("HOTEL Helene")}));
+    EXPECT_FALSE(crossed.contains(QStringLiteral("ECHO Emma"))) << "fifth places win no medal";
+
+    for (const char* name : {"ListeMEDAILLES", "TOTALMEDAILLES", "ListeMEDAILLEScroisees"}) {
+        const QString pdf = file((QByteArray(name) + ".pdf").constData());
+        keep(pdf, QLatin1String(name) + QStringLiteral(".pdf"));
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), pdf, file(name)});
+        const QStringList pages =
+            QDir(folders_.competition()).entryList({QLatin1String(name) + QStringLiteral("-*.png")}, QDir::Files);
+        ASSERT_EQ(pages.size(), 1) << name;
+        keep(QDir(folders_.competition()).filePath(pages.first()), QLatin1String(name) + QStringLiteral(".png"));
+    }
+}
+
+TEST_F(ResultsWindowTest, AReportThatFailsIsToldAndTheOthersStillPrint)
+{
+    ResultsWindow results(context(), 1, nullptr, clock_);
+    results.setPrinterCheck([] { return false; });
+    results.Form_Load();
+    // A results database whose medaille lacks the columns the crossed list reads.
+    ASSERT_TRUE(QFile::remove(file("resultat.mdb")));
+    {
+        auto db = platform::Database::open(file("resultat.mdb"), platform::Database::Mode::CreateIfMissing);
+        ASSERT_TRUE(db.ok());
+        ASSERT_TRUE(db.value().exec(QStringLiteral("CREATE TABLE medaille (place TEXT(1))")).ok());
+    }
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    results.Imprimer->click();
+    ASSERT_EQ(dialogs_.messages().size(), 2);
+    EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("resultat.mdb")))
+        << dialogs_.messages()[0].text.toStdString();
+    EXPECT_TRUE(dialogs_.messages()[1].text.contains(file("TOTALMEDAILLES.pdf")));
+    EXPECT_EQ(pdfFiles(), (QStringList{"ListeMEDAILLES.pdf", "TOTALMEDAILLES.pdf"}));
+}
+
+// The main window's toolbar key.
+class ResultsKeyTest : public ResultsWindowTest {
+protected:
+    void open()
+    {
+        folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
+        state_.location = folders_.location();
+        window_ = std::make_unique<enrolda::saisie>(state_);
+        ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
+    }
+    QAction* key() { return window_->findChild<QAction*>(QStringLiteral("KEY_RESULTAT")); }
+    QRadioButton* option(const char* group, int index)
+    {
+        return window_->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(index));
+    }
+    QStringList weightList()
+    {
+        QStringList labels;
+        auto* list = window_->findChild<QListView*>(QStringLiteral("DBList1"));
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            labels << list->model()->index(r, 0).data().toString();
+        return labels;
+    }
+
+    enrolda::EnroldaState state_;
+    std::unique_ptr<enrolda::saisie> window_;
+};
+
+TEST_F(ResultsKeyTest, WithoutAnOpenCategoryItTellsWhyAndBuildsNothing)
+{
+    open();
+    const QStringList before = QDir(folders_.competition()).entryList(QDir::Files);
+    ASSERT_NE(key(), nullptr);
+    EXPECT_TRUE(key()->isEnabled());
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    key()->trigger();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Choisir d'abord le sexe et l'âge de la catégorie."));
+    EXPECT_TRUE(dialogs_.windows().isEmpty());
+    EXPECT_EQ(QDir(folders_.competition()).entryList(QDir::Files), before);
+}
+
+TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeightListAsItWas)
+{
+    open();
+    option("Option1", 1)->click();
+    option("Option2", 0)->click();
+    const QStringList weights = weightList();
+    ASSERT_EQ(weights.size(), 10);
+
+    dialogs_.driveWindow([](QDialog& shown) {
+        auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+        ASSERT_NE(grouping, nullptr);
+        EXPECT_EQ(grouping->windowTitle(), QStringLiteral("Résultats"));
+        EXPECT_EQ(grouping->Label1->text(), QStringLiteral("Calcul des Médailles par:"));
+        EXPECT_EQ(grouping->Option1[3]->text(), QStringLiteral("Club"));
+        grouping->Command1->click();  // "Suite"
+        grouping->Command1->click();  // and again: everything is built anew
+        grouping->Command2->click();  // "Annuler"
+    });
+    for (int run = 0; run < 2; ++run) {
+        dialogs_.driveWindow([](QDialog& shown) {
+            auto* results = dynamic_cast<ResultsWindow*>(&shown);
+            ASSERT_NE(results, nullptr);
+            EXPECT_EQ(results->windowTitle(), QStringLiteral("Résultats"));
+            EXPECT_EQ(results->sheet->passes()[1].categories.size(), 1);
+            EXPECT_EQ(results->sheet->passes()[0].categories.size(), 1);
+            results->Command1->click();  // "Fermer"
+        });
+    }
+    key()->trigger();
+    EXPECT_EQ(dialogs_.windows(),
+              (QList<QString>{"enrolda::MedalGroupingDialog", "enrolda::ResultsWindow", "enrolda::ResultsWindow"}));
+    EXPECT_EQ(dialogs_.pending(), 0);
+    EXPECT_EQ(weightList(), weights);
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("R%1%2.txt").arg(today.month()).arg(today.year()).toLatin1())))
+        << "unless the month changed during the test";
+    EXPECT_TRUE(QFileInfo::exists(file("resultat.mdb")));
+}
+
+}  // namespace
