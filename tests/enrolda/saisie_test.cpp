@@ -163,7 +163,8 @@ TEST_F(SaisieTest, StartsWithOnlyParametersAndQuitUsable)
     open();
     for (const char* key : kAllKeys) {
         SCOPED_TRACE(key);
-        const bool usable = QLatin1String(key) == "key_PARAMETRE" || QLatin1String(key) == "Key_Quitte";
+        const bool usable = QLatin1String(key) == "key_PARAMETRE" || QLatin1String(key) == "Key_Quitte"
+                            || QLatin1String(key) == "KEY_RESULTAT";
         EXPECT_EQ(button(key)->isEnabled(), usable);
     }
     EXPECT_EQ(tabs()->currentIndex(), 0);
