@@ -9,7 +9,10 @@ case "$program" in
     *) echo "usage: ./run.sh enrolda|tableau|imprevo" >&2; exit 2 ;;
 esac
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build"
+# Only the program and the system folder it starts on: the tests are test.sh's.
+targets=(system_folder)
+[[ -f "$root/$program/CMakeLists.txt" ]] && targets+=("$program")
+"$root/scripts/build.sh" "$root/build" "${targets[@]}"
 binary="$root/build/$program/$program"
 if [[ ! -x "$binary" ]]; then
     echo "$program is not built yet in this version of the suite." >&2

@@ -39,7 +39,7 @@ namespace langue_format {
 inline constexpr char kNomBase[] = "BASEMUL.mdb";
 inline constexpr char kTable[] = "langue";
 inline constexpr char kProgrammeLangue[] = "LANGUE";  // program key of the language rows
-inline constexpr int kColonneFrancais = 3;             // columns 0 to 2: ID, PROGRAMME, FORME
+inline constexpr int kColonneFrancais = 3;             // columns 0 to 2: PROGRAMME, FORME, ID
 }  // namespace langue_format
 
 class Texte_Langue {

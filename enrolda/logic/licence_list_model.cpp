@@ -29,6 +29,13 @@ platform::Status LicenceListModel::setBase(LicenceBase* base)
     return follow();
 }
 
+void LicenceListModel::detach()
+{
+    base_ = nullptr;
+    // Without a base the list reads nothing and cannot fail.
+    static_cast<void>(follow());
+}
+
 platform::Result<QList<LicenceListModel::Line>> LicenceListModel::read(const QString& where,
                                                                       const QVariantList& params, int limit) const
 {

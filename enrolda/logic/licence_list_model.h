@@ -38,6 +38,9 @@ public:
     // Attaches `base` (null: the list is empty) and reads it.
     platform::Status setBase(LicenceBase* base);
 
+    // Lets go of the base (before it closes): the list is empty.
+    void detach();
+
     // Reads the window again around the base's current licence; without one,
     // the first licences in name order.
     platform::Status follow();

@@ -184,7 +184,7 @@ saisie::~saisie()
     dbGrid1_->setLicenceBase(nullptr);
     dbGrid1_->setClubList(nullptr, nullptr);
     dbGrid1_->setWeightList(nullptr);
-    data7_->setBase(nullptr);
+    data7_->detach();
 }
 
 void saisie::buildToolbar()
@@ -693,7 +693,7 @@ void saisie::openLicenceBase(QStringList& failures)
 {
     dbGrid1_->setLicenceBase(nullptr);
     dbGrid1_->setLicenceList(nullptr);
-    data7_->setBase(nullptr);
+    data7_->detach();
     licenceBase_.reset();
     dbGrid3Frame_->hide();
 

@@ -26,9 +26,9 @@ namespace {
 // ---- The record layout, written out by hand -------------------------------
 
 struct Fields {
-    QByteArray code, ligue, club, nom, grade;
+    QByteArray code{}, ligue{}, club{}, nom{}, grade{};
     std::array<int, 8> links{};
-    QByteArray score1, score2, texte;
+    QByteArray score1{}, score2{}, texte{};
 };
 
 // A 91-byte record: texts at their offsets, blank-padded; links as 16-bit

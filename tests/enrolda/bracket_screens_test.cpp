@@ -174,8 +174,9 @@ TEST_P(DrawFileFromDraw, RecordsFollowTheLayoutField_by_field)
                 const QByteArray left = record(file, r);
                 const QByteArray right = record(file, r + d);
                 SCOPED_TRACE(QStringLiteral("record %1").arg(r + h).toStdString());
-                if (level == 1)
+                if (level == 1) {
                     EXPECT_EQ(named(parent), named(left) != named(right));
+                }
                 if (!named(parent))
                     continue;
                 const QByteArray copied = named(left) && field(left, kNom) == field(parent, kNom) ? left : right;
@@ -607,8 +608,9 @@ TEST(BracketScreens, TheNamesSlideInOnATimerThatNeverBlocksTheButtons)
     EXPECT_EQ(visibleLabels(finishing.board()), 3);
     for (int k = 0; k < 64; ++k) {
         QLabel* label = finishing.board()->Label1(k);
-        if (label->isVisible())
+        if (label->isVisible()) {
             EXPECT_GT(label->pos().x() + label->pos().y(), 0) << "label " << k << " left in its corner";
+        }
     }
     finishing.close();
 }

@@ -218,8 +218,9 @@ TEST_F(LicenceBaseTest, NameSearches)
         ASSERT_TRUE(found.ok()) << found.error().message.toStdString();
         EXPECT_EQ(found.value(), c.found != nullptr);
         EXPECT_EQ(base.noMatch(), c.found == nullptr);
-        if (c.found)
+        if (c.found) {
             EXPECT_EQ(base.current().value_or(Licence{}).Nom, QString::fromUtf8(c.found));
+        }
     }
     // Re-reading clears the flag and stands on the first name.
     ASSERT_TRUE(base.reread().ok());

@@ -91,8 +91,9 @@ TEST_F(LicenceListModelTest, AWindowOfNamesAroundTheCurrentLicence)
         EXPECT_EQ(cell(model, 0, LicenceListModel::Nom), QString::fromLatin1(c.first));
         for (int row = 1; row < model.rowCount(); ++row)
             ASSERT_LT(cell(model, row - 1, LicenceListModel::Nom), cell(model, row, LicenceListModel::Nom));
-        if (c.currentRow >= 0 && *c.typed)
+        if (c.currentRow >= 0 && *c.typed) {
             EXPECT_EQ(cell(model, c.currentRow, LicenceListModel::Nom), QString::fromLatin1(c.typed));
+        }
     }
     EXPECT_EQ(cell(model, 0, LicenceListModel::Date), "03/02/2001");
     EXPECT_EQ(cell(model, 0, LicenceListModel::OlymCode), "L0000");

@@ -400,8 +400,9 @@ TEST_F(SaisieTest, TheDrawReadsTheRowBeingTyped)
     dialogs_.driveWindow([this](QDialog& window) {
         const QList<QStringList> rows = storedRows("MSEN.DBF");
         EXPECT_EQ(rows.size(), 1);
-        if (!rows.isEmpty())
+        if (!rows.isEmpty()) {
             EXPECT_EQ(rows[0].at(common::Fichier_Categorie::Champ::NOM), "PETIT Jean");
+        }
         window.reject();
     });
     tabs()->setCurrentIndex(2);
