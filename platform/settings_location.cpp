@@ -1,6 +1,7 @@
 #include "platform/settings_location.h"
 
 #include "platform/folder_lookup.h"
+#include "platform/system_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,11 +62,7 @@ SettingsLocation SettingsLocation::forProgram(const QString& fileName)
         static_cast<void>(copyShippedSettings(programFolder, location.iniPath));
     }
 
-    const QString fromEnvironment = qEnvironmentVariable(kSystemFolderVariable);
-    location.defaultSystemFolder = withSeparator(
-        fromEnvironment.isEmpty()
-            ? QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../data/system")))
-            : fromEnvironment);
+    location.defaultSystemFolder = platform::defaultSystemFolder();
     location.defaultBaseFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     location.defaultReportFolder = withSeparator(programFolder);
     return location;

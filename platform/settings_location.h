@@ -8,12 +8,10 @@
 // save.
 //
 // The defaults that named Windows folders become folders of this system: the
-// system folder (BASEMUL.mdb, catpoids.dbf, club.dbf) is the one named by the
-// environment variable JUDO_SYSTEM_DIR when it is set, else the shipped one
-// that the build puts at <build>/data/system, that is ../data/system from the
-// program's folder; the base folder (licence base, flags) is the per-user
-// data folder; the report folder is the program's folder. Folder defaults end
-// with a separator, as the settings expect.
+// system folder is defaultSystemFolder() (system_folder.h); the base folder
+// (licence base, flags) is the per-user data folder; the report folder is the
+// program's folder. Folder defaults end with a separator, as the settings
+// expect.
 //
 // A plain value; tests build one by hand. One UI thread.
 
@@ -24,8 +22,6 @@
 namespace platform {
 
 struct SettingsLocation {
-    static constexpr char kSystemFolderVariable[] = "JUDO_SYSTEM_DIR";
-
     QString iniPath;
     QString defaultSystemFolder;
     QString defaultBaseFolder;

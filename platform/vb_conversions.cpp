@@ -1,5 +1,7 @@
 #include "platform/vb_conversions.h"
 
+#include <QLocale>
+
 namespace platform::vb {
 
 namespace {
@@ -89,6 +91,20 @@ QString Str(double value)
     if (text.startsWith(QStringLiteral("0.")))
         text.remove(0, 1);
     return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + text;
+}
+
+std::optional<bool> CBool(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double number = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return number != 0;
 }
 
 }  // namespace platform::vb

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <concepts>
+#include <optional>
 
 namespace platform::vb {
 
@@ -37,5 +38,11 @@ QString Str(T value)
 {
     return Str(static_cast<long long>(value));
 }
+
+// CBool of a text: "True" and "False" in any case read as themselves; a
+// number, blanks around it allowed, reads false when it is 0 and true
+// otherwise ("-1", " 2 ", "0.0"); any other text cannot be converted, and
+// gives nothing.
+std::optional<bool> CBool(const QString& text);
 
 }  // namespace platform::vb

@@ -96,3 +96,17 @@ TEST(VbStr, ValReadsBackWhatStrWrites)
     for (long long n : {-1000LL, -1LL, 0LL, 1LL, 64LL, 300LL})
         EXPECT_DOUBLE_EQ(vb::Val(vb::Str(n)), static_cast<double>(n)) << n;
 }
+
+TEST(VbCBool, ReadsWordsAndNumbersAndRefusesOtherTexts)
+{
+    const struct {
+        const char* text;
+        std::optional<bool> expected;
+    } cases[] = {
+        {"True", true},     {"false", false}, {" TRUE ", true}, {"0", false},   {"1", true},
+        {"-1", true},       {" 2 ", true},    {"0.0", false},   {"", std::nullopt},
+        {"Syst\xc3\xa8me", std::nullopt},     {"1a", std::nullopt}, {"oui", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::CBool(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
