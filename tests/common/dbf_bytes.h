@@ -69,4 +69,14 @@ inline QByteArray record(const QList<Field>& fields, const QList<QByteArray>& va
 
 inline constexpr char kEndMark = 0x1A;
 
+// A whole table updated on 2024-01-01, every record live but `deletedRow`.
+inline QByteArray table(const QList<Field>& fields, const QList<QList<QByteArray>>& rows, int deletedRow = -1)
+{
+    QByteArray bytes = header(fields, int(rows.size()), 124, 1, 1);
+    for (int i = 0; i < rows.size(); ++i)
+        bytes += record(fields, rows[i], i == deletedRow ? '*' : ' ');
+    bytes += kEndMark;
+    return bytes;
+}
+
 }  // namespace test_dbf

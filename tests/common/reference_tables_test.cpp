@@ -13,6 +13,7 @@
 namespace {
 
 using namespace common;
+using test_dbf::table;
 
 const QList<test_dbf::Field> kCatpoidsFields = {
     {"SEXE", 'C', 1}, {"AGE", 'C', 1},        {"PDS", 'C', 2},
@@ -23,16 +24,6 @@ const QList<test_dbf::Field> kClubFields = {
     {"NOM", 'C', 30}, {"DEP", 'C', 2},    {"LIGUE", 'C', 10},
     {"IR", 'C', 3},   {"NCLUB", 'C', 10}, {"NLIGUE", 'C', 10},
 };
-
-QByteArray table(const QList<test_dbf::Field>& fields, const QList<QList<QByteArray>>& rows,
-                 int deletedRow = -1)
-{
-    QByteArray bytes = test_dbf::header(fields, int(rows.size()), 124, 1, 1);
-    for (int i = 0; i < rows.size(); ++i)
-        bytes.append(test_dbf::record(fields, rows[i], i == deletedRow ? '*' : ' '));
-    bytes.append(test_dbf::kEndMark);
-    return bytes;
-}
 
 // Men seniors in scrambled order, so "2" must come before "10"; other groups
 // mixed in; one row deleted.

@@ -7,6 +7,7 @@
 #include "platform/settings_location.h"
 #include "platform/database.h"
 #include "tests/common/dbf_bytes.h"
+#include "tests/common/langue_rows.h"
 #include "tests/enrolda/category_fixture.h"
 #include "tests/support/test_files.h"
 
@@ -18,13 +19,7 @@
 
 namespace enrolda_test {
 
-struct LangueRow {
-    const char* programme;
-    const char* forme;
-    int id;
-    const char* fra;
-    const char* gbr;
-};
+using test_langue::LangueRow;
 
 // A few texts of each window, enough to see which column a caption came from.
 inline const QList<LangueRow> kLangue = {
@@ -69,15 +64,6 @@ inline const QList<QList<QByteArray>> kClubRows = {
     {"Dojo Alpin", "38", "ALPES", "SE", "2", "2"},
 };
 
-inline QByteArray dbfBytes(const QList<test_dbf::Field>& fields, const QList<QList<QByteArray>>& rows)
-{
-    QByteArray bytes = test_dbf::header(fields, int(rows.size()), 124, 1, 2);
-    for (const QList<QByteArray>& row : rows)
-        bytes += test_dbf::record(fields, row);
-    bytes += test_dbf::kEndMark;
-    return bytes;
-}
-
 class EnroldaFolders {
 public:
     EnroldaFolders()
@@ -88,8 +74,8 @@ public:
         QDir(root_.path()).mkpath(QStringLiteral("base"));
         QDir(root_.path()).mkpath(QStringLiteral("competition"));
         writeLangue(kLangue);
-        test_files::write(system() + QStringLiteral("catpoids.dbf"), dbfBytes(kCatpoidsFields, kCatpoidsRows));
-        test_files::write(system() + QStringLiteral("club.dbf"), dbfBytes(kClubFields, kClubRows));
+        test_files::write(system() + QStringLiteral("catpoids.dbf"), test_dbf::table(kCatpoidsFields, kCatpoidsRows));
+        test_files::write(system() + QStringLiteral("club.dbf"), test_dbf::table(kClubFields, kClubRows));
     }
 
     // Folders end with "/", as the settings hold them.
@@ -108,20 +94,7 @@ public:
 
     void writeLangue(const QList<LangueRow>& rows) const
     {
-        auto db = platform::Database::open(system() + QStringLiteral("BASEMUL.mdb"),
-                                           platform::Database::Mode::CreateIfMissing);
-        ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
-        ASSERT_TRUE(db.value()
-                        .exec(QStringLiteral("CREATE TABLE IF NOT EXISTS langue (PROGRAMME TEXT, FORME TEXT, "
-                                             "ID INTEGER, fra TEXT, GBR TEXT)"))
-                        .ok());
-        for (const LangueRow& r : rows) {
-            ASSERT_TRUE(db.value()
-                            .exec(QStringLiteral("INSERT INTO langue VALUES (?, ?, ?, ?, ?)"),
-                                  {QString::fromUtf8(r.programme), QString::fromUtf8(r.forme), r.id,
-                                   QString::fromUtf8(r.fra), QString::fromUtf8(r.gbr)})
-                            .ok());
-        }
+        test_langue::write(system() + QStringLiteral("BASEMUL.mdb"), rows);
     }
 
 private:

@@ -1,0 +1,30 @@
+#include "common/caption_texts.h"
+
+namespace common {
+
+CaptionTexts::CaptionTexts(Texte_Langue lookup) : lookup_(std::move(lookup))
+{
+}
+
+QString CaptionTexts::text(const char* formKey, int number, const QString& designCaption)
+{
+    auto texte = lookup_.text(QString::fromLatin1(formKey), number, designCaption);
+    if (texte)
+        return texte.value();
+    noteFailure(texte.error());
+    return designCaption;
+}
+
+QString CaptionTexts::literal(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void CaptionTexts::noteFailure(const platform::Status& status)
+{
+    if (failure_.ok() && !status.ok())
+        failure_ = status;
+}
+
+}  // namespace common

@@ -1,0 +1,42 @@
+#pragma once
+// The captions of a program's windows and printed pages: Texte_Langue in the
+// language its settings chose, with the design caption kept wherever the
+// lookup fails (database missing or unreadable). The first failure is kept so
+// that a window can say why its captions are not translated.
+//
+// Holds the lookup only; the database is opened within each call. One UI thread.
+
+#include "common/texte_langue.h"
+#include "platform/result.h"
+
+#include <QString>
+
+namespace common {
+
+class CaptionTexts {
+public:
+    explicit CaptionTexts(Texte_Langue lookup);
+
+    // The text `number` of form `formKey`, or `designCaption` when the lookup fails.
+    QString text(const char* formKey, int number, const QString& designCaption);
+
+    // `text` for a button, option, check box, frame, tab or menu entry, where
+    // "&" would otherwise mark a keyboard shortcut ("Nom & prénom").
+    static QString literal(const QString& text);
+
+    // The first failure since construction; ok when none.
+    const platform::Status& failure() const { return failure_; }
+
+    // The lookup in the chosen language, for windows that take it directly.
+    const Texte_Langue& lookup() const { return lookup_; }
+
+protected:
+    Texte_Langue& mutableLookup() { return lookup_; }
+    void noteFailure(const platform::Status& status);
+
+private:
+    Texte_Langue lookup_;
+    platform::Status failure_;
+};
+
+}  // namespace common
