@@ -1,0 +1,350 @@
+#include "imprevo/logic/weigh_in_list.h"
+
+#include "common/fichier_categorie.h"
+#include "common/fichier_titre.h"
+#include "common/reference_table.h"
+#include "imprevo/logic/imprevo_texts.h"
+#include "platform/vb_conversions.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace imprevo {
+
+namespace {
+
+using platform::LineShape;
+using platform::PageCanvas;
+using platform::PrintEnd;
+using platform::ScaleMode;
+
+namespace cat = common::Fichier_Categorie;
+
+// Fields a list reads, then those it binds without reading (a table without
+// them is no category file).
+enum ChampLu { Pds, Nom, Club, Xtype, Groupe, Sexe, Npoids, Ir };
+
+constexpr int kRowsPerPage = 16;
+constexpr double kRowHeight = 8;
+constexpr double kFirstRowOffset = 2;
+constexpr double kHeadsTop = 75;
+constexpr double kHeadsBottom = 85;
+// Vertical edges of the table's columns.
+constexpr std::array<double, 7> kEdges = {5, 20, 70, 110, 130, 175, 190};
+
+// Title block, in twips.
+constexpr double kTitleSize = 24;
+constexpr double kSubtitleSize = 16;
+constexpr double kTextSize = 10;
+constexpr double kNoticeSize = 8;
+const QString kFontName = QStringLiteral("arial");
+
+// Header boxes and positions.
+constexpr double kHeaderTop = 45;
+constexpr double kHeaderBottom = 70;
+constexpr double kHeaderLine = 48;
+constexpr double kHeaderGap = 2;
+constexpr int kStripEntries = 9;
+constexpr int kStripFirstColumn = 5;
+constexpr double kStripLeft = 60;
+constexpr double kStripRight = 90;
+// The strip's bullet: character 143 of the printer's code page, which has no
+// glyph of its own and printed as an empty square.
+const QString kStripBullet = QString(QChar(0x25A1));
+const QString kKg = QStringLiteral(" Kg");
+
+// Footer.
+constexpr double kOfficialsTop = 220;
+constexpr double kOfficialsLeft = 10;
+constexpr double kSignatureLeft = 100;
+constexpr double kSignatureRight = 190;
+constexpr double kSignatureHeight = 10;
+constexpr int kSignatureBoxes = 4;
+constexpr double kSignatureTextLeft = 102;
+constexpr double kSignatureTextDown = 3;
+constexpr double kNoticeGap = 5;
+// The signature boxes stand this much higher when the list has ended.
+constexpr double kLastPageRise = 4;
+
+bool sameText(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+struct WeighInList::Headings {
+    // tetepesee
+    QString weightCategory, date, number, categorieDePoids;
+    // impcadrepesee
+    QString numberEn, firstNameEn, surnameEn, countryEn, exactWeightEn, signatureEn, remarksEn;
+    QString numero, prenom, nomFr, pays, poidsExact, signatureFr;
+    // imppiedpesee
+    QString officials, responsables, signature, noticeEn, noticeFr;
+};
+
+struct WeighInList::Walk {
+    QList<WeighInRow> rows;
+    int current = 0;
+    int runningNumber = 0;
+    double rowTop = 0;
+    double offset = 0;
+
+    bool atEnd() const { return current >= rows.size(); }
+};
+
+platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, WeighInKind kind,
+                                                      const QString& numPoids)
+{
+    const QFileInfo file(path);
+    auto table = common::ReferenceTable::open(
+        file.absolutePath(), file.fileName(),
+        {cat::kChamps[cat::PDS].nom, cat::kChamps[cat::NOM].nom, cat::kChamps[cat::CLUB].nom,
+         cat::kChamps[cat::XTYPE].nom, cat::kChamps[cat::GROUPE].nom, cat::kChamps[cat::SEXE].nom,
+         cat::kChamps[cat::NPOIDS].nom, cat::kChamps[cat::IR].nom});
+    if (!table) {
+        if (table.error().kind != platform::ErrorKind::Malformed)
+            return table.error();
+        return platform::makeError(platform::ErrorKind::Malformed,
+                                   QStringLiteral("%1 is not a category file (%2)").arg(path, table.error().message));
+    }
+    const common::ReferenceTable& ref = table.value();
+    QList<WeighInRow> rows;
+    const platform::Status lu = ref.table().forEachRow([&](int, const QStringList& values) {
+        WeighInRow row{ref.field(values, Pds), ref.field(values, Nom), ref.field(values, Club),
+                       ref.field(values, Xtype), ref.field(values, Groupe)};
+        if (kind == WeighInKind::All
+            || (sameText(row.pds, numPoids) && sameText(row.groupe, QString::fromLatin1(cat::kSelectionne))))
+            rows.append(row);
+        return true;
+    });
+    if (!lu)
+        return lu.error();
+    std::stable_sort(rows.begin(), rows.end(), [](const WeighInRow& a, const WeighInRow& b) {
+        return a.club.compare(b.club, Qt::CaseInsensitive) < 0;
+    });
+    return rows;
+}
+
+WeighInList::WeighInList(common::CaptionTexts& texts, WeighInRequest request)
+    : texts_(texts), request_(std::move(request))
+{
+}
+
+platform::Result<int> WeighInList::print(PageCanvas& canvas)
+{
+    auto rows = OuvreFichierPesee(request_.categoryFile, request_.kind, request_.numPoids);
+    if (!rows)
+        return rows.error();
+    Walk walk;
+    walk.rows = std::move(rows.value());
+    // The list starts at the first competitor of the class in club order.
+    walk.current = int(std::find_if(walk.rows.cbegin(), walk.rows.cend(),
+                                    [&](const WeighInRow& r) { return sameText(r.pds, request_.numPoids); })
+                       - walk.rows.cbegin());
+    if (walk.atEnd())
+        return 0;
+
+    const QFileInfo file(request_.categoryFile);
+    const QString table = file.fileName().section(QLatin1Char('.'), 0, 0);
+    const QString titlePath = common::cheminFichierTitre(file.absolutePath(), table);
+
+    auto t = [this](const char* forme, int id, const char* defaut) {
+        return texts_.text(forme, id, QString::fromUtf8(defaut));
+    };
+    const char* tete = ImprevoTexts::kFormeTetePesee;
+    const char* cadre = ImprevoTexts::kFormeCadrePesee;
+    const char* pied = ImprevoTexts::kFormePiedPesee;
+    const Headings h{
+        t(tete, 1001, "Weight Category"), t(tete, 1002, "Date"), t(tete, 1003, "N°"),
+        t(tete, 1004, "Catégorie de Poids"),
+        t(cadre, 1000, "Number"), t(cadre, 1001, "First Name"), t(cadre, 1002, "Surname"),
+        t(cadre, 1003, "Country"), t(cadre, 1004, "Exact Wght"), t(cadre, 1005, "Fighters Signature *"),
+        t(cadre, 1006, "Rem"),
+        t(cadre, 1007, "Numéro"), t(cadre, 1008, "Prénom"), t(cadre, 1009, "Nom"), t(cadre, 1010, "Pays"),
+        t(cadre, 1011, "Pds exact"), t(cadre, 1012, "Signature du combattant "),
+        t(pied, 1001, "YBR Nominated Officials"), t(pied, 1002, "Les responsables désignés de la KAV:"),
+        t(pied, 1003, "Signature"),
+        t(pied, 1004,
+          "The exact weight must be indicated. * If a fighter is under or over his/her category he/she has "
+          "to recognize it with his/her signature."),
+        t(pied, 1005,
+          "Le poids exact doit être indiqué. * Si un/une participant(e) est sous ou au dessus de sa "
+          "catégorie, il/elle doit le reconnaitre en signant."),
+    };
+
+    canvas.setScaleMode(ScaleMode::Millimetres);
+    while (!walk.atEnd()) {
+        if (platform::Status page = printPage(canvas, walk, h, titlePath); !page)
+            return page.error();
+        if (!walk.atEnd())
+            canvas.newPage();
+    }
+    if (platform::Status ended = canvas.endDoc(); !ended)
+        return ended.error();
+    return canvas.pageCount();
+}
+
+platform::Status WeighInList::printPage(PageCanvas& canvas, Walk& walk, const Headings& h,
+                                        const QString& titlePath)
+{
+    // ImpTitrePesee: the title block, centred, in twips.
+    auto titre = common::lireFichierTitre(titlePath);
+    if (!titre)
+        return titre.error();
+    canvas.setScaleMode(ScaleMode::Twips);
+    canvas.setFontName(kFontName);
+    canvas.setFontSize(kTitleSize);
+    auto centred = [&canvas](const QString& text) {
+        canvas.setCurrentX((canvas.scaleWidth() - canvas.textWidth(text)) / 2);
+        canvas.print(text);
+    };
+    centred(titre.value().titre);
+    centred(titre.value().dateLieu);
+    // Nothing switches italic off again: all that follows is italic, the
+    // titles of the next pages included.
+    canvas.setFontSize(kSubtitleSize);
+    canvas.setItalic(true);
+    centred(QStringLiteral(" "));
+    centred(QString());
+    centred(QString());
+    canvas.setScaleMode(ScaleMode::Millimetres);
+
+    TetePesee(canvas, h);
+    ImpCadrePesee(canvas, walk, h);
+    return canvas.status();
+}
+
+void WeighInList::TetePesee(PageCanvas& canvas, const Headings& h)
+{
+    canvas.setFontSize(kTextSize);
+    canvas.line({10, kHeaderTop}, {130, kHeaderBottom}, LineShape::Box);
+    canvas.line({130, kHeaderTop}, {160, kHeaderBottom}, LineShape::Box);
+    canvas.line({160, kHeaderTop}, {185, kHeaderBottom}, LineShape::Box);
+
+    canvas.setCurrentY(kHeaderLine);
+    canvas.setCurrentX(15);
+    canvas.print(h.weightCategory, PrintEnd::Adjacent);
+    canvas.setCurrentX(132);
+    canvas.print(h.date, PrintEnd::Adjacent);
+    canvas.setCurrentX(162);
+    canvas.print(QLatin1Char(' ') + h.number);
+    canvas.setCurrentY(canvas.currentY() + kHeaderGap);
+    canvas.setCurrentX(15);
+    canvas.print(h.categorieDePoids);
+    canvas.setCurrentX(135);
+    canvas.print(request_.datePrinted, PrintEnd::Adjacent);
+    canvas.setCurrentX(170);
+    // A number prints with its sign position before it and a blank after it.
+    canvas.print(platform::vb::Str(canvas.pageCount()) + QLatin1Char(' '));
+
+    const int chosen = int(std::trunc(platform::vb::Val(request_.numPoids)));
+    for (int entry = 1; entry <= kStripEntries; ++entry) {
+        const QString text =
+            entry <= WeighInRequest::kStripCaptions ? request_.weightCaptions[entry - 1] + kKg : QString();
+        canvas.setCurrentX(entry <= kStripFirstColumn ? kStripLeft : kStripRight);
+        if (entry == 1 || entry == kStripFirstColumn + 1)
+            canvas.setCurrentY(kHeaderLine);
+        if (entry == chosen) {
+            const QPointF at(canvas.currentX(), canvas.currentY());
+            const QString framed = QStringLiteral("  ") + text + QStringLiteral("      ");
+            canvas.lineRelative({at.x() - 1, at.y()}, {canvas.textWidth(framed), canvas.textHeight()},
+                                LineShape::Box);
+            canvas.setCurrentX(at.x());
+            canvas.setCurrentY(at.y());
+        }
+        canvas.print(kStripBullet + QLatin1Char(' ') + text);
+    }
+}
+
+void WeighInList::ImpCadrePesee(PageCanvas& canvas, Walk& walk, const Headings& h)
+{
+    for (std::size_t i = 0; i + 1 < kEdges.size(); ++i)
+        canvas.line({kEdges[i], kHeadsTop}, {kEdges[i + 1], kHeadsBottom}, LineShape::Box);
+
+    auto at = [&canvas](double x, double y, const QString& text, PrintEnd end = PrintEnd::Adjacent) {
+        canvas.setCurrentX(x);
+        canvas.setCurrentY(y);
+        canvas.print(text, end);
+    };
+    at(6, 76, h.numberEn);
+    at(21, 76, h.surnameEn);
+    at(45, 76, h.firstNameEn);
+    at(71, 76, h.countryEn);
+    at(111, 76, h.exactWeightEn);
+    at(131, 76, h.signatureEn);
+    at(179, 76, h.remarksEn, PrintEnd::NewLine);
+    at(6, 81, h.numero);
+    at(21, 81, h.nomFr);
+    at(45, 81, h.prenom);
+    at(71, 81, h.pays);
+    at(111, 81, h.poidsExact);
+    at(131, 81, h.signatureFr + QStringLiteral(" *"));
+
+    walk.rowTop = kHeadsTop;
+    walk.offset = kFirstRowOffset;
+    ImpLignesPesee(canvas, walk);
+    ImpPiedPesee(canvas, walk, h);
+}
+
+void WeighInList::ImpLignesPesee(PageCanvas& canvas, Walk& walk)
+{
+    for (int k = 1; k <= kRowsPerPage; ++k) {
+        walk.rowTop += kRowHeight + walk.offset;
+        walk.offset = 0;
+        for (std::size_t i = 0; i + 1 < kEdges.size(); ++i)
+            canvas.line({kEdges[i], walk.rowTop}, {kEdges[i + 1], walk.rowTop + kRowHeight}, LineShape::Box);
+        if (walk.atEnd())
+            continue;
+        // Rows of other classes are passed over, those without a class too.
+        while (!walk.atEnd() && !sameText(walk.rows[walk.current].pds, request_.numPoids))
+            ++walk.current;
+        if (walk.atEnd())
+            continue;
+        const WeighInRow& row = walk.rows[walk.current];
+        if (!sameText(row.xtype, QString::fromLatin1(cat::kAbsent))) {
+            ++walk.runningNumber;
+            canvas.setCurrentY(walk.rowTop + 2);
+            canvas.setCurrentX(6);
+            canvas.print(platform::vb::Str(walk.runningNumber), PrintEnd::Adjacent);
+            canvas.setCurrentX(21);
+            canvas.print(row.nom, PrintEnd::Adjacent);
+            canvas.setCurrentX(71);
+            canvas.print(row.club, PrintEnd::Adjacent);
+        }
+        ++walk.current;
+    }
+}
+
+void WeighInList::ImpPiedPesee(PageCanvas& canvas, const Walk& walk, const Headings& h)
+{
+    // The signature boxes follow where the rows left the print position: 2
+    // below the top of the sixteenth row when it holds a competitor, the
+    // table's bottom when not; higher on the last page.
+    double reference = std::round(canvas.currentY() + kRowHeight);
+    if (walk.atEnd())
+        reference -= kLastPageRise;
+
+    canvas.setCurrentY(kOfficialsTop);
+    canvas.setCurrentX(kOfficialsLeft);
+    canvas.print(h.officials);
+    canvas.setCurrentX(kOfficialsLeft);
+    canvas.print(h.responsables, PrintEnd::Adjacent);
+
+    for (int b = 0; b < kSignatureBoxes; ++b) {
+        const double top = reference + b * kSignatureHeight;
+        canvas.line({kSignatureLeft, top}, {kSignatureRight, top + kSignatureHeight}, LineShape::Box);
+        canvas.setCurrentX(kSignatureTextLeft);
+        canvas.setCurrentY(top + kSignatureTextDown);
+        canvas.print(h.signature);
+    }
+    canvas.setFontSize(kNoticeSize);
+    canvas.setCurrentY(canvas.currentY() + kNoticeGap);
+    canvas.setCurrentX(0);
+    canvas.print(h.noticeEn);
+    canvas.print(h.noticeFr);
+}
+
+}  // namespace imprevo

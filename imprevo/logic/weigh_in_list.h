@@ -1,0 +1,85 @@
+#pragma once
+// The printed weigh-in list of one weight class: the competitors of that
+// class in a category file, in club order, sixteen to a page, with empty
+// columns for the exact weight, the signature and remarks, and a footer with
+// the officials' signature boxes and two notices. The first list takes every
+// competitor of the class; the second only those selected (GROUPE "S").
+//
+// The page is drawn on a page canvas in millimetres from the top-left corner
+// of the printable area. A competitor marked absent (XTYPE "R") keeps an
+// empty, unnumbered row. Headings come from the text table (form keys
+// "tetepesee", "impcadrepesee", "imppiedpesee").
+//
+// A list object prints one document; the category file and its title file are
+// read within print(). One UI thread.
+
+#include "common/caption_texts.h"
+#include "platform/print/page_canvas.h"
+#include "platform/result.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace imprevo {
+
+struct WeighInRow {
+    QString pds;
+    QString nom;
+    QString club;
+    QString xtype;
+    QString groupe;
+};
+
+enum class WeighInKind {
+    All,       // pesee: every row of the weight class
+    Selected,  // judogi: the rows of the weight class with GROUPE "S"
+};
+
+// The rows of the category file at `path` that a list walks, sorted by CLUB
+// (without regard to case, file order among equals); for Selected only those
+// of weight class `numPoids` with GROUPE "S". Error: the file is missing, is
+// not a dBASE table, or lacks a field of a category file that the list binds.
+platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, WeighInKind kind,
+                                                      const QString& numPoids);
+
+struct WeighInRequest {
+    static constexpr int kStripCaptions = 8;
+
+    QString categoryFile;  // full path of the category file
+    WeighInKind kind = WeighInKind::All;
+    QString numPoids;      // the weight class, "1" to "10"
+    // The captions of the weight menu's first eight items as they stand.
+    std::array<QString, kStripCaptions> weightCaptions;
+    QString datePrinted;   // the main window's date box
+};
+
+class WeighInList {
+public:
+    // `texts` must outlive the list.
+    WeighInList(common::CaptionTexts& texts, WeighInRequest request);
+
+    // Prints the list on `canvas` and ends the document. Returns the number
+    // of pages printed; 0 when the file holds no row of the class, and then
+    // nothing is drawn. Error: the category file cannot be read (see OuvreFichierPesee),
+    // its title file is missing or shorter than two lines, or the printer
+    // failed; the document is then left unfinished and the caller drops it.
+    platform::Result<int> print(platform::PageCanvas& canvas);
+
+private:
+    struct Headings;
+    struct Walk;
+
+    platform::Status printPage(platform::PageCanvas& canvas, Walk& walk, const Headings& h,
+                               const QString& titlePath);
+    void TetePesee(platform::PageCanvas& canvas, const Headings& h);
+    void ImpCadrePesee(platform::PageCanvas& canvas, Walk& walk, const Headings& h);
+    void ImpLignesPesee(platform::PageCanvas& canvas, Walk& walk);
+    void ImpPiedPesee(platform::PageCanvas& canvas, const Walk& walk, const Headings& h);
+
+    common::CaptionTexts& texts_;
+    WeighInRequest request_;
+};
+
+}  // namespace imprevo

@@ -1,0 +1,66 @@
+#pragma once
+// The weight menu of the main window (XPDS(1) .. XPDS(10)) and the one place
+// where Imprevo turns a sex letter, an age letter and a weight position into
+// a weight label, read from catpoids.dbf of the system folder.
+//
+// The letters and the position come from one text (gFichierCategorie): the
+// sex and age letters are the first two of its last eight characters (of the
+// whole text when shorter), so that a category file path ending in MSEN.DBF
+// gives M and S; the weight position is its third character, so that a draw
+// code MS1, alone or as MS1x.txt, names the first weight class of M and S.
+//
+// Plain values and functions; catpoids.dbf is opened and closed within each
+// call. One UI thread.
+
+#include "platform/result.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace imprevo {
+
+struct WeightMenu {
+    static constexpr int kItems = 10;
+    // Caption of the items before any category file is chosen.
+    static constexpr char kDesignCaption[] = "X";
+
+    struct Item {
+        QString caption = QString::fromLatin1(kDesignCaption);
+        bool visible = true;
+        bool enabled = true;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    // items[i] is XPDS(i + 1).
+    std::array<Item, kItems> items;
+};
+
+struct CategoryKey {
+    QString sexe;  // upper-cased; empty when the text is too short
+    QString age;
+    QChar position;  // the third character of the whole text; null when none
+
+    // The key `text` (a category file path, or a draw code) names.
+    static CategoryKey of(const QString& text);
+};
+
+// Charge_Categories: rewrites `menu` with the weight classes of the sex and
+// age that `gFichierCategorie` names, in code order: item i gets the label of
+// class i, enabled and shown; the items after the last class are hidden and
+// their captions emptied. Sets `gCategorie` to the label of the class whose
+// position the text's third character names, and leaves it as it was when
+// that names none. Error, after filling what it could: catpoids.dbf missing
+// or unreadable (no item filled), no class for the two letters, or more
+// classes than the menu holds (the first ten filled).
+platform::Status Charge_Categories(const QString& gFichierCategorie, const QString& systemFolder,
+                                   WeightMenu& menu, QString& gCategorie);
+
+// The label of the weight class a draw code such as MS1 (or MS1x.txt) names,
+// without touching any menu; nothing when its position names no class.
+// Error: catpoids.dbf missing or unreadable.
+platform::Result<std::optional<QString>> libellePoids(const QString& codeTirage, const QString& systemFolder);
+
+}  // namespace imprevo

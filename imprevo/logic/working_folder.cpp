@@ -1,0 +1,28 @@
+#include "imprevo/logic/working_folder.h"
+
+#include "platform/folder_lookup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace imprevo {
+
+WorkingFolder::WorkingFolder(QString folder)
+{
+    moveTo(folder);
+}
+
+void WorkingFolder::moveTo(const QString& folder)
+{
+    path_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+platform::Result<QString> WorkingFolder::file(const QString& name) const
+{
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("\"%1\" is not a file name of the working folder").arg(name));
+    return platform::pathInFolder(path_, name);
+}
+
+}  // namespace imprevo

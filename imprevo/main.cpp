@@ -1,0 +1,35 @@
+// Imprevo: weigh-in lists, fight orders and results of a judo competition.
+#include "imprevo/logic/imprevo_settings_format.h"
+#include "imprevo/windows/frm_doc.h"
+#include "imprevo/windows/frm_principale.h"
+#include "platform/program_launcher.h"
+#include "platform/registry_settings.h"
+#include "platform/system_clock.h"
+#include "platform/system_folder.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Imprevo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Imprevo"));
+
+    platform::RegistrySettings store(
+        platform::RegistrySettings::userFile(QString::fromLatin1(imprevo::settings_format::kApplication)));
+    // Files named without a folder are found in the folder the program was
+    // started in, until a file is chosen elsewhere.
+    imprevo::WorkingFolder folder(QDir::currentPath());
+    imprevo::FrmDOC chooser(folder);
+    platform::DetachedProgramLauncher launcher;
+    platform::SystemClock clock;
+
+    imprevo::FrmPrincipale window(
+        {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}});
+    chooser.setParent(&window);
+    QObject::connect(&window, &imprevo::FrmPrincipale::programEnded, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// FrmDOC: the shared file dialog of Imprevo, shown by every file choice
+// (category file, draw file, fight-order file) through the one modal-window
+// seam. Patterns match file names without regard to case, as Windows did:
+// "M*.dbf" lists MSEN.DBF.
+//
+// Owns nothing but the parent pointer; the working folder must outlive it.
+// One UI thread.
+
+#include "imprevo/logic/shared_file_chooser.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace imprevo {
+
+class FrmDOC final : public SharedFileChooser {
+public:
+    FrmDOC(WorkingFolder& folder, QWidget* parent = nullptr);
+
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    // The dialog's name filter for `filter`: its description as shown, and
+    // its pattern spelled to match in any letter case.
+    static QString nameFilter(const FileFilter& filter);
+
+protected:
+    std::optional<QString> ask(const FileFilter& filter, const QString& startFolder,
+                               const QString& lastFile) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace imprevo

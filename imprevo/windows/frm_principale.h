@@ -1,0 +1,225 @@
+#pragma once
+// FrmPrincipale: Imprevo's main window, open for the whole run. It holds the
+// competition layout (categories per mat with their first fight numbers, the
+// phase to write, the order of the categories on the two days, title and
+// place) and the print options, keeps them between runs in the store
+// "sort_kav", and starts every feature from its menus and buttons: the choice
+// of a category file and a weight class, the weigh-in lists, the printer
+// set-up, the viewing of a fight-order file, the system panel.
+//
+// The fight orders and the results hang on this window through hooks: until
+// a hook is set, the controls that start it (the mat buttons and the
+// double-click on a mat, Edition, the hidden Prepare and repechage entries,
+// Résultats) stay disabled or do nothing. They read the window through
+// boxes(), state(), chooser() and workingFolder().
+//
+// Owns its widgets, its state and its printer; the services it is given must
+// outlive it. One UI thread.
+
+#include "imprevo/logic/imprevo_settings.h"
+#include "imprevo/logic/imprevo_state.h"
+#include "imprevo/logic/imprevo_texts.h"
+#include "imprevo/logic/main_window_boxes.h"
+#include "imprevo/logic/shared_file_chooser.h"
+#include "imprevo/logic/weigh_in_list.h"
+#include "imprevo/logic/weight_menu.h"
+#include "platform/clock.h"
+#include "platform/program_launcher.h"
+#include "platform/registry_settings.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace imprevo {
+
+class FrmPrincipale : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Services {
+        platform::SettingsStore& store;
+        SharedFileChooser& chooser;
+        platform::ProgramLauncher& launcher;
+        const platform::Clock& clock;
+        // The system folder used while the settings name none.
+        QString defaultSystemFolder;
+        // Whether a printer is set up; empty asks the system. Without one,
+        // lists are written as PDF files into the working folder.
+        std::function<bool()> printersAvailable;
+    };
+
+    // Runs the start-up (Form_Load) before returning.
+    explicit FrmPrincipale(Services services, QWidget* parent = nullptr);
+    ~FrmPrincipale() override;
+
+    // What the boxes and options hold now.
+    MainWindowBoxes boxes() const;
+    ImprevoState& state() { return state_; }
+    const ImprevoState& state() const { return state_; }
+    SharedFileChooser& chooser() { return services_.chooser; }
+    WorkingFolder& workingFolder() { return services_.chooser.workingFolder(); }
+    // The texts in the language in use, for a window or a printed document.
+    ImprevoTexts texts() const;
+    // The printer the set-up dialog configures; null when none is set up.
+    QPrinter* printer() const { return printer_.get(); }
+    const WeightMenu& weightMenu() const { return weightMenu_; }
+
+    // Hooks of the fight orders and the results; each enables what starts it.
+    void setMatDispatch(std::function<void(int mat)> dispatch);   // Frame2, Command
+    void setFightOrderSheet(std::function<void()> print);          // edition
+    void setRepechageFile(std::function<void()> write);            // rep
+    void setRepechageOrder(std::function<void()> write);           // J1
+    void setFinalBlock(std::function<void()> prepare);             // J2, PL31, PL11, PL12, PL32
+    void setResults(std::function<void()> show);                   // resul
+
+Q_SIGNALS:
+    // The program ends: the window was closed, or Fin was chosen.
+    void programEnded();
+
+public Q_SLOTS:
+    void Form_Load();
+    void mas_Click();
+    void fem_Click();
+    void pds_Click();
+    void XPDS_Click(int index);
+    void pesee_Click();
+    void judogi_Click();
+    void voir_Click();
+    void imprime_Click();
+    void Cat_tapis_Click();
+    void Ordrecat_Click();
+    void fich_modif_Click();
+    void fin_Click();
+    void Image4_Click(int index);
+    void Frame2_DblClick(int index);
+    void Command_Click(int index);
+    void Label10_DblClick();
+    void Check3_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    QWidget* buildPrintOptions();
+    QWidget* buildDayOrder();
+    QWidget* buildMats();
+    QWidget* buildSystemPanel();
+    void setTabOrder();
+
+    void Charge_Langue();
+    void translateCaptions(ImprevoTexts& texts);
+    void applySettings(const ImprevoSettings& settings);
+    ImprevoSettings settings() const;
+    void Sauve_Parametres();
+    void setMatFramesEnlarged(bool enlarged);
+    void chooseCategoryFile(const FileFilter& filter);
+    void applyWeightMenu();
+    void printWeighInList(WeighInKind kind);
+    void runFinalBlock(int phase, const QString& jour);
+    bool printersAvailable() const;
+    void tell(const QString& text, bool problem);
+    QString message(int id, const char* frenchDefault);
+
+    Services services_;
+    ImprevoState state_;
+    WeightMenu weightMenu_;
+    std::unique_ptr<QPrinter> printer_;
+    bool ending_ = false;
+    bool matFramesEnlarged_ = false;
+
+    std::function<void(int)> matDispatch_;
+    std::function<void()> fightOrderSheet_;
+    std::function<void()> repechageFile_;
+    std::function<void()> repechageOrder_;
+    std::function<void()> finalBlock_;
+    std::function<void()> results_;
+
+    // Menus.
+    QMenu* sx_ = nullptr;
+    QAction* mas_ = nullptr;
+    QAction* fem_ = nullptr;
+    QMenu* pds_ = nullptr;
+    std::array<QAction*, WeightMenu::kItems> xpds_{};
+    QAction* pesee_ = nullptr;
+    QAction* judogi_ = nullptr;
+    QMenu* combat_ = nullptr;
+    QMenu* prepare_ = nullptr;
+    QAction* j1_ = nullptr;
+    QAction* j2_ = nullptr;
+    QMenu* j3_ = nullptr;
+    QAction* pl31_ = nullptr;
+    QAction* pl11_ = nullptr;
+    QMenu* j4_ = nullptr;
+    QAction* pl12_ = nullptr;
+    QAction* pl32_ = nullptr;
+    QAction* rep_ = nullptr;
+    QAction* edition_ = nullptr;
+    QAction* voir_ = nullptr;
+    QAction* imprime_ = nullptr;
+    QAction* resul_ = nullptr;
+    QAction* catTapis_ = nullptr;
+    QAction* ordrecat_ = nullptr;
+    QMenu* fichSystem_ = nullptr;
+    QAction* fichModif_ = nullptr;
+    QAction* fin_ = nullptr;
+
+    // Controls.
+    QStackedWidget* upper_ = nullptr;
+    std::array<QGroupBox*, MainWindowBoxes::kTapis> frame2_{};
+    std::array<QLineEdit*, ImprevoSettings::kCasesTapis> text6_{};
+    std::array<QLineEdit*, MainWindowBoxes::kTapis> text7_{};
+    std::array<QPushButton*, MainWindowBoxes::kTapis> command_{};
+    QGroupBox* frame4_ = nullptr;
+    std::array<QRadioButton*, 7> option1_{};
+    QButtonGroup* phases_ = nullptr;
+    std::array<QToolButton*, 2> image4_{};
+    QGroupBox* frame3_ = nullptr;
+    std::array<QLabel*, 2> label8_{};
+    std::array<QLineEdit*, 2 * ImprevoSettings::kCasesJour> text1_{};
+    std::array<QLineEdit*, 2> text5_{};
+    std::array<QLabel*, 2> label9_{};
+    QGroupBox* frame1_ = nullptr;
+    QLineEdit* textdate_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* textcbt_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QLabel* label7_ = nullptr;
+    QToolButton* image1_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    QLabel* label10_ = nullptr;
+    QLineEdit* text8_ = nullptr;
+    QLabel* label11_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QLabel* panelProblem_ = nullptr;
+};
+
+}  // namespace imprevo

@@ -1,0 +1,423 @@
+#include "imprevo/windows/frm_principale.h"
+
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/imprevo/imprevo_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using imprevo::FrmPrincipale;
+using imprevo_test::FakeLauncher;
+using imprevo_test::ImprevoFolders;
+using imprevo_test::RecordingStore;
+using imprevo_test::ScriptedChooser;
+using platform::MessageAnswer;
+
+class FrmPrincipaleTest : public ::testing::Test {
+protected:
+    FrmPrincipaleTest() : folder(folders.competition()), chooser(folder) {}
+
+    // A store as a previous run left it: French, the default system folder.
+    void storeLanguage(const char* langue) { store.setValue("FICHIER", "Langue", QString::fromLatin1(langue)); }
+
+    std::unique_ptr<FrmPrincipale> open()
+    {
+        store.writes.clear();
+        return std::make_unique<FrmPrincipale>(
+            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }});
+    }
+
+    template <class T>
+    static T* child(QWidget& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QAction* action(QWidget& window, const char* name) { return child<QAction>(window, name); }
+    static QString menuTitle(QWidget& window, const char* name) { return child<QMenu>(window, name)->title(); }
+    static bool panelOpen(QWidget& window)
+    {
+        return child<QStackedWidget>(window, "upper")->currentWidget()->objectName() == QStringLiteral("Frame5");
+    }
+
+    static void doubleClick(QWidget* target)
+    {
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    QString stored(const char* section, const char* key) const
+    {
+        return store.value(QString::fromLatin1(section), QString::fromLatin1(key));
+    }
+
+    ImprevoFolders folders;
+    imprevo::WorkingFolder folder;
+    ScriptedChooser chooser;
+    RecordingStore store;
+    FakeLauncher launcher;
+    platform::ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(9, 30))};
+    platform::ScriptedDialogs dialogs;
+};
+
+TEST_F(FrmPrincipaleTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
+{
+    const struct {
+        const char* langue;
+        const char* fichier;
+        const char* masculin;
+        const char* tapis;
+        const char* option3;
+        const char* samedi;
+    } cases[] = {
+        {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi"},
+        {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.langue);
+        storeLanguage(c.langue);
+        auto window = open();
+        EXPECT_FALSE(panelOpen(*window));
+        EXPECT_EQ(menuTitle(*window, "sx"), QString::fromUtf8(c.fichier));
+        EXPECT_EQ(action(*window, "mas")->text(), QString::fromUtf8(c.masculin));
+        EXPECT_EQ(child<QGroupBox>(*window, "Frame2_0")->title(), QString::fromUtf8(c.tapis));
+        EXPECT_EQ(child<QRadioButton>(*window, "Option1_3")->text(), QString::fromUtf8(c.option3));
+        EXPECT_EQ(child<QLabel>(*window, "Label8_0")->text(), QString::fromUtf8(c.samedi));
+        // A text the table lacked was added in French, shown in both languages.
+        EXPECT_EQ(action(*window, "Cat_tapis")->text(), QStringLiteral("Cat Tapis"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1"));
+        EXPECT_EQ(window->state().gColLangue, QString::fromLatin1(c.langue).toInt());
+        window->close();
+    }
+}
+
+TEST_F(FrmPrincipaleTest, TextsThreeAndFourSwitchTheSystemMenu)
+{
+    const struct {
+        const char* trois;
+        const char* quatre;
+        bool systeme;
+        bool modifier;
+    } cases[] = {{"0", "1", false, true}, {"-1", "0", true, false}, {"True", "Oui", true, true}, {"abc", "2", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trois);
+        folders.replaceLangue({{"LANGUE", "LANGUE", 0, "Français", "French"},
+                               {"IMPREVO", "frmprincipale", 3, c.trois, nullptr},
+                               {"IMPREVO", "frmprincipale", 4, c.quatre, nullptr}});
+        storeLanguage("3");
+        auto window = open();
+        EXPECT_EQ(child<QMenu>(*window, "fich_system")->isEnabled(), c.systeme);
+        EXPECT_EQ(action(*window, "fich_modif")->isEnabled(), c.modifier);
+        window->close();
+    }
+}
+
+TEST_F(FrmPrincipaleTest, WithoutTheTextDatabaseDesignCaptionsShowAndThePanelOpens)
+{
+    ASSERT_TRUE(QFile::remove(folders.basemul()));
+    storeLanguage("4");
+    auto window = open();
+    EXPECT_TRUE(panelOpen(*window));
+    EXPECT_TRUE(action(*window, "fich_modif")->isChecked());
+    EXPECT_TRUE(child<QMenu>(*window, "fich_system")->isEnabled());
+    EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("Fichier"));
+    EXPECT_EQ(child<QGroupBox>(*window, "Frame2_3")->title(), QStringLiteral("Tapis 4"));
+    EXPECT_EQ(child<QRadioButton>(*window, "Option1_5")->text(), QStringLiteral("F.Tabl/Rep"));
+    EXPECT_TRUE(child<QLabel>(*window, "panelProblem")->text().contains(QStringLiteral("BASEMUL.mdb")));
+}
+
+TEST_F(FrmPrincipaleTest, AFirstStartShowsEmptyBoxesAndThePanelWhoseClosingStoresTwo)
+{
+    auto window = open();
+    EXPECT_TRUE(panelOpen(*window));
+    EXPECT_EQ(child<QLineEdit>(*window, "Text1_0")->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(*window, "Text4")->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(*window, "Text6_31")->text(), QString());
+    EXPECT_FALSE(child<QCheckBox>(*window, "Check1")->isChecked());
+    EXPECT_TRUE(child<QLabel>(*window, "panelProblem")->text().startsWith(QStringLiteral("Choisissez une langue")));
+    auto* list = child<QListWidget>(*window, "List1");
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+
+    child<QPushButton>(*window, "Command1")->click();
+    EXPECT_EQ(stored("FICHIER", "Langue"), QStringLiteral("2"));
+    // Index 2 is no failure: the start-up keeps the panel closed, in French.
+    EXPECT_FALSE(panelOpen(*window));
+    EXPECT_FALSE(action(*window, "fich_modif")->isChecked());
+    EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("Fichier"));
+}
+
+TEST_F(FrmPrincipaleTest, ChoosingALanguageInThePanelTranslatesTheWindow)
+{
+    storeLanguage("3");
+    auto window = open();
+    action(*window, "fich_modif")->trigger();
+    ASSERT_TRUE(panelOpen(*window));
+    child<QListWidget>(*window, "List1")->setCurrentRow(1);
+    action(*window, "fich_modif")->trigger();
+    EXPECT_FALSE(panelOpen(*window));
+    EXPECT_EQ(stored("FICHIER", "Langue"), QStringLiteral("4"));
+    EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("File"));
+    EXPECT_EQ(child<QListWidget>(*window, "List1")->currentRow(), 1);
+}
+
+TEST_F(FrmPrincipaleTest, TheSystemFolderIsEditedOnlyAfterADoubleClickOnItsLabel)
+{
+    storeLanguage("3");
+    auto window = open();
+    action(*window, "fich_modif")->trigger();
+    auto* text8 = child<QLineEdit>(*window, "Text8");
+    EXPECT_FALSE(text8->isEnabled());
+    doubleClick(child<QLabel>(*window, "Label10"));
+    EXPECT_TRUE(text8->isEnabled());
+    text8->setText(folders.system());
+    action(*window, "fich_modif")->trigger();
+    EXPECT_EQ(stored("FICHIER", "System"), folders.system());
+    EXPECT_EQ(window->state().systemFolderPath(), folders.system());
+}
+
+TEST_F(FrmPrincipaleTest, ArrowsEnlargeAndShrinkTheMatFrames)
+{
+    storeLanguage("3");
+    auto window = open();
+    auto shown = [&](const char* name) { return !child<QWidget>(*window, name)->isHidden(); };
+    EXPECT_TRUE(shown("Text6_2"));
+    EXPECT_FALSE(shown("Text6_3"));
+    EXPECT_FALSE(shown("Image4_0"));
+    EXPECT_TRUE(shown("Image4_1"));
+
+    child<QToolButton>(*window, "Image4_1")->click();
+    EXPECT_TRUE(shown("Text6_7"));
+    EXPECT_TRUE(shown("Text6_31"));
+    EXPECT_TRUE(shown("Image4_0"));
+    EXPECT_FALSE(shown("Image4_1"));
+
+    // Hidden and shown again, the frames keep their size and both arrows show.
+    action(*window, "Cat_tapis")->trigger();
+    for (const char* hidden : {"Frame2_0", "Frame2_3", "Frame4", "Image4_0", "Image4_1"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("Text7_0"));
+    EXPECT_TRUE(shown("Command_3"));
+    action(*window, "Cat_tapis")->trigger();
+    for (const char* again : {"Frame2_0", "Frame2_3", "Frame4", "Image4_0", "Image4_1", "Text6_7"})
+        EXPECT_TRUE(shown(again)) << again;
+
+    child<QToolButton>(*window, "Image4_0")->click();
+    EXPECT_FALSE(shown("Text6_7"));
+    EXPECT_FALSE(shown("Image4_0"));
+
+    action(*window, "Ordrecat")->trigger();
+    EXPECT_FALSE(shown("Frame3"));
+    action(*window, "Ordrecat")->trigger();
+    EXPECT_TRUE(shown("Frame3"));
+}
+
+TEST_F(FrmPrincipaleTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
+{
+    storeLanguage("3");
+    store.setValue("Tapis", "T5", "MS1");
+    store.setValue("Judogi", "Couleur", " 1");
+    auto window = open();
+    EXPECT_EQ(child<QLineEdit>(*window, "Text6_5")->text(), QStringLiteral("MS1"));
+    EXPECT_TRUE(child<QCheckBox>(*window, "Check1")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(*window, "Textdate")->text(),
+              QLocale().toString(QDate(2025, 3, 14), QStringLiteral("dd MMM yyyy")));
+
+    child<QLineEdit>(*window, "Text6_5")->setText(QStringLiteral("MS3A"));
+    child<QLineEdit>(*window, "Text1_9")->setText(QStringLiteral("FJ2"));
+    child<QLineEdit>(*window, "Text5_0")->setText(QStringLiteral("Open, \"Ville\""));
+    child<QCheckBox>(*window, "Check1")->setChecked(false);
+    QSignalSpy ended(window.get(), &FrmPrincipale::programEnded);
+    action(*window, "fin")->trigger();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(stored("Tapis", "T5"), QStringLiteral("MS3A"));
+    EXPECT_EQ(stored("Dimanche", "c2"), QStringLiteral("FJ2"));
+    EXPECT_EQ(stored("Titre", "Nom"), QStringLiteral("Open, \"Ville\""));
+    EXPECT_EQ(stored("Judogi", "Couleur"), QStringLiteral(" 0"));
+    EXPECT_EQ(store.syncs, 1);
+}
+
+TEST_F(FrmPrincipaleTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheProgramStillEnds)
+{
+    storeLanguage("3");
+    auto window = open();
+    store.failSync = true;
+    dialogs.answerMessage(MessageAnswer::Ok);
+    QSignalSpy ended(window.get(), &FrmPrincipale::programEnded);
+    window->close();
+    EXPECT_EQ(ended.count(), 1);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("sort_kav.ini")));
+}
+
+TEST_F(FrmPrincipaleTest, ChoosingACategoryFileFillsTheWeightMenuAndACancelKeepsIt)
+{
+    storeLanguage("3");
+    auto window = open();
+    const QString msen = QDir(folders.competition()).filePath(QStringLiteral("MSEN.DBF"));
+    test_category::writeCategory(msen, {});
+    chooser.answer(msen);
+    action(*window, "mas")->trigger();
+    ASSERT_EQ(chooser.asked().size(), 1);
+    EXPECT_EQ(chooser.asked()[0], (imprevo::FileFilter{QStringLiteral("Fichier (M*.dbf)"), QStringLiteral("m*.dbf")}));
+    EXPECT_EQ(window->state().gFichierCategorie, msen);
+    EXPECT_EQ(action(*window, "XPDS_1")->text(), QStringLiteral("-60"));
+    EXPECT_TRUE(action(*window, "XPDS_7")->isVisible());
+    EXPECT_TRUE(action(*window, "XPDS_7")->isEnabled());
+    EXPECT_FALSE(action(*window, "XPDS_8")->isVisible());
+    EXPECT_FALSE(action(*window, "XPDS_10")->isVisible());
+
+    chooser.answer(std::nullopt);
+    action(*window, "fem")->trigger();
+    EXPECT_EQ(chooser.asked()[1].description, QStringLiteral("Fichier (F*.dbf)"));
+    EXPECT_EQ(window->state().gFichierCategorie, msen);
+    EXPECT_EQ(chooser.fileName(), msen);
+    EXPECT_EQ(action(*window, "XPDS_1")->text(), QStringLiteral("-60"));
+
+    action(*window, "XPDS_3")->trigger();
+    EXPECT_EQ(window->state().NumPoids, QStringLiteral("3"));
+    EXPECT_FALSE(action(*window, "pesee")->isEnabled());
+    QMetaObject::invokeMethod(child<QMenu>(*window, "pds"), "aboutToShow");
+    EXPECT_TRUE(action(*window, "pesee")->isEnabled());
+    EXPECT_FALSE(action(*window, "judogi")->isVisible());
+}
+
+TEST_F(FrmPrincipaleTest, AWeightTableThatCannotBeReadGivesOneMessage)
+{
+    storeLanguage("3");
+    auto window = open();
+    ASSERT_TRUE(QFile::remove(folders.system() + QStringLiteral("catpoids.dbf")));
+    chooser.answer(QDir(folders.competition()).filePath(QStringLiteral("FSEN.DBF")));
+    dialogs.answerMessage(MessageAnswer::Ok);
+    action(*window, "fem")->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("catpoids.dbf")));
+    EXPECT_FALSE(action(*window, "XPDS_1")->isVisible());
+}
+
+TEST_F(FrmPrincipaleTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFolder)
+{
+    storeLanguage("3");
+    auto window = open();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    window->pesee_Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("fichier de catégorie")));
+
+    const QString elsewhere = folders.path(QStringLiteral("day one"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString msen = QDir(elsewhere).filePath(QStringLiteral("MSEN.DBF"));
+    test_category::writeCategory(msen, {{{"PDS", "2"}, {"NOM", "DURAND Paul"}, {"CLUB", "Nord"}, {"XTYPE", "Q"}}});
+    test_files::write(QDir(elsewhere).filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
+    chooser.answer(msen);
+    action(*window, "mas")->trigger();
+    action(*window, "XPDS_2")->trigger();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    window->pesee_Click();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    const QString pdf = QDir(elsewhere).filePath(QStringLiteral("Pesee MSEN 2.pdf"));
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(QDir::toNativeSeparators(pdf))) << dialogs.messages()[1].text.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    // A class without competitors says so and leaves no file.
+    action(*window, "XPDS_4")->trigger();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    window->pesee_Click();
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    EXPECT_TRUE(dialogs.messages()[2].text.contains(QDir::toNativeSeparators(msen)));
+    EXPECT_FALSE(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Pesee MSEN 4.pdf"))));
+}
+
+TEST_F(FrmPrincipaleTest, ViewingAFightOrderFileStartsTheEditorWithTheWholePath)
+{
+    storeLanguage("3");
+    auto window = open();
+    const QString file = QDir(folders.competition()).filePath(QStringLiteral("Tapis 1E.txt"));
+    test_files::write(file, "x\r\n");
+
+    chooser.answer(std::nullopt);
+    action(*window, "voir")->trigger();
+    EXPECT_TRUE(launcher.starts.isEmpty());
+
+    chooser.answer(file);
+    action(*window, "voir")->trigger();
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_EQ(launcher.starts[0].program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(launcher.starts[0].arguments, QStringList{file});
+    EXPECT_EQ(chooser.asked().last(), (imprevo::FileFilter{QStringLiteral("Tirage (*.txt)"), QStringLiteral("*.txt")}));
+
+    launcher.fail = true;
+    chooser.answer(file);
+    dialogs.answerMessage(MessageAnswer::Ok);
+    action(*window, "voir")->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QDir::toNativeSeparators(file)));
+}
+
+TEST_F(FrmPrincipaleTest, FeaturesOfLaterWindowsStayDisabledUntilTheyHangOnTheWindow)
+{
+    storeLanguage("3");
+    auto window = open();
+    for (const char* name : {"edition", "resul", "rep", "J1", "J2", "PL31"})
+        EXPECT_FALSE(action(*window, name)->isEnabled()) << name;
+    EXPECT_FALSE(child<QPushButton>(*window, "Command_2")->isEnabled());
+    doubleClick(child<QGroupBox>(*window, "Frame2_2"));
+
+    QList<int> dispatched;
+    window->setMatDispatch([&](int mat) { dispatched.append(mat); });
+    int sheets = 0;
+    window->setFightOrderSheet([&] { ++sheets; });
+    QList<std::pair<int, QString>> blocks;
+    window->setFinalBlock([&] { blocks.append({window->state().gPhase, window->state().gJour}); });
+    EXPECT_TRUE(child<QPushButton>(*window, "Command_2")->isEnabled());
+    child<QPushButton>(*window, "Command_2")->click();
+    doubleClick(child<QGroupBox>(*window, "Frame2_2"));
+    EXPECT_EQ(dispatched, (QList<int>{2, 2}));
+    action(*window, "edition")->trigger();
+    EXPECT_EQ(sheets, 1);
+    action(*window, "PL32")->trigger();
+    action(*window, "PL11")->trigger();
+    EXPECT_EQ(blocks, (QList<std::pair<int, QString>>{{3, QStringLiteral("D")}, {4, QStringLiteral("S")}}));
+    EXPECT_FALSE(action(*window, "PL32")->isVisible());
+}
+
+TEST_F(FrmPrincipaleTest, BoxesAndOptionsReachTheLaterFeatures)
+{
+    storeLanguage("3");
+    store.setValue("samedi", "c1", "MS1");
+    auto window = open();
+    child<QLineEdit>(*window, "Text7_1")->setText(QStringLiteral("40"));
+    child<QRadioButton>(*window, "Option1_6")->setChecked(true);
+    child<QCheckBox>(*window, "Check2")->setChecked(true);
+    child<QCheckBox>(*window, "Check3")->click();
+    const imprevo::MainWindowBoxes b = window->boxes();
+    EXPECT_EQ(b.jours[0], QStringLiteral("MS1"));
+    EXPECT_EQ(b.premierNumero[1], QStringLiteral("40"));
+    EXPECT_EQ(b.nomTapis[0], QStringLiteral("Tapis 1"));
+    EXPECT_EQ(b.phase, imprevo::Phase::Toutes);
+    EXPECT_TRUE(b.combatSurTableau);
+    EXPECT_EQ(b.numeroTapis, QStringLiteral("0"));
+    EXPECT_TRUE(window->state().gMasters);
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+#include "imprevo/logic/weigh_in_list.h"
+
+#include "imprevo/logic/imprevo_texts.h"
+#include "platform/cp1252.h"
+#include "platform/print/pdf_backend.h"
+#include "platform/print/recording_backend.h"
+#include "tests/imprevo/imprevo_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+using imprevo::ImprevoTexts;
+using imprevo::WeighInKind;
+using imprevo::WeighInList;
+using imprevo::WeighInRequest;
+using platform::PageOperation;
+using test_category::CategoryRow;
+
+constexpr double kMmPerTwip = 25.4 / 1440.0;
+
+CategoryRow row(const char* pds, const QByteArray& nom, const char* club, const char* xtype = "Q",
+                const char* groupe = "")
+{
+    return {{"PDS", pds},     {"NOM", nom},       {"CLUB", club}, {"XTYPE", xtype},
+            {"GROUPE", groupe}, {"SEXE", "M"},    {"AGE", "S"},   {"NPOIDS", "-66"}};
+}
+
+// `count` present competitors of class `pds`, each in a club of its own, in
+// reverse club order in the file.
+QList<CategoryRow> competitors(int count, const char* pds = "3", const QByteArray& club = "CLUB ")
+{
+    QList<CategoryRow> rows;
+    for (int i = count; i >= 1; --i)
+        rows.append(row(pds, "NAME " + QByteArray::number(i), QByteArray(club + QByteArray::number(100 + i)).constData()));
+    return rows;
+}
+
+struct Printed {
+    double x;  // millimetres
+    double y;
+    QString text;
+};
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 0.01;
+}
+
+class WeighInListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = folders.competition();
+        writeTitle(folder, "MSEN");
+    }
+
+    static void writeTitle(const QString& in, const char* table)
+    {
+        test_files::write(QDir(in).filePath(QString::fromLatin1(table) + QStringLiteral(".par")),
+                          platform::cp1252::encode(QStringLiteral("Championnat de Ligue\r\n12 mars 2025, Dojo Régional\r\n")));
+    }
+
+    QString writeCategory(const QList<CategoryRow>& rows, const QString& in = {}, const char* name = "MSEN.DBF")
+    {
+        const QString path = QDir(in.isEmpty() ? folder : in).filePath(QString::fromLatin1(name));
+        test_category::writeCategory(path, rows);
+        return path;
+    }
+
+    WeighInRequest request(const QString& path, const char* numPoids, WeighInKind kind = WeighInKind::All)
+    {
+        WeighInRequest r;
+        r.categoryFile = path;
+        r.kind = kind;
+        r.numPoids = QString::fromLatin1(numPoids);
+        for (int i = 0; i < WeighInRequest::kStripCaptions; ++i)
+            r.weightCaptions[i] = QStringLiteral("-%1").arg(60 + i);
+        r.datePrinted = QStringLiteral("12 mars 2025");
+        return r;
+    }
+
+    platform::Result<int> print(const WeighInRequest& r)
+    {
+        ImprevoTexts texts(folders.system(), 3);
+        platform::PageCanvas canvas(backend);
+        WeighInList list(texts, r);
+        return list.print(canvas);
+    }
+
+    QList<Printed> texts(int page) const
+    {
+        QList<Printed> found;
+        for (const PageOperation& op : backend.operations()) {
+            if (op.kind == PageOperation::Kind::Text && op.page == page)
+                found.append({op.from.x() * kMmPerTwip, op.from.y() * kMmPerTwip, op.text});
+        }
+        return found;
+    }
+
+    // The texts printed at x on that page, top to bottom.
+    QStringList column(int page, double x) const
+    {
+        QStringList found;
+        for (const Printed& p : texts(page)) {
+            if (near(p.x, x))
+                found.append(p.text);
+        }
+        return found;
+    }
+
+    std::optional<Printed> at(int page, double x, double y) const
+    {
+        for (const Printed& p : texts(page)) {
+            if (near(p.x, x) && near(p.y, y))
+                return p;
+        }
+        return std::nullopt;
+    }
+
+    QList<QRectF> boxes(int page) const
+    {
+        QList<QRectF> found;
+        for (const PageOperation& op : backend.operations()) {
+            if (op.kind == PageOperation::Kind::Box && op.page == page)
+                found.append(QRectF(op.from * kMmPerTwip, op.to * kMmPerTwip));
+        }
+        return found;
+    }
+
+    int pages() const
+    {
+        int count = 0;
+        for (const PageOperation& op : backend.operations())
+            count += op.kind == PageOperation::Kind::Page;
+        return count;
+    }
+
+    imprevo_test::ImprevoFolders folders;
+    QString folder;
+    platform::RecordingBackend backend;
+};
+
+TEST_F(WeighInListTest, SeventeenPresentCompetitorsPutTheSeventeenthFirstOnPageTwo)
+{
+    auto printed = print(request(writeCategory(competitors(17)), "3"));
+    ASSERT_TRUE(printed.ok()) << printed.error().message.toStdString();
+    EXPECT_EQ(printed.value(), 2);
+    EXPECT_EQ(pages(), 2);
+    // Numbers at x 6, 2 below the top of each row: 87, 95, ... 207.
+    QStringList expected;
+    for (int n = 1; n <= 16; ++n)
+        expected.append(QStringLiteral(" %1").arg(n));
+    EXPECT_EQ(column(1, 6).mid(2), expected);  // after the two heads
+    ASSERT_TRUE(at(1, 6, 207));
+    EXPECT_EQ(at(1, 6, 207)->text, QStringLiteral(" 16"));
+    ASSERT_TRUE(at(2, 6, 87));
+    EXPECT_EQ(at(2, 6, 87)->text, QStringLiteral(" 17"));
+    // Names in club order, at x 21, clubs at x 71.
+    EXPECT_EQ(at(1, 21, 87)->text, QStringLiteral("NAME 1"));
+    EXPECT_EQ(at(1, 71, 87)->text, QStringLiteral("CLUB 101"));
+    EXPECT_EQ(at(2, 21, 87)->text, QStringLiteral("NAME 17"));
+    // The page number, with its sign position and a blank after it.
+    EXPECT_EQ(column(2, 170), QStringList{QStringLiteral(" 2 ")});
+}
+
+TEST_F(WeighInListTest, AnAbsentCompetitorKeepsAnEmptyUnnumberedRow)
+{
+    const QString path = writeCategory({row("3", "PRESENT B", "B CLUB"), row("3", "ABSENT A", "A CLUB", "R"),
+                                        row("3", "PRESENT C", "C CLUB")});
+    ASSERT_TRUE(print(request(path, "3")).ok());
+    EXPECT_FALSE(at(1, 6, 87));
+    EXPECT_FALSE(at(1, 21, 87));
+    EXPECT_EQ(at(1, 6, 95)->text, QStringLiteral(" 1"));
+    EXPECT_EQ(at(1, 21, 95)->text, QStringLiteral("PRESENT B"));
+    EXPECT_EQ(at(1, 6, 103)->text, QStringLiteral(" 2"));
+    EXPECT_EQ(at(1, 21, 103)->text, QStringLiteral("PRESENT C"));
+    // Each of the sixteen rows is boxed all the same: six boxes a row.
+    int rowBoxes = 0;
+    for (const QRectF& b : boxes(1))
+        rowBoxes += b.top() >= 84.99 && b.bottom() <= 213.01 && near(b.height(), 8);
+    EXPECT_EQ(rowBoxes, 16 * 6);
+}
+
+TEST_F(WeighInListTest, TheStripFramesTheChosenWeightUpToTheNinthEntry)
+{
+    const struct {
+        const char* numPoids;
+        std::optional<QPointF> frame;  // first corner of the frame
+    } cases[] = {
+        {"1", QPointF(59, 48)},
+        {"6", QPointF(89, 48)},
+        {"9", QPointF(89, 48 + 3 * 10 * 24 * kMmPerTwip)},
+        {"10", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numPoids);
+        backend = platform::RecordingBackend();
+        const char* pds = c.numPoids;
+        ASSERT_TRUE(print(request(writeCategory({row(pds, "SOLO", "CLUB")}), pds)).ok());
+        QList<QRectF> strip;
+        for (const QRectF& b : boxes(1)) {
+            if (b.left() > 50 && b.left() < 100 && b.top() >= 45 && b.bottom() < 75)
+                strip.append(b);
+        }
+        if (!c.frame) {
+            EXPECT_TRUE(strip.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(strip.size(), 1);
+        EXPECT_NEAR(strip[0].left(), c.frame->x(), 0.01);
+        EXPECT_NEAR(strip[0].top(), c.frame->y(), 0.01);
+        EXPECT_NEAR(strip[0].height(), 10 * 24 * kMmPerTwip, 0.01);
+    }
+    // Entries 1 to 8 are the captions with " Kg"; entry 9 is empty.
+    const QStringList strip = column(1, 60) + column(1, 90);
+    ASSERT_EQ(strip.size(), 9);
+    EXPECT_EQ(strip[0], QStringLiteral("\u25A1 -60 Kg"));
+    EXPECT_EQ(strip[7], QStringLiteral("\u25A1 -67 Kg"));
+    EXPECT_EQ(strip[8], QStringLiteral("\u25A1 "));
+}
+
+TEST_F(WeighInListTest, TheSignatureBoxesFollowWhatTheRowsLeft)
+{
+    const struct {
+        const char* name;
+        QList<CategoryRow> rows;
+        int pages;
+        double reference;  // top of the first signature box on the last page
+    } cases[] = {
+        {"last page, sixteenth row empty", competitors(3), 1, 217},
+        {"last page, sixteenth row filled", competitors(16), 1, 211},
+        {"sixteenth row filled, rows of another class follow", competitors(16) + competitors(2, "4", "ZCLUB "), 2, 217},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend = platform::RecordingBackend();
+        ASSERT_TRUE(print(request(writeCategory(c.rows), "3")).ok());
+        EXPECT_EQ(pages(), c.pages);
+        QList<double> tops;
+        for (const QRectF& b : boxes(c.pages)) {
+            if (near(b.left(), 100) && near(b.right(), 190))
+                tops.append(b.top());
+        }
+        ASSERT_EQ(tops.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(tops[i], c.reference + 10 * i, 0.01);
+        EXPECT_TRUE(at(c.pages, 102, c.reference + 3));
+    }
+    // The page before a further page: the sixteenth row held a competitor.
+    backend = platform::RecordingBackend();
+    ASSERT_TRUE(print(request(writeCategory(competitors(16) + competitors(2, "4", "ZCLUB ")), "3")).ok());
+    EXPECT_TRUE(at(1, 102, 215 + 3));
+    // The further page has its title and an empty table.
+    EXPECT_EQ(column(2, 6).size(), 2);
+}
+
+TEST_F(WeighInListTest, TheSecondListKeepsTheSelectedCompetitorsOnly)
+{
+    const QString path = writeCategory({row("3", "SELECTED B", "B", "Q", "S"), row("3", "NOT A", "A"),
+                                        row("4", "OTHER CLASS", "AA", "Q", "S"), row("3", "SELECTED C", "C", "Q", "s")});
+    ASSERT_TRUE(print(request(path, "3", WeighInKind::Selected)).ok());
+    EXPECT_EQ(column(1, 21).mid(2), (QStringList{QStringLiteral("SELECTED B"), QStringLiteral("SELECTED C")}));
+    EXPECT_EQ(column(1, 6).mid(2), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 2")}));
+}
+
+TEST_F(WeighInListTest, RowsWithoutAClassAreSkippedLikeOtherClasses)
+{
+    const QString path = writeCategory({row("3", "FIRST", "A"), row("", "NO CLASS", "B"), row("3", "SECOND", "C")});
+    ASSERT_TRUE(print(request(path, "3")).ok());
+    EXPECT_EQ(at(1, 21, 87)->text, QStringLiteral("FIRST"));
+    EXPECT_EQ(at(1, 21, 95)->text, QStringLiteral("SECOND"));
+}
+
+TEST_F(WeighInListTest, TheTitleComesFromTheFolderOfTheFileEvenWhenNamedAfterTheTable)
+{
+    const QString named = folders.path(QStringLiteral("MSEN"));
+    ASSERT_TRUE(QDir().mkpath(named));
+    test_files::write(QDir(named).filePath(QStringLiteral("msen.PAR")),
+                      "Open de la Ville\r\n3 avril, Gymnase\r\nextra line\r\n");
+    ASSERT_TRUE(print(request(writeCategory(competitors(1), named), "3")).ok());
+    const QList<Printed> page = texts(1);
+    ASSERT_GE(page.size(), 2);
+    EXPECT_EQ(page[0].text, QStringLiteral("Open de la Ville"));
+    EXPECT_EQ(page[1].text, QStringLiteral("3 avril, Gymnase"));
+    EXPECT_NEAR(page[0].y, 0, 0.01);
+}
+
+TEST_F(WeighInListTest, ReadingFailuresAreReportedAndPrintNothing)
+{
+    test_files::write(QDir(folder).filePath(QStringLiteral("catpoids.dbf")),
+                      test_dbf::table(imprevo_test::kCatpoidsFields, imprevo_test::catpoidsRows("M", "S", 2)));
+    const struct {
+        const char* name;
+        QString path;
+        const char* says;
+    } cases[] = {
+        {"not a category file", QDir(folder).filePath(QStringLiteral("catpoids.dbf")), "not a category file"},
+        {"no title file", writeCategory(competitors(2), {}, "MJUN.DBF"), "MJUN.par"},
+        {"missing file", QDir(folder).filePath(QStringLiteral("FCAD.DBF")), "FCAD.DBF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend = platform::RecordingBackend();
+        auto printed = print(request(c.path, "3"));
+        ASSERT_FALSE(printed.ok());
+        EXPECT_TRUE(printed.error().message.contains(QString::fromLatin1(c.says)))
+            << printed.error().message.toStdString();
+        EXPECT_TRUE(backend.operations().isEmpty());
+    }
+}
+
+TEST_F(WeighInListTest, AClassWithoutCompetitorsPrintsNothing)
+{
+    auto printed = print(request(writeCategory(competitors(3, "2")), "3"));
+    ASSERT_TRUE(printed.ok());
+    EXPECT_EQ(printed.value(), 0);
+    EXPECT_TRUE(backend.operations().isEmpty());
+}
+
+TEST_F(WeighInListTest, HeadingsComeFromTheTextTable)
+{
+    ASSERT_TRUE(print(request(writeCategory(competitors(1)), "3")).ok());
+    EXPECT_EQ(at(1, 15, 48)->text, QStringLiteral("Weight Category"));
+    EXPECT_EQ(at(1, 21, 81)->text, QStringLiteral("Nom"));
+    EXPECT_EQ(at(1, 131, 81)->text, QStringLiteral("Signature du combattant  *"));
+    EXPECT_EQ(at(1, 162, 48)->text, QStringLiteral(" N°"));
+    EXPECT_EQ(column(1, 135), QStringList{QStringLiteral("12 mars 2025")});
+    // The table learnt the headings it lacked.
+    ImprevoTexts english(folders.system(), 4);
+    EXPECT_EQ(english.text(ImprevoTexts::kFormeCadrePesee, 1009, QStringLiteral("?")), QStringLiteral("Surname"));
+    EXPECT_EQ(english.text(ImprevoTexts::kFormePiedPesee, 1003, QStringLiteral("?")), QStringLiteral("Signature"));
+}
+
+// Runs a poppler tool; its standard output, or nothing when it fails.
+std::optional<QByteArray> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+TEST_F(WeighInListTest, SavedAsPdfTheNamesReadInClubOrder)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString path = writeCategory({row("3", "DURAND Paul", "Judo Club Nord"), row("3", "MARTIN Luc", "Dojo Alpin"),
+                                        row("3", "ABSENT Jean", "Budokan", "R"), row("3", "PETIT Marc", "Entente Sud"),
+                                        row("5", "AUTRE Classe", "Arts Martiaux")});
+    const QString pdf = QDir(folder).filePath(QStringLiteral("pesee.pdf"));
+    {
+        platform::PdfBackend pdfBackend(pdf, QStringLiteral("Pesee"));
+        ImprevoTexts texts(folders.system(), 3);
+        platform::PageCanvas canvas(pdfBackend);
+        WeighInList list(texts, request(path, "3"));
+        auto printed = list.print(canvas);
+        ASSERT_TRUE(printed.ok()) << printed.error().message.toStdString();
+    }
+    const auto text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    const QString page = QString::fromUtf8(*text);
+    const qsizetype martin = page.indexOf(QStringLiteral("MARTIN Luc"));
+    const qsizetype petit = page.indexOf(QStringLiteral("PETIT Marc"));
+    const qsizetype durand = page.indexOf(QStringLiteral("DURAND Paul"));
+    EXPECT_GE(martin, 0) << page.toStdString();
+    EXPECT_LT(martin, petit);
+    EXPECT_LT(petit, durand);
+    EXPECT_FALSE(page.contains(QStringLiteral("ABSENT Jean")));
+    EXPECT_FALSE(page.contains(QStringLiteral("AUTRE Classe")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Championnat de Ligue")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Signature du combattant")));
+    // Set JUDO_KEEP_SHEETS to keep a page image for a look.
+    if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS")) {
+        const QString kept = QDir(qEnvironmentVariable("JUDO_KEEP_SHEETS")).filePath(QStringLiteral("pesee"));
+        QFile::copy(pdf, kept + QStringLiteral(".pdf"));
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf, kept});
+        std::cout << "page kept as " << kept.toStdString() << "-1.png" << std::endl;
+    }
+}
+
+}  // namespace
