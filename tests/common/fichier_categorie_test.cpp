@@ -1,6 +1,7 @@
 #include "common/fichier_categorie.h"
 
 #include "platform/dbf_table.h"
+#include "tests/common/category_bytes.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/support/test_files.h"
 
@@ -12,16 +13,7 @@
 namespace {
 
 using namespace common;
-
-// The 21 fields of a category file, as the table defines them.
-const QList<test_dbf::Field> kCategoryFields = {
-    {"PDS", 'C', 2},      {"GROUPE", 'C', 1},   {"NBGROUPE", 'C', 2}, {"DEP", 'C', 2},
-    {"QUOTA", 'C', 3},    {"BONUS", 'C', 2},    {"IR", 'C', 3},       {"LIGUE", 'C', 10},
-    {"CLUB", 'C', 15},    {"NOM", 'C', 20},     {"GRADE", 'C', 2},    {"PI", 'C', 2},
-    {"PN", 'C', 2},       {"XTYPE", 'C', 1},    {"AGE", 'C', 1},      {"SEXE", 'C', 1},
-    {"DATENAIS", 'D', 8}, {"NLICENCE", 'C', 16}, {"NPOIDS", 'C', 4},  {"controle", 'C', 1},
-    {"PLACE", 'C', 1},
-};
+using test_category::kCategoryFields;
 
 const QDate kToday(2024, 3, 5);
 

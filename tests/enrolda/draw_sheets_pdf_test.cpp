@@ -1,4 +1,5 @@
 #include "draw_sheets_fixture.h"
+#include "tests/support/poppler.h"
 
 #include "enrolda/logic/draw_sheet_printer.h"
 #include "platform/manual_clock.h"
@@ -7,9 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,22 +22,13 @@ using namespace draw_sheets_test;
 
 namespace {
 
-// Runs a poppler tool; its standard output, or nothing when it fails.
-std::optional<QByteArray> run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
+using test_poppler::run;
 
 class DrawSheetsPdfTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        if (!test_poppler::installed())
             GTEST_SKIP() << "poppler-utils not installed";
         // Set JUDO_KEEP_SHEETS to keep the PDFs and the page images for a look.
         if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS")) {

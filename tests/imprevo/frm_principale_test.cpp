@@ -421,3 +421,42 @@ TEST_F(FrmPrincipaleTest, BoxesAndOptionsReachTheLaterFeatures)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrmPrincipaleTest, WithoutAPrinterThePrinterSetUpSaysWhereListsGo)
+{
+    storeLanguage("4");
+    folders.writeLangue({{"IMPREVO", "frmprincipale", 906, "Pas d'imprimante", "No printer: PDF files"}});
+    auto window = open();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    action(*window, "imprime")->trigger();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    child<QToolButton>(*window, "Image1")->click();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("No printer: PDF files"));
+    EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("No printer: PDF files"));
+}
+
+TEST_F(FrmPrincipaleTest, TheTabKeyGoesThroughTheDayBoxesThenTheMatBoxes)
+{
+    storeLanguage("3");
+    auto window = open();
+    child<QToolButton>(*window, "Image4_1")->click();
+    QWidget* at = child<QWidget>(*window, "Text1_0");
+    QStringList order;
+    for (int i = 0; i < 48; ++i) {
+        order.append(at->objectName());
+        at = at->nextInFocusChain();
+        while (!qobject_cast<QLineEdit*>(at))
+            at = at->nextInFocusChain();
+    }
+    QStringList expected;
+    for (int i = 0; i < 16; ++i)
+        expected.append(QStringLiteral("Text1_%1").arg(i));
+    for (int i = 0; i < 32; ++i)
+        expected.append(QStringLiteral("Text6_%1").arg(i));
+    EXPECT_EQ(order, expected);
+}
+
+}  // namespace

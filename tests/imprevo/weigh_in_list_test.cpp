@@ -5,10 +5,9 @@
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/support/poppler.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -339,19 +338,11 @@ TEST_F(WeighInListTest, HeadingsComeFromTheTextTable)
     EXPECT_EQ(english.text(ImprevoTexts::kFormePiedPesee, 1003, QStringLiteral("?")), QStringLiteral("Signature"));
 }
 
-// Runs a poppler tool; its standard output, or nothing when it fails.
-std::optional<QByteArray> run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
+using test_poppler::run;
 
 TEST_F(WeighInListTest, SavedAsPdfTheNamesReadInClubOrder)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!test_poppler::installed())
         GTEST_SKIP() << "poppler-utils not installed";
     const QString path = writeCategory({row("3", "DURAND Paul", "Judo Club Nord"), row("3", "MARTIN Luc", "Dojo Alpin"),
                                         row("3", "ABSENT Jean", "Budokan", "R"), row("3", "PETIT Marc", "Entente Sud"),
