@@ -542,9 +542,9 @@ MainWindowBoxes FrmPrincipale::boxes() const
     b.dateImprimee = textdate_->text();
     b.numeroCombatDepart = textcbt_->text();
     b.numeroTapis = text2_->text();
-    b.couleur = CheckState(int(check1_->checkState()) == Qt::PartiallyChecked ? 2
-                           : check1_->isChecked()                          ? 1
-                                                                           : 0);
+    b.couleur = check1_->checkState() == Qt::PartiallyChecked ? CheckState::Greyed
+                : check1_->isChecked()                        ? CheckState::Checked
+                                                              : CheckState::Unchecked;
     b.combatSurTableau = check2_->isChecked();
     return b;
 }

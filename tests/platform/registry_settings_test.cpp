@@ -3,6 +3,7 @@
 #include "tests/support/test_files.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,12 @@ TEST_F(RegistrySettingsTest, ACommaTypedByHandReadsAsOneText)
     test_files::write(path(), "[Titre]\nLieu=Paris, France\n");
     RegistrySettings store(path());
     EXPECT_EQ(store.value("Titre", "Lieu"), QStringLiteral("Paris, France"));
+}
+
+TEST_F(RegistrySettingsTest, TheUserStoreIsNamedAfterTheApplicationInTheUsersFolder)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    EXPECT_EQ(RegistrySettings::userFile(QStringLiteral("sort_kav")), QDir(dir_.path()).filePath(QStringLiteral("sort_kav.ini")));
 }
 
 TEST_F(RegistrySettingsTest, AStoreThatCannotBeWrittenSaysWhich)
