@@ -253,6 +253,16 @@ TEST_F(AgeGroupResultsTest, DatabaseHeldByAnotherProgramStaysAndTheFilesAreCompl
     EXPECT_EQ(outcome.passes[1].categories.size(), 1);
 }
 
+TEST_F(AgeGroupResultsTest, DrawFilesAreFoundWhateverTheCaseOfTheirNames)
+{
+    writeCompetition();
+    ASSERT_TRUE(QFile::rename(draw("MS10.TIV"), draw("ms10.tiv")));
+    const AgeGroupResults::Outcome outcome = run();
+    ASSERT_EQ(outcome.passes[1].categories.size(), 1);
+    EXPECT_EQ(outcome.passes[1].categories[0].code, QStringLiteral("MS10"));
+    EXPECT_EQ(outcome.passes[1].categories[0].places.placed.size(), 8);
+}
+
 TEST_F(AgeGroupResultsTest, ClassesWithoutDrawFilesGiveNothingAndLeaveNoFile)
 {
     const AgeGroupResults::Outcome outcome = run();

@@ -4,6 +4,7 @@
 #include "enrolda/windows/folder_list.h"
 #include "enrolda/windows/saisie.h"
 
+#include "common/resultat_database.h"
 #include "common/texte_langue.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
@@ -334,7 +335,11 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
     const QDate today = QDate::currentDate();
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("R%1%2.txt").arg(today.month()).arg(today.year()).toLatin1())))
         << "unless the month changed during the test";
-    EXPECT_TRUE(QFileInfo::exists(file("resultat.mdb")));
+    // "Suite" with the options untouched counts by IR.
+    auto counted = common::ResultatDatabase::medalTable(file("resultat.mdb"), QStringLiteral("sortieT"));
+    ASSERT_TRUE(counted.ok());
+    ASSERT_FALSE(counted.value().isEmpty());
+    EXPECT_EQ(counted.value()[0].code, QStringLiteral("IDF"));
 }
 
 }  // namespace
