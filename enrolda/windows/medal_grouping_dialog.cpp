@@ -1,6 +1,5 @@
 #include "enrolda/windows/medal_grouping_dialog.h"
 
-#include "common/texte_langue.h"
 #include "enrolda/logic/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
 
@@ -30,7 +29,7 @@ constexpr Caption kAnnuler{7, "Annuler"};
 
 }  // namespace
 
-MedalGroupingDialog::MedalGroupingDialog(const ResultsWindow::Context& context, const common::Texte_Langue* texts,
+MedalGroupingDialog::MedalGroupingDialog(const ResultsWindow::Context& context, EnroldaTexts& texts,
                                          const platform::Clock& clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
@@ -78,10 +77,7 @@ MedalGroupingDialog::~MedalGroupingDialog() = default;
 
 QString MedalGroupingDialog::text(int number, const char* design) const
 {
-    const QString fallback = QString::fromUtf8(design);
-    if (!texts_)
-        return fallback;
-    return texts_->text(QLatin1String(kFormKey), number, fallback).valueOr(fallback);
+    return texts_.text(kFormKey, number, QString::fromUtf8(design));
 }
 
 void MedalGroupingDialog::Form_Load()

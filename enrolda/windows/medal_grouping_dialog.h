@@ -19,12 +19,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace common {
-class Texte_Langue;
-}
-
 namespace enrolda {
 
+class EnroldaTexts;
 class MedalGroupingDialog : public QDialog {
     Q_OBJECT
 
@@ -32,7 +29,7 @@ public:
     static constexpr char kFormKey[] = "FORMDOC2";
 
     // texts and clock as for ResultsWindow; both must outlive the dialog.
-    MedalGroupingDialog(const ResultsWindow::Context& context, const common::Texte_Langue* texts,
+    MedalGroupingDialog(const ResultsWindow::Context& context, EnroldaTexts& texts,
                         const platform::Clock& clock, QWidget* parent = nullptr);
     ~MedalGroupingDialog() override;
 
@@ -54,7 +51,7 @@ private:
     QString text(int number, const char* design) const;
 
     ResultsWindow::Context context_;
-    const common::Texte_Langue* texts_;
+    EnroldaTexts& texts_;
     const platform::Clock& clock_;
     int grouping_ = AgeGroupResults::IR;
 };

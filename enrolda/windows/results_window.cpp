@@ -1,7 +1,7 @@
 #include "enrolda/windows/results_window.h"
 
 #include "common/resultat_database.h"
-#include "common/texte_langue.h"
+#include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/results_sheet.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
@@ -46,7 +46,7 @@ constexpr Caption kNoPrinter{31, "Aucune imprimante : les rapports sont enregist
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(const Context& context, int grouping, const common::Texte_Langue* texts,
+ResultsWindow::ResultsWindow(const Context& context, int grouping, EnroldaTexts& texts,
                              const platform::Clock& clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
@@ -86,10 +86,7 @@ ResultsWindow::~ResultsWindow() = default;
 
 QString ResultsWindow::text(int number, const char* design) const
 {
-    const QString fallback = QString::fromUtf8(design);
-    if (!texts_)
-        return fallback;
-    return texts_->text(QLatin1String(kFormKey), number, fallback).valueOr(fallback);
+    return texts_.text(kFormKey, number, QString::fromUtf8(design));
 }
 
 void ResultsWindow::Form_Load()

@@ -28,12 +28,9 @@
 class QPushButton;
 class QScrollArea;
 
-namespace common {
-class Texte_Langue;
-}
-
 namespace enrolda {
 
+class EnroldaTexts;
 class ResultsSheet;
 
 class ResultsWindow : public QDialog {
@@ -52,10 +49,9 @@ public:
 
     static constexpr char kFormKey[] = "FORMDOC1";
 
-    // texts: the UI-text lookup in the language in use, or null for the
-    // design captions; clock: today's date names the text files. Both must
-    // outlive the window.
-    ResultsWindow(const Context& context, int grouping, const common::Texte_Langue* texts,
+    // texts: the UI texts in the language in use; clock: today's date names
+    // the text files. Both must outlive the window.
+    ResultsWindow(const Context& context, int grouping, EnroldaTexts& texts,
                   const platform::Clock& clock, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
@@ -82,7 +78,7 @@ private:
 
     Context context_;
     int grouping_;
-    const common::Texte_Langue* texts_;
+    EnroldaTexts& texts_;
     const platform::Clock& clock_;
     std::function<bool()> printerCheck_;
     QScrollArea* scroll_ = nullptr;

@@ -863,7 +863,7 @@ void saisie::showResults()
                                          text1_->text(),
                                          text2_->text(),
                                          platform::fromWindowsPath(state_.settings.gDossierReport)};
-    MedalGroupingDialog grouping(context, &texts.lookup(), *clock_, this);
+    MedalGroupingDialog grouping(context, texts, *clock_, this);
     platform::Dialogs::exec(grouping);
 }
 

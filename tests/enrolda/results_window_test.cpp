@@ -5,7 +5,8 @@
 #include "enrolda/windows/saisie.h"
 
 #include "common/resultat_database.h"
-#include "common/texte_langue.h"
+#include "enrolda/logic/enrolda_ini_format.h"
+#include "enrolda/logic/enrolda_texts.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -87,6 +88,15 @@ protected:
 
     QString file(const char* name) const { return QDir(folders_.competition()).filePath(QLatin1String(name)); }
 
+    // The settings of a program showing the texts of language `position`.
+    enrolda::EnroldaSettings settings(int position) const
+    {
+        enrolda::EnroldaSettings s;
+        s.gDossierSysteme = folders_.system();
+        s.gColLangue = enrolda::ini_format::kPremiereColonneTexte + position;
+        return s;
+    }
+
     ResultsWindow::Context context() const
     {
         return {folders_.competition(), folders_.system(), QStringLiteral("S"), QStringLiteral("OPEN DE PARIS"),
@@ -110,13 +120,13 @@ protected:
     enrolda_test::EnroldaFolders folders_;
     platform::ManualClock clock_{QDateTime(QDate(2025, 9, 30), QTime(18, 0))};
     platform::ScriptedDialogs dialogs_;
+    enrolda::EnroldaTexts french_{settings(0)};
 };
 
 TEST_F(ResultsWindowTest, GroupingWindowCaptionsOptionsAndTheResultsInTwoColumns)
 {
-    common::Texte_Langue english(common::kTextesEnrolda, folders_.system());
-    ASSERT_TRUE(english.selectLanguage(1).ok());
-    MedalGroupingDialog grouping(context(), &english, clock_);
+    enrolda::EnroldaTexts english(settings(1));
+    MedalGroupingDialog grouping(context(), english, clock_);
     EXPECT_EQ(grouping.windowTitle(), QStringLiteral("Results"));
     EXPECT_EQ(grouping.Label1->text(), QStringLiteral("Count the medals by:"));
     EXPECT_EQ(grouping.Option1[0]->text(), QStringLiteral("Inter-region"));
@@ -167,7 +177,7 @@ TEST_F(ResultsWindowTest, WhatCouldNotBeBuiltIsToldWhenTheWindowLoads)
 {
     ASSERT_TRUE(QFile::remove(folders_.system() + QStringLiteral("catpoids.dbf")));
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
-    ResultsWindow results(context(), 1, nullptr, clock_);
+    ResultsWindow results(context(), 1, french_, clock_);
     results.Form_Load();
     ASSERT_EQ(dialogs_.messages().size(), 1);
     EXPECT_TRUE(dialogs_.messages()[0].text.startsWith(QStringLiteral("Les résultats sont incomplets :\n")));
@@ -180,7 +190,7 @@ TEST_F(ResultsWindowTest, ReportsAsPdfShowTheTitleAndTheCodesInRankOrder)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
-    ResultsWindow results(context(), 1, nullptr, clock_);
+    ResultsWindow results(context(), 1, french_, clock_);
     results.setPrinterCheck([] { return false; });
     results.Form_Load();
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
@@ -237,7 +247,7 @@ TEST_F(ResultsWindowTest, ReportsAsPdfShowTheTitleAndTheCodesInRankOrder)
 
 TEST_F(ResultsWindowTest, AReportThatFailsIsToldAndTheOthersStillPrint)
 {
-    ResultsWindow results(context(), 1, nullptr, clock_);
+    ResultsWindow results(context(), 1, french_, clock_);
     results.setPrinterCheck([] { return false; });
     results.Form_Load();
     // A results database whose medaille lacks the columns the crossed list reads.
