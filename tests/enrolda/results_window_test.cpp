@@ -12,6 +12,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/result_draws.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -68,10 +67,7 @@ void keep(QWidget& window, const QString& name)
 
 QString run(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(test_poppler::run(program, arguments).value_or(QByteArray()));
 }
 
 class ResultsWindowTest : public ::testing::Test {
@@ -187,8 +183,7 @@ TEST_F(ResultsWindowTest, WhatCouldNotBeBuiltIsToldWhenTheWindowLoads)
 
 TEST_F(ResultsWindowTest, ReportsAsPdfShowTheTitleAndTheCodesInRankOrder)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    if (!test_poppler::installed())
         GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
     ResultsWindow results(context(), 1, french_, clock_);
     results.setPrinterCheck([] { return false; });
