@@ -2,6 +2,14 @@
 
 namespace common {
 
+QString placeLine(const PlaceFinder::Placed& placed)
+{
+    const Enreg_Tirage& r = placed.competitor;
+    return QLatin1Char(placed.place) + QStringLiteral(" - ")
+           + r.Code.leftJustified(tirage_format::kCode.width, QLatin1Char(' '), true) + QLatin1Char(' ')
+           + r.Nom.leftJustified(tirage_format::kNom.width, QLatin1Char(' '), true);
+}
+
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters)
 {
     PassReading reading;

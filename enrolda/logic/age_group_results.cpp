@@ -97,19 +97,13 @@ QVariantList AgeGroupResults::medailleRow(const ResultsCategory& category, const
             category.ageLetter()};
 }
 
-QString AgeGroupResults::placeLine(const PlaceFinder::Placed& placed)
-{
-    return QLatin1Char(placed.place) + QStringLiteral(" - ") + fixed(placed.competitor.Code, tf::kCode.width)
-           + QLatin1Char(' ') + fixed(placed.competitor.Nom, tf::kNom.width);
-}
-
 QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pass)
 {
     QList<ColumnLine> lines;
     for (const ResultsCategory& category : pass.categories) {
         lines.append({true, category.label});
         for (const PlaceFinder::Placed& placed : category.places.placed)
-            lines.append({false, placeLine(placed)});
+            lines.append({false, common::placeLine(placed)});
     }
     return lines;
 }

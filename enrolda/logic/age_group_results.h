@@ -63,9 +63,6 @@ public:
     static QVariantList medailleRow(const common::ResultsCategory& category, const common::PlaceFinder::Placed& placed,
                                     int grouping);
 
-    // "1 - " + Code (3) + " " + Nom (20).
-    static QString placeLine(const common::PlaceFinder::Placed& placed);
-
     // A pass as the window shows it: for each class, its label before its
     // first place, then its places.
     static QList<ColumnLine> column(const common::ResultsPass& pass);

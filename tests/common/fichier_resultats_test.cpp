@@ -69,6 +69,13 @@ TEST(FichierResultats, LinesKeepTheFieldWidthsAroundTheLabel)
     EXPECT_EQ(Fichier_Resultats::lineI(p), QStringLiteral("- 3-NOM                  - CLUB           "));
 }
 
+TEST(ResultsPass, WindowLineHasThePlaceTheCodeAndTheName)
+{
+    EXPECT_EQ(common::placeLine(placed('5', QStringLiteral("DUPONT Jean"), {}, {}, QStringLiteral("IDF"))),
+              QStringLiteral("5 - IDF DUPONT Jean         "));
+    EXPECT_EQ(common::placeLine(placed('1', {}, {}, {}, {})), QStringLiteral("1 -     ") + QString(20, QLatin1Char(' ')));
+}
+
 TEST(FichierResultats, BlankDrawDateKeepsTheWidths)
 {
     ResultsCategory c = category(QStringLiteral("FS2"), QStringLiteral("-52"), {});
