@@ -6,7 +6,6 @@
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -92,8 +91,8 @@ QString ResultsWindow::text(int number, const char* design) const
 void ResultsWindow::Form_Load()
 {
     setWindowTitle(text(kWindow.number, kWindow.text));
-    Imprimer->setText(text(kImprimer.number, kImprimer.text));
-    Command1->setText(text(kFermer.number, kFermer.text));
+    Imprimer->setText(EnroldaTexts::literal(text(kImprimer.number, kImprimer.text)));
+    Command1->setText(EnroldaTexts::literal(text(kFermer.number, kFermer.text)));
 
     AgeGroupResults::Input input{context_.competitionFolder, context_.systemFolder, context_.ageLetter, grouping_};
     outcome_ = AgeGroupResults::run(input, clock_);
