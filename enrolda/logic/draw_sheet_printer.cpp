@@ -23,7 +23,7 @@ platform::Result<QString> DrawSheetPrinter::savePools(const DrawSheetData& data)
 QString DrawSheetPrinter::documentName(const DrawSheetData& data)
 {
     const QString file = common::DrawFile::fileName(data.classe.sex, data.classe.ageLetter, data.classe.weightCode);
-    return QStringLiteral("Tirage ") + QFileInfo(file).completeBaseName();
+    return QFileInfo(file).completeBaseName();
 }
 
 platform::Result<PrintedSheets> DrawSheetPrinter::print(const DrawSheetData& data, QPrinter* printer,

@@ -41,7 +41,8 @@ public:
                                                  bool printersAvailable, platform::RandomSource& random,
                                                  const platform::Clock& clock);
 
-    // The document's name: "Tirage " and the class's file stem (Tirage MS3).
+    // The document's name: the stem of the class's draw file (MS3), so that
+    // its PDF stands beside the draw file under the same name.
     static QString documentName(const DrawSheetData& data);
 };
 

@@ -1,5 +1,7 @@
 #include "platform/print/pdf_backend.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -20,15 +22,41 @@ PdfBackend::PdfBackend(const QString& path, const QString& title)
                                      QPageLayout::Millimeter));
 }
 
+PdfBackend::~PdfBackend()
+{
+    // A print that did not end leaves no half-written file behind.
+    QFile::remove(workingPath);
+}
+
+QString PdfBackend::keptName(const QString& path, const QDateTime& written)
+{
+    const QFileInfo info(path);
+    const QString stem = info.completeBaseName() + QLatin1Char(' ') +
+                         written.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QDir folder = info.absoluteDir();
+    QString candidate = folder.filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = folder.filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+    return candidate;
+}
+
 Status PdfBackend::endDocument()
 {
     if (Status ended = PainterBackend::endDocument(); !ended)
         return ended;
-    if (pagesBegun() > 0) {
-        const QFileInfo written(path_);
-        if (!written.exists() || written.size() == 0)
-            return makeError(ErrorKind::Io, QStringLiteral("%1 was not written").arg(deviceName()));
+    if (pagesBegun() == 0)
+        return {};
+    const QFileInfo working(workingPath);
+    if (!working.exists() || working.size() == 0)
+        return makeError(ErrorKind::Io, QStringLiteral("%1 was not written").arg(deviceName()));
+    if (QFileInfo earlier(path_); earlier.exists()) {
+        const QString kept = keptName(path_, earlier.lastModified());
+        if (!QFile::rename(path_, kept))
+            return makeError(ErrorKind::Io, QStringLiteral("the earlier %1 cannot be kept as %2: the new print is not saved")
+                                                .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(kept)));
     }
+    if (!QFile::rename(workingPath, path_))
+        return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path_)));
     return {};
 }
 

@@ -37,10 +37,7 @@ QString PrintDestination::pdfPath(const QString& competitionFolder, const QStrin
 {
     const QDir folder(competitionFolder);
     const QString name = cleanName(documentName);
-    QString candidate = folder.filePath(name + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = folder.filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
-    return candidate;
+    return folder.filePath(name + QStringLiteral(".pdf"));
 }
 
 Result<PrintTarget> PrintDestination::open(QPrinter* printer, bool printersAvailable,

@@ -26,11 +26,11 @@ public:
     // True when the system lists at least one printer.
     static bool printerAvailable();
 
-    // A path in the folder for a new PDF named after the document, never an
-    // existing file's: "<name>.pdf", then "<name> (2).pdf", ... The name keeps
-    // letters, digits, blanks and "-_()"; any other character (path
-    // separators, dots, colons) becomes "_", so a document name can never
-    // lead out of the folder.
+    // The path in the folder of the PDF named after the document,
+    // "<name>.pdf" (an earlier one is kept under another name when the new
+    // one is complete, see PdfBackend). The name keeps letters, digits,
+    // blanks and "-_()"; any other character (path separators, dots, colons)
+    // becomes "_", so a document name can never lead out of the folder.
     static QString pdfPath(const QString& competitionFolder, const QString& documentName);
 
     // printersAvailable is printerAvailable() in the programs; tests pass

@@ -4,6 +4,7 @@
 #include "enrolda/logic/draw_sheet_printer.h"
 #include "platform/manual_clock.h"
 #include "platform/seeded_random_source.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ TEST_P(DrawSheetsPdfSizes, TheBracketGoesToAPdfInTheCompetitionFolderWithItsName
     const PrintedSheets printed = print(baseData(dir.path(), fixture.count));
     ASSERT_FALSE(printed.pdfPath.isEmpty());
     EXPECT_EQ(QFileInfo(printed.pdfPath).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
-    EXPECT_EQ(QFileInfo(printed.pdfPath).fileName(), QStringLiteral("Tirage MS3.pdf"));
+    EXPECT_EQ(QFileInfo(printed.pdfPath).fileName(), QStringLiteral("MS3.pdf"));
 
     const QString words = text(printed.pdfPath);
     EXPECT_EQ(words.count(QLatin1Char('\f')), c.pages);
@@ -133,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(DrawSheets, DrawSheetsPdfSizes,
                                            PdfCase{"fortyEight", fortyEight, 1, {"N01", "N25", "N48"}},
                                            PdfCase{"hundred", hundred, 2, {"A01", "A50", "B01", "B50"}}),
                          [](const ::testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawSheetsPdfTest, ASecondPrintIsTheNewestUnderTheClassNameAndTheFirstIsKept)
+{
+    const DrawFixture fixture = twenty();
+    writeDrawFile(dir.filePath(QStringLiteral("MS3.TIV")), fixture.records, fixture.lastRecord);
+    const DrawSheetData data = baseData(dir.path(), fixture.count);
+    const QString first = print(data).pdfPath;
+    ASSERT_EQ(QFileInfo(first).fileName(), QStringLiteral("MS3.pdf"));
+    // The first print as if written earlier, with other words on it.
+    const QByteArray earlier = QByteArrayLiteral("%PDF-1.4 the first print");
+    test_files::write(first, earlier);
+    const QString second = print(data).pdfPath;
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(text(second).contains(QStringLiteral("Championnat de Test")));
+    const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("MS3 *.pdf")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^MS3 \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.pdf$"))
+                    .match(kept.first())
+                    .hasMatch())
+        << kept.first().toStdString();
+    EXPECT_EQ(test_files::read(QDir(dir.path()).filePath(kept.first())), earlier);
+}
 
 TEST_F(DrawSheetsPdfTest, PoolSheetsAndATeamEventsFightOrdersGoToThePdf)
 {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,15 +46,74 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Blanks", "   ", "impression.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrintDestination, NeverReplacesAnEarlierPdf)
+// One page holding `words`, printed to the PDF of "Feuille" in `folder`.
+Status printFeuille(const QString& folder, const QString& words)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    for (const QString& name : {QStringLiteral("Feuille.pdf"), QStringLiteral("Feuille (2).pdf")}) {
-        QFile earlier(folder.filePath(name));
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    Result<PrintTarget> target = PrintDestination::open(nullptr, false, folder, "Feuille");
+    if (!target)
+        return target.error();
+    PageCanvas canvas(*target.value().backend);
+    canvas.setScaleMode(ScaleMode::Millimetres);
+    canvas.print(words);
+    return canvas.endDoc();
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(PrintDestination, ALaterPrintTakesTheNameAndKeepsTheEarlierBesideIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    const QString latest = folder.filePath("Feuille.pdf");
+
+    ASSERT_TRUE(printFeuille(dir.path(), "first").ok());
+    const QByteArray first = contents(latest);
+    ASSERT_FALSE(first.isEmpty());
+    // The earlier print carries the time it was written in its new name.
+    const QDateTime written(QDate(2024, 5, 11), QTime(14, 32, 7));
+    {
+        QFile earlier(latest);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(earlier.setFileTime(written, QFileDevice::FileModificationTime));
     }
-    EXPECT_EQ(QFileInfo(PrintDestination::pdfPath(folder.path(), "Feuille")).fileName(), "Feuille (3).pdf");
+    ASSERT_TRUE(printFeuille(dir.path(), "second").ok());
+    EXPECT_EQ(contents(folder.filePath("Feuille 2024-05-11 14.32.07.pdf")), first);
+    const QByteArray second = contents(latest);
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
+
+    // A third print within the same second keeps both earlier ones.
+    {
+        QFile earlier(latest);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(earlier.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(printFeuille(dir.path(), "third").ok());
+    EXPECT_EQ(contents(folder.filePath("Feuille 2024-05-11 14.32.07 (2).pdf")), second);
+    EXPECT_EQ(folder.entryList({"*.pdf"}, QDir::Files).size(), 3);
+    EXPECT_TRUE(folder.entryList({"*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(PrintDestination, APrintThatDoesNotEndLeavesTheEarlierInPlace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(printFeuille(dir.path(), "first").ok());
+    const QString latest = QDir(dir.path()).filePath("Feuille.pdf");
+    const QByteArray first = contents(latest);
+    {
+        Result<PrintTarget> target = PrintDestination::open(nullptr, false, dir.path(), "Feuille");
+        ASSERT_TRUE(target.ok());
+        PageCanvas canvas(*target.value().backend);
+        canvas.print("never ended");
+    }
+    EXPECT_EQ(contents(latest), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Feuille.pdf"});
 }
 
 TEST(PrintDestination, MissingFolderIsNamed)
