@@ -46,7 +46,10 @@ QString cheminFichierTitre(const QString& dossier, const QString& nomTable)
     return QDir(dossier).filePath(platform::findInFolder(dossier, nom).value_or(nom));
 }
 
-platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin)
+namespace {
+
+// The lines of the title file at `chemin`, at most its two.
+platform::Result<QStringList> lireLignes(const QString& chemin)
 {
     QFile fichier(chemin);
     if (!fichier.exists())
@@ -56,15 +59,27 @@ platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin)
                                             .arg(chemin, fichier.errorString()));
     const QByteArray octets = fichier.readAll();
 
-    QByteArray lignes[titre_format::kNombreLignes];
+    QStringList lignes;
     qsizetype pos = 0;
-    for (int i = 0; i < titre_format::kNombreLignes; ++i) {
-        if (!ligneSuivante(octets, pos, lignes[i]))
-            return makeError(ErrorKind::Malformed,
-                             QStringLiteral("%1: ends before line %2 of %3")
-                                 .arg(chemin).arg(i + 1).arg(titre_format::kNombreLignes));
-    }
-    return Fichier_Titre{platform::cp1252::decode(lignes[0]), platform::cp1252::decode(lignes[1])};
+    QByteArray ligne;
+    while (lignes.size() < titre_format::kNombreLignes && ligneSuivante(octets, pos, ligne))
+        lignes.append(platform::cp1252::decode(ligne));
+    return lignes;
+}
+
+}  // namespace
+
+platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin)
+{
+    auto lignes = lireLignes(chemin);
+    if (!lignes)
+        return lignes.error();
+    if (lignes.value().size() < titre_format::kNombreLignes)
+        return makeError(ErrorKind::Malformed, QStringLiteral("%1: ends before line %2 of %3")
+                                                   .arg(chemin)
+                                                   .arg(lignes.value().size() + 1)
+                                                   .arg(titre_format::kNombreLignes));
+    return Fichier_Titre{lignes.value().at(0), lignes.value().at(1)};
 }
 
 platform::Status EnregistreFichierPar(const QString& dossier, const QString& nomTable,
@@ -96,14 +111,17 @@ platform::Status EnregistreFichierPar(const QString& dossier, const QString& nom
 platform::Result<Fichier_Titre> OuvreFichierPar(const QString& dossier, const QString& nomTable,
                                                 const Fichier_Titre& affiche)
 {
-    auto lu = lireFichierTitre(cheminFichierTitre(dossier, nomTable));
-    if (lu)
-        return lu;
-    if (lu.error().kind != ErrorKind::NotFound && lu.error().kind != ErrorKind::Malformed)
+    auto lu = lireLignes(cheminFichierTitre(dossier, nomTable));
+    if (!lu && lu.error().kind != ErrorKind::NotFound)
         return lu.error();
-    if (platform::Status ecrit = EnregistreFichierPar(dossier, nomTable, affiche); !ecrit)
+    const QStringList lignes = lu.valueOr({});
+    if (lignes.size() == titre_format::kNombreLignes)
+        return Fichier_Titre{lignes.at(0), lignes.at(1)};
+    // What the file holds stays; only the lines it lacks come from the boxes.
+    const Fichier_Titre complet{lignes.value(0, affiche.titre), affiche.dateLieu};
+    if (platform::Status ecrit = EnregistreFichierPar(dossier, nomTable, complet); !ecrit)
         return ecrit.error();
-    return affiche;
+    return complet;
 }
 
 }  // namespace common

@@ -41,9 +41,11 @@ platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin);
 platform::Status EnregistreFichierPar(const QString& dossier, const QString& nomTable,
                                       const Fichier_Titre& titre);
 
-// Reads the title file of `nomTable`; when it is missing or ends before its
-// second line, writes `affiche` (the titles shown so far) in its place and
-// returns them. An error means neither read nor write succeeded.
+// Reads the title file of `nomTable`. When it is missing or ends before its
+// second line, the lines it lacks are taken from `affiche` (the titles shown
+// so far), the file is written with both lines, and those are returned: a
+// file of one line keeps it as the title. An error means neither read nor
+// write succeeded.
 platform::Result<Fichier_Titre> OuvreFichierPar(const QString& dossier, const QString& nomTable,
                                                 const Fichier_Titre& affiche);
 

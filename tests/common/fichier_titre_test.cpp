@@ -81,16 +81,30 @@ TEST(FichierTitre, MissingFileIsWrittenFromTheBoxes)
     EXPECT_TRUE(test_files::sameBytes(QByteArray("\r\n\r\n"), test_files::read(path(dir, "MSEN.par"))));
 }
 
-TEST(FichierTitre, OneLineFileIsRewrittenFromTheBoxesNotHalfRead)
+TEST(FichierTitre, AShortFileKeepsItsLinesAndTakesOnlyTheMissingOnesFromTheBoxes)
 {
-    QTemporaryDir dir;
-    test_files::write(path(dir, "MSEN.par"), QByteArray("Ancien titre\r\n"));
     const Fichier_Titre affiche{QStringLiteral("Coupe"), QStringLiteral("Lyon")};
-    auto titre = OuvreFichierPar(dir.path(), QStringLiteral("MSEN"), affiche);
-    ASSERT_TRUE(titre.ok());
-    EXPECT_EQ(titre.value(), affiche);
-    EXPECT_TRUE(test_files::sameBytes(QByteArray("Coupe\r\nLyon\r\n"),
-                                      test_files::read(path(dir, "MSEN.par"))));
+    const struct {
+        const char* name;
+        QByteArray stored;
+        QByteArray written;
+        Fichier_Titre shown;
+    } cases[] = {
+        {"one line", "Ancien titre\r\n", "Ancien titre\r\nLyon\r\n", {QStringLiteral("Ancien titre"), QStringLiteral("Lyon")}},
+        {"one line without its end", "Ancien titre", "Ancien titre\r\nLyon\r\n",
+         {QStringLiteral("Ancien titre"), QStringLiteral("Lyon")}},
+        {"one empty line", "\r\n", "\r\nLyon\r\n", {QString(), QStringLiteral("Lyon")}},
+        {"empty file", "", "Coupe\r\nLyon\r\n", affiche},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        test_files::write(path(dir, "MSEN.par"), c.stored);
+        auto titre = OuvreFichierPar(dir.path(), QStringLiteral("MSEN"), affiche);
+        ASSERT_TRUE(titre.ok()) << titre.error().message.toStdString();
+        EXPECT_EQ(titre.value(), c.shown);
+        EXPECT_TRUE(test_files::sameBytes(c.written, test_files::read(path(dir, "MSEN.par"))));
+    }
 }
 
 TEST(FichierTitre, FileOfAnotherCaseIsReadAndRewrittenInPlace)
