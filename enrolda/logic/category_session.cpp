@@ -49,7 +49,12 @@ platform::Status CategorySession::OuvreFichierDBF(const QString& folder, int ind
                                                              nom.value(), today);
     if (!chemin)
         return chemin.error();
+    auto verrou = platform::FileUseLock::acquire(chemin.value());
+    if (!verrou)
+        return verrou.error();
 
+    enUsage_.reset();
+    enUsage_.emplace(std::move(verrou).value());
     sexe_ = sexeChoisi_;
     indexFichier_ = index;
     codeAge_ = code.value();

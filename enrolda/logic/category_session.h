@@ -8,17 +8,23 @@
 // comes from a translated caption, and it must be letters only, so no caption
 // or setting can lead a file name out of the competition folder.
 //
-// Owns only names and paths: no file stays open between calls. A category
-// stays open until another one is opened successfully; a failed opening
-// leaves the previous one in place. One UI thread.
+// Holds the open category file's "file in use" lock (platform::FileUseLock)
+// while it is open, so that another PC's deletion or replacement of the file
+// is refused as Windows refused it; otherwise only names and paths: every
+// read and write opens the file within the call. A category stays open until
+// another one is opened successfully; a failed opening leaves the previous
+// one in place. Move-only. One UI thread.
 
 #include "common/catpoids.h"
 #include "common/fichier_titre.h"
+#include "platform/file_lock.h"
 #include "platform/result.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace enrolda {
 
@@ -43,9 +49,10 @@ public:
 
     // Opens the category of the chosen sex and age option `index` in
     // `folder` (an existing folder of this system), creating its empty file
-    // dated `today` when missing. Precondition: a sex was set. Errors name
-    // the file: an existing file that does not read as a dBASE table (it is
-    // left as it is), a folder that cannot be written.
+    // dated `today` when missing, and holds its "file in use" lock.
+    // Precondition: a sex was set. Errors name the file: an existing file
+    // that does not read as a dBASE table (it is left as it is), a folder
+    // that cannot be written, a disk without file locks.
     platform::Status OuvreFichierDBF(const QString& folder, int index, const QString& thirdAgeCaption,
                                      QDate today);
 
@@ -84,6 +91,7 @@ private:
     QString cheminFichier_;
     QString dirx_;
     QString repertoireTirage_;
+    std::optional<platform::FileUseLock> enUsage_;
 };
 
 }  // namespace enrolda

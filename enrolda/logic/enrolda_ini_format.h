@@ -13,6 +13,7 @@ inline constexpr char kParam[] = "PARAM";
 inline constexpr char kControle[] = "CONTROLE";
 inline constexpr char kIPesee[] = "IPESEE";
 inline constexpr char kCategorie[] = "Categorie";
+inline constexpr char kMail[] = "MAIL";
 
 // [FICHIER]
 inline constexpr char kSystem[] = "system";
@@ -44,6 +45,10 @@ inline constexpr char kLieu[] = "lieu";
 inline constexpr char kHeureNonOfficielle[] = "UNOFHEURE";
 inline constexpr char kHeureOfficielle[] = "OFHEURE";
 inline constexpr char kAge[] = "Age";
+
+// [MAIL]: the recipient of the exports, none by default (the operator
+// fills it in the mail client).
+inline constexpr char kDestinataire[] = "Destinataire";
 
 // Defaults that are not folders (the folder defaults depend on the machine:
 // platform::SettingsLocation).

@@ -143,6 +143,7 @@ platform::Status ChargeInit(const platform::SettingsLocation& location, EnroldaS
     s.gEqDivision = ini.number(f::kFichier, f::kEqDivision, f::kEqDivisionDefaut);
     s.gEqDivisionF = ini.number(f::kFichier, f::kEqDivisionF, f::kEqDivisionFDefaut);
     s.ageCaption = ini.text(f::kCategorie, f::kAge, f::kAgeDefaut);
+    s.gDestinataireMail = ini.text(f::kMail, f::kDestinataire, "");
     return failure;
 }
 

@@ -42,6 +42,7 @@ struct EnroldaSettings {
     QString gLieuPesee;
     QString gHeureNonOfficielle;
     QString gHeureOfficielle;
+    QString gDestinataireMail;  // recipient of the exports' mail; empty: none
     bool gModePoule = false;   // both readers clear it; the draw-mode option sets it
     // Caption of the third age option ([Categorie] Age, "Espoir" by default).
     QString ageCaption = QStringLiteral("Espoir");

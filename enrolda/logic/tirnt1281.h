@@ -27,6 +27,9 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
+class QImage;
+
 #include <array>
 
 namespace enrolda {
@@ -238,6 +241,15 @@ public:
 
     // Slots of the bracket: 64, or 128 from 65 competitors.
     int nombrePlaces() const;
+
+    // The percentage bar of a long task (the licence import) drawn on `box`,
+    // which stands for the whole bar: a white ground with the percentage of
+    // `fraction` (0 nothing done, 1 all done) centred in dark blue in `font`,
+    // then the done part inverted, so that the ground turns dark blue and the
+    // text over it white. Without `exact`, 0% shows as 1% and 100% as 99%.
+    static void Barre_Progression(QImage& box, const QFont& font, float fraction, bool exact = false);
+    // The text the bar shows.
+    static QString texteProgression(float fraction, bool exact);
 
 private:
     void Lit_Combattant(int g, int m, int row, const QStringList& values, const QList<int>& fields,

@@ -93,6 +93,16 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
     return s;
 }
 
+platform::ReportSettings CompetitorLists::exportSettings(const QString& exportPath, const QString& title)
+{
+    platform::ReportSettings s;
+    s.dataFiles = {exportPath};
+    s.title = title;
+    s.recordSelection = fieldAbove("PDS", "0");
+    s.sortFields = {{QStringLiteral("LIGUE"), true}};
+    return s;
+}
+
 void CompetitorLists::addReports(platform::ReportRegistry& registry)
 {
     registry.add(std::make_unique<CompetitorListReport>(kListePesee, kPeseeColumns));

@@ -39,6 +39,11 @@ public:
     // participants lists only.
     static platform::ReportSettings settings(Liste liste, Tri tri, const Context& context);
 
+    // The settings of the list of an export of the selected competitors
+    // ("ListeCbt.rpt" on the export file): its rows with a weight class, in
+    // league order, under the competition title.
+    static platform::ReportSettings exportSettings(const QString& exportPath, const QString& title);
+
     // Adds the two reports to `registry`: the weigh-in list (name, club,
     // league, code, grade, birth date, licence number, weight class, placing,
     // seed; its captions replaceable by the English formulas) and the

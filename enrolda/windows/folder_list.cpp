@@ -15,7 +15,7 @@ const QString kParent = QStringLiteral("..");
 
 }  // namespace
 
-FolderList::FolderList(QWidget* parent) : QWidget(parent)
+FolderList::FolderList(QWidget* parent, DriveList drives) : QWidget(parent)
 {
     drives_ = new QComboBox(this);
     drives_->setObjectName(QStringLiteral("DRIVE1"));
@@ -29,9 +29,12 @@ FolderList::FolderList(QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(drives_);
+    if (drives == DriveList::Above)
+        layout->addWidget(drives_);
     layout->addWidget(path_);
     layout->addWidget(list_, 1);
+    if (drives == DriveList::Below)
+        layout->addWidget(drives_);
 
     connect(list_, &QListWidget::itemActivated, this, &FolderList::enter);
     connect(drives_, &QComboBox::activated, this, &FolderList::chooseDrive);
@@ -55,6 +58,7 @@ bool FolderList::setFolder(const QString& folder)
         if (folder_.startsWith(drives_->itemText(i), Qt::CaseInsensitive))
             drives_->setCurrentIndex(i);
     }
+    Q_EMIT folderChanged(folder_);
     return true;
 }
 

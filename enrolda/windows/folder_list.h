@@ -7,6 +7,9 @@
 //
 // Reads the folders synchronously on the UI thread when the folder changes;
 // holds no file open. Owned by its parent widget.
+//
+// The main window shows the drive list above the folders; the side windows
+// show it below them.
 
 #include <QString>
 #include <QWidget>
@@ -21,13 +24,19 @@ namespace enrolda {
 class FolderList : public QWidget {
     Q_OBJECT
 public:
-    explicit FolderList(QWidget* parent = nullptr);
+    enum class DriveList { Above, Below };
+
+    explicit FolderList(QWidget* parent = nullptr, DriveList drives = DriveList::Above);
 
     // The folder shown, absolute, with "/" separators and no final one
     // except for a root.
     const QString& folder() const { return folder_; }
     // Shows `folder`; a folder that cannot be read is refused (false).
     bool setFolder(const QString& folder);
+
+Q_SIGNALS:
+    // Another folder is shown (the file lists beside it follow).
+    void folderChanged(const QString& folder);
 
 private:
     void enter(QListWidgetItem* item);

@@ -11,12 +11,16 @@
 #include "enrolda/logic/tirnt1281.h"
 #include "enrolda/logic/weight_class_model.h"
 #include "enrolda/windows/bracket_screens.h"
+#include "enrolda/windows/delete_file_dialog.h"
 #include "enrolda/windows/draw_controller.h"
 #include "enrolda/windows/edition_artwork.h"
 #include "enrolda/windows/entry_grid.h"
+#include "enrolda/windows/export_selection_dialog.h"
 #include "enrolda/windows/folder_list.h"
 #include "enrolda/windows/printed_lists_dialog.h"
 #include "enrolda/windows/heading_proxy_model.h"
+#include "enrolda/windows/import_category_dialog.h"
+#include "enrolda/windows/licence_import_dialog.h"
 #include "enrolda/windows/medal_grouping_dialog.h"
 #include "enrolda/windows/saisieparam.h"
 #include "platform/dbf_table_model.h"
@@ -112,8 +116,7 @@ constexpr QSize kFlagSize(48, 32);
 
 // The toolbar: the button's position (the others are separators), its key,
 // design tooltip and text number, its icon, and whether its window exists in
-// this version of the program (the side tools, the lists and the sort come
-// with the windows that do them; until then their buttons stay disabled).
+// this version of the program (until then its button stays disabled).
 struct ToolbarKey {
     int button;
     const char* key;
@@ -128,12 +131,12 @@ constexpr int kLastSwitchedButton = 14;
 
 const ToolbarKey kToolbar[] = {
     {1, "key_imprime", "Imprimer", 1, QStyle::SP_FileDialogDetailedView, true},
-    {3, "key_importe", "Ajouter d' Athlètes", 2, QStyle::SP_FileDialogNewFolder, false},
-    {4, "key_sauve", "Enregistrer les séléctionnés", 3, QStyle::SP_DialogSaveButton, false},
+    {3, "key_importe", "Ajouter d' Athlètes", 2, QStyle::SP_FileDialogNewFolder, true},
+    {4, "key_sauve", "Enregistrer les séléctionnés", 3, QStyle::SP_DialogSaveButton, true},
     {7, "key_trier", "Trier", 5, QStyle::SP_ArrowDown, true},
     {8, "key_tirage", "Tirage au Sort", 4, QStyle::SP_BrowserReload, true},
-    {11, "key_detruire", "Effacer un Fichier", 6, QStyle::SP_TrashIcon, false},
-    {13, "key_base", "Importe base de donnée", 7, QStyle::SP_DriveHDIcon, false},
+    {11, "key_detruire", "Effacer un Fichier", 6, QStyle::SP_TrashIcon, true},
+    {13, "key_base", "Importe base de donnée", 7, QStyle::SP_DriveHDIcon, true},
     {15, "key_PARAMETRE", "Fichier Paramêtre", 9, QStyle::SP_FileDialogInfoView, true},
     {19, "KEY_RESULTAT", "Résultats", 10, QStyle::SP_FileDialogListView, true},
     {23, "Key_Quitte", "Fin du Programme", 11, QStyle::SP_DialogCloseButton, true},
@@ -689,12 +692,17 @@ QString saisie::baseFolder() const
     return QDir::cleanPath(platform::fromWindowsPath(state_.settings.gDossierBase));
 }
 
-void saisie::openLicenceBase(QStringList& failures)
+void saisie::releaseLicenceBase()
 {
     dbGrid1_->setLicenceBase(nullptr);
     dbGrid1_->setLicenceList(nullptr);
     data7_->detach();
     licenceBase_.reset();
+}
+
+void saisie::openLicenceBase(QStringList& failures)
+{
+    releaseLicenceBase();
     dbGrid3Frame_->hide();
 
     // The per-user data folder that stands in for the base folder by default
@@ -955,9 +963,75 @@ void saisie::Toolbar1_ButtonClick(QAction* button)
             tabs_->setCurrentIndex(2);
         else
             startDraw();
+    } else if (key == QLatin1String("key_importe")) {
+        importCategory();
+    } else if (key == QLatin1String("key_sauve")) {
+        exportSelection();
+    } else if (key == QLatin1String("key_detruire")) {
+        deleteFile();
+    } else if (key == QLatin1String("key_base")) {
+        importLicences();
     } else if (key == QLatin1String("Key_Quitte")) {
         close();
     }
+}
+
+void saisie::importCategory()
+{
+    // The transfer appends to the file as stored: what the grid holds goes first.
+    if (!state_.category.isOpen() || !commitGrid())
+        return;
+    EnroldaTexts texts(state_.settings);
+    const ImportCategoryDialog::Context context{state_.category.gSexe(), state_.category.gCodeAge(),
+                                                state_.category.gCheminFichier(), dir1_->folder()};
+    ImportCategoryDialog dialog(context, &texts.lookup(), [this] { rereadCategory(); }, this);
+    platform::Dialogs::exec(dialog);
+}
+
+void saisie::exportSelection()
+{
+    // The export reads the file as stored, the row being typed included.
+    if (!state_.category.isOpen() || !commitGrid())
+        return;
+    EnroldaTexts texts(state_.settings);
+    const ExportSelectionDialog::Context context{state_.category.gSexe(),
+                                                 state_.category.gCodeAge(),
+                                                 state_.category.gNomTable(),
+                                                 state_.category.gCheminFichier(),
+                                                 dir1_->folder(),
+                                                 text1_->text(),
+                                                 state_.settings.gDestinataireMail,
+                                                 QDate::currentDate()};
+    ExportSelectionDialog dialog(context, &texts.lookup(), this);
+    platform::Dialogs::exec(dialog);
+}
+
+void saisie::deleteFile()
+{
+    if (!commitGrid())
+        return;
+    EnroldaTexts texts(state_.settings);
+    const DeleteFileDialog::Context context{dir1_->folder(),
+                                            state_.category.isOpen() ? state_.category.gCheminFichier() : QString()};
+    DeleteFileDialog dialog(context, &texts.lookup(), this);
+    platform::Dialogs::exec(dialog);
+}
+
+void saisie::importLicences()
+{
+    if (!commitGrid())
+        return;
+    EnroldaTexts texts(state_.settings);
+    const LicenceImportDialog::Context context{baseFolder(), dir1_->folder()};
+    LicenceImportDialog::BaseHandover handover{[this] { releaseLicenceBase(); },
+                                               [this] {
+                                                   QStringList failures;
+                                                   openLicenceBase(failures);
+                                                   if (!failures.isEmpty())
+                                                       report(failures.join(QLatin1Char('\n')));
+                                               }};
+    LicenceImportDialog dialog(context, &texts.lookup(), std::move(handover), this);
+    platform::Dialogs::exec(dialog);
 }
 
 void saisie::EnregistreFichierPar()

@@ -111,6 +111,8 @@ private:
     void bindCategory();
     QString baseFolder() const;
     void openLicenceBase(QStringList& failures);
+    // Closes the main window's connection to the licence base.
+    void releaseLicenceBase();
     void followLicence();
     void showFlag(const QString& path);
     // Writes the grid's pending row; false (and told) when it cannot.
@@ -120,6 +122,12 @@ private:
     void showLists();
     // "Résultats": the grouping window over the open category's age group.
     void showResults();
+    // The side tools of the toolbar; each stores the row being typed first
+    // and leaves the grid and the licence list showing what it changed.
+    void importCategory();
+    void exportSelection();
+    void deleteFile();
+    void importLicences();
     // "Trier": the entry grid shows only the rows equal to its current cell
     // in its current column; nothing without a current cell.
     void sortByCurrentCell();

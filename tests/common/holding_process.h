@@ -1,5 +1,5 @@
 #pragma once
-// A draw file or pool database held open by another program (see
+// A draw file, pool database or any file held open by another program (see
 // tests/support/child_test_process.h). Each test file that uses it defines
 // its own DISABLED_ helper test calling holdUntilStdinCloses().
 
@@ -25,7 +25,12 @@ inline void holdUntilStdinCloses()
     ASSERT_FALSE(path.isEmpty());
     std::unique_ptr<common::DrawFile> draw;
     std::optional<platform::Database> database;
-    if (qEnvironmentVariable(kKindVariable) == QLatin1String("database")) {
+    std::optional<platform::FileUseLock> file;
+    if (qEnvironmentVariable(kKindVariable) == QLatin1String("file")) {
+        auto held = platform::FileUseLock::acquire(path);
+        ASSERT_TRUE(held.ok()) << held.error().message.toStdString();
+        file.emplace(std::move(held).value());
+    } else if (qEnvironmentVariable(kKindVariable) == QLatin1String("database")) {
         auto opened = platform::Database::open(path, platform::Database::Mode::OpenExisting);
         ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
         database.emplace(std::move(opened).value());
@@ -37,7 +42,8 @@ inline void holdUntilStdinCloses()
     test_support::announceAndWaitForStdinToClose();
 }
 
-// Starts the child on path ("draw" or "database") and waits until it holds it.
+// Starts the child on path ("draw", "database" or "file") and waits until it
+// holds it.
 class HoldingProcess : public test_support::ChildTestProcess {
 public:
     HoldingProcess(const QString& path, const QString& kind, const QString& helperTest)

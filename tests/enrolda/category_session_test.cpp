@@ -1,5 +1,8 @@
 #include "enrolda/logic/category_session.h"
 
+#include "platform/dbf_table.h"
+#include "platform/file_lock.h"
+
 #include "tests/enrolda/enrolda_fixture.h"
 
 namespace {
@@ -157,3 +160,29 @@ TEST(CategorySession, ChoosingASexKeepsTheOpenCategorysSexUntilTheNextOpening)
     EXPECT_EQ(session.gSexe(), "F");
     EXPECT_EQ(session.gNomTable(), "FSEN");
 }
+
+namespace {
+
+TEST(CategorySession, TheOpenCategoryFileIsHeldInUseUntilAnotherOpens)
+{
+    EnroldaFolders folders;
+    CategorySession session;
+    session.setSexe("M");
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 0, "Espoir", kToday).ok());
+    const QString seniors = session.gCheminFichier();
+    const platform::Status held = platform::checkNotInUse(seniors);
+    ASSERT_FALSE(held.ok());
+    EXPECT_EQ(held.error().kind, platform::ErrorKind::InUse);
+    // Rows are still written while the file is held.
+    auto table = platform::DbfTable::open(seniors, platform::DbfTable::OpenMode::ReadWrite);
+    ASSERT_TRUE(table.ok());
+    QStringList row(table.value().fieldCount());
+    row[9] = QStringLiteral("MARTIN Paul");
+    EXPECT_TRUE(table.value().append(row).ok());
+
+    ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 1, "Espoir", kToday).ok());
+    EXPECT_TRUE(platform::checkNotInUse(seniors).ok());
+    EXPECT_FALSE(platform::checkNotInUse(session.gCheminFichier()).ok());
+}
+
+}  // namespace

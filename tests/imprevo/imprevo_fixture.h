@@ -6,10 +6,10 @@
 
 #include "imprevo/logic/shared_file_chooser.h"
 #include "platform/registry_settings.h"
-#include "platform/program_launcher.h"
 #include "tests/common/category_bytes.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/common/langue_rows.h"
+#include "tests/support/fake_launcher.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -154,23 +154,6 @@ private:
 };
 
 // The desktop: keeps what it was asked to start.
-class FakeLauncher final : public platform::ProgramLauncher {
-public:
-    struct Start {
-        QString program;
-        QStringList arguments;
-    };
-
-    platform::Status start(const QString& program, const QStringList& arguments) override
-    {
-        starts.append({program, arguments});
-        if (fail)
-            return platform::makeError(platform::ErrorKind::Io, program + QStringLiteral(" could not be started"));
-        return {};
-    }
-
-    QList<Start> starts;
-    bool fail = false;
-};
+using FakeLauncher = test_support::FakeLauncher;
 
 }  // namespace imprevo_test

@@ -1,0 +1,95 @@
+#pragma once
+// The import of a licence export (Export_Licences) into the licence base:
+// one row of table Fichcbt per accepted line, found by licence number and
+// updated, or added. An import writes CodeOlympique, Nom, Club, Ligue, Dep,
+// IR, Sexe, DATENAIS and Grade, and never the other fields of a row.
+//
+// A line is accepted when the tenth character of its club code is "0".
+// A line that reaches fewer than fifteen positions, has more than 201
+// columns, breaks the quoting, or gives no licence number (or one longer
+// than the base's field) is skipped and counted as malformed.
+//
+// The base is never changed in place: the new base is built aside (a copy of
+// the base, or an empty base when the import starts from scratch), every line
+// goes into it inside one transaction, and it then takes the base's place in
+// one replace. Cancel, or any failure before the replace, leaves the base
+// byte for byte as it was; a base that another program holds open is
+// refused as "file in use" and left as it is. The caller must close its own
+// connection to the base before importe() and reopen it afterwards.
+//
+// Holds the export's path, its kept columns and its line count; no file
+// stays open between calls. One UI thread.
+
+#include "enrolda/logic/licence.h"
+#include "platform/result.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace enrolda {
+
+class LicenceImport {
+public:
+    // The birth date of a line that gives none.
+    static inline const QDate kDateParDefaut{2020, 1, 1};
+    // The character of the club code that must be "0", counted from 1.
+    static constexpr int kCaractereAcceptation = 10;
+
+    struct Counts {
+        int added = 0;
+        int updated = 0;
+        int skippedClubCode = 0;
+        int malformed = 0;
+
+        bool operator==(const Counts&) const = default;
+    };
+
+    // A data line read: accepted (its licence fields), skipped by the club
+    // code, or malformed. Of an accepted licence only the fields the import
+    // writes are set; a null DATENAIS is a birth date that is no date, which
+    // the import leaves unwritten.
+    struct Lecture {
+        enum class Sorte { Acceptee, CodeClub, Malformee };
+        Sorte sorte = Sorte::Malformee;
+        Licence licence;
+    };
+
+    // Checks the export at `path`: it opens and its first line holds the
+    // fourteen headings in order. Counts its lines. Errors name the file.
+    static platform::Result<LicenceImport> ouvre(const QString& path);
+
+    // One data line (without its line end), with the columns kept from the
+    // heading.
+    static Lecture litLigne(const QString& line, const QList<int>& colonnes);
+
+    const QString& path() const { return path_; }
+    const QList<int>& colonnes() const { return colonnes_; }
+    // Lines of the export, heading included.
+    qint64 total() const { return total_; }
+
+    // Called after each line read, heading included, with the lines done so
+    // far and the total; returns false to cancel the import.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+    // Imports the export into the licence base of `baseFolder`, starting
+    // from an empty base when `purge`. Errors: the base cannot be opened
+    // (before any line is read), it is in use (InUse), the export can no
+    // longer be read, the operator cancelled (Cancelled), a write failed.
+    // On every error the base is left as it was.
+    platform::Result<Counts> importe(const QString& baseFolder, bool purge, const Progress& progress) const;
+
+private:
+    LicenceImport(QString path, QList<int> colonnes, qint64 total)
+        : path_(std::move(path)), colonnes_(std::move(colonnes)), total_(total)
+    {
+    }
+
+    QString path_;
+    QList<int> colonnes_;
+    qint64 total_ = 0;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,75 @@
+#include "enrolda/windows/delete_file_dialog.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/file_deletion.h"
+#include "enrolda/windows/file_list.h"
+#include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/form_texts.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace enrolda {
+
+namespace {
+
+constexpr int kTitre = 6000;
+constexpr int kEffacer = 6010;
+constexpr int kQuestion = 6020;
+constexpr int kAucunFichier = 6030;
+constexpr int kRefus = 6040;
+
+}  // namespace
+
+DeleteFileDialog::DeleteFileDialog(const Context& context, const common::Texte_Langue* texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      texts_(texts)
+{
+    setObjectName(QStringLiteral("Form13"));
+    Dir1 = new FolderList(this, FolderList::DriveList::Below);
+    File1 = new FileList(QStringLiteral("????.dbf"), this);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Dir1, 0, 0, 2, 1);
+    layout->addWidget(File1, 0, 1);
+    layout->addWidget(Command1, 1, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
+    connect(Command1, &QPushButton::clicked, this, &DeleteFileDialog::Command1_Click);
+
+    const FormTexts t(texts_, kFormKey);
+    setWindowTitle(t.text(kTitre, "Effacer des fichiers"));
+    Command1->setText(EnroldaTexts::literal(t.text(kEffacer, "Effacer")));
+    if (!Dir1->setFolder(context.startFolder))
+        File1->setFolder(Dir1->folder());
+}
+
+void DeleteFileDialog::Command1_Click()
+{
+    const FormTexts t(texts_, kFormKey);
+    const QString name = File1->chosen();
+    if (name.isEmpty()) {
+        platform::Dialogs::message(this, t.text(kAucunFichier, "Choisissez d'abord le fichier à effacer."));
+        return;
+    }
+    const QString path = QDir::toNativeSeparators(FileDeletion::chemin(File1->folder(), name));
+    const QString question = t.text(kQuestion, "Effacer Oui/nom") + QStringLiteral("\n\n") + path;
+    if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+        == platform::MessageAnswer::Yes) {
+        if (platform::Status deleted = FileDeletion::efface(File1->folder(), name, context_.openCategoryPath);
+            !deleted) {
+            platform::Dialogs::message(this, t.text(kRefus, "Le fichier n'est pas effacé :") + QLatin1Char('\n') + deleted.error().message,
+                                       platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        }
+    }
+    File1->refresh();
+}
+
+}  // namespace enrolda

@@ -1,0 +1,157 @@
+#include "enrolda/windows/export_selection_dialog.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/selection_export.h"
+#include "enrolda/windows/competitor_lists.h"
+#include "enrolda/windows/document_printing.h"
+#include "enrolda/windows/file_list.h"
+#include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/form_texts.h"
+#include "platform/mail_handoff.h"
+#include "platform/print/print_destination.h"
+#include "platform/program_launcher.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace enrolda {
+
+namespace {
+
+constexpr int kTitre = 5000;
+constexpr int kExplication = 5010;
+constexpr int kEnregistrer = 5020;
+constexpr int kCodeRefuse = 5030;
+constexpr int kRemplacer = 5040;
+constexpr int kExportRefuse = 5050;
+constexpr int kBilan = 5060;
+constexpr int kListeEnPdf = 5070;
+constexpr int kMessageEnEml = 5080;
+constexpr int kListeEnEchec = 5090;
+constexpr int kEchec = 5100;
+
+}  // namespace
+
+ExportSelectionDialog::ExportSelectionDialog(const Context& context, const common::Texte_Langue* texts,
+                                             QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      texts_(texts),
+      printerCheck_(&platform::PrintDestination::printerAvailable),
+      systemLauncher_(std::make_unique<platform::DetachedProgramLauncher>())
+{
+    setObjectName(QStringLiteral("Form12"));
+    launcher_ = systemLauncher_.get();
+    CompetitorLists::addReports(registry_);
+
+    Dir1 = new FolderList(this, FolderList::DriveList::Below);
+    File1 = new FileList(QStringLiteral("????.dbf"), this);
+    Label1 = new QLabel(context.sexe, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(context.codeAge, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    // Six characters reach the name; room for a few more shows that they are cut.
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (SelectionExport::kLongueurCode + 4));
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+
+    auto* code = new QHBoxLayout;
+    code->addWidget(Label1);
+    code->addWidget(Label2);
+    code->addWidget(Text1);
+    code->addSpacing(12);
+    code->addWidget(Label3, 1);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Dir1, 0, 0);
+    layout->addWidget(File1, 0, 1);
+    layout->addLayout(code, 1, 0, 1, 2);
+    layout->addWidget(Command1, 2, 0, 1, 2, Qt::AlignHCenter);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
+    connect(Command1, &QPushButton::clicked, this, &ExportSelectionDialog::Command1_Click);
+
+    setWindowTitle(text(kTitre, "Enregistrer"));
+    Command1->setText(EnroldaTexts::literal(text(kEnregistrer, "Enregister")));
+    Label3->setText(text(kExplication, "Code structure+mois+année"));
+    if (!Dir1->setFolder(context.startFolder))
+        File1->setFolder(Dir1->folder());
+}
+
+ExportSelectionDialog::~ExportSelectionDialog() = default;
+
+QString ExportSelectionDialog::text(int number, const char* design) const
+{
+    return FormTexts(texts_, kFormKey).text(number, design);
+}
+
+void ExportSelectionDialog::tell(const QString& message, bool warning)
+{
+    platform::Dialogs::message(this, message, platform::MessageButtons::Ok,
+                               warning ? platform::MessageIcon::Exclamation : platform::MessageIcon::Information);
+}
+
+void ExportSelectionDialog::Command1_Click()
+{
+    if (Text1->text().trimmed().isEmpty())
+        return;
+    auto nom = SelectionExport::nomExport(context_.sexe, context_.codeAge, Text1->text(), context_.nomTable);
+    if (!nom) {
+        tell(text(kCodeRefuse, "Ce code ne peut pas nommer le fichier :") + QLatin1Char('\n') + nom.error().message, true);
+        return;
+    }
+    const QString path = SelectionExport::cheminExport(Dir1->folder(), nom.value());
+    if (QFileInfo::exists(path)) {
+        const QString question = text(kRemplacer, "Le fichier %1 existe déjà. Le remplacer par cette exportation ?")
+                                     .arg(QDir::toNativeSeparators(path));
+        if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+            != platform::MessageAnswer::Yes)
+            return;
+    }
+    auto exported = SelectionExport::exporte(context_.categoryPath, path, context_.today);
+    if (!exported) {
+        tell(text(kExportRefuse, "L'exportation n'a pas eu lieu :") + QLatin1Char('\n') + exported.error().message, true);
+        return;
+    }
+    File1->refresh();
+
+    QStringList summary{text(kBilan, "%1 combattant(s) enregistré(s) dans %2.")
+                            .arg(exported.value())
+                            .arg(QDir::toNativeSeparators(path))};
+    const QString folder = QFileInfo(path).absolutePath();
+    auto printed = printDocument(this, printerCheck_(), folder, QFileInfo(path).completeBaseName(),
+                                 [&](platform::PageCanvas& canvas) {
+                                     return registry_.run(CompetitorLists::kListeCbt,
+                                                          CompetitorLists::exportSettings(path, context_.title), canvas);
+                                 });
+    if (!printed)
+        summary << text(kListeEnEchec, "La liste n'a pas pu être imprimée : %1").arg(printed.error().message);
+    else if (!printed.value().pdfPath.isEmpty())
+        summary << text(kListeEnPdf, "Aucune imprimante : la liste est enregistrée dans %1")
+                       .arg(QDir::toNativeSeparators(printed.value().pdfPath));
+
+    auto mailed = platform::MailHandoff::send(*launcher_, {context_.recipient, QFileInfo(path).fileName(), path});
+    if (!mailed) {
+        tell(text(kEchec, kEchecConnexion) + mailed.error().message, true);
+    } else if (!mailed.value().handedToMailClient()) {
+        summary << text(kMessageEnEml, "Aucune messagerie : le message est enregistré dans %1")
+                       .arg(QDir::toNativeSeparators(mailed.value().savedMessagePath));
+    }
+    tell(summary.join(QLatin1Char('\n')), false);
+    accept();
+}
+
+}  // namespace enrolda

@@ -1,0 +1,50 @@
+#include "enrolda/windows/file_list.h"
+
+#include "platform/folder_lookup.h"
+
+namespace enrolda {
+
+FileList::FileList(QString pattern, QWidget* parent) : QListWidget(parent), pattern_(std::move(pattern))
+{
+    setObjectName(QStringLiteral("File1"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item)
+            Q_EMIT fileChosen(item->text());
+    });
+}
+
+void FileList::setFolder(const QString& folder)
+{
+    folder_ = folder;
+    clear();
+    addItems(platform::listMatching(folder_, pattern_));
+    setCurrentRow(-1);
+}
+
+void FileList::refresh()
+{
+    const QString kept = chosen();
+    setFolder(folder_);
+    if (!kept.isEmpty())
+        choose(kept);
+}
+
+QString FileList::chosen() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+bool FileList::choose(const QString& name)
+{
+    const QList<QListWidgetItem*> found = findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (found.isEmpty())
+        return false;
+    setCurrentItem(found.first());
+    found.first()->setSelected(true);
+    Q_EMIT fileChosen(name);
+    return true;
+}
+
+}  // namespace enrolda

@@ -1,0 +1,41 @@
+#pragma once
+// The file list of the side windows (File1): the files of one folder whose
+// names match a Windows file-list pattern ("MS???.DBF", "????.dbf",
+// "*.DAT"), sorted without regard to case. A click on a name chooses it.
+//
+// Reads the folder when it is set or refreshed; holds no file open. Owned
+// by its parent widget. One UI thread.
+
+#include <QListWidget>
+#include <QString>
+
+namespace enrolda {
+
+class FileList : public QListWidget {
+    Q_OBJECT
+public:
+    FileList(QString pattern, QWidget* parent = nullptr);
+
+    const QString& pattern() const { return pattern_; }
+    const QString& folder() const { return folder_; }
+
+    // Shows the matching files of `folder`; none are chosen.
+    void setFolder(const QString& folder);
+    // Reads the folder again, keeping the chosen name when it is still there.
+    void refresh();
+
+    // The chosen file's name, empty when none is chosen.
+    QString chosen() const;
+    // Chooses `name` when the list shows it; returns whether it does.
+    bool choose(const QString& name);
+
+Q_SIGNALS:
+    // A file was chosen.
+    void fileChosen(const QString& name);
+
+private:
+    QString pattern_;
+    QString folder_;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,82 @@
+#include "enrolda/windows/import_category_dialog.h"
+
+#include "enrolda/logic/category_import.h"
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/windows/file_list.h"
+#include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/form_texts.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace enrolda {
+
+namespace {
+
+constexpr int kTitre = 4000;
+constexpr int kTransfert = 4010;
+constexpr int kRefus = 4020;
+constexpr int kBilan = 4030;
+
+}  // namespace
+
+QString ImportCategoryDialog::pattern(const QString& sexe, const QString& codeAge)
+{
+    return (sexe + codeAge.left(1) + QStringLiteral("???.dbf")).toUpper();
+}
+
+ImportCategoryDialog::ImportCategoryDialog(const Context& context, const common::Texte_Langue* texts,
+                                           std::function<void()> transferred, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      texts_(texts),
+      transferred_(std::move(transferred))
+{
+    setObjectName(QStringLiteral("Form11"));
+    Dir1 = new FolderList(this, FolderList::DriveList::Below);
+    File1 = new FileList(pattern(context.sexe, context.codeAge), this);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Dir1, 0, 0, 2, 1);
+    layout->addWidget(File1, 0, 1);
+    layout->addWidget(Command1, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
+    connect(File1, &FileList::fileChosen, Command1, &QWidget::show);
+    connect(Command1, &QPushButton::clicked, this, &ImportCategoryDialog::Command1_Click);
+
+    const FormTexts t(texts_, kFormKey);
+    setWindowTitle(t.text(kTitre, "Importation des Combattants"));
+    Command1->setText(EnroldaTexts::literal(t.text(kTransfert, "Transfert")));
+    if (!Dir1->setFolder(context.startFolder))
+        File1->setFolder(Dir1->folder());
+    Command1->hide();
+}
+
+void ImportCategoryDialog::Command1_Click()
+{
+    const QString name = File1->chosen();
+    if (name.isEmpty())
+        return;
+    const FormTexts t(texts_, kFormKey);
+    auto outcome = CategoryImport::Transfert(QDir(File1->folder()).filePath(name), context_.categoryPath);
+    if (!outcome) {
+        platform::Dialogs::message(this, t.text(kRefus, "Rien n'a été importé :") + QLatin1Char('\n') + outcome.error().message,
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        return;
+    }
+    if (outcome.value().added > 0 && transferred_)
+        transferred_();
+    Command1->hide();
+    platform::Dialogs::message(this, t.text(kBilan, "%1 combattant(s) ajouté(s), %2 déjà dans le fichier.")
+                                         .arg(outcome.value().added)
+                                         .arg(outcome.value().alreadyThere));
+}
+
+}  // namespace enrolda

@@ -1,0 +1,62 @@
+#pragma once
+// The import of competitors from another category file: the operator picks
+// a dBASE file of the open group's sex and age letter (pattern sex + age
+// letter + "???.dbf") in any folder and presses "Transfert"; the competitors
+// whose names the open category file lacks are added to it (CategoryImport)
+// and the main window's grid shows them at once. The window says how many
+// were added and how many were there already, or why nothing was imported,
+// and stays open for another transfer.
+//
+// Owns its controls; the caller shows it modally through
+// platform::Dialogs::exec. One UI thread.
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+
+namespace common {
+class Texte_Langue;
+}
+
+namespace enrolda {
+
+class FileList;
+class FolderList;
+
+class ImportCategoryDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr char kFormKey[] = "FORM11";
+
+    struct Context {
+        QString sexe;          // of the open category
+        QString codeAge;       // of the open category
+        QString categoryPath;  // the open category file, the target
+        QString startFolder;   // where the folder list starts
+    };
+
+    // texts: the UI-text lookup in the language in use, or null for the
+    // design captions; it must outlive the window. `transferred` runs after
+    // each transfer that added rows.
+    ImportCategoryDialog(const Context& context, const common::Texte_Langue* texts,
+                         std::function<void()> transferred, QWidget* parent = nullptr);
+
+    // The file pattern: sex letter, age letter and "???.DBF".
+    static QString pattern(const QString& sexe, const QString& codeAge);
+
+    void Command1_Click();
+
+    FolderList* Dir1 = nullptr;
+    FileList* File1 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    Context context_;
+    const common::Texte_Langue* texts_;
+    std::function<void()> transferred_;
+};
+
+}  // namespace enrolda

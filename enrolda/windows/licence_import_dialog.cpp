@@ -1,0 +1,173 @@
+#include "enrolda/windows/licence_import_dialog.h"
+
+#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/licence_import.h"
+#include "enrolda/windows/file_list.h"
+#include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/form_texts.h"
+#include "enrolda/windows/progress_box.h"
+#include "platform/ui/dialogs.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace enrolda {
+
+namespace {
+
+constexpr int kTitre = 6001;
+constexpr int kVider = 6002;
+constexpr int kImporter = 6003;
+constexpr int kAnnuler = 6010;
+constexpr int kAucunFichier = 6020;
+constexpr int kEchec = 6030;
+constexpr int kBilan = 6040;
+constexpr int kAjoutes = 6041;
+constexpr int kMisAJour = 6042;
+constexpr int kCodeClub = 6043;
+constexpr int kMalFormees = 6044;
+constexpr int kAnnulee = 6050;
+
+}  // namespace
+
+LicenceImportDialog::LicenceImportDialog(const Context& context, const common::Texte_Langue* texts,
+                                         BaseHandover handover, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      texts_(texts),
+      handover_(std::move(handover))
+{
+    setObjectName(QStringLiteral("Form14"));
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Dir1 = new FolderList(this, FolderList::DriveList::Below);
+    File1 = new FileList(QStringLiteral("*.DAT"), this);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    PicStatus = new ProgressBox(this);
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setEnabled(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(PicStatus, 1);
+    bar->addWidget(Command2);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Check1, 0, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Dir1, 1, 0, 2, 1);
+    layout->addWidget(File1, 1, 1);
+    layout->addWidget(Command1, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+    layout->addLayout(bar, 3, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
+    connect(Command1, &QPushButton::clicked, this, &LicenceImportDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &LicenceImportDialog::Command2_Click);
+
+    const FormTexts t(texts_, kFormKey);
+    setWindowTitle(t.text(kTitre, "Form14"));
+    Command1->setText(EnroldaTexts::literal(t.text(kImporter, "Command1")));
+    Check1->setText(EnroldaTexts::literal(t.text(kVider, "Check1")));
+    Command2->setText(EnroldaTexts::literal(t.text(kAnnuler, "Annuler")));
+    if (!Dir1->setFolder(context.startFolder))
+        File1->setFolder(Dir1->folder());
+}
+
+void LicenceImportDialog::tell(const QString& message, bool warning)
+{
+    platform::Dialogs::message(this, message, platform::MessageButtons::Ok,
+                               warning ? platform::MessageIcon::Exclamation : platform::MessageIcon::Information);
+}
+
+void LicenceImportDialog::setRunning(bool running)
+{
+    running_ = running;
+    for (QWidget* control : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Dir1),
+                             static_cast<QWidget*>(File1), static_cast<QWidget*>(Command1)})
+        control->setEnabled(!running);
+    Command2->setEnabled(running);
+}
+
+void LicenceImportDialog::Command1_Click()
+{
+    if (running_)
+        return;
+    const FormTexts t(texts_, kFormKey);
+    const QString name = File1->chosen();
+    if (name.isEmpty()) {
+        tell(t.text(kAucunFichier, "Choisissez d'abord le fichier des licences (*.DAT)."), false);
+        return;
+    }
+    auto import = LicenceImport::ouvre(QDir(File1->folder()).filePath(name));
+    if (!import) {
+        tell(t.text(kEchec, "La base des licenciés est inchangée :") + QLatin1Char('\n') + import.error().message, true);
+        return;
+    }
+
+    cancelled_ = false;
+    setRunning(true);
+    PicStatus->clear();
+    if (handover_.letGo)
+        handover_.letGo();
+    auto counts = import.value().importe(context_.baseFolder, Check1->isChecked(), [this](qint64 done, qint64 total) {
+        const bool changed = PicStatus->setFraction(float(double(done) / double(total)));
+        if (changed || done % kLignesEntreEvenements == 0)
+            QCoreApplication::processEvents();
+        return !cancelled_;
+    });
+    if (handover_.reopen)
+        handover_.reopen();
+    setRunning(false);
+
+    if (!counts) {
+        if (counts.error().kind == platform::ErrorKind::Cancelled)
+            tell(t.text(kAnnulee, "Importation annulée : la base des licenciés est inchangée."), false);
+        else
+            tell(t.text(kEchec, "La base des licenciés est inchangée :") + QLatin1Char('\n') + counts.error().message, true);
+        PicStatus->clear();
+        return;
+    }
+    const LicenceImport::Counts& c = counts.value();
+    const QStringList summary{t.text(kBilan, "Importation terminée :"),
+                              t.text(kAjoutes, "%1 licencié(s) ajouté(s)").arg(c.added),
+                              t.text(kMisAJour, "%1 mis à jour").arg(c.updated),
+                              t.text(kCodeClub, "%1 écarté(s) par le code club").arg(c.skippedClubCode),
+                              t.text(kMalFormees, "%1 ligne(s) mal formée(s)").arg(c.malformed)};
+    tell(summary.join(QLatin1Char('\n')), false);
+    accept();
+}
+
+void LicenceImportDialog::Command2_Click()
+{
+    cancelled_ = true;
+}
+
+void LicenceImportDialog::closeEvent(QCloseEvent* event)
+{
+    // A running import is stopped, not left behind: the window closes once
+    // it has ended and the base is back.
+    if (running_) {
+        cancelled_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void LicenceImportDialog::reject()
+{
+    if (running_) {
+        cancelled_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+}  // namespace enrolda

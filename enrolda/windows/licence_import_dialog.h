@@ -1,0 +1,81 @@
+#pragma once
+// The import of a licence export into the licence base: the operator picks
+// an export ("*.DAT"), may tick the box that empties the base first, and
+// presses the import button. The export is checked first; the import then
+// runs on this thread (LicenceImport) with its progress in the bar, the
+// window staying responsive, and "Annuler" beside the bar stops it with the
+// base unchanged. The end says how many licences were added, updated,
+// skipped by the club code and malformed, and the window closes.
+//
+// The main window's connection to the base is let go for the import and the
+// base reopened after it, on failure too, through the two callbacks.
+//
+// Owns its controls; the caller shows it modally through
+// platform::Dialogs::exec. One UI thread.
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+
+namespace common {
+class Texte_Langue;
+}
+
+namespace enrolda {
+
+class FileList;
+class FolderList;
+class ProgressBox;
+
+class LicenceImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr char kFormKey[] = "FORM14";
+
+    struct Context {
+        QString baseFolder;   // the folder of fichcbt.mdb
+        QString startFolder;  // where the folder list starts
+    };
+    struct BaseHandover {
+        std::function<void()> letGo;   // the main window closes its connection
+        std::function<void()> reopen;  // and opens the base again
+    };
+
+    LicenceImportDialog(const Context& context, const common::Texte_Langue* texts, BaseHandover handover,
+                        QWidget* parent = nullptr);
+
+    void Command1_Click();
+    // "Annuler": stops a running import.
+    void Command2_Click();
+    bool running() const { return running_; }
+
+    QCheckBox* Check1 = nullptr;
+    FolderList* Dir1 = nullptr;
+    FileList* File1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    ProgressBox* PicStatus = nullptr;
+    QPushButton* Command2 = nullptr;
+
+    // Lines between two looks at the window's events during an import.
+    static constexpr int kLignesEntreEvenements = 64;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void setRunning(bool running);
+    void tell(const QString& message, bool warning);
+
+    Context context_;
+    const common::Texte_Langue* texts_;
+    BaseHandover handover_;
+    bool running_ = false;
+    bool cancelled_ = false;
+};
+
+}  // namespace enrolda

@@ -1,0 +1,79 @@
+#include "platform/mail_handoff.h"
+
+#include "platform/mime_message.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+Result<MailHandoff> saveMessage(const MailRequest& request)
+{
+    QFile attachment(request.attachmentPath);
+    if (!attachment.open(QIODevice::ReadOnly)) {
+        return makeError(ErrorKind::Io,
+                         QStringLiteral("%1 cannot be read: %2").arg(request.attachmentPath, attachment.errorString()));
+    }
+    MimeMessage message;
+    message.recipient = request.recipient;
+    message.subject = request.subject;
+    message.attachment = {QFileInfo(request.attachmentPath).fileName(), attachment.readAll()};
+    Result<QByteArray> bytes = message.toBytes();
+    if (!bytes.ok())
+        return bytes.error();
+
+    MailHandoff saved;
+    saved.savedMessagePath = MailHandoff::messagePathFor(request.attachmentPath);
+    QSaveFile file(saved.savedMessagePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.value()) != bytes.value().size() || !file.commit()) {
+        return makeError(ErrorKind::Io,
+                         QStringLiteral("%1 cannot be written: %2").arg(saved.savedMessagePath, file.errorString()));
+    }
+    return saved;
+}
+
+}  // namespace
+
+QString MailHandoff::messagePathFor(const QString& attachmentPath)
+{
+    const QFileInfo info(attachmentPath);
+    return QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".eml"));
+}
+
+Result<MailHandoff> MailHandoff::send(ProgramLauncher& launcher, const MailRequest& request)
+{
+    if (!QFileInfo(request.attachmentPath).isFile())
+        return makeError(ErrorKind::NotFound, QStringLiteral("%1 does not exist").arg(request.attachmentPath));
+    // The recipient comes from the settings and goes on a command line: it
+    // must not pass for an option.
+    if (Status to = MimeMessage::checkRecipient(request.recipient); !to)
+        return to.error();
+    const std::optional<QString> program = launcher.findProgram(QString::fromLatin1(kProgram));
+    if (!program)
+        return saveMessage(request);
+
+    QStringList arguments{QStringLiteral("--utf8")};
+    if (!request.subject.isEmpty())
+        arguments << QStringLiteral("--subject") << request.subject;
+    arguments << QStringLiteral("--attach") << QFileInfo(request.attachmentPath).absoluteFilePath();
+    if (!request.recipient.isEmpty())
+        arguments << request.recipient;
+    Result<LaunchOutcome> launched = launcher.run(*program, arguments);
+    if (!launched.ok())
+        return launched.error();
+    const LaunchOutcome& outcome = launched.value();
+    if (outcome.stillRunning || outcome.exitCode == 0)
+        return MailHandoff{};
+    if (outcome.exitCode == kNoMailClient)
+        return saveMessage(request);
+    QString why = QStringLiteral("%1 ended with code %2").arg(QString::fromLatin1(kProgram)).arg(outcome.exitCode);
+    if (!outcome.errorOutput.isEmpty())
+        why += QStringLiteral(": ") + outcome.errorOutput;
+    return makeError(ErrorKind::Io, why);
+}
+
+}  // namespace platform

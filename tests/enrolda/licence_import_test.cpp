@@ -1,0 +1,584 @@
+#include "enrolda/logic/licence_import.h"
+
+#include "enrolda/logic/export_licences.h"
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/tirnt1281.h"
+#include "tests/common/holding_process.h"
+#include "tests/support/test_files.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using enrolda::Licence;
+using enrolda::LicenceBase;
+using enrolda::LicenceImport;
+namespace el = enrolda::Export_Licences;
+
+constexpr char kHelperTest[] = "LicenceImport.DISABLED_HoldTheBaseForAnotherTest";
+
+// The heading of an export, Windows-1252, with a column the import drops
+// between "Date de naissance" and "Code Club".
+const QByteArray kHeading =
+    "\"Saison\";\"Code Identifiant\";\"Nom\";\"Pr\xe9nom\";\"Sexe\";\"Date de naissance\";\"Discipline\";"
+    "\"Code Club\";\"D\xe9signation du Club\";\"DAN N\xb0" "1\";\"DAN N\xb0" "2\";\"DAN N\xb0" "3\";\"DAN N\xb0" "4\";"
+    "\"DAN N\xb0" "5\";\"DAN N\xb0" "6\";\"DAN N\xb0" "7\";";
+
+// A data line in the heading's columns.
+QByteArray line(const QByteArray& code, const QByteArray& nom, const QByteArray& prenom, const QByteArray& naissance,
+                const QByteArray& club, const QByteArray& dan1 = "", const QByteArray& dan2 = "")
+{
+    return "\"2024\";\"" + code + "\";\"" + nom + "\";\"" + prenom + "\";\"M\";\"" + naissance + "\";\"Judo\";\"" + club
+           + "\";\"JUDO CLUB DE PARIS 15\";\"" + dan1 + "\";\"" + dan2 + "\";\"\";\"\";\"\";\"\";\"\";";
+}
+
+QByteArray exportOf(const QList<QByteArray>& lines)
+{
+    QByteArray bytes = kHeading + "\r\n";
+    for (const QByteArray& l : lines)
+        bytes += l + "\r\n";
+    return bytes;
+}
+
+class LicenceImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("base")));
+    }
+
+    QString baseFolder() const { return dir_.filePath(QStringLiteral("base")); }
+    QString basePath() const { return LicenceBase::basePath(baseFolder()); }
+    QString exportPath() const { return dir_.filePath(QStringLiteral("LICENCES.DAT")); }
+
+    // Licences stored before the import.
+    void seed(const QList<Licence>& licences)
+    {
+        auto base = LicenceBase::open(baseFolder());
+        ASSERT_TRUE(base.ok()) << base.error().message.toStdString();
+        for (const Licence& l : licences)
+            ASSERT_TRUE(base.value().add(l).ok());
+    }
+
+    platform::Result<LicenceImport::Counts> run(const QByteArray& exportBytes, bool purge = false,
+                                               const LicenceImport::Progress& progress = {})
+    {
+        test_files::write(exportPath(), exportBytes);
+        auto import = LicenceImport::ouvre(exportPath());
+        if (!import.ok())
+            return import.error();
+        return import.value().importe(baseFolder(), purge, progress);
+    }
+
+    std::optional<Licence> stored(const QString& number)
+    {
+        auto base = LicenceBase::open(baseFolder());
+        EXPECT_TRUE(base.ok());
+        if (!base.ok())
+            return std::nullopt;
+        auto found = base.value().findLicenceNumber(number);
+        EXPECT_TRUE(found.ok());
+        return found.ok() && found.value() ? base.value().current() : std::nullopt;
+    }
+
+    qint64 rowCount()
+    {
+        auto base = LicenceBase::open(baseFolder());
+        return base.ok() ? base.value().count().valueOr(-1) : -1;
+    }
+
+    // The base folder holds the base alone: nothing left aside.
+    QStringList baseFolderFiles() const
+    {
+        return QDir(baseFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST(LicenceImport, DISABLED_HoldTheBaseForAnotherTest)
+{
+    test_holding::holdUntilStdinCloses();
+}
+
+// ---- The format --------------------------------------------------------------
+
+struct SplitCase {
+    const char* name;
+    const char* line;
+    std::optional<QStringList> fields;
+};
+
+class ExportLicencesSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ExportLicencesSplit, TakesTheQuotedFieldsBeforeEachSemicolon)
+{
+    EXPECT_EQ(el::champs(QString::fromUtf8(GetParam().line)), GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExportLicencesSplit,
+    ::testing::Values(SplitCase{"TwoFields", "\"a\";\"b c\";", QStringList{"a", "b c"}},
+                      SplitCase{"EmptyField", "\"\";\"x\";", QStringList{"", "x"}},
+                      SplitCase{"TextAfterTheLastSemicolonIgnored", "\"a\";\"b\"", QStringList{"a"}},
+                      SplitCase{"NoSemicolon", "\"a\"", QStringList{}},
+                      SplitCase{"QuoteInsideAField", "\"O\"NEIL\";", QStringList{"O\"NEIL"}},
+                      SplitCase{"UnquotedField", "\"a\";b;", std::nullopt},
+                      SplitCase{"SemicolonRightAfterAnother", "\"a\";;", std::nullopt},
+                      SplitCase{"LoneQuote", "\";", std::nullopt}),
+    [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+TEST(ExportLicences, ALineWrittenReadsBackAndAFieldWithASemicolonCannotBeWritten)
+{
+    const QStringList fields{"M1234567", "", "DUPONT", "O\"NEIL"};
+    const std::optional<QString> written = el::ligne(fields);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, QStringLiteral("\"M1234567\";\"\";\"DUPONT\";\"O\"NEIL\";"));
+    EXPECT_EQ(el::champs(*written), fields);
+    EXPECT_FALSE(el::ligne({QStringLiteral("a;b")}).has_value());
+    EXPECT_FALSE(el::ligne({QStringLiteral("a\r\nb")}).has_value());
+}
+
+struct HeadingCase {
+    const char* name;
+    QStringList heading;
+    QList<int> columns;  // empty: refused
+    const char* missing;
+};
+
+QStringList headings(int skipAt = -1, const QString& extra = {}, int extraAt = -1)
+{
+    QStringList h{QStringLiteral("Saison")};
+    for (int i = 0; i < el::kNombreEntetes; ++i) {
+        if (i == extraAt)
+            h << extra;
+        if (i != skipAt)
+            h << QString::fromUtf8(el::kEntetes[i]);
+    }
+    return h;
+}
+
+class ExportLicencesHeading : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(ExportLicencesHeading, KeepsColumnZeroAndTheFourteenInOrder)
+{
+    const HeadingCase& c = GetParam();
+    auto columns = el::colonnesLues(c.heading, QStringLiteral("L.DAT"));
+    if (!c.columns.isEmpty()) {
+        ASSERT_TRUE(columns.ok()) << columns.error().message.toStdString();
+        EXPECT_EQ(columns.value(), c.columns);
+    } else {
+        ASSERT_FALSE(columns.ok());
+        EXPECT_EQ(columns.error().kind, platform::ErrorKind::Malformed);
+        EXPECT_TRUE(columns.error().message.contains(QStringLiteral("L.DAT")));
+        EXPECT_TRUE(columns.error().message.contains(QString::fromUtf8(c.missing))) << columns.error().message.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExportLicencesHeading,
+    ::testing::Values(
+        HeadingCase{"Plain", headings(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, ""},
+        HeadingCase{"ColumnBetween", headings(-1, "Discipline", 5), {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}, ""},
+        HeadingCase{"MissingPrenom", headings(2), {}, "Prénom"},
+        HeadingCase{"NameTwice", headings(-1, "Nom", 4), {}, "Nom"},
+        HeadingCase{"WrongCase", QStringList(headings()).replaceInStrings("Code Club", "code club"), {}, "Code Club"},
+        HeadingCase{"OnlyInColumnZero", QStringList{"Code Identifiant"} + headings().mid(2), {}, "Code Identifiant"}),
+    [](const ::testing::TestParamInfo<HeadingCase>& info) { return std::string(info.param.name); });
+
+// ---- One line ----------------------------------------------------------------
+
+QList<int> plainColumns()
+{
+    return el::colonnesLues(headings(), {}).value();
+}
+
+QString dataLine(const QStringList& fields)
+{
+    return el::ligne(fields).value();
+}
+
+QStringList fields(const QString& code, const QString& nom, const QString& prenom, const QString& naissance,
+                   const QString& club, const QStringList& dans = {})
+{
+    QStringList f{QStringLiteral("2024"), code, nom, prenom, QStringLiteral("F"), naissance, club,
+                  QStringLiteral("JUDO CLUB DE PARIS 15")};
+    for (int i = 0; i < 7; ++i)
+        f << (i < dans.size() ? dans[i] : QString());
+    return f;
+}
+
+TEST(LicenceImportLine, AnAcceptedLineGivesTheFieldsOfTheBase)
+{
+    const auto lecture = LicenceImport::litLigne(
+        dataLine(fields(QStringLiteral(" M1234567 "), QStringLiteral(" DUPONT "), QStringLiteral("jEAN-pierre"),
+                        QStringLiteral("15/06/1994"), QStringLiteral("0175040010"),
+                        {QStringLiteral("12/05/1990"), QString(), QStringLiteral("03/03/1995")})),
+        plainColumns());
+    ASSERT_EQ(lecture.sorte, LicenceImport::Lecture::Sorte::Acceptee);
+    const Licence& l = lecture.licence;
+    EXPECT_EQ(l.CodeOlympique, QStringLiteral("M1234567"));
+    EXPECT_EQ(l.Nom, QStringLiteral("DUPONT jean-pierre"));
+    EXPECT_EQ(l.Sexe, QStringLiteral("F"));
+    EXPECT_EQ(l.Club, QStringLiteral("JUDO CLUB DE PA"));
+    EXPECT_EQ(l.DATENAIS, QDate(1994, 6, 15));
+    EXPECT_EQ(l.IR, QStringLiteral("01"));
+    EXPECT_EQ(l.Ligue, QStringLiteral("75"));
+    EXPECT_EQ(l.Dep, QStringLiteral("04"));
+    EXPECT_EQ(l.Grade, QStringLiteral("2"));
+}
+
+struct LineCase {
+    const char* name;
+    QString line;
+    LicenceImport::Lecture::Sorte sorte;
+    const char* nom;    // checked when accepted
+    QDate naissance;    // checked when accepted
+    const char* grade;  // checked when accepted
+};
+
+class LicenceImportLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LicenceImportLines, SortsAndReadsTheLine)
+{
+    const LineCase& c = GetParam();
+    const auto lecture = LicenceImport::litLigne(c.line, plainColumns());
+    ASSERT_EQ(int(lecture.sorte), int(c.sorte));
+    if (c.sorte != LicenceImport::Lecture::Sorte::Acceptee)
+        return;
+    EXPECT_EQ(lecture.licence.Nom, QString::fromUtf8(c.nom));
+    EXPECT_EQ(lecture.licence.DATENAIS, c.naissance);
+    EXPECT_EQ(lecture.licence.Grade, QString::fromLatin1(c.grade));
+}
+
+using Sorte = LicenceImport::Lecture::Sorte;
+const QString kClub = QStringLiteral("0175040010");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LicenceImportLines,
+    ::testing::Values(
+        LineCase{"EmptyBirthDate", dataLine(fields("A1", "MARTIN", "Paul", "", kClub)), Sorte::Acceptee, "MARTIN Paul",
+                 QDate(2020, 1, 1), "0"},
+        LineCase{"BirthDateIsDayMonthYear", dataLine(fields("A1", "MARTIN", "Paul", "3/2/2001", kClub)), Sorte::Acceptee,
+                 "MARTIN Paul", QDate(2001, 2, 3), "0"},
+        LineCase{"BirthDateThatIsNoDate", dataLine(fields("A1", "MARTIN", "Paul", "2001-02-03", kClub)), Sorte::Acceptee,
+                 "MARTIN Paul", QDate(), "0"},
+        LineCase{"SurnameOfTwentyOneCharacters",
+                 dataLine(fields("A1", "ABCDEFGHIJKLMNOPQRSTU", "Paul", "", kClub)), Sorte::Acceptee,
+                 "ABCDEFGHIJKLMNOPQRST", QDate(2020, 1, 1), "0"},
+        LineCase{"SevenDans", dataLine(fields("A1", "SATO", "Ken", "", kClub, {"1", "02", " 3", "4x", "5", "6", "7"})),
+                 Sorte::Acceptee, "SATO Ken", QDate(2020, 1, 1), "7"},
+        LineCase{"DanFieldsThatReadZero", dataLine(fields("A1", "SATO", "Ken", "", kClub, {"0", "x", " ", "-1"})),
+                 Sorte::Acceptee, "SATO Ken", QDate(2020, 1, 1), "0"},
+        LineCase{"ClubCodeOfNineCharacters", dataLine(fields("A1", "MARTIN", "Paul", "", "017504001")), Sorte::CodeClub,
+                 "", QDate(), ""},
+        LineCase{"TenthCharacterNotZero", dataLine(fields("A1", "MARTIN", "Paul", "", "0175040011")), Sorte::CodeClub,
+                 "", QDate(), ""},
+        LineCase{"FewerThanFifteenPositions", QStringLiteral("\"2024\";\"A1\";\"MARTIN\";"), Sorte::Malformee, "",
+                 QDate(), ""},
+        LineCase{"MoreThan201Columns", dataLine(fields("A1", "MARTIN", "Paul", "", kClub) + QStringList(190, "x")),
+                 Sorte::Malformee, "", QDate(), ""},
+        LineCase{"UnquotedField", QStringLiteral("2024;A1;"), Sorte::Malformee, "", QDate(), ""},
+        LineCase{"NoLicenceNumber", dataLine(fields("  ", "MARTIN", "Paul", "", kClub)), Sorte::Malformee, "", QDate(),
+                 ""},
+        LineCase{"NumberLongerThanTheField", dataLine(fields("12345678901234567", "MARTIN", "Paul", "", kClub)),
+                 Sorte::Malformee, "", QDate(), ""}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// ---- The import into the base -----------------------------------------------------
+
+TEST_F(LicenceImportTest, AddsUpdatesAndCountsFromAHandWrittenExport)
+{
+    Licence known;
+    known.CodeOlympique = QStringLiteral("M9999999");
+    known.Nom = QStringLiteral("ANCIEN Nom");
+    known.Age = QStringLiteral("S");
+    known.PDS = QStringLiteral("3");
+    known.NPoids = QStringLiteral("-73");
+    known.DATEFEM = QDate(2023, 9, 1);
+    known.DATEcreation = QDate(2020, 2, 2);
+    known.DATEMisejour = QDate(2022, 3, 3);
+    known.operateur = QStringLiteral("secretariat");
+    known.DATENAIS = QDate(1980, 1, 1);
+    seed({known});
+
+    auto counts = run(exportOf({
+        line("M1234567", " DUPONT ", "jEAN-pierre", "15/06/1994", "0175040010", "12/05/1990", "03/03/1995"),
+        line("M2222222", "MARTIN", "Paul", "", "0175040010"),
+        line("M3333333", "BERNARD", "Luc", "", "017504001"),
+        line("M4444444", "PETIT", "Marc", "", "0175040011"),
+        "\"2024\";\"M5555555\";",
+        line("M6666666", "LEROY", "Anne", "", "0175040010"),
+        line("M6666666", "LEROY", "Anna", "", "0213060010"),
+        line(" M9999999", "NOUVEAU", "Nom", "2/3/1981", "0175040010"),
+    }));
+    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    EXPECT_EQ(counts.value(), (LicenceImport::Counts{3, 2, 2, 1}));
+    EXPECT_EQ(rowCount(), 4);
+
+    const std::optional<Licence> dupont = stored(QStringLiteral("M1234567"));
+    ASSERT_TRUE(dupont.has_value());
+    EXPECT_EQ(dupont->Nom, QStringLiteral("DUPONT jean-pierre"));
+    EXPECT_EQ(dupont->IR, QStringLiteral("01"));
+    EXPECT_EQ(dupont->Ligue, QStringLiteral("75"));
+    EXPECT_EQ(dupont->Dep, QStringLiteral("04"));
+    EXPECT_EQ(dupont->Grade, QStringLiteral("2"));
+    EXPECT_EQ(dupont->DATENAIS, QDate(1994, 6, 15));
+    EXPECT_EQ(dupont->Club, QStringLiteral("JUDO CLUB DE PA"));
+    EXPECT_EQ(dupont->Sexe, QStringLiteral("M"));
+    EXPECT_TRUE(dupont->Age.isEmpty());
+    EXPECT_TRUE(dupont->operateur.isEmpty());
+
+    EXPECT_EQ(stored(QStringLiteral("M2222222"))->DATENAIS, QDate(2020, 1, 1));
+    EXPECT_FALSE(stored(QStringLiteral("M3333333")).has_value());
+    EXPECT_FALSE(stored(QStringLiteral("M4444444")).has_value());
+    // Given twice: one row, the second line's.
+    const std::optional<Licence> leroy = stored(QStringLiteral("M6666666"));
+    ASSERT_TRUE(leroy.has_value());
+    EXPECT_EQ(leroy->Nom, QStringLiteral("LEROY Anna"));
+    EXPECT_EQ(leroy->IR, QStringLiteral("02"));
+
+    // The leading blank found the stored number: the row is updated, and
+    // the fields the import does not write are kept.
+    const std::optional<Licence> updated = stored(QStringLiteral("M9999999"));
+    ASSERT_TRUE(updated.has_value());
+    Licence expected = known;
+    expected.id = updated->id;
+    expected.Nom = QStringLiteral("NOUVEAU Nom");
+    expected.Sexe = QStringLiteral("M");
+    expected.Club = QStringLiteral("JUDO CLUB DE PA");
+    expected.DATENAIS = QDate(1981, 3, 2);
+    expected.IR = QStringLiteral("01");
+    expected.Ligue = QStringLiteral("75");
+    expected.Dep = QStringLiteral("04");
+    expected.Grade = QStringLiteral("0");
+    EXPECT_EQ(*updated, expected);
+    EXPECT_EQ(baseFolderFiles(), QStringList{QStringLiteral("fichcbt.mdb")});
+}
+
+TEST_F(LicenceImportTest, ABirthDateThatIsNoDateKeepsTheStoredOne)
+{
+    Licence known;
+    known.CodeOlympique = QStringLiteral("M1");
+    known.DATENAIS = QDate(1980, 1, 1);
+    seed({known});
+    ASSERT_TRUE(run(exportOf({line("M1", "A", "B", "1980-13-45", "0175040010")})).ok());
+    EXPECT_EQ(stored(QStringLiteral("M1"))->DATENAIS, QDate(1980, 1, 1));
+}
+
+TEST_F(LicenceImportTest, ThePurgeLeavesOnlyTheAcceptedLines)
+{
+    Licence known;
+    known.CodeOlympique = QStringLiteral("OLD1");
+    seed({known});
+    auto counts = run(exportOf({line("M1", "A", "B", "", "0175040010"), line("M2", "C", "D", "", "01750400")}), true);
+    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_TRUE(stored(QStringLiteral("M1")).has_value());
+    EXPECT_FALSE(stored(QStringLiteral("OLD1")).has_value());
+}
+
+TEST_F(LicenceImportTest, WithoutABaseTheImportCreatesIt)
+{
+    ASSERT_TRUE(run(exportOf({line("M1", "A", "B", "", "0175040010")})).ok());
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(LicenceImportTest, TheProgressCountsEveryLineFromTheHeading)
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < 100; ++i)
+        lines << line("M" + QByteArray::number(i), "NOM", "Prenom", "", "0175040010");
+    QList<QString> shown;
+    auto counts = run(exportOf(lines), false, [&shown](qint64 done, qint64 total) {
+        shown << enrolda::TIRNT1281::texteProgression(float(double(done) / double(total)), true);
+        return true;
+    });
+    ASSERT_TRUE(counts.ok());
+    ASSERT_EQ(shown.size(), 101);
+    EXPECT_EQ(shown.first(), QStringLiteral("1%"));
+    EXPECT_EQ(shown.last(), QStringLiteral("100%"));
+}
+
+struct KeptCase {
+    const char* name;
+    bool purge;
+};
+
+class LicenceImportKeepsTheBase : public LicenceImportTest, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(LicenceImportKeepsTheBase, WhenCancelledMidway)
+{
+    Licence known;
+    known.CodeOlympique = QStringLiteral("OLD1");
+    seed({known});
+    const QByteArray before = test_files::read(basePath());
+    QList<QByteArray> lines;
+    for (int i = 0; i < 100; ++i)
+        lines << line("M" + QByteArray::number(i), "NOM", "Prenom", "", "0175040010");
+    auto counts = run(exportOf(lines), GetParam().purge, [](qint64 done, qint64) { return done < 50; });
+    ASSERT_FALSE(counts.ok());
+    EXPECT_EQ(counts.error().kind, platform::ErrorKind::Cancelled);
+    EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath())));
+    EXPECT_EQ(baseFolderFiles(), QStringList{QStringLiteral("fichcbt.mdb")});
+}
+
+TEST_P(LicenceImportKeepsTheBase, WhenAnotherProgramHoldsIt)
+{
+    Licence known;
+    known.CodeOlympique = QStringLiteral("OLD1");
+    seed({known});
+    const QByteArray before = test_files::read(basePath());
+    test_holding::HoldingProcess other(basePath(), QStringLiteral("database"), QString::fromLatin1(kHelperTest));
+    ASSERT_TRUE(other.ready()) << other.output();
+
+    bool read = false;
+    auto counts = run(exportOf({line("M1", "A", "B", "", "0175040010")}), GetParam().purge, [&read](qint64, qint64) {
+        read = true;
+        return true;
+    });
+    ASSERT_FALSE(counts.ok());
+    EXPECT_EQ(counts.error().kind, platform::ErrorKind::InUse);
+    EXPECT_TRUE(counts.error().message.contains(QStringLiteral("file in use")));
+    EXPECT_FALSE(read);
+    other.stop();
+    EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath())));
+}
+
+TEST_P(LicenceImportKeepsTheBase, WhenItIsNoLicenceBase)
+{
+    const QByteArray notABase("a file that is no database, holding licences of another program");
+    test_files::write(basePath(), notABase);
+    bool read = false;
+    auto counts = run(exportOf({line("M1", "A", "B", "", "0175040010")}), GetParam().purge, [&read](qint64, qint64) {
+        read = true;
+        return true;
+    });
+    ASSERT_FALSE(counts.ok());
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(counts.error().message.contains(basePath())) << counts.error().message.toStdString();
+    EXPECT_EQ(test_files::read(basePath()), notABase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LicenceImportKeepsTheBase,
+                         ::testing::Values(KeptCase{"Copy", false}, KeptCase{"Purge", true}),
+                         [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LicenceImportTest, AWrongHeadingIsRefusedWhenTheFileIsChecked)
+{
+    QByteArray bytes = exportOf({line("M1", "A", "B", "", "0175040010")});
+    bytes.replace("\"Code Club\"", "\"Club\"");
+    test_files::write(exportPath(), bytes);
+    auto import = LicenceImport::ouvre(exportPath());
+    ASSERT_FALSE(import.ok());
+    EXPECT_TRUE(import.error().message.contains(QStringLiteral("\"Code Club\""))) << import.error().message.toStdString();
+
+    test_files::write(exportPath(), "");
+    EXPECT_FALSE(LicenceImport::ouvre(exportPath()).ok());
+    EXPECT_FALSE(LicenceImport::ouvre(dir_.filePath(QStringLiteral("MISSING.DAT"))).ok());
+}
+
+TEST_F(LicenceImportTest, TheExportIsCountedLineByLine)
+{
+    test_files::write(exportPath(), exportOf({line("M1", "A", "B", "", "0175040010"), line("M2", "A", "B", "", "x")}));
+    auto import = LicenceImport::ouvre(exportPath());
+    ASSERT_TRUE(import.ok());
+    EXPECT_EQ(import.value().total(), 3);
+}
+
+// ---- The bar ----------------------------------------------------------------------
+
+struct TextCase {
+    const char* name;
+    float fraction;
+    bool exact;
+    const char* text;
+};
+
+class BarreProgressionText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(BarreProgressionText, ShowsThePercentage)
+{
+    EXPECT_EQ(enrolda::TIRNT1281::texteProgression(GetParam().fraction, GetParam().exact),
+              QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BarreProgressionText,
+                         ::testing::Values(TextCase{"AlmostNothing", 0.004f, false, "1%"},
+                                           TextCase{"NothingNotExact", 0.0f, false, "1%"},
+                                           TextCase{"NothingExact", 0.0f, true, "0%"},
+                                           TextCase{"AlmostAll", 0.996f, false, "99%"},
+                                           TextCase{"AllNotExact", 1.0f, false, "99%"},
+                                           TextCase{"AllExact", 1.0f, true, "100%"},
+                                           TextCase{"HalfRoundsUp", 0.125f, true, "13%"}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+constexpr QRgb kDarkBlue = qRgb(0, 0, 128);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+// The text as the bar places it, drawn alone on white.
+QImage textAlone(const QSize& size, const QFont& font, const QString& text)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kWhite);
+    QPainter painter(&image);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, &image);
+    const int w = metrics.horizontalAdvance(text);
+    const int h = metrics.height();
+    const QRect box(int(std::nearbyint(size.width() / 2.0 - w / 2.0)), int(std::nearbyint(size.height() / 2.0 - h / 2.0)),
+                    w, h);
+    painter.setPen(QColor(kDarkBlue));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    return image;
+}
+
+TEST(BarreProgression, TheDonePartIsInvertedPixelByPixel)
+{
+    const QSize size(300, 28);
+    QFont font;
+    font.setPixelSize(16);
+    QImage bar(size, QImage::Format_RGB32);
+    enrolda::TIRNT1281::Barre_Progression(bar, font, 0.5f, true);
+    const QImage plain = textAlone(size, font, QStringLiteral("50%"));
+
+    int whiteInDone = 0;
+    int blueInRest = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb under = plain.pixel(x, y) & 0xFFFFFF;
+            const QRgb expected = x < size.width() / 2 ? (~(under ^ kDarkBlue) & 0xFFFFFF) : under;
+            ASSERT_EQ(bar.pixel(x, y) & 0xFFFFFF, expected) << "pixel " << x << "," << y;
+            whiteInDone += x < size.width() / 2 && (bar.pixel(x, y) & 0xFFFFFF) == (kWhite & 0xFFFFFF);
+            blueInRest += x >= size.width() / 2 && (bar.pixel(x, y) & 0xFFFFFF) == (kDarkBlue & 0xFFFFFF);
+        }
+    }
+    // The text spans the middle: white letters in the done part, dark-blue
+    // letters on the white ground of the rest.
+    EXPECT_GT(whiteInDone, 0);
+    EXPECT_GT(blueInRest, 0);
+    EXPECT_EQ(bar.pixel(0, 0) & 0xFFFFFF, kDarkBlue & 0xFFFFFF);
+    EXPECT_EQ(bar.pixel(size.width() - 1, 0) & 0xFFFFFF, kWhite & 0xFFFFFF);
+}
+
+TEST(BarreProgression, NothingDoneDrawsTheTextAlone)
+{
+    const QSize size(300, 28);
+    QFont font;
+    font.setPixelSize(16);
+    QImage bar(size, QImage::Format_RGB32);
+    enrolda::TIRNT1281::Barre_Progression(bar, font, 0.0f, false);
+    EXPECT_EQ(bar, textAlone(size, font, QStringLiteral("1%")));
+}
+
+}  // namespace
