@@ -232,22 +232,13 @@ QString LicenceBase::licenceNumberKey(const QString& typed)
     return withoutTrailingBlanks((typed + QString(width, QLatin1Char(' '))).left(width));
 }
 
-QString LicenceBase::licenceNumberCondition()
-{
-    return QStringLiteral("WHERE CodeOlympique >= ? AND CodeOlympique <= ? "
-                          "AND rtrim(CodeOlympique, ' ') = ? COLLATE NOCASE "
-                          "ORDER BY CodeOlympique, rowid LIMIT 1");
-}
-
-QVariantList LicenceBase::licenceNumberValues(const QString& key)
-{
-    return {key, key + QString(kPaddingBound, QLatin1Char(' ')), key};
-}
-
 platform::Result<bool> LicenceBase::findLicenceNumber(const QString& typed)
 {
     const QString trimmed = licenceNumberKey(typed);
-    return findFirst(licenceNumberCondition(), licenceNumberValues(trimmed));
+    return findFirst(QStringLiteral("WHERE CodeOlympique >= ? AND CodeOlympique <= ? "
+                                    "AND rtrim(CodeOlympique, ' ') = ? COLLATE NOCASE "
+                                    "ORDER BY CodeOlympique, rowid LIMIT 1"),
+                     {trimmed, trimmed + QString(kPaddingBound, QLatin1Char(' ')), trimmed});
 }
 
 platform::Result<bool> LicenceBase::findName(const QString& name)

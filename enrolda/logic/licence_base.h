@@ -67,13 +67,6 @@ public:
     // without its trailing blanks.
     static QString licenceNumberKey(const QString& typed);
 
-    // The condition of a licence-number search and its values for `key` (a
-    // number without trailing blanks), for callers that prepare their own
-    // statement over the table: "WHERE ... ORDER BY ... LIMIT 1", the row
-    // found first in the number's index.
-    static QString licenceNumberCondition();
-    static QVariantList licenceNumberValues(const QString& key);
-
     // Licence-number search for licenceNumberKey(typed). Returns whether a
     // row was found.
     platform::Result<bool> findLicenceNumber(const QString& typed);

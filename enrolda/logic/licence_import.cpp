@@ -7,10 +7,12 @@
 #include "platform/cp1252.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
+#include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -25,14 +27,14 @@ namespace fmt = licence_format;
 using platform::ErrorKind;
 using platform::makeError;
 
-constexpr char kFormatDateExport[] = "d/M/yyyy";
 constexpr int kLongueurCode = fmt::kChamps[fmt::CodeOlympique].largeur;
 constexpr int kLongueurNom = fmt::kChamps[fmt::Nom].largeur;
 constexpr int kLongueurClub = fmt::kChamps[fmt::Club].largeur;
 
-// Calls `visit` with each line of the file at `path`, without its line end,
-// until it returns false. Lines end with LF, CR LF being read the same.
-platform::Status forEachLine(const QString& path, const std::function<bool(const QString&)>& visit)
+// Calls `visit` with the bytes of each line of the file at `path`, without
+// its line end, until it returns false. Lines end with LF, CR LF being read
+// the same.
+platform::Status forEachLine(const QString& path, const std::function<bool(const QByteArray&)>& visit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -43,12 +45,39 @@ platform::Status forEachLine(const QString& path, const std::function<bool(const
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
-        if (!visit(platform::cp1252::decode(line)))
+        if (!visit(line))
             return {};
     }
     if (file.error() != QFileDevice::NoError)
         return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
     return {};
+}
+
+// A birth date of the export: day, month and year separated by "/",
+// whatever the machine's settings. Null when it is no date.
+QDate dateOfBirth(const QString& text)
+{
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts[2].size() != 4)
+        return {};
+    bool day = false;
+    bool month = false;
+    bool year = false;
+    const QDate date(parts[2].toInt(&year), parts[1].toInt(&month), parts[0].toInt(&day));
+    return day && month && year ? date : QDate();
+}
+
+// The licence numbers of the base as its number search matches them:
+// without trailing blanks and without regard to the case of ASCII letters
+// (the base's NOCASE collation).
+QString numberKey(const QString& number)
+{
+    QString key = platform::withoutTrailingBlanks(number);
+    for (QChar& c : key) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return key;
 }
 
 // The number of dan grades held: the dan fields whose first two characters
@@ -75,20 +104,30 @@ QVariant dateValue(const QDate& date)
     return date.toString(QLatin1String(fmt::kFormatDate));
 }
 
-// The statements of the import, prepared once over the new base.
+// The writes of the import, prepared once over the new base. The rows are
+// found by number in memory: one scan of the base at the start, every row
+// added by the import joining it, the first row in the number's index order
+// standing for its number, as the base's number search finds it.
 class Writer {
 public:
-    explicit Writer(const platform::Database& base) : path_(base.path()), find_(base.connection()),
-          insert_(base.connection()), update_(base.connection())
+    explicit Writer(const platform::Database& base)
+        : path_(base.path()), connection_(base.connection()), insert_(connection_), update_(connection_)
     {
     }
 
     platform::Status prepare()
     {
-        find_.setForwardOnly(true);
         const QString table = QLatin1String(fmt::kTable);
-        if (!find_.prepare(QStringLiteral("SELECT rowid FROM %1 ").arg(table) + LicenceBase::licenceNumberCondition()))
-            return sqlError(path_, find_);
+        QSqlQuery scan(connection_);
+        scan.setForwardOnly(true);
+        if (!scan.exec(QStringLiteral("SELECT rowid, CodeOlympique FROM %1 ORDER BY CodeOlympique, rowid").arg(table)))
+            return sqlError(path_, scan);
+        while (scan.next())
+        {
+            const QString key = numberKey(scan.value(1).toString());
+            if (!rows_.contains(key))
+                rows_.insert(key, scan.value(0).toLongLong());
+        }
         if (!insert_.prepare(QStringLiteral("INSERT INTO %1 (Nom, Sexe, Club, CodeOlympique, DATENAIS, IR, Ligue, Dep, "
                                             "Grade) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                  .arg(table)))
@@ -105,33 +144,35 @@ public:
     // Adds or updates the row of the licence's number; true when added.
     platform::Result<bool> store(const Licence& l)
     {
-        for (const QVariant& value : LicenceBase::licenceNumberValues(l.CodeOlympique))
-            find_.addBindValue(value);
-        if (!find_.exec())
-            return sqlError(path_, find_);
-        std::optional<qint64> id;
-        if (find_.next())
-            id = find_.value(0).toLongLong();
-        find_.finish();
-
-        QSqlQuery& write = id ? update_ : insert_;
-        for (const QVariant& value : {QVariant(l.Nom), QVariant(l.Sexe), QVariant(l.Club), QVariant(l.CodeOlympique),
-                                      dateValue(l.DATENAIS), QVariant(l.IR), QVariant(l.Ligue), QVariant(l.Dep),
-                                      QVariant(l.Grade)})
-            write.addBindValue(value);
-        if (id)
-            write.addBindValue(*id);
+        const QString key = numberKey(l.CodeOlympique);
+        const auto found = rows_.constFind(key);
+        const bool adding = found == rows_.cend();
+        QSqlQuery& write = adding ? insert_ : update_;
+        write.addBindValue(l.Nom);
+        write.addBindValue(l.Sexe);
+        write.addBindValue(l.Club);
+        write.addBindValue(l.CodeOlympique);
+        write.addBindValue(dateValue(l.DATENAIS));
+        write.addBindValue(l.IR);
+        write.addBindValue(l.Ligue);
+        write.addBindValue(l.Dep);
+        write.addBindValue(l.Grade);
+        if (!adding)
+            write.addBindValue(found.value());
         if (!write.exec())
             return sqlError(path_, write);
+        if (adding)
+            rows_.insert(key, write.lastInsertId().toLongLong());
         write.finish();
-        return !id.has_value();
+        return adding;
     }
 
 private:
     QString path_;
-    QSqlQuery find_;
+    QSqlDatabase connection_;
     QSqlQuery insert_;
     QSqlQuery update_;
+    QHash<QString, qint64> rows_;
 };
 
 // Puts a copy of the base at `basePath` at `copyPath` (which must not exist).
@@ -152,9 +193,9 @@ platform::Result<LicenceImport> LicenceImport::ouvre(const QString& path)
 {
     std::optional<QStringList> heading;
     qint64 total = 0;
-    platform::Status read = forEachLine(path, [&](const QString& line) {
+    platform::Status read = forEachLine(path, [&](const QByteArray& line) {
         if (total++ == 0)
-            heading = el::champs(line);
+            heading = el::champs(platform::cp1252::decode(line));
         return true;
     });
     if (!read)
@@ -199,9 +240,7 @@ LicenceImport::Lecture LicenceImport::litLigne(const QString& line, const QList<
     l.Club = p[el::DesignationClub].left(kLongueurClub);
     l.CodeOlympique = code;
     const QString naissance = p[el::DateNaissance].trimmed();
-    // The export writes day, month, year whatever the machine's settings.
-    l.DATENAIS = naissance.isEmpty() ? kDateParDefaut
-                                     : QDate::fromString(naissance, QLatin1String(kFormatDateExport));
+    l.DATENAIS = naissance.isEmpty() ? kDateParDefaut : dateOfBirth(naissance);
     l.IR = club.mid(0, 2);
     l.Ligue = club.mid(2, 2);
     l.Dep = club.mid(4, 2);
@@ -243,9 +282,9 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
                 return ready;
             qint64 done = 0;
             std::optional<platform::Error> failure;
-            platform::Status read = forEachLine(path_, [&](const QString& line) {
+            platform::Status read = forEachLine(path_, [&](const QByteArray& line) {
                 if (done++ > 0) {
-                    const Lecture lecture = litLigne(line, colonnes_);
+                    const Lecture lecture = litLigne(platform::cp1252::decode(line), colonnes_);
                     switch (lecture.sorte) {
                     case Lecture::Sorte::Malformee:
                         ++counts.malformed;

@@ -366,6 +366,26 @@ TEST_F(LicenceImportTest, AddsUpdatesAndCountsFromAHandWrittenExport)
     EXPECT_EQ(baseFolderFiles(), QStringList{QStringLiteral("fichcbt.mdb")});
 }
 
+TEST_F(LicenceImportTest, ANumberStoredInSmallLettersOrPaddedIsFoundAsTheBaseFindsIt)
+{
+    Licence lower;
+    lower.CodeOlympique = QStringLiteral("m7777777    ");
+    lower.Nom = QStringLiteral("PREMIER");
+    Licence same;
+    same.CodeOlympique = QStringLiteral("M7777777");
+    same.Nom = QStringLiteral("SECOND");
+    seed({lower, same});
+    auto counts = run(exportOf({line("M7777777", "NOUVEAU", "Nom", "", "0175040010")}));
+    ASSERT_TRUE(counts.ok());
+    EXPECT_EQ(counts.value(), (LicenceImport::Counts{0, 1, 0, 0}));
+    // The row the base's own number search finds first is the one updated.
+    auto base = LicenceBase::open(baseFolder());
+    ASSERT_TRUE(base.ok());
+    ASSERT_TRUE(base.value().findLicenceNumber(QStringLiteral("M7777777")).value());
+    EXPECT_EQ(base.value().current()->Nom, QStringLiteral("NOUVEAU Nom"));
+    EXPECT_EQ(rowCount(), 2);
+}
+
 TEST_F(LicenceImportTest, ABirthDateThatIsNoDateKeepsTheStoredOne)
 {
     Licence known;

@@ -1,0 +1,474 @@
+#include "enrolda/windows/saisie.h"
+
+#include "enrolda/logic/entry_grid_columns.h"
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/licence_list_model.h"
+#include "enrolda/windows/delete_file_dialog.h"
+#include "enrolda/windows/export_selection_dialog.h"
+#include "enrolda/windows/file_list.h"
+#include "enrolda/windows/folder_list.h"
+#include "enrolda/windows/import_category_dialog.h"
+#include "enrolda/windows/licence_import_dialog.h"
+#include "enrolda/windows/progress_box.h"
+#include "platform/dbf_table.h"
+#include "platform/dbf_table_model.h"
+#include "platform/mail_handoff.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/common/holding_process.h"
+#include "tests/enrolda/enrolda_fixture.h"
+#include "tests/support/fake_launcher.h"
+#include "tests/support/mime_reading.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using enrolda_test::CategoryRow;
+using platform::MessageAnswer;
+using platform::MessageRequest;
+
+constexpr char kHelperTest[] = "SideTools.DISABLED_HoldTheFileForAnotherTest";
+
+TEST(SideTools, DISABLED_HoldTheFileForAnotherTest)
+{
+    test_holding::holdUntilStdinCloses();
+}
+
+CategoryRow competitor(const QByteArray& nom, const QByteArray& groupe = "", const QByteArray& ligue = "PARIS")
+{
+    return {{"PDS", "3"},     {"GROUPE", groupe}, {"IR", "IDF"},      {"LIGUE", ligue},   {"CLUB", "JC Paris"},
+            {"NOM", nom},     {"PN", "2"},        {"XTYPE", "Q"},     {"AGE", "S"},       {"SEXE", "M"},
+            {"DATENAIS", "19990215"}, {"NPOIDS", "-73"}};
+}
+
+// The main window over the test folders, men seniors open on the entry tab.
+class SideToolsTest : public ::testing::Test {
+protected:
+    void open(const QList<CategoryRow>& rows)
+    {
+        enrolda_test::writeCategory(competitionFile("MSEN.DBF"), rows);
+        folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
+        state_.location = folders_.location();
+        window_ = std::make_unique<enrolda::saisie>(state_);
+        ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
+        window_->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
+        window_->findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
+        window_->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    }
+
+    QAction* button(const char* key) { return window_->findChild<QAction*>(QString::fromLatin1(key)); }
+    QString competitionFile(const QString& name) const { return QDir(folders_.competition()).filePath(name); }
+
+    // Names as the entry grid shows them.
+    QStringList gridNames() const
+    {
+        QStringList names;
+        platform::DbfTableModel* model = window_->data2();
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, enrolda::entry_grid::Nom).data().toString();
+        return names;
+    }
+
+    QList<QStringList> storedRows(const QString& path) const
+    {
+        QList<QStringList> rows;
+        auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
+        EXPECT_TRUE(table.ok());
+        if (table.ok()) {
+            EXPECT_TRUE(table.value()
+                            .forEachRow([&rows](int, const QStringList& values) {
+                                rows << values;
+                                return true;
+                            })
+                            .ok());
+        }
+        return rows;
+    }
+
+    // Runs `drive` on the window the key opens.
+    template <class Window>
+    void onWindow(const char* key, std::function<void(Window&)> drive)
+    {
+        dialogs_.driveWindow([drive](QDialog& dialog) {
+            auto* window = dynamic_cast<Window*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            drive(*window);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        button(key)->trigger();
+        EXPECT_EQ(dialogs_.pending(), 0);
+    }
+
+    void answer(MessageAnswer answer, QList<MessageRequest>* asked = nullptr)
+    {
+        dialogs_.answerMessage([answer, asked](const MessageRequest& request) {
+            if (asked)
+                asked->append(request);
+            return answer;
+        });
+    }
+
+    enrolda_test::EnroldaFolders folders_;
+    enrolda::EnroldaState state_;
+    platform::ScriptedDialogs dialogs_;
+    std::unique_ptr<enrolda::saisie> window_;
+};
+
+// ---- Import from another category file -----------------------------------------------
+
+TEST_F(SideToolsTest, ImportedRowsShowInTheGridAtOnce)
+{
+    enrolda_test::writeCategory(competitionFile("MS017.DBF"), {competitor("martin PAUL"), competitor("DURAND Luc")});
+    open({competitor("MARTIN Paul")});
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    onWindow<enrolda::ImportCategoryDialog>("key_importe", [this](enrolda::ImportCategoryDialog& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Importation des Combattants"));
+        EXPECT_EQ(w.File1->pattern(), QStringLiteral("MS???.DBF"));
+        EXPECT_EQ(w.File1->count(), 2);  // MS017.DBF and MSEN.DBF
+        EXPECT_FALSE(w.Command1->isVisibleTo(&w));
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("MS017.DBF")));
+        EXPECT_TRUE(w.Command1->isVisibleTo(&w));
+        w.Command1->click();
+        EXPECT_EQ(gridNames(), QStringList({"MARTIN Paul", "DURAND Luc"}));
+        EXPECT_FALSE(w.Command1->isVisibleTo(&w));
+    });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, QStringLiteral("1 combattant(s) ajouté(s), 1 déjà dans le fichier."));
+}
+
+TEST_F(SideToolsTest, ARefusedImportSaysWhyAndWritesNothing)
+{
+    // A file of eighteen fields only.
+    QList<test_dbf::Field> fields = enrolda_test::kCategoryFields.mid(0, 18);
+    QList<QByteArray> values;
+    for (const test_dbf::Field& f : fields)
+        values << competitor("DURAND Luc").value(f.name);
+    test_files::write(competitionFile("MSOLD.DBF"),
+                      test_dbf::header(fields, 1, 124, 1, 1) + test_dbf::record(fields, values) + test_dbf::kEndMark);
+    open({competitor("MARTIN Paul")});
+    const QByteArray before = test_files::read(competitionFile("MSEN.DBF"));
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    onWindow<enrolda::ImportCategoryDialog>("key_importe", [](enrolda::ImportCategoryDialog& w) {
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("MSOLD.DBF")));
+        w.Command1->click();
+    });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Rien n'a été importé :\n")));
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("MSOLD.DBF has 18 fields"))) << told[0].text.toStdString();
+    EXPECT_EQ(test_files::read(competitionFile("MSEN.DBF")), before);
+}
+
+TEST_F(SideToolsTest, TheRowBeingTypedIsStoredBeforeAToolOpens)
+{
+    for (const char* key : {"key_importe", "key_sauve", "key_detruire", "key_base"}) {
+        SCOPED_TRACE(key);
+        open({competitor("MARTIN Paul")});
+        platform::DbfTableModel* model = window_->data2();
+        const int row = model->rowCount();
+        ASSERT_TRUE(model->insertRows(row, 1));
+        ASSERT_TRUE(model->setData(model->index(row, enrolda::entry_grid::Nom), QStringLiteral("LEROY Marc")));
+        ASSERT_TRUE(model->hasPendingRow());
+        dialogs_.driveWindow([](QDialog& dialog) { dialog.reject(); });
+        button(key)->trigger();
+        const QList<QStringList> rows = storedRows(competitionFile("MSEN.DBF"));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[1][9], QStringLiteral("LEROY Marc"));
+        window_.reset();
+    }
+}
+
+// ---- Export with mail ----------------------------------------------------------------
+
+class ExportTest : public SideToolsTest {
+protected:
+    void SetUp() override
+    {
+        open({competitor("MARTIN Paul", "S", "PARIS"), competitor("DURAND Luc"), competitor("PETIT Ana", "s", "NORD"),
+              competitor("BRUN Eric", "S", "ALSACE")});
+        window_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Open de la Ligue"));
+        ASSERT_TRUE(QDir(folders_.competition()).mkpath(QStringLiteral("Envoi ligue")));
+        folder_ = competitionFile(QStringLiteral("Envoi ligue"));
+    }
+
+    // The export window driven: folder, code, button.
+    void exportWith(const QString& code, test_support::FakeLauncher& launcher)
+    {
+        onWindow<enrolda::ExportSelectionDialog>("key_sauve", [&](enrolda::ExportSelectionDialog& w) {
+            w.setPrinterCheck([] { return false; });
+            w.setLauncher(&launcher);
+            ASSERT_TRUE(w.Dir1->setFolder(folder_));
+            w.Text1->setText(code);
+            w.Command1->click();
+        });
+    }
+
+    QString exportFile() const { return QDir(folder_).filePath(QStringLiteral("MS0175A0.DBF")); }
+
+    QString folder_;
+};
+
+TEST_F(ExportTest, ExportsListsAndSavesTheMessageWithoutAMailClient)
+{
+    test_support::FakeLauncher launcher;
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    exportWith(QStringLiteral(" 0175A03"), launcher);
+
+    const QList<QStringList> rows = storedRows(exportFile());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][9], QStringLiteral("MARTIN Paul"));
+    EXPECT_EQ(rows[1][9], QStringLiteral("PETIT Ana"));
+    EXPECT_EQ(rows[2][9], QStringLiteral("BRUN Eric"));
+    EXPECT_EQ(state_.category.gNomTable(), QStringLiteral("MSEN"));
+
+    // The list, on a machine without a printer.
+    const QString pdf = QDir(folder_).filePath(QStringLiteral("MS0175A0.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const qsizetype title = text.indexOf(QStringLiteral("Open de la Ligue"));
+    const qsizetype alsace = text.indexOf(QStringLiteral("BRUN Eric"));
+    const qsizetype nord = text.indexOf(QStringLiteral("PETIT Ana"));
+    const qsizetype paris = text.indexOf(QStringLiteral("MARTIN Paul"));
+    EXPECT_GE(title, 0) << text.toStdString();
+    EXPECT_TRUE(title < alsace && alsace < nord && nord < paris) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("DURAND Luc")));
+
+    // The message, beside the export.
+    const QString eml = QDir(folder_).filePath(QStringLiteral("MS0175A0.eml"));
+    const test_mime::Message message = test_mime::parse(test_files::read(eml));
+    ASSERT_TRUE(message.ok) << message.why.toStdString();
+    const test_mime::Part* attached = test_mime::attachment(message);
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(attached->body, test_files::read(exportFile()));
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.contains(QDir::toNativeSeparators(exportFile()))) << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.contains(QDir::toNativeSeparators(pdf)));
+    EXPECT_TRUE(told[0].text.contains(QDir::toNativeSeparators(eml)));
+}
+
+TEST_F(ExportTest, TheMailClientGetsThePathWithBlanksAsOneArgument)
+{
+    test_support::FakeLauncher launcher;
+    launcher.installed = {QStringLiteral("xdg-email")};
+    state_.settings.gDestinataireMail = QStringLiteral("ligue@example.org");
+    answer(MessageAnswer::Ok);
+    exportWith(QStringLiteral("0175A03"), launcher);
+    ASSERT_EQ(launcher.launches.size(), 1);
+    EXPECT_TRUE(launcher.launches[0].arguments.contains(exportFile()));
+    EXPECT_EQ(launcher.launches[0].arguments.last(), QStringLiteral("ligue@example.org"));
+}
+
+TEST_F(ExportTest, AFailedHandOffIsToldWithTheErrorText)
+{
+    test_support::FakeLauncher launcher;
+    launcher.installed = {QStringLiteral("xdg-email")};
+    platform::LaunchOutcome failed;
+    failed.exitCode = 4;
+    failed.errorOutput = QStringLiteral("no way to compose");
+    launcher.outcome = failed;
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    answer(MessageAnswer::Ok, &told);
+    exportWith(QStringLiteral("0175A03"), launcher);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Echec de la connexion: ")));
+    EXPECT_TRUE(told[0].text.endsWith(QStringLiteral("no way to compose")));
+    EXPECT_TRUE(QFileInfo::exists(exportFile()));
+}
+
+TEST_F(ExportTest, ASecondExportAsksThenReplaces)
+{
+    test_support::FakeLauncher launcher;
+    answer(MessageAnswer::Ok);
+    exportWith(QStringLiteral("0175A03"), launcher);
+    const QByteArray first = test_files::read(exportFile());
+
+    QList<MessageRequest> asked;
+    answer(MessageAnswer::No, &asked);
+    exportWith(QStringLiteral("0175A03"), launcher);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_TRUE(asked[0].text.contains(QDir::toNativeSeparators(exportFile()))) << asked[0].text.toStdString();
+    EXPECT_EQ(test_files::read(exportFile()), first);
+
+    answer(MessageAnswer::Yes);
+    answer(MessageAnswer::Ok);
+    exportWith(QStringLiteral("0175A03"), launcher);
+    EXPECT_EQ(storedRows(exportFile()).size(), 3);
+}
+
+TEST_F(ExportTest, ACodeThatCannotNameAFileIsRefusedWithTheReason)
+{
+    test_support::FakeLauncher launcher;
+    for (const char* code : {"a/b", "EN", "é"}) {
+        SCOPED_TRACE(code);
+        QList<MessageRequest> told;
+        answer(MessageAnswer::Ok, &told);
+        exportWith(QString::fromUtf8(code), launcher);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Ce code ne peut pas nommer le fichier :")));
+    }
+    // An empty code does nothing.
+    exportWith(QStringLiteral("  "), launcher);
+    EXPECT_TRUE(QDir(folder_).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(launcher.launches.isEmpty());
+}
+
+// ---- Deletion --------------------------------------------------------------------------
+
+TEST_F(SideToolsTest, DeletionAsksNamingTheFileAndRefusesTheOpenCategoryAndAFileInUse)
+{
+    test_files::write(competitionFile("AB.DBF"), "export AB");
+    test_files::write(competitionFile("CD.DBF"), "export CD held by a club PC");
+    open({competitor("MARTIN Paul")});
+    test_holding::HoldingProcess other(competitionFile("CD.DBF"), QStringLiteral("file"), QString::fromLatin1(kHelperTest));
+    ASSERT_TRUE(other.ready()) << other.output();
+
+    QList<MessageRequest> asked;
+    answer(MessageAnswer::No, &asked);                 // AB: no
+    answer(MessageAnswer::Yes, &asked);                // AB: yes
+    answer(MessageAnswer::Yes, &asked);                // MSEN: yes
+    answer(MessageAnswer::Ok, &asked);                 //   refused
+    answer(MessageAnswer::Yes, &asked);                // CD: yes
+    answer(MessageAnswer::Ok, &asked);                 //   in use
+    onWindow<enrolda::DeleteFileDialog>("key_detruire", [this](enrolda::DeleteFileDialog& w) {
+        EXPECT_EQ(w.File1->pattern(), QStringLiteral("????.dbf"));
+        EXPECT_EQ(w.Dir1->folder(), folders_.competition());
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("AB.DBF")));
+        w.Command1->click();
+        EXPECT_TRUE(QFileInfo::exists(competitionFile("AB.DBF")));
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("AB.DBF")));
+        w.Command1->click();
+        EXPECT_FALSE(QFileInfo::exists(competitionFile("AB.DBF")));
+        EXPECT_FALSE(w.File1->choose(QStringLiteral("AB.DBF")));
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("MSEN.DBF")));
+        w.Command1->click();
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("CD.DBF")));
+        w.Command1->click();
+    });
+    ASSERT_EQ(asked.size(), 6);
+    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Effacer Oui/nom")));
+    EXPECT_TRUE(asked[0].text.contains(QDir::toNativeSeparators(competitionFile("AB.DBF"))));
+    EXPECT_TRUE(asked[3].text.contains(QStringLiteral("open in this window"))) << asked[3].text.toStdString();
+    EXPECT_TRUE(asked[5].text.contains(QStringLiteral("file in use"))) << asked[5].text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(competitionFile("MSEN.DBF")));
+    EXPECT_EQ(test_files::read(competitionFile("CD.DBF")), QByteArray("export CD held by a club PC"));
+}
+
+// ---- Licence import --------------------------------------------------------------------
+
+class LicenceKeyTest : public SideToolsTest {
+protected:
+    void SetUp() override
+    {
+        {
+            auto base = enrolda::LicenceBase::open(folders_.path("base"));
+            ASSERT_TRUE(base.ok());
+            enrolda::Licence old;
+            old.CodeOlympique = QStringLiteral("OLD1");
+            old.Nom = QStringLiteral("ANCIEN Jean");
+            ASSERT_TRUE(base.value().add(old).ok());
+        }
+        basePath_ = enrolda::LicenceBase::basePath(folders_.path("base"));
+        open({competitor("MARTIN Paul")});
+        ASSERT_NE(window_->licenceBase(), nullptr);
+    }
+
+    void writeExport(int lines, const QByteArray& codeClubHeading = "Code Club")
+    {
+        QByteArray bytes = "\"S\";\"Code Identifiant\";\"Nom\";\"Pr\xe9nom\";\"Sexe\";\"Date de naissance\";\"" + codeClubHeading
+                           + "\";\"D\xe9signation du Club\"";
+        for (int i = 1; i <= 7; ++i)
+            bytes += ";\"DAN N\xb0" + QByteArray::number(i) + "\"";
+        bytes += ";\r\n";
+        for (int i = 0; i < lines; ++i) {
+            bytes += "\"2024\";\"N" + QByteArray::number(i) + "\";\"NOUVEAU\";\"Nom" + QByteArray::number(i)
+                     + "\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n";
+        }
+        test_files::write(competitionFile("LICENCES.DAT"), bytes);
+    }
+
+    void importWith(std::function<void(enrolda::LicenceImportDialog&)> before = {})
+    {
+        onWindow<enrolda::LicenceImportDialog>("key_base", [before](enrolda::LicenceImportDialog& w) {
+            ASSERT_TRUE(w.File1->choose(QStringLiteral("LICENCES.DAT")));
+            if (before)
+                before(w);
+            w.Command1->click();
+        });
+    }
+
+    QString basePath_;
+};
+
+TEST_F(LicenceKeyTest, TheLicenceListShowsTheImportedLicences)
+{
+    writeExport(3);
+    QList<MessageRequest> told;
+    QString barAtTheEnd;
+    dialogs_.answerMessage([&](const MessageRequest& request) {
+        told << request;
+        if (auto* w = dynamic_cast<enrolda::LicenceImportDialog*>(request.parent.data()))
+            barAtTheEnd = w->PicStatus->shownText();
+        return MessageAnswer::Ok;
+    });
+    importWith();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, QStringLiteral("Importation terminée :\n3 licencié(s) ajouté(s)\n0 mis à jour\n"
+                                           "0 écarté(s) par le code club\n0 ligne(s) mal formée(s)"));
+    EXPECT_EQ(barAtTheEnd, QStringLiteral("100%"));
+    ASSERT_NE(window_->licenceBase(), nullptr);
+    EXPECT_EQ(window_->licenceBase()->count().valueOr(0), 4);
+    EXPECT_EQ(window_->data7()->rowCount(), 4);
+}
+
+TEST_F(LicenceKeyTest, AWrongHeadingLeavesTheBaseByteForByte)
+{
+    writeExport(3, "Club");
+    const QByteArray before = test_files::read(basePath_);
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    importWith();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("\"Code Club\""))) << told[0].text.toStdString();
+    EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath_)));
+    EXPECT_NE(window_->licenceBase(), nullptr);
+}
+
+TEST_F(LicenceKeyTest, CancelMidwayLeavesTheBaseByteForByteAndReopensIt)
+{
+    writeExport(2000);
+    const QByteArray before = test_files::read(basePath_);
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    importWith([](enrolda::LicenceImportDialog& w) {
+        // Pressed while the import runs: it is seen at the first look at the events.
+        QTimer::singleShot(0, w.Command2, &QPushButton::click);
+        w.Check1->setChecked(true);
+    });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, QStringLiteral("Importation annulée : la base des licenciés est inchangée."));
+    EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath_)));
+    ASSERT_NE(window_->licenceBase(), nullptr);
+    EXPECT_EQ(window_->licenceBase()->count().valueOr(0), 1);
+}
+
+}  // namespace
