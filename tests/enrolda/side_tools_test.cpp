@@ -18,11 +18,11 @@
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/fake_launcher.h"
 #include "tests/support/mime_reading.h"
+#include "tests/support/poppler.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -238,10 +238,10 @@ TEST_F(ExportTest, ExportsListsAndSavesTheMessageWithoutAMailClient)
     // The list, on a machine without a printer.
     const QString pdf = QDir(folder_).filePath(QStringLiteral("MS0175A0.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const std::optional<QByteArray> read =
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(read.has_value());
+    const QString text = QString::fromUtf8(*read);
     const qsizetype title = text.indexOf(QStringLiteral("Open de la Ligue"));
     const qsizetype alsace = text.indexOf(QStringLiteral("BRUN Eric"));
     const qsizetype nord = text.indexOf(QStringLiteral("PETIT Ana"));
@@ -271,9 +271,9 @@ TEST_F(ExportTest, TheMailClientGetsThePathWithBlanksAsOneArgument)
     state_.settings.gDestinataireMail = QStringLiteral("ligue@example.org");
     answer(MessageAnswer::Ok);
     exportWith(QStringLiteral("0175A03"), launcher);
-    ASSERT_EQ(launcher.launches.size(), 1);
-    EXPECT_TRUE(launcher.launches[0].arguments.contains(exportFile()));
-    EXPECT_EQ(launcher.launches[0].arguments.last(), QStringLiteral("ligue@example.org"));
+    ASSERT_EQ(launcher.runs.size(), 1);
+    EXPECT_TRUE(launcher.runs[0].arguments.contains(exportFile()));
+    EXPECT_EQ(launcher.runs[0].arguments.last(), QStringLiteral("ligue@example.org"));
 }
 
 TEST_F(ExportTest, AFailedHandOffIsToldWithTheErrorText)
@@ -329,7 +329,7 @@ TEST_F(ExportTest, ACodeThatCannotNameAFileIsRefusedWithTheReason)
     // An empty code does nothing.
     exportWith(QStringLiteral("  "), launcher);
     EXPECT_TRUE(QDir(folder_).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(launcher.launches.isEmpty());
+    EXPECT_TRUE(launcher.runs.isEmpty());
 }
 
 // ---- Deletion --------------------------------------------------------------------------
