@@ -4,7 +4,6 @@
 #include "enrolda/logic/file_deletion.h"
 #include "enrolda/windows/file_list.h"
 #include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/form_texts.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
@@ -23,7 +22,12 @@ constexpr int kRefus = 6040;
 
 }  // namespace
 
-DeleteFileDialog::DeleteFileDialog(const Context& context, const common::Texte_Langue* texts, QWidget* parent)
+QString DeleteFileDialog::text(int number, const char* design) const
+{
+    return texts_.text(kFormKey, number, QString::fromUtf8(design));
+}
+
+DeleteFileDialog::DeleteFileDialog(const Context& context, EnroldaTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
       texts_(texts)
@@ -44,28 +48,28 @@ DeleteFileDialog::DeleteFileDialog(const Context& context, const common::Texte_L
     connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
     connect(Command1, &QPushButton::clicked, this, &DeleteFileDialog::Command1_Click);
 
-    const FormTexts t(texts_, kFormKey);
-    setWindowTitle(t.text(kTitre, "Effacer des fichiers"));
-    Command1->setText(EnroldaTexts::literal(t.text(kEffacer, "Effacer")));
+    setWindowTitle(text(kTitre, "Effacer des fichiers"));
+    Command1->setText(common::CaptionTexts::literal(text(kEffacer, "Effacer")));
     if (!Dir1->setFolder(context.startFolder))
         File1->setFolder(Dir1->folder());
 }
 
 void DeleteFileDialog::Command1_Click()
 {
-    const FormTexts t(texts_, kFormKey);
     const QString name = File1->chosen();
     if (name.isEmpty()) {
-        platform::Dialogs::message(this, t.text(kAucunFichier, "Choisissez d'abord le fichier à effacer."));
+        platform::Dialogs::message(this, text(kAucunFichier, "Choisissez d'abord le fichier à effacer."));
         return;
     }
     const QString path = QDir::toNativeSeparators(FileDeletion::chemin(File1->folder(), name));
-    const QString question = t.text(kQuestion, "Effacer Oui/nom") + QStringLiteral("\n\n") + path;
+    const QString question = text(kQuestion, "Effacer Oui/nom") + QStringLiteral("\n\n") + path;
     if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         == platform::MessageAnswer::Yes) {
         if (platform::Status deleted = FileDeletion::efface(File1->folder(), name, context_.openCategoryPath);
             !deleted) {
-            platform::Dialogs::message(this, t.text(kRefus, "Le fichier n'est pas effacé :") + QLatin1Char('\n') + deleted.error().message,
+            platform::Dialogs::message(this,
+                                       text(kRefus, "Le fichier n'est pas effacé :") + QLatin1Char('\n')
+                                           + deleted.error().message,
                                        platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         }
     }

@@ -13,12 +13,9 @@
 
 class QPushButton;
 
-namespace common {
-class Texte_Langue;
-}
-
 namespace enrolda {
 
+class EnroldaTexts;
 class FileList;
 class FolderList;
 
@@ -32,7 +29,7 @@ public:
         QString openCategoryPath;  // empty when no category is open
     };
 
-    DeleteFileDialog(const Context& context, const common::Texte_Langue* texts, QWidget* parent = nullptr);
+    DeleteFileDialog(const Context& context, EnroldaTexts& texts, QWidget* parent = nullptr);
 
     void Command1_Click();
 
@@ -41,8 +38,10 @@ public:
     QPushButton* Command1 = nullptr;
 
 private:
+    QString text(int number, const char* design) const;
+
     Context context_;
-    const common::Texte_Langue* texts_;
+    EnroldaTexts& texts_;
 };
 
 }  // namespace enrolda

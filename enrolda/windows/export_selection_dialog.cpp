@@ -6,7 +6,6 @@
 #include "enrolda/windows/document_printing.h"
 #include "enrolda/windows/file_list.h"
 #include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/form_texts.h"
 #include "platform/mail_handoff.h"
 #include "platform/print/print_destination.h"
 #include "platform/program_launcher.h"
@@ -38,7 +37,7 @@ constexpr int kEchec = 5100;
 
 }  // namespace
 
-ExportSelectionDialog::ExportSelectionDialog(const Context& context, const common::Texte_Langue* texts,
+ExportSelectionDialog::ExportSelectionDialog(const Context& context, EnroldaTexts& texts,
                                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
@@ -59,7 +58,8 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, const commo
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     // Six characters reach the name; room for a few more shows that they are cut.
-    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (SelectionExport::kLongueurCode + 4));
+    const int letter = Text1->fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    Text1->setMinimumWidth(letter * (SelectionExport::kLongueurCode + 4));
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Command1 = new QPushButton(this);
@@ -85,7 +85,7 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, const commo
     connect(Command1, &QPushButton::clicked, this, &ExportSelectionDialog::Command1_Click);
 
     setWindowTitle(text(kTitre, "Enregistrer"));
-    Command1->setText(EnroldaTexts::literal(text(kEnregistrer, "Enregister")));
+    Command1->setText(common::CaptionTexts::literal(text(kEnregistrer, "Enregister")));
     Label3->setText(text(kExplication, "Code structure+mois+année"));
     if (!Dir1->setFolder(context.startFolder))
         File1->setFolder(Dir1->folder());
@@ -95,7 +95,7 @@ ExportSelectionDialog::~ExportSelectionDialog() = default;
 
 QString ExportSelectionDialog::text(int number, const char* design) const
 {
-    return FormTexts(texts_, kFormKey).text(number, design);
+    return texts_.text(kFormKey, number, QString::fromUtf8(design));
 }
 
 void ExportSelectionDialog::tell(const QString& message, bool warning)
@@ -110,7 +110,8 @@ void ExportSelectionDialog::Command1_Click()
         return;
     auto nom = SelectionExport::nomExport(context_.sexe, context_.codeAge, Text1->text(), context_.nomTable);
     if (!nom) {
-        tell(text(kCodeRefuse, "Ce code ne peut pas nommer le fichier :") + QLatin1Char('\n') + nom.error().message, true);
+        tell(text(kCodeRefuse, "Ce code ne peut pas nommer le fichier :") + QLatin1Char('\n') + nom.error().message,
+             true);
         return;
     }
     const QString path = SelectionExport::cheminExport(Dir1->folder(), nom.value());
@@ -123,7 +124,8 @@ void ExportSelectionDialog::Command1_Click()
     }
     auto exported = SelectionExport::exporte(context_.categoryPath, path, context_.today);
     if (!exported) {
-        tell(text(kExportRefuse, "L'exportation n'a pas eu lieu :") + QLatin1Char('\n') + exported.error().message, true);
+        tell(text(kExportRefuse, "L'exportation n'a pas eu lieu :") + QLatin1Char('\n') + exported.error().message,
+             true);
         return;
     }
     File1->refresh();
@@ -132,10 +134,10 @@ void ExportSelectionDialog::Command1_Click()
                             .arg(exported.value())
                             .arg(QDir::toNativeSeparators(path))};
     const QString folder = QFileInfo(path).absolutePath();
+    const platform::ReportSettings list = CompetitorLists::exportSettings(path, context_.title);
     auto printed = printDocument(this, printerCheck_(), folder, QFileInfo(path).completeBaseName(),
                                  [&](platform::PageCanvas& canvas) {
-                                     return registry_.run(CompetitorLists::kListeCbt,
-                                                          CompetitorLists::exportSettings(path, context_.title), canvas);
+                                     return registry_.run(CompetitorLists::kListeCbt, list, canvas);
                                  });
     if (!printed)
         summary << text(kListeEnEchec, "La liste n'a pas pu être imprimée : %1").arg(printed.error().message);

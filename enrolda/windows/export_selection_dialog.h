@@ -28,16 +28,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace common {
-class Texte_Langue;
-}
-
 namespace platform {
 class ProgramLauncher;
 }
 
 namespace enrolda {
 
+class EnroldaTexts;
 class FileList;
 class FolderList;
 
@@ -59,7 +56,7 @@ public:
         QDate today;            // the export file's date
     };
 
-    ExportSelectionDialog(const Context& context, const common::Texte_Langue* texts, QWidget* parent = nullptr);
+    ExportSelectionDialog(const Context& context, EnroldaTexts& texts, QWidget* parent = nullptr);
     ~ExportSelectionDialog() override;
 
     // Whether the machine has a printer; PrintDestination::printerAvailable
@@ -83,7 +80,7 @@ private:
     void tell(const QString& message, bool warning);
 
     Context context_;
-    const common::Texte_Langue* texts_;
+    EnroldaTexts& texts_;
     platform::ReportRegistry registry_;
     std::function<bool()> printerCheck_;
     std::unique_ptr<platform::ProgramLauncher> systemLauncher_;

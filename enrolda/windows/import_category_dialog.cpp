@@ -4,7 +4,6 @@
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/file_list.h"
 #include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/form_texts.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
@@ -22,12 +21,17 @@ constexpr int kBilan = 4030;
 
 }  // namespace
 
+QString ImportCategoryDialog::text(int number, const char* design) const
+{
+    return texts_.text(kFormKey, number, QString::fromUtf8(design));
+}
+
 QString ImportCategoryDialog::pattern(const QString& sexe, const QString& codeAge)
 {
     return (sexe + codeAge.left(1) + QStringLiteral("???.dbf")).toUpper();
 }
 
-ImportCategoryDialog::ImportCategoryDialog(const Context& context, const common::Texte_Langue* texts,
+ImportCategoryDialog::ImportCategoryDialog(const Context& context, EnroldaTexts& texts,
                                            std::function<void()> transferred, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
@@ -51,9 +55,8 @@ ImportCategoryDialog::ImportCategoryDialog(const Context& context, const common:
     connect(File1, &FileList::fileChosen, Command1, &QWidget::show);
     connect(Command1, &QPushButton::clicked, this, &ImportCategoryDialog::Command1_Click);
 
-    const FormTexts t(texts_, kFormKey);
-    setWindowTitle(t.text(kTitre, "Importation des Combattants"));
-    Command1->setText(EnroldaTexts::literal(t.text(kTransfert, "Transfert")));
+    setWindowTitle(text(kTitre, "Importation des Combattants"));
+    Command1->setText(common::CaptionTexts::literal(text(kTransfert, "Transfert")));
     if (!Dir1->setFolder(context.startFolder))
         File1->setFolder(Dir1->folder());
     Command1->hide();
@@ -64,17 +67,17 @@ void ImportCategoryDialog::Command1_Click()
     const QString name = File1->chosen();
     if (name.isEmpty())
         return;
-    const FormTexts t(texts_, kFormKey);
     auto outcome = CategoryImport::Transfert(QDir(File1->folder()).filePath(name), context_.categoryPath);
     if (!outcome) {
-        platform::Dialogs::message(this, t.text(kRefus, "Rien n'a été importé :") + QLatin1Char('\n') + outcome.error().message,
+        platform::Dialogs::message(this,
+                                   text(kRefus, "Rien n'a été importé :") + QLatin1Char('\n') + outcome.error().message,
                                    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         return;
     }
     if (outcome.value().added > 0 && transferred_)
         transferred_();
     Command1->hide();
-    platform::Dialogs::message(this, t.text(kBilan, "%1 combattant(s) ajouté(s), %2 déjà dans le fichier.")
+    platform::Dialogs::message(this, text(kBilan, "%1 combattant(s) ajouté(s), %2 déjà dans le fichier.")
                                          .arg(outcome.value().added)
                                          .arg(outcome.value().alreadyThere));
 }

@@ -17,12 +17,9 @@
 
 class QPushButton;
 
-namespace common {
-class Texte_Langue;
-}
-
 namespace enrolda {
 
+class EnroldaTexts;
 class FileList;
 class FolderList;
 
@@ -38,10 +35,9 @@ public:
         QString startFolder;   // where the folder list starts
     };
 
-    // texts: the UI-text lookup in the language in use, or null for the
-    // design captions; it must outlive the window. `transferred` runs after
-    // each transfer that added rows.
-    ImportCategoryDialog(const Context& context, const common::Texte_Langue* texts,
+    // texts: Enrolda's UI texts; they must outlive the window. `transferred`
+    // runs after each transfer that added rows.
+    ImportCategoryDialog(const Context& context, EnroldaTexts& texts,
                          std::function<void()> transferred, QWidget* parent = nullptr);
 
     // The file pattern: sex letter, age letter and "???.DBF".
@@ -54,8 +50,10 @@ public:
     QPushButton* Command1 = nullptr;
 
 private:
+    QString text(int number, const char* design) const;
+
     Context context_;
-    const common::Texte_Langue* texts_;
+    EnroldaTexts& texts_;
     std::function<void()> transferred_;
 };
 

@@ -4,7 +4,6 @@
 #include "enrolda/logic/licence_import.h"
 #include "enrolda/windows/file_list.h"
 #include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/form_texts.h"
 #include "enrolda/windows/progress_box.h"
 #include "platform/ui/dialogs.h"
 
@@ -35,7 +34,12 @@ constexpr int kAnnulee = 6050;
 
 }  // namespace
 
-LicenceImportDialog::LicenceImportDialog(const Context& context, const common::Texte_Langue* texts,
+QString LicenceImportDialog::text(int number, const char* design) const
+{
+    return texts_.text(kFormKey, number, QString::fromUtf8(design));
+}
+
+LicenceImportDialog::LicenceImportDialog(const Context& context, EnroldaTexts& texts,
                                          BaseHandover handover, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
@@ -71,13 +75,17 @@ LicenceImportDialog::LicenceImportDialog(const Context& context, const common::T
     connect(Command1, &QPushButton::clicked, this, &LicenceImportDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &LicenceImportDialog::Command2_Click);
 
-    const FormTexts t(texts_, kFormKey);
-    setWindowTitle(t.text(kTitre, "Form14"));
-    Command1->setText(EnroldaTexts::literal(t.text(kImporter, "Command1")));
-    Check1->setText(EnroldaTexts::literal(t.text(kVider, "Check1")));
-    Command2->setText(EnroldaTexts::literal(t.text(kAnnuler, "Annuler")));
+    setWindowTitle(text(kTitre, "Form14"));
+    Command1->setText(common::CaptionTexts::literal(text(kImporter, "Command1")));
+    Check1->setText(common::CaptionTexts::literal(text(kVider, "Check1")));
+    Command2->setText(common::CaptionTexts::literal(text(kAnnuler, "Annuler")));
     if (!Dir1->setFolder(context.startFolder))
         File1->setFolder(Dir1->folder());
+}
+
+QString LicenceImportDialog::unchanged() const
+{
+    return text(kEchec, "La base des licenciés est inchangée :") + QLatin1Char('\n');
 }
 
 void LicenceImportDialog::tell(const QString& message, bool warning)
@@ -99,15 +107,14 @@ void LicenceImportDialog::Command1_Click()
 {
     if (running_)
         return;
-    const FormTexts t(texts_, kFormKey);
     const QString name = File1->chosen();
     if (name.isEmpty()) {
-        tell(t.text(kAucunFichier, "Choisissez d'abord le fichier des licences (*.DAT)."), false);
+        tell(text(kAucunFichier, "Choisissez d'abord le fichier des licences (*.DAT)."), false);
         return;
     }
     auto import = LicenceImport::ouvre(QDir(File1->folder()).filePath(name));
     if (!import) {
-        tell(t.text(kEchec, "La base des licenciés est inchangée :") + QLatin1Char('\n') + import.error().message, true);
+        tell(unchanged() + import.error().message, true);
         return;
     }
 
@@ -128,18 +135,18 @@ void LicenceImportDialog::Command1_Click()
 
     if (!counts) {
         if (counts.error().kind == platform::ErrorKind::Cancelled)
-            tell(t.text(kAnnulee, "Importation annulée : la base des licenciés est inchangée."), false);
+            tell(text(kAnnulee, "Importation annulée : la base des licenciés est inchangée."), false);
         else
-            tell(t.text(kEchec, "La base des licenciés est inchangée :") + QLatin1Char('\n') + counts.error().message, true);
+            tell(unchanged() + counts.error().message, true);
         PicStatus->clear();
         return;
     }
     const LicenceImport::Counts& c = counts.value();
-    const QStringList summary{t.text(kBilan, "Importation terminée :"),
-                              t.text(kAjoutes, "%1 licencié(s) ajouté(s)").arg(c.added),
-                              t.text(kMisAJour, "%1 mis à jour").arg(c.updated),
-                              t.text(kCodeClub, "%1 écarté(s) par le code club").arg(c.skippedClubCode),
-                              t.text(kMalFormees, "%1 ligne(s) mal formée(s)").arg(c.malformed)};
+    const QStringList summary{text(kBilan, "Importation terminée :"),
+                              text(kAjoutes, "%1 licencié(s) ajouté(s)").arg(c.added),
+                              text(kMisAJour, "%1 mis à jour").arg(c.updated),
+                              text(kCodeClub, "%1 écarté(s) par le code club").arg(c.skippedClubCode),
+                              text(kMalFormees, "%1 ligne(s) mal formée(s)").arg(c.malformed)};
     tell(summary.join(QLatin1Char('\n')), false);
     accept();
 }

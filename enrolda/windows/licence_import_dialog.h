@@ -21,12 +21,9 @@
 class QCheckBox;
 class QPushButton;
 
-namespace common {
-class Texte_Langue;
-}
-
 namespace enrolda {
 
+class EnroldaTexts;
 class FileList;
 class FolderList;
 class ProgressBox;
@@ -45,7 +42,7 @@ public:
         std::function<void()> reopen;  // and opens the base again
     };
 
-    LicenceImportDialog(const Context& context, const common::Texte_Langue* texts, BaseHandover handover,
+    LicenceImportDialog(const Context& context, EnroldaTexts& texts, BaseHandover handover,
                         QWidget* parent = nullptr);
 
     void Command1_Click();
@@ -68,11 +65,14 @@ protected:
     void reject() override;
 
 private:
+    QString text(int number, const char* design) const;
     void setRunning(bool running);
     void tell(const QString& message, bool warning);
+    // The start of a message saying why the base is unchanged.
+    QString unchanged() const;
 
     Context context_;
-    const common::Texte_Langue* texts_;
+    EnroldaTexts& texts_;
     BaseHandover handover_;
     bool running_ = false;
     bool cancelled_ = false;

@@ -984,7 +984,7 @@ void saisie::importCategory()
     EnroldaTexts texts(state_.settings);
     const ImportCategoryDialog::Context context{state_.category.gSexe(), state_.category.gCodeAge(),
                                                 state_.category.gCheminFichier(), dir1_->folder()};
-    ImportCategoryDialog dialog(context, &texts.lookup(), [this] { rereadCategory(); }, this);
+    ImportCategoryDialog dialog(context, texts, [this] { rereadCategory(); }, this);
     platform::Dialogs::exec(dialog);
 }
 
@@ -1002,7 +1002,7 @@ void saisie::exportSelection()
                                                  text1_->text(),
                                                  state_.settings.gDestinataireMail,
                                                  QDate::currentDate()};
-    ExportSelectionDialog dialog(context, &texts.lookup(), this);
+    ExportSelectionDialog dialog(context, texts, this);
     platform::Dialogs::exec(dialog);
 }
 
@@ -1013,7 +1013,7 @@ void saisie::deleteFile()
     EnroldaTexts texts(state_.settings);
     const DeleteFileDialog::Context context{dir1_->folder(),
                                             state_.category.isOpen() ? state_.category.gCheminFichier() : QString()};
-    DeleteFileDialog dialog(context, &texts.lookup(), this);
+    DeleteFileDialog dialog(context, texts, this);
     platform::Dialogs::exec(dialog);
 }
 
@@ -1030,7 +1030,7 @@ void saisie::importLicences()
                                                    if (!failures.isEmpty())
                                                        report(failures.join(QLatin1Char('\n')));
                                                }};
-    LicenceImportDialog dialog(context, &texts.lookup(), std::move(handover), this);
+    LicenceImportDialog dialog(context, texts, std::move(handover), this);
     platform::Dialogs::exec(dialog);
 }
 
