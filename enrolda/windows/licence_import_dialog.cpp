@@ -75,9 +75,9 @@ LicenceImportDialog::LicenceImportDialog(const Context& context, EnroldaTexts& t
     connect(Command1, &QPushButton::clicked, this, &LicenceImportDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &LicenceImportDialog::Command2_Click);
 
-    setWindowTitle(text(kTitre, "Form14"));
-    Command1->setText(common::CaptionTexts::literal(text(kImporter, "Command1")));
-    Check1->setText(common::CaptionTexts::literal(text(kVider, "Check1")));
+    setWindowTitle(text(kTitre, "Importation des licences"));
+    Command1->setText(common::CaptionTexts::literal(text(kImporter, "Importer")));
+    Check1->setText(common::CaptionTexts::literal(text(kVider, "Vider la base avant l'importation")));
     Command2->setText(common::CaptionTexts::literal(text(kAnnuler, "Annuler")));
     if (!Dir1->setFolder(context.startFolder))
         File1->setFolder(Dir1->folder());

@@ -1,6 +1,7 @@
 #include "enrolda/windows/printed_lists_dialog.h"
 
 #include "common/texte_langue.h"
+#include "enrolda/windows/document_printing.h"
 #include "platform/print/print_destination.h"
 #include "platform/print/printer_backend.h"
 #include "platform/ui/dialogs.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -158,26 +158,16 @@ QString PrintedListsDialog::documentName(CompetitorLists::Liste liste) const
 
 void PrintedListsDialog::imprime(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
 {
-    const bool printers = printerCheck_();
-    QPrinter printer(QPrinter::HighResolution);
-    if (printers) {
-        QPrintDialog dialog(&printer, this);
-        if (platform::Dialogs::exec(dialog) != QDialog::Accepted)
-            return;
-    }
-    auto target = platform::PrintDestination::open(printers ? &printer : nullptr, printers, context_.competitionFolder,
-                                                   documentName(liste));
-    if (!target.ok()) {
-        tell(target.error().message);
+    auto printed = printDocument(this, printerCheck_(), context_.competitionFolder, documentName(liste),
+                                 [&](platform::PageCanvas& canvas) {
+                                     return CompetitorLists::run(registry_, liste, tri, context_.lists, canvas);
+                                 });
+    if (!printed.ok()) {
+        tell(printed.error().message);
         return;
     }
-    platform::PageCanvas canvas(*target.value().backend);
-    if (platform::Status done = CompetitorLists::run(registry_, liste, tri, context_.lists, canvas); !done) {
-        tell(done.error().message);
-        return;
-    }
-    if (!target.value().pdfPath.isEmpty())
-        tell(QStringLiteral("Aucune imprimante : la liste est enregistrée dans\n%1").arg(target.value().pdfPath));
+    if (!printed.value().pdfPath.isEmpty())
+        tell(QStringLiteral("Aucune imprimante : la liste est enregistrée dans\n%1").arg(printed.value().pdfPath));
 }
 
 void PrintedListsDialog::affiche(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
