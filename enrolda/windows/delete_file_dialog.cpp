@@ -45,13 +45,11 @@ DeleteFileDialog::DeleteFileDialog(const Context& context, EnroldaTexts& texts, 
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
     connect(Command1, &QPushButton::clicked, this, &DeleteFileDialog::Command1_Click);
 
     setWindowTitle(text(kTitre, "Effacer des fichiers"));
     Command1->setText(common::CaptionTexts::literal(text(kEffacer, "Effacer")));
-    if (!Dir1->setFolder(context.startFolder))
-        File1->setFolder(Dir1->folder());
+    File1->follow(*Dir1, context.startFolder);
 }
 
 void DeleteFileDialog::Command1_Click()

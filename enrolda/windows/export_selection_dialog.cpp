@@ -81,14 +81,12 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, EnroldaText
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
     connect(Command1, &QPushButton::clicked, this, &ExportSelectionDialog::Command1_Click);
 
     setWindowTitle(text(kTitre, "Enregistrer"));
     Command1->setText(common::CaptionTexts::literal(text(kEnregistrer, "Enregister")));
     Label3->setText(text(kExplication, "Code structure+mois+année"));
-    if (!Dir1->setFolder(context.startFolder))
-        File1->setFolder(Dir1->folder());
+    File1->follow(*Dir1, context.startFolder);
 }
 
 ExportSelectionDialog::~ExportSelectionDialog() = default;

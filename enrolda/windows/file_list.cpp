@@ -1,5 +1,6 @@
 #include "enrolda/windows/file_list.h"
 
+#include "enrolda/windows/folder_list.h"
 #include "platform/folder_lookup.h"
 
 namespace enrolda {
@@ -12,6 +13,13 @@ FileList::FileList(QString pattern, QWidget* parent) : QListWidget(parent), patt
         if (item)
             Q_EMIT fileChosen(item->text());
     });
+}
+
+void FileList::follow(FolderList& folders, const QString& startFolder)
+{
+    connect(&folders, &FolderList::folderChanged, this, &FileList::setFolder);
+    if (!folders.setFolder(startFolder))
+        setFolder(folders.folder());
 }
 
 void FileList::setFolder(const QString& folder)

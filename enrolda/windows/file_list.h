@@ -11,6 +11,8 @@
 
 namespace enrolda {
 
+class FolderList;
+
 class FileList : public QListWidget {
     Q_OBJECT
 public:
@@ -18,6 +20,11 @@ public:
 
     const QString& pattern() const { return pattern_; }
     const QString& folder() const { return folder_; }
+
+    // Shows the files of the folder that `folders` shows, following it from
+    // `startFolder` on (from the folder list's own folder when that one
+    // cannot be read).
+    void follow(FolderList& folders, const QString& startFolder);
 
     // Shows the matching files of `folder`; none are chosen.
     void setFolder(const QString& folder);

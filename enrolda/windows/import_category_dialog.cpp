@@ -51,14 +51,12 @@ ImportCategoryDialog::ImportCategoryDialog(const Context& context, EnroldaTexts&
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
     connect(File1, &FileList::fileChosen, Command1, &QWidget::show);
     connect(Command1, &QPushButton::clicked, this, &ImportCategoryDialog::Command1_Click);
 
     setWindowTitle(text(kTitre, "Importation des Combattants"));
     Command1->setText(common::CaptionTexts::literal(text(kTransfert, "Transfert")));
-    if (!Dir1->setFolder(context.startFolder))
-        File1->setFolder(Dir1->folder());
+    File1->follow(*Dir1, context.startFolder);
     Command1->hide();
 }
 

@@ -71,7 +71,6 @@ LicenceImportDialog::LicenceImportDialog(const Context& context, EnroldaTexts& t
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(Dir1, &FolderList::folderChanged, File1, &FileList::setFolder);
     connect(Command1, &QPushButton::clicked, this, &LicenceImportDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &LicenceImportDialog::Command2_Click);
 
@@ -79,8 +78,7 @@ LicenceImportDialog::LicenceImportDialog(const Context& context, EnroldaTexts& t
     Command1->setText(common::CaptionTexts::literal(text(kImporter, "Importer")));
     Check1->setText(common::CaptionTexts::literal(text(kVider, "Vider la base avant l'importation")));
     Command2->setText(common::CaptionTexts::literal(text(kAnnuler, "Annuler")));
-    if (!Dir1->setFolder(context.startFolder))
-        File1->setFolder(Dir1->folder());
+    File1->follow(*Dir1, context.startFolder);
 }
 
 QString LicenceImportDialog::unchanged() const

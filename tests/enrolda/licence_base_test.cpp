@@ -6,6 +6,7 @@
 #include "platform/dbf_table.h"
 #include "tests/support/test_files.h"
 #include "tests/enrolda/category_fixture.h"
+#include "tests/support/dbf_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -384,19 +385,7 @@ protected:
         return {categoryPath_, "M", "S", enrolda::SelectedWeight{"3", "-73"}};
     }
 
-    QList<QStringList> categoryRows() const
-    {
-        QList<QStringList> rows;
-        auto table = platform::DbfTable::open(categoryPath_, platform::DbfTable::OpenMode::ReadOnly);
-        EXPECT_TRUE(table.ok());
-        EXPECT_TRUE(table.value()
-                        .forEachRow([&rows](int, const QStringList& values) {
-                            rows << values;
-                            return true;
-                        })
-                        .ok());
-        return rows;
-    }
+    QList<QStringList> categoryRows() const { return test_support::dbfRows(categoryPath_); }
 
     QString categoryPath_;
 };

@@ -15,6 +15,7 @@
 #include "enrolda/windows/saisieparam.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/support/dbf_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,21 +106,7 @@ protected:
     }
 
     // The rows of the category file as stored, one list of fields per row.
-    QList<QStringList> storedRows(const char* name)
-    {
-        QList<QStringList> rows;
-        auto table = platform::DbfTable::open(competitionFile(name), platform::DbfTable::OpenMode::ReadOnly);
-        EXPECT_TRUE(table.ok());
-        if (!table.ok())
-            return rows;
-        EXPECT_TRUE(table.value()
-                        .forEachRow([&rows](int, const QStringList& values) {
-                            rows << values;
-                            return true;
-                        })
-                        .ok());
-        return rows;
-    }
+    QList<QStringList> storedRows(const char* name) { return test_support::dbfRows(competitionFile(name)); }
 
     // Licences written straight into the base, past the code under test:
     // CodeOlympique, Nom, Club, IR, Sexe, DATENAIS.

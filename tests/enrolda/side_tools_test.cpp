@@ -16,6 +16,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/support/dbf_rows.h"
 #include "tests/support/fake_launcher.h"
 #include "tests/support/mime_reading.h"
 #include "tests/support/poppler.h"
@@ -80,21 +81,7 @@ protected:
         return names;
     }
 
-    QList<QStringList> storedRows(const QString& path) const
-    {
-        QList<QStringList> rows;
-        auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
-        EXPECT_TRUE(table.ok());
-        if (table.ok()) {
-            EXPECT_TRUE(table.value()
-                            .forEachRow([&rows](int, const QStringList& values) {
-                                rows << values;
-                                return true;
-                            })
-                            .ok());
-        }
-        return rows;
-    }
+    QList<QStringList> storedRows(const QString& path) const { return test_support::dbfRows(path); }
 
     // Runs `drive` on the window the key opens.
     template <class Window>
