@@ -31,25 +31,45 @@ constexpr int kLongueurCode = fmt::kChamps[fmt::CodeOlympique].largeur;
 constexpr int kLongueurNom = fmt::kChamps[fmt::Nom].largeur;
 constexpr int kLongueurClub = fmt::kChamps[fmt::Club].largeur;
 
+// Bytes read from the export at a time.
+constexpr qint64 kBloc = 1 << 20;
+
 // Calls `visit` with the bytes of each line of the file at `path`, without
 // its line end, until it returns false. Lines end with LF, CR LF being read
-// the same.
+// the same; a last line without line end counts.
 platform::Status forEachLine(const QString& path, const std::function<bool(const QByteArray&)>& visit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
+    auto cannotRead = [&] {
+        return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    };
+    QByteArray pending;
+    auto deliver = [&visit](QByteArray line) {
         if (line.endsWith('\r'))
             line.chop(1);
-        if (!visit(line))
-            return {};
+        return visit(line);
+    };
+    for (;;) {
+        const QByteArray bloc = file.read(kBloc);
+        if (bloc.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return cannotRead();
+            break;
+        }
+        qsizetype start = 0;
+        for (qsizetype end = bloc.indexOf('\n'); end >= 0; end = bloc.indexOf('\n', start)) {
+            QByteArray line = pending.isEmpty() ? bloc.mid(start, end - start) : pending + bloc.mid(start, end - start);
+            pending.clear();
+            start = end + 1;
+            if (!deliver(std::move(line)))
+                return {};
+        }
+        pending += bloc.mid(start);
     }
-    if (file.error() != QFileDevice::NoError)
-        return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    if (!pending.isEmpty())
+        deliver(std::move(pending));
     return {};
 }
 
@@ -122,8 +142,7 @@ public:
         scan.setForwardOnly(true);
         if (!scan.exec(QStringLiteral("SELECT rowid, CodeOlympique FROM %1 ORDER BY CodeOlympique, rowid").arg(table)))
             return sqlError(path_, scan);
-        while (scan.next())
-        {
+        while (scan.next()) {
             const QString key = numberKey(scan.value(1).toString());
             if (!rows_.contains(key))
                 rows_.insert(key, scan.value(0).toLongLong());
@@ -175,7 +194,7 @@ private:
     QHash<QString, qint64> rows_;
 };
 
-// Puts a copy of the base at `basePath` at `copyPath` (which must not exist).
+// Puts a copy of `base` at `copyPath`, which must not exist yet.
 platform::Status copyBase(const LicenceBase& base, const QString& copyPath)
 {
     QSqlQuery vacuum(base.connection());

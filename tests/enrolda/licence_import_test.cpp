@@ -514,6 +514,14 @@ TEST_F(LicenceImportTest, TheExportIsCountedLineByLine)
     auto import = LicenceImport::ouvre(exportPath());
     ASSERT_TRUE(import.ok());
     EXPECT_EQ(import.value().total(), 3);
+
+    // A last line without its line end, and lines ended by LF alone.
+    QByteArray bytes = exportOf({line("M1", "A", "B", "", "0175040010"), line("M2", "C", "D", "", "0175040010")});
+    bytes.replace("\r\n", "\n");
+    bytes.chop(1);
+    auto counts = run(bytes);
+    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    EXPECT_EQ(counts.value(), (LicenceImport::Counts{2, 0, 0, 0}));
 }
 
 // ---- The bar ----------------------------------------------------------------------
