@@ -1,0 +1,245 @@
+#include "tableau/logic/category_menus.h"
+
+#include "tableau/logic/tableau_texts.h"
+
+namespace tableau {
+
+namespace {
+
+struct AgeItem {
+    CategoryMenus::Age age;
+    Menu menu;
+    const char* code;
+    int texteFeminin;
+    const char* defautFeminin;
+    int texteMasculin;
+    const char* defautMasculin;
+};
+
+const AgeItem kAges[] = {
+    {CategoryMenus::Age::sen, Menu::sen, "S", 30, "Seniors", 40, "Seniors"},
+    {CategoryMenus::Age::jun, Menu::jun, "J", 31, "Juniors", 41, "Juniors"},
+    {CategoryMenus::Age::cad, Menu::cad, "C", 32, "Cadettes", 42, "Cadets"},
+    {CategoryMenus::Age::ben, Menu::ben, "B", 33, "Benjamines", 43, "Benjamins"},
+    {CategoryMenus::Age::min, Menu::min, "M", 34, "Minimes", 44, "Minimes"},
+};
+
+struct CorpoItem {
+    CategoryMenus::Corpo corpo;
+    const char* sexe;
+    const char* codeAge;     // AGE of catpoids.dbf
+    const char* partieCode;  // age part of gCodeCategorie
+};
+
+const CorpoItem kCorpo[] = {
+    {CategoryMenus::Corpo::ccn, "M", "1", "NI"},    {CategoryMenus::Corpo::Cfem, "F", "2", "SI"},
+    {CategoryMenus::Corpo::Ckuy, "M", "3", "KI"},   {CategoryMenus::Corpo::eqcn, "M", "N", "NE"},
+    {CategoryMenus::Corpo::equkyu, "M", "K", "KE"}, {CategoryMenus::Corpo::Eqvet, "M", "V", "VE"},
+};
+
+// Weight items 7 and 8 take these texts after a sex is chosen.
+constexpr int kTexteItem7 = 128;
+constexpr int kTexteItem8 = 129;
+// The labels that mark a team class.
+const QString kTeam = QStringLiteral("TEAM");
+const QString kEqu = QStringLiteral("EQU");
+
+}  // namespace
+
+CategoryMenus::CategoryMenus(TableauState& state, MenuBar& menus, FeuilleFrames& frames, Host& host)
+    : state_(state), menus_(menus), frames_(frames), host_(host)
+{
+}
+
+void CategoryMenus::sexe_Click()
+{
+    menus_.Init_Menus();
+    frames_.cadre1 = false;
+    frames_.cadre2 = false;
+}
+
+void CategoryMenus::fem_Click()
+{
+    choixSexe(QStringLiteral("F"));
+}
+
+void CategoryMenus::masc_Click()
+{
+    choixSexe(QStringLiteral("M"));
+}
+
+void CategoryMenus::choixSexe(const QString& sexe)
+{
+    const bool masculin = sexe == QLatin1String("M");
+    state_.langue.gForme = QString::fromLatin1(TableauTexts::kFormeFeuille);
+    menus_.show({Menu::IMP_RENCONTRE}, false);
+    frames_.vertical = true;
+    frames_.command1 = false;
+    frames_.command2 = false;
+    host_.runLoadStep();
+
+    codeSexe_ = sexe;
+    menus_.enable({Menu::age, Menu::jun, Menu::cad});
+    if (masculin)
+        menus_.enable({Menu::pds});
+
+    TableauTexts texts(state_);
+    const char* forme = TableauTexts::kFormeFeuille;
+    for (const AgeItem& item : kAges) {
+        menus_[item.menu].caption = masculin
+                                        ? texts.text(forme, item.texteMasculin, QString::fromUtf8(item.defautMasculin))
+                                        : texts.text(forme, item.texteFeminin, QString::fromUtf8(item.defautFeminin));
+    }
+
+    for (int i = 0; i < 7; ++i)
+        menus_[poids(i)].caption = QStringLiteral(" ");
+    const QString blanc = QStringLiteral(" ");
+    MenuState& item7 = menus_[poids(7)];
+    item7.caption = texts.text(forme, kTexteItem7, masculin ? item7.caption : blanc);
+    MenuState& item8 = menus_[poids(8)];
+    item8.caption = texts.text(forme, kTexteItem8, masculin ? item8.caption : blanc);
+    for (int i = masculin ? 0 : 1; i < kNombrePoids; ++i)
+        menus_[poids(i)].visible = true;
+    // The items shown no longer stand for rows of the table.
+    weights_.clear();
+}
+
+void CategoryMenus::age_Click()
+{
+    menus_.Init_Menus();
+    menus_.enable({Menu::age});
+    frames_.cadre1 = false;
+}
+
+void CategoryMenus::ageChoisi(Age age)
+{
+    for (const AgeItem& item : kAges) {
+        if (item.age == age)
+            codeAge_ = QString::fromLatin1(item.code);
+    }
+    RemplirMenuPoids();
+}
+
+void CategoryMenus::corpoChoisi(Corpo corpo)
+{
+    menus_.enable({Menu::age, Menu::jun, Menu::cad, Menu::ben, Menu::min}, false);
+    menus_.enable({Menu::pds});
+    for (const CorpoItem& item : kCorpo) {
+        if (item.corpo == corpo) {
+            codeSexe_ = QString::fromLatin1(item.sexe);
+            codeAge_ = QString::fromLatin1(item.codeAge);
+        }
+    }
+    RemplirMenuPoids();
+}
+
+void CategoryMenus::RemplirMenuPoids()
+{
+    for (int i = 0; i < kNombrePoids; ++i)
+        menus_[poids(i)].visible = true;
+    host_.closeOpenFiles();
+
+    weights_.clear();
+    auto rows = common::Catpoids::weightClasses(state_.settings.systemFolderPath(), codeSexe_, codeAge_);
+    if (rows)
+        weights_ = rows.value().mid(0, kNombrePoids);
+    else
+        host_.report(rows.error().message);
+
+    for (int j = 0; j < weights_.size(); ++j) {
+        menus_[poids(j)].caption = weights_.at(j).label;
+        state_.classe.gTempsMinutes = weights_.at(j).minutes;
+        state_.classe.gTempsSecondes = weights_.at(j).seconds;
+    }
+    // A group without rows offers no class.
+    for (int j = int(weights_.size()); j < kNombrePoids; ++j) {
+        menus_[poids(j)].visible = false;
+        menus_[poids(j)].caption.clear();
+    }
+    menus_.enable({Menu::pds});
+}
+
+void CategoryMenus::cat1_Click(int index)
+{
+    if (index < 0 || index >= kNombrePoids)
+        return;
+    frames_.frame2 = false;
+    frames_.cadre2 = false;
+    frames_.command11 = true;
+
+    state_.bracket.gVueDerniersTours = 0;
+    state_.bracket.gIndexEtiquette = 0;
+
+    host_.runLoadStep();
+    menus_.enable({Menu::age, Menu::pds});
+
+    const QString caption = menus_[poids(index)].caption;
+    const QString upper = caption.toUpper();
+    OpenClass& classe = state_.classe;
+    if (upper == kTeam)
+        classe.gLibelleEquipe = kTeam;
+    else if (upper == kEqu)
+        classe.gLibelleEquipe = kEqu;
+    menus_.show({Menu::IMP_RENCONTRE}, caption == classe.gLibelleEquipe);
+
+    frames_.vertical = false;
+    frames_.command1 = false;
+    frames_.command2 = false;
+    frames_.cadre1 = true;
+    frames_.defilementH1 = false;
+
+    classe.gPoidsCategorie = caption;
+    numPoids_ = QString::number(index + 1);
+    for (const CorpoItem& item : kCorpo) {
+        if (codeAge_ == QLatin1String(item.codeAge))
+            codeAge_ = QString::fromLatin1(item.partieCode);
+    }
+    classe.gCodeCategorie = codeSexe_ + codeAge_ + numPoids_;
+    frames_.etiquette2 = classe.gCodeCategorie;
+    if (index < weights_.size()) {
+        classe.gTempsMinutes = weights_.at(index).minutes;
+        classe.gTempsSecondes = weights_.at(index).seconds;
+    }
+
+    host_.closeOpenFiles();
+    classe.gSystemeTableau = !state_.settings.poolSystem();
+    if (classe.gSystemeTableau) {
+        host_.Ouvre_Tableau();
+        menus_.enable({Menu::sort, Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi});
+        host_.Tableau_Click();
+    } else {
+        host_.Ouvre_Fichier_Poule();
+        menus_.enable({Menu::sort});
+        menus_.enable({Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi, Menu::rep, Menu::finale}, false);
+    }
+}
+
+void CategoryMenus::T_OK_Click()
+{
+    menus_[Menu::T_OK].checked = true;
+    menus_[Menu::P_OK].checked = false;
+    state_.settings.gPoule = QStringLiteral("0");
+    menus_.Menus_Tableau();
+}
+
+void CategoryMenus::P_OK_Click()
+{
+    menus_[Menu::P_OK].checked = true;
+    menus_[Menu::T_OK].checked = false;
+    state_.settings.gPoule = QStringLiteral("1");
+    menus_.Menus_Poule();
+}
+
+void CategoryMenus::JudogiBleu_Click()
+{
+    state_.settings.gCouleurFond = ini_format::kCouleurBleue;
+    state_.settings.gCouleurFond1 = ini_format::kCouleurBleue;
+}
+
+void CategoryMenus::judogirge_Click()
+{
+    state_.settings.gCouleurFond = ini_format::kCouleurRouge;
+    state_.settings.gCouleurFond1 = ini_format::kCouleurRouge;
+}
+
+}  // namespace tableau

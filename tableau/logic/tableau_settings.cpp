@@ -1,0 +1,137 @@
+#include "tableau/logic/tableau_settings.h"
+
+#include "platform/folder_lookup.h"
+#include "platform/profile_file.h"
+#include "platform/vb_conversions.h"
+#include "tableau/logic/access_code.h"
+
+#include <cmath>
+
+namespace tableau {
+
+namespace f = ini_format;
+
+namespace regle {
+
+bool un(const QString& value)
+{
+    return value.trimmed() == QLatin1String("1");
+}
+
+bool pasZero(const QString& value)
+{
+    return value.trimmed() != QLatin1String("0");
+}
+
+bool pasN(const QString& value)
+{
+    return !value.trimmed().startsWith(QLatin1Char('N'));
+}
+
+unsigned couleur(const QString& value)
+{
+    return value.trimmed() == QLatin1String(f::kRouge) ? f::kCouleurRouge : f::kCouleurBleue;
+}
+
+bool sept(const QString& value)
+{
+    return value.trimmed() == QLatin1String("7");
+}
+
+}  // namespace regle
+
+namespace {
+
+// The parameters window lists its two design entries ("FR", "EN") until
+// the language names are loaded.
+constexpr int kEntreesDeConception = 2;
+
+class Reader {
+public:
+    explicit Reader(const QString& path) : path_(path) {}
+
+    QString text(const char* section, const char* key, const QString& defaultValue) const
+    {
+        return platform::ProfileFile::readString(path_, QLatin1String(section), QLatin1String(key), defaultValue)
+            .trimmed();
+    }
+    QString param(const char* key, const char* defaultValue) const
+    {
+        return text(f::kParam, key, QLatin1String(defaultValue));
+    }
+    QString fichier(const char* key, const QString& defaultValue = {}) const
+    {
+        return text(f::kFichier, key, defaultValue);
+    }
+
+private:
+    QString path_;
+};
+
+}  // namespace
+
+int clampLanguage(double stored, int count)
+{
+    const double position = std::round(stored);
+    return position >= 0 && position < count ? int(position) : 0;
+}
+
+void Charge_Parametres(TableauState& state)
+{
+    const Reader ini(state.location.iniPath);
+    TableauSettings& s = state.settings;
+    s.gDoubleRep = regle::un(ini.param(f::kDoubleRep, f::kUn));
+    s.gSimpleRep = regle::un(ini.param(f::kSimpleRep, f::kUn));
+    s.gMaster = regle::un(ini.param(f::kMaster, f::kUn));
+    s.gGrandPrix = regle::un(ini.param(f::kGrandPrix, f::kUn));
+    s.gSystematique = regle::pasZero(ini.param(f::kSystematique, f::kUn));
+    s.gPenalite = regle::un(ini.param(f::kPenalite, f::kUn));
+    s.gAfficheRepechage = regle::un(ini.param(f::kRepechage, f::kUn));
+    s.gPosteChrono = ini.param(f::kRChrono, f::kPosteDefaut);
+    s.gPosteCombat = ini.param(f::kRCombat, f::kPosteDefaut);
+    s.gPosteAffichage = ini.param(f::kRaffiche, f::kPosteDefaut);
+    s.gPoule = ini.param(f::kPoule, f::kZero);
+    s.gTapis = ini.param(f::kTapis, f::kTapisDefaut);
+    s.gDossierSysteme = ini.fichier(f::kSystem, state.location.defaultSystemFolder);
+
+    const int listees = std::max(kEntreesDeConception, int(state.langue.gListeLangues.size()));
+    s.gLangue = clampLanguage(platform::vb::Val(ini.param(f::kLangue, f::kLangueDefaut)), listees);
+    s.gLangueListe = s.gLangue;
+
+    s.gMotDePasse = ini.param(f::kPassword, f::kNon);
+    s.gCouleurFond = regle::couleur(ini.param(f::kCouleurFond, f::kRouge));
+    s.gCouleurFond1 = regle::couleur(ini.param(f::kCouleurFond1, f::kRouge));
+    s.gStatistique = regle::pasN(ini.param(f::kStatistique, f::kNon));
+    s.gStatTechnique = regle::pasN(ini.param(f::kStatTechnique, f::kNon));
+    s.gRafraichir = regle::pasN(ini.param(f::kRafraichir, f::kNon));
+    state.bracket.gRafraichirFeuille = false;
+    state.bracket.gRafraichirRep = false;
+
+    s.gModeEquipe = regle::pasN(ini.param(f::kEquipe, f::kNon));
+    s.gChrono = regle::pasN(ini.param(f::kChrono, f::kNon));
+    s.gDossierStat = ini.fichier(f::kFichierStat);
+    s.gDossierEquipe = ini.fichier(f::kFichierEquipe);
+    s.gEqDivision7 = regle::un(ini.param(f::kEqDivision, f::kUn));
+    s.gEqDivisionF7 = regle::sept(ini.param(f::kEqDivisionF, f::kEqDivisionFDefaut));
+    s.gDossierEtats = ini.fichier(f::kFichierReport);
+    s.gDossierDrapeaux = ini.fichier(f::kFichierFlags);
+    s.codeAcces = ini.fichier(f::kCodeAcces, QString::fromLatin1(AccessCode::kCodeParDefaut));
+}
+
+double uniteEcran(const QString& iniPath)
+{
+    const double unite = platform::vb::Val(Reader(iniPath).param(f::kEcran, f::kEcranDefaut));
+    return unite > 0 ? unite : f::kUniteEcranDefaut;
+}
+
+QString TableauSettings::systemFolderPath() const
+{
+    return platform::fromWindowsPath(platform::withTrailingSeparator(gDossierSysteme));
+}
+
+bool TableauSettings::poolSystem() const
+{
+    return platform::vb::Val(gPoule) == 1;
+}
+
+}  // namespace tableau

@@ -1,0 +1,48 @@
+#pragma once
+// Reading Tableau.ini into the module state (Charge_Parametres) and the
+// reading rules of its values. Section PARAM is written back by the
+// parameters window (ParametersModel::close); section FICHIER is never
+// written.
+//
+// Reading cannot fail: a missing file, section or key gives the key's
+// default, and a value that does not fit its rule falls to the rule's other
+// side. Each call opens and closes the file. One UI thread.
+
+#include "tableau/logic/tableau_state.h"
+
+#include <QString>
+
+namespace tableau {
+
+// The reading rules, on the value as read (they trim it themselves).
+namespace regle {
+// True when the value is "1" exactly.
+bool un(const QString& value);
+// False when the value is "0" exactly, otherwise true.
+bool pasZero(const QString& value);
+// False when the value starts with a capital "N", otherwise true ("non" is true).
+bool pasN(const QString& value);
+// 255 (red) when the value is "ROUGE" exactly, otherwise 16776960 (blue).
+unsigned couleur(const QString& value);
+// True when the value is "7" exactly.
+bool sept(const QString& value);
+}  // namespace regle
+
+// The language position that a stored Langue number names among `count`
+// languages: the number itself when it is one of them, else 0 (French).
+int clampLanguage(double stored, int count);
+
+// Reads every key of section PARAM and FICHIER that the program keeps into
+// state.settings, from state.location.iniPath, with
+// state.location.defaultSystemFolder for a missing System key; then clears
+// gRafraichirFeuille and gRafraichirRep. The language position is clamped to
+// the languages the parameters window lists (LanguageState::gListeLangues,
+// or its two design entries while no name is loaded). The menus that follow
+// Poule are the window's to set.
+void Charge_Parametres(TableauState& state);
+
+// The main window's layout unit in twips: key Ecran of section PARAM, its
+// leading number; 450 when the key is missing or holds no positive number.
+double uniteEcran(const QString& iniPath);
+
+}  // namespace tableau

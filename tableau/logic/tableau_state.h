@@ -1,0 +1,183 @@
+#pragma once
+// Tableau's module state: the one set of values through which all its windows
+// exchange settings, language, the open weight class, the bracket window's
+// position and the fight being entered or fought. It is split by group; each
+// group names the parts that set and read it.
+//
+// Every value starts empty (false, 0 or the empty text) except the few whose
+// start value the program gives (noted). Values that the original held as a
+// number or a text depending on their setter have one type here: gPoule keeps
+// the text ("1" or "0") that both the settings file and the System menu
+// give; the pool system is its numeric value 1 (poolSystem()).
+//
+// There is no shared record buffer: every reader of the draw file keeps its
+// own copy of the records it reads, and the open draw file belongs to the
+// bracket's own code.
+//
+// One instance lives for the whole run (main.cpp); the windows hold it by
+// reference. One UI thread; nothing is saved.
+
+#include "platform/settings_location.h"
+#include "tableau/logic/parameters_model.h"
+#include "tableau/logic/tableau_ini_format.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tableau {
+
+// Language and UI texts (start-up, parameters window, text lookup).
+struct LanguageState {
+    static constexpr int kMaxLangues = 11;   // gListeLangues holds at most this many names
+    static constexpr int kColonneFrancais = 3;
+
+    QString gProgramme;      // "TABLEAU" after the first load step
+    QString gForme;          // form key of the window looking up its texts
+    QString gNomLangue;      // "FRA" for language 0, otherwise "GBR"
+    int gColLangue = 0;      // 3 + language position; 0 until the language is loaded
+    QStringList gListeLangues;  // names of the languages, in column order
+    bool gLangueChargee = false;  // the main window's texts are translated
+};
+
+// The values read from Tableau.ini (Charge_Parametres). The Judogi and
+// System menus change gCouleurFond, gCouleurFond1 and gPoule for the rest of
+// the run without writing the file.
+struct TableauSettings {
+    bool gDoubleRep = false;
+    bool gSimpleRep = false;
+    bool gMaster = false;
+    bool gGrandPrix = false;
+    bool gSystematique = false;
+    bool gPenalite = false;
+    bool gAfficheRepechage = false;
+    QString gPosteChrono;
+    QString gPosteCombat;
+    QString gPosteAffichage;
+    QString gPoule;           // "1": pool system, as read (trimmed)
+    QString gTapis;           // mat number
+    QString gDossierSysteme;  // system folder as the settings hold it (a Windows path)
+    int gLangue = 0;          // language position, 0 French (clamped to the languages listed)
+    int gLangueListe = 0;     // the same, as the parameters window's list selects it
+    QString gMotDePasse;      // the Password setting, trimmed
+    unsigned gCouleurFond = 0;   // first competitor's colour: 255 red or 16776960 blue
+    unsigned gCouleurFond1 = 0;  // bracket boxes of the upper competitor
+    bool gStatistique = false;
+    bool gStatTechnique = false;
+    bool gRafraichir = false;
+    bool gModeEquipe = false;
+    bool gChrono = false;
+    bool gEqDivision7 = false;
+    bool gEqDivisionF7 = false;
+    // Folders as the settings hold them; empty FICHIERSTAT means no
+    // statistics, empty FICHIERFLAGS no flags.
+    QString gDossierStat;
+    QString gDossierEquipe;
+    QString gDossierEtats;
+    QString gDossierDrapeaux;
+    // The stored hash of the access code (AccessCode's line format).
+    QString codeAcces;
+
+    // The system folder as a path of this system, with its final separator.
+    QString systemFolderPath() const;
+    // Whether the settings hold the pool system: gPoule reads as the number 1.
+    bool poolSystem() const;
+};
+
+// Run mode and rights (start-up, access-code lock).
+struct RunMode {
+    QString commandLine;           // the arguments as one text, shown by the access dialog
+    bool gModeReseau = false;      // started with the network keyword; fixed for the run
+    bool gModifAutorisee = false;  // results may be written
+};
+
+// The weight class chosen in the menus or the directory chooser.
+struct OpenClass {
+    QString gCodeCategorie;     // as MS3, or a picked file's name less its extension
+    QString gDossierCategorie;  // folder of the class's files, ending with "/"; empty: the current folder
+    QString gPoidsCategorie;    // caption of the chosen weight item
+    QString gLibelleEquipe;     // "TEAM" or "EQU" once a team item was chosen (never reset)
+    bool gSystemeTableau = false;  // true: bracket (draw file); false: pools
+    int gTempsMinutes = 0;      // fight duration of the chosen class
+    int gTempsSecondes = 0;
+    int gNbCombattants = 0;     // competitors of the open bracket; above 64, two sheets
+    QString gTitre1;            // the title file's two lines
+    QString gTitre2;
+    QString gTableCategorie;    // registration table of the category prefix
+    int gTailleEquipe = 0;      // team size plus 1
+};
+
+// The bracket window's position and refresh.
+struct BracketView {
+    int gBaseFeuille = 0;        // record base of the sheet shown: 0 or 300
+    int gDecalageVertical = 0;   // record offset of the 15-label window
+    int gVueDerniersTours = 0;   // 0 first rounds, 32 last rounds
+    int gIndexEtiquette = 0;     // last clicked label, 0 to 14
+    int gRecEtiquette = 0;       // record of the clicked or pointed label
+    bool gRafraichirAutorise = false;  // the first-round view may refresh and scroll
+    bool gRafraichirFeuille = false;   // the bracket window's timer refreshes now
+    bool gRafraichirRep = false;       // the repechage window's timer refreshes now
+    int gBoutonSouris = 0;       // mouse button of the last press on a label
+    int gDecalageFiche = 0;      // record offset of the competitor details
+};
+
+// The fight being entered or fought.
+struct FightEntry {
+    int gRecVainqueur = 0;
+    int gRecAdversaire = 0;
+    int gEtiquetteCombat = 0;
+    QString gGradeResultat;
+    int gTourTableau = 0;
+    int gTourRepechage = 0;
+    int gResultatHorsFeuille = 0;
+    int gRec1 = 0;  // first (upper, coloured) competitor
+    int gRec2 = 0;  // second (lower, white) competitor
+    int gRecCombat = 0;
+    QString gNom1;
+    QString gNom2;
+    QString gCode1;
+    QString gCode2;
+    QString gScore1;
+    QString gScore2;
+    QString gEquipe1;
+    QString gEquipe2;
+    int gPlace1 = 0;
+    int gPlace2 = 0;
+    bool gCombatRepechage = false;
+    int gDecalageImpression = 0;
+};
+
+// The scoreboard, its network messages and the statistics rows.
+struct ScoreboardState {
+    QString gMessageEtat;
+    QString gSecondesOsaekomi;
+    bool gOsaekomiBlanc = false;
+    bool gOsaekomiCouleur = false;
+    int gTourMemo = 100;     // next node of a repechage fight; 100: none (start value)
+    bool gBlancMemo = true;  // start value
+    bool gAvantageDecisif = false;
+    QString gLibelleTour;
+    QString gTitreAffiche;
+    bool gBasculeEquipe = false;
+    int gRencontreCombat = 0;
+    bool gOsaekomiEnCours = false;
+    int gCaseWazaTenant = 0;
+    int gCoteTenant = 0;
+    int gDureeOsaekomi1 = 0;
+    int gDureeOsaekomi2 = 0;
+};
+
+struct TableauState {
+    platform::SettingsLocation location;
+    LanguageState langue;
+    TableauSettings settings;
+    RunMode run;
+    OpenClass classe;
+    BracketView bracket;
+    FightEntry fight;
+    ScoreboardState scoreboard;
+    // The parameters window's boxes; they outlive the window, whose box 1 the
+    // pool sheet reads while it is closed.
+    ParametersModel parametres;
+};
+
+}  // namespace tableau

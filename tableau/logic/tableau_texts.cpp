@@ -1,0 +1,49 @@
+#include "tableau/logic/tableau_texts.h"
+
+#include "platform/profile_file.h"
+#include "platform/vb_conversions.h"
+#include "tableau/logic/tableau_settings.h"
+
+namespace tableau {
+
+namespace f = ini_format;
+
+platform::Status TableauTexts::Charge_Langue(TableauState& state)
+{
+    const common::Texte_Langue lookup(common::kTextesTableau, state.settings.systemFolderPath());
+    platform::Result<QStringList> names = lookup.languages();
+    if (!names)
+        return names.error();
+    LanguageState& l = state.langue;
+    l.gListeLangues = names.value().mid(0, LanguageState::kMaxLangues);
+    const QString stored = platform::ProfileFile::readString(state.location.iniPath, QLatin1String(f::kParam),
+                                                             QLatin1String(f::kLangue),
+                                                             QLatin1String(f::kLangueDefaut));
+    state.settings.gLangue = clampLanguage(platform::vb::Val(stored), int(l.gListeLangues.size()));
+    state.settings.gLangueListe = state.settings.gLangue;
+    l.gNomLangue = state.settings.gLangue == 0 ? QStringLiteral("FRA") : QStringLiteral("GBR");
+    l.gColLangue = LanguageState::kColonneFrancais + state.settings.gLangueListe;
+    return {};
+}
+
+TableauTexts::TableauTexts(const TableauState& state)
+    : lookup_(common::kTextesTableau, state.settings.systemFolderPath())
+{
+    const int position = state.langue.gColLangue - LanguageState::kColonneFrancais;
+    if (position > 0) {
+        if (platform::Status choisi = lookup_.selectLanguage(position); !choisi)
+            failure_ = choisi;
+    }
+}
+
+QString TableauTexts::text(const char* formKey, int number, const QString& designCaption)
+{
+    auto texte = lookup_.text(QString::fromLatin1(formKey), number, designCaption);
+    if (texte)
+        return texte.value();
+    if (failure_.ok())
+        failure_ = texte.error();
+    return designCaption;
+}
+
+}  // namespace tableau

@@ -1,0 +1,584 @@
+#include "tableau/windows/feuille.h"
+
+#include "platform/profile_file.h"
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/access_code.h"
+#include "tableau/logic/label_geometry.h"
+#include "tableau/logic/start_up.h"
+#include "tableau/logic/tableau_settings.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/codeacces.h"
+#include "tableau/windows/frmparametre.h"
+#include "tableau/windows/repert.h"
+#include "tableau/windows/vb_colour.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+constexpr double kTwipsParPouce = 1440;
+// The scroll bar that takes the bracket's keys: records 0 to 112 of a sheet
+// by steps of 16.
+constexpr int kVerticalMaximum = 112;
+constexpr int kVerticalPas = 16;
+// The bracket frame's left edge in the first load (1 mm).
+constexpr double kCadre1GaucheMm = 1;
+
+// Texts of this window's own messages (form key "feuille").
+constexpr int kTextePasConstruit = 950;
+constexpr int kTexteOuverturePasConstruite = 951;
+constexpr int kTexteLignesIgnorees = 954;
+constexpr int kTexteParametresNonEnregistres = 955;
+constexpr int kTexteTextesNonTraduits = 956;
+constexpr int kTexteCodeIllisible = 957;
+constexpr int kTexteMenuPoidsVide = 958;
+
+// The pool sheet's buttons translated by the first load, with their tags.
+constexpr int kTagCommand7 = 801;
+constexpr int kTagCommand8 = 802;
+constexpr int kTagCommand9 = 803;
+constexpr int kTagCommand10_0 = 805;
+constexpr int kTagCommand10_1 = 804;
+
+QFont labelFont(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(std::max(1.0, points));
+    return font;
+}
+
+QString withoutAccessKey(QString caption)
+{
+    return caption.remove(QLatin1Char('&')).trimmed();
+}
+
+}  // namespace
+
+Feuille::Feuille(TableauState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), categoryMenus_(state, menus_, frames_, *this)
+{
+    setObjectName(QStringLiteral("Feuille"));
+    setWindowTitle(QStringLiteral("Tableau"));
+    buildMenus();
+    buildFrames();
+    showMenus();
+    showFrames();
+}
+
+Feuille::~Feuille() = default;
+
+// ---- Building --------------------------------------------------------------
+
+void Feuille::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, Menu m) {
+        QAction* a = menu->addAction(menus_[m].caption);
+        a->setObjectName(MenuBar::name(m));
+        actions_[std::size_t(m)] = a;
+        return a;
+    };
+    auto submenu = [this](QWidget* owner, Menu m) {
+        auto* menu = new QMenu(menus_[m].caption, owner);
+        menu->setObjectName(MenuBar::name(m));
+        menu->menuAction()->setObjectName(MenuBar::name(m));
+        actions_[std::size_t(m)] = menu->menuAction();
+        return menu;
+    };
+    auto top = [this, bar](Menu m) {
+        QAction* a = bar->addAction(menus_[m].caption);
+        a->setObjectName(MenuBar::name(m));
+        actions_[std::size_t(m)] = a;
+        return a;
+    };
+
+    QMenu* sexe = submenu(this, Menu::sexe);
+    bar->addMenu(sexe);
+    connect(sexe, &QMenu::aboutToShow, this, [this] {
+        categoryMenus_.sexe_Click();
+        showMenus();
+        showFrames();
+    });
+    auto choose = [this](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, [this, handler] {
+            handler();
+            showMenus();
+            showFrames();
+        });
+    };
+    choose(item(sexe, Menu::fem), [this] { categoryMenus_.fem_Click(); });
+    choose(item(sexe, Menu::masc), [this] { categoryMenus_.masc_Click(); });
+    QMenu* xcorpo = submenu(sexe, Menu::xcorpo);
+    sexe->addMenu(xcorpo);
+    QMenu* cind = submenu(xcorpo, Menu::cind);
+    xcorpo->addMenu(cind);
+    QMenu* equi = submenu(xcorpo, Menu::equi);
+    xcorpo->addMenu(equi);
+    using Corpo = CategoryMenus::Corpo;
+    const std::pair<QMenu*, std::pair<Menu, Corpo>> corpo[] = {
+        {cind, {Menu::Ckuy, Corpo::Ckuy}},   {cind, {Menu::Cfem, Corpo::Cfem}},   {cind, {Menu::ccn, Corpo::ccn}},
+        {equi, {Menu::equkyu, Corpo::equkyu}}, {equi, {Menu::Eqvet, Corpo::Eqvet}}, {equi, {Menu::eqcn, Corpo::eqcn}},
+    };
+    for (const auto& [menu, what] : corpo) {
+        const Corpo c = what.second;
+        choose(item(menu, what.first), [this, c] { categoryMenus_.corpoChoisi(c); });
+    }
+
+    QMenu* age = submenu(this, Menu::age);
+    bar->addMenu(age);
+    connect(age, &QMenu::aboutToShow, this, [this] {
+        categoryMenus_.age_Click();
+        showMenus();
+        showFrames();
+    });
+    using Age = CategoryMenus::Age;
+    const std::pair<Menu, Age> ages[] = {
+        {Menu::sen, Age::sen}, {Menu::jun, Age::jun}, {Menu::cad, Age::cad}, {Menu::min, Age::min}, {Menu::ben, Age::ben},
+    };
+    for (const auto& [m, a] : ages) {
+        const Age chosen = a;
+        choose(item(age, m), [this, chosen] { categoryMenus_.ageChoisi(chosen); });
+    }
+
+    QMenu* pds = submenu(this, Menu::pds);
+    bar->addMenu(pds);
+    for (int i = 0; i < kNombrePoids; ++i)
+        choose(item(pds, poids(i)), [this, i] { categoryMenus_.cat1_Click(i); });
+
+    auto service = [this](QAction* a, Menu m, auto call) {
+        connect(a, &QAction::triggered, this, [this, m, call] {
+            if (!call())
+                notBuilt(m);
+            showMenus();
+            showFrames();
+        });
+    };
+    service(top(Menu::sort), Menu::sort, [this] { return services_.print && (services_.print->sort_Click(), true); });
+    service(top(Menu::IMP_RENCONTRE), Menu::IMP_RENCONTRE,
+            [this] { return services_.teamReports && (services_.teamReports->IMP_RENCONTRE_Click(), true); });
+    service(top(Menu::Tableau), Menu::Tableau,
+            [this] { return services_.bracket && (services_.bracket->Tableau_Click(), true); });
+    service(top(Menu::finale), Menu::finale,
+            [this] { return services_.bracket && (services_.bracket->finale_Click(), true); });
+    service(top(Menu::rep), Menu::rep,
+            [this] { return services_.repechage && (services_.repechage->rep_Click(), true); });
+    service(top(Menu::xfinale), Menu::xfinale,
+            [this] { return services_.bracket && (services_.bracket->xfinale_Click(), true); });
+    service(top(Menu::impconf), Menu::impconf,
+            [this] { return services_.print && (services_.print->impconf_Click(), true); });
+    service(top(Menu::Corg), Menu::Corg, [this] { return services_.points && (services_.points->Corg_Click(), true); });
+
+    QMenu* judogi = submenu(this, Menu::Judogi);
+    bar->addMenu(judogi);
+    auto colour = [this](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, [this, handler] {
+            handler();
+            applyLabelColours();
+        });
+    };
+    colour(item(judogi, Menu::JudogiBleu), [this] { categoryMenus_.JudogiBleu_Click(); });
+    colour(item(judogi, Menu::judogirge), [this] { categoryMenus_.judogirge_Click(); });
+
+    top(Menu::clas);
+    connect(top(Menu::param), &QAction::triggered, this, &Feuille::param_Click);
+
+    QMenu* formule = submenu(this, Menu::FORMULE);
+    bar->addMenu(formule);
+    QAction* tOk = item(formule, Menu::T_OK);
+    QAction* pOk = item(formule, Menu::P_OK);
+    tOk->setCheckable(true);
+    pOk->setCheckable(true);
+    choose(tOk, [this] { categoryMenus_.T_OK_Click(); });
+    choose(pOk, [this] { categoryMenus_.P_OK_Click(); });
+
+    service(top(Menu::tablplus64), Menu::tablplus64,
+            [this] { return services_.bracket && (services_.bracket->tablplus64_Click(), true); });
+    connect(top(Menu::fin), &QAction::triggered, this, &QWidget::close);
+}
+
+void Feuille::buildFrames()
+{
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("FeuilleFond"));
+    central_->setAutoFillBackground(true);
+    QPalette fond = central_->palette();
+    fond.setColor(QPalette::Window, Qt::black);
+    central_->setPalette(fond);
+    setCentralWidget(central_);
+
+    cadre1_ = new QGroupBox(central_);
+    cadre1_->setObjectName(QStringLiteral("Cadre1"));
+    for (int i = 0; i < kNombreEtiquettes; ++i) {
+        auto* label = new QLabel(cadre1_);
+        label->setObjectName(QStringLiteral("Etiquette1(%1)").arg(i));
+        label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->hide();
+        etiquette1_[std::size_t(i)] = label;
+    }
+    command1_ = new QPushButton(cadre1_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(cadre1_);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    defilementH1_ = new QScrollBar(Qt::Horizontal, cadre1_);
+    defilementH1_->setObjectName(QStringLiteral("DefilementH1"));
+    etiquette2_ = new QLabel(central_);
+    etiquette2_->setObjectName(QStringLiteral("Etiquette2"));
+    etiquette2_->hide();
+    // Outside the visible part of the window: it only takes the keys.
+    vertical_ = new QScrollBar(Qt::Vertical, central_);
+    vertical_->setObjectName(QStringLiteral("Vertical"));
+    vertical_->setGeometry(-40, 0, 16, 100);
+
+    cadre2_ = new QFrame(central_);
+    cadre2_->setObjectName(QStringLiteral("Cadre2"));
+    cadre2_->setAutoFillBackground(true);
+    auto* poolButtons = new QHBoxLayout;
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), cadre2_);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    command7_ = button("Command7", "Poule Suivante");
+    command8_ = button("Command8", "Poule Précedente");
+    command9_ = button("Command9", "ENREGISTRER");
+    command10_[0] = button("Command10(0)", "Modifier Classement");
+    command10_[1] = button("Command10(1)", "Enregistrer Classement");
+    command11_ = button("Command11", "Finale");
+    for (QPushButton* b : {command8_, command7_, command9_, command10_[0], command10_[1], command11_})
+        poolButtons->addWidget(b);
+    poolButtons->addStretch();
+    frame2_ = new QFrame(cadre2_);
+    frame2_->setObjectName(QStringLiteral("FRAME2"));
+    auto* finalBlock = new QHBoxLayout(frame2_);
+    label6_[0] = new QLabel(QStringLiteral("Finale"), frame2_);
+    label6_[0]->setObjectName(QStringLiteral("Label6(0)"));
+    label6_[1] = new QLabel(QStringLiteral("Bronze"), frame2_);
+    label6_[1]->setObjectName(QStringLiteral("Label6(1)"));
+    command12_ = new QPushButton(QStringLiteral("Retour"), frame2_);
+    command12_->setObjectName(QStringLiteral("Command12"));
+    finalBlock->addWidget(label6_[0]);
+    finalBlock->addWidget(label6_[1]);
+    finalBlock->addWidget(command12_);
+    auto* poolLayout = new QVBoxLayout(cadre2_);
+    poolLayout->addLayout(poolButtons);
+    poolLayout->addWidget(frame2_);
+    poolLayout->addStretch();
+}
+
+// ---- Showing the plain state -----------------------------------------------
+
+void Feuille::showMenus()
+{
+    for (int i = 0; i < kNombreMenus; ++i) {
+        QAction* a = actions_[std::size_t(i)];
+        if (!a)
+            continue;
+        const MenuState& m = menus_[Menu(i)];
+        a->setText(m.caption);
+        a->setEnabled(m.enabled);
+        a->setVisible(m.visible);
+        if (a->isCheckable())
+            a->setChecked(m.checked);
+    }
+}
+
+void Feuille::showFrames()
+{
+    cadre1_->setVisible(frames_.cadre1);
+    cadre2_->setVisible(frames_.cadre2);
+    frame2_->setVisible(frames_.frame2);
+    command11_->setVisible(frames_.command11);
+    vertical_->setVisible(frames_.vertical);
+    defilementH1_->setVisible(frames_.defilementH1);
+    command1_->setVisible(frames_.command1);
+    command2_->setVisible(frames_.command2);
+    etiquette2_->setText(frames_.etiquette2);
+}
+
+void Feuille::applyLabelColours()
+{
+    for (int i = 0; i < kNombreEtiquettes; ++i) {
+        QLabel* label = etiquette1_[std::size_t(i)];
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window,
+                   isColouredLabel(i) ? fromVbColour(state_.settings.gCouleurFond1) : QColor(Qt::white));
+        p.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(p);
+    }
+}
+
+void Feuille::applyPouleMenus()
+{
+    if (state_.settings.gPoule == QLatin1String("1"))
+        menus_.Menus_Poule();
+    else
+        menus_.Menus_Tableau();
+    menus_.show({Menu::param});
+}
+
+QString Feuille::text(int number, const QString& defaultText)
+{
+    return TableauTexts(state_).text(TableauTexts::kFormeFeuille, number, defaultText);
+}
+
+void Feuille::report(const QString& message)
+{
+    platform::Dialogs::message(this, text(kTexteMenuPoidsVide, QStringLiteral("Le menu Poids n'offre aucune catégorie :"))
+                                         + QLatin1Char('\n') + message,
+                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+void Feuille::notBuilt(Menu menu)
+{
+    const QString caption = withoutAccessKey(menus_[menu].caption);
+    platform::Dialogs::message(
+        this,
+        text(kTextePasConstruit, QStringLiteral("Cette partie du programme n'est pas encore construite : %1")).arg(caption),
+        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+// ---- Start-up ----------------------------------------------------------------
+
+void Feuille::Form_Initialize()
+{
+    const QString& ini = state_.location.iniPath;
+    uniteEcran_ = tableau::uniteEcran(ini);
+    QStringList startMessages;
+    if (platform::Status lines = platform::ProfileFile::check(ini); !lines)
+        startMessages.append(text(kTexteLignesIgnorees, QStringLiteral("Des lignes du fichier de paramètres sont ignorées :"))
+                             + QLatin1Char('\n') + lines.error().message);
+
+    Charge_Parametres(state_);
+    applyPouleMenus();
+    frmparametre_ = std::make_unique<frmparametre>(state_, this);
+
+    if (platform::Status loaded = Form_Load(); !loaded)
+        startMessages.append(text(kTexteTextesNonTraduits, QStringLiteral("Les textes ne peuvent pas être traduits :"))
+                             + QLatin1Char('\n') + loaded.error().message);
+    frames_.cadre2 = false;
+    if (state_.langue.gColLangue != LanguageState::kColonneFrancais)
+        menus_.show({Menu::tablplus64, Menu::Corg, Menu::xfinale}, false);
+    menus_.Init_Menus();
+    state_.run.gModeReseau = modeReseau(state_.run.commandLine);
+    const bool asked = accessCodeAsked(state_.settings.gMotDePasse);
+    state_.run.gModifAutorisee = !asked;
+    menus_.show({Menu::xcorpo}, false);
+    showMenus();
+    showFrames();
+
+    codeacces_ = std::make_unique<codeacces>(state_, menus_, this);
+    connect(codeacces_.get(), &codeacces::validated, this, &Feuille::showMenus);
+    if (asked && AccessCode::check(QString(), state_.settings.codeAcces) == AccessCode::Check::Unreadable)
+        startMessages.append(text(kTexteCodeIllisible, QStringLiteral("Le code d'accès du fichier de paramètres est "
+                                                                      "illisible : les résultats restent verrouillés."))
+                             + QLatin1Char('\n') + QDir::toNativeSeparators(ini));
+    for (const QString& message : startMessages)
+        platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    if (asked)
+        platform::Dialogs::exec(*codeacces_);
+
+    state_.parametres.fill(state_);
+}
+
+platform::Status Feuille::Form_Load()
+{
+    LanguageState& langue = state_.langue;
+    langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
+    langue.gForme = QString::fromLatin1(TableauTexts::kFormeFeuille);
+    platform::Status translated;
+    if (!langue.gLangueChargee) {
+        translated = TableauTexts::Charge_Langue(state_);
+        if (translated) {
+            TableauTexts texts(state_);
+            const char* forme = TableauTexts::kFormeFeuille;
+            const std::pair<QPushButton*, int> buttons[] = {
+                {command7_, kTagCommand7},       {command8_, kTagCommand8},       {command9_, kTagCommand9},
+                {command10_[0], kTagCommand10_0}, {command10_[1], kTagCommand10_1},
+            };
+            for (const auto& [b, tag] : buttons)
+                b->setText(texts.text(forme, tag, b->text()));
+            const QString masculin = menus_.translate(texts);
+            if (masculin.trimmed() != QLatin1String("Male"))
+                menus_.show({Menu::Corg});
+            langue.gForme = QString::fromLatin1(TableauTexts::kFormeFinalePoule);
+            command12_->setText(texts.text(TableauTexts::kFormeFinalePoule, 1, command12_->text()));
+            label6_[0]->setText(texts.text(TableauTexts::kFormeFinalePoule, 2, label6_[0]->text()));
+            label6_[1]->setText(texts.text(TableauTexts::kFormeFinalePoule, 3, label6_[1]->text()));
+            translated = texts.failure();
+        }
+
+        vertical_->setRange(0, kVerticalMaximum);
+        vertical_->setValue(0);
+        vertical_->setSingleStep(kVerticalPas);
+        vertical_->setPageStep(kVerticalPas);
+        applyLabelColours();
+        const double pixelsParMm = logicalDpiX() / 25.4;
+        cadre1_->move(int(kCadre1GaucheMm * pixelsParMm), 0);
+        const double parTwipX = logicalDpiX() / kTwipsParPouce;
+        const double parTwipY = logicalDpiY() / kTwipsParPouce;
+        if (!isMaximized()) {
+            const WindowSize size = loadWindowSize(uniteEcran_);
+            resize(int(size.width * parTwipX), int(size.height * parTwipY));
+        }
+        const LabelLayout layout = loadLayout(uniteEcran_);
+        for (int i = 0; i < kNombreEtiquettes; ++i) {
+            QLabel* label = etiquette1_[std::size_t(i)];
+            const LabelBox& box = layout[std::size_t(i)];
+            label->hide();
+            label->clear();
+            label->setGeometry(int(box.left * parTwipX), int(box.top * parTwipY), int(box.width * parTwipX),
+                               int(box.height * parTwipY));
+            label->setFont(labelFont(box.fontPoints));
+        }
+        // Without the text database the next load tries again.
+        langue.gLangueChargee = translated.ok();
+    }
+
+    state_.bracket.gRafraichirAutorise = true;
+    menus_.enable({Menu::age, Menu::pds}, false);
+    if (services_.statistics)
+        services_.statistics->Ouvre_Base_Stat();
+    showMenus();
+    return translated;
+}
+
+void Feuille::Form_Resize()
+{
+    const double twipsParPixelX = kTwipsParPouce / logicalDpiX();
+    const double twipsParPixelY = kTwipsParPouce / logicalDpiY();
+    const QSize inner = central_->size();
+    cadre1_->setGeometry(0, 0, inner.width(), inner.height());
+    cadre2_->setGeometry(0, 0, inner.width(), inner.height());
+    const LabelLayout layout = resizeLayout(inner.width() * twipsParPixelX, inner.height() * twipsParPixelY);
+    for (int i = 0; i < kNombreEtiquettes; ++i) {
+        QLabel* label = etiquette1_[std::size_t(i)];
+        const LabelBox& box = layout[std::size_t(i)];
+        label->setGeometry(qRound(box.left / twipsParPixelX), qRound(box.top / twipsParPixelY),
+                           qRound(box.width / twipsParPixelX), qRound(box.height / twipsParPixelY));
+        label->setFont(labelFont(box.fontPoints));
+        label->show();
+    }
+    applyLabelColours();
+}
+
+void Feuille::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Feuille::closeEvent(QCloseEvent* event)
+{
+    // Every result is written when it is validated: nothing to save.
+    event->accept();
+    Q_EMIT programEnded();
+}
+
+// ---- Menus reaching other windows ---------------------------------------------
+
+void Feuille::param_Click()
+{
+    frmparametre_->Form_Load();
+    platform::Dialogs::exec(*frmparametre_);
+    const ParametersModel::Closing& closing = frmparametre_->closing();
+    if (closing.languageChanged)
+        Form_Resize();
+    if (!closing.written)
+        platform::Dialogs::message(this,
+                                   text(kTexteParametresNonEnregistres,
+                                        QStringLiteral("Les paramètres n'ont pas tous été enregistrés :"))
+                                       + QLatin1Char('\n') + closing.written.error().message,
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    Charge_Parametres(state_);
+    applyPouleMenus();
+    const platform::Status loaded = Form_Load();
+    if (!loaded && closing.languageChanged)
+        platform::Dialogs::message(this,
+                                   text(kTexteTextesNonTraduits, QStringLiteral("Les textes ne peuvent pas être traduits :"))
+                                       + QLatin1Char('\n') + loaded.error().message,
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    showMenus();
+    showFrames();
+}
+
+void Feuille::chooseClassFile()
+{
+    repert chooser(state_, this);
+    if (platform::Dialogs::exec(chooser) != QDialog::Accepted)
+        return;
+    if (state_.classe.gSystemeTableau)
+        Ouvre_Tableau();
+    else if (services_.pools)
+        services_.pools->Ouvre_Poule();
+    else
+        classNotOpened();
+    showMenus();
+    showFrames();
+}
+
+void Feuille::Focus_Vertical()
+{
+    vertical_->setFocus();
+}
+
+// ---- CategoryMenus::Host ----------------------------------------------------------
+
+void Feuille::runLoadStep()
+{
+    static_cast<void>(Form_Load());
+}
+
+void Feuille::closeOpenFiles()
+{
+    if (services_.bracket)
+        services_.bracket->closeDrawFile();
+    if (services_.pools)
+        services_.pools->closePoolDatabase();
+}
+
+void Feuille::Ouvre_Tableau()
+{
+    if (services_.bracket)
+        services_.bracket->Ouvre_Tableau();
+    else
+        classNotOpened();
+}
+
+void Feuille::Tableau_Click()
+{
+    if (services_.bracket)
+        services_.bracket->Tableau_Click();
+}
+
+void Feuille::Ouvre_Fichier_Poule()
+{
+    if (services_.pools)
+        services_.pools->Ouvre_Fichier_Poule();
+    else
+        classNotOpened();
+}
+
+void Feuille::classNotOpened()
+{
+    platform::Dialogs::message(
+        this,
+        text(kTexteOuverturePasConstruite, QStringLiteral("%1 : l'ouverture d'une catégorie n'est pas encore construite."))
+            .arg(state_.classe.gCodeCategorie),
+        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+}  // namespace tableau

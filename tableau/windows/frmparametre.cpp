@@ -1,0 +1,151 @@
+#include "tableau/windows/frmparametre.h"
+
+#include "tableau/logic/tableau_state.h"
+#include "tableau/logic/tableau_texts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+const char* const kTextesCases[ParametersModel::kNombreCases] = {
+    "Chronomêtre Oui/Non", "Equipe Oui/Non",         "Français/Anglais",      "Mot de Passe",
+    "Statistiques",        "Equipe Masculine 7 Cbt", "Equipe Féminine 7 Cbt", "Entrée des Techniques",
+    "Rafraichier Ecran",   "Judogi Bleu",            "Poules Oui/Non",        "Affiche Repechages",
+    "Systématique  Oui/Non", "Double Repéchages",    "Simple Repéchage",      "Grand Prix",
+    "Master",              "Affiche Pénalités",
+};
+const char* const kTextesNoms[ParametersModel::kNombreNomsOrdinateur] = {
+    "Nom Ordinateur Chrono", "Nom Ordinateur Combat", "Nom Ordinateur Affichage TV"};
+constexpr int kNumerosNoms[ParametersModel::kNombreNomsOrdinateur] = {20, 21, 22};
+constexpr int kNumeroLabel1 = 1050;
+
+// The boxes in the window's two columns: options, then the competition system.
+constexpr int kColonneOptions[] = {0, 1, 5, 6, 4, 7, 8, 3, 9, 2};
+constexpr int kColonneSysteme[] = {10, 11, 12, 13, 14, 15, 16, 17};
+
+}  // namespace
+
+frmparametre::frmparametre(TableauState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setObjectName(QStringLiteral("frmparametre"));
+    setWindowTitle(QStringLiteral("Paramêtres"));
+
+    for (int i = 0; i < ParametersModel::kNombreCases; ++i) {
+        designTexts_[std::size_t(i)] = QString::fromUtf8(kTextesCases[i]);
+        auto* box = new QCheckBox(designTexts_[std::size_t(i)], this);
+        box->setObjectName(QStringLiteral("Check1(%1)").arg(i));
+        connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
+            state_.parametres.setChecked(i, checked);
+            showModel();
+        });
+        check1_[std::size_t(i)] = box;
+    }
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { state_.parametres.languageIndex = row; });
+    label4_ = new QLabel(QStringLiteral("Langue"), this);
+    label2_ = new QLabel(QStringLiteral("Tapis N°"), this);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) { state_.parametres.mat = text; });
+    for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k) {
+        label3Design_[std::size_t(k)] = QString::fromUtf8(kTextesNoms[k]);
+        label3_[std::size_t(k)] = new QLabel(label3Design_[std::size_t(k)], this);
+        label3_[std::size_t(k)]->setObjectName(QStringLiteral("Label3(%1)").arg(k));
+        text2_[std::size_t(k)] = new QLineEdit(this);
+        text2_[std::size_t(k)]->setObjectName(QStringLiteral("Text2(%1)").arg(k));
+        connect(text2_[std::size_t(k)], &QLineEdit::textEdited, this,
+                [this, k](const QString& text) { state_.parametres.computerNames[std::size_t(k)] = text; });
+    }
+    label1_ = new QLabel(QStringLiteral("Les modifications seront effectives apres redemarrage de l'application"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->hide();
+
+    auto* boxes = new QGridLayout;
+    int row = 0;
+    for (int i : kColonneOptions)
+        boxes->addWidget(check1_[std::size_t(i)], row++, 0);
+    row = 0;
+    for (int i : kColonneSysteme)
+        boxes->addWidget(check1_[std::size_t(i)], row++, 1);
+    auto* language = new QVBoxLayout;
+    language->addWidget(label4_);
+    language->addWidget(list1_);
+    boxes->addLayout(language, 0, 2, 6, 1);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(label2_, 0, 0);
+    fields->addWidget(text1_, 0, 1);
+    for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k) {
+        fields->addWidget(label3_[std::size_t(k)], k + 1, 0);
+        fields->addWidget(text2_[std::size_t(k)], k + 1, 1);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addLayout(fields);
+    layout->addWidget(label1_);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+void frmparametre::Form_Load()
+{
+    state_.parametres.fill(state_);
+    translate();
+    showModel();
+    closed_ = false;
+}
+
+void frmparametre::translate()
+{
+    state_.langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
+    state_.langue.gForme = QString::fromLatin1(TableauTexts::kFormeParametres);
+    TableauTexts texts(state_);
+    const char* forme = TableauTexts::kFormeParametres;
+    for (int i = 0; i < ParametersModel::kNombreCases; ++i)
+        check1_[std::size_t(i)]->setText(texts.text(forme, i, designTexts_[std::size_t(i)]));
+    label1_->setText(texts.text(forme, kNumeroLabel1, label1_->text()));
+    for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k)
+        label3_[std::size_t(k)]->setText(texts.text(forme, kNumerosNoms[k], label3Design_[std::size_t(k)]));
+}
+
+void frmparametre::showModel()
+{
+    const ParametersModel& model = state_.parametres;
+    for (int i = 0; i < ParametersModel::kNombreCases; ++i) {
+        QCheckBox* box = check1_[std::size_t(i)];
+        const QSignalBlocker blocker(box);
+        box->setChecked(model.checked(i));
+        box->setEnabled(model.box(i).enabled);
+        box->setVisible(model.box(i).visible);
+    }
+    {
+        const QSignalBlocker blocker(list1_);
+        list1_->clear();
+        list1_->addItems(model.languages);
+        list1_->setCurrentRow(model.languageIndex);
+    }
+    text1_->setText(model.mat);
+    for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k) {
+        text2_[std::size_t(k)]->setText(model.computerNames[std::size_t(k)]);
+        text2_[std::size_t(k)]->setVisible(model.computerNamesVisible);
+    }
+}
+
+void frmparametre::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        closing_ = state_.parametres.close(state_);
+    }
+    QDialog::done(result);
+}
+
+}  // namespace tableau

@@ -1,0 +1,71 @@
+#pragma once
+// frmparametre ("Paramêtres"): the competition parameters of Tableau.ini
+// that the operator may change: fight clock, teams, statistics, the
+// competition system, the judogi colour, the mat, the names of the mat's
+// other computers and the language.
+//
+// It shows TableauState::parametres (ParametersModel), which applies the
+// coupling rules box by box; there is no OK or Cancel button: closing the
+// window in any way (close box, Escape) writes the settings once. The main
+// window then reads them back and runs its load step (Feuille::param_Click).
+//
+// Created once at start, hidden; filled at each opening. Does not own the
+// state. One UI thread.
+
+#include "tableau/logic/parameters_model.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace tableau {
+
+struct TableauState;
+
+class frmparametre : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmparametre(TableauState& state, QWidget* parent = nullptr);
+
+    // Form_Load: fills the model from the module state and shows it, texts
+    // translated.
+    void Form_Load();
+
+    // Writes the settings once (Form_Unload), then closes.
+    void done(int result) override;
+
+    // What the last closing wrote.
+    const ParametersModel::Closing& closing() const { return closing_; }
+
+    QCheckBox* Check1(int index) const { return check1_[std::size_t(index)]; }
+    QListWidget* List1() const { return list1_; }
+    QLineEdit* Text1() const { return text1_; }
+    QLineEdit* Text2(int index) const { return text2_[std::size_t(index)]; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* Label3(int index) const { return label3_[std::size_t(index)]; }
+
+private:
+    void showModel();
+    void translate();
+
+    TableauState& state_;
+    ParametersModel::Closing closing_;
+    bool closed_ = true;
+    std::array<QCheckBox*, ParametersModel::kNombreCases> check1_{};
+    std::array<QString, ParametersModel::kNombreCases> designTexts_;
+    QListWidget* list1_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    std::array<QLabel*, ParametersModel::kNombreNomsOrdinateur> label3_{};
+    std::array<QString, ParametersModel::kNombreNomsOrdinateur> label3Design_;
+    std::array<QLineEdit*, ParametersModel::kNombreNomsOrdinateur> text2_{};
+    QLabel* label1_ = nullptr;
+};
+
+}  // namespace tableau

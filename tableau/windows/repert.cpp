@@ -1,0 +1,116 @@
+#include "tableau/windows/repert.h"
+
+#include "platform/folder_lookup.h"
+#include "tableau/logic/repertoire.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/logic/tableau_texts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace tableau {
+
+namespace {
+
+constexpr int kTagSuite = 500;
+constexpr int kTagAnnuler = 501;
+const QString kParent = QStringLiteral("..");
+
+}  // namespace
+
+repert::repert(TableauState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setObjectName(QStringLiteral("repert"));
+    setWindowTitle(QStringLiteral("Choix du répertoire"));
+    etiquette1_ = new QLabel(QStringLiteral("Etiquette1"), this);
+    etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    etiquette1_->setFrameShape(QFrame::Box);
+    etiquette1_->setAlignment(Qt::AlignCenter);
+    fichier1_ = new QListWidget(this);
+    fichier1_->setObjectName(QStringLiteral("Fichier1"));
+    repertoire1_ = new QListWidget(this);
+    repertoire1_->setObjectName(QStringLiteral("Repertoire1"));
+    unite1_ = new QComboBox(this);
+    unite1_->setObjectName(QStringLiteral("Unite1"));
+    commande1_ = new QPushButton(QStringLiteral("Suite"), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    commande2_ = new QPushButton(QStringLiteral("Annuler"), this);
+    commande2_->setObjectName(QStringLiteral("Commande2"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(etiquette1_, 0, 0, 1, 2, Qt::AlignCenter);
+    layout->addWidget(fichier1_, 1, 0, 2, 1);
+    layout->addWidget(repertoire1_, 1, 1);
+    layout->addWidget(unite1_, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commande1_);
+    buttons->addWidget(commande2_);
+    layout->addLayout(buttons, 3, 0, 1, 2);
+
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            unite1_->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+    }
+    connect(unite1_, &QComboBox::activated, this, [this](int index) { setFolder(unite1_->itemData(index).toString()); });
+    connect(repertoire1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        setFolder(item->text() == kParent ? QDir(folder_).absoluteFilePath(kParent) : QDir(folder_).filePath(item->text()));
+    });
+    connect(fichier1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Fichier1_Click(item->text()); });
+    connect(commande1_, &QPushButton::clicked, this, &repert::Commande1_Click);
+    connect(commande2_, &QPushButton::clicked, this, &QDialog::reject);
+    Form_Load();
+}
+
+void repert::Form_Load()
+{
+    pattern_ = chooserPattern(state_.classe.gSystemeTableau, state_.settings.gSystematique);
+    if (state_.classe.gSystemeTableau) {
+        TableauTexts texts(state_);
+        const QByteArray forme = state_.langue.gForme.toLatin1();
+        commande1_->setText(texts.text(forme.constData(), kTagSuite, commande1_->text()));
+        commande2_->setText(texts.text(forme.constData(), kTagAnnuler, commande2_->text()));
+    }
+    const QString start = state_.classe.gDossierCategorie;
+    setFolder(start.isEmpty() || !QDir(start).exists() ? QDir::currentPath() : start);
+}
+
+void repert::setFolder(const QString& folder)
+{
+    folder_ = QDir::cleanPath(QDir(folder).absolutePath());
+    repertoire1_->clear();
+    if (!QDir(folder_).isRoot())
+        repertoire1_->addItem(kParent);
+    repertoire1_->addItems(QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    fichier1_->clear();
+    fichier1_->addItems(platform::listMatching(folder_, pattern_));
+}
+
+bool repert::pick(const QString& fileName)
+{
+    PickedClass picked;
+    if (!pickClass(folder_, fileName, picked))
+        return false;
+    state_.classe.gCodeCategorie = picked.codeCategorie;
+    state_.classe.gDossierCategorie = picked.dossierCategorie;
+    accept();
+    return true;
+}
+
+void repert::Fichier1_Click(const QString& fileName)
+{
+    etiquette1_->setText(QDir::toNativeSeparators(QDir(folder_).filePath(fileName)));
+    pick(fileName);
+}
+
+void repert::Commande1_Click()
+{
+    const QListWidgetItem* item = fichier1_->currentItem();
+    pick(item ? item->text() : QString());
+}
+
+}  // namespace tableau

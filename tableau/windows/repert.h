@@ -1,0 +1,64 @@
+#pragma once
+// repert ("Choix du répertoire"): the directory chooser that picks the file
+// of a weight class by drive, folder and name when the class chosen in the
+// menus cannot be opened. A picked file's name less its extension becomes
+// gCodeCategorie and its folder gDossierCategorie; the caller then opens it
+// (Feuille::chooseClassFile). The program's current folder is not changed:
+// the category folder is held in the module state.
+//
+// The drive list holds the mounted volumes; the folder list the parent
+// (".."), then the folder's subfolders, entered by a double click or Enter;
+// the file list the files of the folder that match the system's pattern.
+// A click on a file picks it at once; "Suite" picks the selected file;
+// "Annuler" closes without a pick.
+//
+// Built for one showing. Does not own the state. One UI thread.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tableau {
+
+struct TableauState;
+
+class repert : public QDialog {
+    Q_OBJECT
+public:
+    explicit repert(TableauState& state, QWidget* parent = nullptr);
+
+    // The folder the folder list shows (Répertoire1's path).
+    const QString& folder() const { return folder_; }
+    // Répertoire1_Change: shows `folder` in the folder and file lists.
+    void setFolder(const QString& folder);
+    // The file list's pattern (*.tiv, *.tix or *.mdb).
+    const QString& pattern() const { return pattern_; }
+
+    QLabel* Etiquette1() const { return etiquette1_; }
+    QListWidget* Fichier1() const { return fichier1_; }
+    QListWidget* Repertoire1() const { return repertoire1_; }
+    QComboBox* Unite1() const { return unite1_; }
+    QPushButton* Commande1() const { return commande1_; }
+    QPushButton* Commande2() const { return commande2_; }
+
+private:
+    void Form_Load();
+    bool pick(const QString& fileName);
+    void Fichier1_Click(const QString& fileName);
+    void Commande1_Click();
+
+    TableauState& state_;
+    QString folder_;
+    QString pattern_;
+    QLabel* etiquette1_ = nullptr;
+    QListWidget* fichier1_ = nullptr;
+    QListWidget* repertoire1_ = nullptr;
+    QComboBox* unite1_ = nullptr;
+    QPushButton* commande1_ = nullptr;
+    QPushButton* commande2_ = nullptr;
+};
+
+}  // namespace tableau

@@ -1,0 +1,96 @@
+#pragma once
+// The parts of Tableau that other modules build, each behind one narrow
+// interface that the main window calls. main.cpp installs an
+// implementation once its part exists; until then the entry stays empty and
+// the menu that reaches it says that this part is not built yet, changing
+// nothing.
+//
+// Implementations live as long as the main window (Feuille owns them) and
+// run on the UI thread; they reach the module state and the main window's
+// controls through the references they were built with.
+
+#include <memory>
+
+namespace tableau {
+
+// Opening a weight class's draw file and running its bracket on the main
+// window's labels.
+class BracketService {
+public:
+    virtual ~BracketService() = default;
+    // Ouvre_Tableau: opens the draw file of gCodeCategorie in
+    // gDossierCategorie and shows its first labels; when it cannot, offers
+    // the directory chooser (Feuille::chooseClassFile).
+    virtual void Ouvre_Tableau() = 0;
+    // The menus "1er Tour" and "Der. Tour": first-round and last-round views.
+    virtual void Tableau_Click() = 0;
+    virtual void finale_Click() = 0;
+    // The menu "Tableau 2": the other sheet of a bracket over 64.
+    virtual void tablplus64_Click() = 0;
+    // The menu "Barrage": the final between the sheets and the barrage fights.
+    virtual void xfinale_Click() = 0;
+    // Closes the open draw file, if any (another class is being chosen).
+    virtual void closeDrawFile() = 0;
+};
+
+// Pool classes: the pool sheet shown in the main window's frame Cadre2.
+class PoolService {
+public:
+    virtual ~PoolService() = default;
+    // Ouvre_Fichier_Poule: opens the pool database of gCodeCategorie and
+    // shows its first pool; when it cannot, offers the directory chooser.
+    virtual void Ouvre_Fichier_Poule() = 0;
+    // Ouvre_Poule: the same, from the directory chooser; sets gSystemeTableau.
+    virtual void Ouvre_Poule() = 0;
+    // Closes the open pool database, if any.
+    virtual void closePoolDatabase() = 0;
+};
+
+// The menu "Rep.": the repechage windows of the open bracket.
+class RepechageService {
+public:
+    virtual ~RepechageService() = default;
+    virtual void rep_Click() = 0;
+};
+
+// The menus "Imprimer" and "Imprimante": the printed sheets of the open class.
+class PrintService {
+public:
+    virtual ~PrintService() = default;
+    virtual void sort_Click() = 0;
+    virtual void impconf_Click() = 0;
+};
+
+// The menu "Rencontre": the team encounters' reports of the open class.
+class TeamReportService {
+public:
+    virtual ~TeamReportService() = default;
+    virtual void IMP_RENCONTRE_Click() = 0;
+};
+
+// The menu "Pts": the grade points of the open bracket.
+class PointsService {
+public:
+    virtual ~PointsService() = default;
+    virtual void Corg_Click() = 0;
+};
+
+// The statistics database that the scoreboard writes to.
+class StatisticsService {
+public:
+    virtual ~StatisticsService() = default;
+    // Ouvre_Base_Stat: opens it again, clearing gStatistique when it cannot.
+    virtual void Ouvre_Base_Stat() = 0;
+};
+
+struct TableauServices {
+    std::unique_ptr<BracketService> bracket;
+    std::unique_ptr<PoolService> pools;
+    std::unique_ptr<RepechageService> repechage;
+    std::unique_ptr<PrintService> print;
+    std::unique_ptr<TeamReportService> teamReports;
+    std::unique_ptr<PointsService> points;
+    std::unique_ptr<StatisticsService> statistics;
+};
+
+}  // namespace tableau

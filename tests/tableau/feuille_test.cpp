@@ -1,0 +1,305 @@
+// The main window offscreen, as an operator meets it: the start-up with and
+// without the access code, the category menus, the parameters window, the
+// directory chooser and the entries of parts not built yet.
+
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/codeacces.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/frmparametre.h"
+#include "tableau/windows/repert.h"
+#include "tests/tableau/tableau_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageRequest;
+using tableau::Feuille;
+using tableau::Menu;
+using tableau_test::TableauFolders;
+
+class RecordingBracket : public tableau::BracketService {
+public:
+    void Ouvre_Tableau() override { calls << "Ouvre_Tableau"; }
+    void Tableau_Click() override { calls << "Tableau_Click"; }
+    void finale_Click() override { calls << "finale_Click"; }
+    void tablplus64_Click() override { calls << "tablplus64_Click"; }
+    void xfinale_Click() override { calls << "xfinale_Click"; }
+    void closeDrawFile() override { calls << "closeDrawFile"; }
+    QStringList calls;
+};
+
+class FeuilleTest : public ::testing::Test {
+protected:
+    // Builds the window on `ini` and runs the start-up.
+    Feuille& start(const QByteArray& ini, const QString& commandLine = {})
+    {
+        if (!ini.isEmpty())
+            folders.writeIni(ini);
+        state = folders.state(commandLine);
+        feuille = std::make_unique<Feuille>(state);
+        return *feuille;
+    }
+
+    void openMenu(Menu menu) { Q_EMIT feuille->action(menu)->menu()->aboutToShow(); }
+    void choose(Menu menu) { feuille->action(menu)->trigger(); }
+    bool shown(Menu menu) const { return feuille->action(menu)->isVisible(); }
+
+    TableauFolders folders;
+    tableau::TableauState state;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Feuille> feuille;
+};
+
+TEST_F(FeuilleTest, PasswordOuiAsksTheCodeBeforeTheWindowShowsAndAWrongCodeLocks)
+{
+    Feuille& f = start("[PARAM]\r\nPassword=oui\r\nLangue=0\r\n");
+    bool windowShown = true;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::codeacces&>(shown);
+        windowShown = f.isVisible();
+        EXPECT_FALSE(state.run.gModifAutorisee);
+        EXPECT_EQ(dialog.Label1()->text(), "Donnez le Code pour Modifier ");
+        EXPECT_EQ(dialog.Text1()->echoMode(), QLineEdit::Password);
+        dialog.Text1()->setText(QStringLiteral("JUDO"));
+        dialog.Command1()->click();
+    });
+    f.Form_Initialize();
+    EXPECT_FALSE(windowShown);
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::codeacces"});
+    EXPECT_FALSE(state.run.gModifAutorisee);
+    EXPECT_FALSE(shown(Menu::param));
+    EXPECT_FALSE(shown(Menu::Corg));
+}
+
+TEST_F(FeuilleTest, TheCodeTypedInSmallLettersAndEnterUnlocks)
+{
+    Feuille& f = start("[PARAM]\r\nPassword=YES\r\n");
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::codeacces&>(shown);
+        dialog.Text1()->setText(QStringLiteral("quilm"));
+        Q_EMIT dialog.Text1()->returnPressed();
+    });
+    f.Form_Initialize();
+    EXPECT_TRUE(state.run.gModifAutorisee);
+    EXPECT_TRUE(shown(Menu::param));
+    EXPECT_TRUE(shown(Menu::Corg)) << "French: Pts shows";
+}
+
+TEST_F(FeuilleTest, WithoutPasswordNothingIsAskedAndResultsMayBeWritten)
+{
+    Feuille& f = start("[PARAM]\r\nPassword=NON\r\n", QStringLiteral("MIRVATOL"));
+    f.Form_Initialize();
+    EXPECT_TRUE(dialogs.windows().isEmpty());
+    EXPECT_TRUE(state.run.gModifAutorisee);
+    EXPECT_TRUE(state.run.gModeReseau);
+    EXPECT_EQ(f.accessDialog()->Label2()->text(), "MIRVATOL");
+    // The waiting state of the menus.
+    for (Menu m : {Menu::age, Menu::pds, Menu::sort, Menu::Tableau, Menu::finale, Menu::rep, Menu::Judogi})
+        EXPECT_FALSE(f.action(m)->isEnabled()) << tableau::MenuBar::name(m).toStdString();
+    EXPECT_TRUE(f.action(Menu::impconf)->isEnabled());
+    EXPECT_TRUE(f.action(Menu::param)->isEnabled());
+    EXPECT_FALSE(shown(Menu::xcorpo));
+    EXPECT_FALSE(f.Cadre1()->isVisibleTo(&f));
+    EXPECT_FALSE(f.Cadre2()->isVisibleTo(&f));
+    EXPECT_TRUE(state.parametres.isFilled());
+    EXPECT_TRUE(state.parametres.computerNamesVisible);
+}
+
+TEST_F(FeuilleTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
+{
+    Feuille& f = start("[PARAM]\r\nPoule=0\r\n");
+    auto bracket = std::make_unique<RecordingBracket>();
+    RecordingBracket* calls = bracket.get();
+    f.services().bracket = std::move(bracket);
+    f.Form_Initialize();
+    f.show();
+
+    openMenu(Menu::sexe);
+    choose(Menu::masc);
+    EXPECT_TRUE(f.action(Menu::age)->isEnabled());
+    openMenu(Menu::age);
+    choose(Menu::sen);
+    EXPECT_EQ(f.action(tableau::poids(2))->text(), "-73");
+    EXPECT_FALSE(f.action(tableau::poids(7))->isVisible());
+    choose(tableau::poids(2));
+
+    EXPECT_EQ(state.classe.gCodeCategorie, "MS3");
+    EXPECT_EQ(state.classe.gTempsMinutes, 5);
+    EXPECT_EQ(state.classe.gTempsSecondes, 30);
+    EXPECT_EQ(f.Etiquette2()->text(), "MS3");
+    EXPECT_TRUE(f.Cadre1()->isVisible());
+    EXPECT_EQ(calls->calls, (QStringList{"closeDrawFile", "closeDrawFile", "Ouvre_Tableau", "Tableau_Click"}));
+    EXPECT_TRUE(f.action(Menu::Tableau)->isEnabled());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(FeuilleTest, UntilTheBracketIsBuiltAWeightChoiceSaysSoAndStops)
+{
+    Feuille& f = start("");
+    f.Form_Initialize();
+    openMenu(Menu::sexe);
+    choose(Menu::masc);
+    choose(Menu::sen);
+    dialogs.answerMessage([](const MessageRequest& request) {
+        EXPECT_TRUE(request.text.contains("MS1")) << request.text.toStdString();
+        EXPECT_TRUE(request.text.contains("pas encore construite")) << request.text.toStdString();
+        return MessageAnswer::Ok;
+    });
+    choose(tableau::poids(0));
+    EXPECT_EQ(state.classe.gCodeCategorie, "MS1");
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+TEST_F(FeuilleTest, AMenuOfAPartNotBuiltSaysSoAndChangesNothing)
+{
+    Feuille& f = start("");
+    f.Form_Initialize();
+    const QByteArray before = folders.ini();
+    dialogs.answerMessage([](const MessageRequest& request) {
+        EXPECT_EQ(request.text, "Cette partie du programme n'est pas encore construite : Imprimante");
+        return MessageAnswer::Ok;
+    });
+    choose(Menu::impconf);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(folders.ini(), before);
+    EXPECT_TRUE(state.classe.gCodeCategorie.isEmpty());
+}
+
+TEST_F(FeuilleTest, SwitchingToEnglishTranslatesTheWindowAgain)
+{
+    Feuille& f = start("[PARAM]\r\nLangue=0\r\n");
+    f.Form_Initialize();
+    EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sexe");
+    EXPECT_EQ(f.Command7()->text(), "Poule Suivante");
+    EXPECT_TRUE(shown(Menu::tablplus64));
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& window = dynamic_cast<tableau::frmparametre&>(shown);
+        EXPECT_EQ(window.Check1(0)->text(), "Chronomêtre Oui/Non");
+        EXPECT_FALSE(window.Text2(0)->isVisibleTo(&window)) << "no network mode: no computer names";
+        ASSERT_EQ(window.List1()->count(), 2);
+        EXPECT_EQ(window.List1()->item(0)->text(), "Français");
+        window.List1()->setCurrentRow(1);
+        window.close();
+    });
+    f.param_Click();
+    EXPECT_TRUE(folders.ini().contains("\r\nLangue=1\r\n")) << folders.ini().toStdString();
+    EXPECT_EQ(state.langue.gColLangue, 4);
+    EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sex");
+    EXPECT_EQ(f.action(Menu::masc)->text(), "Male");
+    EXPECT_EQ(f.action(Menu::param)->text(), "Settings");
+    EXPECT_EQ(f.Command7()->text(), "Next pool");
+    EXPECT_EQ(f.Command12()->text(), "Back");
+
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& window = dynamic_cast<tableau::frmparametre&>(shown);
+        EXPECT_EQ(window.Check1(0)->text(), "Fight clock Yes/No");
+        EXPECT_EQ(window.List1()->currentRow(), 1);
+        window.close();
+    });
+    f.param_Click();
+    EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sex");
+}
+
+TEST_F(FeuilleTest, TheParametersWindowCouplesItsBoxesAsTheOperatorClicks)
+{
+    Feuille& f = start("[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=0\r\nPoule=0\r\n");
+    f.Form_Initialize();
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& window = dynamic_cast<tableau::frmparametre&>(shown);
+        window.Check1(16)->click();  // Master
+        EXPECT_FALSE(window.Check1(11)->isChecked());
+        EXPECT_FALSE(window.Check1(11)->isEnabled());
+        EXPECT_FALSE(window.Check1(15)->isEnabled());
+        window.Check1(10)->click();  // pools
+        window.Text1()->setText(QStringLiteral(" 4 "));
+        Q_EMIT window.Text1()->textEdited(window.Text1()->text());
+        window.reject();
+    });
+    f.param_Click();
+    EXPECT_TRUE(folders.ini().contains("\r\nMASTER=1\r\n"));
+    EXPECT_TRUE(folders.ini().contains("\r\nRepechage=0\r\n"));
+    EXPECT_TRUE(folders.ini().contains("\r\nTapis=4\r\n"));
+    EXPECT_TRUE(state.settings.gMaster);
+    EXPECT_EQ(state.settings.gPoule, "1");
+    EXPECT_FALSE(shown(Menu::Tableau)) << "the menus follow the pool system read back";
+}
+
+TEST_F(FeuilleTest, TheChooserSetsTheClassAndItsFolder)
+{
+    Feuille& f = start("[PARAM]\r\nsystematique=0\r\n");
+    f.Form_Initialize();
+    test_files::write(folders.competition() + "/MS3.TIV", QByteArray(91, ' '));
+    test_files::write(folders.competition() + "/FJ2.mdb", "");
+    state.classe.gSystemeTableau = true;
+    state.classe.gDossierCategorie = folders.competition() + "/";
+    dialogs.driveWindow([this](QDialog& shown) {
+        auto& chooser = dynamic_cast<tableau::repert&>(shown);
+        EXPECT_EQ(chooser.pattern(), "*.tiv");
+        EXPECT_EQ(chooser.folder(), folders.competition());
+        EXPECT_GE(chooser.Unite1()->count(), 1) << "the mounted volumes";
+        ASSERT_EQ(chooser.Fichier1()->count(), 1);
+        QListWidgetItem* file = chooser.Fichier1()->item(0);
+        EXPECT_EQ(file->text(), "MS3.TIV");
+        Q_EMIT chooser.Fichier1()->itemClicked(file);
+    });
+    dialogs.answerMessage(MessageAnswer::Ok);  // the bracket is not built yet
+    f.chooseClassFile();
+    EXPECT_EQ(state.classe.gCodeCategorie, "MS3");
+    EXPECT_EQ(state.classe.gDossierCategorie, folders.competition() + "/");
+
+    dialogs.driveWindow([](QDialog& shown) { dynamic_cast<tableau::repert&>(shown).Commande2()->click(); });
+    state.classe.gCodeCategorie = QStringLiteral("MS1");
+    f.chooseClassFile();
+    EXPECT_EQ(state.classe.gCodeCategorie, "MS1") << "Annuler picks nothing";
+}
+
+TEST_F(FeuilleTest, WithoutTheTextDatabaseTheStartGoesOnInFrenchAndSaysWhy)
+{
+    folders.removeLangue();
+    Feuille& f = start("[PARAM]\r\nLangue=1\r\n");
+    dialogs.answerMessage([](const MessageRequest& request) {
+        EXPECT_TRUE(request.text.contains("BASEMUL.mdb")) << request.text.toStdString();
+        return MessageAnswer::Ok;
+    });
+    f.Form_Initialize();
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_FALSE(state.langue.gLangueChargee);
+    EXPECT_TRUE(state.bracket.gRafraichirAutorise) << "the load step's last part still runs";
+    EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sexe");
+    EXPECT_FALSE(shown(Menu::tablplus64));
+    EXPECT_FALSE(shown(Menu::Corg));
+    EXPECT_FALSE(shown(Menu::xfinale));
+}
+
+TEST_F(FeuilleTest, TheLabelsFollowTheWindowsSize)
+{
+    Feuille& f = start("");
+    f.Form_Initialize();
+    f.show();
+    f.resize(900, 700);
+    f.Form_Resize();
+    const QSize inner = f.centralWidget()->size();
+    const QRect label0 = f.Etiquette1(0)->geometry();
+    EXPECT_NEAR(label0.width(), inner.width() / 3.0, 1);
+    EXPECT_NEAR(label0.height(), inner.height() / 8.5, 1);
+    EXPECT_NEAR(label0.top(), inner.height() / 40.0, 1);
+    const QRect label7 = f.Etiquette1(7)->geometry();
+    EXPECT_NEAR(label7.left(), inner.width() / 3.0 * 2.2 + inner.width() / 500.0, 1);
+    EXPECT_NEAR(f.Etiquette1(14)->geometry().top(), 7 * inner.height() / 8.5 + inner.height() / 40.0, 1);
+    EXPECT_EQ(f.Etiquette1(0)->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(f.Etiquette1(2)->palette().color(QPalette::Window), QColor(Qt::white));
+    choose(Menu::JudogiBleu);
+    EXPECT_EQ(f.Etiquette1(0)->palette().color(QPalette::Window), QColor(0, 255, 255));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The bracket labels' layout as a pure function of the window's size.
+
+#include "tableau/logic/label_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tableau::LabelBox;
+
+TEST(LabelGeometry, AWindowOfTwelveThousandByEightThousandFiveHundredTwips)
+{
+    const tableau::LabelLayout layout = tableau::resizeLayout(12000, 8500);
+    const struct {
+        int label;
+        double left;
+        double top;
+    } cases[] = {
+        {0, 24, 212.5},       {1, 4024, 712.5},    {2, 24, 1212.5},  {3, 4000 + 4000 / 1.5 + 24, 1712.5},
+        {5, 4024, 2712.5},    {7, 8824, 3712.5},   {11, 4000 + 4000 / 1.5 + 24, 5712.5},
+        {13, 4024, 6712.5},   {14, 24, 7212.5},
+    };
+    for (const auto& c : cases) {
+        const LabelBox& box = layout[std::size_t(c.label)];
+        EXPECT_DOUBLE_EQ(box.left, c.left) << "label " << c.label;
+        EXPECT_DOUBLE_EQ(box.top, c.top) << "label " << c.label;
+    }
+    for (const LabelBox& box : layout) {
+        EXPECT_DOUBLE_EQ(box.width, 4000);
+        EXPECT_DOUBLE_EQ(box.height, 1000);
+        EXPECT_DOUBLE_EQ(box.fontPoints, 40);
+    }
+    // Label 7 runs past the right edge, as it always has.
+    EXPECT_GT(layout[7].left + layout[7].width, 12000);
+}
+
+TEST(LabelGeometry, TheFirstLoadLaysOutFromTheUnit)
+{
+    const double u = 450;
+    const tableau::LabelLayout layout = tableau::loadLayout(u);
+    const double w = 9 * u;
+    const double lefts[] = {0, w, 0, w + w / 1.5, 0, w, 0, w + 1.2 * w, 0, w, 0, w + w / 1.5, 0, w, 0};
+    for (int i = 0; i < tableau::kNombreEtiquettes; ++i) {
+        const LabelBox& box = layout[std::size_t(i)];
+        EXPECT_DOUBLE_EQ(box.left, lefts[i]) << i;
+        EXPECT_DOUBLE_EQ(box.top, u / 4 + i * u) << i;
+        EXPECT_DOUBLE_EQ(box.width, w);
+        EXPECT_DOUBLE_EQ(box.height, 2 * u);
+        EXPECT_DOUBLE_EQ(box.fontPoints, 36);
+    }
+}
+
+TEST(LabelGeometry, TheWindowStartsAtTheUnitsSize)
+{
+    const struct {
+        double unit;
+        double width;
+        double height;
+    } cases[] = {{450, 28.8 * 450, 25.5 * 450}, {300, 28.8 * 300, 25.5 * 300}};
+    for (const auto& c : cases) {
+        const tableau::WindowSize size = tableau::loadWindowSize(c.unit);
+        EXPECT_DOUBLE_EQ(size.width, c.width);
+        EXPECT_DOUBLE_EQ(size.height, c.height);
+    }
+}
+
+TEST(LabelGeometry, TheUpperCompetitorsLabelsTakeTheBoxColour)
+{
+    for (int i = 0; i < tableau::kNombreEtiquettes; ++i) {
+        const bool coloured = i == 0 || i == 1 || i == 3 || i == 4 || i == 8 || i == 9 || i == 12;
+        EXPECT_EQ(tableau::isColouredLabel(i), coloured) << i;
+    }
+}
+
+}  // namespace
