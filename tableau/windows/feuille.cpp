@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -479,6 +480,16 @@ void Feuille::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
+}
+
+void Feuille::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Centred on the screen when it is first shown.
+    if (!centred_ && !isMaximized() && screen()) {
+        centred_ = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
 }
 
 void Feuille::closeEvent(QCloseEvent* event)

@@ -112,6 +112,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -138,6 +139,7 @@ private:
     FeuilleFrames frames_;
     CategoryMenus categoryMenus_;
     double uniteEcran_ = ini_format::kUniteEcranDefaut;
+    bool centred_ = false;
 
     std::array<QAction*, kNombreMenus> actions_{};
     QWidget* central_ = nullptr;

@@ -26,6 +26,11 @@ const char* const kTextesNoms[ParametersModel::kNombreNomsOrdinateur] = {
     "Nom Ordinateur Chrono", "Nom Ordinateur Combat", "Nom Ordinateur Affichage TV"};
 constexpr int kNumerosNoms[ParametersModel::kNombreNomsOrdinateur] = {20, 21, 22};
 constexpr int kNumeroLabel1 = 1050;
+// The captions the window always showed in French, translated so that it
+// speaks one language.
+constexpr int kNumeroLangue = 1051;
+constexpr int kNumeroTapis = 1052;
+constexpr int kNumeroTitre = 1053;
 
 // The boxes in the window's two columns: options, then the competition system.
 constexpr int kColonneOptions[] = {0, 1, 5, 6, 4, 7, 8, 3, 9, 2};
@@ -52,7 +57,9 @@ frmparametre::frmparametre(TableauState& state, QWidget* parent) : QDialog(paren
     list1_->setObjectName(QStringLiteral("List1"));
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { state_.parametres.languageIndex = row; });
     label4_ = new QLabel(QStringLiteral("Langue"), this);
+    label4_->setObjectName(QStringLiteral("Label4"));
     label2_ = new QLabel(QStringLiteral("Tapis N°"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) { state_.parametres.mat = text; });
@@ -112,6 +119,9 @@ void frmparametre::translate()
     for (int i = 0; i < ParametersModel::kNombreCases; ++i)
         check1_[std::size_t(i)]->setText(texts.text(forme, i, designTexts_[std::size_t(i)]));
     label1_->setText(texts.text(forme, kNumeroLabel1, label1_->text()));
+    label4_->setText(texts.text(forme, kNumeroLangue, QStringLiteral("Langue")));
+    label2_->setText(texts.text(forme, kNumeroTapis, QStringLiteral("Tapis N°")));
+    setWindowTitle(texts.text(forme, kNumeroTitre, QStringLiteral("Paramêtres")));
     for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k)
         label3_[std::size_t(k)]->setText(texts.text(forme, kNumerosNoms[k], label3Design_[std::size_t(k)]));
 }

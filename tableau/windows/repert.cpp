@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTagSuite = 500;
 constexpr int kTagAnnuler = 501;
+constexpr int kTexteTitre = 502;
 const QString kParent = QStringLiteral("..");
 
 }  // namespace
@@ -69,9 +70,11 @@ repert::repert(TableauState& state, QWidget* parent) : QDialog(parent), state_(s
 void repert::Form_Load()
 {
     pattern_ = chooserPattern(state_.classe.gSystemeTableau, state_.settings.gSystematique);
+    TableauTexts texts(state_);
+    const QByteArray forme = state_.langue.gForme.toLatin1();
+    // The title too, so that the chooser speaks one language.
+    setWindowTitle(texts.text(forme.constData(), kTexteTitre, windowTitle()));
     if (state_.classe.gSystemeTableau) {
-        TableauTexts texts(state_);
-        const QByteArray forme = state_.langue.gForme.toLatin1();
         commande1_->setText(texts.text(forme.constData(), kTagSuite, commande1_->text()));
         commande2_->setText(texts.text(forme.constData(), kTagAnnuler, commande2_->text()));
     }
@@ -82,6 +85,8 @@ void repert::Form_Load()
 void repert::setFolder(const QString& folder)
 {
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
+    // Until a file is clicked the label says where the lists stand.
+    etiquette1_->setText(QDir::toNativeSeparators(folder_));
     repertoire1_->clear();
     if (!QDir(folder_).isRoot())
         repertoire1_->addItem(kParent);

@@ -8,7 +8,8 @@
 //
 // The drive list holds the mounted volumes; the folder list the parent
 // (".."), then the folder's subfolders, entered by a double click or Enter;
-// the file list the files of the folder that match the system's pattern.
+// the file list the files of the folder that match the system's pattern;
+// the label above them names the folder, then the file clicked.
 // A click on a file picks it at once; "Suite" picks the selected file;
 // "Annuler" closes without a pick.
 //
