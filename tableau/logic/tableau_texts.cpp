@@ -27,23 +27,11 @@ platform::Status TableauTexts::Charge_Langue(TableauState& state)
 }
 
 TableauTexts::TableauTexts(const TableauState& state)
-    : lookup_(common::kTextesTableau, state.settings.systemFolderPath())
+    : CaptionTexts(common::Texte_Langue(common::kTextesTableau, state.settings.systemFolderPath()))
 {
     const int position = state.langue.gColLangue - LanguageState::kColonneFrancais;
-    if (position > 0) {
-        if (platform::Status choisi = lookup_.selectLanguage(position); !choisi)
-            failure_ = choisi;
-    }
-}
-
-QString TableauTexts::text(const char* formKey, int number, const QString& designCaption)
-{
-    auto texte = lookup_.text(QString::fromLatin1(formKey), number, designCaption);
-    if (texte)
-        return texte.value();
-    if (failure_.ok())
-        failure_ = texte.error();
-    return designCaption;
+    if (position > 0)
+        noteFailure(mutableLookup().selectLanguage(position));
 }
 
 }  // namespace tableau

@@ -2,14 +2,11 @@
 // Tableau's UI texts: the language choice (Charge_Langue) and the lookup of a
 // caption (Texte_Langue under program key "TABLEAU") in the chosen column.
 //
-// A text that cannot be looked up (text database missing or unreadable)
-// keeps the caller's design caption; the first such failure is kept so that
-// the window can say why its captions are not translated.
-//
-// Holds the lookup only; the database is opened within each call. Build one
-// per translation pass, after the language is loaded. One UI thread.
+// A text that cannot be looked up keeps the caller's design caption
+// (common::CaptionTexts). Build one per translation pass, after the language
+// is loaded. One UI thread.
 
-#include "common/texte_langue.h"
+#include "common/caption_texts.h"
 #include "platform/result.h"
 #include "tableau/logic/tableau_state.h"
 
@@ -17,7 +14,7 @@
 
 namespace tableau {
 
-class TableauTexts {
+class TableauTexts : public common::CaptionTexts {
 public:
     // gProgramme of every lookup.
     static constexpr char kProgramme[] = "TABLEAU";
@@ -36,16 +33,6 @@ public:
 
     // The lookup in the column that Charge_Langue chose (French before it ran).
     explicit TableauTexts(const TableauState& state);
-
-    // The text `number` of form `formKey`, or `designCaption` when the lookup fails.
-    QString text(const char* formKey, int number, const QString& designCaption);
-
-    // The first failure since construction; ok when none.
-    const platform::Status& failure() const { return failure_; }
-
-private:
-    common::Texte_Langue lookup_;
-    platform::Status failure_;
 };
 
 }  // namespace tableau

@@ -4,27 +4,20 @@
 // system folder with a small BASEMUL.mdb (French and English) and a
 // catpoids.dbf written byte by byte, and a competition folder.
 
-#include "platform/database.h"
 #include "platform/settings_location.h"
 #include "tableau/logic/tableau_state.h"
 #include "tests/common/dbf_bytes.h"
+#include "tests/common/langue_rows.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QVariant>
 
 #include <gtest/gtest.h>
 
 namespace tableau_test {
 
-struct LangueRow {
-    const char* programme;
-    const char* forme;
-    int id;
-    const char* fra;  // UTF-8; nullptr for Null
-    const char* gbr;
-};
+using test_langue::LangueRow;
 
 // A few texts of each window, enough to see which column a caption came from.
 inline const QList<LangueRow> kLangue = {
@@ -73,15 +66,6 @@ inline QList<QList<QByteArray>> catpoidsRows()
     return rows;
 }
 
-inline QByteArray dbfBytes(const QList<test_dbf::Field>& fields, const QList<QList<QByteArray>>& rows)
-{
-    QByteArray bytes = test_dbf::header(fields, int(rows.size()), 124, 1, 2);
-    for (const QList<QByteArray>& row : rows)
-        bytes += test_dbf::record(fields, row);
-    bytes += test_dbf::kEndMark;
-    return bytes;
-}
-
 class TableauFolders {
 public:
     TableauFolders()
@@ -90,7 +74,7 @@ public:
         for (const char* folder : {"program", "system", "competition"})
             QDir(root_.path()).mkpath(QString::fromLatin1(folder));
         writeLangue(kLangue);
-        test_files::write(system() + QStringLiteral("catpoids.dbf"), dbfBytes(kCatpoidsFields, catpoidsRows()));
+        test_files::write(system() + QStringLiteral("catpoids.dbf"), test_dbf::table(kCatpoidsFields, catpoidsRows()));
     }
 
     QString path(const char* name) const { return QDir(root_.path()).filePath(QString::fromLatin1(name)); }
@@ -115,21 +99,7 @@ public:
 
     void writeLangue(const QList<LangueRow>& rows) const
     {
-        auto db = platform::Database::open(system() + QStringLiteral("BASEMUL.mdb"),
-                                           platform::Database::Mode::CreateIfMissing);
-        ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
-        ASSERT_TRUE(db.value()
-                        .exec(QStringLiteral("CREATE TABLE IF NOT EXISTS langue (PROGRAMME TEXT, FORME TEXT, "
-                                             "ID INTEGER, fra TEXT, GBR TEXT)"))
-                        .ok());
-        auto text = [](const char* t) { return t ? QVariant(QString::fromUtf8(t)) : QVariant(); };
-        for (const LangueRow& r : rows) {
-            ASSERT_TRUE(db.value()
-                            .exec(QStringLiteral("INSERT INTO langue VALUES (?, ?, ?, ?, ?)"),
-                                  {QString::fromUtf8(r.programme), QString::fromUtf8(r.forme), r.id, text(r.fra),
-                                   text(r.gbr)})
-                            .ok());
-        }
+        test_langue::write(system() + QStringLiteral("BASEMUL.mdb"), rows);
     }
 
     void removeLangue() const { QFile::remove(system() + QStringLiteral("BASEMUL.mdb")); }
