@@ -29,7 +29,7 @@ std::optional<QString> ligne(const QStringList& fields)
 {
     QString out;
     for (const QString& field : fields) {
-        if (field.contains(kPointVirgule) || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n')))
+        if (field.contains(kPointVirgule) || field.contains(QLatin1Char('\n')))
             return std::nullopt;
         out += kGuillemet + field + kGuillemet + kPointVirgule;
     }

@@ -56,7 +56,7 @@ std::optional<QStringList> champs(const QString& line);
 
 // The line of `fields`, each enclosed in double quotes and followed by a
 // semicolon, without line end. Nothing when a field holds a semicolon or a
-// line break, which the format cannot carry.
+// line feed, which the format cannot carry.
 std::optional<QString> ligne(const QStringList& fields);
 
 // The columns kept, in order (column 0 first), from the heading's fields.

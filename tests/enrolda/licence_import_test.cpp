@@ -146,7 +146,9 @@ TEST(ExportLicences, ALineWrittenReadsBackAndAFieldWithASemicolonCannotBeWritten
     EXPECT_EQ(*written, QStringLiteral("\"M1234567\";\"\";\"DUPONT\";\"O\"NEIL\";"));
     EXPECT_EQ(el::champs(*written), fields);
     EXPECT_FALSE(el::ligne({QStringLiteral("a;b")}).has_value());
-    EXPECT_FALSE(el::ligne({QStringLiteral("a\r\nb")}).has_value());
+    EXPECT_FALSE(el::ligne({QStringLiteral("a\nb")}).has_value());
+    // A carriage return inside a line is text like any other.
+    EXPECT_EQ(el::champs(el::ligne({QStringLiteral("a\rb")}).value()), QStringList{QStringLiteral("a\rb")});
 }
 
 struct HeadingCase {
