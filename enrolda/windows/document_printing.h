@@ -1,14 +1,16 @@
 #pragma once
-// Printing one document from a window: to the printer the operator picks in
-// the print dialog, or, on a machine without a printer, to a PDF file in a
-// folder, whose path the caller then tells the operator.
+// Printing documents from a window: to the printer the operator picks in the
+// print dialog, or, on a machine without a printer, to PDF files in a folder,
+// whose paths the caller then tells the operator.
 //
-// A plain function; one UI thread.
+// Plain functions; one UI thread.
 
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,5 +28,19 @@ struct PrintedDocument {
 platform::Result<PrintedDocument> printDocument(QWidget* parent, bool printersAvailable, const QString& pdfFolder,
                                                 const QString& documentName,
                                                 const std::function<platform::Status(platform::PageCanvas&)>& draw);
+
+struct PrintedDocuments {
+    bool cancelled = false;  // the operator closed the print dialog: nothing printed
+    // One per document, in order: its PDF path (empty when it went to the
+    // printer), or why it failed.
+    QList<platform::Result<QString>> documents;
+};
+
+// Several documents after one print dialog, each a print job (or a PDF file)
+// of its own; `draw` draws document `index` and ends it. A document that
+// fails does not stop the ones after it.
+PrintedDocuments printDocuments(QWidget* parent, bool printersAvailable, const QString& pdfFolder,
+                                const QStringList& documentNames,
+                                const std::function<platform::Status(int index, platform::PageCanvas&)>& draw);
 
 }  // namespace enrolda

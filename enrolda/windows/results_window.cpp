@@ -2,13 +2,12 @@
 
 #include "common/resultat_database.h"
 #include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/windows/document_printing.h"
 #include "enrolda/windows/results_sheet.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -147,30 +146,23 @@ void ResultsWindow::Imprimer_Click()
     }
     const QString title = MedalReports::title(context_.text1, context_.text2);
 
-    const bool printers = printerCheck_();
-    QPrinter printer(QPrinter::HighResolution);
-    if (printers) {
-        QPrintDialog dialog(&printer, this);
-        if (platform::Dialogs::exec(dialog) != QDialog::Accepted)
-            return;
-    }
+    const QStringList reports = MedalReports::reportFiles();
+    QStringList documents;
+    for (const QString& report : reports)
+        documents << QString(report).remove(QStringLiteral(".rpt"), Qt::CaseInsensitive);
+    const PrintedDocuments printed =
+        printDocuments(this, printerCheck_(), context_.competitionFolder, documents,
+                       [&](int index, platform::PageCanvas& canvas) {
+                           return registry.run(context_.reportFolder + reports[index],
+                                               MedalReports::settings(reports[index], database.value(), title),
+                                               canvas);
+                       });
     QStringList saved;
-    for (const QString& report : MedalReports::reportFiles()) {
-        auto target = platform::PrintDestination::open(printers ? &printer : nullptr, printers,
-                                                       context_.competitionFolder, QString(report).remove(QStringLiteral(".rpt")));
-        if (!target.ok()) {
-            tell(target.error().message);
-            continue;
-        }
-        platform::PageCanvas canvas(*target.value().backend);
-        const platform::Status done = registry.run(context_.reportFolder + report,
-                                                   MedalReports::settings(report, database.value(), title), canvas);
-        if (!done) {
-            tell(done.error().message);
-            continue;
-        }
-        if (!target.value().pdfPath.isEmpty())
-            saved << target.value().pdfPath;
+    for (const platform::Result<QString>& document : printed.documents) {
+        if (!document.ok())
+            tell(document.error().message);
+        else if (!document.value().isEmpty())
+            saved << document.value();
     }
     if (!saved.isEmpty())
         tell(text(kNoPrinter.number, kNoPrinter.text) + QLatin1Char('\n') + saved.join(QLatin1Char('\n')));
