@@ -40,6 +40,17 @@ platform::Status DrawFile::write(qint64 n, const Enreg_Tirage& record)
     return file_->write(n, record.encode());
 }
 
+platform::Result<bool> DrawFile::update(qint64 n,
+                                        const std::function<std::optional<Enreg_Tirage>(const Read&)>& change)
+{
+    return file_->update(n, [&](const platform::RecordFile::RecordRead& got) -> std::optional<QByteArray> {
+        const std::optional<Enreg_Tirage> changed = change(Read{Enreg_Tirage::decode(got.bytes), got.pastEnd});
+        if (!changed)
+            return std::nullopt;
+        return changed->encode();
+    });
+}
+
 platform::Result<qint64> DrawFile::recordCount() const
 {
     return file_->recordCount();

@@ -17,7 +17,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace common {
 
@@ -40,7 +42,8 @@ public:
     static platform::Result<QString> pathIn(const QString& folder, const QString& sex,
                                             const QString& ageLetter, const QString& weightCode);
 
-    // Errors as RecordFile::open: NotFound (ReadOnly, missing), InUse, Io.
+    // Errors as RecordFile::open: NotFound (ReadOnly or ReadWriteExisting,
+    // missing), InUse, Io.
     static platform::Result<std::unique_ptr<DrawFile>> open(const QString& path, Mode mode);
 
     DrawFile(const DrawFile&) = delete;
@@ -52,6 +55,11 @@ public:
 
     // Writes record n (n >= 1) in place; the file must be open ReadWrite.
     platform::Status write(qint64 n, const Enreg_Tirage& record);
+
+    // Reads record n and writes what `change` makes of it under one record
+    // lock (see RecordFile::update); `change` returns nothing to leave the
+    // record alone. Returns whether it wrote. The file must be open for writing.
+    platform::Result<bool> update(qint64 n, const std::function<std::optional<Enreg_Tirage>(const Read&)>& change);
 
     // Whole records the file holds now.
     platform::Result<qint64> recordCount() const;

@@ -16,4 +16,11 @@ bool isFightNumber(const Enreg_Tirage& record)
     return true;
 }
 
+bool holdsRecordedWinner(const Enreg_Tirage& record)
+{
+    if (!record.Code.trimmed().isEmpty())
+        return true;
+    return record.isNamed() && !isFightNumber(record);
+}
+
 }  // namespace common

@@ -16,4 +16,9 @@ namespace common {
 // the draw, and an empty slot has no Nom, so neither is taken for one.
 bool isFightNumber(const Enreg_Tirage& record);
 
+// True when a winner record holds a recorded winner, which nothing but the
+// mat may change: a Code, or a Nom that is neither blank nor a fight number
+// (a competitor without a code, such as one advanced past a bye).
+bool holdsRecordedWinner(const Enreg_Tirage& record);
+
 }  // namespace common

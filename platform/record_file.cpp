@@ -31,7 +31,9 @@ Result<std::unique_ptr<RecordFile>> RecordFile::open(const QString& path, int re
                          QStringLiteral("%1: record length %2 is not positive").arg(path).arg(recordLength));
     }
     Result<FileUseLock> lock = FileUseLock::acquire(
-        path, mode == Mode::ReadOnly ? FileUseLock::Access::ReadOnly : FileUseLock::Access::ReadWriteCreate);
+        path, mode == Mode::ReadOnly            ? FileUseLock::Access::ReadOnly
+              : mode == Mode::ReadWriteExisting ? FileUseLock::Access::ReadWrite
+                                                : FileUseLock::Access::ReadWriteCreate);
     if (!lock.ok())
         return lock.error();
     return std::unique_ptr<RecordFile>(new RecordFile(std::move(lock).value(), recordLength, mode));
@@ -87,13 +89,8 @@ void RecordFile::unlockRecord(qint64 n) const
     ::fcntl(lock_.descriptor(), F_OFD_SETLK, &lock);
 }
 
-Result<RecordFile::RecordRead> RecordFile::read(qint64 n) const
+Result<RecordFile::RecordRead> RecordFile::readLocked(qint64 n) const
 {
-    if (Status valid = checkRecordNumber(n); !valid)
-        return valid.error();
-    if (Status locked = lockRecord(n, F_RDLCK); !locked)
-        return locked.error();
-
     RecordRead record{QByteArray(recordLength_, '\0'), false};
     const off_t start = (n - 1) * recordLength_;
     qint64 got = 0;
@@ -103,7 +100,6 @@ Result<RecordFile::RecordRead> RecordFile::read(qint64 n) const
             continue;
         if (r < 0) {
             const int error = errno;
-            unlockRecord(n);
             return makeError(ErrorKind::Io,
                              QStringLiteral("%1: cannot read record %2: %3").arg(path()).arg(n).arg(errnoText(error)));
         }
@@ -111,8 +107,6 @@ Result<RecordFile::RecordRead> RecordFile::read(qint64 n) const
             break;
         got += r;
     }
-    unlockRecord(n);
-
     if (got < recordLength_) {
         record.bytes.fill('\0');
         record.pastEnd = true;
@@ -120,19 +114,8 @@ Result<RecordFile::RecordRead> RecordFile::read(qint64 n) const
     return record;
 }
 
-Status RecordFile::write(qint64 n, const QByteArray& bytes)
+Status RecordFile::writeLocked(qint64 n, const QByteArray& bytes)
 {
-    if (Status valid = checkRecordNumber(n); !valid)
-        return valid;
-    if (mode_ != Mode::ReadWrite)
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: opened read-only, record %2 not written").arg(path()).arg(n));
-    if (bytes.size() != recordLength_) {
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: record %2 has %3 bytes instead of %4")
-                                                 .arg(path()).arg(n).arg(bytes.size()).arg(recordLength_));
-    }
-    if (Status locked = lockRecord(n, F_WRLCK); !locked)
-        return locked;
-
     const off_t start = (n - 1) * recordLength_;
     qint64 done = 0;
     while (done < recordLength_) {
@@ -141,14 +124,75 @@ Status RecordFile::write(qint64 n, const QByteArray& bytes)
             continue;
         if (w < 0) {
             const int error = errno;
-            unlockRecord(n);
             return makeError(ErrorKind::Io,
                              QStringLiteral("%1: cannot write record %2: %3").arg(path()).arg(n).arg(errnoText(error)));
         }
         done += w;
     }
-    unlockRecord(n);
     return {};
+}
+
+Status RecordFile::checkWritable(qint64 n, const QByteArray& bytes) const
+{
+    if (Status valid = checkRecordNumber(n); !valid)
+        return valid;
+    if (mode_ == Mode::ReadOnly)
+        return makeError(ErrorKind::Invalid, QStringLiteral("%1: opened read-only, record %2 not written").arg(path()).arg(n));
+    if (bytes.size() != recordLength_) {
+        return makeError(ErrorKind::Invalid, QStringLiteral("%1: record %2 has %3 bytes instead of %4")
+                                                 .arg(path()).arg(n).arg(bytes.size()).arg(recordLength_));
+    }
+    return {};
+}
+
+Result<RecordFile::RecordRead> RecordFile::read(qint64 n) const
+{
+    if (Status valid = checkRecordNumber(n); !valid)
+        return valid.error();
+    if (Status locked = lockRecord(n, F_RDLCK); !locked)
+        return locked.error();
+    Result<RecordRead> record = readLocked(n);
+    unlockRecord(n);
+    return record;
+}
+
+Status RecordFile::write(qint64 n, const QByteArray& bytes)
+{
+    if (Status writable = checkWritable(n, bytes); !writable)
+        return writable;
+    if (Status locked = lockRecord(n, F_WRLCK); !locked)
+        return locked;
+    Status written = writeLocked(n, bytes);
+    unlockRecord(n);
+    return written;
+}
+
+Result<bool> RecordFile::update(qint64 n,
+                                const std::function<std::optional<QByteArray>(const RecordRead&)>& change)
+{
+    if (Status writable = checkWritable(n, QByteArray(recordLength_, '\0')); !writable)
+        return writable.error();
+    if (Status locked = lockRecord(n, F_WRLCK); !locked)
+        return locked.error();
+    Result<RecordRead> current = readLocked(n);
+    if (!current) {
+        unlockRecord(n);
+        return current.error();
+    }
+    const std::optional<QByteArray> changed = change(current.value());
+    if (!changed) {
+        unlockRecord(n);
+        return false;
+    }
+    if (Status valid = checkWritable(n, *changed); !valid) {
+        unlockRecord(n);
+        return valid.error();
+    }
+    Status written = writeLocked(n, *changed);
+    unlockRecord(n);
+    if (!written)
+        return written.error();
+    return true;
 }
 
 Result<qint64> RecordFile::recordCount() const

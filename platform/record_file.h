@@ -25,7 +25,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -33,7 +35,8 @@ class RecordFile {
 public:
     enum class Mode {
         ReadOnly,
-        ReadWrite,  // creates an empty file when missing
+        ReadWrite,          // creates an empty file when missing
+        ReadWriteExisting,  // the file must exist: a missing one is NotFound, never created
     };
 
     struct RecordRead {
@@ -56,6 +59,13 @@ public:
     // opened ReadWrite, bytes.size() == recordLength() (else Invalid).
     Status write(qint64 n, const QByteArray& bytes);
 
+    // Reads record n and writes what `change` makes of it, both under one
+    // write lock on the record, so that no other program writes the record in
+    // between. `change` returns the new bytes (recordLength() of them), or
+    // nothing to leave the record as it is. Returns whether it wrote.
+    // Preconditions as write().
+    Result<bool> update(qint64 n, const std::function<std::optional<QByteArray>(const RecordRead&)>& change);
+
     // Whole records the file holds now (another PC may be extending it).
     Result<qint64> recordCount() const;
 
@@ -71,6 +81,10 @@ private:
         : lock_(std::move(lock)), recordLength_(recordLength), mode_(mode) {}
 
     Status checkRecordNumber(qint64 n) const;
+    Status checkWritable(qint64 n, const QByteArray& bytes) const;
+    // Unlocked transfers of record n; the caller holds the record lock.
+    Result<RecordRead> readLocked(qint64 n) const;
+    Status writeLocked(qint64 n, const QByteArray& bytes);
     Status lockRecord(qint64 n, short type) const;
     void unlockRecord(qint64 n) const;
 

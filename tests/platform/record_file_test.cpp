@@ -151,6 +151,59 @@ TEST_F(RecordFileTest, TwoOpeningsSeeEachOthersWrites)
     EXPECT_EQ(record.value().bytes, QByteArray("abcde"));
 }
 
+TEST_F(RecordFileTest, ReadWriteExistingNeverCreatesTheFile)
+{
+    const QString path = pathOf(QStringLiteral("MS4.TIV"));
+    auto missing = RecordFile::open(path, kLength, RecordFile::Mode::ReadWriteExisting);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().kind, ErrorKind::NotFound);
+    EXPECT_FALSE(QFile::exists(path));
+
+    test_files::write(path, handMadeRecord(1));
+    auto existing = RecordFile::open(path, kLength, RecordFile::Mode::ReadWriteExisting);
+    ASSERT_TRUE(existing.ok());
+    ASSERT_TRUE(existing.value()->write(2, handMadeRecord(2)).ok());
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1) + handMadeRecord(2));
+}
+
+TEST_F(RecordFileTest, UpdateWritesWhatTheChangeMakesOfTheRecordReadUnderItsLock)
+{
+    const QString path = pathOf(QStringLiteral("MS5.TIV"));
+    test_files::write(path, handMadeRecord(1) + handMadeRecord(2));
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWriteExisting);
+    ASSERT_TRUE(file.ok());
+
+    QByteArray seen;
+    auto left = file.value()->update(2, [&](const RecordFile::RecordRead& r) -> std::optional<QByteArray> {
+        seen = r.bytes;
+        return std::nullopt;
+    });
+    ASSERT_TRUE(left.ok());
+    EXPECT_FALSE(left.value());
+    EXPECT_EQ(seen, handMadeRecord(2));
+
+    auto changed = file.value()->update(2, [](const RecordFile::RecordRead& r) -> std::optional<QByteArray> {
+        return r.bytes.toLower();
+    });
+    ASSERT_TRUE(changed.ok());
+    EXPECT_TRUE(changed.value());
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1) + QByteArray("bbbbb"));
+
+    auto wrongLength = file.value()->update(1, [](const RecordFile::RecordRead&) -> std::optional<QByteArray> {
+        return QByteArray("xy");
+    });
+    ASSERT_FALSE(wrongLength.ok());
+    EXPECT_EQ(wrongLength.error().kind, ErrorKind::Invalid);
+
+    auto readOnly = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
+    ASSERT_TRUE(readOnly.ok());
+    auto refused = readOnly.value()->update(1, [](const RecordFile::RecordRead& r) -> std::optional<QByteArray> {
+        return r.bytes;
+    });
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1) + QByteArray("bbbbb"));
+}
+
 struct Le16Case {
     const char* name;
     unsigned char low;
