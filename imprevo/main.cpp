@@ -1,5 +1,6 @@
 // Imprevo: weigh-in lists, fight orders and results of a judo competition.
 #include "imprevo/logic/imprevo_settings_format.h"
+#include "imprevo/windows/fight_orders.h"
 #include "imprevo/windows/frm_doc.h"
 #include "imprevo/windows/frm_principale.h"
 #include "platform/program_launcher.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     imprevo::FrmPrincipale window(
         {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}});
     chooser.setParent(&window);
+    // Owned by the window.
+    new imprevo::FightOrders(window);
     QObject::connect(&window, &imprevo::FrmPrincipale::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();

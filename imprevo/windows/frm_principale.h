@@ -78,6 +78,8 @@ public:
     ImprevoTexts texts() const;
     // The printer the set-up dialog configures; null when none is set up.
     QPrinter* printer() const { return printer_.get(); }
+    // Whether a printer is set up (the service's answer, else the system's).
+    bool printersAvailable() const;
     const WeightMenu& weightMenu() const { return weightMenu_; }
 
     // Hooks of the fight orders and the results; each enables what starts it.
@@ -135,7 +137,6 @@ private:
     void applyWeightMenu();
     void printWeighInList(WeighInKind kind);
     void runFinalBlock(int phase, const QString& jour);
-    bool printersAvailable() const;
     void tell(const QString& text, bool problem);
     QString message(int id, const char* frenchDefault);
 

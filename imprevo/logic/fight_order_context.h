@@ -1,0 +1,58 @@
+#pragma once
+// What one fight-order run shares between its writers: the folder its draw
+// files are found in, the weight labels already looked up, and what went
+// wrong on the way, so that one message at the end can name it all.
+//
+// A missing or empty draw is skipped and its code remembered; the writers go
+// on with the next box. A draw code whose weight names no weight class of
+// catpoids.dbf gets an empty label.
+//
+// Holds references to the working folder, which must outlive it. One UI
+// thread; one object per run.
+
+#include "imprevo/logic/fight_order_draw.h"
+#include "imprevo/logic/working_folder.h"
+#include "platform/result.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace imprevo {
+
+class FightOrderContext {
+public:
+    FightOrderContext(const WorkingFolder& folder, QString systemFolder);
+
+    const WorkingFolder& folder() const { return folder_; }
+
+    // The weight label of a draw code (MS1), looked up once a run.
+    QString label(const QString& code);
+
+    // The draw file `fileName` of the working folder, found in any case.
+    // Nothing when it is missing or empty (`code` is then remembered as not
+    // found) or cannot be read (the error is remembered).
+    std::optional<FightOrderDraw> openDraw(const QString& code, const QString& fileName);
+
+    // The same for a draw given by its path.
+    std::optional<FightOrderDraw> openDrawAt(const QString& code, const QString& path);
+
+    void noteProblem(const platform::Error& error);
+
+    // Codes of the draws not found, each once, in the order met.
+    const QStringList& missingCodes() const { return missing_; }
+    // Every other failure, in the order met.
+    const QList<platform::Error>& problems() const { return problems_; }
+
+private:
+    const WorkingFolder& folder_;
+    QString systemFolder_;
+    QHash<QString, QString> labels_;
+    QStringList missing_;
+    QList<platform::Error> problems_;
+};
+
+}  // namespace imprevo

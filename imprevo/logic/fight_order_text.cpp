@@ -1,0 +1,83 @@
+#include "imprevo/logic/fight_order_text.h"
+
+#include "imprevo/logic/fight_order_format.h"
+#include "platform/cp1252.h"
+#include "platform/vb_conversions.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace imprevo {
+
+namespace of = ordre_format;
+
+QString FightOrderText::zoneMove(const QString& line)
+{
+    const qsizetype next = (line.size() / of::kZoneWidth + 1) * of::kZoneWidth;
+    return line.leftJustified(next, QLatin1Char(' '));
+}
+
+QString FightOrderText::number(double n)
+{
+    return platform::vb::Str(n) + QLatin1Char(' ');
+}
+
+QString FightOrderText::numberText(double n)
+{
+    return platform::vb::Str(n).trimmed();
+}
+
+QString FightOrderText::fighterText(const QString& code, const QString& nom, const QString& blankCode)
+{
+    const QString shownCode = code.trimmed().isEmpty() ? blankCode : code;
+    return shownCode.leftJustified(of::kCodeWidth, QLatin1Char(' '), true) + QLatin1Char(' ')
+           + nom.leftJustified(of::kNomWidth, QLatin1Char(' '), true);
+}
+
+void FightOrderText::heading(const QString& stem)
+{
+    line(zoneMove(QString()) + stem.left(of::kHeadingLength));
+}
+
+void FightOrderText::line(const QString& text)
+{
+    bytes_ += platform::cp1252::encode(text);
+    bytes_ += of::kLineEnd;
+}
+
+void FightOrderText::numberLine(double n, const QString& label)
+{
+    line(zoneMove(number(n)) + label);
+}
+
+void FightOrderText::fighterLine(const QString& text, const QString& colour, int record, const QString& drawFile)
+{
+    line(zoneMove(zoneMove(text + colour) + number(record)) + drawFile);
+}
+
+void FightOrderText::fighterLine(const QString& text, const QString& colour)
+{
+    line(text + colour);
+}
+
+platform::Status FightOrderText::save(const QString& path, bool append) const
+{
+    QByteArray content;
+    if (append) {
+        QFile existing(path);
+        if (existing.exists()) {
+            if (!existing.open(QIODevice::ReadOnly))
+                return platform::makeError(platform::ErrorKind::Io,
+                                           QStringLiteral("%1: cannot be read (%2)").arg(path, existing.errorString()));
+            content = existing.readAll();
+        }
+    }
+    content += bytes_;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return platform::makeError(platform::ErrorKind::Io,
+                                   QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString()));
+    return {};
+}
+
+}  // namespace imprevo

@@ -1,0 +1,153 @@
+#include "imprevo/logic/mat_dispatch.h"
+
+#include "imprevo/logic/fight_order_format.h"
+#include "imprevo/logic/fight_order_text.h"
+#include "platform/vb_conversions.h"
+
+
+namespace imprevo {
+
+namespace {
+
+namespace of = ordre_format;
+
+constexpr char kLetters[] = "ERTTBFX";
+const QChar kAllPhases = QLatin1Char('X');
+constexpr char kDefaultMatName[] = "Tapis ";
+
+MatBoxes matBoxes(const MainWindowBoxes& boxes, const std::array<QString, MatBoxes::kBoxes>& gCatTapis,
+                  int gPhase)
+{
+    MatBoxes mat;
+    mat.gCatTapis = gCatTapis;
+    mat.blue = boxes.couleur == CheckState::Checked;
+    mat.renumber = boxes.combatSurTableau;
+    mat.gPhase = gPhase;
+    return mat;
+}
+
+// The first number of a mat, less one: the writers add one before each fight.
+double beforeFirstNumber(const MainWindowBoxes& boxes, int mat)
+{
+    return platform::vb::Val(boxes.premierNumero[mat]) - 1;
+}
+
+// Writes `text` as the file `name` of the folder, after what it holds when
+// `append` is set. The path written, or nothing after noting why.
+QString save(const WorkingFolder& folder, const QString& name, const FightOrderText& text, bool append,
+             QList<platform::Error>& problems)
+{
+    auto path = folder.file(name);
+    if (!path) {
+        problems.append(path.error());
+        return QString();
+    }
+    if (platform::Status saved = text.save(path.value(), append); !saved) {
+        problems.append(saved.error());
+        return QString();
+    }
+    return path.value();
+}
+
+FightOrderReport report(const FightOrderContext& context, QString path, QList<platform::Error> saveProblems)
+{
+    FightOrderReport r;
+    r.path = std::move(path);
+    r.missingCodes = context.missingCodes();
+    r.problems = context.problems() + saveProblems;
+    return r;
+}
+
+}  // namespace
+
+QChar phaseLetter(Phase phase)
+{
+    return QLatin1Char(kLetters[int(phase)]);
+}
+
+QString matFileName(const QString& caption, int mat)
+{
+    QString name;
+    for (QChar c : caption) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            continue;
+        if (name.isEmpty() && c == QLatin1Char('.'))
+            continue;
+        name += c;
+    }
+    if (name.trimmed().isEmpty())
+        return QString::fromLatin1(kDefaultMatName) + QString::number(mat + 1);
+    return name;
+}
+
+FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, const WorkingFolder& folder,
+                             const QString& systemFolder, MatDispatchState& state)
+{
+    state.gIndexTapis = mat;
+    for (int j = 0; j < MatBoxes::kBoxes; ++j)
+        state.gCatTapis[j] = boxes.tapis[MatBoxes::kBoxes * mat + j];
+    state.gFichierOrdre = matFileName(boxes.nomTapis[mat], mat) + phaseLetter(boxes.phase);
+
+    const MatBoxes matBoxes_ = matBoxes(boxes, state.gCatTapis, gPhase);
+    FightOrderContext context(folder, systemFolder);
+    FightOrderText text;
+    text.heading(state.gFichierOrdre);
+    const double first = beforeFirstNumber(boxes, mat);
+    double n = 0;
+    switch (boxes.phase) {
+    case Phase::Eliminatoires:
+        n = Ordre_Eliminatoires(context, matBoxes_, text, first);
+        break;
+    case Phase::Repechages:
+        n = Ordre_Repechages(context, matBoxes_, text, first);
+        break;
+    case Phase::FinalesTableauxPuisRepechages:
+        n = Ordre_Finales_Tableaux(context, matBoxes_, text, first, TableOrder::TableFinalsFirst);
+        break;
+    case Phase::FinalesRepechagesPuisTableaux:
+        n = Ordre_Finales_Tableaux(context, matBoxes_, text, first, TableOrder::RepechageFinalsFirst);
+        break;
+    case Phase::Bronze:
+        n = Ordre_Bronze(context, matBoxes_, text, 0);
+        break;
+    case Phase::Finales:
+        Ordre_Finales(context, matBoxes_, text, 0);
+        break;
+    case Phase::Toutes:
+        n = Ordre_Eliminatoires(context, matBoxes_, text, first);
+        n = Ordre_Repechages(context, matBoxes_, text, n);
+        n = Ordre_Finales_Tableaux(context, matBoxes_, text, n, TableOrder::RepechageFinalsFirst);
+        n = Ordre_Bronze(context, matBoxes_, text, n);
+        Ordre_Finales(context, matBoxes_, text, n);
+        break;
+    }
+    // The finals close a day's numbering.
+    const bool endsWithFinals = boxes.phase == Phase::Finales || boxes.phase == Phase::Toutes;
+    state.gNumCombat = endsWithFinals ? 0 : n;
+
+    QList<platform::Error> problems;
+    QString path = save(folder, state.gFichierOrdre + QString::fromLatin1(of::kExtension), text, false, problems);
+    return report(context, std::move(path), std::move(problems));
+}
+
+FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const WorkingFolder& folder,
+                                          const QString& systemFolder, MatDispatchState& state)
+{
+    if (state.gIndexTapis < 0)
+        return {};
+    const bool appended = state.gFichierOrdre.endsWith(kAllPhases);
+    FightOrderContext context(folder, systemFolder);
+    FightOrderText text;
+    double n = state.gNumCombat;
+    if (!appended) {
+        text.heading(state.gFichierOrdre);
+        n = beforeFirstNumber(boxes, state.gIndexTapis);
+    }
+    state.gNumCombat = Ordre_Repechages(context, matBoxes(boxes, state.gCatTapis, 0), text, n);
+    QList<platform::Error> problems;
+    QString path =
+        save(folder, state.gFichierOrdre + QString::fromLatin1(of::kExtension), text, appended, problems);
+    return report(context, std::move(path), std::move(problems));
+}
+
+}  // namespace imprevo

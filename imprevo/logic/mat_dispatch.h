@@ -1,0 +1,67 @@
+#pragma once
+// The mat dispatch: a double-click on a mat of the main window (or its
+// button) writes the mat's fight order for the phase chosen, or for all five
+// phases into one file, from the mat's eight category boxes.
+//
+// The file is named after the mat's caption, made one file name of the
+// working folder (path separators, control characters and leading dots
+// dropped; nothing left gives "Tapis" and the mat number), followed by the
+// phase letter and ".txt": "Tapis 1E.txt". It is replaced whole at each run.
+// A translated caption names other files, as the caption is the name.
+//
+// The numbering: eliminations, repechages and table finals start at the
+// mat's first-number box (its numeric value; 0 when it holds no number), the
+// bronze fights and finals at 1; an all-phases run numbers on from phase to
+// phase without a break. gNumCombat keeps the last number of the last run
+// (0 after the finals).
+//
+// Plain functions over a state the caller keeps; one UI thread.
+
+#include "imprevo/logic/main_window_boxes.h"
+#include "imprevo/logic/mat_fight_orders.h"
+#include "imprevo/logic/working_folder.h"
+#include "platform/result.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace imprevo {
+
+// What the last dispatch leaves for the next run (the hidden entry that
+// writes the repechages alone works on it).
+struct MatDispatchState {
+    int gIndexTapis = -1;  // the mat of the last dispatch; -1 before the first
+    std::array<QString, MatBoxes::kBoxes> gCatTapis;
+    QString gFichierOrdre;  // the file's stem: caption and phase letter
+    double gNumCombat = 0;
+};
+
+struct FightOrderReport {
+    QString path;              // the file written; empty when none could be
+    QStringList missingCodes;  // draws not found, each once
+    QList<platform::Error> problems;
+};
+
+// The phase letter of each option: E, R, T, T, B, F, X.
+QChar phaseLetter(Phase phase);
+
+// The caption of mat `mat` (0..3) made one file name (see above), without
+// the phase letter.
+QString matFileName(const QString& caption, int mat);
+
+// Frame2_DblClick: writes the fight order of mat `mat` (0..3) as `boxes`
+// hold it. `gPhase` as the hidden final-block entries left it.
+FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, const WorkingFolder& folder,
+                             const QString& systemFolder, MatDispatchState& state);
+
+// The repechages alone, on the mat, boxes and file of the last dispatch:
+// appended to an all-phases file, numbered on from gNumCombat; otherwise a
+// new file of its own from the mat's first number. Nothing before the first
+// dispatch.
+FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const WorkingFolder& folder,
+                                          const QString& systemFolder, MatDispatchState& state);
+
+}  // namespace imprevo

@@ -1,0 +1,54 @@
+#pragma once
+// The five phase writers of a mat's fight order: each walks the mat's eight
+// category boxes and writes the fights of its phase, numbered from n + 1,
+// into the mat's file text, and returns the last number used.
+//
+// - Ordre_Eliminatoires: the undecided fights of the tree's levels 1 to 4,
+//   level by level across the boxes (both sheets of a draw of 65 or more).
+// - Ordre_Repechages: the fights of the three levels of the four repechage
+//   ladders (records 129 to 192), level by level; fights already fought are
+//   listed again.
+// - Ordre_Finales_Tableaux: the table finals (16-48, 80-112) and the
+//   repechage finals (136-152, 168-184), in the order asked.
+// - Ordre_Bronze: 144-159 and 176-190.
+// - Ordre_Finales: 32-96.
+//
+// A box holds a draw code (MS1), optionally followed by "A" (first half of
+// the bracket) or "B" (second half), compared exactly. A box whose code is
+// blank is skipped; a draw not found is skipped and remembered (see
+// FightOrderContext). With renumbering, each fight's number is written into
+// the record that will receive its winner, unless that record holds a
+// recorded winner; the repechage writer never writes into a draw.
+//
+// Plain functions; one UI thread.
+
+#include "imprevo/logic/fight_order_context.h"
+#include "imprevo/logic/fight_order_text.h"
+
+#include <QString>
+
+#include <array>
+
+namespace imprevo {
+
+struct MatBoxes {
+    static constexpr int kBoxes = 8;
+
+    // gCatTapis: the mat's boxes in calling order.
+    std::array<QString, kBoxes> gCatTapis;
+    bool blue = false;      // Check1: the first-named fighter wears blue
+    bool renumber = false;  // Check2: write the fight numbers into the draws
+    // Set by a final-block preparation since start: the eliminations list nothing.
+    int gPhase = 0;
+};
+
+enum class TableOrder { TableFinalsFirst, RepechageFinalsFirst };
+
+double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n);
+double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n);
+double Ordre_Finales_Tableaux(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n,
+                              TableOrder order);
+double Ordre_Bronze(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n);
+double Ordre_Finales(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n);
+
+}  // namespace imprevo

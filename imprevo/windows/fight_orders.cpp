@@ -1,0 +1,203 @@
+#include "imprevo/windows/fight_orders.h"
+
+#include "imprevo/logic/fight_order_sheet.h"
+#include "imprevo/logic/final_block.h"
+#include "imprevo/logic/repechage_file.h"
+#include "imprevo/windows/frm_principale.h"
+#include "platform/print/page_canvas.h"
+#include "platform/print/print_destination.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace imprevo {
+
+namespace {
+
+using platform::Dialogs;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+constexpr char kForme[] = "frmprincipale";
+// The sheet leaves the texts' form key on its own.
+constexpr char kFormeFeuille[] = "ordcbt";
+
+constexpr int kRenumerotation = 920;
+constexpr int kPasDeFichierTirage = 921;
+constexpr int kPasDeFichierOrdre = 922;
+constexpr int kTiragesIntrouvables = 923;
+constexpr int kProblemes = 924;
+constexpr int kNonSelectionnes = 925;
+constexpr int kAucunCombat = 926;
+constexpr int kCombatIncomplet = 927;
+constexpr int kNonImprime = 928;
+constexpr int kOrdreEnPdf = 929;
+
+const FileFilter kFiltreTirage{QStringLiteral("Tirage (*.tiv)"), QStringLiteral("*.tiv")};
+const FileFilter kFiltreOrdre{QStringLiteral("Ordre cbt (*.txt)"), QStringLiteral("*.txt")};
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+FightOrders::FightOrders(FrmPrincipale& window) : QObject(&window), window_(window)
+{
+    window_.setMatDispatch([this](int mat) { Frame2_DblClick(mat); });
+    window_.setRepechageOrder([this] { J1_Click(); });
+    window_.setRepechageFile([this] { rep_Click(); });
+    window_.setFinalBlock([this] { Choix_Tirage(); });
+    window_.setFightOrderSheet([this] { Imprime_Ordre_Combats(); });
+}
+
+void FightOrders::Frame2_DblClick(int mat)
+{
+    const MainWindowBoxes boxes = window_.boxes();
+    if (boxes.combatSurTableau) {
+        const MessageAnswer answer =
+            Dialogs::message(&window_, text(kRenumerotation, "Attention Vous allez Changer les Numéros d'ordre..."),
+                             MessageButtons::YesNo, MessageIcon::Question);
+        if (answer != MessageAnswer::Yes)
+            return;
+    }
+    const FightOrderReport report = dispatchMat(boxes, window_.state().gPhase, mat, window_.workingFolder(),
+                                                window_.state().systemFolderPath(), state_);
+    tellProblems(report.missingCodes, report.problems);
+}
+
+void FightOrders::J1_Click()
+{
+    const FightOrderReport report = repechagesOfLastDispatch(window_.boxes(), window_.workingFolder(),
+                                                             window_.state().systemFolderPath(), state_);
+    tellProblems(report.missingCodes, report.problems);
+}
+
+void FightOrders::rep_Click()
+{
+    const std::optional<QString> chosen = window_.chooser().chooseFile(kFiltreTirage);
+    if (!chosen)
+        return;
+    auto draw = Verif_Tirage(*chosen);
+    if (!draw) {
+        tell(text(kPasDeFichierTirage, "Pas de fichier ...") + QLatin1Char('\n') + draw.error().message, true);
+        return;
+    }
+    const RepechageFileReport report = Ordre_Repechage_Tirage(*chosen, draw.value(), window_.boxes().couleur == CheckState::Checked,
+                                                              window_.state().systemFolderPath());
+    tellProblems({}, report.problems);
+}
+
+void FightOrders::Choix_Tirage()
+{
+    const std::optional<QString> chosen = window_.chooser().chooseFile(kFiltreTirage);
+    if (!chosen)
+        return;
+    auto draw = Verif_Tirage(*chosen);
+    if (!draw) {
+        tell(text(kPasDeFichierTirage, "Pas de fichier ...") + QLatin1Char('\n') + draw.error().message, true);
+        return;
+    }
+    const MainWindowBoxes boxes = window_.boxes();
+    FinalBlockRequest request;
+    request.drawPath = *chosen;
+    request.gPhase = window_.state().gPhase;
+    request.gJour = window_.state().gJour;
+    request.textcbt = boxes.numeroCombatDepart;
+    request.blue = boxes.couleur == CheckState::Checked;
+    request.renumber = boxes.combatSurTableau;
+    request.jours = boxes.jours;
+    const FinalBlockReport report =
+        Ordre_Bloc_Final(request, draw.value(), window_.workingFolder(), window_.state().systemFolderPath());
+    tellProblems(report.missingCodes, report.problems, report.unmarked);
+}
+
+void FightOrders::Imprime_Ordre_Combats()
+{
+    const std::optional<QString> chosen = window_.chooser().chooseFile(kFiltreOrdre);
+    if (!chosen) {
+        tell(text(kPasDeFichierOrdre, "Pas de Fichier ...."), true);
+        return;
+    }
+    const QString notPrinted = text(kNonImprime, "L'ordre des combats n'a pas été imprimé :");
+    auto file = readFightOrderSheetFile(*chosen);
+    if (!file) {
+        tell(notPrinted + QLatin1Char('\n') + file.error().message, true);
+        return;
+    }
+    if (file.value().fights.isEmpty()) {
+        tell(text(kAucunCombat, "Le fichier ne contient aucun combat entier :") + QLatin1Char('\n') + native(*chosen),
+             true);
+        return;
+    }
+    window_.state().gForme = QString::fromLatin1(kFormeFeuille);
+    const MainWindowBoxes boxes = window_.boxes();
+    FightOrderSheetRequest request{*chosen, boxes.titre, boxes.lieu, boxes.numeroTapis, boxes.dateImprimee};
+
+    const QString document = QStringLiteral("Ordre %1").arg(QFileInfo(*chosen).completeBaseName());
+    auto target = platform::PrintDestination::open(window_.printer(), window_.printersAvailable(),
+                                                   window_.workingFolder().path(), document);
+    if (!target) {
+        tell(notPrinted + QLatin1Char('\n') + target.error().message, true);
+        return;
+    }
+    ImprevoTexts texts = window_.texts();
+    platform::Result<int> pages = [&] {
+        platform::PageCanvas canvas(*target.value().backend);
+        FightOrderSheet sheet(texts, request);
+        return sheet.print(canvas, file.value());
+    }();
+    // The back-end goes first: a PDF writer finishes its file when destroyed.
+    target.value().backend.reset();
+    const QString& pdf = target.value().pdfPath;
+    if (!pages) {
+        if (!pdf.isEmpty())
+            QFile::remove(pdf);
+        tell(notPrinted + QLatin1Char('\n') + pages.error().message, true);
+        return;
+    }
+    if (!file.value().partial.isEmpty())
+        tell(text(kCombatIncomplet, "Le fichier se termine au milieu d'un combat, qui n'est pas imprimé :")
+                 + QLatin1Char('\n') + native(*chosen) + QLatin1Char('\n') + file.value().partial.join(QLatin1Char('\n')),
+             true);
+    if (!pdf.isEmpty())
+        tell(text(kOrdreEnPdf, "Pas d'imprimante : l'ordre des combats est dans le fichier") + QLatin1Char('\n')
+                 + native(pdf),
+             false);
+}
+
+QString FightOrders::text(int id, const char* frenchDefault) const
+{
+    return window_.texts().text(kForme, id, QString::fromUtf8(frenchDefault));
+}
+
+void FightOrders::tell(const QString& message, bool problem) const
+{
+    Dialogs::message(&window_, message, MessageButtons::Ok, problem ? MessageIcon::Exclamation : MessageIcon::Information);
+}
+
+void FightOrders::tellProblems(const QStringList& missingCodes, const QList<platform::Error>& problems,
+                               const QStringList& unmarked) const
+{
+    QStringList parts;
+    if (!missingCodes.isEmpty())
+        parts << text(kTiragesIntrouvables, "Tirages introuvables, aucun combat écrit pour eux :") + QLatin1Char('\n')
+                     + missingCodes.join(QStringLiteral(", "));
+    if (!unmarked.isEmpty())
+        parts << text(kNonSelectionnes, "Combattants absents du fichier de catégorie, non sélectionnés :")
+                     + QLatin1Char('\n') + unmarked.join(QStringLiteral(", "));
+    if (!problems.isEmpty()) {
+        QStringList messages;
+        for (const platform::Error& e : problems)
+            messages << e.message;
+        parts << text(kProblemes, "Tout n'a pas pu être écrit :") + QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
+    }
+    if (!parts.isEmpty())
+        tell(parts.join(QStringLiteral("\n\n")), true);
+}
+
+}  // namespace imprevo

@@ -1,0 +1,51 @@
+#pragma once
+// FightOrders: the fight orders hung on Imprevo's main window. It sets the
+// window's hooks (the mat buttons and the double-click on a mat, Edition, the
+// hidden Prepare and repechage entries), gathers the boxes and options the
+// window holds at that moment, runs the plain writers and tells the operator
+// what could not be done, through the message seam.
+//
+// Keeps the state of the last mat dispatch for the hidden entry that writes
+// the repechages alone. The window must outlive it. One UI thread.
+
+#include "imprevo/logic/mat_dispatch.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace imprevo {
+
+class FrmPrincipale;
+
+class FightOrders : public QObject {
+    Q_OBJECT
+public:
+    // Sets the window's hooks; the window owns the object.
+    explicit FightOrders(FrmPrincipale& window);
+
+    // Frame2_DblClick, Command_Click: the fight order of mat `mat` (0..3).
+    void Frame2_DblClick(int mat);
+    // J1: the repechages alone on the last mat dispatched.
+    void J1_Click();
+    // rep: the repechage file of a draw chosen.
+    void rep_Click();
+    // Choix_Tirage: the final block of a draw chosen, in the phase and day
+    // that the window's hidden entry has just set.
+    void Choix_Tirage();
+    // Edition: prints a fight-order file chosen.
+    void Imprime_Ordre_Combats();
+
+    const MatDispatchState& dispatchState() const { return state_; }
+
+private:
+    QString text(int id, const char* frenchDefault) const;
+    void tell(const QString& text, bool problem) const;
+    // One message naming the draws not found and what went wrong; none when all went well.
+    void tellProblems(const QStringList& missingCodes, const QList<platform::Error>& problems,
+                      const QStringList& unmarked = {}) const;
+
+    FrmPrincipale& window_;
+    MatDispatchState state_;
+};
+
+}  // namespace imprevo

@@ -1,0 +1,480 @@
+#include "imprevo/logic/mat_dispatch.h"
+
+#include "common/arbre_tableau.h"
+#include "platform/vb_conversions.h"
+#include "tests/common/holding_process.h"
+#include "tests/imprevo/fight_order_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using common::Enreg_Tirage;
+using fight_order_test::competitor;
+using fight_order_test::Draw;
+using fight_order_test::fixture;
+using imprevo::CheckState;
+using imprevo::MainWindowBoxes;
+using imprevo::MatDispatchState;
+using imprevo::Phase;
+namespace arbre = common::Arbre_Tableau;
+
+// A draw of 64 at mid-competition: every fight of levels 1 to 4 is decided
+// but those on the way of the first-round fight between records 5 and 7.
+Draw waitingForFiveAgainstSeven()
+{
+    Draw d(64);
+    const Enreg_Tirage winner = competitor("IDF", "VAINQUEUR");
+    for (int level = 1; level <= 4; ++level) {
+        for (int j = 1; j <= arbre::kSlotsPerSheet >> level; ++j) {
+            const int r = arbre::nodeRecord(0, level, j);
+            if (r != 6 && r != 4 && r != 8 && r != 16)
+                d.set(r, winner);
+        }
+    }
+    d.set(5, competitor("NOR", "DUPONT Jean")).set(7, competitor("SUD", "MARTIN Paul"));
+    d.set(2, competitor("IDF", "BERNARD Luc")).set(12, competitor("EST", "PETIT Marc"));
+    d.set(24, competitor("OUE", "ROUX Jean"));
+    return d;
+}
+
+// Four competitors advanced past their byes to two quarter-finals, with a
+// repechage fight, a bronze fight and a final filled in by hand.
+Draw fourCompetitors()
+{
+    Draw d(4);
+    const auto a = competitor("IDF", "ALPHA Anne");
+    const auto b = competitor("NOR", "BRAVO Berthe");
+    const auto c = competitor("SUD", "CHARLIE Claire");
+    const auto e = competitor("EST", "DELTA Denise");
+    for (int r : {1, 2, 4, 8})
+        d.set(r, a);
+    for (int r : {17, 18, 20, 24})
+        d.set(r, b);
+    for (int r : {65, 66, 68, 72})
+        d.set(r, c);
+    for (int r : {81, 82, 84, 88})
+        d.set(r, e);
+    d.set(132, competitor("EST", "GOLF Gaelle")).set(140, competitor("OUE", "HOTEL Helene"));
+    d.set(144, competitor("NOR", "INDIA Ines")).set(159, competitor("SUD", "JULIET Julie"));
+    d.set(32, competitor("IDF", "KILO Karine")).set(96, competitor("EST", "LIMA Louise"));
+    return d;
+}
+
+// Two competitors of the first half, advanced to its table final.
+Draw twoInTheFirstHalf()
+{
+    Draw d(2);
+    for (int r : {1, 2, 4, 8, 16})
+        d.set(r, competitor("IDF", "ECHO Emma"));
+    for (int r : {33, 34, 36, 40, 48})
+        d.set(r, competitor("SUD", "FOXTROT Fanny"));
+    return d;
+}
+
+// One fight as the mat's file lists it.
+struct Listed {
+    int number;
+    int first;
+    int second;
+    QString file;
+
+    bool operator==(const Listed&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Listed& l)
+{
+    return out << l.number << ": " << l.first << "-" << l.second << " " << l.file.toStdString();
+}
+
+// The fights of a mat's file, read by column.
+QList<Listed> listed(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    QList<Listed> fights;
+    for (qsizetype i = 1; i + 2 < lines.size(); i += 3) {
+        fights.append({int(platform::vb::Val(QString::fromLatin1(lines[i]))),
+                       int(platform::vb::Val(QString::fromLatin1(lines[i + 1].mid(42, 14)))),
+                       int(platform::vb::Val(QString::fromLatin1(lines[i + 2].mid(42, 14)))),
+                       QString::fromLatin1(lines[i + 1].mid(56)).trimmed()});
+    }
+    return fights;
+}
+
+class MatDispatchTest : public fight_order_test::FightOrderFixture {
+protected:
+    imprevo::FightOrderReport run(const MainWindowBoxes& b, int mat = 0, int gPhase = 0)
+    {
+        return imprevo::dispatchMat(b, gPhase, mat, folder, folders.system(), state);
+    }
+
+    MainWindowBoxes oneBox(const char* box, Phase phase, const char* first = "1") const
+    {
+        MainWindowBoxes b = boxes();
+        b.tapis[0] = QString::fromLatin1(box);
+        b.phase = phase;
+        b.premierNumero[0] = QString::fromLatin1(first);
+        return b;
+    }
+
+    QList<Listed> listedIn(const char* name) const { return listed(bytesOf(QString::fromLatin1(name))); }
+
+    MatDispatchState state;
+};
+
+TEST_F(MatDispatchTest, FightTwelveOfMatOneInBlue)
+{
+    write(QStringLiteral("MS1.TIV"), waitingForFiveAgainstSeven());
+    MainWindowBoxes b = oneBox("MS1", Phase::Eliminatoires, "12");
+    b.couleur = CheckState::Checked;
+
+    const imprevo::FightOrderReport report = run(b);
+
+    EXPECT_TRUE(report.missingCodes.isEmpty());
+    EXPECT_TRUE(report.problems.isEmpty());
+    EXPECT_EQ(report.path, path(QStringLiteral("Tapis 1E.txt")));
+    EXPECT_TRUE(test_files::sameBytes(fixture("tapis_1E_from_fight_12.txt"), bytesOf(QStringLiteral("Tapis 1E.txt"))));
+    EXPECT_EQ(state.gNumCombat, 15);
+    EXPECT_EQ(state.gFichierOrdre, QStringLiteral("Tapis 1E"));
+    EXPECT_EQ(state.gIndexTapis, 0);
+}
+
+TEST_F(MatDispatchTest, AllPhasesOfThreeBoxesIntoOneFile)
+{
+    write(QStringLiteral("MS1.TIV"), fourCompetitors());
+    write(QStringLiteral("MS2.TIV"), twoInTheFirstHalf());
+    MainWindowBoxes b = boxes();
+    b.phase = Phase::Toutes;
+    b.tapis[8] = QStringLiteral("MS1");
+    b.tapis[9] = QStringLiteral("MS2A");
+    b.tapis[10] = QStringLiteral("MS9");
+    b.tapis[0] = QStringLiteral("FS1");  // mat 1's: not read
+
+    const imprevo::FightOrderReport report = run(b, 1);
+
+    EXPECT_TRUE(test_files::sameBytes(fixture("tapis_2X_three_boxes.txt"), bytesOf(QStringLiteral("Tapis 2X.txt"))));
+    EXPECT_EQ(report.missingCodes, QStringList{QStringLiteral("MS9")});
+    EXPECT_TRUE(report.problems.isEmpty());
+    EXPECT_EQ(state.gNumCombat, 0);
+    EXPECT_FALSE(files().contains(QStringLiteral("MS9.TIV"), Qt::CaseInsensitive));
+}
+
+TEST_F(MatDispatchTest, WhereEachPhaseStartsItsNumbersAndWhatItLeaves)
+{
+    write(QStringLiteral("MS1.TIV"), fourCompetitors());
+    write(QStringLiteral("MS3.TIV"), result_draws::doubleRepechage());
+    struct Case {
+        const char* name;
+        const char* box;
+        Phase phase;
+        const char* first;
+        QList<Listed> fights;
+        double gNumCombat;
+    };
+    const Case cases[] = {
+        {"eliminations from the box", "MS1", Phase::Eliminatoires, "25", {{25, 8, 24, "MS1.TIV"}, {26, 72, 88, "MS1.TIV"}}, 26},
+        {"repechages from the box", "MS1", Phase::Repechages, "25", {{25, 132, 140, "MS1.tiv"}}, 25},
+        {"table finals first", "MS3", Phase::FinalesTableauxPuisRepechages, "25",
+         {{25, 16, 48, "MS3.TIV"}, {26, 80, 112, "MS3.TIV"}, {27, 136, 152, "MS3.TIV"}, {28, 168, 184, "MS3.TIV"}}, 28},
+        {"repechage finals first", "MS3", Phase::FinalesRepechagesPuisTableaux, "25",
+         {{25, 136, 152, "MS3.TIV"}, {26, 168, 184, "MS3.TIV"}, {27, 16, 48, "MS3.TIV"}, {28, 80, 112, "MS3.TIV"}}, 28},
+        {"a box that holds no number", "MS3", Phase::FinalesTableauxPuisRepechages, "abc",
+         {{0, 16, 48, "MS3.TIV"}, {1, 80, 112, "MS3.TIV"}, {2, 136, 152, "MS3.TIV"}, {3, 168, 184, "MS3.TIV"}}, 3},
+        {"bronze fights from 1", "MS3", Phase::Bronze, "25", {{1, 144, 159, "MS3.TIV"}, {2, 176, 190, "MS3.TIV"}}, 2},
+        {"finals from 1, and 0 left", "MS3", Phase::Finales, "25", {{1, 32, 96, "MS3.TIV"}}, 0},
+        {"an empty mat", "", Phase::Eliminatoires, "25", {}, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.gNumCombat = -7;
+        run(oneBox(c.box, c.phase, c.first));
+        const QString name = QStringLiteral("Tapis 1%1.txt").arg(imprevo::phaseLetter(c.phase));
+        EXPECT_EQ(listed(bytesOf(name)), c.fights);
+        EXPECT_EQ(state.gNumCombat, c.gNumCombat);
+    }
+    // Running the eliminations again replaces their file.
+    run(oneBox("MS1", Phase::Eliminatoires, "3"));
+    EXPECT_EQ(listedIn("Tapis 1E.txt"), (QList<Listed>{{3, 8, 24, "MS1.TIV"}, {4, 72, 88, "MS1.TIV"}}));
+}
+
+TEST_F(MatDispatchTest, HalfLettersSelectRecordsOfOneHalf)
+{
+    // First-round fights in each half of sheet 1 and in sheet 2.
+    Draw eighty(80);
+    Draw twenty(20);
+    for (int r : {1, 3, 65, 67, 301, 303}) {
+        eighty.set(r, competitor("IDF", "NOM"));
+        if (r < 300)
+            twenty.set(r, competitor("IDF", "NOM"));
+    }
+    write(QStringLiteral("MS1.TIV"), eighty);
+    write(QStringLiteral("MS2.TIV"), twenty);
+    write(QStringLiteral("MS3.TIV"), result_draws::doubleRepechage());
+    Draw ladders(20);
+    for (int r : {129, 131, 145, 147, 161, 163, 177, 179})
+        ladders.set(r, competitor("IDF", "NOM"));
+    write(QStringLiteral("MS4.TIV"), ladders);
+
+    struct Case {
+        const char* box;
+        Phase phase;
+        std::set<int> levelOneFirsts;  // first records of the first-level fights listed
+        int lowest;                     // every record listed lies in [lowest, highest]
+        int highest;
+    };
+    const Case cases[] = {
+        {"MS1", Phase::Eliminatoires, {1, 65, 301}, 1, 428},
+        {"MS1A", Phase::Eliminatoires, {1, 65}, 1, 127},
+        {"MS1B", Phase::Eliminatoires, {301}, 301, 427},
+        {"MS2A", Phase::Eliminatoires, {1}, 1, 64 + 16},
+        {"MS2B", Phase::Eliminatoires, {65}, 65, 127},
+        {"MS2b", Phase::Eliminatoires, {1, 65}, 1, 127},
+        {"MS4A", Phase::Repechages, {129, 145}, 129, 160},
+        {"MS4B", Phase::Repechages, {161, 177}, 161, 192},
+        {"MS3A", Phase::FinalesTableauxPuisRepechages, {}, 16, 152},
+        {"MS3B", Phase::Bronze, {}, 176, 190},
+        {"MS3B", Phase::Finales, {}, 32, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        run(oneBox(c.box, c.phase));
+        const QList<Listed> fights =
+            listed(bytesOf(QStringLiteral("Tapis 1%1.txt").arg(imprevo::phaseLetter(c.phase))));
+        ASSERT_FALSE(fights.isEmpty());
+        std::set<int> firsts;
+        for (const Listed& f : fights) {
+            EXPECT_GE(f.first, c.lowest);
+            EXPECT_LE(f.second, c.highest);
+            if (f.second - f.first == 2)
+                firsts.insert(f.first);
+        }
+        EXPECT_EQ(firsts, c.levelOneFirsts);
+    }
+    // The table finals and repechage finals of one half; "a" is no half.
+    run(oneBox("MS3A", Phase::FinalesTableauxPuisRepechages));
+    EXPECT_EQ(listedIn("Tapis 1T.txt"), (QList<Listed>{{1, 16, 48, "MS3.TIV"}, {2, 136, 152, "MS3.TIV"}}));
+    run(oneBox("MS3a", Phase::FinalesRepechagesPuisTableaux));
+    EXPECT_EQ(listedIn("Tapis 1T.txt").size(), 4);
+}
+
+TEST_F(MatDispatchTest, RenumberingWritesTheWinnerRecordOnly)
+{
+    // A box holding MS2A, first number 7: 16, 48 and 136 hold competitors, 152 is blank.
+    Draw d(20);
+    Enreg_Tirage sixteen = competitor("IDF", "DUPONT Jean");
+    sixteen.Score1 = QStringLiteral("10000");
+    sixteen.Score2 = QStringLiteral("00010");
+    sixteen.Texte = QStringLiteral("uchi-mata");
+    sixteen.Liens = {3, -2, 0, 9, 0, 0, 0, 0x102};
+    d.set(16, sixteen).set(48, competitor("SUD", "MARTIN Paul")).set(136, competitor("EST", "PETIT Marc"));
+    write(QStringLiteral("MS2.TIV"), d);
+    const QByteArray before = bytesOf(QStringLiteral("MS2.TIV"));
+    MainWindowBoxes b = oneBox("MS2A", Phase::FinalesTableauxPuisRepechages, "7");
+    b.combatSurTableau = true;
+
+    run(b);
+
+    EXPECT_EQ(listedIn("Tapis 1T.txt"), (QList<Listed>{{7, 16, 48, "MS2.TIV"}}));
+    // Record 32: Nom "7", blank texts, the links and scores of record 16.
+    QByteArray thirtyTwo = QByteArray(28, ' ') + "7" + QByteArray(19, ' ') + "  ";
+    thirtyTwo += QByteArray::fromHex("0300feff00000900000000000000" "0201");
+    thirtyTwo += "10000" "00010" + QByteArray(15, ' ');
+    ASSERT_EQ(thirtyTwo.size(), 91);
+    QByteArray expected = before;
+    expected.replace(31 * 91, 91, thirtyTwo);
+    EXPECT_TRUE(test_files::sameBytes(expected, bytesOf(QStringLiteral("MS2.TIV"))));
+}
+
+TEST_F(MatDispatchTest, RenumberingTwiceGivesTheSameDrawsAndFiles)
+{
+    write(QStringLiteral("MS1.TIV"), waitingForFiveAgainstSeven());
+    write(QStringLiteral("MS3.TIV"), result_draws::doubleRepechage());
+    MainWindowBoxes b = boxes();
+    b.tapis[0] = QStringLiteral("MS1");
+    b.tapis[1] = QStringLiteral("MS3");
+    b.phase = Phase::Toutes;
+    b.combatSurTableau = true;
+
+    run(b);
+    const QByteArray draw1 = bytesOf(QStringLiteral("MS1.TIV"));
+    const QByteArray draw3 = bytesOf(QStringLiteral("MS3.TIV"));
+    const QByteArray list = bytesOf(QStringLiteral("Tapis 1X.txt"));
+    // The fight numbers went into the winner records of the undecided fights.
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 6).Nom, QStringLiteral("1"));
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 16).Nom, QStringLiteral("4"));
+
+    run(b);
+    EXPECT_TRUE(test_files::sameBytes(draw1, bytesOf(QStringLiteral("MS1.TIV"))));
+    EXPECT_TRUE(test_files::sameBytes(draw3, bytesOf(QStringLiteral("MS3.TIV"))));
+    EXPECT_TRUE(test_files::sameBytes(list, bytesOf(QStringLiteral("Tapis 1X.txt"))));
+}
+
+TEST_F(MatDispatchTest, RecordedWinnersKeepTheirBytesWithOrWithoutACode)
+{
+    // Every fixed fight filled; the table final A won by a competitor without
+    // a code, the other winners with their codes.
+    Draw d = result_draws::doubleRepechage();
+    const Enreg_Tirage noCode = competitor("", "SANS CODE Sam");
+    d.set(16, noCode).set(32, noCode);
+    write(QStringLiteral("MS1.TIV"), d);
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+
+    for (Phase phase : {Phase::FinalesTableauxPuisRepechages, Phase::Bronze, Phase::Finales}) {
+        MainWindowBoxes b = oneBox("MS1", phase);
+        b.combatSurTableau = true;
+        run(b);
+    }
+    EXPECT_TRUE(test_files::sameBytes(before, bytesOf(QStringLiteral("MS1.TIV"))));
+    // The decided fights are listed where they always were.
+    EXPECT_EQ(listedIn("Tapis 1T.txt").size(), 4);
+    EXPECT_EQ(listedIn("Tapis 1B.txt").size(), 2);
+    EXPECT_EQ(listedIn("Tapis 1F.txt").size(), 1);
+}
+
+TEST_F(MatDispatchTest, EliminationsLeaveAByeAdvancedWithoutACode)
+{
+    // Record 1 advanced past two byes without a code; a first-round fight
+    // elsewhere starts the box, so that later levels list every open pair.
+    Draw d(20);
+    const Enreg_Tirage noCode = competitor("", "SANS CODE Sam");
+    d.set(1, noCode).set(2, noCode).set(4, noCode);
+    d.set(9, competitor("IDF", "DUPONT Jean")).set(11, competitor("NOR", "MARTIN Paul"));
+    write(QStringLiteral("MS1.TIV"), d);
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+    MainWindowBoxes b = oneBox("MS1", Phase::Eliminatoires);
+    b.combatSurTableau = true;
+
+    run(b);
+
+    for (int r : {1, 2, 3, 4, 6})
+        EXPECT_EQ(record(QStringLiteral("MS1.TIV"), r).encode(), before.mid((r - 1) * 91, 91)) << r;
+    const QList<Listed> fights = listedIn("Tapis 1E.txt");
+    ASSERT_FALSE(fights.isEmpty());
+    EXPECT_EQ(fights.first(), (Listed{1, 9, 11, "MS1.TIV"}));
+    for (const Listed& f : fights) {
+        EXPECT_NE(f.first, 1);
+        EXPECT_NE(f.first, 2);
+    }
+    // The open fights were numbered: 10 receives the first fight's number.
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 10).Nom, QStringLiteral("1"));
+}
+
+TEST_F(MatDispatchTest, AFinalBlockPreparationLeavesTheEliminationsEmpty)
+{
+    write(QStringLiteral("MS1.TIV"), waitingForFiveAgainstSeven());
+    imprevo::dispatchMat(oneBox("MS1", Phase::Eliminatoires), 1, 0, folder, folders.system(), state);
+    EXPECT_EQ(bytesOf(QStringLiteral("Tapis 1E.txt")), QByteArray(14, ' ') + "Tapis 1\r\n");
+}
+
+TEST_F(MatDispatchTest, ACountThatIsNoNumberMeansOneSheet)
+{
+    Draw d(80);
+    d.set(301, competitor("IDF", "DEUXIEME Feuille")).set(303, competitor("NOR", "AUTRE Nom"));
+    d.set(1, competitor("IDF", "PREMIERE Feuille")).set(3, competitor("NOR", "AUTRE Nom"));
+    Enreg_Tirage header = d.at(193);
+    header.Code = QStringLiteral("xx");
+    d.set(193, header);
+    write(QStringLiteral("MS1.TIV"), d);
+    run(oneBox("MS1", Phase::Eliminatoires));
+    for (const Listed& f : listedIn("Tapis 1E.txt"))
+        EXPECT_LT(f.second, 300);
+}
+
+TEST_F(MatDispatchTest, MissingAndEmptyDrawsAreNeitherCreatedNorDeleted)
+{
+    test_files::write(path(QStringLiteral("MS2.TIV")), QByteArray());
+    write(QStringLiteral("ms3.tiv"), fourCompetitors());
+    MainWindowBoxes b = boxes();
+    b.tapis[0] = QStringLiteral("MS9");
+    b.tapis[1] = QStringLiteral("MS2");
+    b.tapis[2] = QStringLiteral("MS3");
+    b.phase = Phase::Eliminatoires;
+
+    const imprevo::FightOrderReport report = run(b);
+
+    EXPECT_EQ(report.missingCodes, (QStringList{QStringLiteral("MS9"), QStringLiteral("MS2")}));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("MS2.TIV"))));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("MS2.TIV"), QStringLiteral("Tapis 1E.txt"), QStringLiteral("ms3.tiv")}));
+    // The box after them is written all the same, its draw found in any case.
+    EXPECT_EQ(listedIn("Tapis 1E.txt").size(), 2);
+}
+
+TEST_F(MatDispatchTest, CaptionsNameFilesInsideTheWorkingFolder)
+{
+    struct Case {
+        const char* caption;
+        int mat;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"../x", 0, "xE.txt"},
+        {"a/b", 1, "abE.txt"},
+        {"", 2, "Tapis 3E.txt"},
+        {"..\\..\\Tapis\t4", 3, "Tapis4E.txt"},
+        {"Mat 1", 0, "Mat 1E.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        MainWindowBoxes b = boxes();
+        b.nomTapis[c.mat] = QString::fromLatin1(c.caption);
+        const imprevo::FightOrderReport report = run(b, c.mat);
+        EXPECT_EQ(report.path, path(QString::fromLatin1(c.file)));
+        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(c.file))));
+    }
+    EXPECT_EQ(QDir(folders.competition()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_FALSE(QFile::exists(folders.path(QStringLiteral("xE.txt"))));
+}
+
+TEST_F(MatDispatchTest, TheRepechagesAloneFollowTheLastDispatch)
+{
+    write(QStringLiteral("MS1.TIV"), fourCompetitors());
+    MainWindowBoxes b = oneBox("MS1", Phase::Toutes);
+    // Nothing before a first dispatch.
+    EXPECT_TRUE(imprevo::repechagesOfLastDispatch(b, folder, folders.system(), state).path.isEmpty());
+    EXPECT_TRUE(files().filter(QStringLiteral(".txt")).isEmpty());
+
+    run(b);
+    const QByteArray all = bytesOf(QStringLiteral("Tapis 1X.txt"));
+    state.gNumCombat = 40;
+    imprevo::repechagesOfLastDispatch(b, folder, folders.system(), state);
+    const QByteArray appended = bytesOf(QStringLiteral("Tapis 1X.txt"));
+    EXPECT_TRUE(appended.startsWith(all));
+    EXPECT_EQ(listed(appended.mid(all.size() - 2)).first(), (Listed{41, 132, 140, "MS1.tiv"}));
+    EXPECT_EQ(state.gNumCombat, 41);
+
+    b.phase = Phase::Eliminatoires;
+    b.premierNumero[0] = QStringLiteral("9");
+    run(b);
+    imprevo::repechagesOfLastDispatch(b, folder, folders.system(), state);
+    EXPECT_EQ(listedIn("Tapis 1E.txt"), (QList<Listed>{{9, 132, 140, "MS1.tiv"}}));
+}
+
+constexpr char kHelperTest[] = "MatDispatchHolder.DISABLED_HoldsTheDrawOpen";
+
+TEST(MatDispatchHolder, DISABLED_HoldsTheDrawOpen)
+{
+    test_holding::holdUntilStdinCloses();
+}
+
+TEST_F(MatDispatchTest, RenumberingWritesIntoADrawThatAMatHoldsOpen)
+{
+    write(QStringLiteral("MS1.TIV"), waitingForFiveAgainstSeven());
+    test_holding::HoldingProcess mat(path(QStringLiteral("MS1.TIV")), QStringLiteral("draw"),
+                                     QString::fromLatin1(kHelperTest));
+    ASSERT_TRUE(mat.ready()) << mat.output();
+    MainWindowBoxes b = oneBox("MS1", Phase::Eliminatoires, "12");
+    b.tapis[1] = QStringLiteral("MS8");
+    b.combatSurTableau = true;
+
+    const imprevo::FightOrderReport report = run(b);
+
+    EXPECT_TRUE(report.problems.isEmpty());
+    EXPECT_EQ(report.missingCodes, QStringList{QStringLiteral("MS8")});
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 6).Nom, QStringLiteral("12"));
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 16).Nom, QStringLiteral("15"));
+    EXPECT_FALSE(files().contains(QStringLiteral("MS8.TIV"), Qt::CaseInsensitive));
+}
+
+}  // namespace
