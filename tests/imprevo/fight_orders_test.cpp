@@ -1,0 +1,169 @@
+#include "imprevo/windows/fight_orders.h"
+
+#include "imprevo/windows/frm_principale.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/imprevo/fight_order_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fight_order_test::competitor;
+using fight_order_test::Draw;
+using imprevo::FrmPrincipale;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+
+class FightOrdersWindowTest : public fight_order_test::FightOrderFixture {
+protected:
+    FightOrdersWindowTest() : chooser(folder)
+    {
+        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QStringLiteral("3"));
+        window = std::make_unique<FrmPrincipale>(
+            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }});
+        orders = new imprevo::FightOrders(*window);
+    }
+    ~FightOrdersWindowTest() override
+    {
+        window->close();
+    }
+
+    template <class T>
+    T* child(const QString& name) const
+    {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void type(const QString& box, const char* text) const { child<QLineEdit>(box)->setText(QString::fromLatin1(text)); }
+    void doubleClick(const QString& name) const
+    {
+        QWidget* target = child<QWidget>(name);
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    void trigger(const char* action) const { child<QAction>(QString::fromLatin1(action))->trigger(); }
+
+    imprevo_test::ScriptedChooser chooser;
+    imprevo_test::RecordingStore store;
+    imprevo_test::FakeLauncher launcher;
+    platform::ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(9, 30))};
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<FrmPrincipale> window;
+    imprevo::FightOrders* orders = nullptr;
+};
+
+TEST_F(FightOrdersWindowTest, RenumberingAsksFirstAndNoWritesNothing)
+{
+    write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
+    type(QStringLiteral("Text6_0"), "MS1");
+    child<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+    child<QRadioButton>(QStringLiteral("Option1_5"))->setChecked(true);
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+
+    dialogs.answerMessage(MessageAnswer::No);
+    doubleClick(QStringLiteral("Frame2_0"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Attention Vous allez Changer les Numéros d'ordre..."));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("MS1.TIV")});
+    EXPECT_EQ(orders->dispatchState().gIndexTapis, -1);
+
+    dialogs.answerMessage(MessageAnswer::Yes);
+    doubleClick(QStringLiteral("Frame2_0"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Tapis 1F.txt"))));
+    // The final is decided: its winner stays.
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), before);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(FightOrdersWindowTest, TheButtonAboveAMatActsAsTheDoubleClick)
+{
+    write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
+    type(QStringLiteral("Text6_8"), "MS1");
+    type(QStringLiteral("Text7_1"), "30");
+    child<QRadioButton>(QStringLiteral("Option1_2"))->setChecked(true);
+    QPushButton* button = child<QPushButton>(QStringLiteral("Command_1"));
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_TRUE(bytesOf(QStringLiteral("Tapis 2T.txt")).startsWith(QByteArray(14, ' ') + "Tapis 2\r\n 30 "));
+    EXPECT_EQ(orders->dispatchState().gIndexTapis, 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(FightOrdersWindowTest, OneMessageNamesTheDrawsNotFound)
+{
+    write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
+    type(QStringLiteral("Text6_0"), "MS8");
+    type(QStringLiteral("Text6_1"), "MS1");
+    type(QStringLiteral("Text6_2"), "FS9B");
+    child<QRadioButton>(QStringLiteral("Option1_6"))->setChecked(true);
+    dialogs.answerMessage(MessageAnswer::Ok);
+    child<QPushButton>(QStringLiteral("Command_0"))->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.endsWith(QStringLiteral("MS8, FS9"))) << dialogs.messages()[0].text.toStdString();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Tapis 1X.txt"))));
+}
+
+TEST_F(FightOrdersWindowTest, EditionPrintsTheChosenFileOrSaysThereIsNone)
+{
+    dialogs.answerMessage(MessageAnswer::Ok);
+    chooser.answer(std::nullopt);
+    trigger("edition");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Pas de Fichier ...."));
+
+    test_files::write(path(QStringLiteral("Tapis 1E.txt")),
+                      QByteArray(14, ' ') + "Tapis 1\r\n 1            -60\r\nNOR DUPONT Jean         Rd/Rge\r\n"
+                          "SUD MARTIN Paul         Wh/Bl\r\n 2            -60\r\nNOR DUPONT Jean\r\n");
+    chooser.answer(path(QStringLiteral("Tapis 1E.txt")));
+    dialogs.answerMessage(MessageAnswer::Ok);
+    dialogs.answerMessage(MessageAnswer::Ok);
+    trigger("edition");
+    // Without a printer the sheet is a PDF of the working folder; the fight
+    // the file ends inside is named.
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("NOR DUPONT Jean")));
+    EXPECT_TRUE(dialogs.messages()[2].text.contains(QStringLiteral("Ordre Tapis 1E.pdf")));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Ordre Tapis 1E.pdf"))));
+    EXPECT_EQ(window->state().gForme, QStringLiteral("ordcbt"));
+}
+
+TEST_F(FightOrdersWindowTest, TheHiddenEntriesWorkOnTheDrawChosen)
+{
+    Draw d(20);
+    d.set(129, competitor("NOR", "BRAVO Berthe")).set(131, competitor("SUD", "CHARLIE Claire"));
+    write(QStringLiteral("MS1.tiv"), d);
+    test_files::write(path(QStringLiteral("MS2.tiv")), QByteArray());
+
+    chooser.answer(path(QStringLiteral("MS1.tiv")));
+    trigger("rep");
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("MS1Rep.txt"))));
+
+    chooser.answer(path(QStringLiteral("MS2.tiv")));
+    dialogs.answerMessage(MessageAnswer::Ok);
+    trigger("PL11");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Pas de fichier ...")));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("MS2.tiv"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("finale.txt"))));
+
+    // A cancelled choice does nothing.
+    chooser.answer(std::nullopt);
+    trigger("J2");
+    EXPECT_EQ(window->state().gPhase, 1);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+}  // namespace
