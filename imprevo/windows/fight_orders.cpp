@@ -9,7 +9,6 @@
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace imprevo {
@@ -155,8 +154,6 @@ void FightOrders::Imprime_Ordre_Combats()
     target.value().backend.reset();
     const QString& pdf = target.value().pdfPath;
     if (!pages) {
-        if (!pdf.isEmpty())
-            QFile::remove(pdf);
         tell(notPrinted + QLatin1Char('\n') + pages.error().message, true);
         return;
     }

@@ -262,9 +262,9 @@ TEST_F(FightOrderSheetTest, SavedAsPdfTheSheetReadsAsPrinted)
         ASSERT_TRUE(printed.ok()) << printed.error().message.toStdString();
         EXPECT_EQ(printed.value(), 2);
     }
-    const auto bytes = test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(bytes);
-    const QString text = QString::fromUtf8(*bytes);
+    const auto out = test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(out);
+    const QString text = QString::fromUtf8(*out);
     for (const char* expected : {"ORDRE DES COMBATS", "FIGHTS' ORDER", "Open de Ligue", "DUPONT Jean", "MARTIN Paul",
                                  "BERNARD Luc", "Tapis N° 2", "Arbitre N°", "Signature de l'Officiel"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
