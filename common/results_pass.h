@@ -36,8 +36,9 @@ struct ResultsPass {
     QList<ResultsCategory> categories;
 };
 
-// A placed competitor as the results windows show it: the place, " - ",
-// Code (3), a blank and Nom (20), as "1 - IDF DUPONT Jean         ".
+// A placed competitor as the results windows show it and Imprevo's printed
+// results list it: the place, " - ", Code (3), a blank and Nom (20), as
+// "1 - IDF DUPONT Jean         ".
 QString placeLine(const PlaceFinder::Placed& placed);
 
 // A class to read: its draw code, its label and its draw file. An empty path

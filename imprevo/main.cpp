@@ -3,6 +3,7 @@
 #include "imprevo/windows/fight_orders.h"
 #include "imprevo/windows/frm_doc.h"
 #include "imprevo/windows/frm_principale.h"
+#include "imprevo/windows/results_window.h"
 #include "platform/program_launcher.h"
 #include "platform/registry_settings.h"
 #include "platform/system_clock.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     chooser.setParent(&window);
     // Owned by the window.
     new imprevo::FightOrders(window);
+    imprevo::ResultsWindow::attachTo(window, clock);
     QObject::connect(&window, &imprevo::FrmPrincipale::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();

@@ -3,8 +3,7 @@
 #include "common/catpoids.h"
 #include "common/draw_file.h"
 #include "common/fichier_resultats.h"
-
-#include <algorithm>
+#include "common/print/results_columns.h"
 
 namespace enrolda {
 
@@ -14,12 +13,6 @@ namespace tf = common::tirage_format;
 using common::PlaceFinder;
 using common::ResultsCategory;
 using common::ResultsPass;
-
-const QString kTitleFont = QStringLiteral("Arial");
-constexpr double kTitleSize = 24;
-constexpr double kGapSize = 18;
-constexpr double kLineSize = 7;
-constexpr double kColumnX[] = {0, 9};  // centimetres: women, men
 
 QString fixed(const QString& text, int width)
 {
@@ -61,12 +54,6 @@ QList<common::DrawCategory> classesOf(const AgeGroupResults::Input& input, const
         classes.append({sex + input.ageLetter + number, weight.label, path.value()});
     }
     return classes;
-}
-
-void setFont(platform::PageCanvas& canvas, double size)
-{
-    canvas.setFontName(kTitleFont);
-    canvas.setFontSize(size);
 }
 
 }  // namespace
@@ -137,43 +124,21 @@ AgeGroupResults::Outcome AgeGroupResults::run(const Input& input, const platform
     return outcome;
 }
 
-void AgeGroupResults::draw(platform::PageCanvas& canvas, const QString& title, const QList<ResultsPass>& passes)
+QList<QStringList> AgeGroupResults::columns(const QList<ResultsPass>& passes)
 {
-    canvas.setScaleMode(platform::ScaleMode::Centimetres);
-    canvas.setCurrentX(0);
-    canvas.setCurrentY(0);
-    setFont(canvas, kTitleSize);
-    canvas.print(title);
-    setFont(canvas, kGapSize);
-    canvas.print();
-    setFont(canvas, kLineSize);
-    const double top = canvas.currentY();
-    for (qsizetype p = 0; p < passes.size() && p < qsizetype(std::size(kColumnX)); ++p) {
-        canvas.setCurrentY(top);
-        for (const ColumnLine& line : column(passes[p])) {
-            canvas.setCurrentX(kColumnX[p]);
-            canvas.print(line.text);
-        }
+    QList<QStringList> texts;
+    for (const ResultsPass& pass : passes) {
+        QStringList lines;
+        for (const ColumnLine& line : column(pass))
+            lines << line.text;
+        texts.append(lines);
     }
+    return texts;
 }
 
-QSizeF AgeGroupResults::size(platform::PageCanvas& canvas, const QString& title, const QList<ResultsPass>& passes)
+void AgeGroupResults::draw(platform::PageCanvas& canvas, const QString& title, const QList<ResultsPass>& passes)
 {
-    canvas.setScaleMode(platform::ScaleMode::Centimetres);
-    setFont(canvas, kTitleSize);
-    double width = canvas.textWidth(title);
-    double height = canvas.textHeight();
-    setFont(canvas, kGapSize);
-    height += canvas.textHeight();
-    setFont(canvas, kLineSize);
-    qsizetype longest = 0;
-    for (qsizetype p = 0; p < passes.size() && p < qsizetype(std::size(kColumnX)); ++p) {
-        const QList<ColumnLine> lines = column(passes[p]);
-        longest = std::max(longest, lines.size());
-        for (const ColumnLine& line : lines)
-            width = std::max(width, kColumnX[p] + canvas.textWidth(line.text));
-    }
-    return QSizeF(width, height + double(longest) * canvas.textHeight());
+    common::ResultsColumns::draw(canvas, title, columns(passes));
 }
 
 }  // namespace enrolda

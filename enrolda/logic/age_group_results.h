@@ -23,7 +23,6 @@
 #include "platform/result.h"
 
 #include <QList>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -71,13 +70,13 @@ public:
     // date) and the database. Errors go into the outcome.
     static Outcome run(const Input& input, const platform::Clock& clock);
 
-    // The window's text: the title in Arial 24, an empty line in 18, then the
-    // women's column at 0 cm and the men's at 9 cm, both from the same top,
-    // in Arial 7. The canvas is left in centimetres; the caller ends it.
-    static void draw(platform::PageCanvas& canvas, const QString& title, const QList<common::ResultsPass>& passes);
+    // The window's columns: the lines of each pass, women then men.
+    static QList<QStringList> columns(const QList<common::ResultsPass>& passes);
 
-    // The width and height the drawing takes on that canvas, in centimetres.
-    static QSizeF size(platform::PageCanvas& canvas, const QString& title, const QList<common::ResultsPass>& passes);
+    // The window's text (common::ResultsColumns): the title, then the women's
+    // column at 0 cm and the men's at 9 cm. The canvas is left in
+    // centimetres; the caller ends it.
+    static void draw(platform::PageCanvas& canvas, const QString& title, const QList<common::ResultsPass>& passes);
 };
 
 }  // namespace enrolda

@@ -113,17 +113,7 @@ TEST_F(PlaceFinderTest, OneHalfSimpleTheOtherDouble)
 
 TEST_F(PlaceFinderTest, TwoSheetsTakeTheFinalBetweenTheSheetsAndTheirOwnLadders)
 {
-    Draw d(80);
-    const auto A = person(QStringLiteral("A")), B = person(QStringLiteral("B")), C = person(QStringLiteral("C")),
-               D = person(QStringLiteral("D")), E = person(QStringLiteral("E")), F = person(QStringLiteral("F")),
-               G = person(QStringLiteral("G")), I = person(QStringLiteral("I"));
-    d.set(64, A).link(64, 6, 96).set(96, person(QStringLiteral("WRONG SECOND")));
-    d.set(364, C).set(200, A);
-    // Sheet 1: D (loser of sheet 2's final) beat E, the ladder winner; E had beaten F.
-    d.set(136, F).set(146, E).set(138, E).set(149, D).set(148, D);
-    // Sheet 2: G won its ladder final from I and the bronze from B.
-    d.set(158, G).set(168, I).set(160, G).set(171, B).set(170, G);
-    d.set(192, person(QStringLiteral("NOT A THIRD")));
+    const Draw d = result_draws::twoSheets();
     const PlaceFinder::Places found = places(d);
     EXPECT_EQ(summary(found), (QStringList{"1 A@200", "2 C@364", "3 D@148", "3 G@170", "5 E@138", "5 B@171",
                                            "7 F@136", "7 I@168"}));

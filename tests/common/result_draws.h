@@ -115,4 +115,23 @@ inline Draw doubleRepechage(int count = 8)
     return d;
 }
 
+// A finished bracket of 80 on two sheets: A won the final between the
+// sheets against C; each sheet has its own ladders; records a bracket of up
+// to 64 would read hold others. Places: 1 A, 2 C, 3 D, 3 G, 5 E, 5 B, 7 F, 7 I.
+inline Draw twoSheets()
+{
+    Draw d(80);
+    const auto A = person(QStringLiteral("A")), B = person(QStringLiteral("B")), C = person(QStringLiteral("C")),
+               D = person(QStringLiteral("D")), E = person(QStringLiteral("E")), F = person(QStringLiteral("F")),
+               G = person(QStringLiteral("G")), I = person(QStringLiteral("I"));
+    d.set(64, A).link(64, 6, 96).set(96, person(QStringLiteral("WRONG SECOND")));
+    d.set(364, C).set(200, A);
+    // Sheet 1: D (loser of sheet 2's final) beat E, the ladder winner; E had beaten F.
+    d.set(136, F).set(146, E).set(138, E).set(149, D).set(148, D);
+    // Sheet 2: G won its ladder final from I and the bronze from B.
+    d.set(158, G).set(168, I).set(160, G).set(171, B).set(170, G);
+    d.set(192, person(QStringLiteral("NOT A THIRD")));
+    return d;
+}
+
 }  // namespace result_draws

@@ -1,0 +1,145 @@
+#include "imprevo/logic/competition_results.h"
+
+#include "common/fichier_resultats.h"
+#include "imprevo/logic/weight_menu.h"
+#include "imprevo/logic/working_folder.h"
+
+#include <algorithm>
+
+namespace imprevo {
+
+namespace {
+
+namespace tf = common::tirage_format;
+using common::PlaceFinder;
+using common::ResultsCategory;
+using common::ResultsPass;
+
+// The draw file of a box: its text as typed, then this.
+constexpr char kDrawExtension[] = ".tiv";
+
+constexpr ResultsPass::Heading kHeadings[] = {ResultsPass::Heading::Feminins, ResultsPass::Heading::Masculins};
+
+QString fixed(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+}  // namespace
+
+CompetitionResults::DayBoxes CompetitionResults::dayBoxes(const std::array<QString, kJours * kCasesJour>& jours,
+                                                          int jour)
+{
+    DayBoxes boxes;
+    std::copy_n(jours.begin() + jour * kCasesJour, kCasesJour, boxes.begin());
+    return boxes;
+}
+
+QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes, const QString& workingFolder,
+                                                           const QString& systemFolder,
+                                                           QList<platform::Error>& problems)
+{
+    const auto last = std::find_if(boxes.rbegin(), boxes.rend(),
+                                   [](const QString& box) { return !box.trimmed().isEmpty(); });
+    const auto end = last.base();
+    const WorkingFolder folder(workingFolder);
+    bool weightTableRead = true;
+    QList<common::DrawCategory> found;
+    for (auto box = boxes.begin(); box != end; ++box) {
+        if (box->trimmed().isEmpty())
+            continue;
+        auto path = folder.file(*box + QLatin1String(kDrawExtension));
+        if (!path) {
+            problems.append(path.error());
+            continue;
+        }
+        QString label;
+        if (weightTableRead) {
+            auto named = libellePoids(*box, systemFolder);
+            if (!named) {
+                problems.append(named.error());
+                weightTableRead = false;
+            } else if (named.value()) {
+                label = *named.value();
+            }
+        }
+        found.append({*box, label, path.value()});
+    }
+    return found;
+}
+
+const QList<common::ResultatDatabase::Column>& CompetitionResults::medailleColumns()
+{
+    static const QList<common::ResultatDatabase::Column> columns = {
+        {"pds", 1}, {"place", 1}, {"nom", 20}, {"pays", 20}, {"code", 3}, {"poids", 4}, {"sexe", 1}, {"AGE", 1},
+    };
+    return columns;
+}
+
+QVariantList CompetitionResults::medailleRow(const ResultsCategory& category, const PlaceFinder::Placed& placed)
+{
+    const common::Enreg_Tirage& r = placed.competitor;
+    return {category.weightDigit(),
+            QString(QLatin1Char(placed.place)),
+            fixed(r.Nom, tf::kNom.width),
+            fixed(r.Club, tf::kClub.width),
+            fixed(r.Code, tf::kCode.width),
+            QVariant(),
+            category.sexLetter(),
+            category.ageLetter()};
+}
+
+CompetitionResults::Outcome CompetitionResults::load(const Input& input, QDate today)
+{
+    QList<platform::Error> problems;
+    QList<QList<common::DrawCategory>> days;
+    for (int jour = 0; jour < kJours; ++jour)
+        days.append(categories(dayBoxes(input.jours, jour), input.workingFolder, input.systemFolder, problems));
+    Outcome outcome = build(days, input.masters, input.workingFolder, today);
+    outcome.problems = problems + outcome.problems;
+    return outcome;
+}
+
+CompetitionResults::Outcome CompetitionResults::build(const QList<QList<common::DrawCategory>>& days, bool masters,
+                                                      const QString& workingFolder, QDate today)
+{
+    Outcome outcome;
+    for (qsizetype jour = 0; jour < days.size() && jour < kJours; ++jour) {
+        common::PassReading reading = common::readResultsPass(kHeadings[jour], days[jour], masters);
+        outcome.problems += reading.problems;
+        outcome.passes.append(std::move(reading.pass));
+    }
+
+    outcome.problems += common::Fichier_Resultats::write(workingFolder, outcome.passes, today);
+
+    QList<QVariantList> rows;
+    for (const ResultsPass& pass : outcome.passes) {
+        for (const ResultsCategory& category : pass.categories) {
+            for (const PlaceFinder::Placed& placed : category.places.placed)
+                rows.append(medailleRow(category, placed));
+        }
+    }
+    if (platform::Status built = common::ResultatDatabase::build(workingFolder, medailleColumns(), rows); !built)
+        outcome.problems.append(built.error());
+    return outcome;
+}
+
+QStringList CompetitionResults::windowLines(const ResultsPass& pass)
+{
+    QStringList lines;
+    for (const ResultsCategory& category : pass.categories) {
+        for (const PlaceFinder::Placed& placed : category.places.placed)
+            lines.append(common::placeLine(placed));
+    }
+    return lines;
+}
+
+QList<QStringList> CompetitionResults::columns(const QList<ResultsPass>& passes)
+{
+    QList<QStringList> texts;
+    for (const ResultsPass& pass : passes)
+        texts.append(windowLines(pass));
+    return texts;
+}
+
+}  // namespace imprevo

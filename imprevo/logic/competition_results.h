@@ -1,0 +1,94 @@
+#pragma once
+// The results of a competition as Imprevo's results window builds them when
+// it opens: the places of every category of the two day orders (Saturday's
+// boxes, then Sunday's), read from their draw files in the working folder;
+// the three result text files of the month; resultat.mdb with Imprevo's
+// `medaille` (8 columns, medals counted by the draw record's Code) and the
+// medal tables; and the two columns of lines the window shows.
+//
+// A day's boxes are visited from the first to the last one that is not
+// blank; a box's text, as typed, followed by ".tiv" names its draw file,
+// found in the working folder in any letter case and never outside it. The
+// first pass carries the heading "Résultats Féminins" and the second
+// "Résultats Masculins" whatever the days hold, as the result files always
+// had them. Draw files are only read. Everything written is derived data,
+// rebuilt whole at each loading; a category, file or database that fails is
+// named in the outcome and the rest is built all the same.
+//
+// Plain functions; nothing stays open after a call. One UI thread.
+
+#include "common/place_finder.h"
+#include "common/resultat_database.h"
+#include "common/results_pass.h"
+#include "imprevo/logic/imprevo_settings.h"
+#include "platform/result.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <array>
+
+namespace imprevo {
+
+class CompetitionResults {
+public:
+    static constexpr int kJours = 2;
+    static constexpr int kCasesJour = ImprevoSettings::kCasesJour;
+    using DayBoxes = std::array<QString, kCasesJour>;
+
+    struct Input {
+        // Text1(0..7), then Text1(8..15): the day orders of Saturday and Sunday.
+        std::array<QString, kJours * kCasesJour> jours;
+        bool masters = false;       // gMasters
+        QString workingFolder;      // the draw files; the results go there too
+        QString systemFolder;       // catpoids.dbf
+    };
+
+    struct Outcome {
+        QList<common::ResultsPass> passes;  // Saturday's boxes, then Sunday's
+        QList<platform::Error> problems;    // in the order met
+    };
+
+    // The boxes of day `jour` (0 Saturday, 1 Sunday).
+    static DayBoxes dayBoxes(const std::array<QString, kJours * kCasesJour>& jours, int jour);
+
+    // The categories that one day's boxes name, in order, each with its weight
+    // label and its draw file: a blank box inside the day's range names none
+    // (nor does a box whose text is no file name of the working folder, which
+    // goes into problems); a weight position that names no class of the weight
+    // table gives an empty label. A weight table that cannot be read goes into
+    // problems once and leaves every label empty.
+    static QList<common::DrawCategory> categories(const DayBoxes& boxes, const QString& workingFolder,
+                                                  const QString& systemFolder, QList<platform::Error>& problems);
+
+    // Imprevo's table medaille: pds, place, nom, pays, code, poids, sexe, AGE.
+    static const QList<common::ResultatDatabase::Column>& medailleColumns();
+
+    // The medaille row of a placed competitor: the weight digit, the place,
+    // Nom (20), Club (15), Code (3) at their stored widths, poids left NULL,
+    // the sex and age letters of the draw code.
+    static QVariantList medailleRow(const common::ResultsCategory& category,
+                                    const common::PlaceFinder::Placed& placed);
+
+    // Reads both days, writes the three text files (named after `today`) and
+    // the database. Errors go into the outcome.
+    static Outcome load(const Input& input, QDate today);
+
+    // The same from the categories of each day (at most two days), as
+    // categories() gives them.
+    static Outcome build(const QList<QList<common::DrawCategory>>& days, bool masters, const QString& workingFolder,
+                         QDate today);
+
+    // The lines of one pass on the window: one per placed competitor, with no
+    // category heading.
+    static QStringList windowLines(const common::ResultsPass& pass);
+
+    // The window's columns (common::ResultsColumns): the lines of the first
+    // pass at 0 cm, those of the second at 9 cm.
+    static QList<QStringList> columns(const QList<common::ResultsPass>& passes);
+};
+
+}  // namespace imprevo

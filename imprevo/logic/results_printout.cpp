@@ -1,0 +1,309 @@
+#include "imprevo/logic/results_printout.h"
+
+#include "common/resultat_database.h"
+#include "common/results_pass.h"
+#include "imprevo/logic/competition_results.h"
+#include "platform/vb_conversions.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace imprevo {
+
+namespace {
+
+using common::ResultatDatabase;
+using common::ResultsPass;
+
+const QString kFont = QStringLiteral("Arial");
+
+// Results page, points and centimetres.
+constexpr double kTitle1Size = 20;
+constexpr double kTitle2Size = 16;
+constexpr double kLineSize = 8;
+constexpr double kTitleX = 0;
+constexpr double kSaturdayBelowTitle = 0.5;
+constexpr char kLabelIndent[] = "       ";
+constexpr char kLabelUnit[] = " kg";
+
+// Medal page.
+constexpr double kMedalTitleSize = 20;
+constexpr double kMedalSize = 10;
+constexpr double kMedalTop = 1;
+constexpr double kMedalTitleX = 1;
+
+// One medal table on the medal page: where its values and its frame go.
+struct MedalTable {
+    const char* table;
+    int blankLines;
+    bool headed;  // its heading and the column heads when it has rows
+    double codeX;
+    double countX[3];
+    double totalX;
+    double frameLeft;
+    double frameRight;
+};
+
+constexpr MedalTable kMedalTables[] = {
+    {ResultatDatabase::kSortieT, 2, false, 1, {3, 4, 5}, 6, 0.7, 6.5},
+    {ResultatDatabase::kSortieF, 1, true, 8, {10, 11, 12}, 13, 7.7, 13.5},
+    {ResultatDatabase::kSortieM, 1, true, 14, {16, 17, 18}, 19, 13.7, 19.5},
+};
+constexpr double kHeadsAfterHeading = 2;  // the column heads stand 2 cm right of the heading
+
+// What goes on the pages, collected first so that a column may run onto
+// later pages while the next column still starts on the first.
+struct Item {
+    enum class Kind { Text, Frame };
+    Kind kind = Kind::Text;
+    int page = 1;
+    QPointF from;
+    QPointF to;  // Frame
+    QString text;
+    double size = kLineSize;
+};
+
+class Pages {
+public:
+    explicit Pages(platform::PageCanvas& canvas) : canvas_(canvas) {}
+
+    double lineHeight(double size)
+    {
+        canvas_.setFontName(kFont);
+        canvas_.setFontSize(size);
+        return canvas_.textHeight();
+    }
+    double bottom() const { return canvas_.scaleHeight(); }
+
+    void text(int page, double x, double y, const QString& text, double size)
+    {
+        items_.append({Item::Kind::Text, page, QPointF(x, y), {}, text, size});
+        lastPage_ = std::max(lastPage_, page);
+    }
+    void frame(int page, QPointF from, QPointF to)
+    {
+        items_.append({Item::Kind::Frame, page, from, to, {}, 0});
+        lastPage_ = std::max(lastPage_, page);
+    }
+    int lastPage() const { return lastPage_; }
+
+    // Draws everything, page after page, and ends the document.
+    platform::Status draw()
+    {
+        for (int page = 1; page <= lastPage_; ++page) {
+            if (page > 1)
+                canvas_.newPage();
+            for (const Item& item : items_) {
+                if (item.page != page)
+                    continue;
+                if (item.kind == Item::Kind::Frame) {
+                    canvas_.line(item.from, item.to, platform::LineShape::Box);
+                    continue;
+                }
+                canvas_.setFontName(kFont);
+                canvas_.setFontSize(item.size);
+                canvas_.setCurrentX(item.from.x());
+                canvas_.setCurrentY(item.from.y());
+                canvas_.print(item.text);
+            }
+        }
+        return canvas_.endDoc();
+    }
+
+private:
+    platform::PageCanvas& canvas_;
+    QList<Item> items_;
+    int lastPage_ = 1;
+};
+
+// A column of lines that goes on at `top` of the next page when a line or a
+// block kept together would pass the foot of the printable area. A framed
+// column draws its frame around what it holds on each page.
+class Column {
+public:
+    Column(Pages& pages, int page, double y, double top) : pages_(pages), page_(page), y_(y), top_(top) {}
+
+    void setFrame(double left, double right)
+    {
+        frame_ = {left, right};
+        frameTop_ = y_;
+    }
+
+    // Keeps the next `height` on one page when a page can hold it.
+    void keep(double height)
+    {
+        if (y_ + height > pages_.bottom() && y_ > top_ && top_ + height <= pages_.bottom())
+            nextPage();
+    }
+
+    void blank(double height)
+    {
+        keep(height);
+        y_ += height;
+    }
+
+    // A text at x that stays on the line (the line's height is taken by line()).
+    void put(double x, const QString& text, double size) { pages_.text(page_, x, y_, text, size); }
+
+    void line(double x, const QString& text, double size, double height)
+    {
+        keep(height);
+        put(x, text, size);
+        y_ += height;
+    }
+
+    // Ends a framed column: its frame on the last page it reached.
+    void close()
+    {
+        if (frame_)
+            pages_.frame(page_, QPointF(frame_->first, frameTop_), QPointF(frame_->second, y_));
+    }
+
+    double y() const { return y_; }
+    int page() const { return page_; }
+
+private:
+    void nextPage()
+    {
+        close();
+        ++page_;
+        y_ = top_;
+        frameTop_ = top_;
+    }
+
+    Pages& pages_;
+    int page_;
+    double y_;
+    double top_;
+    std::optional<std::pair<double, double>> frame_;
+    double frameTop_ = 0;
+};
+
+// A count as the printer prints a number: a blank before and after; none,
+// one blank.
+QString count(const std::optional<int>& value)
+{
+    return value ? platform::vb::Str(*value) + QLatin1Char(' ') : QStringLiteral(" ");
+}
+
+void printCategory(Column& column, double x, const common::ResultsCategory& category, double height)
+{
+    const qsizetype lines = 1 + category.places.placed.size() + (category.places.repechagePlaces ? 1 : 0);
+    column.keep(double(lines) * height);
+    column.line(x, QLatin1String(kLabelIndent) + category.label + QLatin1String(kLabelUnit), kLineSize, height);
+    for (const common::PlaceFinder::Placed& placed : category.places.placed)
+        column.line(x, common::placeLine(placed), kLineSize, height);
+    if (category.places.repechagePlaces)
+        column.line(x, QLatin1String(ResultsPrintout::kDashes), kLineSize, height);
+}
+
+// The categories of day `jour`, read again from their draw files.
+ResultsPass readDay(const ResultsPrintRequest& request, int jour, QList<platform::Error>& problems)
+{
+    const QList<common::DrawCategory> drawn = CompetitionResults::categories(
+        CompetitionResults::dayBoxes(request.jours, jour), request.workingFolder, request.systemFolder, problems);
+    common::PassReading reading = common::readResultsPass(ResultsPass::Heading::Feminins, drawn, request.masters);
+    problems += reading.problems;
+    return std::move(reading.pass);
+}
+
+// Returns the last page the results reached.
+int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<platform::Error>& problems)
+{
+    double y = ResultsPrintout::kFirstLineY;
+    const double title1 = pages.lineHeight(kTitle1Size);
+    pages.text(1, kTitleX, y, request.titre.trimmed(), kTitle1Size);
+    y += title1;
+    const double title2 = pages.lineHeight(kTitle2Size);
+    pages.text(1, kTitleX, y, request.lieu.trimmed(), kTitle2Size);
+    y += title2;
+    const double height = pages.lineHeight(kLineSize);
+
+    struct Side {
+        int jour;
+        double x;
+        double y;
+    };
+    const Side sides[] = {{1, ResultsPrintout::kSundayX, y}, {0, ResultsPrintout::kSaturdayX, y + kSaturdayBelowTitle}};
+    int last = 1;
+    for (const Side& side : sides) {
+        const ResultsPass pass = readDay(request, side.jour, problems);
+        Column column(pages, 1, side.y, ResultsPrintout::kFirstLineY);
+        for (const common::ResultsCategory& category : pass.categories)
+            printCategory(column, side.x, category, height);
+        last = std::max(last, column.page());
+    }
+    return last;
+}
+
+void printMedalTable(Pages& pages, const MedalTable& table, const QList<ResultatDatabase::MedalRow>& rows,
+                     const QString& heading, int page, double top)
+{
+    const double height = pages.lineHeight(kMedalSize);
+    Column column(pages, page, top, kMedalTop);
+    column.setFrame(table.frameLeft, table.frameRight);
+    for (int k = 0; k < table.blankLines; ++k)
+        column.blank(height);
+    if (table.headed && !rows.isEmpty()) {
+        column.line(table.codeX, heading, kMedalSize, height);
+        column.line(table.codeX + kHeadsAfterHeading, QLatin1String(ResultsPrintout::kMedalHeads), kMedalSize,
+                    height);
+    }
+    for (const ResultatDatabase::MedalRow& row : rows) {
+        column.keep(height);
+        column.put(table.codeX, row.code, kMedalSize);
+        const std::optional<int> counts[] = {row.gold, row.silver, row.bronze};
+        for (int k = 0; k < 3; ++k)
+            column.put(table.countX[k], count(counts[k]), kMedalSize);
+        column.line(table.totalX, count(row.total), kMedalSize, height);
+    }
+    column.close();
+}
+
+void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, QList<platform::Error>& problems)
+{
+    const double titleHeight = pages.lineHeight(kMedalTitleSize);
+    double y = kMedalTop;
+    pages.text(page, kMedalTitleX, y, request.titre.trimmed(), kMedalTitleSize);
+    y += titleHeight;
+    pages.text(page, 0, y, request.lieu.trimmed(), kMedalTitleSize);
+    y += 2 * titleHeight;  // the place line, then a blank line
+
+    auto database = ResultatDatabase::pathIn(request.workingFolder);
+    bool readable = true;
+    if (!database) {
+        problems.append(database.error());
+        readable = false;
+    }
+    const QString headings[] = {QString(), request.feminines, request.masculins};
+    for (int t = 0; t < int(std::size(kMedalTables)); ++t) {
+        QList<ResultatDatabase::MedalRow> rows;
+        if (readable) {
+            auto read = ResultatDatabase::medalTable(database.value(), QLatin1String(kMedalTables[t].table));
+            if (read) {
+                rows = read.value();
+            } else {
+                problems.append(read.error());
+                // A missing database is told once; the other tables print empty too.
+                readable = read.error().kind != platform::ErrorKind::NotFound;
+            }
+        }
+        printMedalTable(pages, kMedalTables[t], rows, headings[t], page, y);
+    }
+}
+
+}  // namespace
+
+QList<platform::Error> ResultsPrintout::print(platform::PageCanvas& canvas, const ResultsPrintRequest& request)
+{
+    QList<platform::Error> problems;
+    canvas.setScaleMode(platform::ScaleMode::Centimetres);
+    Pages pages(canvas);
+    const int last = printResultsPage(pages, request, problems);
+    printMedalPage(pages, last + 1, request, problems);
+    if (platform::Status printed = pages.draw(); !printed)
+        problems.append(printed.error());
+    return problems;
+}
+
+}  // namespace imprevo

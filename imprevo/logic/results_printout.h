@@ -1,0 +1,61 @@
+#pragma once
+// The printed results of a competition, one document of two parts:
+//
+// - the results page, in centimetres: the two title lines, then Sunday's
+//   categories in a column at x 5 and Saturday's at x 11, each category a
+//   block of its label, its place lines and, once its fifths and sevenths
+//   were read, a dashed line. The places are read again from the draw files
+//   by the shared place finder, as the results window reads them.
+// - on a new page, the medal page: the title lines and the three medal tables
+//   of resultat.mdb side by side, overall, women's and men's, each framed
+//   from the top of the tables to its last line.
+//
+// A block that does not fit above the foot of the printable area goes on at
+// the top of the next page in its own column; a medal table that runs past
+// the foot goes on likewise, framed on each page. A medal table or a
+// database that is missing prints as an empty table.
+//
+// Plain functions; draw files and the database are opened and closed within
+// print(). One UI thread.
+
+#include "imprevo/logic/competition_results.h"
+#include "platform/print/page_canvas.h"
+#include "platform/result.h"
+
+#include <QList>
+#include <QString>
+
+namespace imprevo {
+
+struct ResultsPrintRequest {
+    // Text1(0..7), then Text1(8..15): the day orders of Saturday and Sunday.
+    std::array<QString, CompetitionResults::kJours * CompetitionResults::kCasesJour> jours;
+    QString titre;  // Text5(0), printed trimmed
+    QString lieu;   // Text5(1), printed trimmed
+    bool masters = false;
+    QString workingFolder;  // the draw files and resultat.mdb
+    QString systemFolder;   // catpoids.dbf
+    // The headings of the women's and men's medal tables, as the text table
+    // gives them.
+    QString feminines;
+    QString masculins;
+};
+
+class ResultsPrintout {
+public:
+    // Centimetres.
+    static constexpr double kSundayX = 5;
+    static constexpr double kSaturdayX = 11;
+    static constexpr double kFirstLineY = 0.5;
+    static constexpr char kDashes[] = "--------------------------";
+    static constexpr char kMedalHeads[] = "O/G    A/S     B";
+
+    // Prints both parts on `canvas` and ends the document. Returns what went
+    // wrong, in the order met: a draw file or weight table that could not be
+    // read (its category prints nothing, or with an empty label), a medal
+    // table that could not be read (it prints empty), and last a printer
+    // failure, which ends the drawing where it happened.
+    static QList<platform::Error> print(platform::PageCanvas& canvas, const ResultsPrintRequest& request);
+};
+
+}  // namespace imprevo

@@ -1,0 +1,182 @@
+#include "imprevo/windows/results_window.h"
+
+#include "imprevo/logic/results_printout.h"
+#include "imprevo/windows/frm_principale.h"
+#include "platform/print/print_destination.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace imprevo {
+
+namespace {
+
+using platform::Dialogs;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+// The design captions, replaced at the loading by the texts 300 and 400 of
+// the form key in use.
+constexpr char kDesignCaption[] = "Form3";
+constexpr int kTexteCaption = 300;
+constexpr char kDesignImprimer[] = "Imprimer";
+constexpr int kTexteImprimer = 400;
+
+// Texts of the medal page and of this window's messages (form "DOC1").
+constexpr int kFeminines = 1000;
+constexpr char kFemininesDefaut[] = "Féminines/Women";
+constexpr int kMasculins = 1001;
+constexpr char kMasculinsDefaut[] = "Masculins/Men";
+constexpr int kIncomplets = 900;
+constexpr int kImpressionIncomplete = 901;
+constexpr int kEnPdf = 902;
+constexpr int kNonImprimes = 903;
+
+constexpr char kDocument[] = "Resultats";
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(FrmPrincipale& principale, const platform::Clock& clock)
+    : QWidget(&principale, Qt::Window), principale_(principale), clock_(clock)
+{
+    setObjectName(QStringLiteral("FrmDOC1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(kDesignCaption));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    Imprimer = new QPushButton(QString::fromLatin1(kDesignImprimer), this);
+    Imprimer->setObjectName(QStringLiteral("Imprimer"));
+    connect(Imprimer, &QPushButton::clicked, this, &ResultsWindow::Imprimer_Click);
+
+    sheet = new common::ResultsColumnsSheet(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(sheet);
+    scroll_->setBackgroundRole(QPalette::Window);
+    scroll_->setPalette(sheet->palette());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Imprimer);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(scroll_, 1);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::attachTo(FrmPrincipale& principale, const platform::Clock& clock)
+{
+    principale.setResults([&principale, &clock, open = QPointer<ResultsWindow>()]() mutable {
+        if (!open) {
+            open = new ResultsWindow(principale, clock);
+            open->Form_Load();
+            open->show();
+            open->tellProblems();
+            return;
+        }
+        open->show();
+        open->raise();
+        open->activateWindow();
+    });
+}
+
+void ResultsWindow::Form_Load()
+{
+    {
+        ImprevoTexts texts = principale_.texts();
+        const QByteArray forme = principale_.state().gForme.toLatin1();
+        Imprimer->setText(ImprevoTexts::literal(texts.text(forme.constData(), kTexteImprimer, Imprimer->text())));
+        setWindowTitle(texts.text(forme.constData(), kTexteCaption, windowTitle()));
+    }
+
+    const MainWindowBoxes boxes = principale_.boxes();
+    CompetitionResults::Input input;
+    input.jours = boxes.jours;
+    input.masters = principale_.state().gMasters;
+    input.workingFolder = principale_.workingFolder().path();
+    input.systemFolder = principale_.state().systemFolderPath();
+    outcome_ = CompetitionResults::load(input, clock_.now().date());
+    sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes));
+    sheet->resize(sheet->sizeHint());
+
+    // Open with every line in view where the screen allows; the operator
+    // may make the window smaller afterwards and scroll.
+    const int frame = 2 * scroll_->frameWidth();
+    QSize wanted = sheet->sizeHint() + QSize(frame, frame);
+    if (screen())
+        wanted = wanted.boundedTo(screen()->availableSize() * 8 / 10);
+    scroll_->setMinimumSize(wanted);
+    resize(sizeHint());
+    scroll_->setMinimumSize(QSize());
+}
+
+void ResultsWindow::tellProblems()
+{
+    tellList(message(kIncomplets, "Les résultats sont incomplets :"), outcome_.problems);
+}
+
+void ResultsWindow::Imprimer_Click()
+{
+    const MainWindowBoxes boxes = principale_.boxes();
+    ResultsPrintRequest request;
+    request.jours = boxes.jours;
+    request.titre = boxes.titre;
+    request.lieu = boxes.lieu;
+    request.masters = principale_.state().gMasters;
+    request.workingFolder = principale_.workingFolder().path();
+    request.systemFolder = principale_.state().systemFolderPath();
+    request.feminines = message(kFeminines, kFemininesDefaut);
+    request.masculins = message(kMasculins, kMasculinsDefaut);
+
+    platform::Result<platform::PrintTarget> target = platform::PrintDestination::open(
+        principale_.printer(), principale_.printersAvailable(), request.workingFolder, QLatin1String(kDocument));
+    if (!target) {
+        tellList(message(kNonImprimes, "Les résultats n'ont pas pu être imprimés :"), {target.error()});
+        return;
+    }
+    QList<platform::Error> problems;
+    {
+        platform::PageCanvas canvas(*target.value().backend);
+        problems = ResultsPrintout::print(canvas, request);
+    }
+    // The back-end goes first: a PDF writer finishes its file when destroyed.
+    target.value().backend.reset();
+    tellList(message(kImpressionIncomplete, "Les résultats imprimés sont incomplets :"), problems);
+    if (!target.value().pdfPath.isEmpty())
+        tell(message(kEnPdf, "Pas d'imprimante : les résultats sont dans le fichier") + QLatin1Char('\n')
+                 + QDir::toNativeSeparators(target.value().pdfPath),
+             false);
+}
+
+QString ResultsWindow::message(int number, const char* french) const
+{
+    return principale_.texts().text(kFormeResultats, number, QString::fromUtf8(french));
+}
+
+void ResultsWindow::tell(const QString& text, bool problem)
+{
+    Dialogs::message(this, text, MessageButtons::Ok, problem ? MessageIcon::Exclamation : MessageIcon::Information);
+}
+
+void ResultsWindow::tellList(const QString& heading, const QList<platform::Error>& problems)
+{
+    if (problems.isEmpty())
+        return;
+    QStringList lines{heading};
+    for (const platform::Error& problem : problems)
+        lines << problem.message;
+    tell(lines.join(QLatin1Char('\n')), true);
+}
+
+}  // namespace imprevo

@@ -1,0 +1,68 @@
+#pragma once
+// The results window of Imprevo (FrmDOC1 of the design): loading it reads the
+// places of every category of the main window's two day orders from the
+// draw files of the working folder, rebuilds the three result text files and
+// resultat.mdb with its medal tables (CompetitionResults), and shows one line
+// per placed competitor under the competition title, Saturday's categories
+// at 0 cm and Sunday's at 9 cm. "Imprimer" prints the results page and the
+// medal page (ResultsPrintout) on the main window's printer, or into a PDF
+// file of the working folder when no printer is set up.
+//
+// Not modal: it stays open, with what it loaded, until the operator closes
+// it; closing deletes it, and the next Résultats loads a new one. What could
+// not be read or written is told in one message once it shows.
+//
+// A child window of the main window, which must outlive it, as must the
+// clock. One UI thread.
+
+#include "common/windows/results_columns_sheet.h"
+#include "imprevo/logic/competition_results.h"
+#include "platform/clock.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QScrollArea;
+
+namespace imprevo {
+
+class FrmPrincipale;
+
+class ResultsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Form key of the medal headings and of this window's messages.
+    static constexpr char kFormeResultats[] = "DOC1";
+
+    ResultsWindow(FrmPrincipale& principale, const platform::Clock& clock);
+    ~ResultsWindow() override;
+
+    // Hangs the results on Résultats of `principale`: shows its results
+    // window, loaded first when none is open, brought forward otherwise.
+    static void attachTo(FrmPrincipale& principale, const platform::Clock& clock);
+
+    // The loading: captions, then the results built and drawn.
+    void Form_Load();
+    // The problems of the loading, told in one message; none, nothing.
+    void tellProblems();
+
+    void Imprimer_Click();
+
+    const CompetitionResults::Outcome& outcome() const { return outcome_; }
+
+    QPushButton* Imprimer = nullptr;
+    common::ResultsColumnsSheet* sheet = nullptr;
+
+private:
+    QString message(int number, const char* french) const;
+    void tell(const QString& text, bool problem);
+    void tellList(const QString& heading, const QList<platform::Error>& problems);
+
+    FrmPrincipale& principale_;
+    const platform::Clock& clock_;
+    QScrollArea* scroll_ = nullptr;
+    CompetitionResults::Outcome outcome_;
+};
+
+}  // namespace imprevo

@@ -1,0 +1,309 @@
+#include "imprevo/logic/competition_results.h"
+
+#include "common/print/results_columns.h"
+#include "platform/database.h"
+#include "platform/print/recording_backend.h"
+#include "tests/common/result_draws.h"
+#include "tests/imprevo/competition_draws.h"
+#include "tests/imprevo/imprevo_fixture.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+using common::ResultatDatabase;
+using imprevo::CompetitionResults;
+using result_draws::Draw;
+using result_draws::person;
+using MedalRow = ResultatDatabase::MedalRow;
+
+const QDate kToday(2025, 3, 14);
+
+class CompetitionResultsTest : public ::testing::Test {
+protected:
+    QString competition() const { return folders.competition(); }
+    QString file(const QString& name) const { return QDir(competition()).filePath(name); }
+
+    CompetitionResults::Input input(const std::array<QString, 16>& jours, bool masters = false) const
+    {
+        return {jours, masters, competition(), folders.system()};
+    }
+
+    CompetitionResults::Outcome load(const std::array<QString, 16>& jours, bool masters = false) const
+    {
+        CompetitionResults::Outcome outcome = CompetitionResults::load(input(jours, masters), kToday);
+        for (const platform::Error& problem : outcome.problems)
+            ADD_FAILURE() << problem.message.toStdString();
+        return outcome;
+    }
+
+    QList<MedalRow> table(const char* name) const
+    {
+        auto rows = ResultatDatabase::medalTable(file(QStringLiteral("resultat.mdb")), QLatin1String(name));
+        EXPECT_TRUE(rows.ok()) << rows.error().message.toStdString();
+        return rows.ok() ? rows.value() : QList<MedalRow>{};
+    }
+
+    // The medaille rows as "pds|place|nom|pays|code|poids|sexe|AGE", NULL as "~".
+    QStringList medaille() const
+    {
+        auto db = platform::Database::open(file(QStringLiteral("resultat.mdb")),
+                                           platform::Database::Mode::OpenExisting);
+        EXPECT_TRUE(db.ok());
+        QStringList rows;
+        if (!db.ok())
+            return rows;
+        auto query = db.value().query(QStringLiteral("SELECT * FROM medaille ORDER BY rowid"));
+        EXPECT_TRUE(query.ok());
+        if (!query.ok())
+            return rows;
+        QSqlQuery& q = query.value();
+        while (q.next()) {
+            QStringList values;
+            for (int c = 0; c < q.record().count(); ++c)
+                values << (q.value(c).isNull() ? QStringLiteral("~") : q.value(c).toString());
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    // The window's lines of each pass, blank names kept.
+    static QList<QStringList> lines(const CompetitionResults::Outcome& outcome)
+    {
+        return CompetitionResults::columns(outcome.passes);
+    }
+
+    imprevo_test::ImprevoFolders folders;
+};
+
+TEST_F(CompetitionResultsTest, TwoDaysGiveTheHandWrittenResultFilesAndNoFileForTheBlankBox)
+{
+    competition_draws::writeCompetition(competition());
+    const QStringList drawsBefore = QDir(competition()).entryList(QDir::Files);
+
+    const CompetitionResults::Outcome outcome = load(competition_draws::kTwoDays);
+
+    for (const char* name : {"R32025.txt", "F32025.txt", "I32025.txt"}) {
+        EXPECT_TRUE(test_files::sameBytes(test_files::read(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(name)),
+                                          test_files::read(file(QLatin1String(name)))))
+            << name;
+    }
+    // Box 2 named no file: nothing was created for it, nor for boxes 4 to 8.
+    QStringList expected = drawsBefore;
+    expected << QStringLiteral("F32025.txt") << QStringLiteral("I32025.txt") << QStringLiteral("R32025.txt")
+             << QStringLiteral("resultat.mdb");
+    expected.sort();
+    EXPECT_EQ(QDir(competition()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+
+    ASSERT_EQ(outcome.passes.size(), 2);
+    EXPECT_EQ(outcome.passes[0].categories.size(), 2);
+    EXPECT_EQ(outcome.passes[1].categories.size(), 1);
+    const QList<QStringList> columns = lines(outcome);
+    EXPECT_EQ(columns[0].first(), QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(columns[0].size(), 8 + 3);
+    EXPECT_EQ(columns[1].size(), 8);
+    EXPECT_EQ(columns[1][2], QStringLiteral("3 - SUD SIMON Samuel        "));
+}
+
+TEST_F(CompetitionResultsTest, MedailleRowsAndMedalTablesCountTheDrawCodes)
+{
+    competition_draws::writeCompetition(competition());
+    load(competition_draws::kTwoDays);
+
+    const QStringList rows = medaille();
+    ASSERT_EQ(rows.size(), 8 + 3 + 8);
+    EXPECT_EQ(rows[0], QStringLiteral("1|1|ALPHA Anne          |JC PARIS       |IDF|~|F|S"));
+    EXPECT_EQ(rows[8], QStringLiteral("2|1|                    |               |   |~|F|S"));
+    EXPECT_EQ(rows[14], QStringLiteral("3|3|ROUX Romain         |JC MELUN       |IDF|~|M|S"));
+
+    const std::optional<int> none;
+    EXPECT_EQ(table("sortieF"), (QList<MedalRow>{{"IDF", 1, 1, none, none, "F"},
+                                                 {"SUD", 1, none, 1, none, "F"},
+                                                 {"EST", 1, none, none, 1, "F"},
+                                                 {"NOR", 1, none, none, 1, "F"}}));
+    EXPECT_EQ(table("sortieM"), (QList<MedalRow>{{"NOR", 1, 1, none, none, "M"},
+                                                 {"IDF", 2, none, 1, 1, "M"},
+                                                 {"SUD", 1, none, none, 1, "M"}}));
+    EXPECT_EQ(table("sortieT"), (QList<MedalRow>{{"IDF", 3, 1, 1, 1, ""},
+                                                 {"NOR", 2, 1, none, 1, ""},
+                                                 {"SUD", 2, none, 1, 1, ""},
+                                                 {"EST", 1, none, none, 1, ""}}));
+}
+
+TEST_F(CompetitionResultsTest, SixteenBlankBoxesGiveTheTwoHeadingsAndEmptyMedalTables)
+{
+    std::array<QString, 16> blank;
+    blank.fill(QStringLiteral("  "));
+    const CompetitionResults::Outcome outcome = load(blank);
+
+    EXPECT_TRUE(test_files::sameBytes("//R\xe9sultats F\xe9minins\r\n \r\n//R\xe9sultats Masculins\r\n \r\n",
+                                      test_files::read(file(QStringLiteral("I32025.txt")))));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("R32025.txt"))));
+    EXPECT_TRUE(test_files::read(file(QStringLiteral("R32025.txt"))).isEmpty());
+    EXPECT_TRUE(test_files::read(file(QStringLiteral("F32025.txt"))).isEmpty());
+    EXPECT_TRUE(medaille().isEmpty());
+    for (const char* name : {"sortieT", "sortieF", "sortieM"})
+        EXPECT_TRUE(table(name).isEmpty()) << name;
+    EXPECT_TRUE(lines(outcome)[0].isEmpty());
+    EXPECT_TRUE(lines(outcome)[1].isEmpty());
+}
+
+TEST_F(CompetitionResultsTest, NoSilverAnywhereStillGivesTheThreeTablesWithTheirColumns)
+{
+    Draw unfought(8);
+    unfought.set(16, person(QStringLiteral("A"))).set(48, person(QStringLiteral("B")));
+    unfought.set(160, person(QStringLiteral("THIRD One"), QStringLiteral("NOR")));
+    unfought.writeTo(file(QStringLiteral("MS1.TIV")));
+    std::array<QString, 16> jours;
+    jours[8] = QStringLiteral("MS1");
+    load(jours);
+
+    EXPECT_EQ(table("sortieM"), (QList<MedalRow>{{"NOR", 1, std::nullopt, std::nullopt, 1, "M"}}));
+    EXPECT_EQ(table("sortieT"), (QList<MedalRow>{{"NOR", 1, std::nullopt, std::nullopt, 1, ""}}));
+    EXPECT_TRUE(table("sortieF").isEmpty());
+    auto db = platform::Database::open(file(QStringLiteral("resultat.mdb")), platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    auto query = db.value().query(QStringLiteral("SELECT * FROM sortieT"));
+    ASSERT_TRUE(query.ok());
+    for (const char* column : {"code", "Total", "1", "2", "3"})
+        EXPECT_GE(query.value().record().indexOf(QLatin1String(column)), 0) << column;
+}
+
+// One category of a day in each case, read alone: the places as the window
+// lists them ("p name", blank names as "-").
+TEST_F(CompetitionResultsTest, PlacesOfTheCasesTheFinderSettles)
+{
+    struct Case {
+        const char* name;
+        Draw draw;
+        bool masters;
+        QStringList places;
+        bool closingBlank;
+    };
+    Draw masters = result_draws::doubleRepechage();
+    masters.set(199, person(QStringLiteral("MASTERS Third")));
+    Draw numbered = result_draws::doubleRepechage();
+    numbered.set(64, result_draws::fightNumber(QStringLiteral("12")));
+    Draw unfought = result_draws::doubleRepechage();
+    unfought.set(64, common::Enreg_Tirage{}).link(64, 6, 0);
+    Draw eighty = result_draws::twoSheets();
+    const Case cases[] = {
+        {"masters", masters, true, {"1 ALPHA Anne", "2 CHARLIE Claire", "3 MASTERS Third"}, false},
+        {"fight number in record 64", numbered, false, {"1 -", "3 DELTA Denise", "3 HOTEL Helene"}, false},
+        {"unfought final", unfought, false, {"1 -", "3 DELTA Denise", "3 HOTEL Helene"}, false},
+        {"bronze won by 159",
+         result_draws::doubleRepechage(),
+         false,
+         {"1 ALPHA Anne", "2 CHARLIE Claire", "3 DELTA Denise", "3 HOTEL Helene", "5 ECHO Emma", "5 BRAVO Berthe",
+          "7 FOXTROT Fanny", "7 GOLF Gaelle"},
+         true},
+        {"80 competitors",
+         eighty,
+         false,
+         {"1 A", "2 C", "3 D", "3 G", "5 E", "5 B", "7 F", "7 I"},
+         true},
+    };
+    std::array<QString, 16> jours;
+    jours[0] = QStringLiteral("FS1");
+    for (const Case& c : cases) {
+        c.draw.writeTo(file(QStringLiteral("FS1.TIV")));
+        const CompetitionResults::Outcome outcome = load(jours, c.masters);
+        ASSERT_EQ(outcome.passes[0].categories.size(), 1) << c.name;
+        QStringList found;
+        for (const common::PlaceFinder::Placed& p : outcome.passes[0].categories[0].places.placed)
+            found << QStringLiteral("%1 %2").arg(QLatin1Char(p.place)).arg(p.competitor.Nom.isEmpty() ? QStringLiteral("-")
+                                                                                                     : p.competitor.Nom);
+        EXPECT_EQ(found, c.places) << c.name;
+        const QByteArray i = test_files::read(file(QStringLiteral("I32025.txt")));
+        EXPECT_EQ(i.count("\r\n \r\n"), c.closingBlank ? 3 : 2) << c.name;
+        EXPECT_EQ(medaille().size(), c.places.size()) << c.name;
+        QFile::remove(file(QStringLiteral("FS1.TIV")));
+    }
+}
+
+TEST_F(CompetitionResultsTest, DrawFilesAreFoundInAnyCaseReadOnlyAndKeepBytesAndTime)
+{
+    result_draws::doubleRepechage().writeTo(file(QStringLiteral("fs1.Tiv")));
+    QFile draw(file(QStringLiteral("fs1.Tiv")));
+    ASSERT_TRUE(draw.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(draw.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    draw.close();
+    const QByteArray before = test_files::read(draw.fileName());
+    const QDateTime stamp = QFileInfo(draw.fileName()).lastModified();
+
+    std::array<QString, 16> jours;
+    jours[0] = QStringLiteral("FS1");
+    jours[9] = QStringLiteral("FS1");
+    const CompetitionResults::Outcome outcome = load(jours, false);
+    EXPECT_EQ(outcome.passes[0].categories.size(), 1);
+    EXPECT_EQ(outcome.passes[1].categories.size(), 1);
+    load(jours, true);
+
+    EXPECT_EQ(test_files::read(draw.fileName()), before);
+    EXPECT_EQ(QFileInfo(draw.fileName()).lastModified(), stamp);
+    EXPECT_FALSE(QDir(competition()).entryList(QDir::Files).contains(QStringLiteral("FS1.tiv")));
+}
+
+TEST_F(CompetitionResultsTest, AWeightNamingNoClassIsLabelledEmptyNotWithThePreviousLabel)
+{
+    result_draws::doubleRepechage().writeTo(file(QStringLiteral("FS1.TIV")));
+    result_draws::doubleRepechage().writeTo(file(QStringLiteral("FS9.TIV")));
+    std::array<QString, 16> jours;
+    jours[0] = QStringLiteral("FS1");
+    jours[1] = QStringLiteral("FS9");
+    const CompetitionResults::Outcome outcome = load(jours);
+    ASSERT_EQ(outcome.passes[0].categories.size(), 2);
+    EXPECT_EQ(outcome.passes[0].categories[0].label, QStringLiteral("-48"));
+    EXPECT_EQ(outcome.passes[0].categories[1].label, QString());
+    const QByteArray i = test_files::read(file(QStringLiteral("I32025.txt")));
+    EXPECT_TRUE(i.contains("\r\n/ Kg\r\n")) << i.constData();
+}
+
+TEST_F(CompetitionResultsTest, WhatCannotBeReadIsNamedAndTheRestIsBuilt)
+{
+    result_draws::doubleRepechage().writeTo(file(QStringLiteral("FS1.TIV")));
+    // A draw beside the working folder must not be reached from a box.
+    result_draws::doubleRepechage().writeTo(folders.path(QStringLiteral("FS2.TIV")));
+    std::array<QString, 16> jours;
+    jours[0] = QStringLiteral("../FS2");
+    jours[1] = QStringLiteral("FS1");
+    CompetitionResults::Outcome outcome = CompetitionResults::load(input(jours), kToday);
+    ASSERT_EQ(outcome.problems.size(), 1);
+    EXPECT_TRUE(outcome.problems[0].message.contains(QStringLiteral("../FS2.tiv"))) << outcome.problems[0].message.toStdString();
+    ASSERT_EQ(outcome.passes[0].categories.size(), 1);
+    EXPECT_EQ(outcome.passes[0].categories[0].code, QStringLiteral("FS1"));
+
+    // Without a weight table the labels are empty, told once.
+    QFile::remove(folders.system() + QStringLiteral("catpoids.dbf"));
+    jours[0] = QStringLiteral("FS1");
+    outcome = CompetitionResults::load(input(jours), kToday);
+    ASSERT_EQ(outcome.problems.size(), 1);
+    EXPECT_TRUE(outcome.problems[0].message.contains(QStringLiteral("catpoids"), Qt::CaseInsensitive));
+    ASSERT_EQ(outcome.passes[0].categories.size(), 2);
+    EXPECT_TRUE(outcome.passes[0].categories[1].label.isEmpty());
+    EXPECT_EQ(medaille().size(), 16);
+}
+
+TEST_F(CompetitionResultsTest, TheWindowDrawsTheDaysAtZeroAndNineCentimetresUnderTheTitle)
+{
+    competition_draws::writeCompetition(competition());
+    const CompetitionResults::Outcome outcome = load(competition_draws::kTwoDays);
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    common::ResultsColumns::draw(canvas, QStringLiteral("OPEN DE PARIS"), CompetitionResults::columns(outcome.passes));
+    ASSERT_TRUE(canvas.endDoc().ok());
+    const QString dump = backend.dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"OPEN DE PARIS\" Arial 24"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("text 0.00 ")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("text 90.00 ")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("-48"))) << "the window shows no category heading";
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"1 - NOR PETIT Paul          \" Arial 7")));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "imprevo/windows/results_window.h"
+
+#include "imprevo/windows/frm_principale.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/imprevo/competition_draws.h"
+#include "tests/imprevo/imprevo_fixture.h"
+#include "tests/support/test_files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using imprevo::FrmPrincipale;
+using imprevo::ResultsWindow;
+using imprevo_test::ImprevoFolders;
+using imprevo_test::LangueRow;
+
+class ResultsWindowTest : public ::testing::Test {
+protected:
+    ResultsWindowTest() : folder(folders.competition()), chooser(folder)
+    {
+        // The stored language: English, so that texts read from the table show.
+        store.setValue("FICHIER", "Langue", QStringLiteral("4"));
+        competition_draws::writeCompetition(folders.competition());
+    }
+
+    std::unique_ptr<FrmPrincipale> open()
+    {
+        auto window = std::make_unique<FrmPrincipale>(
+            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }});
+        ResultsWindow::attachTo(*window, clock);
+        for (int k = 0; k < 16; ++k)
+            window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(competition_draws::kTwoDays[k]);
+        window->findChild<QLineEdit*>(QStringLiteral("Text5_0"))->setText(QStringLiteral("OPEN DE PARIS"));
+        window->findChild<QLineEdit*>(QStringLiteral("Text5_1"))->setText(QStringLiteral("Paris"));
+        return window;
+    }
+
+    static void resul(FrmPrincipale& window)
+    {
+        QAction* action = window.findChild<QAction*>(QStringLiteral("resul"));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+
+    static QList<ResultsWindow*> resultWindows(FrmPrincipale& window)
+    {
+        QList<ResultsWindow*> open;
+        for (ResultsWindow* w : window.findChildren<ResultsWindow*>()) {
+            if (w->isVisible())
+                open << w;
+        }
+        return open;
+    }
+
+    QString file(const char* name) const { return QDir(folders.competition()).filePath(QLatin1String(name)); }
+
+    ImprevoFolders folders;
+    imprevo::WorkingFolder folder;
+    imprevo_test::ScriptedChooser chooser;
+    imprevo_test::RecordingStore store;
+    imprevo_test::FakeLauncher launcher;
+    platform::ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(18, 0))};
+    platform::ScriptedDialogs dialogs;
+};
+
+TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptions)
+{
+    QList<LangueRow> rows = imprevo_test::kLangue;
+    rows.append({"IMPREVO", "frmprincipale", 400, "Imprimer", "Print"});
+    folders.replaceLangue(rows);
+    auto main = open();
+    resul(*main);
+
+    const QList<ResultsWindow*> windows = resultWindows(*main);
+    ASSERT_EQ(windows.size(), 1);
+    ResultsWindow& results = *windows.first();
+    EXPECT_EQ(results.objectName(), QStringLiteral("FrmDOC1"));
+    EXPECT_FALSE(results.isModal());
+    // Text 300 of the main window's form: its date label, as the window always carried it.
+    EXPECT_EQ(results.windowTitle(), QStringLiteral("Date to print"));
+    EXPECT_EQ(results.Imprimer->text(), QStringLiteral("Print"));
+
+    const QList<QStringList>& columns = results.sheet->columns();
+    ASSERT_EQ(columns.size(), 2);
+    EXPECT_EQ(columns[0].size(), 11);
+    EXPECT_EQ(columns[0][0], QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(columns[1].size(), 8);
+    EXPECT_EQ(columns[1][0], QStringLiteral("1 - NOR PETIT Paul          "));
+    EXPECT_EQ(results.sheet->title(), QStringLiteral("OPEN DE PARIS"));
+    // Nothing cut at the opening size.
+    QApplication::processEvents();
+    const QScrollArea* scroll = results.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GE(scroll->viewport()->width(), results.sheet->sizeHint().width());
+    EXPECT_GE(scroll->viewport()->height(), results.sheet->sizeHint().height());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    EXPECT_TRUE(QFileInfo::exists(file("R32025.txt")));
+    EXPECT_TRUE(QFileInfo::exists(file("resultat.mdb")));
+}
+
+TEST_F(ResultsWindowTest, ASecondResulBringsTheWindowForwardWithoutLoadingAgain)
+{
+    auto main = open();
+    resul(*main);
+    ASSERT_EQ(resultWindows(*main).size(), 1);
+    ResultsWindow* first = resultWindows(*main).first();
+    QFile::remove(file("R32025.txt"));
+    QFile::remove(file("resultat.mdb"));
+
+    resul(*main);
+    ASSERT_EQ(resultWindows(*main).size(), 1);
+    EXPECT_EQ(resultWindows(*main).first(), first);
+    EXPECT_FALSE(QFileInfo::exists(file("R32025.txt")));
+    EXPECT_FALSE(QFileInfo::exists(file("resultat.mdb")));
+
+    // Closing unloads it; the next Résultats loads a new one.
+    first->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->findChildren<ResultsWindow*>().isEmpty());
+    resul(*main);
+    EXPECT_EQ(resultWindows(*main).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(file("R32025.txt")));
+}
+
+TEST_F(ResultsWindowTest, WhatCouldNotBeReadIsToldOnceTheWindowShows)
+{
+    auto main = open();
+    main->findChild<QLineEdit*>(QStringLiteral("Text1_1"))->setText(QStringLiteral("../FS1"));
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    resul(*main);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString said = dialogs.messages().first().text;
+    // The text table of the test lacks this text: it was added in French.
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Les résultats sont incomplets :"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("../FS1.tiv"))) << said.toStdString();
+    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 11);
+}
+
+TEST_F(ResultsWindowTest, ImprimerWithoutAPrinterWritesAPdfAndSaysWhere)
+{
+    auto main = open();
+    resul(*main);
+    ResultsWindow* results = resultWindows(*main).first();
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    results->Imprimer->click();
+    const QStringList pdfs = QDir(folders.competition()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs, QStringList{QStringLiteral("Resultats.pdf")});
+    EXPECT_GT(QFileInfo(file("Resultats.pdf")).size(), 0);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().text.contains(QStringLiteral("Resultats.pdf")));
+    EXPECT_TRUE(results->isVisible());
+}
+
+}  // namespace
