@@ -62,6 +62,8 @@ inline constexpr char kLogical = 'L';
 inline constexpr int kMaxFields = 128;
 inline constexpr int kMaxCharacterLength = 254;
 inline constexpr int kMaxNumericLength = 19;
+// Later dBASE versions write numbers up to 20 wide; such files still read.
+inline constexpr int kMaxNumericLengthRead = 20;
 inline constexpr int kDateLength = 8;  // YYYYMMDD
 inline constexpr int kLogicalLength = 1;
 inline constexpr int kMaxRecordLength = 4000;

@@ -2,7 +2,9 @@
 
 #include "platform/cp1252.h"
 #include "platform/dbf_format.h"
+#include "platform/file_lock.h"
 #include "platform/fixed_field.h"
+#include "platform/folder_lookup.h"
 #include "platform/little_endian.h"
 
 #include <QDir>
@@ -125,6 +127,22 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
         return QStringLiteral("type '%1' cannot be written").arg(typeName(field.type));
     }
     std::copy(bytes.cbegin(), bytes.cend(), out);
+    return {};
+}
+
+// Checks a width read from a file against its type; empty when it is one the
+// type can have. Values are encoded at the width of their type, so a date
+// narrower than 8 would be written past its field.
+QString readWidthProblem(const DbfField& field)
+{
+    if (field.length == 0)
+        return QStringLiteral("has width 0");
+    if (field.type == dbf::kDate && field.length != dbf::kDateLength)
+        return QStringLiteral("is a date field %1 wide, not %2").arg(field.length).arg(dbf::kDateLength);
+    if (field.type == dbf::kLogical && field.length != dbf::kLogicalLength)
+        return QStringLiteral("is a logical field %1 wide, not %2").arg(field.length).arg(dbf::kLogicalLength);
+    if (field.type == dbf::kNumeric && field.length > dbf::kMaxNumericLengthRead)
+        return QStringLiteral("is a numeric field %1 wide, more than %2").arg(field.length).arg(dbf::kMaxNumericLengthRead);
     return {};
 }
 
@@ -310,8 +328,8 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
         if (field.type != dbf::kCharacter && field.type != dbf::kNumeric && field.type != dbf::kDate && field.type != dbf::kLogical)
             return table.error(ErrorKind::Unsupported, QStringLiteral("field %1 (%2) has type '%3', not C, N, D or L")
                 .arg(number).arg(field.name, typeName(field.type)));
-        if (field.length == 0)
-            return table.error(ErrorKind::Malformed, QStringLiteral("field %1 (%2) has width 0").arg(number).arg(field.name));
+        if (const QString problem = readWidthProblem(field); !problem.isEmpty())
+            return table.error(ErrorKind::Malformed, QStringLiteral("field %1 (%2) %3").arg(number).arg(field.name, problem));
         table.fields_.append(field);
         table.fieldOffsets_.append(offset);
         offset += field.length;
@@ -324,9 +342,11 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
             .arg(recordLength).arg(offset));
     table.headerLength_ = headerLength;
     table.recordLength_ = recordLength;
-    if (table.recordOffset(0) + qint64(count) * recordLength > size)
-        return table.error(ErrorKind::Malformed, QStringLiteral("record count %1 is larger than the file holds (%2)")
-            .arg(count).arg((size - headerLength) / recordLength));
+    const qint64 present = (size - headerLength) / recordLength;
+    if (count > present) {
+        table.damagedTail_ = DamagedTail{count, quint32(present)};
+        table.mode_ = OpenMode::ReadOnly;
+    }
     return table;
 }
 
@@ -342,6 +362,10 @@ int DbfTable::fieldIndex(const QString& name) const
 Status DbfTable::openHandle(Handle& handle, Access access) const
 {
     const bool write = access != Access::Read;
+    if (write && damagedTail_)
+        return error(ErrorKind::Invalid, QStringLiteral("the file is damaged (%1 records promised, %2 present) and stays "
+                                                        "read-only until it is repaired")
+            .arg(damagedTail_->promised).arg(damagedTail_->present));
     if (write && mode_ != OpenMode::ReadWrite)
         return error(ErrorKind::Invalid, QStringLiteral("opened read-only, cannot write"));
     handle.file.setFileName(path_);
@@ -361,8 +385,13 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
         || readLength(header + dbf::kRecordLengthOffset) != recordLength_)
         return error(ErrorKind::Malformed, QStringLiteral("the table's structure changed since it was opened"));
     handle.count = readCount(header + dbf::kRecordCountOffset);
-    if (recordOffset(0) + qint64(handle.count) * recordLength_ > handle.file.size())
-        return error(ErrorKind::Malformed, QStringLiteral("record count %1 is larger than the file holds").arg(handle.count));
+    const qint64 present = std::max<qint64>(0, (handle.file.size() - headerLength_) / recordLength_);
+    if (handle.count > present) {
+        // A file known to be cut short reads the records it still holds.
+        if (!damagedTail_)
+            return error(ErrorKind::Malformed, QStringLiteral("record count %1 is larger than the file holds").arg(handle.count));
+        handle.count = quint32(present);
+    }
     return {};
 }
 
@@ -551,6 +580,28 @@ Status DbfTable::setValue(int row, int field, const QString& value)
     return touchHeader(handle, std::nullopt);
 }
 
+Status DbfTable::setValues(int row, const QMap<int, QString>& values)
+{
+    QList<std::pair<int, QByteArray>> encoded;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (Status s = checkValue(it.key(), it.value()); !s)
+            return s;
+        QByteArray bytes(fields_[it.key()].length, ' ');
+        encodeValue(fields_[it.key()], it.value(), bytes.data());
+        encoded.append({it.key(), bytes});
+    }
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Update); !s)
+        return s;
+    if (Status s = checkRow(handle, row); !s)
+        return s;
+    for (const auto& [field, bytes] : std::as_const(encoded)) {
+        if (Status s = writeAt(handle, recordOffset(row) + fieldOffsets_[field], bytes); !s)
+            return s;
+    }
+    return touchHeader(handle, std::nullopt);
+}
+
 Status DbfTable::markDeleted(int row)
 {
     Handle handle;
@@ -561,6 +612,59 @@ Status DbfTable::markDeleted(int row)
     if (Status s = writeAt(handle, recordOffset(row), QByteArray(1, dbf::kDeletedFlag)); !s)
         return s;
     return touchHeader(handle, std::nullopt);
+}
+
+namespace {
+
+// "MSEN-damaged.DBF" beside "MSEN.DBF", numbered when taken, in any letter case.
+QString freeDamagedName(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1;; ++n) {
+        const QString name = info.completeBaseName() + QStringLiteral("-damaged")
+            + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + suffix;
+        if (!findInFolder(info.path(), name))
+            return info.dir().filePath(name);
+    }
+}
+
+}  // namespace
+
+Result<QString> DbfTable::repairDamagedTail() const
+{
+    Handle handle;
+    if (Status s = openHandle(handle, Access::Read); !s)
+        return s.error();
+    char header[dbf::kHeaderSize];
+    if (!handle.file.seek(0) || handle.file.read(header, dbf::kHeaderSize) != dbf::kHeaderSize)
+        return error(ErrorKind::Io, QStringLiteral("cannot read (%1)").arg(handle.file.errorString()));
+    if (readCount(header + dbf::kRecordCountOffset) <= handle.count)
+        return error(ErrorKind::Malformed, QStringLiteral("the file changed since it was opened and is no longer cut short; open it again"));
+
+    // What was read, as a sound table: header and descriptors as they stand,
+    // the count of the whole records, those records, the end mark.
+    QByteArray bytes(headerLength_ + qint64(handle.count) * recordLength_, '\0');
+    if (!handle.file.seek(0) || handle.file.read(bytes.data(), bytes.size()) != bytes.size())
+        return error(ErrorKind::Io, QStringLiteral("cannot read (%1)").arg(handle.file.errorString()));
+    handle.file.close();
+    writeLe32(bytes.data() + dbf::kRecordCountOffset, qint32(handle.count));
+    bytes.append(char(dbf::kEndMark));
+
+    if (Status free = checkNotInUse(path_); !free)
+        return free.error();
+    const QString kept = freeDamagedName(path_);
+    if (!QFile::copy(path_, kept))
+        return error(ErrorKind::Io, QStringLiteral("cannot keep a copy of the damaged file as %1").arg(QDir::toNativeSeparators(kept)));
+    const QFileInfo info(path_);
+    QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral("dbf-XXXXXX.tmp")));
+    if (!temp.open() || !temp.setPermissions(newFilePermissions()) || temp.write(bytes) != bytes.size() || !temp.flush())
+        return error(ErrorKind::Io, QStringLiteral("cannot write the repaired table (%1)").arg(temp.errorString()));
+    temp.close();
+    if (Status replaced = replaceFile(path_, temp.fileName()); !replaced)
+        return replaced.error();
+    temp.setAutoRemove(false);
+    return kept;
 }
 
 }  // namespace platform

@@ -25,6 +25,11 @@
 // never altered silently. Character values longer than their field are cut on
 // the right, as the format's fixed widths require.
 //
+// A file cut short (an interrupted copy) still opens: its header promises
+// more records than the file holds, and the table then reads the whole
+// records present, read-only (damagedTail() gives both counts), until
+// repairDamagedTail() saves what was read in its place.
+//
 // Threading: the user-interface thread only. Copyable: a copy names the same
 // file.
 
@@ -32,6 +37,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -60,9 +66,27 @@ public:
 
     // Reads and checks the header and field descriptors. The error names the
     // file and what is wrong (truncated header, bad version byte, missing
-    // terminator, record length that does not match the fields, record count
-    // larger than the file).
+    // terminator, a field whose width its type cannot have, record length
+    // that does not match the fields). A record count larger than the file
+    // holds opens the table read-only whatever `mode` asks (damagedTail()).
     static Result<DbfTable> open(const QString& path, OpenMode mode);
+
+    // The header's record count and the whole records the file held when it
+    // was opened, for a file cut short.
+    struct DamagedTail {
+        quint32 promised = 0;
+        quint32 present = 0;
+    };
+    const std::optional<DamagedTail>& damagedTail() const { return damagedTail_; }
+
+    // Precondition: damagedTail(). Copies the damaged file beside itself
+    // (name-damaged.ext, or name-damaged-2.ext and so on: nothing is
+    // replaced), then puts in its place a table of the whole records it holds
+    // now, its header counting them. Returns the copy's path. InUse when
+    // another program holds the file open; Malformed when it changed since it
+    // was opened; the file is left as it was on any error. Open the table
+    // again afterwards to write.
+    Result<QString> repairDamagedTail() const;
 
     const QString& path() const { return path_; }
     OpenMode mode() const { return mode_; }
@@ -91,6 +115,12 @@ public:
     Result<int> append(const QStringList& values);
     Status setRow(int row, const QStringList& values);
     Status setValue(int row, int field, const QString& value);
+    // Writes the given fields of one row in place (field index -> value) and
+    // leaves every other byte of the row as the file holds it, so a field
+    // this program cannot write (a date another program stored as
+    // "00000000") does not stop an edit of another field. Nothing is written
+    // when one value is refused.
+    Status setValues(int row, const QMap<int, QString>& values);
     Status markDeleted(int row);
 
     // Date written into the header by later writes; a null date (the
@@ -118,6 +148,7 @@ private:
     int headerLength_ = 0;
     int recordLength_ = 0;
     QDate updateDate_;
+    std::optional<DamagedTail> damagedTail_;
 };
 
 }  // namespace platform

@@ -122,6 +122,10 @@ bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
         return false;
+    if (table_.mode() != DbfTable::OpenMode::ReadWrite) {
+        lastError_ = makeError(ErrorKind::Invalid, QStringLiteral("%1: the table is read-only").arg(table_.path()));
+        return false;
+    }
     const int field = columns_[index.column()];
     const QString text = value.toString();
     if (Status s = table_.checkValue(field, text); !s) {
@@ -182,15 +186,10 @@ Status DbfTableModel::submitRow()
         // now, so a field another program changed since the last refresh
         // keeps its new value.
         record = rows_[row].record;
-        Result<QStringList> current = table_.row(record);
-        if (!current) {
-            lastError_ = current.error();
-            return current.error();
-        }
-        QStringList values = current.value();
+        QMap<int, QString> values;
         for (int field : std::as_const(pending_->changedFields))
-            values[field] = pending_->values[field];
-        if (Status s = table_.setRow(record, values); !s) {
+            values.insert(field, pending_->values[field]);
+        if (Status s = table_.setValues(record, values); !s) {
             lastError_ = s.error();
             return s;
         }

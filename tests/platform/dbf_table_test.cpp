@@ -1,5 +1,6 @@
 #include "platform/dbf_table.h"
 
+#include "platform/file_lock.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -224,11 +225,14 @@ const MalformedCase kMalformedCases[] = {
      ErrorKind::Unsupported, "not a dBASE III table"},
     {"WrongVersion", [](QByteArray b) { b[0] = 0x30; return b; }, ErrorKind::Unsupported, "version byte 0x30"},
     {"WrongRecordLength", [](QByteArray b) { b[10] = 9; return b; }, ErrorKind::Malformed, "wrong record length"},
-    {"CountLargerThanFile", [](QByteArray b) { b[4] = 3; return b; }, ErrorKind::Malformed, "record count 3 is larger"},
-    {"CountHuge", [](QByteArray b) { b[7] = char(0xFF); return b; }, ErrorKind::Malformed, "is larger than the file"},
     {"MissingTerminator", [](QByteArray b) { b[96] = ' '; return b; }, ErrorKind::Malformed, "missing header terminator"},
     {"MemoField", [](QByteArray b) { b[32 + 11] = 'M'; return b; }, ErrorKind::Unsupported, "type 'M'"},
     {"ZeroWidth", [](QByteArray b) { b[64 + 16] = 0; return b; }, ErrorKind::Malformed, "width 0"},
+    // Values are written at their type's width: a narrower date would overrun.
+    {"DateNot8Wide", [](QByteArray b) { b[32 + 11] = 'D'; return b; }, ErrorKind::Malformed, "(NOM) is a date field 4 wide, not 8"},
+    {"LogicalNot1Wide", [](QByteArray b) { b[64 + 11] = 'L'; return b; }, ErrorKind::Malformed, "(PDS) is a logical field 2 wide, not 1"},
+    {"NumericOver20Wide", [](QByteArray b) { b[32 + 11] = 'N'; b[32 + 16] = 21; b[10] = 24; return b; },
+     ErrorKind::Malformed, "(NOM) is a numeric field 21 wide, more than 20"},
 };
 
 class DbfMalformedTest : public DbfTableTest, public ::testing::WithParamInterface<MalformedCase> {};
@@ -250,6 +254,106 @@ TEST_P(DbfMalformedTest, GivesAClearError)
 
 INSTANTIATE_TEST_SUITE_P(Headers, DbfMalformedTest, ::testing::ValuesIn(kMalformedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A 66-byte table with one date field one byte wide and no row: once opened,
+// every check of a date wrote eight bytes into its one.
+TEST_F(DbfTableTest, DateFieldOfOneByteIsRefusedAtOpen)
+{
+    const QString path = file("NARROW.DBF");
+    test_files::write(path, QByteArray::fromHex("037c01010000000041000200000000000000000000000000000000000000000044000000"
+                                                "000000000000004400000000010000000000000000000000000000000d1a"));
+    const auto opened = DbfTable::open(path, DbfTable::OpenMode::ReadWrite);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().kind, ErrorKind::Malformed);
+    const std::string message = opened.error().message.toStdString();
+    EXPECT_NE(message.find("NARROW.DBF: field 1 (D) is a date field 1 wide, not 8"), std::string::npos) << message;
+}
+
+TEST_F(DbfTableTest, NumericFieldOf20IsRead)
+{
+    const QList<DbfField> fields = {{"N", 'N', 20, 0}};
+    const QString path = file("WIDE.DBF");
+    test_files::write(path, handHeader(fields, 2024, 1, 1, 1) + ' ' + QByteArray(19, ' ') + '7' + '\x1A');
+    DbfTable table = openTable(path);
+    EXPECT_EQ(table.value(0, 0).valueOr({}), "7");
+}
+
+// A copy cut short within its last record: the header promises three rows,
+// the file holds two whole ones and part of the third.
+class DbfDamagedTailTest : public DbfTableTest {
+protected:
+    void SetUp() override
+    {
+        damaged = handHeader(kCategoryFields, 2024, 1, 1, 3) + handRecord(kCategoryFields, dupontBytes())
+            + handRecord(kCategoryFields, mullerBytes()) + handRecord(kCategoryFields, dupontBytes()).left(37);
+        test_files::write(path, damaged);
+    }
+    const QString path = file("MSEN.DBF");
+    QByteArray damaged;
+};
+
+TEST_F(DbfDamagedTailTest, OpensReadOnlyWithTheWholeRecords)
+{
+    DbfTable table = openTable(path, DbfTable::OpenMode::ReadWrite);
+    EXPECT_EQ(table.mode(), DbfTable::OpenMode::ReadOnly);
+    ASSERT_TRUE(table.damagedTail().has_value());
+    EXPECT_EQ(table.damagedTail()->promised, 3u);
+    EXPECT_EQ(table.damagedTail()->present, 2u);
+    EXPECT_EQ(table.recordCount().valueOr(-1), 2);
+    QList<QStringList> rows;
+    ASSERT_TRUE(table.forEachRow([&](int, const QStringList& values) { return rows << values, true; }).ok());
+    EXPECT_EQ(rows, (QList<QStringList>{kDupont, kMuller}));
+    EXPECT_FALSE(table.row(2).ok());
+
+    const auto appended = table.append(kDupont);
+    ASSERT_FALSE(appended.ok());
+    EXPECT_NE(appended.error().message.indexOf("3 records promised, 2 present"), -1) << appended.error().message.toStdString();
+    EXPECT_FALSE(table.setValue(0, 9, "X").ok());
+    EXPECT_FALSE(table.markDeleted(0).ok());
+    EXPECT_TRUE(test_files::sameBytes(damaged, test_files::read(path)));
+}
+
+TEST_F(DbfDamagedTailTest, RepairSavesWhatWasReadAndKeepsTheOriginalBeside)
+{
+    test_files::write(file("msen-damaged.dbf"), "an earlier copy");
+    const DbfTable table = openTable(path);
+    const auto kept = table.repairDamagedTail();
+    ASSERT_TRUE(kept.ok()) << kept.error().message.toStdString();
+    EXPECT_EQ(kept.value(), file("MSEN-damaged-2.DBF"));
+    EXPECT_TRUE(test_files::sameBytes(damaged, test_files::read(kept.value())));
+    EXPECT_EQ(test_files::read(file("msen-damaged.dbf")), "an earlier copy");
+    const QByteArray repaired = handHeader(kCategoryFields, 2024, 1, 1, 2) + handRecord(kCategoryFields, dupontBytes())
+        + handRecord(kCategoryFields, mullerBytes()) + '\x1A';
+    EXPECT_TRUE(test_files::sameBytes(repaired, test_files::read(path)));
+
+    DbfTable again = openTable(path);
+    EXPECT_FALSE(again.damagedTail().has_value());
+    EXPECT_EQ(again.mode(), DbfTable::OpenMode::ReadWrite);
+    again.setUpdateDate(QDate(2024, 1, 1));
+    EXPECT_EQ(again.append(kDupont).valueOr(-1), 2);
+}
+
+TEST_F(DbfDamagedTailTest, RepairIsRefusedWhileAnotherProgramHoldsTheFile)
+{
+    const DbfTable table = openTable(path);
+    auto held = platform::FileUseLock::acquire(path);
+    ASSERT_TRUE(held.ok());
+    const auto kept = table.repairDamagedTail();
+    ASSERT_FALSE(kept.ok());
+    EXPECT_EQ(kept.error().kind, ErrorKind::InUse);
+    EXPECT_TRUE(test_files::sameBytes(damaged, test_files::read(path)));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"MSEN.DBF"});
+}
+
+TEST_F(DbfDamagedTailTest, RepairIsRefusedWhenTheFileWasMendedMeanwhile)
+{
+    const DbfTable table = openTable(path);
+    test_files::write(path, handHeader(kCategoryFields, 2024, 1, 1, 2) + damaged.mid(705, 200) + '\x1A');
+    const auto kept = table.repairDamagedTail();
+    ASSERT_FALSE(kept.ok());
+    EXPECT_EQ(kept.error().kind, ErrorKind::Malformed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"MSEN.DBF"});
+}
 
 TEST_F(DbfTableTest, MissingFileIsNotFound)
 {
