@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -313,6 +314,24 @@ Status ProfileFile::check(const QString& filePath)
     if (problems.isEmpty())
         return {};
     return makeError(ErrorKind::Malformed, problems.join(u'\n'));
+}
+
+int ProfileFile::removeStaleTemporaries(const QString& filePath, const QDateTime& now)
+{
+    const QFileInfo settings(filePath);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(settings.fileName())),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDateTime staleBefore = now.addSecs(-kStaleTemporaryAgeSeconds);
+    int removed = 0;
+    const QFileInfoList entries = settings.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!temporary.match(entry.fileName()).hasMatch() || entry.lastModified() >= staleBefore)
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

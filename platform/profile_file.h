@@ -23,12 +23,15 @@
 //   regard to case; a new file is created as spelled.
 //
 // Each call opens, reads (and for a write, saves) and closes the file; no
-// state is kept between calls. A write goes through a temporary file that
-// replaces the settings file only when complete, so a failed write leaves the
-// file as it was. One user-interface thread.
+// state is kept between calls. A write goes through a temporary file beside
+// the settings file (its name, a dot and six letters or digits) that replaces
+// it only when complete, so a failed write leaves the file as it was; a write
+// killed midway leaves the temporary, which removeStaleTemporaries() clears
+// at the next start. One user-interface thread.
 
 #include "platform/result.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace platform {
@@ -58,6 +61,16 @@ public:
     // file exists and cannot be read. The reader works the same either way:
     // this only lets a program warn the operator about a hand-edited file.
     static Status check(const QString& filePath);
+
+    // A write still under way keeps its temporary for a moment: only older
+    // ones are left over from a write that never finished.
+    static constexpr int kStaleTemporaryAgeSeconds = 60;
+
+    // Removes the temporaries that interrupted writes of the settings file
+    // `filePath` left beside it (any letter case) and that were last changed
+    // more than kStaleTemporaryAgeSeconds before `now`. Returns how many were
+    // removed; a file that cannot be removed is left and not counted.
+    static int removeStaleTemporaries(const QString& filePath, const QDateTime& now);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/settings_location.h"
 
 #include "platform/folder_lookup.h"
+#include "platform/profile_file.h"
 #include "platform/system_folder.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,8 @@ SettingsLocation SettingsLocation::forProgram(const QString& fileName)
 
     SettingsLocation location;
     location.iniPath = chooseIniPath(programFolder, userConfig, fileName);
+    // Left by a save that was killed midway; nothing reads them.
+    ProfileFile::removeStaleTemporaries(location.iniPath, QDateTime::currentDateTime());
     if (QFileInfo(location.iniPath).path() == userConfig) {
         QDir().mkpath(userConfig);
         // A failed copy leaves the defaults to read; the first save then

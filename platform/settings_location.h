@@ -44,7 +44,8 @@ struct SettingsLocation {
     // The location of the running program's settings file `fileName`
     // (QCoreApplication must exist). Creates the per-user configuration
     // folder when the settings go there, and starts it from the settings
-    // shipped beside the program.
+    // shipped beside the program. Removes the stale temporaries of
+    // interrupted saves beside the settings file.
     static SettingsLocation forProgram(const QString& fileName);
 };
 

@@ -347,3 +347,38 @@ TEST_F(ProfileFileTest, EveryByteValueSurvivesAWriteElsewhere)
     ASSERT_TRUE(ProfileFile::writeString(path, QStringLiteral("S"), QStringLiteral("K"), value).ok());
     EXPECT_BYTES(test_files::read(path), before + "J=2\r\n");
 }
+
+// What saves killed midway leave beside the settings file, and what must stay.
+TEST_F(ProfileFileTest, StaleTemporariesOfInterruptedSavesAreRemoved)
+{
+    const QDateTime now(QDate(2024, 5, 1), QTime(10, 0));
+    struct Entry {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"Enrolda.ini.aB3xZ9", 3600, true},   // a save killed an hour ago
+        {"ENROLDA.INI.q1W2e3", 61, true},     // the file's name in another case
+        {"Enrolda.ini.Kp0Lm7", 10, false},    // a save under way, maybe on another PC
+        {"Enrolda.ini", 3600, false},          // the settings themselves
+        {"Enrolda.ini.bak", 3600, false},      // not our pattern: three letters
+        {"Enrolda.ini.abc1234", 3600, false},  // seven
+        {"Enrolda.ini.ab-123", 3600, false},
+        {"Other.ini.aB3xZ9", 3600, false},     // another program's
+        {"XEnrolda.ini.aB3xZ9", 3600, false},
+    };
+    for (const Entry& e : entries) {
+        const QString path = temp_.filePath(QString::fromLatin1(e.name));
+        test_files::write(path, "partial");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(now.addSecs(-e.ageSeconds), QFileDevice::FileModificationTime));
+    }
+
+    EXPECT_EQ(platform::ProfileFile::removeStaleTemporaries(temp_.filePath("Enrolda.ini"), now), 2);
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(QFile::exists(temp_.filePath(QString::fromLatin1(e.name))), !e.removed);
+    }
+}
