@@ -1,6 +1,5 @@
 #include "common/fichier_categorie.h"
 
-#include "platform/dbf_table.h"
 #include "platform/folder_lookup.h"
 
 #include <QDir>
@@ -31,7 +30,55 @@ bool nomDeFichierSur(const QString& code)
     return true;
 }
 
+QString describe(const QString& name, char type, int width)
+{
+    return QStringLiteral("%1 (%2 %3)").arg(name, QChar(char16_t(static_cast<unsigned char>(type)))).arg(width);
+}
+
 }  // namespace
+
+platform::Status checkStructure(const platform::DbfTable& table)
+{
+    constexpr int kShown = 3;
+    QStringList differences;
+    int more = 0;
+    auto differ = [&](const QString& what) {
+        if (differences.size() < kShown)
+            differences.append(what);
+        else
+            ++more;
+    };
+    const QList<platform::DbfField>& fields = table.fields();
+    if (fields.size() != kNombreChamps)
+        differ(QStringLiteral("it has %1 fields, not %2").arg(fields.size()).arg(kNombreChamps));
+    for (int i = 0; i < kNombreChamps && i < fields.size(); ++i) {
+        const ChampDef& expected = kChamps[i];
+        const platform::DbfField& field = fields[i];
+        if (field.name.compare(QLatin1String(expected.nom), Qt::CaseInsensitive) != 0 || field.type != expected.type
+            || field.length != expected.largeur)
+            differ(QStringLiteral("field %1 is %2 where %3 belongs")
+                       .arg(i + 1)
+                       .arg(describe(field.name, field.type, field.length),
+                            describe(QLatin1String(expected.nom), expected.type, expected.largeur)));
+    }
+    if (differences.isEmpty())
+        return {};
+    if (more > 0)
+        differences.append(QStringLiteral("%1 more fields differ").arg(more));
+    return makeError(ErrorKind::Malformed,
+                     QStringLiteral("%1 is not a category file: %2. It is neither shown nor changed.")
+                         .arg(QDir::toNativeSeparators(table.path()), differences.join(QStringLiteral("; "))));
+}
+
+platform::Result<platform::DbfTable> openTable(const QString& path, platform::DbfTable::OpenMode mode)
+{
+    auto table = platform::DbfTable::open(path, mode);
+    if (!table)
+        return table.error();
+    if (platform::Status sound = checkStructure(table.value()); !sound)
+        return sound.error();
+    return table;
+}
 
 QString codeAge(const QString& legendeAge)
 {
@@ -69,7 +116,7 @@ platform::Result<QString> OuvreFichierDBF(const QString& dossier, const QString&
             return cree.error();
     }
     const QString chemin = QDir(dossier).filePath(existant.value_or(fichier));
-    auto table = platform::DbfTable::open(chemin, platform::DbfTable::OpenMode::ReadWrite);
+    auto table = openTable(chemin, platform::DbfTable::OpenMode::ReadWrite);
     if (!table)
         return table.error();
     return chemin;

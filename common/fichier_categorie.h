@@ -7,6 +7,7 @@
 // Nothing here keeps a file open: each function opens, works and closes within
 // the call. One UI thread; the functions hold no state.
 
+#include "platform/dbf_table.h"
 #include "platform/result.h"
 
 #include <QDate>
@@ -105,10 +106,20 @@ platform::Result<QString> nomTable(const QString& sexe, const QString& codeAge);
 platform::Status Creer_fichier_DBF(const QString& dossier, const QString& nomTable,
                                    QDate dateDuJour);
 
+// Ok when `table` has the 21 fields of kChamps in their order, with their
+// types and widths (names in any letter case, as the database engine matched
+// them). Otherwise Malformed, naming the file and what differs: every reader
+// of the category file reads fields by these positions.
+platform::Status checkStructure(const platform::DbfTable& table);
+
+// Opens the category file at `path` and checks its structure. A file cut
+// short opens read-only (see DbfTable::damagedTail()).
+platform::Result<platform::DbfTable> openTable(const QString& path, platform::DbfTable::OpenMode mode);
+
 // Finds the category file `nomTable` in `dossier` in any letter case, creating
-// it empty when there is none, and checks that it reads as a dBASE table.
+// it empty when there is none, and checks that it reads as a category file.
 // Returns its path (gCheminFichier). A file that exists but does not open
-// (locked, damaged) is reported and left as it is.
+// (locked, damaged, another structure) is reported and left as it is.
 platform::Result<QString> OuvreFichierDBF(const QString& dossier, const QString& nomTable,
                                           QDate dateDuJour);
 

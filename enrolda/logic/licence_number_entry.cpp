@@ -21,7 +21,7 @@ platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(Li
     const Licence licence = *base.current();
 
     platform::Result<platform::DbfTable> opened =
-        platform::DbfTable::open(context.gCheminFichier, platform::DbfTable::OpenMode::ReadWrite);
+        cat::openTable(context.gCheminFichier, platform::DbfTable::OpenMode::ReadWrite);
     if (!opened.ok())
         return opened.error();
     platform::DbfTable& table = opened.value();

@@ -76,7 +76,7 @@ platform::Status RollCall::writeRow(int g, int m, const QList<std::pair<int, QSt
     if (row < 0)
         return makeError(ErrorKind::NotFound,
                          QStringLiteral("%1: %2 was not loaded from a row of the file").arg(fileName, name));
-    auto table = platform::DbfTable::open(cheminFichier_, platform::DbfTable::OpenMode::ReadWrite);
+    auto table = fc::openTable(cheminFichier_, platform::DbfTable::OpenMode::ReadWrite);
     if (!table)
         return table.error();
     auto deleted = table.value().isDeleted(row);

@@ -129,7 +129,7 @@ platform::Result<TIRNT1281::Chargement> TIRNT1281::Charge_Categorie(const Source
     const Separation separation = kSeparations[level - 1];
     const int separationWidth = width(separation.champ);
 
-    auto opened = platform::DbfTable::open(source.cheminFichier, platform::DbfTable::OpenMode::ReadOnly);
+    auto opened = fc::openTable(source.cheminFichier, platform::DbfTable::OpenMode::ReadOnly);
     if (!opened)
         return opened.error();
     const platform::DbfTable& table = opened.value();

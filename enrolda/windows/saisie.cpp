@@ -667,7 +667,10 @@ void saisie::bindCategory()
     dbGrid1_->bind(nullptr, grid1Headings_);
     grid1Headings_->setSourceModel(nullptr);
     data2_.reset();
-    auto table = platform::DbfTable::open(state_.category.gCheminFichier(), platform::DbfTable::OpenMode::ReadWrite);
+    auto table = common::Fichier_Categorie::openTable(state_.category.gCheminFichier(),
+                                                      platform::DbfTable::OpenMode::ReadWrite);
+    if (table && table.value().damagedTail())
+        table = offerRepair(table.value());
     if (!table) {
         report(table.error().message);
         return;
@@ -684,6 +687,37 @@ void saisie::bindCategory()
     for (const eg::ColonneDef& column : eg::kColonnes)
         chars << column.longueur;
     fitColumns(dbGrid1_, chars);
+}
+
+platform::Result<platform::DbfTable> saisie::offerRepair(const platform::DbfTable& damaged)
+{
+    EnroldaTexts texts(state_.settings);
+    const platform::DbfTable::DamagedTail tail = *damaged.damagedTail();
+    const QString present = QString::number(tail.present);
+    const QString question =
+        texts.text(kForme, 610,
+                   QStringLiteral("Le fichier %1 est endommagé : son en-tête annonce %2 combattant(e)s, il n'en "
+                                  "contient que %3 en entier (copie interrompue ?). Il est affiché en lecture seule."))
+            .arg(QDir::toNativeSeparators(damaged.path()), QString::number(tail.promised), present)
+        + QStringLiteral("\n\n")
+        + texts.text(kForme, 611,
+                     QStringLiteral("Le réparer maintenant ? Les %1 combattant(e)s lus sont enregistrés à sa place "
+                                    "et l'original est gardé à côté."))
+              .arg(present);
+    if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
+        return damaged;
+    auto kept = damaged.repairDamagedTail();
+    if (!kept) {
+        report(kept.error().message);
+        return damaged;
+    }
+    platform::Dialogs::message(
+        this,
+        texts.text(kForme, 612, QStringLiteral("Fichier réparé. L'original endommagé est gardé sous %1."))
+            .arg(QDir::toNativeSeparators(kept.value())),
+        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return common::Fichier_Categorie::openTable(damaged.path(), platform::DbfTable::OpenMode::ReadWrite);
 }
 
 QString saisie::baseFolder() const

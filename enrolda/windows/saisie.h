@@ -19,6 +19,7 @@
 
 #include "enrolda/logic/edition_pictures.h"
 #include "enrolda/logic/enrolda_state.h"
+#include "platform/dbf_table.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -109,6 +110,10 @@ private:
     void translateCaptions(QStringList& failures);
     void bindClubTable(QStringList& failures);
     void bindCategory();
+    // Tells the operator that the category file is cut short and, when asked
+    // to, repairs it; the table to bind: the repaired one, or `damaged`
+    // (read-only) when it stays as it is.
+    platform::Result<platform::DbfTable> offerRepair(const platform::DbfTable& damaged);
     QString baseFolder() const;
     void openLicenceBase(QStringList& failures);
     // Closes the main window's connection to the licence base.

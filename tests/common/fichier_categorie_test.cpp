@@ -115,4 +115,74 @@ TEST(FichierCategorie, DamagedFileIsReportedAndKept)
     EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(damaged)));
 }
 
+// Tables that read as dBASE but are no category file: every reader of the
+// category file reads its fields by position, so none may be shown.
+struct StructureCase {
+    const char* name;
+    QByteArray bytes;
+    const char* says;
+};
+
+QList<test_dbf::Field> withField(int position, test_dbf::Field field)
+{
+    QList<test_dbf::Field> fields = kCategoryFields;
+    fields[position] = field;
+    return fields;
+}
+
+QByteArray emptyTable(const QList<test_dbf::Field>& fields)
+{
+    return test_dbf::header(fields, 0, 124, 1, 1) + test_dbf::kEndMark;
+}
+
+const QList<StructureCase> kStructureCases = {
+    // 68 bytes: one character field NOM of width 1 and one row.
+    {"OneCharacterField",
+     QByteArray::fromHex("037c0101010000004100020000000000000000000000000000000000000000004e4f"
+                         "4d00000000000000004300000000010000000000000000000000000000000d20411a"),
+     "it has 1 fields, not 21; field 1 is NOM (C 1) where PDS (C 2) belongs"},
+    {"WeightCategoryTable",
+     emptyTable({{"SEXE", 'C', 1}, {"AGE", 'C', 1}, {"PDS", 'C', 2}, {"POIDS", 'C', 4}, {"TEMPSMINUT", 'C', 2},
+                 {"TEMPSSECON", 'C', 2}}),
+     "it has 6 fields, not 21; field 1 is SEXE (C 1) where PDS (C 2) belongs; field 2 is AGE (C 1) where "
+     "GROUPE (C 1) belongs; 4 more fields differ"},
+    {"BirthDateAsText", emptyTable(withField(16, {"DATENAIS", 'C', 8})),
+     "field 17 is DATENAIS (C 8) where DATENAIS (D 8) belongs"},
+    {"NarrowerName", emptyTable(withField(9, {"NOM", 'C', 19})), "field 10 is NOM (C 19) where NOM (C 20) belongs"},
+    {"OtherName", emptyTable(withField(12, {"SEED", 'C', 2})), "field 13 is SEED (C 2) where PN (C 2) belongs"},
+    {"ExtraField", emptyTable(QList<test_dbf::Field>(kCategoryFields) << test_dbf::Field{"EXTRA", 'C', 1}),
+     "it has 22 fields, not 21."},
+};
+
+TEST(FichierCategorie, AnotherStructureIsRefusedNamingTheFileAndTheDifference)
+{
+    for (const StructureCase& c : kStructureCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("MSEN.DBF"));
+        test_files::write(path, c.bytes);
+
+        auto chemin = Fichier_Categorie::OuvreFichierDBF(dir.path(), QStringLiteral("MSEN"), kToday);
+        ASSERT_FALSE(chemin.ok());
+        EXPECT_EQ(chemin.error().kind, platform::ErrorKind::Malformed);
+        const QString expected = QDir::toNativeSeparators(path) + QStringLiteral(" is not a category file: ")
+            + QString::fromLatin1(c.says);
+        EXPECT_TRUE(chemin.error().message.startsWith(expected)) << chemin.error().message.toStdString();
+        EXPECT_FALSE(Fichier_Categorie::openTable(path, platform::DbfTable::OpenMode::ReadOnly).ok());
+        EXPECT_TRUE(test_files::sameBytes(c.bytes, test_files::read(path)));
+    }
+}
+
+TEST(FichierCategorie, FieldNamesMatchInAnyLetterCase)
+{
+    QList<test_dbf::Field> fields = kCategoryFields;
+    fields[0].name = "pds";
+    fields[19].name = "CONTROLE";
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("MSEN.DBF"));
+    test_files::write(path, emptyTable(fields));
+    auto table = Fichier_Categorie::openTable(path, platform::DbfTable::OpenMode::ReadWrite);
+    ASSERT_TRUE(table.ok()) << table.error().message.toStdString();
+}
+
 }  // namespace

@@ -487,6 +487,86 @@ TEST_F(SaisieTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
     EXPECT_EQ(option("Option1", 1)->text(), "Masculins");
 }
 
+// Tables that read as dBASE but are no category file: the weight-category
+// table copied under the category's name, and 68 bytes with one field.
+TEST_F(SaisieTest, ACategoryFileOfAnotherStructureIsToldAndNothingOfItShown)
+{
+    const QList<std::pair<const char*, QByteArray>> files = {
+        {"catpoids", test_files::read(folders_.system() + "catpoids.dbf")},
+        {"one field", QByteArray::fromHex("037c0101010000004100020000000000000000000000000000000000000000004e4f"
+                                          "4d00000000000000004300000000010000000000000000000000000000000d20411a")},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        test_files::write(competitionFile("MSEN.DBF"), bytes);
+        const qsizetype told = dialogs_.messages().size();
+        dialogs_.answerMessage(platform::MessageAnswer::Ok);
+        open();
+        option("Option1", 1)->click();
+        option("Option2", 0)->click();
+        ASSERT_EQ(dialogs_.messages().size(), told + 1);
+        const QString text = dialogs_.messages().back().text;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(competitionFile("MSEN.DBF")) + " is not a category file: it has"))
+            << text.toStdString();
+        EXPECT_FALSE(option("Option2", 0)->isChecked());
+        EXPECT_FALSE(tabs()->isTabEnabled(1));
+        EXPECT_EQ(window_->data2(), nullptr);
+        EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(competitionFile("MSEN.DBF"))));
+    }
+}
+
+// An interrupted copy: the header promises three competitors, the file holds
+// two whole ones and part of the third.
+class SaisieDamagedTest : public SaisieTest {
+protected:
+    void SetUp() override
+    {
+        damaged_ = enrolda_test::categoryBytes({{{"PDS", "2"}, {"NOM", "MARTIN Paul"}, {"XTYPE", "Q"}},
+                                                {{"PDS", "2"}, {"NOM", "DURAND Luc"}, {"XTYPE", "Q"}},
+                                                {{"PDS", "2"}, {"NOM", "PETIT Jean"}, {"XTYPE", "Q"}}});
+        damaged_.chop(1 + 60);
+        test_files::write(competitionFile("MSEN.DBF"), damaged_);
+        open();
+    }
+    QString question() const { return dialogs_.messages().value(0).text; }
+    QByteArray damaged_;
+};
+
+TEST_F(SaisieDamagedTest, OpensReadOnlyWithTheCountsNamed)
+{
+    dialogs_.answerMessage(platform::MessageAnswer::No);
+    openEntryTab();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_EQ(dialogs_.messages().at(0).buttons, platform::MessageButtons::YesNo);
+    EXPECT_TRUE(question().contains(QDir::toNativeSeparators(competitionFile("MSEN.DBF"))));
+    EXPECT_TRUE(question().contains("annonce 3 combattant(e)s, il n'en contient que 2 en entier")) << question().toStdString();
+    ASSERT_NE(window_->data2(), nullptr);
+    EXPECT_EQ(window_->data2()->rowCount(), 2);
+    EXPECT_EQ(window_->data2()->data(window_->data2()->index(1, enrolda::entry_grid::Nom)).toString(), "DURAND Luc");
+    EXPECT_FALSE(window_->data2()->flags(window_->data2()->index(0, enrolda::entry_grid::Nom)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(window_->data2()->insertRows(2, 1));
+    EXPECT_TRUE(test_files::sameBytes(damaged_, test_files::read(competitionFile("MSEN.DBF"))));
+    EXPECT_FALSE(QFile::exists(competitionFile("MSEN-damaged.DBF")));
+}
+
+TEST_F(SaisieDamagedTest, RepairedOnRequestWithTheOriginalKeptBeside)
+{
+    dialogs_.answerMessage(platform::MessageAnswer::Yes);
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    openEntryTab();
+    ASSERT_EQ(dialogs_.messages().size(), 2);
+    EXPECT_TRUE(question().contains("Le réparer maintenant ? Les 2 combattant(e)s lus")) << question().toStdString();
+    EXPECT_TRUE(dialogs_.messages().at(1).text.contains(QDir::toNativeSeparators(competitionFile("MSEN-damaged.DBF"))));
+    EXPECT_TRUE(test_files::sameBytes(damaged_, test_files::read(competitionFile("MSEN-damaged.DBF"))));
+    const QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].at(common::Fichier_Categorie::NOM), "DURAND Luc");
+
+    typeCompetitor(QStringLiteral("PETIT Jean"));
+    EXPECT_EQ(storedRows("MSEN.DBF").size(), 3);
+    EXPECT_EQ(dialogs_.messages().size(), 2);
+}
+
 using common::Fichier_Categorie::Champ;
 
 TEST_F(SaisieTest, NamesTypedInTheEntryGridAreStoredAndCounted)
