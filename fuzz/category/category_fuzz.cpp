@@ -1,0 +1,89 @@
+// The category file from any bytes, as Enrolda opens it for the entry grid:
+// the opener accepts only the category file's structure; the grid then shows
+// every cell and counts every row, and an edited name reaches the file.
+
+#include "common/catpoids.h"
+#include "common/fichier_categorie.h"
+#include "enrolda/logic/entry_grid_columns.h"
+#include "enrolda/logic/entry_grid_model.h"
+#include "fuzz/fuzz_support.h"
+
+#include <QDate>
+
+namespace {
+
+namespace fc = common::Fichier_Categorie;
+namespace eg = enrolda::entry_grid;
+
+const QString kName = QStringLiteral("ZOË MÜLLER");
+
+QString storedName(const QString& path, int record)
+{
+    auto table = fc::openTable(path, platform::DbfTable::OpenMode::ReadOnly);
+    FUZZ_CHECK_MSG(table.ok(), table.error().message);
+    auto row = table.value().row(record);
+    FUZZ_CHECK_MSG(row.ok(), row.error().message);
+    return row.value().at(fc::NOM);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz_support::ensureApplication();
+    const QString folder = fuzz_support::freshFolder();
+    fuzz_support::writeInput(folder, QStringLiteral("MSEN.DBF"), data, size);
+    const auto path = fc::OuvreFichierDBF(folder, QStringLiteral("MSEN"), QDate(2024, 3, 9));
+    if (!path) {
+        FUZZ_CHECK_MSG(path.error().message.contains(QLatin1String("MSEN.DBF")), path.error().message);
+        return 0;
+    }
+    auto table = fc::openTable(path.value(), platform::DbfTable::OpenMode::ReadWrite);
+    FUZZ_CHECK_MSG(table.ok(), table.error().message);
+    FUZZ_CHECK(table.value().fieldCount() == fc::kNombreChamps);
+    const bool damaged = table.value().damagedTail().has_value();
+
+    enrolda::EntryGridModel grid(table.value());
+    grid.setContext({QStringLiteral("M"), QStringLiteral("SEN"), QStringLiteral("0")});
+    grid.setWeightClasses({{1, QStringLiteral("-60"), 4, 0}, {2, QStringLiteral("-66"), 4, 0}});
+    grid.setSelectedWeight(QStringLiteral("-66"));
+    const platform::Status read = grid.refresh();
+    FUZZ_CHECK_MSG(read.ok(), read.error().message);
+
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        FUZZ_CHECK(grid.rowValues(row).size() == fc::kNombreChamps);
+        for (int column = eg::kAucuneColonne; column < grid.columnCount(); ++column) {
+            if (column >= 0) {
+                static_cast<void>(grid.cell(row, column));
+                static_cast<void>(grid.data(grid.index(row, column), Qt::EditRole));
+                static_cast<void>(grid.flags(grid.index(row, column)));
+            }
+            static_cast<void>(grid.counters(row, column));
+        }
+    }
+    for (int column = 0; column < grid.columnCount(); ++column)
+        static_cast<void>(grid.headerData(column, Qt::Horizontal));
+    for (int column = 0; column < grid.columnCount(); ++column)
+        FUZZ_CHECK(grid.sortByColumn(column).ok());
+
+    // One name typed: on the first row, or on a new line of an empty file.
+    const bool empty = grid.rowCount() == 0;
+    if (empty && !grid.insertRows(0, 1)) {
+        FUZZ_CHECK(damaged);
+        return 0;
+    }
+    const bool typed = grid.setData(grid.index(0, eg::Nom), kName);
+    if (damaged) {
+        // Read-only until repaired: nothing typed, nothing written.
+        FUZZ_CHECK(!typed);
+        FUZZ_CHECK(fuzz_support::readFile(path.value()) == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        return 0;
+    }
+    FUZZ_CHECK(typed);
+    const int record = empty ? -1 : grid.recordOfRow(0);
+    const platform::Status stored = grid.submitRow();
+    FUZZ_CHECK_MSG(stored.ok(), stored.error().message);
+    FUZZ_CHECK(storedName(path.value(), empty ? 0 : record) == kName);
+    FUZZ_CHECK(grid.rowValues(0).at(fc::NOM) == kName);
+    return 0;
+}

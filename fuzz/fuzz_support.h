@@ -1,0 +1,50 @@
+#pragma once
+// What every fuzz target shares: the check that stops the run on a broken
+// property, a scratch folder for the files the readers open, and the Qt
+// application object some readers need.
+//
+// A target is one file <name>/<name>_fuzz.cpp defining LLVMFuzzerTestOneInput.
+// The fuzz build links it with libFuzzer and the sanitizers; the normal build
+// links it with replay_main.cpp, which runs the kept inputs through it.
+// One thread; the scratch folder lives as long as the process.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// Checks a property of the reader. Unlike assert it stays on in release
+// builds: the replay in the normal build must fail when a property breaks.
+#define FUZZ_CHECK(condition)                                              \
+    do {                                                                   \
+        if (!(condition))                                                  \
+            ::fuzz_support::fail(#condition, __FILE__, __LINE__, QString()); \
+    } while (false)
+
+// The same with a text that tells what was seen.
+#define FUZZ_CHECK_MSG(condition, message)                                \
+    do {                                                                  \
+        if (!(condition))                                                 \
+            ::fuzz_support::fail(#condition, __FILE__, __LINE__, message); \
+    } while (false)
+
+namespace fuzz_support {
+
+[[noreturn]] void fail(const char* condition, const char* file, int line, const QString& message);
+
+// Creates the QCoreApplication once (plugins such as the SQLite driver need it).
+void ensureApplication();
+
+// An empty folder for this input: the folder of the process, emptied.
+QString freshFolder();
+
+// Writes `size` bytes at `data` as `name` in `folder`; returns the path.
+QString writeInput(const QString& folder, const QString& name, const std::uint8_t* data, std::size_t size);
+
+QByteArray readFile(const QString& path);
+
+// `length` bytes of the file from `offset` (fewer at its end).
+QByteArray readRange(const QString& path, qint64 offset, qint64 length);
+
+}  // namespace fuzz_support
