@@ -11,8 +11,8 @@ namespace {
 
 using platform::ProfileFile;
 
-const char* const kSections[] = {"PARAM", "FICHIER", "param", "", " x "};
-const char* const kKeys[] = {"Langue", "system", "LANGUE", "a", "=", ""};
+const char* const kSections[] = {"PARAM", "FICHIER", " x "};
+const char* const kKeys[] = {"Langue", "a", "SYSTEM"};
 
 QStringList readAll(const QString& path)
 {

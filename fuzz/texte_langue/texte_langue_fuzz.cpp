@@ -49,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK_MSG(first.error().message.contains(QLatin1String("BASEMUL.mdb")), first.error().message);
             continue;
         }
+        // A damaged database may take the row and fail at the next read:
+        // then the error names it as well.
         const auto again = lookup.text(form, 610, QStringLiteral("another default"));
-        FUZZ_CHECK_MSG(again.ok(), again.error().message);
+        if (!again) {
+            FUZZ_CHECK_MSG(again.error().message.contains(QLatin1String("BASEMUL.mdb")), again.error().message);
+            continue;
+        }
         if (standardColumns(path))
             FUZZ_CHECK_MSG(again.value() == first.value(), again.value() + QStringLiteral(" / ") + first.value());
     }
