@@ -80,10 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(typed);
-    const int record = empty ? -1 : grid.recordOfRow(0);
     const platform::Status stored = grid.submitRow();
     FUZZ_CHECK_MSG(stored.ok(), stored.error().message);
-    FUZZ_CHECK(storedName(path.value(), empty ? 0 : record) == kName);
+    // A new line goes after every record, deleted ones and leftovers included.
+    FUZZ_CHECK(grid.recordOfRow(0) >= 0);
+    FUZZ_CHECK(storedName(path.value(), grid.recordOfRow(0)) == kName);
     FUZZ_CHECK(grid.rowValues(0).at(fc::NOM) == kName);
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/database.h"
 
+#include <optional>
+
 namespace {
 
 using namespace common;
@@ -14,13 +16,17 @@ using namespace common;
 const QString kLine = QStringLiteral("IDF ") + QStringLiteral("PARI  ") + QStringLiteral("JC PARIS 15      ")
     + QStringLiteral("DUPONT Zoë            ") + QStringLiteral("1D");
 
-// The Poule rows of the pool database as text, in insertion order.
-QList<QStringList> pouleRows(const QString& path)
+// The Poule rows of the pool database as text, in insertion order; nothing
+// when the database cannot be read (the error names it).
+std::optional<QList<QStringList>> pouleRows(const QString& path)
 {
     auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
-    FUZZ_CHECK_MSG(db.ok(), db.error().message);
-    auto rows = db.value().query(QStringLiteral("SELECT Nom, Club, Poule, Place, PDS, NPoids FROM Poule ORDER BY rowid"));
-    FUZZ_CHECK_MSG(rows.ok(), rows.error().message);
+    auto rows = db ? db.value().query(QStringLiteral("SELECT Nom, Club, Poule, Place, PDS, NPoids FROM Poule ORDER BY rowid"))
+                   : platform::Result<QSqlQuery>(db.error());
+    if (!rows) {
+        FUZZ_CHECK_MSG(rows.error().message.contains(QLatin1String("MS1.mdb")), rows.error().message);
+        return std::nullopt;
+    }
     QList<QStringList> result;
     while (rows.value().next()) {
         QStringList row;
@@ -46,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const platform::Status added = TIRNT1281::Ajoute_Combattant_Poule(poolClass, kLine, 3, 2);
     if (added.ok()) {
-        const QList<QStringList> rows = pouleRows(path);
-        FUZZ_CHECK(!rows.isEmpty() && rows.last() == kExpected);
+        // A damaged database may take the row and fail the next read.
+        if (const auto rows = pouleRows(path))
+            FUZZ_CHECK(!rows->isEmpty() && rows->last() == kExpected);
     } else {
         FUZZ_CHECK_MSG(added.error().message.contains(QLatin1String("MS1.mdb")), added.error().message);
     }

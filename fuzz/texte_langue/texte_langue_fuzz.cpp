@@ -39,8 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Texte_Langue lookup(common::kTextesEnrolda, folder);
     const auto languages = lookup.languages();
     const platform::Status selected = lookup.selectLanguage(1);
-    FUZZ_CHECK(selected.ok() == languages.ok());
-    FUZZ_CHECK(lookup.languagePosition() == (languages.ok() && languages.value().size() > 1 ? 1 : 0));
+    // A damaged database need not fail the same way twice; each failure
+    // names it, and a failed choice stays in French.
+    if (!languages)
+        FUZZ_CHECK_MSG(languages.error().message.contains(QLatin1String("BASEMUL.mdb")), languages.error().message);
+    if (!selected)
+        FUZZ_CHECK_MSG(selected.error().message.contains(QLatin1String("BASEMUL.mdb")), selected.error().message);
+    FUZZ_CHECK(lookup.languagePosition() == 0 || lookup.languagePosition() == 1);
+    if (!selected)
+        FUZZ_CHECK(lookup.languagePosition() == 0);
+    if (selected && languages)
+        FUZZ_CHECK(lookup.languagePosition() == (languages.value().size() > 1 ? 1 : 0));
 
     const QString byDefault = QStringLiteral("Fichier réparé « %1 »");
     for (const QString& form : {QStringLiteral("SAISIE"), QStringLiteral("saisieparam")}) {
