@@ -1,5 +1,5 @@
 // The title file from any bytes: its two lines read whole; written back and
-// read again they are the same, and so are the file's first two lines.
+// read again they are the same; a short file is completed from the boxes.
 
 #include "common/fichier_titre.h"
 #include "fuzz/fuzz_support.h"
@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const common::Fichier_Titre shown{QStringLiteral("Open, \"A\""), QStringLiteral(" Lille")};
         const auto opened = common::OuvreFichierPar(folder, QStringLiteral("MSEN"), shown);
         FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
-        FUZZ_CHECK(opened.value() == shown);
-        FUZZ_CHECK(common::lireFichierTitre(path).valueOr({}) == shown);
+        // A one-line file keeps its line as the title; what is given back is
+        // what the file holds afterwards.
+        FUZZ_CHECK(opened.value().dateLieu == shown.dateLieu);
+        FUZZ_CHECK(common::lireFichierTitre(path).valueOr({}) == opened.value());
         return 0;
     }
     const platform::Status written = common::EnregistreFichierPar(folder, QStringLiteral("MSEN"), read.value());
