@@ -83,7 +83,9 @@ public:
     // (name-damaged.ext, or name-damaged-2.ext and so on: nothing is
     // replaced), then puts in its place a table of the whole records it holds
     // now, its header counting them. Returns the copy's path. InUse when
-    // another program holds the file open; Malformed when it changed since it
+    // another program holds the file open, and when this one does through a
+    // FileUseLock of its own (let it go first, and take it again on the
+    // repaired file, which is another file); Malformed when it changed since it
     // was opened; the file is left as it was on any error. Open the table
     // again afterwards to write.
     Result<QString> repairDamagedTail() const;

@@ -2,6 +2,9 @@
 
 #include "common/fichier_categorie.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace enrolda {
 
 namespace {
@@ -63,6 +66,28 @@ platform::Status CategorySession::OuvreFichierDBF(const QString& folder, int ind
     repertoireTirage_ = folder;
     cheminFichier_ = chemin.value();
     return {};
+}
+
+platform::Result<QString> CategorySession::repairDamagedTail(const platform::DbfTable& damaged)
+{
+    if (QFileInfo(damaged.path()).absoluteFilePath() != QFileInfo(cheminFichier_).absoluteFilePath())
+        return makeError(ErrorKind::Invalid, QStringLiteral("%1 is not the open category file %2")
+                                                 .arg(QDir::toNativeSeparators(damaged.path()),
+                                                      QDir::toNativeSeparators(cheminFichier_)));
+    enUsage_.reset();
+    auto kept = damaged.repairDamagedTail();
+    auto verrou = platform::FileUseLock::acquire(cheminFichier_);
+    if (verrou) {
+        enUsage_.emplace(std::move(verrou).value());
+        return kept;
+    }
+    const QString nonTenu = QStringLiteral("%1; other programs are no longer kept from deleting or replacing it")
+                                .arg(verrou.error().message);
+    if (!kept)
+        return makeError(kept.error().kind, kept.error().message + QStringLiteral("\n") + nonTenu);
+    return makeError(verrou.error().kind, QStringLiteral("%1 was repaired and its damaged original kept as %2, but %3")
+                                              .arg(QDir::toNativeSeparators(cheminFichier_),
+                                                   QDir::toNativeSeparators(kept.value()), nonTenu));
 }
 
 platform::Result<common::Fichier_Titre> CategorySession::OuvreFichierPar(

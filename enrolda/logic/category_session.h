@@ -17,6 +17,7 @@
 
 #include "common/catpoids.h"
 #include "common/fichier_titre.h"
+#include "platform/dbf_table.h"
 #include "platform/file_lock.h"
 #include "platform/result.h"
 
@@ -55,6 +56,18 @@ public:
     // that cannot be written, a disk without file locks.
     platform::Status OuvreFichierDBF(const QString& folder, int index, const QString& thirdAgeCaption,
                                      QDate today);
+
+    // Repairs the open category file cut short: `damaged` is that file as
+    // opened, with its damaged tail (platform::DbfTable::repairDamagedTail).
+    // Gives the path of the damaged original kept beside it. The session's
+    // own hold would refuse the replace as any other program's does, and it
+    // guards the file it was taken on, which the replace puts aside: it is
+    // let go for the repair and taken again on the file then at the path
+    // (the repaired one, or the damaged one left as it was). Another
+    // program's hold still refuses the repair (InUse). Precondition: isOpen().
+    // Errors: the repair's; Invalid when `damaged` is another file; when the
+    // hold cannot be taken again, its error, naming the kept copy.
+    platform::Result<QString> repairDamagedTail(const platform::DbfTable& damaged);
 
     // Reads the title file of the open category; when it is missing or ends
     // before its second line, writes `displayed` in its place and gives it

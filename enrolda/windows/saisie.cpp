@@ -707,7 +707,7 @@ platform::Result<platform::DbfTable> saisie::offerRepair(const platform::DbfTabl
     if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return damaged;
-    auto kept = damaged.repairDamagedTail();
+    auto kept = state_.category.repairDamagedTail(damaged);
     if (!kept) {
         report(kept.error().message);
         return damaged;

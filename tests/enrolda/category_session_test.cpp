@@ -5,6 +5,10 @@
 
 #include "tests/enrolda/enrolda_fixture.h"
 
+#include <QFile>
+
+#include <optional>
+
 namespace {
 
 using enrolda::CategorySession;
@@ -183,6 +187,67 @@ TEST(CategorySession, TheOpenCategoryFileIsHeldInUseUntilAnotherOpens)
     ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 1, "Espoir", kToday).ok());
     EXPECT_TRUE(platform::checkNotInUse(seniors).ok());
     EXPECT_FALSE(platform::checkNotInUse(session.gCheminFichier()).ok());
+}
+
+// An interrupted copy: three competitors promised, two whole ones present.
+// The repair replaces the very file the session holds, so the session's own
+// hold must neither refuse it nor be left on the file put aside.
+struct RepairCase {
+    const char* name;
+    bool anotherProgramHolds;
+    const char* tableOf;  // the file the damaged table is opened on
+    std::optional<platform::ErrorKind> refused;
+};
+
+const RepairCase kRepairCases[] = {
+    {"repaired", false, "MSEN.DBF", std::nullopt},
+    {"another program holds the file", true, "MSEN.DBF", platform::ErrorKind::InUse},
+    {"a file other than the open one", false, "MJUN.DBF", platform::ErrorKind::Invalid},
+};
+
+TEST(CategorySession, ARepairOfTheOpenFileKeepsItHeld)
+{
+    for (const RepairCase& row : kRepairCases) {
+        SCOPED_TRACE(row.name);
+        EnroldaFolders folders;
+        QByteArray damaged = enrolda_test::categoryBytes(
+            {{{"NOM", "MARTIN Paul"}}, {{"NOM", "DURAND Luc"}}, {{"NOM", "PETIT Jean"}}});
+        damaged.chop(1 + 60);
+        const QDir competition(folders.competition());
+        test_files::write(competition.filePath("MSEN.DBF"), damaged);
+        test_files::write(competition.filePath("MJUN.DBF"), damaged);
+        CategorySession session;
+        session.setSexe("M");
+        ASSERT_TRUE(session.OuvreFichierDBF(folders.competition(), 0, "Espoir", kToday).ok());
+        const QString chemin = session.gCheminFichier();
+        auto table = platform::DbfTable::open(competition.filePath(row.tableOf), platform::DbfTable::OpenMode::ReadWrite);
+        ASSERT_TRUE(table.ok() && table.value().damagedTail());
+        std::optional<platform::FileUseLock> other;
+        if (row.anotherProgramHolds)
+            other.emplace(platform::FileUseLock::acquire(chemin).value());
+
+        const auto kept = session.repairDamagedTail(table.value());
+        other.reset();
+        if (row.refused) {
+            ASSERT_FALSE(kept.ok());
+            EXPECT_EQ(kept.error().kind, *row.refused) << kept.error().message.toStdString();
+            EXPECT_TRUE(test_files::sameBytes(damaged, test_files::read(chemin)));
+            EXPECT_FALSE(QFile::exists(competition.filePath("MSEN-damaged.DBF")));
+        } else {
+            ASSERT_TRUE(kept.ok()) << kept.error().message.toStdString();
+            EXPECT_EQ(kept.value(), competition.filePath("MSEN-damaged.DBF"));
+            EXPECT_TRUE(test_files::sameBytes(damaged, test_files::read(kept.value())));
+            EXPECT_TRUE(platform::checkNotInUse(kept.value()).ok());
+            auto repaired = platform::DbfTable::open(chemin, platform::DbfTable::OpenMode::ReadWrite);
+            ASSERT_TRUE(repaired.ok());
+            EXPECT_FALSE(repaired.value().damagedTail());
+            EXPECT_EQ(repaired.value().recordCount().valueOr(-1), 2);
+        }
+        // Whatever came of it, the file now at the path is held.
+        const platform::Status held = platform::checkNotInUse(chemin);
+        ASSERT_FALSE(held.ok());
+        EXPECT_EQ(held.error().kind, platform::ErrorKind::InUse);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "enrolda/windows/separation_level_dialog.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
+#include "platform/file_lock.h"
 #include "enrolda/windows/saisieparam.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
@@ -558,6 +559,8 @@ TEST_F(SaisieDamagedTest, RepairedOnRequestWithTheOriginalKeptBeside)
     EXPECT_TRUE(question().contains("Le réparer maintenant ? Les 2 combattant(e)s lus")) << question().toStdString();
     EXPECT_TRUE(dialogs_.messages().at(1).text.contains(QDir::toNativeSeparators(competitionFile("MSEN-damaged.DBF"))));
     EXPECT_TRUE(test_files::sameBytes(damaged_, test_files::read(competitionFile("MSEN-damaged.DBF"))));
+    // The repaired file is held against other programs as the damaged one was.
+    EXPECT_FALSE(platform::checkNotInUse(competitionFile("MSEN.DBF")).ok());
     const QList<QStringList> rows = storedRows("MSEN.DBF");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].at(common::Fichier_Categorie::NOM), "DURAND Luc");
