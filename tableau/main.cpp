@@ -3,6 +3,7 @@
 #include "tableau/logic/start_up.h"
 #include "tableau/logic/tableau_state.h"
 #include "tableau/windows/feuille.h"
+#include "tableau/windows/repechage_windows.h"
 
 #include <QApplication>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv)
 
     tableau::Feuille feuille(state);
     // The parts built in their own modules install themselves here.
+    // The repechage windows work on the bracket's open draw file (none until
+    // the bracket can open one) and open the fight windows of their modules.
+    feuille.services().repechage = std::make_unique<tableau::RepechageWindows>(
+        state, &feuille, []() -> common::DrawFile* { return nullptr; }, tableau::RepechageFightWindows{});
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

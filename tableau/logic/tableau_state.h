@@ -24,6 +24,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace tableau {
 
 // Language and UI texts (start-up, parameters window, text lookup).
@@ -166,6 +168,24 @@ struct ScoreboardState {
     int gDureeOsaekomi2 = 0;
 };
 
+// The repechage windows: the ladder of a bracket up to 64, the two-sheet
+// repechage over 64 and the systematic view.
+struct RepechageState {
+    int gBaseRep = 0;     // half of the ladder shown: 0 (half 1) or 32 (half 2)
+    int gRecSource = 0;   // record of the box clicked or pointed at
+    int gRecCible = 0;    // fight record that receives the winner of its next fight
+    int gLabelCible = 0;  // box showing gRecCible
+    bool gCopieAutorisee = false;  // false after a result dialog was cancelled
+    int gFeuilleRep2 = 1;          // sheet shown over 64: 1 or 2
+    // Identity last copied into a repechage record, and the links of the
+    // last competitor copied into its fight record.
+    QString gCopieNom;
+    QString gCopieClub;
+    QString gCopieCode;
+    QString gCopieLigue;
+    std::array<int, 5> gCopieLiens{};
+};
+
 struct TableauState {
     platform::SettingsLocation location;
     LanguageState langue;
@@ -175,6 +195,7 @@ struct TableauState {
     BracketView bracket;
     FightEntry fight;
     ScoreboardState scoreboard;
+    RepechageState repechage;
     // The parameters window's boxes; they outlive the window, whose box 1 the
     // pool sheet reads while it is closed.
     ParametersModel parametres;

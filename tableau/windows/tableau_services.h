@@ -9,6 +9,8 @@
 // run on the UI thread; they reach the module state and the main window's
 // controls through the references they were built with.
 
+#include <QString>
+
 #include <memory>
 
 namespace tableau {
@@ -51,6 +53,9 @@ class RepechageService {
 public:
     virtual ~RepechageService() = default;
     virtual void rep_Click() = 0;
+    // The systematic variant's result entry copied the loser of a first-round
+    // fight into record r: the systematic view names that record's label.
+    virtual void systematicLoserCopied(int record, const QString& name) = 0;
 };
 
 // The menus "Imprimer" and "Imprimante": the printed sheets of the open class.

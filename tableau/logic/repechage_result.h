@@ -1,0 +1,76 @@
+#pragma once
+// A repechage fight entered without the fight clock: the clicked competitor
+// goes provisionally into the fight record (Copie_Combattant), the result
+// dialog shows the competitor and the fight record's earlier result
+// (Affiche_Resultat_Tableau), and the dialog either writes the fight
+// (Validation) or puts the fight record back (Annuler).
+//
+// Annuler writes back the fight record as it was before the provisional
+// copy, so a fight already decided keeps its result and an undecided one is
+// blank again. Every write is one record read again and written under its
+// lock, only when its bytes change, and only with the right to write results.
+
+#include "common/draw_file.h"
+#include "common/enreg_tirage.h"
+#include "platform/result.h"
+#include "tableau/logic/tableau_state.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tableau {
+
+// The boxes of the result dialog.
+struct RepechageResultTexts {
+    QString nom;     // Etiquette1
+    QString club;    // Text1
+    QString ligue;   // Text3
+    QString code;    // Text4
+    QString score1;  // Texte1
+    QString score2;  // Texte2
+    QString texte;   // Texte3
+};
+
+// Affiche_Resultat_Tableau: the competitor of recSource with the scores and
+// technique stored in recCible (its result before the provisional copy).
+platform::Result<RepechageResultTexts> Affiche_Resultat_Tableau(common::DrawFile& file, int recSource, int recCible);
+
+// Copie_Combattant: fills the copy buffers from gRecSource and, when
+// gCopieAutorisee is set and the competitor is named, writes the
+// competitor's record into gRecCible with its links into the main bracket
+// (below 129) dropped, under gModifAutorisee. Returns the fight record as it
+// was before, for Annuler.
+platform::Result<common::Enreg_Tirage> Copie_Combattant(common::DrawFile& file, TableauState& state);
+
+// The fifth character of a score string that the dialog accepts: none (a
+// shorter text), 1 to 4, B, A, blank, H, W, M, F; upper case only.
+bool acceptedDecisionCode(const QString& score);
+
+// The link that records the fight into target from source: 1 to 4 by the
+// distance 1, 2, 4, 8; 5 for the third-place fights 160 and 192; none else.
+std::optional<int> fightLink(int target, int source);
+
+// The record linked by Validation: the opponent 2 target - source, or for
+// the third-place fights the source's fixed partner (144 for 159, 176 for
+// 190, 159 for 144, 190 otherwise).
+int linkedOpponent(int target, int source);
+
+enum class ValidationOutcome {
+    Written,         // the fight record holds the result (or the right is missing: nothing to write)
+    FirstRefused,    // Texte1's fifth character is not accepted; nothing written
+    SecondRefused,   // Texte2's
+};
+
+// Validation: the clicked competitor (gRecSource) with the dialog's texts into
+// gRecCible, its grade and links kept and the link of this fight set; sets
+// gCopieAutorisee and gRecAdversaire. Writes under gModifAutorisee when the
+// name is not blank.
+platform::Result<ValidationOutcome> Validation(common::DrawFile& file, const RepechageResultTexts& texts,
+                                               TableauState& state);
+
+// Annuler: puts the fight record back as `before` (under gModifAutorisee)
+// and clears gCopieAutorisee. Returns the fight record's name afterwards.
+platform::Result<QString> Annuler(common::DrawFile& file, const common::Enreg_Tirage& before, TableauState& state);
+
+}  // namespace tableau

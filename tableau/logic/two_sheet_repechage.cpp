@@ -1,0 +1,142 @@
+#include "tableau/logic/two_sheet_repechage.h"
+
+#include "common/zone_repechage.h"
+#include "tableau/logic/draw_edits.h"
+
+namespace tableau {
+
+namespace {
+
+namespace deux = common::Zone_Repechage::DeuxFeuilles;
+using common::Enreg_Tirage;
+
+constexpr std::array<int, kRep2Boxes> kBoxRows = {129, 131, 133, 135, 137, 139, 141, 143, 145, 147, 130,
+                                                  132, 134, 136, 140, 142, 144, 146, 138, 149, 148};
+constexpr int kFirstFightBox = 10;
+constexpr int kFinalLoserBox = 19;
+constexpr int kBronzeWinnerBox = 20;
+
+int boxOfRow(int row)
+{
+    for (int i = 0; i < kRep2Boxes; ++i) {
+        if (kBoxRows[i] == row)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int rep2BoxRow(int box)
+{
+    return kBoxRows[box];
+}
+
+platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& state)
+{
+    const int sheet = state.repechage.gFeuilleRep2 == 2 ? 2 : 1;
+    const int b = deux::kSheetOffset[sheet - 1];
+    DrawEdits pass(file);
+    for (const common::Zone_Repechage::Searched& semi : deux::kSemiFinalists[sheet - 1]) {
+        auto record = pass.read(semi.record);
+        if (!record.ok())
+            return record.error();
+        for (int k = 1; k <= deux::kRounds; ++k) {
+            const int link = record.value().Liens[k - 1];
+            if (link == 0)
+                continue;
+            auto beaten = pass.read(link);
+            if (!beaten.ok())
+                return beaten.error();
+            const Enreg_Tirage identity = beaten.value();
+            const platform::Status edited =
+                pass.edit(semi.entryOffset + deux::kEntryRows[k - 1], [identity](Enreg_Tirage& entry) {
+                    entry.Nom = identity.Nom;
+                    entry.Club = identity.Club;
+                    entry.Ligue = identity.Ligue;
+                    entry.Code = identity.Code;
+                });
+            if (!edited.ok())
+                return edited.error();
+        }
+    }
+    auto otherWinner = pass.read(deux::kSheetWinner[2 - sheet]);
+    if (!otherWinner.ok())
+        return otherWinner.error();
+    if (const int link = otherWinner.value().Liens[deux::kFinalLoserLink - 1]; link != 0) {
+        auto loser = pass.read(link);
+        if (!loser.ok())
+            return loser.error();
+        const Enreg_Tirage identity = loser.value();
+        const platform::Status edited = pass.edit(b + deux::kOtherFinalLoser, [identity](Enreg_Tirage& entry) {
+            entry.Nom = identity.Nom;
+            entry.Ligue = identity.Ligue;
+            entry.Code = identity.Code;
+            entry.Club = identity.Club;
+        });
+        if (!edited.ok())
+            return edited.error();
+    }
+    Rep2Fill fill;
+    for (int i = 0; i < kRep2Boxes; ++i) {
+        auto shown = pass.read(b + kBoxRows[i]);
+        if (!shown.ok())
+            return shown.error();
+        fill.boxes[i] = shown.value().Nom;
+    }
+    auto written = pass.commit(state.run.gModifAutorisee);
+    if (!written.ok())
+        return written.error();
+    fill.written = written.value();
+    return fill;
+}
+
+std::optional<Rep2Fight> rep2Fight(int box)
+{
+    if (box < 0 || box >= kRep2Boxes || box == kBronzeWinnerBox)
+        return std::nullopt;
+    const int row = kBoxRows[box];
+    for (const common::Zone_Repechage::Fight& fight : deux::kFights) {
+        if (row == fight.first || row == fight.second) {
+            const int opponent = row == fight.first ? fight.second : fight.first;
+            return Rep2Fight{row, opponent, fight.winner, boxOfRow(fight.winner)};
+        }
+    }
+    return std::nullopt;
+}
+
+platform::Result<QString> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
+                                          const ResultDialogValues& values, bool modifAutorisee)
+{
+    auto current = file.read(target);
+    if (!current.ok())
+        return current.error();
+    if (button == ResultDialogButton::Annuler)
+        return current.value().record.Nom;
+    Enreg_Tirage record = current.value().record;
+    const bool keep = button == ResultDialogButton::Validation;
+    record.Nom = keep ? values.nom : QString();
+    record.Club = keep ? values.club : QString();
+    record.Ligue = keep ? values.ligue : QString();
+    record.Code = keep ? values.code : QString();
+    record.Grade = keep ? values.grade : QString();
+    record.Score1 = keep ? values.score1 : QString();
+    record.Score2 = keep ? values.score2 : QString();
+    record.Texte = keep ? values.texte.toLower() : QString();
+    record = Enreg_Tirage::decode(record.encode());
+    if (modifAutorisee) {
+        auto wrote = file.update(target, [&](const common::DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
+            Enreg_Tirage now = got.record;
+            Enreg_Tirage result = record;
+            result.Liens = now.Liens;  // the target keeps its own links
+            if (result.encode() == now.encode())
+                return std::nullopt;
+            return result;
+        });
+        if (!wrote.ok())
+            return wrote.error();
+    }
+    return record.Nom;
+}
+
+}  // namespace tableau

@@ -1,0 +1,30 @@
+#pragma once
+// The windows a repechage fight opens besides its own result dialogs, each
+// built by its own module and installed by main.cpp: the scoreboard on the
+// fight variables (gRec1, gRec2, gRecCombat, gNom1/2, gCode1/2 with
+// gCombatRepechage set), the team encounter sheet on gEquipe1/gEquipe2 and
+// the same records, the technique-entry window on gRec1 and gRec2, and the
+// bracket's result dialog as the two-sheet repechage uses it (it writes
+// nothing itself and tells which button closed it). Each is shown modally
+// and returns when it closes. An entry left empty: the window says that this
+// part is not built yet and the fight is not opened.
+
+#include "tableau/logic/two_sheet_repechage.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace tableau {
+
+struct RepechageFightWindows {
+    std::function<void()> scoreboard;
+    std::function<void()> teamEncounter;
+    std::function<void()> techniqueWindow;
+    // tabl_result with gResultatHorsFeuille = 1, opened on `shown`; the button
+    // that closed it and its boxes then, or nothing when it could not open.
+    std::function<std::optional<std::pair<ResultDialogButton, ResultDialogValues>>(const ResultDialogValues& shown)>
+        bracketResultDialog;
+};
+
+}  // namespace tableau

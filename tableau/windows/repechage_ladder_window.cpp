@@ -1,0 +1,369 @@
+#include "tableau/windows/repechage_ladder_window.h"
+
+#include "common/zone_repechage.h"
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/position_rep.h"
+#include "tableau/logic/repechage_ladder.h"
+#include "tableau/logic/repechage_result.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/tablresr.h"
+#include "tableau/windows/vb_colour.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tableau {
+
+namespace {
+
+namespace zone = common::Zone_Repechage;
+
+constexpr int kTexteVersMoitie2 = 201;
+constexpr int kTexteVersMoitie1 = 202;
+constexpr int kTexteTableau = 203;
+constexpr int kTexteAucuneTable = 204;
+constexpr int kTexteErreurFichier = 205;
+constexpr int kTexteNonConstruit = 950;  // the main window's "not built yet"
+
+constexpr int kRefreshMs = 2800;
+constexpr int kScrollStop = 30000;
+constexpr int kScrollStep = 1000;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFrameTop = 300 / kTwipsPerPixel;
+constexpr int kThirdPlaceBox = 15;
+constexpr int kNameShownAfterClick = 10;
+
+// Place of box i: top in box heights plus a few pixels, left in box widths.
+struct Place {
+    int topH;
+    int topPixels;
+    int leftW;
+};
+constexpr Place kPlaces[RepechageLadderWindow::kBoxes] = {
+    {0, 2, 0}, {1, 1, 1}, {2, 1, 0}, {2, 1, 2}, {3, 1, 1}, {3, 1, 3}, {4, 1, 2}, {5, 1, 4}, {5, 1, 0},
+    {6, 0, 1}, {7, 0, 0}, {7, 0, 2}, {8, 0, 1}, {8, 0, 3}, {9, 0, 2}, {8, 0, 5}, {10, 0, 4},
+};
+
+// Boxes of the first competitor of each fight take the bracket's upper colour.
+constexpr bool kFirstOfFight[RepechageLadderWindow::kBoxes] = {true,  true,  false, true,  false, true,
+                                                              false, true,  true,  true,  false, true,
+                                                              false, false, false, false, false};
+constexpr unsigned kLightYellow = 0xE0FFFF;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kOlive = 0x008080;
+
+// Boxes that only the double tables use.
+bool doubleOnly(int i)
+{
+    return (i >= 8 && i <= 12) || (i >= 14 && i <= 16);
+}
+
+void colour(QWidget* widget, const QColor& back)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+RepechageLadderWindow::RepechageLadderWindow(TableauState& state, common::DrawFile& file,
+                                             const RepechageFightWindows& fights, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state), file_(file),
+      fights_(fights)
+{
+    setObjectName(QStringLiteral("Form2"));
+    frame2_ = new QFrame(this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    colour(frame2_, Qt::black);
+    frame1_ = new QFrame(frame2_);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    colour(frame1_, Qt::black);
+    for (int i = 0; i < kBoxes; ++i) {
+        auto* box = new QLabel(frame1_);
+        box->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        box->setMargin(2);
+        box->installEventFilter(this);
+        label1_[std::size_t(i)] = box;
+    }
+    hscroll1_ = new QScrollBar(Qt::Horizontal, frame2_);
+    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_->setRange(0, 32767);
+    hscroll1_->setSingleStep(kScrollStep);
+    hscroll1_->setPageStep(kScrollStep);
+    command1_ = new QPushButton(QStringLiteral("Repéchage -> 2"), frame2_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(QStringLiteral("Repéchage -> 1"), frame2_);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command4_ = new QPushButton(QStringLiteral("Tableau"), frame2_);
+    command4_->setObjectName(QStringLiteral("Command4"));
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+
+    connect(command1_, &QPushButton::clicked, this, &RepechageLadderWindow::Command1_Click);
+    connect(command2_, &QPushButton::clicked, this, &RepechageLadderWindow::Command2_Click);
+    connect(command4_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(timer1_, &QTimer::timeout, this, &RepechageLadderWindow::Timer1_Timer);
+    connect(hscroll1_, &QScrollBar::valueChanged, this, &RepechageLadderWindow::HScroll1_Change);
+    Form_Load(mainWindow);
+}
+
+void RepechageLadderWindow::Form_Load(QWidget* mainWindow)
+{
+    const bool simpleTables = zone::tablesInForce(state_.settings.gDoubleRep, state_.settings.gSimpleRep)
+                              == zone::Tables::Simple;
+    for (int i = 0; i < kBoxes; ++i)
+        label1_[std::size_t(i)]->setVisible(!(simpleTables && doubleOnly(i)));
+    command1_->show();
+    command2_->hide();
+
+    state_.langue.gForme = QString::fromLatin1(kForme);
+    TableauTexts texts(state_);
+    command1_->setText(texts.text(kForme, kTexteVersMoitie2, command1_->text()));
+    command2_->setText(texts.text(kForme, kTexteVersMoitie1, command2_->text()));
+    command4_->setText(texts.text(kForme, kTexteTableau, command4_->text()));
+    setWindowTitle(command2_->text());
+
+    // The main window's size, divided in 13 rows and 6 columns of boxes.
+    const QSize size = mainWindow ? mainWindow->size() : QSize(960, 720);
+    const int H = size.height() / 13;
+    const int W = size.width() / 6;
+    resize(size);
+    frame2_->setGeometry(0, 0, size.width() * 3 / 2, size.height());
+    frame1_->setGeometry(0, kFrameTop, 32000 / kTwipsPerPixel, size.height() * 3 / 2);
+    hscroll1_->setGeometry(0, 0, size.width(), hscroll1_->sizeHint().height());
+    const int buttonsTop = H * 23 / 2;
+    int left = W / 4;
+    for (QPushButton* button : {command1_, command2_, command4_}) {
+        button->adjustSize();
+        button->move(left, buttonsTop);
+        if (button != command1_)
+            left += button->width() + W / 4;
+    }
+    // The largest font of the names that leaves 20 characters whole in a box.
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    for (int points = std::max(6, H / 3); points >= 6; --points) {
+        font.setPointSize(points);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(QString(20, QLatin1Char('M'))) * 4 / 5 <= W - 6 && metrics.height() <= H - 4)
+            break;
+    }
+    for (int i = 0; i < kBoxes; ++i) {
+        QLabel* box = label1_[std::size_t(i)];
+        QFont boxFont = font;
+        boxFont.setFamily(i <= 7 ? QStringLiteral("Arial") : QStringLiteral("Tahoma"));
+        box->setFont(boxFont);
+        box->setGeometry(kPlaces[i].leftW * W, kPlaces[i].topH * H + kPlaces[i].topPixels, W, H);
+        const unsigned back = kFirstOfFight[i] ? state_.settings.gCouleurFond1
+                              : i == 13        ? kWhite
+                              : i == kThirdPlaceBox ? kOlive
+                                                    : kLightYellow;
+        colour(box, fromVbColour(back));
+    }
+    if (mainWindow)
+        move(mainWindow->geometry().center() - rect().center());
+
+    state_.repechage.gBaseRep = 0;
+    setWindowTitle(command2_->text());
+    if (zone::tablesInForce(state_.settings.gDoubleRep, state_.settings.gSimpleRep) == zone::Tables::None)
+        tell(texts.text(kForme, kTexteAucuneTable,
+                        QStringLiteral("Ni simple ni double repêchage dans les paramètres : le tableau de repêchage "
+                                       "reste vide.")));
+    fill(1);
+}
+
+void RepechageLadderWindow::Efface_Labels()
+{
+    for (QLabel* box : label1_)
+        box->clear();
+}
+
+void RepechageLadderWindow::tell(const QString& text)
+{
+    platform::Dialogs::message(this, text, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+bool RepechageLadderWindow::fill(int rep)
+{
+    Efface_Labels();
+    timer1_->start(kRefreshMs);
+    auto filled = AFREP(file_, rep, state_);
+    if (!filled.ok()) {
+        if (!failureTold_) {
+            failureTold_ = true;
+            TableauTexts texts(state_);
+            tell(texts.text(kForme, kTexteErreurFichier, QStringLiteral("Repêchage non mis à jour : "))
+                 + filled.error().message);
+        }
+        return false;
+    }
+    failureTold_ = false;
+    for (int i = 0; i < kBoxes; ++i)
+        label1_[std::size_t(i)]->setText(filled.value().boxes[std::size_t(i)]);
+    return true;
+}
+
+void RepechageLadderWindow::showHalf(int rep)
+{
+    command1_->setVisible(rep == 1);
+    command2_->setVisible(rep == 2);
+    setWindowTitle(rep == 1 ? command2_->text() : command1_->text());
+    state_.repechage.gBaseRep = zone::halfBase(rep);
+    Efface_Labels();
+    fill(rep);
+    hscroll1_->setFocus();
+}
+
+void RepechageLadderWindow::Command1_Click()
+{
+    showHalf(2);
+}
+
+void RepechageLadderWindow::Command2_Click()
+{
+    showHalf(1);
+}
+
+void RepechageLadderWindow::Timer1_Timer()
+{
+    if (state_.bracket.gRafraichirRep)
+        fill(state_.repechage.gBaseRep == 0 ? 1 : 2);
+}
+
+void RepechageLadderWindow::HScroll1_Change(int value)
+{
+    if (value < kScrollStop)
+        frame1_->move(-2 * value / kTwipsPerPixel, kFrameTop);
+}
+
+void RepechageLadderWindow::Label1_MouseMove(int i)
+{
+    const int record = Info_Label_Rep_Record(i, state_);
+    auto got = file_.read(record);
+    if (got.ok())
+        label1_[std::size_t(i)]->setToolTip(infoLabelRepText(got.value().record));
+}
+
+bool RepechageLadderWindow::openFight()
+{
+    TableauTexts texts(state_);
+    const auto missing = [&] {
+        tell(texts.text(TableauTexts::kFormeFeuille, kTexteNonConstruit,
+                        QStringLiteral("Cette partie de Tableau n'est pas encore construite.")));
+        return false;
+    };
+    if (!state_.settings.gChrono) {
+        if (state_.settings.gStatTechnique) {
+            if (!fights_.techniqueWindow)
+                return missing();
+            fights_.techniqueWindow();
+            return false;  // no box is updated after the technique window
+        }
+        return true;  // the result dialog, opened by the caller
+    }
+    if (state_.settings.gModeEquipe) {
+        if (!fights_.teamEncounter)
+            return missing();
+        state_.fight.gEquipe1 = state_.fight.gNom1.left(15).trimmed();
+        state_.fight.gEquipe2 = state_.fight.gNom2.left(15).trimmed();
+        fights_.teamEncounter();
+    } else {
+        if (!fights_.scoreboard)
+            return missing();
+        fights_.scoreboard();
+    }
+    return true;
+}
+
+void RepechageLadderWindow::Label1_Click(int i)
+{
+    if (i == kThirdPlaceBox || !Position_Rep(i, state_))
+        return;
+    RepechageState& rep = state_.repechage;
+    FightEntry& fight = state_.fight;
+    const auto finish = [&] {
+        rep.gCopieAutorisee = true;
+        fight.gCombatRepechage = false;
+    };
+    if (!state_.run.gModifAutorisee) {
+        finish();
+        return;
+    }
+    const bool dialog = !state_.settings.gChrono && !state_.settings.gStatTechnique;
+    tablresr result(state_, file_, this);
+    if (dialog) {
+        auto texts = Affiche_Resultat_Tableau(file_, rep.gRecSource, rep.gRecCible);
+        if (!texts.ok()) {
+            tell(texts.error().message);
+            finish();
+            return;
+        }
+        rep.gCopieAutorisee = true;
+        auto before = Copie_Combattant(file_, state_);
+        if (!before.ok()) {
+            tell(before.error().message);
+            finish();
+            return;
+        }
+        result.fill(texts.value(), before.value());
+    }
+    const FightPair pair = fightPair(rep.gRecSource, rep.gRecCible);
+    fight.gRec1 = pair.first;
+    fight.gRec2 = pair.second;
+    fight.gRecCombat = rep.gRecCible;
+    fight.gCombatRepechage = true;
+    auto first = file_.read(fight.gRec1);
+    auto second = file_.read(fight.gRec2);
+    if (!first.ok() || !second.ok()) {
+        tell((first.ok() ? second.error() : first.error()).message);
+        finish();
+        return;
+    }
+    fight.gNom1 = first.value().record.Nom.leftJustified(20, QLatin1Char(' '));
+    fight.gCode1 = first.value().record.Code.leftJustified(3, QLatin1Char(' '));
+    fight.gNom2 = second.value().record.Nom.leftJustified(20, QLatin1Char(' '));
+    fight.gCode2 = second.value().record.Code.leftJustified(3, QLatin1Char(' '));
+
+    const bool showBox = openFight();
+    if (dialog) {
+        state_.bracket.gRafraichirRep = false;
+        platform::Dialogs::exec(result);
+        state_.bracket.gRafraichirRep = state_.settings.gRafraichir;
+    }
+    if (showBox) {
+        // The fight record after the fight: the winner, or after Annuler
+        // the record as it was before the click.
+        auto now = file_.read(fight.gRecCombat);
+        if (now.ok())
+            label1_[std::size_t(rep.gLabelCible)]->setText(now.value().record.Nom.left(kNameShownAfterClick));
+    } else {
+        fight.gCombatRepechage = false;
+    }
+    finish();
+}
+
+bool RepechageLadderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < kBoxes; ++i) {
+        if (watched != label1_[std::size_t(i)])
+            continue;
+        if (event->type() == QEvent::MouseButtonPress) {
+            Label1_Click(i);
+            return true;
+        }
+        if (event->type() == QEvent::Enter)
+            Label1_MouseMove(i);
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tableau

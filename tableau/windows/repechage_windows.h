@@ -1,0 +1,48 @@
+#pragma once
+// The menu "&Rep." of the main window: the repechage window of the open
+// bracket. Over 64 competitors the two-sheet repechage (also in the
+// systematic variant, whose copies stop at 64), otherwise the systematic view
+// in the systematic variant and the ladder window in the others.
+//
+// The open draw file comes from the bracket's own code (drawFile returns
+// nullptr while no bracket is open); the fight windows from their modules.
+// Owned by the main window; one UI thread.
+
+#include "common/draw_file.h"
+#include "tableau/windows/repechage_fight_windows.h"
+#include "tableau/windows/tableau_services.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace tableau {
+
+class SystematicRepechageWindow;
+struct TableauState;
+
+class RepechageWindows : public RepechageService {
+public:
+    RepechageWindows(TableauState& state, QWidget* mainWindow, std::function<common::DrawFile*()> drawFile,
+                     RepechageFightWindows fights);
+    ~RepechageWindows() override;
+
+    void rep_Click() override;
+    void systematicLoserCopied(int record, const QString& name) override;
+
+    // The systematic view while it is loaded, else nullptr.
+    SystematicRepechageWindow* systematicView() const { return systematic_.get(); }
+
+private:
+    // The systematic view, loaded (and its twelve records read) at first use.
+    SystematicRepechageWindow* loadSystematic(common::DrawFile& file);
+
+    TableauState& state_;
+    QWidget* mainWindow_;
+    std::function<common::DrawFile*()> drawFile_;
+    RepechageFightWindows fights_;
+    std::unique_ptr<SystematicRepechageWindow> systematic_;
+};
+
+}  // namespace tableau

@@ -1,0 +1,156 @@
+#include "tableau/windows/tablresr.h"
+
+#include "common/enreg_tirage.h"
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/logic/tableau_texts.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tableau {
+
+namespace {
+
+constexpr int kTexteValidation = 700;
+constexpr int kTexteAnnuler = 701;
+constexpr int kTexteErreurScore1 = 702;
+constexpr int kTexteErreurScore2 = 703;
+constexpr int kTexteErreurFichier = 704;
+
+QLineEdit* box(QWidget* parent, const char* name, int width)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(width);
+    const QFontMetrics metrics(edit->font());
+    edit->setMinimumWidth(metrics.horizontalAdvance(QString(width + 1, QLatin1Char('W'))) * 3 / 4 + 12);
+    return edit;
+}
+
+}  // namespace
+
+tablresr::tablresr(TableauState& state, common::DrawFile& file, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), file_(file)
+{
+    using namespace common::tirage_format;
+    setObjectName(QStringLiteral("tablresr"));
+    setWindowTitle(QStringLiteral("Résultats"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
+    setPalette(palette);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    text1_ = box(this, "Text1", kClub.width);
+    text3_ = box(this, "Text3", kLigue.width);
+    text4_ = box(this, "Text4", kCode.width);
+    etiquette1_ = new QLabel(this);
+    etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    etiquette1_->setFrameShape(QFrame::Box);
+    etiquette1_->setMinimumWidth(text1_->minimumWidth());
+    texte1_ = box(this, "Texte1", kScore1.width);
+    texte2_ = box(this, "Texte2", kScore2.width);
+    texte3_ = box(this, "Texte3", kTexte.width);
+    commande1_ = new QPushButton(QStringLiteral("Validation"), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    command1_ = new QPushButton(QStringLiteral("Annuler"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    commande1_->setAutoDefault(false);
+    command1_->setAutoDefault(false);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(text1_, 0, 0);
+    layout->addWidget(text3_, 0, 1, 1, 2);
+    layout->addWidget(text4_, 0, 3);
+    layout->addWidget(etiquette1_, 1, 0);
+    layout->addWidget(texte1_, 1, 1);
+    layout->addWidget(texte2_, 1, 2);
+    layout->addWidget(texte3_, 1, 3);
+    layout->addWidget(commande1_, 2, 0, Qt::AlignCenter);
+    layout->addWidget(command1_, 2, 3, Qt::AlignCenter);
+
+    connect(commande1_, &QPushButton::clicked, this, &tablresr::Commande1_Click);
+    connect(command1_, &QPushButton::clicked, this, &tablresr::Command1_Click);
+    // Enter in the first score validates; in the others it does nothing.
+    connect(texte1_, &QLineEdit::returnPressed, this, &tablresr::Commande1_Click);
+}
+
+void tablresr::fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before)
+{
+    state_.repechage.gCopieAutorisee = true;
+    before_ = before;
+    etiquette1_->setText(texts.nom);
+    text1_->setText(texts.club);
+    text3_->setText(texts.ligue);
+    text4_->setText(texts.code);
+    texte1_->setText(texts.score1.leftJustified(common::tirage_format::kScore1.width, QLatin1Char(' ')));
+    texte2_->setText(texts.score2.leftJustified(common::tirage_format::kScore2.width, QLatin1Char(' ')));
+    texte3_->setText(texts.texte);
+}
+
+void tablresr::showEvent(QShowEvent* event)
+{
+    state_.langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
+    state_.langue.gForme = QString::fromLatin1(kForme);
+    TableauTexts texts(state_);
+    command1_->setText(texts.text(kForme, kTexteAnnuler, command1_->text()));
+    commande1_->setText(texts.text(kForme, kTexteValidation, commande1_->text()));
+    QDialog::showEvent(event);
+}
+
+void tablresr::closeEvent(QCloseEvent* event)
+{
+    if (!closing_)
+        event->ignore();
+}
+
+void tablresr::fail(const platform::Error& error)
+{
+    TableauTexts texts(state_);
+    platform::Dialogs::message(this, texts.text(kForme, kTexteErreurFichier, QStringLiteral("Résultat non enregistré : "))
+                                         + error.message,
+                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, windowTitle());
+}
+
+void tablresr::Commande1_Click()
+{
+    const RepechageResultTexts typed{etiquette1_->text(), text1_->text(),  text3_->text(), text4_->text(),
+                                     texte1_->text(),     texte2_->text(), texte3_->text()};
+    auto outcome = Validation(file_, typed, state_);
+    if (!outcome.ok()) {
+        fail(outcome.error());
+        return;
+    }
+    if (outcome.value() != ValidationOutcome::Written) {
+        TableauTexts texts(state_);
+        const bool first = outcome.value() == ValidationOutcome::FirstRefused;
+        const QString message =
+            first ? texts.text(kForme, kTexteErreurScore1,
+                               QStringLiteral("Erreur de Pénalité du premier score (1,2,3,4,B,A,H,W,M,F) ..."))
+                  : texts.text(kForme, kTexteErreurScore2,
+                               QStringLiteral("Erreur de Pénalité du second score (1,2,3,4,B,A,H,W,M,F) ..."));
+        platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
+                                   windowTitle());
+        (first ? texte1_ : texte2_)->setFocus();
+        return;
+    }
+    closing_ = true;
+    done(QDialog::Accepted);
+}
+
+void tablresr::Command1_Click()
+{
+    auto restored = Annuler(file_, before_, state_);
+    if (!restored.ok())
+        fail(restored.error());
+    closing_ = true;
+    done(QDialog::Rejected);
+}
+
+}  // namespace tableau

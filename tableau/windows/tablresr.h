@@ -1,0 +1,78 @@
+#pragma once
+// tablresr ("Résultats"): the small modal dialog in which the operator
+// confirms or cancels one fight of the repechage ladder entered without the
+// fight clock. The ladder window has copied the clicked competitor into the
+// fight record; Validation writes the fight (the clicked competitor as
+// winner, both scores, the technique and the link to the beaten opponent),
+// Annuler puts the fight record back as it was before the copy. It closes
+// only through its two buttons; a refused decision code keeps it open with
+// a message that lists the codes accepted.
+//
+// Holds the state and the draw file by reference. One UI thread.
+
+#include "common/draw_file.h"
+#include "common/enreg_tirage.h"
+#include "tableau/logic/repechage_result.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tableau {
+
+struct TableauState;
+
+class tablresr : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr char kForme[] = "TABLRES";
+
+    tablresr(TableauState& state, common::DrawFile& file, QWidget* parent = nullptr);
+
+    // The boxes as Affiche_Resultat_Tableau fills them, and the fight record
+    // as it was before the provisional copy (written back by Annuler). Runs
+    // the dialog's load step (gCopieAutorisee := true).
+    void fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before);
+
+    QLineEdit* Text1() const { return text1_; }
+    QLineEdit* Text3() const { return text3_; }
+    QLineEdit* Text4() const { return text4_; }
+    QLabel* Etiquette1() const { return etiquette1_; }
+    QLineEdit* Texte1() const { return texte1_; }
+    QLineEdit* Texte2() const { return texte2_; }
+    QLineEdit* Texte3() const { return texte3_; }
+    QPushButton* Commande1() const { return commande1_; }
+    QPushButton* Command1() const { return command1_; }
+
+    void Commande1_Click();
+    void Command1_Click();
+
+public Q_SLOTS:
+    // Escape and the close box do nothing: the dialog closes through its buttons.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fail(const platform::Error& error);
+
+    TableauState& state_;
+    common::DrawFile& file_;
+    common::Enreg_Tirage before_;
+    bool closing_ = false;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QLabel* etiquette1_ = nullptr;
+    QLineEdit* texte1_ = nullptr;
+    QLineEdit* texte2_ = nullptr;
+    QLineEdit* texte3_ = nullptr;
+    QPushButton* commande1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace tableau
