@@ -121,4 +121,19 @@ inline HandDraw drawOf(int count, int b = 0, int firstNumber = 1)
     return d;
 }
 
+// 100 competitors: 1 to 64 in the slots of sheet 1, 65 to 100 in slots 1 to
+// 36 of sheet 2, both sheets played to their winner (upper wins).
+inline HandDraw hundred()
+{
+    HandDraw d = drawOf(64);
+    const HandDraw second = drawOf(36, 300, 65);
+    for (int n = 301; n <= 427; n += 2) {
+        if (second.has(n))
+            d.place(n, second.get(n));
+    }
+    d.play(0, 6);
+    d.play(300, 6);
+    return d;
+}
+
 }  // namespace repechage_draws

@@ -14,6 +14,7 @@ using repechage_draws::drawOf;
 using repechage_draws::Fields;
 using repechage_draws::handRecord;
 using repechage_draws::HandDraw;
+using repechage_draws::hundred;
 using repechage_draws::recordOf;
 using tableau::Rep2Fight;
 using tableau::ResultDialogButton;
@@ -34,21 +35,6 @@ QByteArray entryOf(int number)
     f.ligue = c.ligue;
     f.code = c.code;
     return handRecord(f);
-}
-
-// 100 competitors: 1 to 64 in the slots of sheet 1, 65 to 100 in slots 1 to
-// 36 of sheet 2, both sheets played to their winner (upper wins).
-HandDraw hundred()
-{
-    HandDraw d = drawOf(64);
-    HandDraw second = drawOf(36, 300, 65);
-    for (int n = 301; n <= 427; n += 2) {
-        if (second.has(n))
-            d.place(n, second.get(n));
-    }
-    d.play(0, 6);
-    d.play(300, 6);
-    return d;
 }
 
 class TwoSheetRepechage : public ::testing::Test {

@@ -31,6 +31,7 @@ using repechage_draws::drawOf;
 using repechage_draws::Fields;
 using repechage_draws::handRecord;
 using repechage_draws::HandDraw;
+using repechage_draws::hundred;
 using repechage_draws::recordOf;
 using tableau::RepechageLadderWindow;
 using tableau::TwoSheetRepechageWindow;
@@ -321,19 +322,6 @@ TEST_F(RepechageWindowsTest, ScoreboardGetsTheFightOfTheBronzeBox)
     windows->rep_Click();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(state.fight.gCombatRepechage);
-}
-
-HandDraw hundred()
-{
-    HandDraw d = drawOf(64);
-    const HandDraw second = drawOf(36, 300, 65);
-    for (int n = 301; n <= 427; n += 2) {
-        if (second.has(n))
-            d.place(n, second.get(n));
-    }
-    d.play(0, 6);
-    d.play(300, 6);
-    return d;
 }
 
 TEST_F(RepechageWindowsTest, TwoSheetsWalkAndTheResultDialogsButtons)
