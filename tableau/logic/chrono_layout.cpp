@@ -1,0 +1,101 @@
+#include "tableau/logic/chrono_layout.h"
+
+namespace tableau {
+
+namespace {
+
+struct Reference {
+    const char* name;
+    double left, top, width, height;
+    const char* font;
+    double pointSize;
+    bool bold;
+    bool sizedToText;
+};
+
+const Reference kControls[] = {
+    {"Label16", 120, 60, 11910, 1710, "Arial Black", 69.75, false, false},
+    {"Label1", 3510, 1694, 1425, 2200, "Arial Black", 84.75, true, false},
+    {"Label2", 5235, 1694, 1425, 2200, "Arial Black", 84.75, true, false},
+    {"Label3", 6705, 1695, 1425, 2200, "Arial Black", 84.75, true, false},
+    {"Shape1(0)", 4965, 2355, 240, 225, "", 0, false, false},
+    {"Shape1(1)", 4965, 3150, 240, 225, "", 0, false, false},
+    {"Label4(4)", 3840, 3870, 1335, 2160, "Arial", 96, true, false},
+    {"Label4(5)", 5160, 3870, 1335, 2160, "Arial", 96, true, false},
+    {"Label4(6)", 6480, 3870, 1335, 2160, "Arial", 96, true, false},
+    {"Label4(7)", 7800, 3870, 1335, 2160, "Arial", 96, true, false},
+    {"Label4(0)", 3840, 6315, 1335, 2040, "Arial", 96, true, false},
+    {"Label4(1)", 5160, 6315, 1335, 2040, "Arial", 96, true, false},
+    {"Label4(2)", 6465, 6315, 1335, 2040, "Arial", 96, true, false},
+    {"Label4(3)", 7785, 6315, 1335, 2040, "Arial", 96, true, false},
+    {"Label10(0)", 3840, 6120, 1080, 165, "Tahoma", 6, false, false},
+    {"Label10(1)", 5130, 6135, 1080, 165, "Tahoma", 6, false, false},
+    {"Label10(2)", 6450, 6120, 1080, 165, "Tahoma", 6, false, false},
+    {"Label10(3)", 7905, 6135, 1080, 165, "Tahoma", 6, false, false},
+    {"Label8(0)", 9615, 3870, 1455, 2040, "Arial", 90, true, false},
+    {"Label8(1)", 9600, 6360, 1455, 2040, "Arial", 96, true, false},
+    {"Label5(0)", 2865, 4035, 5790, 1815, "Arial Narrow", 80.25, true, true},
+    {"Label5(1)", 2820, 6315, 5790, 1815, "Arial Narrow", 80.25, true, true},
+    {"Label5(3)", 105, 4155, 2625, 1575, "Arial Narrow", 69.75, false, false},
+    {"Label5(2)", 105, 6435, 2625, 1575, "Arial Narrow", 69.75, false, false},
+    {"Image1(0)", 10500, 4350, 1395, 1095, "", 0, false, false},
+    {"Image1(1)", 10500, 6675, 1410, 1095, "", 0, false, false},
+    {"Label7(0)", 11280, 3840, 855, 2280, "MS Sans Serif", 13.5, true, false},
+    {"Label7(1)", 11295, 6300, 1080, 2175, "MS Sans Serif", 13.5, true, false},
+    {"Label15(0)", 10260, 1815, 75, 375, "Arial Narrow", 15.75, false, true},
+    {"Label15(1)", 10260, 2865, 1620, 495, "Arial Narrow", 15.75, false, true},
+    {"Label9(0)", 240, 1215, 960, 1515, "Arial Black", 72, false, false},
+    {"Label9(1)", 1350, 1215, 1080, 1500, "Arial Black", 72, false, false},
+    {"Label9(2)", 255, 2235, 1080, 1500, "Arial Black", 72, false, false},
+    {"Label9(3)", 1380, 2235, 1065, 1500, "Arial Black", 72, false, false},
+    {"Label13(0)", 3390, 8370, 900, 495, "Small Fonts", 3.75, false, false},
+    {"Label13(1)", 4440, 8370, 900, 495, "Small Fonts", 3.75, false, false},
+    {"Label13(2)", 5430, 8370, 900, 495, "Small Fonts", 3.75, false, false},
+    {"Label13(3)", 6420, 8370, 900, 495, "Small Fonts", 3.75, false, false},
+    {"Label11", 60, 8595, 495, 165, "Tahoma", 6.75, false, true},
+    {"Label12", 1815, 8595, 960, 165, "Tahoma", 6.75, false, true},
+    {"Text1", 1035, 8595, 510, 240, "Tahoma", 6.75, false, false},
+    {"Label18", 11400, 8640, 645, 165, "Tahoma", 6.75, false, true},
+};
+
+}  // namespace
+
+std::vector<ChronoControl> ChronoLayout::scaled(double width, double height)
+{
+    const double fx = width / kReferenceWidth;
+    const double fy = height / kReferenceHeight;
+    std::vector<ChronoControl> controls;
+    for (const Reference& r : kControls) {
+        ChronoControl c;
+        c.name = QString::fromLatin1(r.name);
+        c.rect = {r.left * fx, r.top * fy, r.width * fx, r.height * fy};
+        c.font = QString::fromLatin1(r.font);
+        c.pointSize = r.pointSize * fx;
+        c.bold = r.bold;
+        c.sizedToText = r.sizedToText;
+        controls.push_back(c);
+    }
+    return controls;
+}
+
+ChronoControl ChronoLayout::control(const std::vector<ChronoControl>& controls, const QString& name)
+{
+    for (const ChronoControl& c : controls) {
+        if (c.name == name)
+            return c;
+    }
+    return {};
+}
+
+std::array<TwipRect, 8> ChronoLayout::bars(const std::vector<ChronoControl>& controls)
+{
+    std::array<TwipRect, 8> result;
+    for (int i = 0; i < 8; ++i) {
+        const int cell = i < 4 ? i + 4 : i - 4;
+        const TwipRect r = control(controls, QStringLiteral("Label4(%1)").arg(cell)).rect;
+        result[std::size_t(i)] = {r.left, r.top, r.width, r.height / 12};
+    }
+    return result;
+}
+
+}  // namespace tableau

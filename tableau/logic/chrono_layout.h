@@ -1,0 +1,47 @@
+#pragma once
+// The scoreboard's layout: every control's place, size and font size in a
+// board of 12105 x 8955 twips, scaled to the main window's size (places and
+// widths by the width, tops and heights by the height, font sizes by the
+// width alone), and the penalty bars laid over the score cells.
+//
+// Plain values; no state.
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace tableau {
+
+struct TwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const TwipRect&) const = default;
+};
+
+struct ChronoControl {
+    QString name;         // as "Label4(5)"
+    TwipRect rect;        // in twips
+    QString font;         // empty for shapes and pictures
+    double pointSize = 0;
+    bool bold = false;
+    bool sizedToText = false;
+};
+
+class ChronoLayout {
+public:
+    static constexpr double kReferenceWidth = 12105;
+    static constexpr double kReferenceHeight = 8955;
+
+    // The reference controls, scaled to a board of width x height twips.
+    static std::vector<ChronoControl> scaled(double width, double height);
+    // One control by name; precondition: the name is in the table.
+    static ChronoControl control(const std::vector<ChronoControl>& controls, const QString& name);
+    // The eight penalty bars over the scaled cells: bar i lies along the top
+    // of cell i + 4 (i < 4) or i - 4, as wide as it and a twelfth as high.
+    static std::array<TwipRect, 8> bars(const std::vector<ChronoControl>& controls);
+};
+
+}  // namespace tableau

@@ -1,0 +1,231 @@
+#include "tableau/logic/result_recording.h"
+
+#include "common/arbre_tableau.h"
+#include "common/code_place.h"
+#include "common/score_combat.h"
+#include "tableau/logic/fight_preparation.h"
+
+namespace tableau {
+
+namespace {
+
+constexpr int kNoMemo = 100;
+
+bool isTeamCategory(const OpenClass& classe)
+{
+    return classe.gPoidsCategorie.trimmed() == classe.gLibelleEquipe;
+}
+
+}  // namespace
+
+NextFight nextFight(int recCombat, int nbCombattants, int tourMemo, bool blancMemo)
+{
+    namespace arbre = common::Arbre_Tableau;
+    if (tourMemo != kNoMemo)
+        return {tourMemo, blancMemo};
+    int base = -1;
+    if (recCombat >= 1 && recCombat <= arbre::kLastTreeOffset)
+        base = 0;
+    else if (nbCombattants > arbre::kSlotsPerSheet && recCombat > arbre::kSecondSheetBase
+             && recCombat <= arbre::kSecondSheetBase + arbre::kLastTreeOffset)
+        base = arbre::kSecondSheetBase;
+    if (base < 0)
+        return {};
+    const int n = recCombat - base;
+    if (n == arbre::kWinnerOffset)
+        return {};
+    const int p = arbre::parent(n);
+    return {base + p, p < n};
+}
+
+ResultRecording::ResultRecording(TableauState& state, StatisticsWriter* statistics, PoolBoutSave* pools)
+    : state_(state),
+      statistics_(statistics),
+      pools_(pools),
+      tourTableau_(state.fight.gTourTableau),
+      tourRepechage_(state.fight.gTourRepechage),
+      tourMemo_(state.scoreboard.gTourMemo),
+      blancMemo_(state.scoreboard.gBlancMemo)
+{
+}
+
+ResultRecording::Outcome ResultRecording::record(const BoardResult& board, common::DrawFile* drawFile,
+                                                 const QDate& today)
+{
+    Outcome outcome;
+    FightEntry& fight = state_.fight;
+    fight.gScore1 = board.colouredScore;
+    fight.gScore2 = board.whiteScore;
+
+    if (!state_.classe.gSystemeTableau) {
+        if (isTeamCategory(state_.classe))
+            return outcome;
+        if (!state_.run.gModifAutorisee) {
+            outcome.ok = false;
+            outcome.errors << QStringLiteral("results may not be written");
+            return outcome;
+        }
+        if (pools_ == nullptr) {
+            outcome.ok = false;
+            outcome.errors << QStringLiteral("pool bouts cannot be saved yet");
+            return outcome;
+        }
+        const platform::Status saved =
+            pools_->savePoolBout(fight.gPlace1, fight.gPlace2, board.colouredScore, board.whiteScore);
+        if (!saved) {
+            outcome.ok = false;
+            outcome.errors << saved.error().message;
+        }
+        recorded_ = outcome.ok;
+        return outcome;
+    }
+
+    if (state_.settings.gStatistique && statistics_ != nullptr)
+        writeStatistics(board, today, outcome);
+
+    if (state_.settings.gModeEquipe || !state_.run.gModifAutorisee) {
+        recorded_ = true;
+        return outcome;
+    }
+    if (drawFile == nullptr) {
+        outcome.ok = false;
+        outcome.errors << QStringLiteral("%1: no draw file is open").arg(state_.classe.gCodeCategorie);
+        return outcome;
+    }
+    writeDrawFile(board, *drawFile, outcome);
+    return outcome;
+}
+
+void ResultRecording::writeStatistics(const BoardResult& board, const QDate& today, Outcome& outcome)
+{
+    FightEntry& fight = state_.fight;
+    fight.gNom1 = board.nom1;
+    fight.gCode1 = board.code1;
+    fight.gNom2 = board.nom2;
+    fight.gCode2 = board.code2;
+    const bool whiteWins = board.coteVainqueur == 1;
+
+    StatisticsRow winner;
+    winner.nom = whiteWins ? board.nom2 : board.nom1;
+    winner.categ = state_.classe.gCodeCategorie.left(2);
+    winner.poids = state_.classe.gPoidsCategorie.left(4);
+    winner.npds = state_.classe.gCodeCategorie.mid(2, 1);
+    winner.deleguation = whiteWins ? board.code2 : board.code1;
+    winner.date = today;
+    winner.tapis = state_.settings.gTapis;
+    StatisticsRow next = winner;
+
+    winner.elapsedSeconds = board.elapsedSeconds;
+    winner.nmouvement = 103;
+    winner.point = QStringLiteral("Vainq");
+    winner.res = whiteWins ? board.whiteScore : board.colouredScore;
+    winner.blanc = whiteWins;
+    winner.vainqueur = true;
+    winner.tour = fight.gRecCombat;
+
+    const NextFight following = nextFight(fight.gRecCombat, state_.classe.gNbCombattants, tourMemo_, blancMemo_);
+    next.elapsedSeconds = 0;
+    next.nmouvement = 102;
+    next.point = QStringLiteral(" ");
+    next.res = QStringLiteral(" ");
+    next.blanc = following.blanc;
+    next.vainqueur = false;
+    next.tour = following.tour;
+    state_.scoreboard.gTourMemo = kNoMemo;
+
+    // A recording made again replaces the rows of the earlier one.
+    for (qint64 id : std::as_const(statisticsRows_)) {
+        const platform::Status removed = statistics_->removeRow(id);
+        if (!removed)
+            outcome.errors << removed.error().message;
+    }
+    statisticsRows_.clear();
+    for (const StatisticsRow& row : {winner, next}) {
+        const auto added = statistics_->appendRow(row);
+        if (!added) {
+            outcome.errors << added.error().message;
+            return;
+        }
+        statisticsRows_.append(added.value());
+    }
+}
+
+void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& file, Outcome& outcome)
+{
+    FightEntry& fight = state_.fight;
+    const bool whiteWins = board.coteVainqueur == 1;
+    const int winnerRec = whiteWins ? fight.gRec2 : fight.gRec1;
+    const int loserRec = whiteWins ? fight.gRec1 : fight.gRec2;
+    const int nodeRec = fight.gRecCombat;
+    const QString winnerScore = whiteWins ? board.whiteScore : board.colouredScore;
+    const QString loserScore = whiteWins ? board.colouredScore : board.whiteScore;
+
+    // The records as the board's first recording found them.
+    std::map<int, common::Enreg_Tirage> base = before_;
+    for (int rec : {fight.gRec1, fight.gRec2, nodeRec}) {
+        if (base.count(rec) != 0)
+            continue;
+        const auto read = file.read(rec);
+        if (!read) {
+            outcome.ok = false;
+            outcome.errors << read.error().message;
+            return;
+        }
+        base[rec] = read.value().record;
+    }
+    const bool again = !before_.empty();
+
+    const common::FightRound round{tourTableau_, tourRepechage_};
+    common::Enreg_Tirage loser = base.at(loserRec);
+    if (const auto place = common::Code_Place::forLoser(round))
+        loser.Liens[7] = place->stored();
+
+    const common::Enreg_Tirage& winner = base.at(winnerRec);
+    common::Enreg_Tirage node = base.at(nodeRec);
+    for (int k = 0; k < 4; ++k)
+        node.Liens[std::size_t(k)] = winner.Liens[std::size_t(k)];
+    node.Liens[4] = winner.Nom.trimmed().isEmpty() ? 0 : winner.Liens[4];
+    node.Nom = winner.Nom;
+    node.Code = winner.Code;
+    node.Club = winner.Club;
+    node.Ligue = winner.Ligue;
+    node.Grade = winner.Grade;
+    node.Score1 = winnerScore;
+    node.Score2 = loserScore;
+    const int r = tourRepechage_ != 0 ? tourRepechage_ : tourTableau_;
+    if (r >= 1 && r <= common::tirage_format::kLienCount - 1
+        && !common::Score_Combat::fromField(loserScore).withholdsLink())
+        node.Liens[std::size_t(r - 1)] = qint16(loserRec);
+    if (const auto place = common::Code_Place::forWinnerNode(round))
+        node.Liens[7] = place->stored();
+
+    // Loser's record, then (again: the earlier loser put back) the winner's,
+    // then the node.
+    if (!again)
+        before_ = base;
+    QList<std::pair<int, common::Enreg_Tirage>> writes{{loserRec, loser}};
+    if (again)
+        writes.append({winnerRec, winner});
+    writes.append({nodeRec, node});
+    for (const auto& [rec, record] : writes) {
+        const platform::Status written = file.write(rec, record);
+        if (!written) {
+            outcome.ok = false;
+            outcome.errors << written.error().message;
+            return;
+        }
+    }
+    if (const platform::Status flushed = file.flush(); !flushed)
+        outcome.errors << flushed.error().message;
+
+    recorded_ = true;
+    fight.gGradeResultat = fixedField(winner.Grade, common::tirage_format::kGrade.width);
+    fight.gTourTableau = 0;
+    fight.gTourRepechage = 0;
+    if (nodeRec < 128) {
+        outcome.label = fight.gEtiquetteCombat;
+        outcome.winnerName = fixedField(winner.Nom, common::tirage_format::kNom.width);
+    }
+}
+
+}  // namespace tableau

@@ -1,0 +1,82 @@
+#pragma once
+// Enregistre_Resultat: the validated result of the fight on the board,
+// written to the draw file (the loser's place, the winner's copy in the
+// fight's node with both scores, the link to the beaten competitor and the
+// winner's place), to the pool sheet through the pool save, and as the
+// winner's two statistics rows.
+//
+// Both draw records are built before either is written; a record that
+// cannot be read leaves the file untouched. A recording made again on the
+// same board (the record key, then the validation, maybe for the other side)
+// starts from the records as they were before the board's first recording,
+// with the board's round, and replaces the board's two statistics rows.
+//
+// One instance per opening of the board. One UI thread.
+
+#include "common/draw_file.h"
+#include "tableau/logic/scoreboard_services.h"
+#include "tableau/logic/tableau_state.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+namespace tableau {
+
+// The node of the winner's next fight and its side there, for the
+// statistics row that announces it. A repechage fight takes the node and side
+// its window noted (tourMemo other than 100).
+struct NextFight {
+    std::optional<int> tour;
+    bool blanc = true;
+    bool operator==(const NextFight&) const = default;
+};
+NextFight nextFight(int recCombat, int nbCombattants, int tourMemo, bool blancMemo);
+
+// What the board gives the recording.
+struct BoardResult {
+    int coteVainqueur = 0;     // 0 coloured, 1 white
+    QString colouredScore;     // Label4(4..7) & Label8(0)
+    QString whiteScore;        // Label4(0..3) & Label8(1)
+    QString nom1, code1;       // Label5(0), Label5(3)
+    QString nom2, code2;       // Label5(1), Label5(2)
+    int elapsedSeconds = 0;    // TempsInitial - TempsRestant
+};
+
+class ResultRecording {
+public:
+    struct Outcome {
+        bool ok = true;             // false: the result is not (wholly) recorded; the board stays open
+        QStringList errors;         // each names its file
+        std::optional<int> label;   // bracket label to show the winner in
+        QString winnerName;         // 20 characters
+    };
+
+    // Takes the fight's rounds and next-fight memory from the state as the
+    // board opens with them.
+    ResultRecording(TableauState& state, StatisticsWriter* statistics, PoolBoutSave* pools);
+
+    Outcome record(const BoardResult& board, common::DrawFile* drawFile, const QDate& today);
+
+    bool recordedOnce() const { return recorded_; }
+
+private:
+    void writeStatistics(const BoardResult& board, const QDate& today, Outcome& outcome);
+    void writeDrawFile(const BoardResult& board, common::DrawFile& file, Outcome& outcome);
+
+    TableauState& state_;
+    StatisticsWriter* statistics_;
+    PoolBoutSave* pools_;
+    int tourTableau_;
+    int tourRepechage_;
+    int tourMemo_;
+    bool blancMemo_;
+    bool recorded_ = false;
+    std::map<int, common::Enreg_Tirage> before_;  // records as the first recording found them
+    QList<qint64> statisticsRows_;
+};
+
+}  // namespace tableau

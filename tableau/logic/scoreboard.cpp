@@ -1,0 +1,690 @@
+#include "tableau/logic/scoreboard.h"
+
+#include "common/code_decision.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace tableau {
+
+namespace {
+
+constexpr int kBannerIntervalMs = 999;
+constexpr int kWazaAriColoured = 5;
+constexpr int kWazaAriWhite = 1;
+const char* const kPointWords[] = {"Ippon", "Waza", "Yuko", "Koka"};
+
+// Default captions of form "FrmChrono".
+const char* defaultText(int number)
+{
+    switch (number) {
+    case 1: return "Finale";
+    case 2: return "F.Tableau";
+    case 3: return "Bronze";
+    case 4: return "F.Repechages";
+    case 5: return "Repechages";
+    case 6: return "Eliminatoires";
+    case 7: return "Av.D\u00e9cisif";
+    case 8: return "Tableau";
+    case 9: return "Modifier Temps";
+    default: return "";
+    }
+}
+
+QString statisticsWordOf(QChar code, bool opponent)
+{
+    const common::Code_Decision c = common::codeFromCharacter(code);
+    if (c == common::Code_Decision::None)
+        return QStringLiteral(" ");
+    return opponent ? common::opponentStatisticsWord(c) : common::statisticsWord(c);
+}
+
+}  // namespace
+
+Scoreboard::Scoreboard(TableauState& state, const platform::Clock& clock, Services services, QObject* parent)
+    : QObject(parent), state_(state), clock0_(clock), services_(std::move(services)), clock_(clock)
+{
+    for (QTimer* timer : {&clockTimer_, &holdDownTimer_}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&clockTimer_, &QTimer::timeout, this, &Scoreboard::clockTick);
+    connect(&holdDownTimer_, &QTimer::timeout, this, &Scoreboard::holdDownTick);
+    bannerTimer_.setInterval(kBannerIntervalMs);
+    connect(&bannerTimer_, &QTimer::timeout, this, qOverload<>(&Scoreboard::bannerTick));
+}
+
+Scoreboard::~Scoreboard() = default;
+
+QString Scoreboard::texte(int number, const QString& fallback) const
+{
+    if (services_.texte)
+        return services_.texte(number, fallback);
+    return fallback;
+}
+
+QString Scoreboard::caption(int number) const
+{
+    return captions_.at(std::size_t(number));
+}
+
+QString Scoreboard::flagFile(const QString& folder, const QString& code)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9 ]*$"));
+    if (folder.trimmed().isEmpty() || code.trimmed().isEmpty() || !plain.match(code).hasMatch())
+        return {};
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + code + QStringLiteral(".gif");
+}
+
+QStringList Scoreboard::open(std::optional<int> fightSeconds)
+{
+    QStringList errors;
+    state_.langue.gForme = QString::fromLatin1(kForme);
+    cells_.reset(state_.settings.gPenalite);
+    modePresentation_ = true;
+    coteVainqueur_ = 0;
+    recording_.reset();
+
+    const bool teamMode = state_.settings.gModeEquipe;
+    const bool bracket = state_.classe.gSystemeTableau;
+    common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
+    std::optional<PreparedFight> prepared;
+    if (bracket && !state_.fight.gCombatRepechage && !teamMode) {
+        if (file == nullptr) {
+            errors << QStringLiteral("%1: no draw file is open").arg(state_.classe.gCodeCategorie);
+        } else if (auto fight = prepareFight(*file, state_.bracket); fight) {
+            applyPreparedFight(fight.value(), state_);
+            prepared = fight.value();
+        } else {
+            errors << fight.error().message;
+        }
+    }
+
+    clock_.setDuration(fightSeconds.value_or(0));
+    timeBoxEnabled_ = !fightSeconds.has_value();
+    digits_ = clock_.digits();
+    lastShown_ = clock_.shownSeconds();
+    digitColour_ = kGreen;
+
+    label5_ = {state_.fight.gNom1, state_.fight.gNom2, state_.fight.gCode2, state_.fight.gCode1};
+    recording_ = std::make_unique<ResultRecording>(state_, services_.statistics, services_.pools);
+
+    captions_[kTexteAvantageDecisif] = texte(kTexteAvantageDecisif, QString::fromUtf8(defaultText(7)));
+    captions_[kTexteTableau] = texte(kTexteTableau, QString::fromLatin1(defaultText(8)));
+    captions_[kTexteModifierTemps] = texte(kTexteModifierTemps, QString::fromLatin1(defaultText(9)));
+
+    if (!teamMode) {
+        banner_ = {state_.classe.gPoidsCategorie, BannerColour::Yellow};
+        const QString folder = state_.settings.gDossierDrapeaux.isEmpty()
+                                   ? QString()
+                                   : QDir::fromNativeSeparators(state_.settings.gDossierDrapeaux);
+        flagPaths_ = {flagFile(folder, state_.fight.gCode1), flagFile(folder, state_.fight.gCode2)};
+        cellsShown_ = false;
+
+        // The stored scores of the fight: a bracket fight from its node, a
+        // pool bout from nothing scored.
+        QString s1 = QStringLiteral("0000 ");
+        QString s2 = s1;
+        if (prepared) {
+            s1 = prepared->score1;
+            s2 = prepared->score2;
+        } else if (bracket && file != nullptr) {
+            if (const auto node = file->read(state_.fight.gRecCombat); node) {
+                const common::Enreg_Tirage& n = node.value().record;
+                const bool straight = fixedField(n.Nom, common::tirage_format::kNom.width) == state_.fight.gNom1;
+                s1 = straight ? n.Score1 : n.Score2;
+                s2 = straight ? n.Score2 : n.Score1;
+            } else {
+                errors << node.error().message;
+            }
+        }
+        const int number = state_.scoreboard.gAvantageDecisif ? kTexteAvantageDecisif
+                                                               : roundTextNumber(state_.fight.gRecCombat);
+        state_.scoreboard.gLibelleTour = texte(number, QString::fromUtf8(defaultText(number)));
+        cells_.setFromScores(s1, s2);
+        penaltiesShown_ = false;
+    } else {
+        banner_ = {};
+        cellsShown_ = true;
+        penaltiesShown_ = true;
+    }
+    if (state_.run.gModeReseau && services_.sender != nullptr) {
+        services_.sender->setUpLinks();
+        sendState();
+    }
+    Q_EMIT changed();
+    return errors;
+}
+
+void Scoreboard::setCompetitors(const QString& nom1, const QString& code1, const QString& nom2, const QString& code2)
+{
+    label5_ = {nom1, nom2, code2, code1};
+    Q_EMIT changed();
+}
+
+// ---------------------------------------------------------------- commands
+
+void Scoreboard::Form_KeyDown(int key, KeyModifiers modifiers)
+{
+    const BoardKeyAction action = boardKeyAction(key, modifiers);
+    switch (action.command) {
+    case BoardCommand::None: return;
+    case BoardCommand::Score: Label4_MouseDown(action.index, action.button); return;
+    case BoardCommand::Penalty: Label8_MouseDown(action.index, action.button); return;
+    case BoardCommand::HoldDown: Label7_Click(action.index); return;
+    case BoardCommand::Validate: Label5_MouseDown(action.index, action.button); return;
+    case BoardCommand::OpenTimeBox: Label12_Click(); return;
+    case BoardCommand::ApplyTime: Text1_DblClick(); return;
+    case BoardCommand::Close: Label11_Click(); return;
+    case BoardCommand::Extension: Label18_Click(); return;
+    }
+}
+
+void Scoreboard::Form_KeyPress(int character)
+{
+    if (modePresentation_) {
+        Form_Click();
+        stopClockTimer();
+        modePresentation_ = false;
+    }
+    switch (character) {
+    case kCharSpace:
+        if (clockEnabled_)
+            stopClockTimer();
+        else
+            startClockTimer();
+        break;
+    case kCharCtrlA:
+        Q_EMIT closeRepechageDrawing();
+        break;
+    case kCharCtrlQ:
+        record(false);
+        break;
+    case kCharHide:
+        hidden_ = true;
+        Q_EMIT hideRequested();
+        break;
+    default:
+        break;
+    }
+    Q_EMIT changed();
+}
+
+void Scoreboard::Form_Click()
+{
+    cellsShown_ = true;
+    namesShown_ = false;
+    penaltiesShown_ = true;
+    flagsShown_ = true;
+    scoringView_ = true;
+    if (!intervalsSet_) {
+        intervalsSet_ = true;
+        bannerTimer_.start();
+        if (clockEnabled_)
+            startClockTimer();
+    }
+    Q_EMIT changed();
+}
+
+void Scoreboard::Label4_MouseDown(int index, MouseButton button)
+{
+    // The middle button does nothing.
+    if (!cells_.clickScore(index, button))
+        return;
+    refreshGlobals();
+    if (state_.settings.gStatistique) {
+        const int side = index >= 4 ? 0 : 1;
+        StatisticsRow row = statisticsRow(side);
+        row.poids = state_.classe.gPoidsCategorie.left(4);
+        row.nmouvement = button == MouseButton::Right ? 101 : 0;
+        row.point = QString::fromLatin1(kPointWords[index % 4]);
+        appendStatistics(row);
+    }
+    sendState();
+    Q_EMIT changed();
+}
+
+void Scoreboard::Label8_MouseDown(int index, MouseButton button)
+{
+    if (button != MouseButton::Left && button != MouseButton::Right)
+        return;
+    const ScoreCells::PenaltyStep step = cells_.clickPenalty(index, button);
+    refreshGlobals();
+    if (state_.settings.gStatistique) {
+        const int penalised = index;  // 0 coloured, 1 white
+        StatisticsRow own = statisticsRow(penalised);
+        own.nmouvement = button == MouseButton::Right ? 101 : 0;
+        own.point = step.stepped ? statisticsWordOf(step.newCode, false) : QString();
+        StatisticsRow other = statisticsRow(1 - penalised);
+        other.nmouvement = step.stepCode;
+        other.point = step.stepped ? statisticsWordOf(step.newCode, true) : QString();
+        appendStatistics(own);
+        appendStatistics(other);
+    }
+    sendState();
+    Q_EMIT changed();
+}
+
+StatisticsRow Scoreboard::statisticsRow(int side) const
+{
+    StatisticsRow row;
+    row.nom = side == 0 ? label5_[0] : label5_[1];
+    row.deleguation = side == 0 ? label5_[3] : label5_[2];
+    row.categ = state_.classe.gCodeCategorie.left(2);
+    row.poids = state_.classe.gPoidsCategorie;
+    row.npds = state_.classe.gCodeCategorie.mid(2, 1);
+    row.date = clock0_.now().date();
+    row.elapsedSeconds = clock_.elapsedSeconds();
+    row.res = side == 0 ? cells_.colouredScore() : cells_.whiteScore();
+    row.blanc = side == 1;
+    row.vainqueur = false;
+    row.tour = state_.fight.gRecCombat;
+    row.tapis = state_.settings.gTapis;
+    return row;
+}
+
+void Scoreboard::appendStatistics(const StatisticsRow& row)
+{
+    if (services_.statistics == nullptr)
+        return;
+    if (const auto added = services_.statistics->appendRow(row); !added)
+        Q_EMIT recordingProblem({added.error().message}, false);
+}
+
+void Scoreboard::Label5_MouseDown(int index, MouseButton button)
+{
+    coteVainqueur_ = (index == 0 || index == 3) ? 0 : 1;
+    if (button == MouseButton::Right)
+        record(true);
+}
+
+void Scoreboard::record(bool validation)
+{
+    BoardResult result;
+    result.coteVainqueur = coteVainqueur_;
+    result.colouredScore = cells_.colouredScore();
+    result.whiteScore = cells_.whiteScore();
+    result.nom1 = label5_[0];
+    result.code1 = label5_[3];
+    result.nom2 = label5_[1];
+    result.code2 = label5_[2];
+    result.elapsedSeconds = clock_.elapsedSeconds();
+    common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
+    const ResultRecording::Outcome outcome = recording_->record(result, file, clock0_.now().date());
+    if (!outcome.errors.isEmpty())
+        Q_EMIT recordingProblem(outcome.errors, !outcome.ok);
+    if (outcome.label)
+        lastLabel_ = {*outcome.label, outcome.winnerName};
+    if (!validation || !outcome.ok)
+        return;
+    state_.scoreboard.gAvantageDecisif = false;
+    if (state_.run.gModeReseau && services_.sender != nullptr && !state_.settings.gPosteCombat.trimmed().isEmpty())
+        services_.sender->sendToCombat();
+    finish(Ending::Validated);
+}
+
+void Scoreboard::Label11_Click()
+{
+    finish(Ending::Closed);
+}
+
+void Scoreboard::Label18_Click()
+{
+    finish(Ending::Extension);
+    state_.scoreboard.gAvantageDecisif = true;
+}
+
+void Scoreboard::finish(Ending ending)
+{
+    if (ending_ != Ending::Open)
+        return;
+    ending_ = ending;
+    clockTimer_.stop();
+    bannerTimer_.stop();
+    holdDownTimer_.stop();
+    clock_.stop();
+    Q_EMIT closeRequested();
+}
+
+void Scoreboard::Label13_Click(int index)
+{
+    markers_.at(std::size_t(index)) = !markers_.at(std::size_t(index));
+    Q_EMIT changed();
+}
+
+void Scoreboard::Label15_Click(int index)
+{
+    label15Shown_.at(std::size_t(index)) = false;
+    Q_EMIT changed();
+}
+
+void Scoreboard::Label12_Click()
+{
+    timeBoxEnabled_ = true;
+    Q_EMIT changed();
+}
+
+void Scoreboard::Text1_Change(const QString& text)
+{
+    timeBoxText_ = text;
+    if (const auto seconds = FightClock::parseTypedTime(text)) {
+        clock_.setRemaining(*seconds);
+        digits_ = clock_.digits();
+        lastShown_ = clock_.shownSeconds();
+        if (clockEnabled_ && intervalsSet_)
+            armClockTimer();
+    }
+    Q_EMIT changed();
+}
+
+void Scoreboard::Text1_DblClick()
+{
+    Text1_Change(timeBoxText_);
+    timeBoxEnabled_ = false;
+    Q_EMIT changed();
+}
+
+// ---------------------------------------------------------------- clock
+
+void Scoreboard::setClockColour(unsigned colour)
+{
+    digitColour_ = colour;
+}
+
+void Scoreboard::startClockTimer()
+{
+    clockEnabled_ = true;
+    if (!intervalsSet_)
+        return;
+    // A clock at 0:00 stays there until a time is typed.
+    if (!clock_.start()) {
+        clockEnabled_ = false;
+        setClockColour(kMagenta);
+        return;
+    }
+    setClockColour(kGreen);
+    armClockTimer();
+}
+
+void Scoreboard::stopClockTimer()
+{
+    clockEnabled_ = false;
+    clock_.stop();
+    clockTimer_.stop();
+    setClockColour(kMagenta);
+}
+
+void Scoreboard::armClockTimer()
+{
+    if (const auto due = clock_.msToNextSecond())
+        clockTimer_.start(int(*due));
+}
+
+void Scoreboard::clockTick()
+{
+    if (!clock_.running())
+        return;
+    const bool end = clock_.ranOut();
+    if (end) {
+        clock_.stopAt(clock_.runOutAt());
+        clockEnabled_ = false;
+        if (!state_.scoreboard.gOsaekomiEnCours && services_.sound != nullptr)
+            services_.sound->play(EndSound::Kind::FightEnd);
+    }
+    const int shown = clock_.shownSeconds();
+    if (shown != lastShown_ || end) {
+        lastShown_ = shown;
+        digits_ = clock_.digits();
+        sendState();
+        Q_EMIT changed();
+    }
+    if (!end)
+        armClockTimer();
+}
+
+void Scoreboard::bannerTick()
+{
+    bannerTick(clock0_.now().time().second() % 10);
+}
+
+void Scoreboard::bannerTick(int digit)
+{
+    BannerInput input;
+    input.teamEncounter = state_.settings.gModeEquipe
+                          && state_.classe.gPoidsCategorie.trimmed() == state_.classe.gLibelleEquipe;
+    input.poidsCategorie = state_.classe.gPoidsCategorie;
+    input.libelleEquipe = state_.classe.gLibelleEquipe;
+    input.libelleTour = state_.scoreboard.gLibelleTour;
+    input.avantageDecisif = state_.scoreboard.gAvantageDecisif;
+    input.nom1 = label5_[0];
+    input.nom2 = label5_[1];
+    if (input.teamEncounter && services_.teamTexts)
+        input.team = services_.teamTexts();
+    BannerToggles toggles{state_.scoreboard.gTitreAffiche.toInt(), state_.scoreboard.gBasculeEquipe};
+    banner_ = tableau::bannerTick(digit, input, toggles);
+    state_.scoreboard.gTitreAffiche = QString::number(toggles.titreAffiche);
+    state_.scoreboard.gBasculeEquipe = toggles.basculeEquipe;
+    Q_EMIT changed();
+}
+
+unsigned Scoreboard::bannerColour() const
+{
+    switch (banner_.colour) {
+    case BannerColour::Yellow: return kYellow;
+    case BannerColour::Red: return ScoreCells::kRed;
+    case BannerColour::Coloured: return state_.settings.gCouleurFond;
+    case BannerColour::White: return ScoreCells::kWhite;
+    }
+    return kYellow;
+}
+
+// ---------------------------------------------------------------- network
+
+void Scoreboard::refreshGlobals()
+{
+    state_.fight.gNom1 = label5_[0];
+    state_.fight.gCode1 = label5_[3];
+    state_.fight.gNom2 = label5_[1];
+    state_.fight.gCode2 = label5_[2];
+}
+
+ScoreboardSnapshot Scoreboard::snapshot() const
+{
+    ScoreboardSnapshot s;
+    s.tapis = state_.settings.gTapis;
+    s.codeCategorie = state_.classe.gCodeCategorie;
+    s.nom1 = label5_[0];
+    s.nom2 = label5_[1];
+    s.code1 = label5_[3];
+    s.code2 = label5_[2];
+    s.horloge = digits_;
+    s.scoreBlanc = cells_.whiteScore();
+    s.scoreCouleur = cells_.colouredScore();
+    s.osaekomiCouleur = state_.scoreboard.gOsaekomiCouleur;
+    s.osaekomiBlanc = state_.scoreboard.gOsaekomiBlanc;
+    s.secondesOsaekomi = state_.scoreboard.gSecondesOsaekomi;
+    return s;
+}
+
+void Scoreboard::sendState()
+{
+    if (!state_.run.gModeReseau || services_.sender == nullptr)
+        return;
+    // Pool and team bouts show names the globals do not hold yet.
+    refreshGlobals();
+    services_.sender->sendState(snapshot());
+}
+
+// ---------------------------------------------------------------- hold-down
+
+void Scoreboard::Label7_Click(int index)
+{
+    if (holdDown_ != nullptr || ending_ != Ending::Open)
+        return;
+    ScoreboardState& sb = state_.scoreboard;
+    sb.gCoteTenant = index == 0 ? 0 : 1;
+    sb.gCaseWazaTenant = index == 0 ? kWazaAriColoured : kWazaAriWhite;
+    sb.gOsaekomiCouleur = index == 0;
+    sb.gOsaekomiBlanc = index != 0;
+    holdDown_ = std::make_unique<HoldDown>(clock0_);
+    holdDown_->start(cells_.count(sb.gCaseWazaTenant) > 0);
+    sb.gOsaekomiEnCours = true;
+    const auto side = std::size_t(sb.gCoteTenant);
+    if (!label15Shown_[side]) {
+        label15Shown_[side] = true;
+        label15_[side] = QStringLiteral(" ");
+    }
+    armHoldDownTimer();
+    Q_EMIT holdDownStarted();
+    Q_EMIT changed();
+}
+
+unsigned Scoreboard::holdDownBackground() const
+{
+    return state_.scoreboard.gCoteTenant == 0 ? state_.settings.gCouleurFond : ScoreCells::kWhite;
+}
+
+QString Scoreboard::holdDownCaption() const
+{
+    return state_.scoreboard.gCoteTenant == 0 ? label5_[0] : label5_[1];
+}
+
+QString Scoreboard::holdDownButtonCaption() const
+{
+    return (holdDown_ != nullptr && !holdDown_->running()) ? QStringLiteral("Y&oshi") : QStringLiteral("&Sono");
+}
+
+void Scoreboard::armHoldDownTimer()
+{
+    if (holdDown_ == nullptr)
+        return;
+    if (const auto due = holdDown_->msToNextSecond())
+        holdDownTimer_.start(int(*due));
+}
+
+void Scoreboard::holdDownTick()
+{
+    if (holdDown_ == nullptr || !holdDown_->running())
+        return;
+    for (int due = holdDown_->secondsDue(); due > 0 && holdDown_ != nullptr; --due)
+        countHoldDownSecond();
+    if (holdDown_ != nullptr)
+        armHoldDownTimer();
+}
+
+void Scoreboard::countHoldDownSecond()
+{
+    ScoreboardState& sb = state_.scoreboard;
+    holdDown_->countSecond();
+    const int s = holdDown_->counted();
+    durations_[std::size_t(sb.gCoteTenant)] = s;
+    (sb.gCoteTenant == 0 ? sb.gDureeOsaekomi1 : sb.gDureeOsaekomi2) = s;
+    sb.gSecondesOsaekomi = QString::number(s - 1);
+    sendState();
+    const int limit = HoldDown::limit(cells_.count(sb.gCaseWazaTenant) > 0);
+    Q_EMIT changed();
+    if (s < limit)
+        return;
+    // The limit: the fight clock stops at that second, the end sounds.
+    const qint64 at = holdDown_->momentOfSecond(s);
+    holdDown_->stop();
+    holdDownTimer_.stop();
+    clock_.stopAt(at);
+    clockTimer_.stop();
+    clockEnabled_ = false;
+    if (services_.sound != nullptr)
+        services_.sound->play(EndSound::Kind::HoldDownEnd);
+    holdDownClosed();
+}
+
+void Scoreboard::holdDownSonoYoshi()
+{
+    if (holdDown_ == nullptr)
+        return;
+    if (holdDown_->running()) {
+        holdDownTick();  // seconds already run are counted before the pause
+        if (holdDown_ == nullptr)
+            return;
+        holdDown_->pause();
+        holdDownTimer_.stop();
+        stopClockTimer();
+    } else {
+        holdDown_->resume();
+        armHoldDownTimer();
+        startClockTimer();
+        if (clockEnabled_)
+            setClockColour(kGreen);
+    }
+    Q_EMIT changed();
+}
+
+void Scoreboard::holdDownToketa()
+{
+    if (holdDown_ == nullptr)
+        return;
+    ScoreboardState& sb = state_.scoreboard;
+    if (holdDown_->running())
+        holdDownTick();
+    if (holdDown_ == nullptr)
+        return;
+    sb.gOsaekomiEnCours = false;
+    if (sb.gCoteTenant == 0)
+        label15Colour_[0] = state_.settings.gCouleurFond;
+    holdDownClosed();
+}
+
+void Scoreboard::holdDownKey(int key, KeyModifiers modifiers)
+{
+    if (holdDown_ == nullptr)
+        return;
+    ScoreboardState& sb = state_.scoreboard;
+    const HoldDownKeyAction action = holdDownKeyAction(key, modifiers);
+    switch (action.command) {
+    case HoldDownCommand::None:
+        return;
+    case HoldDownCommand::ColouredHolds:
+    case HoldDownCommand::WhiteHolds: {
+        const bool coloured = action.command == HoldDownCommand::ColouredHolds;
+        holdDownTick();  // seconds already run belong to the previous holder
+        if (holdDown_ == nullptr)
+            return;
+        sb.gCaseWazaTenant = coloured ? kWazaAriColoured : kWazaAriWhite;
+        sb.gCoteTenant = coloured ? 0 : 1;
+        sb.gOsaekomiCouleur = coloured;
+        sb.gOsaekomiBlanc = !coloured;
+        holdDown_->setLastGaugeFull(cells_.count(sb.gCaseWazaTenant) > 0);
+        Q_EMIT changed();
+        return;
+    }
+    case HoldDownCommand::Score:
+        Label4_MouseDown(action.index, action.button);
+        return;
+    case HoldDownCommand::Penalty:
+        Label8_MouseDown(action.index, action.button);
+        return;
+    }
+}
+
+void Scoreboard::holdDownClosed()
+{
+    if (holdDown_ == nullptr)
+        return;
+    ScoreboardState& sb = state_.scoreboard;
+    sb.gOsaekomiEnCours = false;
+    const auto side = std::size_t(sb.gCoteTenant);
+    const std::optional<int> duration = durations_[side];
+    label15_[side] = duration ? QStringLiteral("%1").arg(*duration, 2, 10, QLatin1Char('0')) : QStringLiteral(" ");
+    label15Large_[side] = true;
+    sb.gSecondesOsaekomi.clear();
+    sb.gOsaekomiCouleur = false;
+    sb.gOsaekomiBlanc = false;
+    holdDown_.reset();
+    holdDownTimer_.stop();
+    Q_EMIT holdDownEnded();
+    Q_EMIT changed();
+}
+
+}  // namespace tableau

@@ -1,0 +1,118 @@
+#pragma once
+// What the scoreboard hands to the other parts of Tableau, each behind one
+// narrow interface: the datagrams to the mat's other computers, the rows of
+// the statistics database, the end sound and the save of a pool bout.
+//
+// Until those parts are built the board runs with the null implementations
+// below: nothing is sent, no row is written, no pool bout is saved. Tests use
+// recording fakes. All calls come from the UI thread.
+
+#include "platform/result.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace tableau {
+
+// The board as the network messages carry it: the texts the board shows,
+// taken at the moment of the change.
+struct ScoreboardSnapshot {
+    QString tapis;           // gTapis as set
+    QString codeCategorie;   // gCodeCategorie
+    QString nom1, nom2;      // coloured and white names as the board shows them
+    QString code1, code2;    // coloured and white codes
+    QString horloge;         // the three clock digits, as "345"
+    QString scoreBlanc;      // white score text (cells 0..3 and its penalty)
+    QString scoreCouleur;    // coloured score text (cells 4..7 and its penalty)
+    bool osaekomiCouleur = false;  // the coloured competitor holds ("IRGE")
+    bool osaekomiBlanc = false;    // the white competitor holds ("IBLC")
+    QString secondesOsaekomi;      // hold-down seconds less one, "" outside a hold-down
+
+    bool operator==(const ScoreboardSnapshot&) const = default;
+};
+
+// The datagrams to the chrono, display and combat computers of the mat. The
+// board calls it only in network mode.
+class ScoreboardSender {
+public:
+    virtual ~ScoreboardSender() = default;
+    // The board opened: aim the links at the computers of the settings.
+    virtual void setUpLinks() = 0;
+    // Envoi_Affichage: the state after a change, a clock second or a
+    // hold-down second.
+    virtual void sendState(const ScoreboardSnapshot& snapshot) = 0;
+    // A winner was validated and recorded: the last state sent goes to the
+    // combat computer once.
+    virtual void sendToCombat() = 0;
+};
+
+// One row of the statistics table, as the board fills it.
+struct StatisticsRow {
+    QString nom;
+    QString categ;        // first two characters of gCodeCategorie
+    QString poids;        // weight caption (whole or its first four characters)
+    QString npds;         // third character of gCodeCategorie
+    QString deleguation;  // the competitor's code
+    QDate date;
+    int elapsedSeconds = 0;  // fight time elapsed; 0 on a next-fight row
+    int nmouvement = 0;
+    QString point;
+    QString res;
+    bool blanc = false;
+    bool vainqueur = false;
+    std::optional<int> tour;  // no value: the row names no node
+    QString tapis;
+
+    bool operator==(const StatisticsRow&) const = default;
+};
+
+// The statistics database. The board calls it only when gStatistique is on.
+class StatisticsWriter {
+public:
+    virtual ~StatisticsWriter() = default;
+    // Appends one row; the value identifies the row for removeRow.
+    virtual platform::Result<qint64> appendRow(const StatisticsRow& row) = 0;
+    // Removes a row this board appended (a recording made again).
+    virtual platform::Status removeRow(qint64 id) = 0;
+};
+
+// The sound that ends a fight or a hold-down.
+class EndSound {
+public:
+    enum class Kind { FightEnd, HoldDownEnd };
+    virtual ~EndSound() = default;
+    virtual void play(Kind kind) = 0;
+};
+
+// The save of a pool bout from the board: the coloured score goes into the
+// pool sheet's box 10 x place1 + place2, the white one into box
+// 10 x place2 + place1, then the bout is saved and the pool ranked again.
+class PoolBoutSave {
+public:
+    virtual ~PoolBoutSave() = default;
+    virtual platform::Status savePoolBout(int place1, int place2, const QString& colouredScore,
+                                          const QString& whiteScore) = 0;
+};
+
+// Implementations that do nothing, for the parts not built yet.
+class NullScoreboardSender final : public ScoreboardSender {
+public:
+    void setUpLinks() override {}
+    void sendState(const ScoreboardSnapshot&) override {}
+    void sendToCombat() override {}
+};
+
+class NullStatisticsWriter final : public StatisticsWriter {
+public:
+    platform::Result<qint64> appendRow(const StatisticsRow&) override { return qint64(0); }
+    platform::Status removeRow(qint64) override { return {}; }
+};
+
+class NullEndSound final : public EndSound {
+public:
+    void play(Kind) override {}
+};
+
+}  // namespace tableau

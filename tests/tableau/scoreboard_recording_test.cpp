@@ -1,0 +1,388 @@
+// Fight preparation and result recording on draw files written by hand.
+#include "tests/common/hand_draw_record.h"
+#include "tests/support/test_files.h"
+#include "tests/tableau/scoreboard_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace tableau;
+using scoreboard_test::Board;
+using hand_draw::Fields;
+using hand_draw::handRecord;
+
+namespace {
+
+const KeyModifiers kShift{true, false, false};
+const KeyModifiers kCtrl{false, true, false};
+
+// DURAND reached node 2 by a bye (no place yet), PETIT node 6 by a win.
+const Fields kDurand{"NOR", "NORM", "JC ROUEN", "DURAND LUC", "1D", {3, 0, 0, 0, 0, 0, 0, 0}};
+const Fields kPetit{"SUD", "PROV", "JC NICE", "PETIT MARC", "2D", {7, 0, 0, 0, 0, 0, 0, 17}};
+
+// A draw file of 195 records: DURAND in node 2, PETIT in node 6, the fight's
+// node 4 as given.
+std::vector<QByteArray> roundTwoFile(const Fields& node = {})
+{
+    std::vector<QByteArray> records(196, handRecord({}));
+    records[2] = handRecord(kDurand);
+    records[6] = handRecord(kPetit);
+    records[4] = handRecord(node);
+    return records;
+}
+
+QByteArray joined(const std::vector<QByteArray>& records)
+{
+    QByteArray bytes;
+    for (std::size_t i = 1; i < records.size(); ++i)
+        bytes += records[i];
+    return bytes;
+}
+
+// A bracket board on the round-2 fight of label 1 (records 2, 4, 6).
+struct BracketBoard : Board {
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<common::DrawFile> file;
+
+    explicit BracketBoard(const std::vector<QByteArray>& records)
+    {
+        path = dir.filePath(QStringLiteral("MS3.TIV"));
+        test_files::write(path, joined(records));
+        auto opened = common::DrawFile::open(path, common::DrawFile::Mode::ReadWrite);
+        EXPECT_TRUE(opened.ok());
+        file = std::move(opened.value());
+        drawFile = file.get();
+        state.classe.gSystemeTableau = true;
+        state.classe.gNbCombattants = 12;
+        state.bracket.gIndexEtiquette = 1;
+        state.settings.gStatistique = true;
+    }
+
+    Scoreboard& openBracket()
+    {
+        tableau::Scoreboard::Services services;
+        services.sender = &sender;
+        services.statistics = &statistics;
+        services.sound = &sound;
+        services.pools = &pools;
+        services.drawFile = [this] { return drawFile; };
+        board = std::make_unique<tableau::Scoreboard>(state, clock, services);
+        openErrors = board->open(240);
+        return *board;
+    }
+
+    QByteArray bytes() const { return test_files::read(path); }
+};
+
+}  // namespace
+
+TEST(FightPreparation, WorkedExamplesAndEdges)
+{
+    const struct {
+        int index, base, offset, view;
+        FightPosition expected;
+    } cases[] = {
+        // First-round view at offset 16, label 2: the upper competitor's label 0.
+        {2, 0, 16, 0, {0, 17, 1, 18, 19, 1}},
+        {0, 0, 16, 0, {0, 17, 1, 18, 19, 1}},
+        // Last-rounds view, label 11: the final of the sheet.
+        {11, 0, 0, 32, {3, 32, 6, 64, 96, 7}},
+        {3, 0, 0, 32, {3, 32, 6, 64, 96, 7}},
+        {0, 0, 0, 32, {0, 8, 4, 16, 24, 1}},
+        {2, 0, 0, 32, {0, 8, 4, 16, 24, 1}},
+        {1, 0, 0, 32, {1, 16, 5, 32, 48, 3}},
+        {5, 0, 0, 32, {1, 16, 5, 32, 48, 3}},
+        {12, 0, 112, 0, {12, 125, 1, 126, 127, 13}},
+        {1, 0, 0, 0, {1, 2, 2, 4, 6, 3}},
+        {5, 0, 0, 0, {1, 2, 2, 4, 6, 3}},
+        {3, 0, 0, 0, {3, 4, 3, 8, 12, 7}},
+        {11, 0, 0, 0, {3, 4, 3, 8, 12, 7}},
+        // Second sheet: 300 higher, same labels and rounds.
+        {2, 300, 16, 0, {0, 317, 1, 318, 319, 1}},
+        {11, 300, 0, 32, {3, 332, 6, 364, 396, 7}},
+    };
+    for (const auto& c : cases) {
+        const FightPosition p = fightPosition(c.index, c.base, c.offset, c.view);
+        EXPECT_EQ(p, c.expected) << c.index << " " << c.base << " " << c.offset << " " << c.view;
+        // The scoreboard's own run starts from the normalised index.
+        EXPECT_EQ(fightPosition(p.index, c.base, c.offset, c.view), p);
+    }
+}
+
+TEST(FightPreparation, StoredScoresReturnToTheirCompetitors)
+{
+    Fields straight = kDurand;
+    straight.score1 = "10002";
+    straight.score2 = "0001 ";
+    Fields crossed = kPetit;
+    crossed.score1 = "10002";
+    crossed.score2 = "0001 ";
+    for (const auto& [node, coloured, white] :
+         {std::tuple{Fields{}, "0000 ", "0000 "}, std::tuple{straight, "10002", "0001 "},
+          std::tuple{crossed, "0001 ", "10002"}}) {
+        BracketBoard t(roundTwoFile(node));
+        Scoreboard& b = t.openBracket();
+        EXPECT_TRUE(t.openErrors.isEmpty());
+        EXPECT_EQ(b.cells().colouredScore(), QLatin1String(coloured));
+        EXPECT_EQ(b.cells().whiteScore(), QLatin1String(white));
+        EXPECT_EQ(t.state.fight.gNom1, QStringLiteral("DURAND LUC          "));
+        EXPECT_EQ(t.state.fight.gCode2, QStringLiteral("SUD"));
+        EXPECT_EQ(t.state.fight.gRecCombat, 4);
+        EXPECT_EQ(t.state.fight.gTourTableau, 2);
+        EXPECT_EQ(b.libelleTour(), QStringLiteral("Eliminatoires"));
+    }
+}
+
+TEST(ResultRecording, WhiteWinInRoundTwo)
+{
+    BracketBoard t(roundTwoFile());
+    Scoreboard& b = t.openBracket();
+    b.Form_KeyPress('x');
+    b.Form_KeyDown('W', kCtrl);
+    b.Form_KeyDown('P', kShift);
+    b.Form_KeyDown('V', kCtrl);
+    EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
+
+    auto expected = roundTwoFile();
+    Fields loser = kDurand;
+    loser.links[7] = 17;
+    expected[2] = handRecord(loser);
+    Fields node = kPetit;
+    node.links = {7, 2, 0, 0, 0, 0, 0, 9};
+    node.score1 = "0101 ";
+    node.score2 = "00001";
+    expected[4] = handRecord(node);
+    EXPECT_TRUE(test_files::sameBytes(joined(expected), t.bytes()));
+    EXPECT_EQ(t.state.fight.gScore1, QStringLiteral("00001"));
+    EXPECT_EQ(t.state.fight.gScore2, QStringLiteral("0101 "));
+    EXPECT_EQ(t.state.fight.gTourTableau, 0);
+    EXPECT_EQ(b.winnerLabel(), (std::pair{3, QStringLiteral("PETIT MARC          ")}));
+    EXPECT_EQ(t.sender.combatSends, 0);  // no combat computer named
+}
+
+TEST(ResultRecording, ALoserScoreEndingInWWritesNoLink)
+{
+    Fields decided = kPetit;
+    decided.score1 = "0100 ";
+    decided.score2 = "0000W";
+    BracketBoard t(roundTwoFile(decided));
+    Scoreboard& b = t.openBracket();
+    EXPECT_EQ(b.cells().colouredScore(), QStringLiteral("0000W"));
+    b.Label5_MouseDown(2, MouseButton::Right);
+
+    auto expected = roundTwoFile(decided);
+    Fields loser = kDurand;
+    loser.links[7] = 17;
+    expected[2] = handRecord(loser);
+    Fields node = kPetit;
+    node.links = {7, 0, 0, 0, 0, 0, 0, 9};
+    node.score1 = "0100 ";
+    node.score2 = "0000W";
+    expected[4] = handRecord(node);
+    EXPECT_TRUE(test_files::sameBytes(joined(expected), t.bytes()));
+}
+
+TEST(ResultRecording, WithoutRightsTheFileStaysAsItWasAndTheRowsAreWritten)
+{
+    BracketBoard t(roundTwoFile());
+    t.state.run.gModifAutorisee = false;
+    Scoreboard& b = t.openBracket();
+    b.Form_KeyDown('V', kShift);
+    EXPECT_TRUE(test_files::sameBytes(joined(roundTwoFile()), t.bytes()));
+    ASSERT_EQ(t.statistics.rows.size(), 2);
+    EXPECT_EQ(t.statistics.rows[0].second.nmouvement, 103);
+    EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
+}
+
+TEST(ResultRecording, RecordingAgainForTheOtherSideRestoresTheFirstRecording)
+{
+    BracketBoard t(roundTwoFile());
+    Scoreboard& b = t.openBracket();
+    b.Form_KeyPress('x');
+    b.Form_KeyDown('Y', kShift);
+    b.Label5_MouseDown(1, MouseButton::Left);  // white chosen
+    b.Form_KeyPress(kCharCtrlQ);               // recorded, the board stays
+    EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
+    EXPECT_EQ(t.statistics.rows.size(), 3);  // the yuko's row and the two of the result
+    b.Form_KeyDown('V', kShift);  // the coloured competitor after all
+
+    auto expected = roundTwoFile();
+    Fields node = kDurand;
+    node.links = {3, 6, 0, 0, 0, 0, 0, 9};
+    node.score1 = "0010 ";
+    node.score2 = "0000 ";
+    expected[4] = handRecord(node);
+    Fields loser = kPetit;
+    loser.links[7] = 17;
+    expected[6] = handRecord(loser);
+    EXPECT_TRUE(test_files::sameBytes(joined(expected), t.bytes()));
+    // The two rows of the first recording were replaced.
+    ASSERT_EQ(t.statistics.rows.size(), 3);
+    EXPECT_EQ(t.statistics.rows[1].second.nom, QStringLiteral("DURAND LUC          "));
+    EXPECT_FALSE(t.statistics.rows[1].second.blanc);
+    EXPECT_EQ(t.statistics.rows[1].second.nmouvement, 103);
+}
+
+TEST(ResultRecording, CtrlQBeforeAnyChoiceRecordsTheColouredCompetitorOnEveryBoard)
+{
+    BracketBoard t(roundTwoFile());
+    Scoreboard& first = t.openBracket();
+    first.Label5_MouseDown(2, MouseButton::Left);
+    EXPECT_EQ(first.coteVainqueur(), 1);
+    first.Label11_Click();
+    Scoreboard& second = t.openBracket();
+    EXPECT_EQ(second.coteVainqueur(), 0);
+}
+
+TEST(ResultRecording, AStatisticsFailureIsReportedAndTheDrawFileStillWritten)
+{
+    BracketBoard t(roundTwoFile());
+    t.statistics.failAppend = true;
+    Scoreboard& b = t.openBracket();
+    QStringList reported;
+    QObject::connect(&b, &Scoreboard::recordingProblem,
+                     [&](const QStringList& errors, bool) { reported += errors; });
+    b.Form_KeyDown('V', kShift);
+    EXPECT_EQ(reported, QStringList{QStringLiteral("STAT.mdb: disk full")});
+    EXPECT_NE(t.bytes(), joined(roundTwoFile()));
+    EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
+}
+
+TEST(ResultRecording, AFileThatCannotBeWrittenKeepsTheBoardOpen)
+{
+    BracketBoard t(roundTwoFile());
+    Scoreboard& b = t.openBracket();
+    t.drawFile = nullptr;  // the bracket closed its file meanwhile
+    bool failed = false;
+    QObject::connect(&b, &Scoreboard::recordingProblem, [&](const QStringList&, bool f) { failed = f; });
+    b.Form_KeyDown('V', kShift);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
+}
+
+TEST(ResultRecording, NextFightRows)
+{
+    const struct {
+        int node;
+        int competitors;
+        NextFight expected;
+    } cases[] = {
+        {302, 70, {304, false}}, {306, 70, {304, true}}, {64, 12, {std::nullopt, true}},
+        {364, 70, {std::nullopt, true}}, {2, 12, {4, false}}, {32, 12, {64, false}},
+        {96, 12, {64, true}}, {302, 12, {std::nullopt, true}}, {150, 12, {std::nullopt, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nextFight(c.node, c.competitors, 100, true), c.expected) << c.node;
+    EXPECT_EQ(nextFight(140, 12, 144, false), (NextFight{144, false}));
+}
+
+TEST(ResultRecording, ValidationRowsOfTheWinner)
+{
+    BracketBoard t(roundTwoFile());
+    t.state.settings.gPosteCombat = QStringLiteral("COMBAT");
+    Scoreboard& b = t.openBracket();
+    b.Form_KeyPress(kCharSpace);
+    t.run(75000);
+    b.Form_KeyDown('V', kCtrl);
+    ASSERT_EQ(t.statistics.rows.size(), 2);
+    const StatisticsRow& winner = t.statistics.rows[0].second;
+    EXPECT_EQ(winner.nom, QStringLiteral("PETIT MARC          "));
+    EXPECT_EQ(winner.categ, QStringLiteral("MS"));
+    EXPECT_EQ(winner.npds, QStringLiteral("3"));
+    EXPECT_EQ(winner.poids, QStringLiteral("-73"));
+    EXPECT_EQ(winner.elapsedSeconds, 75);
+    EXPECT_EQ(winner.point, QStringLiteral("Vainq"));
+    EXPECT_EQ(winner.res, QStringLiteral("0000 "));
+    EXPECT_TRUE(winner.blanc && winner.vainqueur);
+    EXPECT_EQ(winner.tour, 4);
+    const StatisticsRow& next = t.statistics.rows[1].second;
+    EXPECT_EQ(next.nmouvement, 102);
+    EXPECT_EQ(next.elapsedSeconds, 0);
+    EXPECT_EQ(next.tour, 8);
+    EXPECT_FALSE(next.blanc);
+    EXPECT_EQ(t.state.scoreboard.gTourMemo, 100);
+    EXPECT_EQ(t.sender.combatSends, 1);
+}
+
+TEST(ResultRecording, PoolBoutsNeedRightsAndSkipTeamClasses)
+{
+    {
+        Board t;
+        Scoreboard& b = t.open();
+        EXPECT_EQ(b.cells().colouredScore(), QStringLiteral("0000 "));
+        b.Label4_MouseDown(1, MouseButton::Left);
+        b.Label5_MouseDown(1, MouseButton::Right);
+        ASSERT_EQ(t.pools.saves.size(), 1);
+        EXPECT_EQ(t.pools.saves[0], (scoreboard_test::RecordingPoolSave::Save{1, 3, "0000 ", "0100 "}));
+    }
+    {
+        Board t;
+        t.state.run.gModifAutorisee = false;
+        Scoreboard& b = t.open();
+        b.Label5_MouseDown(0, MouseButton::Right);
+        EXPECT_TRUE(t.pools.saves.isEmpty());
+        EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
+    }
+    {
+        Board t;
+        t.state.classe.gPoidsCategorie = t.state.classe.gLibelleEquipe = QStringLiteral("EQU");
+        Scoreboard& b = t.open();
+        b.Label4_MouseDown(7, MouseButton::Left);
+        b.Label5_MouseDown(0, MouseButton::Right);
+        EXPECT_TRUE(t.pools.saves.isEmpty());
+        EXPECT_EQ(t.state.fight.gScore1, QStringLiteral("0001 "));
+        EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
+    }
+}
+
+TEST(ScoreboardCommands, CellClicksWriteRowsAndSendTheBoard)
+{
+    Board t;
+    t.state.settings.gStatistique = true;
+    Scoreboard& b = t.open();
+    const int sentBefore = int(t.sender.states.size());
+    b.Label8_MouseDown(1, MouseButton::Left);  // white shido
+    ASSERT_EQ(t.statistics.rows.size(), 2);
+    EXPECT_EQ(t.statistics.rows[0].second.point, QStringLiteral("Shido"));
+    EXPECT_EQ(t.statistics.rows[0].second.nmouvement, 0);
+    EXPECT_TRUE(t.statistics.rows[0].second.blanc);
+    EXPECT_EQ(t.statistics.rows[1].second.point, QStringLiteral("Koka"));
+    EXPECT_EQ(t.statistics.rows[1].second.nmouvement, 112);
+    EXPECT_EQ(t.statistics.rows[1].second.res, QStringLiteral("0001 "));
+    b.Label8_MouseDown(0, MouseButton::Right);
+    EXPECT_EQ(t.statistics.rows[2].second.point, QStringLiteral(" "));
+    EXPECT_EQ(t.statistics.rows[3].second.nmouvement, 101);
+    b.Label4_MouseDown(4, MouseButton::Right);
+    EXPECT_EQ(t.statistics.rows[4].second.point, QStringLiteral("Ippon"));
+    EXPECT_EQ(t.statistics.rows[4].second.nmouvement, 101);
+    EXPECT_EQ(t.sender.states.size(), sentBefore + 3);
+    EXPECT_EQ(t.sender.states.last().nom1, QStringLiteral("DURAND LUC"));
+    EXPECT_EQ(t.state.fight.gNom2, QStringLiteral("PETIT MARC"));
+}
+
+TEST(ScoreboardCommands, ExtensionFlagSurvivesClosingAndEndsWithAValidation)
+{
+    Board t;
+    Scoreboard& first = t.open();
+    first.Form_KeyDown('G', kShift);
+    EXPECT_EQ(first.ending(), Scoreboard::Ending::Extension);
+    EXPECT_TRUE(t.state.scoreboard.gAvantageDecisif);
+    Scoreboard& second = t.open();
+    EXPECT_EQ(second.libelleTour(), QStringLiteral("Av.D\u00e9cisif"));
+    second.Label11_Click();
+    EXPECT_TRUE(t.state.scoreboard.gAvantageDecisif);
+    Scoreboard& third = t.open();
+    third.Label5_MouseDown(0, MouseButton::Right);
+    EXPECT_FALSE(t.state.scoreboard.gAvantageDecisif);
+}
+
+TEST(ScoreboardCommands, FlagFiles)
+{
+    EXPECT_EQ(Scoreboard::flagFile(QStringLiteral("/flags"), QStringLiteral("NOR")), QStringLiteral("/flags/NOR.gif"));
+    EXPECT_EQ(Scoreboard::flagFile(QStringLiteral("/flags/"), QStringLiteral("NO ")), QStringLiteral("/flags/NO .gif"));
+    EXPECT_EQ(Scoreboard::flagFile(QString(), QStringLiteral("NOR")), QString());
+    EXPECT_EQ(Scoreboard::flagFile(QStringLiteral("/flags"), QStringLiteral("../")), QString());
+    EXPECT_EQ(Scoreboard::flagFile(QStringLiteral("/flags"), QStringLiteral("A/B")), QString());
+}
