@@ -51,6 +51,43 @@ CategoryMenus::CategoryMenus(TableauState& state, MenuBar& menus, FeuilleFrames&
 {
 }
 
+std::optional<int> CategoryMenus::fightSeconds(const QString& systemFolder, const QString& codeCategorie)
+{
+    const QString code = codeCategorie.trimmed().toUpper();
+    if (code.size() < 3)
+        return std::nullopt;
+    const QString sexe = code.left(1);
+    QString codeAge;
+    QString rest;
+    for (const CorpoItem& item : kCorpo) {
+        const QString partie = QString::fromLatin1(item.partieCode);
+        if (sexe == QLatin1String(item.sexe) && code.mid(1, 2) == partie) {
+            codeAge = QString::fromLatin1(item.codeAge);
+            rest = code.mid(3);
+        }
+    }
+    if (codeAge.isEmpty()) {
+        for (const AgeItem& item : kAges) {
+            if (code.mid(1, 1) == QLatin1String(item.code)) {
+                codeAge = QString::fromLatin1(item.code);
+                rest = code.mid(2);
+            }
+        }
+    }
+    bool ok = false;
+    const int number = rest.toInt(&ok);
+    if (codeAge.isEmpty() || !ok)
+        return std::nullopt;
+    const auto rows = common::Catpoids::weightClasses(systemFolder, sexe, codeAge);
+    if (!rows)
+        return std::nullopt;
+    for (const common::Catpoids::WeightClass& row : rows.value()) {
+        if (row.code == number)
+            return row.minutes * 60 + row.seconds;
+    }
+    return std::nullopt;
+}
+
 void CategoryMenus::sexe_Click()
 {
     menus_.Init_Menus();

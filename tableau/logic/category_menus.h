@@ -20,6 +20,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tableau {
 
 // Visibility of the frames and controls of Feuille that the menus change.
@@ -80,6 +82,11 @@ public:
     // The Judogi menu: the first competitor's colour blue or red.
     void JudogiBleu_Click();
     void judogirge_Click();
+
+    // The fight time of a class named by its code (as MS3 or MNE2), read back
+    // through the age items to its weight row; none when the code names no
+    // row (a file picked in the chooser under another name).
+    static std::optional<int> fightSeconds(const QString& systemFolder, const QString& codeCategorie);
 
     const QString& codeSexe() const { return codeSexe_; }
     const QString& codeAge() const { return codeAge_; }

@@ -5,6 +5,8 @@
 #include "common/score_combat.h"
 #include "tableau/logic/fight_preparation.h"
 
+#include <functional>
+
 namespace tableau {
 
 namespace {
@@ -62,12 +64,12 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
             return outcome;
         if (!state_.run.gModifAutorisee) {
             outcome.ok = false;
-            outcome.errors << QStringLiteral("results may not be written");
+            outcome.refusal = Refusal::NoRights;
             return outcome;
         }
         if (pools_ == nullptr) {
             outcome.ok = false;
-            outcome.errors << QStringLiteral("pool bouts cannot be saved yet");
+            outcome.refusal = Refusal::NoPoolSave;
             return outcome;
         }
         const platform::Status saved =
@@ -89,7 +91,7 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
     }
     if (drawFile == nullptr) {
         outcome.ok = false;
-        outcome.errors << QStringLiteral("%1: no draw file is open").arg(state_.classe.gCodeCategorie);
+        outcome.refusal = Refusal::NoDrawFile;
         return outcome;
     }
     writeDrawFile(board, *drawFile, outcome);
@@ -176,39 +178,57 @@ void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& 
     const bool again = !before_.empty();
 
     const common::FightRound round{tourTableau_, tourRepechage_};
-    common::Enreg_Tirage loser = base.at(loserRec);
-    if (const auto place = common::Code_Place::forLoser(round))
-        loser.Liens[7] = place->stored();
-
-    const common::Enreg_Tirage& winner = base.at(winnerRec);
-    common::Enreg_Tirage node = base.at(nodeRec);
-    for (int k = 0; k < 4; ++k)
-        node.Liens[std::size_t(k)] = winner.Liens[std::size_t(k)];
-    node.Liens[4] = winner.Nom.trimmed().isEmpty() ? 0 : winner.Liens[4];
-    node.Nom = winner.Nom;
-    node.Code = winner.Code;
-    node.Club = winner.Club;
-    node.Ligue = winner.Ligue;
-    node.Grade = winner.Grade;
-    node.Score1 = winnerScore;
-    node.Score2 = loserScore;
+    const std::optional<common::Code_Place> loserPlace = common::Code_Place::forLoser(round);
+    const std::optional<common::Code_Place> winnerPlace = common::Code_Place::forWinnerNode(round);
     const int r = tourRepechage_ != 0 ? tourRepechage_ : tourTableau_;
-    if (r >= 1 && r <= common::tirage_format::kLienCount - 1
-        && !common::Score_Combat::fromField(loserScore).withholdsLink())
-        node.Liens[std::size_t(r - 1)] = qint16(loserRec);
-    if (const auto place = common::Code_Place::forWinnerNode(round))
-        node.Liens[7] = place->stored();
+    const bool link = r >= 1 && r <= common::tirage_format::kLienCount - 1
+                      && !common::Score_Combat::fromField(loserScore).withholdsLink();
+    const common::Enreg_Tirage winner = base.at(winnerRec);
 
-    // Loser's record, then (again: the earlier loser put back) the winner's,
-    // then the node.
+    // The loser's record keeps everything but its place.
+    auto loserChange = [&](const common::Enreg_Tirage& current) {
+        common::Enreg_Tirage loser = current;
+        if (loserPlace)
+            loser.Liens[7] = loserPlace->stored();
+        return loser;
+    };
+    // The node takes the winner's copy and both scores; its other links
+    // and its technique stay.
+    auto nodeChange = [&](const common::Enreg_Tirage& current) {
+        common::Enreg_Tirage node = current;
+        for (int k = 0; k < 4; ++k)
+            node.Liens[std::size_t(k)] = winner.Liens[std::size_t(k)];
+        node.Liens[4] = winner.Nom.trimmed().isEmpty() ? 0 : winner.Liens[4];
+        node.Nom = winner.Nom;
+        node.Code = winner.Code;
+        node.Club = winner.Club;
+        node.Ligue = winner.Ligue;
+        node.Grade = winner.Grade;
+        node.Score1 = winnerScore;
+        node.Score2 = loserScore;
+        if (link)
+            node.Liens[std::size_t(r - 1)] = qint16(loserRec);
+        if (winnerPlace)
+            node.Liens[7] = winnerPlace->stored();
+        return node;
+    };
+
+    // Each record is read again and written under its lock. Recorded again,
+    // the records start from what the first recording found (the earlier
+    // loser put back); the first time, from what the file holds now.
+    using Change = std::function<common::Enreg_Tirage(const common::Enreg_Tirage&)>;
+    QList<std::pair<int, Change>> writes{{loserRec, loserChange}};
+    if (again)
+        writes.append({winnerRec, [](const common::Enreg_Tirage& restored) { return restored; }});
+    writes.append({nodeRec, nodeChange});
     if (!again)
         before_ = base;
-    QList<std::pair<int, common::Enreg_Tirage>> writes{{loserRec, loser}};
-    if (again)
-        writes.append({winnerRec, winner});
-    writes.append({nodeRec, node});
-    for (const auto& [rec, record] : writes) {
-        const platform::Status written = file.write(rec, record);
+    for (const auto& [rec, change] : writes) {
+        const int record = rec;
+        const Change apply = change;
+        const auto written = file.update(record, [&](const common::DrawFile::Read& current) {
+            return std::optional<common::Enreg_Tirage>(apply(again ? before_.at(record) : current.record));
+        });
         if (!written) {
             outcome.ok = false;
             outcome.errors << written.error().message;

@@ -48,8 +48,12 @@ struct BoardResult {
 
 class ResultRecording {
 public:
+    // Why nothing was written, when the board itself refused.
+    enum class Refusal { None, NoRights, NoPoolSave, NoDrawFile };
+
     struct Outcome {
         bool ok = true;             // false: the result is not (wholly) recorded; the board stays open
+        Refusal refusal = Refusal::None;
         QStringList errors;         // each names its file
         std::optional<int> label;   // bracket label to show the winner in
         QString winnerName;         // 20 characters

@@ -27,6 +27,9 @@ const char* defaultText(int number)
     case 7: return "Av.D\u00e9cisif";
     case 8: return "Tableau";
     case 9: return "Modifier Temps";
+    case Scoreboard::kTexteAucunTableau: return "%1 : aucun tableau n'est ouvert; le combat n'est pas enregistr\u00e9.";
+    case Scoreboard::kTexteSansDroits: return "Les r\u00e9sultats ne peuvent pas \u00eatre enregistr\u00e9s (code d'acc\u00e8s).";
+    case Scoreboard::kTexteSansPoules: return "Les combats de poule ne peuvent pas encore \u00eatre enregistr\u00e9s.";
     default: return "";
     }
 }
@@ -94,7 +97,8 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds)
     std::optional<PreparedFight> prepared;
     if (bracket && !state_.fight.gCombatRepechage && !teamMode) {
         if (file == nullptr) {
-            errors << QStringLiteral("%1: no draw file is open").arg(state_.classe.gCodeCategorie);
+            errors << texte(kTexteAucunTableau, QString::fromUtf8(defaultText(kTexteAucunTableau)))
+                          .arg(state_.classe.gCodeCategorie);
         } else if (auto fight = prepareFight(*file, state_.bracket); fight) {
             applyPreparedFight(fight.value(), state_);
             prepared = fight.value();
@@ -313,7 +317,21 @@ void Scoreboard::record(bool validation)
     result.code2 = label5_[2];
     result.elapsedSeconds = clock_.elapsedSeconds();
     common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
-    const ResultRecording::Outcome outcome = recording_->record(result, file, clock0_.now().date());
+    ResultRecording::Outcome outcome = recording_->record(result, file, clock0_.now().date());
+    switch (outcome.refusal) {
+    case ResultRecording::Refusal::None:
+        break;
+    case ResultRecording::Refusal::NoRights:
+        outcome.errors << texte(kTexteSansDroits, QString::fromUtf8(defaultText(kTexteSansDroits)));
+        break;
+    case ResultRecording::Refusal::NoPoolSave:
+        outcome.errors << texte(kTexteSansPoules, QString::fromUtf8(defaultText(kTexteSansPoules)));
+        break;
+    case ResultRecording::Refusal::NoDrawFile:
+        outcome.errors << texte(kTexteAucunTableau, QString::fromUtf8(defaultText(kTexteAucunTableau)))
+                              .arg(state_.classe.gCodeCategorie);
+        break;
+    }
     if (!outcome.errors.isEmpty())
         Q_EMIT recordingProblem(outcome.errors, !outcome.ok);
     if (outcome.label)

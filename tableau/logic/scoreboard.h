@@ -43,6 +43,11 @@ public:
     static constexpr int kTexteAvantageDecisif = 7;
     static constexpr int kTexteTableau = 8;
     static constexpr int kTexteModifierTemps = 9;
+    // Messages of the board: no draw file open (%1 the class), results may
+    // not be written, pool bouts cannot be saved yet.
+    static constexpr int kTexteAucunTableau = 950;
+    static constexpr int kTexteSansDroits = 951;
+    static constexpr int kTexteSansPoules = 952;
 
     static constexpr unsigned kGreen = 0x00FF00;
     static constexpr unsigned kMagenta = 0xFF00FF;
@@ -135,6 +140,8 @@ public:
     QString caption(int number) const;
     int coteVainqueur() const { return coteVainqueur_; }
     Ending ending() const { return ending_; }
+    // A recording was made on this board (the record key or a validation).
+    bool recorded() const { return recording_ != nullptr && recording_->recordedOnce(); }
     bool hidden() const { return hidden_; }
     bool clockTimerEnabled() const { return clockEnabled_; }
     ScoreboardSnapshot snapshot() const;

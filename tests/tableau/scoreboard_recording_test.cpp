@@ -1,14 +1,15 @@
 // Fight preparation and result recording on draw files written by hand.
-#include "tests/common/hand_draw_record.h"
-#include "tests/support/test_files.h"
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tests/tableau/scoreboard_draws.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 using namespace tableau;
 using scoreboard_test::Board;
+using scoreboard_test::BracketBoard;
+using scoreboard_test::joined;
+using scoreboard_test::kDurand;
+using scoreboard_test::kPetit;
+using scoreboard_test::roundTwoFile;
 using hand_draw::Fields;
 using hand_draw::handRecord;
 
@@ -16,65 +17,6 @@ namespace {
 
 const KeyModifiers kShift{true, false, false};
 const KeyModifiers kCtrl{false, true, false};
-
-// DURAND reached node 2 by a bye (no place yet), PETIT node 6 by a win.
-const Fields kDurand{"NOR", "NORM", "JC ROUEN", "DURAND LUC", "1D", {3, 0, 0, 0, 0, 0, 0, 0}};
-const Fields kPetit{"SUD", "PROV", "JC NICE", "PETIT MARC", "2D", {7, 0, 0, 0, 0, 0, 0, 17}};
-
-// A draw file of 195 records: DURAND in node 2, PETIT in node 6, the fight's
-// node 4 as given.
-std::vector<QByteArray> roundTwoFile(const Fields& node = {})
-{
-    std::vector<QByteArray> records(196, handRecord({}));
-    records[2] = handRecord(kDurand);
-    records[6] = handRecord(kPetit);
-    records[4] = handRecord(node);
-    return records;
-}
-
-QByteArray joined(const std::vector<QByteArray>& records)
-{
-    QByteArray bytes;
-    for (std::size_t i = 1; i < records.size(); ++i)
-        bytes += records[i];
-    return bytes;
-}
-
-// A bracket board on the round-2 fight of label 1 (records 2, 4, 6).
-struct BracketBoard : Board {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<common::DrawFile> file;
-
-    explicit BracketBoard(const std::vector<QByteArray>& records)
-    {
-        path = dir.filePath(QStringLiteral("MS3.TIV"));
-        test_files::write(path, joined(records));
-        auto opened = common::DrawFile::open(path, common::DrawFile::Mode::ReadWrite);
-        EXPECT_TRUE(opened.ok());
-        file = std::move(opened.value());
-        drawFile = file.get();
-        state.classe.gSystemeTableau = true;
-        state.classe.gNbCombattants = 12;
-        state.bracket.gIndexEtiquette = 1;
-        state.settings.gStatistique = true;
-    }
-
-    Scoreboard& openBracket()
-    {
-        tableau::Scoreboard::Services services;
-        services.sender = &sender;
-        services.statistics = &statistics;
-        services.sound = &sound;
-        services.pools = &pools;
-        services.drawFile = [this] { return drawFile; };
-        board = std::make_unique<tableau::Scoreboard>(state, clock, services);
-        openErrors = board->open(240);
-        return *board;
-    }
-
-    QByteArray bytes() const { return test_files::read(path); }
-};
 
 }  // namespace
 

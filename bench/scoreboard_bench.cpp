@@ -1,0 +1,109 @@
+// The scoreboard's fight clock over five minutes of a loaded event loop, and
+// the time from Shift+W to the repainted cell.
+//
+// Drift: the clock runs 5 minutes on a manual clock while every tick comes
+// late by busy handlers, repaints and sends (up to 300 ms, some ticks lost);
+// the figure is the distance between the moment the clock reached 0:00 and
+// the true end, and the largest error of a shown second. Goal: under 5 ms.
+//
+// Latency: Shift+W and Shift+Alt+W typed on the offscreen board, each until
+// the cell has repainted; median and p99. Goal: p99 under one frame (16 ms).
+#include "platform/manual_clock.h"
+#include "tableau/logic/scoreboard.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/frmchrono.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+tableau::TableauState poolBoutState()
+{
+    tableau::TableauState state;
+    state.settings.gCouleurFond = 255;
+    state.classe.gPoidsCategorie = QStringLiteral("-73");
+    state.classe.gSystemeTableau = false;
+    return state;
+}
+
+void BM_FightClockDriftUnderLoad(benchmark::State& run)
+{
+    double worstEnd = 0;
+    double worstShown = 0;
+    std::mt19937 random(20240316);
+    std::uniform_int_distribution<int> busy(0, 300);
+    for (auto _ : run) {
+        platform::ManualClock clock;
+        tableau::TableauState state = poolBoutState();
+        tableau::Scoreboard board(state, clock, {});
+        (void)board.open(300);
+        board.Form_KeyPress(tableau::kCharSpace);
+        qint64 now = 0;
+        while (board.clock().running()) {
+            const qint64 due = board.clock().msToNextSecond().value_or(1000);
+            const qint64 late = busy(random);
+            clock.advance(due + late);
+            now += due + late;
+            board.clockTick();
+            // The second shown against the true time left at this moment.
+            const qint64 trueLeft = std::max<qint64>(0, 300000 - now);
+            const int trueShown = int((trueLeft + 999) / 1000);
+            worstShown = std::max(worstShown, double(std::abs(board.clock().shownSeconds() - trueShown)));
+            // Busy handlers between ticks: a repaint, a send, a statistics row.
+            board.Label4_MouseDown(1, tableau::MouseButton::Left);
+            board.Label4_MouseDown(1, tableau::MouseButton::Right);
+        }
+        worstEnd = std::max(worstEnd, double(std::abs(board.clock().runOutAt() - 300000)));
+    }
+    run.counters["end_drift_ms"] = worstEnd;
+    run.counters["shown_second_error"] = worstShown;
+}
+BENCHMARK(BM_FightClockDriftUnderLoad)->Iterations(20);
+
+void BM_ShiftWToRepaintedCell(benchmark::State& run)
+{
+    platform::ManualClock clock;
+    tableau::TableauState state = poolBoutState();
+    tableau::Scoreboard board(state, clock, {});
+    (void)board.open(240);
+    tableau::frmchrono window(board, QSize(1600, 1000));
+    window.show();
+    QTest::keyClick(&window, Qt::Key_X);
+    std::vector<double> samples;
+    bool up = true;
+    for (auto _ : run) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&window, Qt::Key_W, up ? Qt::ShiftModifier : (Qt::ShiftModifier | Qt::AltModifier));
+        window.Label4(5)->repaint();
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        up = !up;
+    }
+    std::sort(samples.begin(), samples.end());
+    if (!samples.empty()) {
+        run.counters["median_ms"] = samples[samples.size() / 2];
+        run.counters["p99_ms"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    }
+}
+BENCHMARK(BM_ShiftWToRepaintedCell)->Iterations(1000);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

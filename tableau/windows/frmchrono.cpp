@@ -1,0 +1,365 @@
+#include "tableau/windows/frmchrono.h"
+
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/chrono_layout.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/hold_down_window.h"
+#include "tableau/windows/vb_colour.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace tableau {
+
+namespace {
+
+QString css(unsigned text, std::optional<unsigned> back, bool border = false)
+{
+    QString s = QStringLiteral("color: %1;").arg(fromVbColour(text).name());
+    s += back ? QStringLiteral("background-color: %1;").arg(fromVbColour(*back).name())
+              : QStringLiteral("background: transparent;");
+    if (border)
+        s += QStringLiteral("border: 1px solid #808080;");
+    return s;
+}
+
+constexpr unsigned kGrey = 0x808080;
+constexpr unsigned kDarkGrey = 0x404040;
+constexpr unsigned kLightGrey = 0xE0E0E0;
+
+}  // namespace
+
+int boardKeyCode(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    if (key == Qt::Key_F11)
+        return kKeyF11;
+    if (key == Qt::Key_F12)
+        return kKeyF12;
+    return 0;
+}
+
+int boardCharacter(const QKeyEvent& event)
+{
+    const int key = event.key();
+    const Qt::KeyboardModifiers m = event.modifiers();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        if (m & Qt::ControlModifier)
+            return 1 + (key - Qt::Key_A);
+        if (m & Qt::AltModifier)
+            return 0;
+        return (m & Qt::ShiftModifier) ? 'A' + (key - Qt::Key_A) : 'a' + (key - Qt::Key_A);
+    }
+    if (key == Qt::Key_Space)
+        return kCharSpace;
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return 0;
+    return text.at(0).unicode();
+}
+
+KeyModifiers boardModifiers(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers m = event.modifiers();
+    return {bool(m & Qt::ShiftModifier), bool(m & Qt::ControlModifier), bool(m & Qt::AltModifier)};
+}
+
+frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Tool), board_(board)
+{
+    setObjectName(QStringLiteral("frmchrono"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setCursor(Qt::IBeamCursor);
+    twipsPerPixel_ = 1440.0 / std::max(1, logicalDpiX());
+
+    label16_ = makeLabel(QStringLiteral("Label16"));
+    label16_->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 3; ++i) {
+        digits_[std::size_t(i)] = makeLabel(QStringLiteral("Label%1").arg(i + 1));
+        digits_[std::size_t(i)]->setAlignment(Qt::AlignCenter);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* dot = new QWidget(this);
+        dot->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
+        dots_[std::size_t(i)] = dot;
+    }
+    for (int i = 0; i < 8; ++i) {
+        ClickLabel* cell = makeLabel(QStringLiteral("Label4(%1)").arg(i));
+        cell->setAlignment(Qt::AlignCenter);
+        label4_[std::size_t(i)] = cell;
+        connect(cell, &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) {
+            board_.Label4_MouseDown(i, MouseButton(int(b)));
+        });
+    }
+    const char* headings[] = {"Ippon", "Wazari", "Yuko", "Koka"};
+    for (int i = 0; i < 4; ++i) {
+        label10_[std::size_t(i)] = makeLabel(QStringLiteral("Label10(%1)").arg(i));
+        label10_[std::size_t(i)]->setText(QString::fromLatin1(headings[i]));
+        label10_[std::size_t(i)]->setAlignment(Qt::AlignCenter);
+        label10_[std::size_t(i)]->setStyleSheet(css(kGrey, std::nullopt));
+    }
+    for (int i = 0; i < 2; ++i) {
+        ClickLabel* cell = makeLabel(QStringLiteral("Label8(%1)").arg(i));
+        cell->setAlignment(Qt::AlignCenter);
+        label8_[std::size_t(i)] = cell;
+        connect(cell, &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) {
+            board_.Label8_MouseDown(i, MouseButton(int(b)));
+        });
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto* bar = new QWidget(this);
+        bar->setObjectName(QStringLiteral("Shape2(%1)").arg(i));
+        bar->setAutoFillBackground(true);
+        bars_[std::size_t(i)] = bar;
+    }
+    for (int i = 0; i < 4; ++i) {
+        ClickLabel* label = makeLabel(QStringLiteral("Label5(%1)").arg(i));
+        label5_[std::size_t(i)] = label;
+        connect(label, &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) {
+            board_.Label5_MouseDown(i, MouseButton(int(b)));
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        ClickLabel* flag = makeLabel(QStringLiteral("Image1(%1)").arg(i));
+        flag->setScaledContents(true);
+        const QString path = board_.flagPath(i);
+        if (!path.isEmpty())
+            flag->setPixmap(QPixmap(path));
+        image1_[std::size_t(i)] = flag;
+        connect(flag, &ClickLabel::clicked, this, [this, i] { board_.Image1_Click(i); });
+
+        ClickLabel* holdDown = makeLabel(QStringLiteral("Label7(%1)").arg(i));
+        holdDown->setText(QStringLiteral("I"));
+        holdDown->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        holdDown->setStyleSheet(css(i == 0 ? kDarkGrey : kGrey, kDarkGrey, i == 0));
+        label7_[std::size_t(i)] = holdDown;
+        connect(holdDown, &ClickLabel::clicked, this, [this, i] { board_.Label7_Click(i); });
+
+        ClickLabel* duration = makeLabel(QStringLiteral("Label15(%1)").arg(i));
+        label15_[std::size_t(i)] = duration;
+        connect(duration, &ClickLabel::clicked, this, [this, i] { board_.Label15_Click(i); });
+    }
+    const unsigned markerTexts[] = {0, 0, 0xFFFFFF, 0xFFFFFF};
+    const unsigned crossColours[] = {0xFFFF00, 0xFF0000, kLightGrey, kLightGrey};
+    for (int i = 0; i < 4; ++i) {
+        ClickLabel* marker = makeLabel(QStringLiteral("Label9(%1)").arg(i));
+        marker->setText(QStringLiteral("+"));
+        label9_[std::size_t(i)] = marker;
+        Q_UNUSED(markerTexts);
+        ClickLabel* cross = makeLabel(QStringLiteral("Label13(%1)").arg(i));
+        cross->setText(QStringLiteral("X"));
+        cross->setAlignment(Qt::AlignCenter);
+        cross->setStyleSheet(css(crossColours[i], std::nullopt));
+        label13_[std::size_t(i)] = cross;
+        connect(cross, &ClickLabel::clicked, this, [this, i] { board_.Label13_Click(i); });
+    }
+    label11_ = makeLabel(QStringLiteral("Label11"));
+    label11_->setStyleSheet(css(kGrey, std::nullopt));
+    connect(label11_, &ClickLabel::pressed, this, [this] { board_.Label11_Click(); });
+    label12_ = makeLabel(QStringLiteral("Label12"));
+    label12_->setStyleSheet(css(kGrey, 0));
+    connect(label12_, &ClickLabel::clicked, this, [this] { board_.Label12_Click(); });
+    label18_ = makeLabel(QStringLiteral("Label18"));
+    label18_->setStyleSheet(css(kGrey, std::nullopt));
+    connect(label18_, &ClickLabel::clicked, this, [this] { board_.Label18_Click(); });
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setMaxLength(5);
+    text1_->setStyleSheet(css(kGrey, 0));
+    text1_->setText(board_.timeBoxText());
+    text1_->installEventFilter(this);
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) { board_.Text1_Change(text); });
+
+    layOut(size);
+    connect(&board_, &Scoreboard::changed, this, &frmchrono::refresh);
+    connect(&board_, &Scoreboard::closeRequested, this, [this] { done(QDialog::Accepted); });
+    connect(&board_, &Scoreboard::hideRequested, this, [this] { done(QDialog::Rejected); });
+    connect(&board_, &Scoreboard::holdDownStarted, this, &frmchrono::runHoldDown);
+    connect(&board_, &Scoreboard::recordingProblem, this, [this](const QStringList& errors, bool) {
+        platform::Dialogs::message(this, errors.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Critical);
+    });
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+}
+
+frmchrono::~frmchrono() = default;
+
+ClickLabel* frmchrono::makeLabel(const QString& name)
+{
+    auto* label = new ClickLabel(this);
+    label->setObjectName(name);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+void frmchrono::layOut(QSize size)
+{
+    resize(size);
+    const double widthTw = size.width() * twipsPerPixel_;
+    const double heightTw = size.height() * twipsPerPixel_;
+    const auto controls = ChronoLayout::scaled(widthTw, heightTw);
+    for (const ChronoControl& c : controls) {
+        QWidget* w = findChild<QWidget*>(c.name);
+        if (w == nullptr)
+            continue;
+        w->setGeometry(qRound(c.rect.left / twipsPerPixel_), qRound(c.rect.top / twipsPerPixel_),
+                       std::max(1, qRound(c.rect.width / twipsPerPixel_)),
+                       std::max(1, qRound(c.rect.height / twipsPerPixel_)));
+        if (!c.font.isEmpty()) {
+            QFont font(c.font);
+            font.setPointSizeF(std::max(1.0, c.pointSize));
+            font.setBold(c.bold);
+            w->setFont(font);
+        }
+        if (c.name == QLatin1String("Label15(0)") || c.name == QLatin1String("Label15(1)"))
+            label15Points_[c.name.at(8) == QLatin1Char('0') ? 0 : 1] = c.pointSize;
+    }
+    const auto bars = ChronoLayout::bars(controls);
+    for (int i = 0; i < 8; ++i) {
+        const TwipRect& r = bars[std::size_t(i)];
+        bars_[std::size_t(i)]->setGeometry(qRound(r.left / twipsPerPixel_), qRound(r.top / twipsPerPixel_),
+                                           std::max(1, qRound(r.width / twipsPerPixel_)),
+                                           std::max(1, qRound(r.height / twipsPerPixel_)));
+        bars_[std::size_t(i)]->raise();
+    }
+    for (QWidget* dot : dots_)
+        dot->setStyleSheet(QStringLiteral("border-radius: %1px;").arg(dot->height() / 2));
+}
+
+void frmchrono::refresh()
+{
+    const ScoreCells& cells = board_.cells();
+    const unsigned fond = board_.couleurFond();
+    const QString digits = board_.digits();
+    for (int i = 0; i < 3; ++i) {
+        digits_[std::size_t(i)]->setText(digits.mid(i, 1));
+        digits_[std::size_t(i)]->setStyleSheet(css(board_.digitColour(), std::nullopt, true));
+    }
+    for (QWidget* dot : dots_) {
+        dot->setStyleSheet(QStringLiteral("background-color: %1; border-radius: %2px;")
+                               .arg(fromVbColour(board_.digitColour()).name())
+                               .arg(dot->height() / 2));
+    }
+    for (int i = 0; i < 8; ++i) {
+        ClickLabel* cell = label4_[std::size_t(i)];
+        const auto look = cells.cellLook(i, fond);
+        cell->setText(QString::number(cells.count(i)));
+        cell->setStyleSheet(css(look.text, look.back, true));
+        cell->setVisible(board_.cellsShown());
+        const auto& bar = cells.bar(i);
+        QPalette p = bars_[std::size_t(i)]->palette();
+        p.setColor(QPalette::Window, fromVbColour(bar.colour));
+        bars_[std::size_t(i)]->setPalette(p);
+        bars_[std::size_t(i)]->setVisible(bar.shown);
+    }
+    for (int i = 0; i < 2; ++i) {
+        ClickLabel* pen = label8_[std::size_t(i)];
+        pen->setText(cells.penalty(i));
+        pen->setStyleSheet(css(ScoreCells::penaltyTextColour(i, board_.penaliteShown(), fond), std::nullopt));
+        pen->setVisible(board_.penaltiesShown());
+        image1_[std::size_t(i)]->setVisible(board_.flagsShown());
+    }
+    for (int i = 0; i < 4; ++i) {
+        ClickLabel* label = label5_[std::size_t(i)];
+        label->setText(board_.label5(i));
+        const bool coloured = i == 0 || i == 3;
+        label->setStyleSheet(css(coloured ? fond : ScoreCells::kWhite, i >= 2 ? std::optional<unsigned>(0) : std::nullopt));
+        if (i < 2) {
+            label->setVisible(board_.namesShown());
+            label->adjustSize();
+        }
+        label9_[std::size_t(i)]->setStyleSheet(css(i < 2 ? fond : ScoreCells::kWhite, std::nullopt));
+        label9_[std::size_t(i)]->setVisible(board_.marker(i));
+    }
+    label16_->setText(board_.banner().text);
+    label16_->setStyleSheet(css(board_.bannerColour(), std::nullopt));
+    for (int i = 0; i < 2; ++i) {
+        ClickLabel* label = label15_[std::size_t(i)];
+        label->setText(board_.holdDownLabel(i));
+        label->setStyleSheet(css(board_.holdDownLabelColour(i), std::nullopt));
+        if (board_.holdDownLabelLarge(i)) {
+            QFont font = label->font();
+            font.setPointSizeF(60 * label15Points_[std::size_t(i)] / 15.75);
+            label->setFont(font);
+        }
+        label->adjustSize();
+        label->setVisible(board_.holdDownLabelShown(i));
+    }
+    label11_->setText(board_.caption(Scoreboard::kTexteTableau));
+    label12_->setText(board_.caption(Scoreboard::kTexteModifierTemps));
+    label18_->setText(board_.caption(Scoreboard::kTexteAvantageDecisif));
+    for (ClickLabel* l : {label11_, label12_, label18_})
+        l->adjustSize();
+    text1_->setEnabled(board_.timeBoxEnabled());
+    if (text1_->text() != board_.timeBoxText())
+        text1_->setText(board_.timeBoxText());
+}
+
+void frmchrono::handleKey(QKeyEvent* event)
+{
+    if (const int key = boardKeyCode(*event); key != 0)
+        board_.Form_KeyDown(key, boardModifiers(*event));
+    if (board_.ending() != Scoreboard::Ending::Open)
+        return;
+    if (const int character = boardCharacter(*event); character != 0)
+        board_.Form_KeyPress(character);
+}
+
+void frmchrono::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would end the modal board without a word: the board ends only
+    // by its own commands.
+    handleKey(event);
+    event->accept();
+}
+
+bool frmchrono::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text1_) {
+        if (event->type() == QEvent::KeyPress) {
+            // The board sees every key first; the time box then takes the
+            // characters of a time.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || key->key() == Qt::Key_Space
+                || (key->modifiers() & Qt::ShiftModifier)) {
+                handleKey(key);
+                return true;
+            }
+            board_.Form_KeyDown(boardKeyCode(*key), boardModifiers(*key));
+            return false;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            board_.Text1_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmchrono::mousePressEvent(QMouseEvent* event)
+{
+    board_.Form_Click();
+    event->accept();
+}
+
+void frmchrono::runHoldDown()
+{
+    if (!board_.holdDownOpen() || holdDownWindow_ != nullptr)
+        return;
+    HoldDownWindow window(board_, twipsPerPixel_, this);
+    holdDownWindow_ = &window;
+    platform::Dialogs::exec(window);
+    holdDownWindow_ = nullptr;
+    // However the window closed, the hold-down ends with it.
+    board_.holdDownClosed();
+    setFocus();
+}
+
+}  // namespace tableau

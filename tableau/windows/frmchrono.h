@@ -1,0 +1,94 @@
+#pragma once
+// The full-screen scoreboard of one fight: black board, clock digits, score
+// and penalty cells with their bars, names, codes, flags, banner and the
+// operator's small links. It shows what its Scoreboard holds and passes it
+// every key and click; laid out from the reference board of 12105 x 8955
+// twips scaled to the main window's size.
+//
+// Keys are seen by the board before its controls (the time box included).
+// One UI thread.
+
+#include "tableau/logic/scoreboard.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+class QWidget;
+
+namespace tableau {
+
+class ClickLabel;
+class HoldDownWindow;
+
+class frmchrono : public QDialog {
+    Q_OBJECT
+
+public:
+    // size: the main window's outer size, in pixels.
+    frmchrono(Scoreboard& board, QSize size, QWidget* parent = nullptr);
+    ~frmchrono() override;
+
+    Scoreboard& board() { return board_; }
+
+    // Controls by their names, for tests.
+    ClickLabel* Label4(int i) const { return label4_.at(std::size_t(i)); }
+    ClickLabel* Label8(int i) const { return label8_.at(std::size_t(i)); }
+    ClickLabel* Label5(int i) const { return label5_.at(std::size_t(i)); }
+    ClickLabel* Label16() const { return label16_; }
+    ClickLabel* Digit(int i) const { return digits_.at(std::size_t(i)); }
+    QWidget* Shape2(int i) const { return bars_.at(std::size_t(i)); }
+    ClickLabel* Label11() const { return label11_; }
+    ClickLabel* Label12() const { return label12_; }
+    ClickLabel* Label18() const { return label18_; }
+    ClickLabel* Label7(int i) const { return label7_.at(std::size_t(i)); }
+    ClickLabel* Label15(int i) const { return label15_.at(std::size_t(i)); }
+    QLineEdit* Text1() const { return text1_; }
+    HoldDownWindow* holdDownWindow() const { return holdDownWindow_; }
+
+    // Applies the board's state to the controls.
+    void refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ClickLabel* makeLabel(const QString& name);
+    void layOut(QSize size);
+    void handleKey(QKeyEvent* event);
+    void runHoldDown();
+
+    Scoreboard& board_;
+    double twipsPerPixel_ = 15;
+    std::array<ClickLabel*, 3> digits_{};
+    std::array<QWidget*, 2> dots_{};
+    std::array<ClickLabel*, 8> label4_{};
+    std::array<ClickLabel*, 4> label10_{};
+    std::array<ClickLabel*, 2> label8_{};
+    std::array<QWidget*, 8> bars_{};
+    std::array<ClickLabel*, 4> label5_{};
+    std::array<ClickLabel*, 2> image1_{};
+    std::array<ClickLabel*, 2> label7_{};
+    std::array<ClickLabel*, 2> label15_{};
+    std::array<ClickLabel*, 4> label9_{};
+    std::array<ClickLabel*, 4> label13_{};
+    ClickLabel* label16_ = nullptr;
+    ClickLabel* label11_ = nullptr;
+    ClickLabel* label12_ = nullptr;
+    ClickLabel* label18_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    HoldDownWindow* holdDownWindow_ = nullptr;
+    std::array<double, 2> label15Points_{};
+};
+
+// The key and character codes a Qt key event stands for on the board: the
+// upper-case letter's code, F11 122, F12 123; and the typed character
+// (Ctrl+letter gives 1..26), or 0 when none is typed.
+int boardKeyCode(const QKeyEvent& event);
+int boardCharacter(const QKeyEvent& event);
+KeyModifiers boardModifiers(const QKeyEvent& event);
+
+}  // namespace tableau

@@ -1,0 +1,69 @@
+#include "tableau/windows/scoreboard_launcher.h"
+
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/category_menus.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/affiche_erreur.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/frmchrono.h"
+
+#include <QLabel>
+
+namespace tableau {
+
+ScoreboardLauncher::ScoreboardLauncher(TableauState& state, const platform::Clock& clock,
+                                       Scoreboard::Services services, Feuille* feuille)
+    : state_(state), clock_(clock), services_(std::move(services)), feuille_(feuille)
+{
+}
+
+ScoreboardLauncher::~ScoreboardLauncher() = default;
+
+std::optional<int> ScoreboardLauncher::fightSeconds() const
+{
+    return CategoryMenus::fightSeconds(state_.settings.systemFolderPath(), state_.classe.gCodeCategorie);
+}
+
+ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::function<void(Scoreboard&)>& fill)
+{
+    std::unique_ptr<Scoreboard> board;
+    std::unique_ptr<frmchrono> window;
+    if (hiddenBoard_ != nullptr) {
+        board = std::move(hiddenBoard_);
+        window = std::move(hiddenWindow_);
+    } else {
+        Scoreboard::Services services = services_;
+        if (!services.texte) {
+            auto texts = std::make_shared<TableauTexts>(state_);
+            services.texte = [texts](int number, const QString& fallback) {
+                return texts->text(Scoreboard::kForme, number, fallback);
+            };
+        }
+        board = std::make_unique<Scoreboard>(state_, clock_, services);
+        const QStringList errors = board->open(fightSeconds());
+        if (!errors.isEmpty())
+            platform::Dialogs::message(feuille_, errors.join(QLatin1Char('\n')));
+        if (fill)
+            fill(*board);
+        const QSize size = feuille_ != nullptr ? feuille_->frameGeometry().size() : QSize(807, 597);
+        window = std::make_unique<frmchrono>(*board, size, feuille_);
+        if (feuille_ != nullptr)
+            window->move(feuille_->frameGeometry().topLeft());
+    }
+    platform::Dialogs::exec(*window);
+
+    Outcome outcome;
+    outcome.ending = board->ending();
+    outcome.recorded = board->recorded();
+    if (const auto label = board->winnerLabel(); label && feuille_ != nullptr && label->first >= 0
+        && label->first < 15)
+        feuille_->Etiquette1(label->first)->setText(label->second);
+    if (outcome.ending == Scoreboard::Ending::Open && board->hidden()) {
+        // Hidden, not unloaded: the next opening shows it again as it is.
+        hiddenBoard_ = std::move(board);
+        hiddenWindow_ = std::move(window);
+    }
+    return outcome;
+}
+
+}  // namespace tableau

@@ -1,0 +1,52 @@
+#pragma once
+// Opens the scoreboard of a fight over the main window and returns when it
+// closes: the bracket's click (with the fight clock in use), the pool sheet
+// and the team sheet come through here. The board is laid out to the main
+// window's size; its fight time is the class's weight row. After a
+// validated bracket fight whose node lies on the first sheet, the main
+// window's bracket label shows the winner.
+//
+// A board hidden by "a" is kept and shown again, as it was, by the next
+// opening. One UI thread.
+
+#include "platform/clock.h"
+#include "tableau/logic/scoreboard.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace tableau {
+
+class Feuille;
+class frmchrono;
+
+class ScoreboardLauncher {
+public:
+    ScoreboardLauncher(TableauState& state, const platform::Clock& clock, Scoreboard::Services services,
+                       Feuille* feuille);
+    ~ScoreboardLauncher();
+
+    struct Outcome {
+        Scoreboard::Ending ending = Scoreboard::Ending::Open;
+        bool recorded = false;  // a recording was made on this board
+    };
+
+    // Shows the board modally. `fill` runs after the opening and before the
+    // board shows (the pool and team sheets set the names there).
+    Outcome open(const std::function<void(Scoreboard&)>& fill = {});
+
+    // The fight time of the open class, none when no weight row names it.
+    std::optional<int> fightSeconds() const;
+
+private:
+    TableauState& state_;
+    const platform::Clock& clock_;
+    Scoreboard::Services services_;
+    Feuille* feuille_;
+    std::unique_ptr<Scoreboard> hiddenBoard_;
+    std::unique_ptr<frmchrono> hiddenWindow_;
+};
+
+}  // namespace tableau

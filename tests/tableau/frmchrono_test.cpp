@@ -1,0 +1,200 @@
+// The scoreboard window offscreen: layout, the key table by synthetic key
+// events, the hold-down window and the launcher over the main window.
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/frmchrono.h"
+#include "tableau/windows/hold_down_window.h"
+#include "tableau/windows/scoreboard_launcher.h"
+#include "tests/tableau/scoreboard_draws.h"
+#include "tests/tableau/tableau_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tableau;
+using scoreboard_test::BracketBoard;
+using scoreboard_test::joined;
+using scoreboard_test::roundTwoFile;
+
+namespace {
+
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(w, k, m);
+}
+
+}  // namespace
+
+TEST(FrmChrono, LaidOutToTheMainWindowsSize)
+{
+    BracketBoard t(roundTwoFile());
+    Scoreboard& b = t.openBracket();
+    frmchrono window(b, QSize(807, 597));
+    const double tpp = 1440.0 / window.logicalDpiX();
+    const double fx = 807 * tpp / 12105;
+    const double fy = 597 * tpp / 8955;
+    const QRect cell = window.Label4(4)->geometry();
+    EXPECT_NEAR(cell.left(), 3840 * fx / tpp, 1);
+    EXPECT_NEAR(cell.top(), 3870 * fy / tpp, 1);
+    EXPECT_NEAR(cell.width(), 1335 * fx / tpp, 1);
+    EXPECT_NEAR(window.Label4(4)->font().pointSizeF(), 96 * fx, 0.01);
+    const QRect bar = window.Shape2(0)->geometry();
+    EXPECT_EQ(bar.left(), cell.left());
+    EXPECT_EQ(bar.top(), cell.top());
+    EXPECT_NEAR(bar.height(), cell.height() / 12.0, 1);
+    // Presentation view: names, no cells.
+    window.show();
+    EXPECT_TRUE(window.Label5(0)->isVisible());
+    EXPECT_FALSE(window.Label4(4)->isVisible());
+    EXPECT_EQ(window.Label5(0)->text(), QStringLiteral("DURAND LUC          "));
+    EXPECT_EQ(window.Label16()->text(), QStringLiteral("-73"));
+    EXPECT_EQ(window.Digit(0)->text(), QStringLiteral("4"));
+}
+
+TEST(FrmChrono, KeysRunTheBoardAndItsCells)
+{
+    BracketBoard t(roundTwoFile());
+    Scoreboard& b = t.openBracket();
+    frmchrono window(b, QSize(807, 597));
+    window.show();
+    key(&window, Qt::Key_Space);  // first key: scoring view, clock started
+    EXPECT_TRUE(window.Label4(4)->isVisible());
+    EXPECT_FALSE(window.Label5(0)->isVisible());
+    EXPECT_TRUE(b.clock().running());
+    EXPECT_EQ(b.digitColour(), Scoreboard::kGreen);
+    key(&window, Qt::Key_W, Qt::ShiftModifier);
+    EXPECT_EQ(window.Label4(5)->text(), QStringLiteral("1"));
+    key(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(window.Label8(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.Label4(7)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(window.Shape2(7)->isVisible());
+    key(&window, Qt::Key_W, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(window.Label4(5)->text(), QStringLiteral("0"));
+    key(&window, Qt::Key_I, Qt::ShiftModifier | Qt::ControlModifier);  // nothing
+    key(&window, Qt::Key_I, Qt::AltModifier);                           // nothing
+    EXPECT_EQ(b.cells().colouredScore(), QStringLiteral("0001 "));
+    // A right click on the white name's code chooses it; Ctrl+Q records and the board stays.
+    QTest::mouseClick(window.Label5(2), Qt::LeftButton);
+    key(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
+    EXPECT_NE(t.bytes(), joined(roundTwoFile()));
+    // Space stops the clock; the digits turn magenta.
+    key(&window, Qt::Key_Space);
+    EXPECT_FALSE(b.clock().running());
+    EXPECT_EQ(b.digitColour(), Scoreboard::kMagenta);
+    // Shift+A types "A": nothing; "a" hides the board.
+    key(&window, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_FALSE(b.hidden());
+    key(&window, Qt::Key_A);
+    EXPECT_TRUE(b.hidden());
+}
+
+TEST(FrmChrono, TimeBoxTakesATypedTime)
+{
+    BracketBoard t(roundTwoFile());
+    Scoreboard& b = t.openBracket();
+    frmchrono window(b, QSize(807, 597));
+    window.show();
+    key(&window, Qt::Key_X);
+    key(&window, Qt::Key_T, Qt::ShiftModifier);
+    EXPECT_TRUE(window.Text1()->isEnabled());
+    window.Text1()->setFocus();
+    window.Text1()->selectAll();
+    QTest::keyClicks(window.Text1(), QStringLiteral("2:3"));
+    EXPECT_EQ(window.Digit(0)->text() + window.Digit(1)->text() + window.Digit(2)->text(), QStringLiteral("203"));
+    key(window.Text1(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(window.Text1()->isEnabled());
+}
+
+TEST(FrmChrono, HoldDownWindowTakesItsKeys)
+{
+    platform::ScriptedDialogs dialogs;
+    BracketBoard t(roundTwoFile());
+    Scoreboard& b = t.openBracket();
+    frmchrono window(b, QSize(807, 597));
+    window.show();
+    key(&window, Qt::Key_X);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& holdDown = dynamic_cast<HoldDownWindow&>(shown);
+        EXPECT_EQ(holdDown.Command1()->text(), QStringLiteral("&Sono"));
+        t.clock.advance(3000);
+        b.holdDownTick();
+        EXPECT_EQ(holdDown.Gauge1(0)->value(), 3);
+        key(holdDown.Gauge1(0), Qt::Key_W, Qt::ControlModifier);  // white waza-ari
+        EXPECT_EQ(b.cells().count(1), 1);
+        key(holdDown.Gauge1(0), Qt::Key_I, Qt::ControlModifier);  // no ippon from here
+        EXPECT_EQ(b.cells().count(0), 0);
+        key(holdDown.Gauge1(0), Qt::Key_F12);
+        EXPECT_TRUE(t.state.scoreboard.gOsaekomiBlanc);
+        EXPECT_EQ(holdDown.Gauge1(3)->value(), 25);
+        t.clock.advance(1000);  // the count goes on into the white holder
+        b.holdDownTick();
+        holdDown.Command1()->click();
+        EXPECT_EQ(holdDown.Command1()->text(), QStringLiteral("Y&oshi"));
+        holdDown.Command2()->click();
+    });
+    key(&window, Qt::Key_O, Qt::ShiftModifier);
+    EXPECT_FALSE(b.holdDownOpen());
+    EXPECT_EQ(window.Label15(1)->text(), QStringLiteral("04"));
+    EXPECT_EQ(t.state.scoreboard.gDureeOsaekomi1, 3);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST(FrmChrono, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLabel)
+{
+    tableau_test::TableauFolders folders;
+    TableauState state = folders.state({});
+    Feuille feuille(state);
+    BracketBoard t(roundTwoFile());
+    state.classe = t.state.classe;
+    state.bracket = t.state.bracket;
+    state.run.gModifAutorisee = true;
+    state.settings.gCouleurFond = 255;
+    platform::ScriptedDialogs dialogs;
+    Scoreboard::Services services;
+    services.drawFile = [&] { return t.file.get(); };
+    ScoreboardLauncher launcher(state, t.clock, services, &feuille);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<frmchrono&>(shown);
+        key(&board, Qt::Key_K, Qt::ControlModifier);
+        key(&board, Qt::Key_V, Qt::ControlModifier);
+    });
+    const auto outcome = launcher.open();
+    EXPECT_EQ(outcome.ending, Scoreboard::Ending::Validated);
+    EXPECT_TRUE(outcome.recorded);
+    EXPECT_EQ(feuille.Etiquette1(3)->text(), QStringLiteral("PETIT MARC          "));
+    // Another process reading the file sees the result.
+    auto reader = common::DrawFile::open(t.path, common::DrawFile::Mode::ReadOnly);
+    ASSERT_TRUE(reader.ok());
+    const auto node = reader.value()->read(4);
+    ASSERT_TRUE(node.ok());
+    EXPECT_EQ(node.value().record.Nom, QStringLiteral("PETIT MARC"));
+    EXPECT_EQ(node.value().record.Score1, QStringLiteral("0001"));
+}
+
+TEST(FrmChrono, AHiddenBoardIsShownAgainAsItWas)
+{
+    BracketBoard t(roundTwoFile());
+    platform::ScriptedDialogs dialogs;
+    Scoreboard::Services services;
+    services.drawFile = [&] { return t.file.get(); };
+    ScoreboardLauncher launcher(t.state, t.clock, services, nullptr);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<frmchrono&>(shown);
+        key(&board, Qt::Key_Y, Qt::ShiftModifier);
+        key(&board, Qt::Key_A);
+    });
+    EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Open);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<frmchrono&>(shown);
+        EXPECT_EQ(board.Label4(6)->text(), QStringLiteral("1"));
+        key(&board, Qt::Key_F, Qt::ShiftModifier);
+    });
+    EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Closed);
+}
