@@ -1,8 +1,8 @@
 #include "tableau/logic/scoreboard.h"
 
 #include "common/code_decision.h"
+#include "platform/folder_lookup.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 namespace tableau {
@@ -122,9 +122,9 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds)
 
     if (!teamMode) {
         banner_ = {state_.classe.gPoidsCategorie, BannerColour::Yellow};
-        const QString folder = state_.settings.gDossierDrapeaux.isEmpty()
+        const QString folder = state_.settings.gDossierDrapeaux.trimmed().isEmpty()
                                    ? QString()
-                                   : QDir::fromNativeSeparators(state_.settings.gDossierDrapeaux);
+                                   : platform::fromWindowsPath(state_.settings.gDossierDrapeaux);
         flagPaths_ = {flagFile(folder, state_.fight.gCode1), flagFile(folder, state_.fight.gCode2)};
         cellsShown_ = false;
 
