@@ -46,10 +46,7 @@ QString cheminFichierTitre(const QString& dossier, const QString& nomTable)
     return QDir(dossier).filePath(platform::findInFolder(dossier, nom).value_or(nom));
 }
 
-namespace {
-
-// The lines of the title file at `chemin`, at most its two.
-platform::Result<QStringList> lireLignes(const QString& chemin)
+platform::Result<QStringList> lireLignesFichierTitre(const QString& chemin)
 {
     QFile fichier(chemin);
     if (!fichier.exists())
@@ -67,11 +64,9 @@ platform::Result<QStringList> lireLignes(const QString& chemin)
     return lignes;
 }
 
-}  // namespace
-
 platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin)
 {
-    auto lignes = lireLignes(chemin);
+    auto lignes = lireLignesFichierTitre(chemin);
     if (!lignes)
         return lignes.error();
     if (lignes.value().size() < titre_format::kNombreLignes)
@@ -111,7 +106,7 @@ platform::Status EnregistreFichierPar(const QString& dossier, const QString& nom
 platform::Result<Fichier_Titre> OuvreFichierPar(const QString& dossier, const QString& nomTable,
                                                 const Fichier_Titre& affiche)
 {
-    auto lu = lireLignes(cheminFichierTitre(dossier, nomTable));
+    auto lu = lireLignesFichierTitre(cheminFichierTitre(dossier, nomTable));
     if (!lu && lu.error().kind != ErrorKind::NotFound)
         return lu.error();
     const QStringList lignes = lu.valueOr({});

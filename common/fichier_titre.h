@@ -11,6 +11,7 @@
 #include "platform/result.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace common {
 
@@ -34,6 +35,10 @@ QString cheminFichierTitre(const QString& dossier, const QString& nomTable);
 // Reads the first two lines of the title file at `chemin`. A missing file is
 // NotFound; a file that ends before its second line is Malformed.
 platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin);
+
+// The lines of the title file at `chemin`, at most its two: a file of one
+// line gives one, an empty file none. A missing file is NotFound.
+platform::Result<QStringList> lireLignesFichierTitre(const QString& chemin);
 
 // Writes `titre` as the title file of `nomTable` in `dossier` (created or
 // replaced). A text holding a line break would split the file into more lines

@@ -1,0 +1,194 @@
+#include "tableau/logic/bracket_opening.h"
+
+#include "common/arbre_tableau.h"
+#include "common/fichier_titre.h"
+#include "platform/folder_lookup.h"
+#include "tableau/logic/avance_exempts.h"
+
+#include <QDir>
+
+namespace tableau {
+
+namespace {
+
+using common::DrawFile;
+using common::Enreg_Tirage;
+using platform::ErrorKind;
+using platform::makeError;
+namespace format = common::tirage_format;
+
+// Title-file suffix by age letter.
+struct Suffix {
+    char age;
+    const char* suffix;
+};
+constexpr Suffix kSuffixes[] = {
+    {'S', "en"}, {'J', "un"}, {'E', "sp"}, {'M', "in"}, {'C', "ad"},
+    {'B', "en"}, {'N', "I"},  {'K', "I"},  {'V', "E"},
+};
+
+platform::Error unreadable(const QString& path, const platform::Error& error)
+{
+    return makeError(error.kind == ErrorKind::InUse ? ErrorKind::InUse : ErrorKind::Io,
+                     QStringLiteral("%1: %2").arg(path, error.message));
+}
+
+// Counts the named first-round slots of sheet 1.
+platform::Result<int> countFirstSheet(const DrawFile& file)
+{
+    int count = 0;
+    for (int t = 1; t <= common::Arbre_Tableau::kSlotsPerSheet; ++t) {
+        auto got = file.read(common::Arbre_Tableau::slotRecord(0, t));
+        if (!got)
+            return got.error();
+        if (!got.value().record.Nom.trimmed().isEmpty())
+            ++count;
+    }
+    return count;
+}
+
+platform::Result<int> storedCount(const DrawFile& file)
+{
+    auto header = file.read(format::kTitle1Record);
+    if (!header)
+        return header.error();
+    return countFromCode(header.value().record.Code);
+}
+
+// A one-sheet bracket's count is the first sheet's named slots: the header
+// is corrected under its lock when it says otherwise.
+platform::Status recount(DrawFile& file, int count)
+{
+    auto written = file.update(format::kTitle1Record, [&](const DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
+        if (countFromCode(got.record.Code) == count)
+            return std::nullopt;
+        Enreg_Tirage header = got.record;
+        header.Code = codeFromCount(count);
+        return header;
+    });
+    if (!written)
+        return written.error();
+    return {};
+}
+
+}  // namespace
+
+QString correctionRacine(const QString& dossier)
+{
+    auto doubled = [](const QString& d) {
+        return d.size() >= 2 && (d.endsWith(QLatin1String("\\\\")) || d.endsWith(QLatin1String("//")));
+    };
+    return doubled(dossier) ? dossier.chopped(1) : dossier;
+}
+
+QString drawFileName(const QString& codeCategorie, bool systematique)
+{
+    return codeCategorie + (systematique ? QStringLiteral(".tix") : QStringLiteral(".tiv"));
+}
+
+QString titleFileStem(const QString& codeCategorie)
+{
+    if (codeCategorie.size() < 2)
+        return {};
+    const QChar age = codeCategorie.at(1).toUpper();
+    for (const Suffix& s : kSuffixes) {
+        if (age == QLatin1Char(s.age))
+            return codeCategorie.left(2) + QLatin1String(s.suffix);
+    }
+    return {};
+}
+
+int countFromCode(const QString& code)
+{
+    qsizetype i = 0;
+    while (i < code.size() && code.at(i) == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < code.size() && (code.at(i) == QLatin1Char('-') || code.at(i) == QLatin1Char('+'))) {
+        negative = code.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    int value = 0;
+    for (; i < code.size() && code.at(i).isDigit() && code.at(i).unicode() < 128; ++i)
+        value = value * 10 + (code.at(i).unicode() - '0');
+    return negative ? -value : value;
+}
+
+QString codeFromCount(int n)
+{
+    return QLatin1Char(' ') + QString::number(n);
+}
+
+QString windowCaption(const QString& poidsCategorie, const QString& titre1, const QString& titre2)
+{
+    QString titres = titre1 + QLatin1Char(' ') + titre2;
+    qsizetype i = 0;
+    while (i < titres.size() && titres.at(i) == QLatin1Char(' '))
+        ++i;
+    return poidsCategorie + QLatin1Char(' ') + titres.mid(i);
+}
+
+platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QString& codeCategorie,
+                                            bool systematique)
+{
+    const QString name = drawFileName(codeCategorie, systematique);
+    auto path = platform::pathInFolder(dossier.isEmpty() ? QStringLiteral(".") : dossier, name);
+    if (!path)
+        return path.error();
+    auto opened = DrawFile::open(path.value(), DrawFile::Mode::ReadWriteExisting);
+    if (!opened) {
+        if (opened.error().kind == ErrorKind::NotFound)
+            return makeError(ErrorKind::NotFound, QStringLiteral("%1: no such draw file").arg(path.value()));
+        return unreadable(path.value(), opened.error());
+    }
+    OpenBracket bracket;
+    bracket.file = std::move(opened.value());
+    DrawFile& file = *bracket.file;
+
+    auto first = file.read(1);
+    if (!first)
+        return unreadable(path.value(), first.error());
+    if (first.value().pastEnd)
+        return makeError(ErrorKind::Malformed, QStringLiteral("%1: the draw file is empty").arg(path.value()));
+
+    auto count = storedCount(file);
+    if (!count)
+        return unreadable(path.value(), count.error());
+    if (common::Arbre_Tableau::sheetCount(count.value()) == 1) {
+        auto named = countFirstSheet(file);
+        if (!named)
+            return unreadable(path.value(), named.error());
+        if (named.value() != count.value()) {
+            if (platform::Status s = recount(file, named.value()); !s)
+                return unreadable(path.value(), s.error());
+        }
+        count = named.value();
+    }
+    if (platform::Status s = Avance_Exempts(file, count.value()); !s)
+        return unreadable(path.value(), s.error());
+
+    // The title lines come from the age group's title file; without one the
+    // caption shows the weight alone.
+    bracket.titre2 = QStringLiteral(" ");
+    const QString stem = titleFileStem(codeCategorie);
+    auto lignes = common::lireLignesFichierTitre(common::cheminFichierTitre(dossier, stem));
+    if (lignes) {
+        if (!lignes.value().isEmpty())
+            bracket.titre1 = lignes.value().at(0);
+        if (lignes.value().size() > 1)
+            bracket.titre2 = lignes.value().at(1);
+    }
+
+    auto again = storedCount(file);
+    if (!again)
+        return unreadable(path.value(), again.error());
+    bracket.nbCombattants = again.value();
+
+    auto mat = file.read(format::kMatRecord);
+    if (!mat)
+        return unreadable(path.value(), mat.error());
+    bracket.tapis = mat.value().record.Code.leftJustified(format::kCode.width, QLatin1Char(' '));
+    return bracket;
+}
+
+}  // namespace tableau

@@ -1,0 +1,62 @@
+#pragma once
+// What the result dialog tabl_result holds, without the window: the winner's
+// identity, the two score texts with their five counter boxes per side, the
+// technique, and the rules of its counters and of Validation.
+//
+// Counters stay within 0 to 9: a count of 10 or -1 would push the penalty
+// code out of the score's fifth place.
+//
+// Plain value; copyable; one UI thread.
+
+#include "common/enreg_tirage.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tableau {
+
+struct ResultForm {
+    static constexpr int kBoxes = 5;
+    static constexpr int kPenaltyBox = 4;
+    static constexpr int kLabels = 10;  // Label1(0..4) winner's I W Y K P, Label1(5..9) loser's
+
+    // Identity of the winner (read only in the dialog).
+    QString nom;    // Etiquette1, 20 characters
+    QString club;   // Text1
+    QString ligue;  // Text3
+    QString code;   // Text4
+    QString grade;  // gGradeResultat
+
+    QString texte1 = QStringLiteral("0000 ");  // winner's score
+    QString texte2 = QStringLiteral("0000 ");  // loser's score
+    QString texte3;                            // technique
+    std::array<QString, kBoxes> text2;  // winner's counter boxes
+    std::array<QString, kBoxes> text5;  // loser's counter boxes
+
+    // The form for an entry: the clicked record's identity, the winner node's
+    // stored texts (a blank score becomes "0000 "), the boxes from them.
+    static ResultForm forEntry(const common::Enreg_Tirage& clicked, const common::Enreg_Tirage& winnerNode);
+
+    // Sets the ten boxes from the two score texts' characters.
+    void boxesFromTexts();
+
+    // A press on Label1(k) with the left button (or another).
+    void pressLabel(int k, bool leftButton);
+
+    enum class Refusal { None, WinnerPenalty, LoserPenalty };
+    // Validation's test of the two fifth characters.
+    Refusal check() const;
+
+    // The fields Validation gives the record: identity, scores, technique in
+    // lower case.
+    common::Enreg_Tirage validated() const;
+};
+
+// Whether c may stand fifth in the winner's / loser's score (a text of four
+// characters has none and passes).
+bool winnerPenaltyAccepted(const QString& score);
+bool loserPenaltyAccepted(const QString& score);
+
+}  // namespace tableau
