@@ -1,7 +1,9 @@
 // Tableau: runs one mat of a judo competition.
 #include "platform/settings_location.h"
+#include "platform/system_clock.h"
 #include "tableau/logic/start_up.h"
 #include "tableau/logic/tableau_state.h"
+#include "tableau/windows/bracket_window.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/repechage_windows.h"
 
@@ -17,12 +19,20 @@ int main(int argc, char** argv)
     state.location = platform::SettingsLocation::forProgram(QString::fromLatin1(tableau::ini_format::kFileName));
     state.run.commandLine = tableau::commandLine(QApplication::arguments());
 
+    platform::SystemClock clock;
     tableau::Feuille feuille(state);
     // The parts built in their own modules install themselves here.
-    // The repechage windows work on the bracket's open draw file (none until
-    // the bracket can open one) and open the fight windows of their modules.
+    feuille.services().bracket = std::make_unique<tableau::BracketWindow>(state, feuille, clock);
+    // The repechage windows work on the bracket's open draw file and open the
+    // fight windows of their modules; the systematic copies of result entry
+    // name their labels.
+    tableau::BracketService& bracket = *feuille.services().bracket;
     feuille.services().repechage = std::make_unique<tableau::RepechageWindows>(
-        state, &feuille, []() -> common::DrawFile* { return nullptr; }, tableau::RepechageFightWindows{});
+        state, &feuille, [&bracket]() -> common::DrawFile* { return bracket.drawFile(); },
+        tableau::RepechageFightWindows{});
+    bracket.routes().systematicCopy = [&feuille](int record, const QString& nom) {
+        feuille.services().repechage->systematicLoserCopied(record, nom);
+    };
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

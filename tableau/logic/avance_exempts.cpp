@@ -54,7 +54,7 @@ std::optional<Enreg_Tirage> advanced(const Enreg_Tirage& stored, const Enreg_Tir
 
 // Walks level h of the sheet with base b. Returns false when a read passed
 // the end of the file.
-platform::Status walkLevel(DrawFile& file, int b, int h)
+platform::Status walkLevel(DrawFile& file, int b, int h, int& written)
 {
     const int w = 1 << h;
     for (int r = b + w / 2; r < b + common::Arbre_Tableau::kFirstRepechageOffset; r += 2 * w) {
@@ -97,6 +97,7 @@ platform::Status walkLevel(DrawFile& file, int b, int h)
         });
         if (!changed)
             return changed.error();
+        written += changed.value() ? 1 : 0;
     }
     return {};
 }
@@ -108,16 +109,17 @@ bool sameCompetitor(const Enreg_Tirage& a, const Enreg_Tirage& b)
     return a.Code == b.Code && a.Ligue == b.Ligue && a.Club == b.Club && a.Nom == b.Nom && a.Grade == b.Grade;
 }
 
-platform::Status Avance_Exempts(DrawFile& file, int nbCombattants)
+platform::Result<int> Avance_Exempts(DrawFile& file, int nbCombattants)
 {
     namespace arbre = common::Arbre_Tableau;
+    int written = 0;
     for (int sheet = 1; sheet <= arbre::sheetCount(nbCombattants); ++sheet) {
         for (int h = 1; h <= arbre::kTopLevel; ++h) {
-            if (platform::Status s = walkLevel(file, arbre::base(sheet), h); !s)
-                return s;
+            if (platform::Status s = walkLevel(file, arbre::base(sheet), h, written); !s)
+                return s.error();
         }
     }
-    return {};
+    return written;
 }
 
 }  // namespace tableau

@@ -24,9 +24,10 @@
 
 namespace tableau {
 
-// Walks sheet 1, and sheet 2 when nbCombattants is above 64. Error: a read
-// or write the system refused (the walk stops there).
-platform::Status Avance_Exempts(common::DrawFile& file, int nbCombattants);
+// Walks sheet 1, and sheet 2 when nbCombattants is above 64; returns the
+// number of records written. Error: a read or write the system refused (the
+// walk stops there).
+platform::Result<int> Avance_Exempts(common::DrawFile& file, int nbCombattants);
 
 // Whether two records name the same competitor (the five identity fields).
 bool sameCompetitor(const common::Enreg_Tirage& a, const common::Enreg_Tirage& b);

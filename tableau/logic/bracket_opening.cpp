@@ -161,11 +161,14 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
         if (named.value() != count.value()) {
             if (platform::Status s = recount(file, named.value()); !s)
                 return unreadable(path.value(), s.error());
+            ++bracket.recordsWritten;
         }
         count = named.value();
     }
-    if (platform::Status s = Avance_Exempts(file, count.value()); !s)
-        return unreadable(path.value(), s.error());
+    auto advanced = Avance_Exempts(file, count.value());
+    if (!advanced)
+        return unreadable(path.value(), advanced.error());
+    bracket.recordsWritten += advanced.value();
 
     // The title lines come from the age group's title file; without one the
     // caption shows the weight alone.

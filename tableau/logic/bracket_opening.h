@@ -29,6 +29,7 @@ struct OpenBracket {
     QString titre1;         // the title file's first line ("" without one)
     QString titre2;         // its second line (" " without one)
     QString tapis;          // the three characters of record 197's Code, as stored
+    int recordsWritten = 0; // by the recount and the bye advance (0 once the file is settled)
 };
 
 // The folder with a doubled final separator made single: the chooser adds a

@@ -11,9 +11,41 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QWidget;
+
+namespace common {
+class DrawFile;
+}
+
 namespace tableau {
+
+// Where a click on a bracket label leads besides the result dialog. Each
+// route is filled by the part that builds its window; an empty route says
+// that part is not built yet. Each reads what it needs from the module state
+// that result entry set before calling it (gIndexEtiquette, gRecEtiquette,
+// gRecVainqueur, gRecAdversaire, gEtiquetteCombat, gTourTableau, gRec1,
+// gRec2, gRecCombat) and the open draw file (BracketService::drawFile).
+struct BracketRoutes {
+    // With the fight-clock setting, a click on label `label`: the fight's
+    // preparation and the scoreboard, or the encounter sheet of a team
+    // class, modally. Returns once it is closed.
+    std::function<void(int label)> scoreboard;
+    // With the technique-entry setting: the technique window for gRec1, gRec2
+    // and gRecCombat, modally.
+    std::function<void()> statistics;
+    // After a scoreboard fight of labels 1, 5, 9 (and 13 in the last-rounds
+    // view): the repechage records of the first half refreshed from the file.
+    std::function<void()> refreshRepechage;
+    // The systematic variant copied a first-fight loser to `record`: the
+    // systematic repechage window's label of that record shows `nom`.
+    std::function<void(int record, const QString& nom)> systematicCopy;
+    // "Victoires" of the competitor details: the list of wins of the
+    // competitor of record gRecEtiquette, modally over `parent`.
+    std::function<void(QWidget* parent)> victories;
+};
 
 // Opening a weight class's draw file and running its bracket on the main
 // window's labels.
@@ -33,6 +65,12 @@ public:
     virtual void xfinale_Click() = 0;
     // Closes the open draw file, if any (another class is being chosen).
     virtual void closeDrawFile() = 0;
+    // The draw file of the class shown, open for reading and writing while
+    // the class is shown; nullptr when none is open. Write a record through
+    // DrawFile::update (read again and written under the record's lock).
+    virtual common::DrawFile* drawFile() = 0;
+    // The routes of a click on a bracket label; fill yours at start.
+    virtual BracketRoutes& routes() = 0;
 };
 
 // Pool classes: the pool sheet shown in the main window's frame Cadre2.

@@ -141,7 +141,9 @@ TEST(ByeAdvanceTest, SecondOpeningWritesNothingAndLaterPlaceCodeSurvives)
     ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
     file.close();
 
-    ASSERT_TRUE(Ouvre_Tableau(dir.path() + "/", "MS1", false).ok());
+    auto again = Ouvre_Tableau(dir.path() + "/", "MS1", false);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value().recordsWritten, 0);
     EXPECT_EQ(test_files::read(path), first);
     EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), past);
 }

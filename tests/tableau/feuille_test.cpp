@@ -35,7 +35,10 @@ public:
     void tablplus64_Click() override { calls << "tablplus64_Click"; }
     void xfinale_Click() override { calls << "xfinale_Click"; }
     void closeDrawFile() override { calls << "closeDrawFile"; }
+    common::DrawFile* drawFile() override { return nullptr; }
+    tableau::BracketRoutes& routes() override { return routes_; }
     QStringList calls;
+    tableau::BracketRoutes routes_;
 };
 
 class FeuilleTest : public ::testing::Test {

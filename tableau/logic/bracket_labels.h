@@ -1,0 +1,42 @@
+#pragma once
+// What the bracket window's labels show: a name fitted to its box, the
+// tooltip of a competitor, the frame's caption, and when the refresh timer
+// re-reads the file.
+//
+// Plain functions; one UI thread.
+
+#include "common/enreg_tirage.h"
+
+#include <QString>
+#include <QTime>
+
+#include <functional>
+
+namespace tableau {
+
+// Widest caption of a bracket label, in millimetres.
+inline constexpr double kLargeurNomMm = 30.0;
+
+// The caption of a bracket label: the whole 20-character Nom, trailing
+// blanks included, while it measures at most maxMm; otherwise the first n
+// characters, n counting down from the length of Nom without its leading
+// blanks, until it fits (or nothing is left).
+QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthMm,
+                   double maxMm = kLargeurNomMm);
+
+// Info_Etiquette's tooltip: Nom, Code, Club, Score1, "/" (a blank when
+// Score1 is blank) and Score2, every field at its full width.
+QString tooltipOf(const common::Enreg_Tirage& record);
+
+// The first caption of a label at the opening: Nom and Club at full width.
+QString openingCaption(const common::Enreg_Tirage& record);
+
+// The frame's caption: the code, the count and the mat.
+QString frameCaption(const QString& codeCategorie, const QString& nombreCombattants, int count,
+                     const QString& tapisLibelle, const QString& tapis);
+
+// Whether a refresh tick re-reads the window: the seconds' units digit of
+// the first reading is 2, or that of the second reading is 7.
+bool refreshDue(const QTime& first, const QTime& second);
+
+}  // namespace tableau

@@ -1,0 +1,83 @@
+#include "tableau/logic/competitor_details.h"
+
+namespace tableau {
+
+namespace {
+
+namespace f = common::tirage_format;
+using common::DrawFile;
+using common::Enreg_Tirage;
+
+constexpr int kDecalageParEtiquette = 7;
+
+QString full(const QString& text, f::Field field)
+{
+    return text.leftJustified(field.width, QLatin1Char(' '), true);
+}
+
+platform::Status writeAt(DrawFile& file, int n, const CompetitorIdentity& identity, const QString* onlyNamed)
+{
+    auto written = file.update(n, [&](const DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
+        if (got.pastEnd)
+            return std::nullopt;
+        if (onlyNamed && full(got.record.Nom, f::kNom) != *onlyNamed)
+            return std::nullopt;
+        return identity.appliedTo(got.record);
+    });
+    if (!written)
+        return platform::makeError(written.error().kind,
+                                   QStringLiteral("record %1: %2").arg(n).arg(written.error().message));
+    return {};
+}
+
+}  // namespace
+
+CompetitorIdentity CompetitorIdentity::of(const Enreg_Tirage& r)
+{
+    return {full(r.Nom, f::kNom), full(r.Club, f::kClub), full(r.Code, f::kCode), full(r.Ligue, f::kLigue),
+            full(r.Grade, f::kGrade)};
+}
+
+Enreg_Tirage CompetitorIdentity::appliedTo(Enreg_Tirage r) const
+{
+    r.Nom = nom;
+    r.Club = club;
+    r.Code = code;
+    r.Ligue = ligue;
+    r.Grade = grade;
+    return r;
+}
+
+int decalageFiche(int vueDerniersTours, int label)
+{
+    return vueDerniersTours > 0 ? kDecalageParEtiquette * (label + 1) : 0;
+}
+
+platform::Result<int> saveIdentity(DrawFile& file, int record, const CompetitorIdentity& identity, bool changerTous,
+                                   const QString& nomCharge)
+{
+    if (platform::Status s = writeAt(file, record, identity, nullptr); !s)
+        return s.error();
+    int written = 1;
+    const QString loaded = full(nomCharge, f::kNom);
+    if (!changerTous || loaded.trimmed().isEmpty())
+        return written;
+    auto count = file.recordCount();
+    if (!count)
+        return count.error();
+    for (int n = 1; n <= count.value(); ++n) {
+        if (n == record || (n >= f::kTitle1Record && n <= f::kMatRecord))
+            continue;
+        auto got = file.read(n);
+        if (!got)
+            return got.error();
+        if (full(got.value().record.Nom, f::kNom) != loaded)
+            continue;
+        if (platform::Status s = writeAt(file, n, identity, &loaded); !s)
+            return s.error();
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace tableau

@@ -1,0 +1,56 @@
+#include "tableau/windows/bracket_drawing_window.h"
+
+#include "platform/print/painter_backend.h"
+#include "tableau/logic/bracket_drawing.h"
+
+#include <QPainter>
+
+namespace tableau {
+
+namespace {
+const QColor kFond(255, 255, 128);
+}
+
+BracketDrawingWindow::BracketDrawingWindow(const TableauState& state, const common::DrawFile& file,
+                                           QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), file_(file)
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(state_.classe.gPoidsCategorie);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+}
+
+void BracketDrawingWindow::Form_DblClick()
+{
+    picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture_.fill(kFond);
+    {
+        platform::PainterBackend backend(picture_, QStringLiteral("window"));
+        platform::PageCanvas canvas(backend);
+        canvas.setBackColor(kFond);
+        // A failed read leaves the part drawn so far: the window is read-only.
+        (void)drawBracket(canvas, file_, state_.classe.gNbCombattants, state_.classe.gPoidsCategorie);
+        (void)canvas.endDoc();
+    }
+    update();
+}
+
+void BracketDrawingWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void BracketDrawingWindow::resizeEvent(QResizeEvent*)
+{
+    Form_DblClick();
+}
+
+void BracketDrawingWindow::mouseDoubleClickEvent(QMouseEvent*)
+{
+    Form_DblClick();
+}
+
+}  // namespace tableau

@@ -1,0 +1,505 @@
+#include "tableau/windows/bracket_window.h"
+
+#include "common/arbre_tableau.h"
+#include "platform/folder_lookup.h"
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/bracket_labels.h"
+#include "tableau/logic/label_geometry.h"
+#include "tableau/logic/result_form.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/affiche_erreur.h"
+#include "tableau/windows/bracket_drawing_window.h"
+#include "tableau/windows/competitor_details_dialog.h"
+#include "tableau/windows/sheets_final_dialog.h"
+#include "tableau/logic/sheets_final.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/tabl_result.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tableau {
+
+namespace {
+
+constexpr int kTexteFeuille1Sur2 = 960;
+constexpr int kTexteFeuille2Sur2 = 961;
+constexpr int kTexteMenuFeuille2 = 962;
+constexpr int kTexteMenuFeuille1 = 963;
+constexpr int kTexteNombreCombattants = 964;
+constexpr int kTexteTapis = 965;
+constexpr int kTexteIllisible = 966;
+constexpr int kTexteDessin = 967;
+constexpr int kTextePasConstruit = 950;
+
+constexpr int kPremierTimerMs = 800;
+constexpr int kRafraichissementMs = 2800;
+constexpr int kEtiquetteDuVainqueur = 7;  // the label no click enters a result from
+constexpr int kVueDerniersTours = 32;
+constexpr int kPasDerniersTours = 8;
+constexpr int kNiveauPremierTour = 1;
+constexpr int kNiveauDerniersTours = 4;
+constexpr int kBoutonDroit = 2;
+constexpr int kErreurLecture = 75;  // Affiche_Erreur's number: path or file access
+
+// The VB mouse-button numbers of a press.
+int vbButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return kBoutonDroit;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// Labels whose scoreboard fight feeds the repechage.
+bool feedsRepechage(int label, int niveau)
+{
+    return label == 1 || label == 5 || label == 9 || (label == 13 && niveau == kNiveauDerniersTours);
+}
+
+}  // namespace
+
+BracketWindow::BracketWindow(TableauState& state, Feuille& feuille, const platform::Clock& clock)
+    : state_(state), feuille_(feuille), clock_(clock)
+{
+    command3_ = new QPushButton(text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")), feuille_.Cadre1());
+    command3_->setObjectName(QStringLiteral("Command3"));
+    command3_->setFocusPolicy(Qt::NoFocus);
+    command3_->hide();
+    connect(command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    command4_ = new QPushButton(text(kTexteDessin, QStringLiteral("Dessin")), feuille_.Cadre1());
+    command4_->setObjectName(QStringLiteral("Command4"));
+    command4_->setFocusPolicy(Qt::NoFocus);
+    command4_->hide();
+    connect(command4_, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    feuille_.Cadre1()->installEventFilter(this);
+    feuille_.Vertical()->installEventFilter(this);
+    for (int k = 0; k < kNombreEtiquettes; ++k) {
+        QLabel* label = feuille_.Etiquette1(k);
+        label->installEventFilter(this);
+        label->setMouseTracking(true);
+    }
+}
+
+BracketWindow::~BracketWindow() = default;
+
+QString BracketWindow::text(int number, const QString& defaultText) const
+{
+    return TableauTexts(state_).text(TableauTexts::kFormeFeuille, number, defaultText);
+}
+
+common::DrawFile* BracketWindow::drawFile()
+{
+    return open_ ? open_->file.get() : nullptr;
+}
+
+void BracketWindow::closeDrawFile()
+{
+    timer1_->stop();
+    drawing_.reset();
+    command4_->hide();
+    open_.reset();
+}
+
+// A new class starts on its first sheet, both toggles saying so: a class of
+// 64 or fewer must never be shown, nor written, at base 300.
+void BracketWindow::resetSheet()
+{
+    state_.bracket.gBaseFeuille = 0;
+    command3_->setText(text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")));
+    feuille_.menus()[Menu::tablplus64].caption = text(kTexteMenuFeuille2, QStringLiteral("Tableau 2"));
+}
+
+void BracketWindow::Ouvre_Tableau()
+{
+    closeDrawFile();
+    resetSheet();
+    OpenClass& classe = state_.classe;
+    classe.gDossierCategorie = correctionRacine(classe.gDossierCategorie);
+    auto opened = tableau::Ouvre_Tableau(classe.gDossierCategorie, classe.gCodeCategorie,
+                                         state_.settings.gSystematique);
+    if (!opened) {
+        // A missing or empty file is not an error of the disk: the chooser
+        // simply offers another. Anything else is named first.
+        const auto kind = opened.error().kind;
+        if (kind != platform::ErrorKind::NotFound && kind != platform::ErrorKind::Malformed)
+            platform::Dialogs::message(&feuille_,
+                                       text(kTexteIllisible, QStringLiteral("Ce tableau ne peut pas être ouvert :"))
+                                           + QLatin1Char('\n') + opened.error().message,
+                                       platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        feuille_.showMenus();
+        feuille_.chooseClassFile();
+        return;
+    }
+    open_ = std::move(opened.value());
+    classe.gNbCombattants = open_->nbCombattants;
+    classe.gTitre1 = open_->titre1;
+    classe.gTitre2 = open_->titre2;
+    const bool deuxFeuilles = common::Arbre_Tableau::sheetCount(classe.gNbCombattants) == 2;
+
+    MenuBar& menus = feuille_.menus();
+    menus[Menu::tablplus64].visible = deuxFeuilles;
+    menus[Menu::tablplus64].enabled = deuxFeuilles;
+    FeuilleFrames& frames = feuille_.frames();
+    frames.cadre1 = true;
+    frames.vertical = true;
+    frames.defilementH1 = false;
+    feuille_.showFrames();
+    feuille_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
+    command3_->setVisible(deuxFeuilles);
+    command4_->show();
+    placeButtons();
+    feuille_.Cadre1()->setTitle(frameCaption(classe.gCodeCategorie,
+                                             text(kTexteNombreCombattants, QStringLiteral("  Nombre combattant(e)s:")),
+                                             classe.gNbCombattants, text(kTexteTapis, QStringLiteral("Tapis N° ")),
+                                             open_->tapis));
+    for (int k = 0; k < kNombreEtiquettes; ++k) {
+        auto got = open_->file->read(state_.bracket.gBaseFeuille + k + 1);
+        if (got)
+            feuille_.Etiquette1(k)->setText(openingCaption(got.value().record));
+    }
+    timer1_->start(kPremierTimerMs);
+    menus[Menu::rep].enabled = true;
+    menus[Menu::Tableau].enabled = true;
+    menus[Menu::finale].enabled = true;
+    feuille_.showMenus();
+}
+
+void BracketWindow::fillLabel(int k, int record)
+{
+    if (!open_)
+        return;
+    auto got = open_->file->read(record);
+    if (!got)
+        return;
+    const QFontMetricsF metrics(feuille_.font());
+    const double dpi = feuille_.logicalDpiX() > 0 ? feuille_.logicalDpiX() : 96.0;
+    feuille_.Etiquette1(k)->setText(fittedName(got.value().record.Nom, [&](const QString& s) {
+        return metrics.horizontalAdvance(s) * 25.4 / dpi;
+    }));
+}
+
+void BracketWindow::fillFirstRounds(int offset)
+{
+    state_.bracket.gDecalageVertical = offset;
+    for (int k = 0; k < kNombreEtiquettes; ++k)
+        fillLabel(k, state_.bracket.gBaseFeuille + offset + k + 1);
+}
+
+void BracketWindow::Tableau_Click()
+{
+    state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
+    niveauFenetre_ = kNiveauPremierTour;
+    FeuilleFrames& frames = feuille_.frames();
+    frames.vertical = true;
+    frames.command1 = false;
+    frames.command2 = false;
+    feuille_.showFrames();
+    fillFirstRounds(0);
+    state_.bracket.gVueDerniersTours = 0;
+}
+
+void BracketWindow::finale_Click()
+{
+    state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
+    niveauFenetre_ = kNiveauDerniersTours;
+    for (int k = 0; k < kNombreEtiquettes; ++k)
+        fillLabel(k, state_.bracket.gBaseFeuille + kPasDerniersTours * (k + 1));
+    state_.bracket.gDecalageVertical = 0;
+    state_.bracket.gVueDerniersTours = kVueDerniersTours;
+    feuille_.Focus_Vertical();
+}
+
+void BracketWindow::Command3_Click()
+{
+    const QString first = text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2"));
+    const bool toSecond = command3_->text() == first;
+    command3_->setText(toSecond ? text(kTexteFeuille2Sur2, QStringLiteral("Tableau 2/2")) : first);
+    state_.bracket.gBaseFeuille = toSecond ? common::Arbre_Tableau::kSecondSheetBase : 0;
+    Tableau_Click();
+}
+
+void BracketWindow::tablplus64_Click()
+{
+    MenuState& menu = feuille_.menus()[Menu::tablplus64];
+    const QString second = text(kTexteMenuFeuille2, QStringLiteral("Tableau 2"));
+    const bool toSecond = menu.caption == second;
+    menu.caption = toSecond ? text(kTexteMenuFeuille1, QStringLiteral("Tableau 1")) : second;
+    feuille_.showMenus();
+    state_.bracket.gBaseFeuille = toSecond ? common::Arbre_Tableau::kSecondSheetBase : 0;
+    Tableau_Click();
+}
+
+void BracketWindow::xfinale_Click()
+{
+    if (!open_)
+        return;
+    auto boxes = loadSheetsFinal(*open_->file, state_.classe.gNbCombattants);
+    if (!boxes) {
+        reportEntryError(boxes.error());
+        return;
+    }
+    SheetsFinalDialog dialog(state_, *open_->file, boxes.value(), &feuille_);
+    platform::Dialogs::exec(dialog);
+}
+
+void BracketWindow::Command4_Click()
+{
+    if (!open_)
+        return;
+    drawing_ = std::make_unique<BracketDrawingWindow>(state_, *open_->file);
+    drawing_->resize(feuille_.size());
+    drawing_->show();
+    drawing_->raise();
+}
+
+void BracketWindow::notBuilt(const QString& what)
+{
+    platform::Dialogs::message(
+        &feuille_, text(kTextePasConstruit, QStringLiteral("Cette partie du programme n'est pas encore construite : %1"))
+                       .arg(what),
+        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+void BracketWindow::Vertical_KeyUp(int key)
+{
+    BracketView& view = state_.bracket;
+    if (view.gVueDerniersTours > 0) {
+        feuille_.Focus_Vertical();
+        return;
+    }
+    if (key == Qt::Key_Left)
+        Tableau_Click();
+    else if (key == Qt::Key_Right)
+        finale_Click();
+    feuille_.Focus_Vertical();
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (view.gRafraichirAutorise && view.gVueDerniersTours == 0)
+            fillFirstRounds(feuille_.Vertical()->value());
+        break;
+    default:
+        break;
+    }
+}
+
+void BracketWindow::Timer1_Timer()
+{
+    if (!state_.bracket.gRafraichirFeuille || !state_.classe.gSystemeTableau)
+        return;
+    timer1_->setInterval(kRafraichissementMs);
+    const QTime first = clock_.now().time();
+    const QTime second = clock_.now().time();
+    if (!refreshDue(first, second))
+        return;
+    if (state_.bracket.gVueDerniersTours > 0)
+        finale_Click();
+    else if (state_.bracket.gRafraichirAutorise)
+        fillFirstRounds(feuille_.Vertical()->value());
+}
+
+LabelWindow BracketWindow::labelWindow() const
+{
+    const BracketView& v = state_.bracket;
+    return LabelWindow{v.gBaseFeuille, v.gDecalageVertical, v.gVueDerniersTours};
+}
+
+void BracketWindow::Info_Etiquette(int k)
+{
+    state_.bracket.gRecEtiquette = labelRecord(labelWindow(), k);
+    if (!open_)
+        return;
+    auto got = open_->file->read(state_.bracket.gRecEtiquette);
+    if (got)
+        feuille_.Etiquette1(k)->setToolTip(tooltipOf(got.value().record));
+}
+
+void BracketWindow::Etiquette1_MouseDown(int /*index*/, Qt::MouseButton button)
+{
+    state_.bracket.gBoutonSouris = vbButton(button);
+}
+
+void BracketWindow::Etiquette1_Click(int index)
+{
+    state_.bracket.gIndexEtiquette = index;
+    if (!state_.run.gModifAutorisee) {
+        feuille_.Focus_Vertical();
+        return;
+    }
+    if (index == kEtiquetteDuVainqueur)
+        return;
+    if (!state_.settings.gChrono) {
+        Saisie_Resultat();
+        return;
+    }
+    if (!routes_.scoreboard) {
+        notBuilt(QStringLiteral("frmchrono"));
+        return;
+    }
+    routes_.scoreboard(index);
+    if (feedsRepechage(index, niveauFenetre_) && routes_.refreshRepechage)
+        routes_.refreshRepechage();
+}
+
+void BracketWindow::Etiquette1_DBLClick(int index)
+{
+    state_.bracket.gIndexEtiquette = index;
+    if (state_.run.gModifAutorisee && index != kEtiquetteDuVainqueur)
+        Saisie_Resultat();
+}
+
+void BracketWindow::reportEntryError(const platform::Error& error)
+{
+    Affiche_Erreur(state_, &feuille_, error.message, kErreurLecture);
+}
+
+void BracketWindow::Saisie_Resultat()
+{
+    if (!open_)
+        return;
+    const int index = state_.bracket.gIndexEtiquette;
+    const auto target = locateEntry(labelWindow(), index);
+    if (!target)
+        return;
+    FightEntry& fight = state_.fight;
+    state_.bracket.gRecEtiquette = target->record;
+    fight.gRecVainqueur = target->winnerNode;
+    fight.gRecAdversaire = target->opponent;
+    fight.gEtiquetteCombat = target->winnerLabel;
+    auto start = beginEntry(*open_->file, *target);
+    if (!start) {
+        reportEntryError(start.error());
+        return;
+    }
+    if (state_.bracket.gBoutonSouris == kBoutonDroit) {
+        showDetails(start.value().clicked);
+        return;
+    }
+    if (feuille_.Etiquette1(index)->text().trimmed().isEmpty())
+        return;
+    fight.gGradeResultat = start.value().clicked.Grade;
+    fight.gTourTableau = target->level;
+
+    const OpenClass& classe = state_.classe;
+    auto write = [&](const DialogOutcome& outcome) -> platform::Status {
+        auto recorded = recordEntry(*open_->file, *target, start.value(), outcome, state_.settings.gSystematique,
+                                    classe.gNbCombattants);
+        if (!recorded)
+            return recorded.error();
+        if (recorded.value().winnerNode.Nom.trimmed().isEmpty())
+            fight.gRecAdversaire = 0;
+        if (recorded.value().systematicCopy && routes_.systematicCopy)
+            routes_.systematicCopy(*recorded.value().systematicCopy, recorded.value().systematicName);
+        return {};
+    };
+
+    if (state_.settings.gChrono) {
+        if (platform::Status s = write(DialogOutcome{DialogOutcome::Kind::Stored, {}}); !s)
+            reportEntryError(s.error());
+        return;
+    }
+    if (state_.settings.gStatTechnique) {
+        fight.gRec1 = target->record;
+        fight.gRec2 = target->opponent;
+        fight.gRecCombat = target->winnerNode;
+        if (routes_.statistics)
+            routes_.statistics();
+        else
+            notBuilt(QStringLiteral("frmstatistique"));
+        return;
+    }
+    state_.fight.gResultatHorsFeuille = 0;
+    tabl_result dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner), write, &feuille_);
+    platform::Dialogs::exec(dialog);
+    const auto& outcome = dialog.outcome();
+    if (!outcome)
+        return;
+    const int winnerLabel = target->winnerLabel;
+    if (winnerLabel >= 0 && winnerLabel < kNombreEtiquettes)
+        feuille_.Etiquette1(winnerLabel)->setText(
+            outcome->kind == DialogOutcome::Kind::Cleared ? QString() : dialog.form().nom);
+}
+
+void BracketWindow::showDetails(const common::Enreg_Tirage& loaded)
+{
+    const int k = state_.bracket.gIndexEtiquette;
+    state_.bracket.gDecalageFiche = decalageFiche(state_.bracket.gVueDerniersTours, k);
+    CompetitorDetailsDialog details(state_, *open_->file, state_.bracket.gRecEtiquette, loaded, routes_.victories,
+                                    &feuille_);
+    if (platform::Dialogs::exec(details) == QDialog::Accepted)
+        feuille_.Etiquette1(k)->setText(details.nameShown());
+}
+
+void BracketWindow::placeButtons()
+{
+    QGroupBox* cadre = feuille_.Cadre1();
+    const int top = cadre->fontMetrics().height() + 4;
+    int right = cadre->width() - 8;
+    for (QPushButton* button : {command3_, command4_}) {
+        button->adjustSize();
+        button->move(right - button->width(), top);
+        button->raise();
+        right -= button->width() + 8;
+    }
+}
+
+bool BracketWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == feuille_.Cadre1()) {
+        if (event->type() == QEvent::Resize)
+            placeButtons();
+        return false;
+    }
+    if (watched == feuille_.Vertical()) {
+        if (event->type() == QEvent::KeyRelease)
+            Vertical_KeyUp(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    for (int k = 0; k < kNombreEtiquettes; ++k) {
+        if (watched != feuille_.Etiquette1(k))
+            continue;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            Etiquette1_MouseDown(k, static_cast<QMouseEvent*>(event)->button());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (feuille_.Etiquette1(k)->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                Etiquette1_Click(k);
+            return true;
+        case QEvent::MouseButtonDblClick:
+            Etiquette1_DBLClick(k);
+            return true;
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            Info_Etiquette(k);
+            return false;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace tableau

@@ -1,0 +1,101 @@
+#pragma once
+// The bracket on the main window: opening a weight class's draw file
+// (Ouvre_Tableau), the 15 labels in the first-round and last-rounds views,
+// the sheet toggles Command3 and "Tableau 2", the keys of the scroll bar
+// Vertical, the refresh timer Timer1, the tooltips, and result entry from a
+// click on a label (Saisie_Resultat with the result dialog tabl_result).
+//
+// Installed as Feuille's BracketService. It reaches the window through
+// Feuille's controls and adds its own: Command3 and Timer1. The draw file
+// stays open here while the class is shown; every read goes to the file, so
+// the refresh shows what another PC wrote, and every write is an update of
+// one record under its lock.
+//
+// Lives as long as the main window. One UI thread.
+
+#include "platform/clock.h"
+#include "tableau/logic/bracket_opening.h"
+#include "tableau/logic/result_entry.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/windows/tableau_services.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QPushButton;
+class QTimer;
+
+namespace tableau {
+
+class BracketDrawingWindow;
+class Feuille;
+
+class BracketWindow : public QObject, public BracketService {
+    Q_OBJECT
+public:
+    BracketWindow(TableauState& state, Feuille& feuille, const platform::Clock& clock);
+    ~BracketWindow() override;
+
+    // BracketService
+    void Ouvre_Tableau() override;
+    void Tableau_Click() override;
+    void finale_Click() override;
+    void tablplus64_Click() override;
+    void xfinale_Click() override;
+    void closeDrawFile() override;
+    common::DrawFile* drawFile() override;
+    BracketRoutes& routes() override { return routes_; }
+
+    // The competitors of the open bracket (gNbCombattants as the opening settled it).
+    const OpenBracket* openBracket() const { return open_ ? &*open_ : nullptr; }
+
+    void Command3_Click();
+    // The picture of the bracket, modeless.
+    void Command4_Click();
+    // Vertical_KeyUp: after the scroll bar has handled the key (a Qt::Key).
+    void Vertical_KeyUp(int key);
+    void Timer1_Timer();
+    void Info_Etiquette(int k);
+    void Etiquette1_Click(int index);
+    void Etiquette1_DBLClick(int index);
+    void Etiquette1_MouseDown(int index, Qt::MouseButton button);
+    void Saisie_Resultat();
+
+    // 1 in the first-round view, 4 in the last-rounds view.
+    int NiveauFenetre() const { return niveauFenetre_; }
+    QPushButton* Command3() const { return command3_; }
+    QPushButton* Command4() const { return command4_; }
+    BracketDrawingWindow* drawingWindow() const { return drawing_.get(); }
+    QTimer* Timer1() const { return timer1_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString text(int number, const QString& defaultText) const;
+    LabelWindow labelWindow() const;
+    // Fills label k from record n; a failed read leaves the label as it was.
+    void fillLabel(int k, int record);
+    void fillFirstRounds(int offset);
+    void resetSheet();
+    void placeButtons();
+    void notBuilt(const QString& what);
+    void reportEntryError(const platform::Error& error);
+    // Form3 for gRecEtiquette, from the record read at the click.
+    void showDetails(const common::Enreg_Tirage& loaded);
+
+    TableauState& state_;
+    Feuille& feuille_;
+    const platform::Clock& clock_;
+    BracketRoutes routes_;
+    std::optional<OpenBracket> open_;
+    int niveauFenetre_ = 1;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    std::unique_ptr<BracketDrawingWindow> drawing_;
+    QTimer* timer1_ = nullptr;
+};
+
+}  // namespace tableau

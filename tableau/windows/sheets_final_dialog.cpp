@@ -1,0 +1,142 @@
+#include "tableau/windows/sheets_final_dialog.h"
+
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/result_form.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/affiche_erreur.h"
+#include "tableau/windows/tabl_result.h"
+#include "tableau/windows/vb_colour.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tableau {
+
+namespace {
+
+constexpr char kForme[] = "Form6";
+constexpr int kTexteTitre = 1;
+constexpr int kTexteTroisieme = 2;
+constexpr int kTexteCinquieme = 3;
+constexpr int kTexteFinale = 4;
+constexpr int kTexteTableau = 5;
+constexpr int kErreurFichier = 75;
+
+}  // namespace
+
+SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file, const SheetsFinal& boxes,
+                                     QWidget* parent)
+    : QDialog(parent), state_(state), file_(file), boxes_(boxes)
+{
+    state_.langue.gForme = QLatin1String(kForme);
+    TableauTexts texts(state_);
+    setObjectName(QLatin1String(kForme));
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Barrage")));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setPointSizeF(20.25);
+    boxFont.setBold(true);
+    const QColor backgrounds[kBoitesBarrage] = {
+        fromVbColour(state_.settings.gCouleurFond1), QColor(255, 255, 224), QColor(128, 128, 0),
+        fromVbColour(state_.settings.gCouleurFond1), QColor(255, 255, 224), QColor(128, 128, 0),
+        fromVbColour(state_.settings.gCouleurFond1), QColor(255, 255, 224), QColor(255, 255, 0),
+    };
+    auto* grid = new QGridLayout(this);
+    for (int k = 0; k < kBoitesBarrage; ++k) {
+        auto* label = new QLabel(boxes_.names[std::size_t(k)], this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
+        label->setFont(boxFont);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('M'))) / 2);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, backgrounds[k]);
+        p.setColor(QPalette::WindowText, k % 3 == 0 ? Qt::white : Qt::black);
+        label->setPalette(p);
+        label->installEventFilter(this);
+        label1_[std::size_t(k)] = label;
+        const int block = k / 3;
+        const int row = block * 3 + (k % 3 == 1 ? 2 : k % 3 == 2 ? 1 : 0);
+        grid->addWidget(label, row, k % 3 == 2 ? 1 : 0);
+    }
+    QFont captionFont = font();
+    captionFont.setPointSize(24);
+    captionFont.setBold(true);
+    const std::pair<int, QString> captions[] = {
+        {0, texts.text(kForme, kTexteTroisieme, QStringLiteral("3 éme"))},
+        {3, texts.text(kForme, kTexteCinquieme, QStringLiteral("5 éme"))},
+        {6, texts.text(kForme, kTexteFinale, QStringLiteral("Finale"))},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* caption = new QLabel(captions[i].second, this);
+        caption->setObjectName(QStringLiteral("Label2(%1)").arg(i == 1 ? 2 : i == 2 ? 1 : 0));
+        caption->setFont(captionFont);
+        QPalette p = caption->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        caption->setPalette(p);
+        grid->addWidget(caption, captions[i].first, 2, Qt::AlignRight | Qt::AlignTop);
+    }
+    command1_ = new QPushButton(texts.text(kForme, kTexteTableau, QStringLiteral("Tableau")), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(command1_, 9, 2, Qt::AlignRight);
+}
+
+void SheetsFinalDialog::Label1_Click(int k)
+{
+    const auto click = blockOf(boxes_, k);
+    if (!click)
+        return;
+    auto competitor = file_.read(click->competitor);
+    if (!competitor) {
+        Affiche_Erreur(state_, this, competitor.error().message, kErreurFichier);
+        return;
+    }
+    auto stored = file_.read(click->result);
+    if (!stored) {
+        Affiche_Erreur(state_, this, stored.error().message, kErreurFichier);
+        return;
+    }
+    const common::Enreg_Tirage chosen = competitor.value().record;
+    state_.fight.gGradeResultat = chosen.Grade;
+    ResultForm form = ResultForm::forEntry(chosen, stored.value().record);
+    form.nom = label1_[std::size_t(k)]->text().leftJustified(common::tirage_format::kNom.width, QLatin1Char(' '), true);
+    state_.fight.gResultatHorsFeuille = 1;
+    tabl_result dialog(
+        state_, form,
+        [&](const DialogOutcome& outcome) -> platform::Status {
+            auto done = recordBlockResult(file_, *click, chosen, outcome);
+            if (!done)
+                return done.error();
+            return {};
+        },
+        this);
+    platform::Dialogs::exec(dialog);
+    state_.fight.gResultatHorsFeuille = 0;
+    const auto& outcome = dialog.outcome();
+    if (!outcome)
+        return;
+    label1_[std::size_t(click->resultBox)]->setText(
+        outcome->kind == DialogOutcome::Kind::Cleared ? QString() : dialog.form().nom);
+}
+
+bool SheetsFinalDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int k = 0; k < kBoitesBarrage; ++k) {
+            if (watched == label1_[std::size_t(k)]) {
+                Label1_Click(k);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tableau

@@ -1,0 +1,244 @@
+#include "tableau/windows/tabl_result.h"
+
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/affiche_erreur.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+constexpr char kForme[] = "tabl_result";
+constexpr int kTexteValidation = 600;
+constexpr int kTexteAnnuler = 601;
+constexpr int kTexteEffacer = 602;
+constexpr int kTexteErreurGagnant = 603;
+constexpr int kTexteErreurPerdant = 604;
+constexpr int kTexteTitre = 605;
+constexpr int kErreurEcriture = 75;  // Affiche_Erreur's number of a failed write: path or file access
+
+constexpr const char* kCounterCaptions[] = {"I", "W", "Y", "K", "P"};
+
+QLineEdit* greyBox(QWidget* parent, const char* name, int characters)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QColor(192, 192, 192));
+    box->setPalette(p);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(characters + 2, QLatin1Char('W'))));
+    return box;
+}
+
+}  // namespace
+
+tabl_result::tabl_result(TableauState& state, const ResultForm& form, Write write, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), form_(form),
+      write_(std::move(write))
+{
+    state_.langue.gForme = QLatin1String(kForme);
+    TableauTexts texts(state_);
+    setObjectName(QLatin1String(kForme));
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Résultats")));
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColor(192, 255, 255));
+    setPalette(fond);
+    setAutoFillBackground(true);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    etiquette1_ = new QLabel(this);
+    etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    etiquette1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    etiquette1_->setAutoFillBackground(true);
+    QPalette grey = etiquette1_->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    etiquette1_->setPalette(grey);
+    text1_ = greyBox(this, "Text1", 15);
+    text3_ = greyBox(this, "Text3", 10);
+    text4_ = greyBox(this, "Text4", 3);
+    texte1_ = greyBox(this, "Texte1", 5);
+    texte2_ = greyBox(this, "Texte2", 5);
+    texte3_ = greyBox(this, "Texte3", 15);
+    texte1_->installEventFilter(this);
+    installEventFilter(this);
+
+    commande1_ = new QPushButton(texts.text(kForme, kTexteValidation, QStringLiteral("Validation")), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    command1_ = new QPushButton(texts.text(kForme, kTexteAnnuler, QStringLiteral("Annuler")), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(texts.text(kForme, kTexteEffacer, QStringLiteral("Effacer")), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* b : {commande1_, command1_, command2_})
+        b->setAutoDefault(false);
+    connect(commande1_, &QPushButton::clicked, this, &tabl_result::Commande1_Click);
+    connect(command1_, &QPushButton::clicked, this, &tabl_result::Command1_Click);
+    connect(command2_, &QPushButton::clicked, this, &tabl_result::Command2_Click);
+
+    auto* counters = new QGridLayout;
+    for (int k = 0; k < ResultForm::kBoxes; ++k) {
+        auto* left = new QLineEdit(this);
+        left->setObjectName(QStringLiteral("Text2(%1)").arg(k));
+        auto* right = new QLineEdit(this);
+        right->setObjectName(QStringLiteral("Text5(%1)").arg(k));
+        for (QLineEdit* box : {left, right}) {
+            box->setAlignment(Qt::AlignCenter);
+            box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WWW")));
+        }
+        if (k == 0)
+            left->setMaxLength(1);
+        text2_[std::size_t(k)] = left;
+        text5_[std::size_t(k)] = right;
+        counters->addWidget(left, 0, k);
+        counters->addWidget(right, 0, k + ResultForm::kBoxes + 1);
+    }
+    for (int k = 0; k < ResultForm::kLabels; ++k) {
+        auto* label = new QLabel(QLatin1String(kCounterCaptions[k % ResultForm::kBoxes]), this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
+        label->setAlignment(Qt::AlignCenter);
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        label1_[std::size_t(k)] = label;
+        counters->addWidget(label, 1, k < ResultForm::kBoxes ? k : k + 1);
+    }
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(command1_);
+    middle->addWidget(command2_);
+    counters->addLayout(middle, 1, ResultForm::kBoxes);
+    counters->setColumnMinimumWidth(ResultForm::kBoxes, 12);
+
+    auto* identity = new QHBoxLayout;
+    identity->addWidget(etiquette1_, 2);
+    identity->addWidget(text1_, 2);
+    identity->addWidget(text3_, 1);
+    identity->addWidget(text4_, 0);
+    auto* scores = new QHBoxLayout;
+    scores->addStretch();
+    scores->addWidget(texte1_);
+    scores->addWidget(texte2_);
+    scores->addWidget(texte3_);
+    scores->addWidget(commande1_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(identity);
+    layout->addLayout(scores);
+    layout->addLayout(counters);
+    showForm(form_);
+}
+
+void tabl_result::showForm(const ResultForm& form)
+{
+    etiquette1_->setText(form.nom);
+    text1_->setText(form.club);
+    text3_->setText(form.ligue);
+    text4_->setText(form.code);
+    texte1_->setText(form.texte1);
+    texte2_->setText(form.texte2);
+    texte3_->setText(form.texte3);
+    for (int k = 0; k < ResultForm::kBoxes; ++k) {
+        text2_[std::size_t(k)]->setText(form.text2[std::size_t(k)]);
+        text5_[std::size_t(k)]->setText(form.text5[std::size_t(k)]);
+    }
+}
+
+ResultForm tabl_result::form() const
+{
+    ResultForm f = form_;
+    f.club = text1_->text();
+    f.ligue = text3_->text();
+    f.code = text4_->text();
+    f.texte1 = texte1_->text();
+    f.texte2 = texte2_->text();
+    f.texte3 = texte3_->text();
+    for (int k = 0; k < ResultForm::kBoxes; ++k) {
+        f.text2[std::size_t(k)] = text2_[std::size_t(k)]->text();
+        f.text5[std::size_t(k)] = text5_[std::size_t(k)]->text();
+    }
+    return f;
+}
+
+void tabl_result::Label1_MouseDown(int k, Qt::MouseButton button)
+{
+    ResultForm f = form();
+    f.pressLabel(k, button == Qt::LeftButton);
+    showForm(f);
+}
+
+bool tabl_result::codesAccepted()
+{
+    const ResultForm::Refusal refusal = form().check();
+    if (refusal == ResultForm::Refusal::None)
+        return true;
+    TableauTexts texts(state_);
+    const QString message =
+        refusal == ResultForm::Refusal::WinnerPenalty
+            ? texts.text(kForme, kTexteErreurGagnant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,M,F,B,A) ..."))
+            : texts.text(kForme, kTexteErreurPerdant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,F,M,B,A,X,W) ..."));
+    platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    return false;
+}
+
+void tabl_result::finish(const DialogOutcome& outcome)
+{
+    if (state_.run.gModifAutorisee && write_) {
+        if (platform::Status s = write_(outcome); !s) {
+            Affiche_Erreur(state_, this, s.error().message, kErreurEcriture);
+            return;
+        }
+    }
+    outcome_ = outcome;
+    accept();
+}
+
+void tabl_result::Commande1_Click()
+{
+    if (!codesAccepted())
+        return;
+    finish(DialogOutcome{DialogOutcome::Kind::Validated, form().validated()});
+}
+
+void tabl_result::Command1_Click()
+{
+    if (!codesAccepted())
+        return;
+    reject();
+}
+
+void tabl_result::Command2_Click()
+{
+    finish(DialogOutcome{DialogOutcome::Kind::Cleared, {}});
+}
+
+bool tabl_result::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int k = 0; k < ResultForm::kLabels; ++k) {
+            if (watched == label1_[std::size_t(k)]) {
+                Label1_MouseDown(k, static_cast<QMouseEvent*>(event)->button());
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true;  // only the three buttons close the dialog
+    if (watched == texte1_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Commande1_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tableau

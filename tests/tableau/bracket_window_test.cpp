@@ -1,0 +1,310 @@
+// The bracket on the main window offscreen, as a referee table meets it: a
+// class of 70 on two sheets, both views, the keys, both toggles, a tooltip,
+// results through the result dialog, the details, and the refresh.
+
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/bracket_window.h"
+#include "tableau/windows/competitor_details_dialog.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/tabl_result.h"
+#include "tests/tableau/bracket_draw_files.h"
+#include "tests/tableau/tableau_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+using bracket_files::drawBytes;
+using bracket_files::Fields;
+using bracket_files::handRecord;
+using bracket_files::header;
+using bracket_files::person;
+using bracket_files::recordOf;
+using platform::MessageAnswer;
+using tableau::Menu;
+
+// A class of 70: slots 1 to 64 on sheet 1 (every pair fought), slots 65 to 70
+// on sheet 2 at records 301, 303, .. 311.
+std::map<int, Fields> seventy()
+{
+    std::map<int, Fields> given;
+    for (int s = 1; s <= 70; ++s) {
+        const int record = s <= 64 ? 2 * s - 1 : 300 + 2 * (s - 64) - 1;
+        given[record] = person(QByteArray("COMBATTANT ").append(QByteArray::number(s)).constData(),
+                               QByteArray("CLUB ").append(QByteArray::number(s)).constData());
+    }
+    given[193] = header(" 70");
+    Fields mat;
+    mat.code = "2";
+    given[197] = mat;
+    return given;
+}
+
+class BracketWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
+        state = folders.state();
+        feuille = std::make_unique<tableau::Feuille>(state);
+        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
+        bracket = owned.get();
+        feuille->services().bracket = std::move(owned);
+        feuille->Form_Initialize();
+        feuille->resize(1200, 900);
+        state.run.gModifAutorisee = true;
+        state.classe.gSystemeTableau = true;
+        state.classe.gDossierCategorie = folders.competition() + "/";
+        state.classe.gPoidsCategorie = "-73";
+    }
+
+    QString drawPath() const { return folders.competition() + "/MS3.TIV"; }
+
+    void open(const QByteArray& bytes)
+    {
+        test_files::write(drawPath(), bytes);
+        state.classe.gCodeCategorie = "MS3";
+        bracket->Ouvre_Tableau();
+        bracket->Tableau_Click();
+    }
+
+    QString label(int k) const { return feuille->Etiquette1(k)->text(); }
+
+    void click(int k, Qt::MouseButton button = Qt::LeftButton)
+    {
+        bracket->Etiquette1_MouseDown(k, button);
+        bracket->Etiquette1_Click(k);
+    }
+
+    tableau_test::TableauFolders folders;
+    tableau::TableauState state;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
+    std::unique_ptr<tableau::Feuille> feuille;
+    tableau::BracketWindow* bracket = nullptr;
+};
+
+TEST_F(BracketWindowTest, ClassOfSeventyBothSheetsBothViewsAndKeys)
+{
+    open(drawBytes(seventy(), 492));
+    EXPECT_TRUE(feuille->Cadre1()->isVisibleTo(feuille.get()));
+    EXPECT_EQ(feuille->Cadre1()->title(), "MS3  Nombre combattant(e)s: 70 Tapis N° 2  ");
+    EXPECT_EQ(feuille->windowTitle(), "-73 ");
+    EXPECT_TRUE(bracket->Command3()->isVisibleTo(feuille.get()));
+    EXPECT_TRUE(feuille->action(Menu::tablplus64)->isVisible());
+    EXPECT_EQ(bracket->Timer1()->interval(), 800);
+    EXPECT_TRUE(bracket->Timer1()->isActive());
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1");
+    EXPECT_EQ(label(14).trimmed(), "COMBATTANT 8");
+    EXPECT_EQ(label(1).trimmed(), "");
+
+    // Sheet 2 through the button, back through it, then through the menu.
+    bracket->Command3()->click();
+    EXPECT_EQ(state.bracket.gBaseFeuille, 300);
+    EXPECT_EQ(bracket->Command3()->text(), "Tableau 2/2");
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 65");
+    bracket->Command3()->click();
+    EXPECT_EQ(state.bracket.gBaseFeuille, 0);
+    EXPECT_EQ(bracket->Command3()->text(), "Tableau 1/2");
+    feuille->action(Menu::tablplus64)->trigger();
+    EXPECT_EQ(state.bracket.gBaseFeuille, 300);
+    EXPECT_EQ(feuille->action(Menu::tablplus64)->text(), "Tableau 1");
+    EXPECT_EQ(bracket->Command3()->text(), "Tableau 1/2") << "each toggle decides from its own caption";
+    feuille->action(Menu::tablplus64)->trigger();
+    EXPECT_EQ(state.bracket.gBaseFeuille, 0);
+
+    // Keys: the scroll bar at 32, "1er Tour" shows the top, the next down
+    // arrow moves to 48.
+    state.bracket.gRafraichirAutorise = true;
+    feuille->Vertical()->setValue(32);
+    bracket->Vertical_KeyUp(Qt::Key_Down);
+    EXPECT_EQ(state.bracket.gDecalageVertical, 32);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 17");
+    bracket->Vertical_KeyUp(Qt::Key_Left);
+    EXPECT_EQ(state.bracket.gDecalageVertical, 0);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1");
+    feuille->Vertical()->setValue(48);
+    bracket->Vertical_KeyUp(Qt::Key_Down);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 25");
+    bracket->Vertical_KeyUp(Qt::Key_Right);
+    EXPECT_EQ(state.bracket.gVueDerniersTours, 32);
+    EXPECT_EQ(bracket->NiveauFenetre(), 4);
+    const QString before = label(0);
+    bracket->Vertical_KeyUp(Qt::Key_PageDown);
+    EXPECT_EQ(label(0), before) << "the last-rounds view does not scroll";
+
+    // Tooltip of the sheet's winner in the last-rounds view.
+    bracket->Info_Etiquette(7);
+    EXPECT_EQ(state.bracket.gRecEtiquette, 64);
+    bracket->Tableau_Click();
+    bracket->Info_Etiquette(0);
+    EXPECT_EQ(feuille->Etiquette1(0)->toolTip().toStdString(),
+              "COMBATTANT 1         IDF CLUB 1          " + std::string(5, ' ') + " " + std::string(5, ' '));
+}
+
+TEST_F(BracketWindowTest, ResultThroughTheDialogIsWrittenAndShown)
+{
+    std::map<int, Fields> given = seventy();
+    open(drawBytes(given, 492));
+    const QByteArray before = test_files::read(drawPath());
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        EXPECT_EQ(dialog.Texte1()->text(), "0000 ");
+        EXPECT_EQ(dialog.Etiquette1()->text(), "COMBATTANT 1        ");
+        dialog.Label1_MouseDown(0, Qt::LeftButton);  // winner's ippon
+        dialog.Label1_MouseDown(9, Qt::LeftButton);  // loser's first penalty, the winner's koka
+        EXPECT_EQ(dialog.Texte1()->text(), "1001 ");
+        EXPECT_EQ(dialog.Texte2()->text(), "00001");
+        dialog.Texte3()->setText("Uchi Mata");
+        dialog.Commande1()->click();
+    });
+    click(0);
+    Fields winner = given[1];
+    winner.links = {3, 0, 0, 0, 0, 0, 0, 17};
+    winner.score1 = "1001 ";
+    winner.score2 = "00001";
+    winner.texte = "uchi mata";
+    QByteArray expected = before;
+    expected.replace(91, 91, handRecord(winner));
+    EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(drawPath())));
+    EXPECT_EQ(label(1), "COMBATTANT 1        ");
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(BracketWindowTest, AnnulerAndNoRightsWriteNothing)
+{
+    open(drawBytes(seventy(), 492));
+    const QByteArray before = test_files::read(drawPath());
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        dialog.Label1_MouseDown(0, Qt::LeftButton);
+        dialog.Command1()->click();
+    });
+    click(2);
+    EXPECT_EQ(test_files::read(drawPath()), before);
+
+    // A refused code keeps the dialog open, Annuler included.
+    dialogs.driveWindow([this](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        dialog.Texte1()->setText("00000");
+        dialogs.answerMessage(MessageAnswer::Ok);
+        dialog.Command1()->click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Texte1()->setText("0000 ");
+        dialog.Command1()->click();
+    });
+    click(2);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().at(0).text.contains("Erreur de Pénalité (1,2,3,4,H,M,F,B,A)"));
+
+    state.run.gModifAutorisee = false;
+    click(0);
+    bracket->Etiquette1_DBLClick(0);
+    EXPECT_EQ(test_files::read(drawPath()), before);
+    EXPECT_EQ(dialogs.windows().size(), 2);
+}
+
+// A refresh tick while the dialog is open reads another PC's result into the
+// labels, and changes nothing of what the dialog writes.
+TEST_F(BracketWindowTest, RefreshWhileTheDialogIsOpen)
+{
+    state.settings.gRafraichir = true;
+    state.bracket.gRafraichirAutorise = true;
+    open(drawBytes(seventy(), 492));
+    dialogs.driveWindow([this](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        // The other PC records the fight of slots 3 and 4.
+        common::DrawFile::open(drawPath(), common::DrawFile::Mode::ReadWriteExisting)
+            .value()
+            ->update(6, [](const common::DrawFile::Read&) {
+                common::Enreg_Tirage r;
+                r.Nom = "COMBATTANT 4";
+                return std::optional<common::Enreg_Tirage>(r);
+            })
+            .value();
+        clock.setNow(QDateTime(QDate(2024, 5, 12), QTime(10, 0, 12)));
+        bracket->Timer1_Timer();
+        EXPECT_EQ(bracket->Timer1()->interval(), 2800);
+        EXPECT_EQ(label(5).trimmed(), "COMBATTANT 4");
+        dialog.Label1_MouseDown(1, Qt::LeftButton);
+        dialog.Commande1()->click();
+    });
+    click(0);
+    Fields winner = seventy()[1];
+    winner.links = {3, 0, 0, 0, 0, 0, 0, 17};
+    winner.score1 = "0100 ";
+    winner.score2 = "0000 ";
+    EXPECT_EQ(recordOf(test_files::read(drawPath()), 2), handRecord(winner));
+}
+
+TEST_F(BracketWindowTest, ASmallClassAfterSheetTwoOpensOnSheetOne)
+{
+    open(drawBytes(seventy(), 492));
+    bracket->Command3()->click();
+    ASSERT_EQ(state.bracket.gBaseFeuille, 300);
+    open(drawBytes({{1, person("SEUL A")}, {3, person("SEUL B")}, {193, header(" 2")}}));
+    EXPECT_EQ(state.bracket.gBaseFeuille, 0);
+    EXPECT_EQ(bracket->Command3()->text(), "Tableau 1/2");
+    EXPECT_FALSE(bracket->Command3()->isVisibleTo(feuille.get()));
+    EXPECT_EQ(label(0).trimmed(), "SEUL A");
+}
+
+TEST_F(BracketWindowTest, MissingFileOffersTheChooserAndCreatesNothing)
+{
+    dialogs.driveWindow([](QDialog& shown) { shown.reject(); });
+    state.classe.gCodeCategorie = "MS5";
+    bracket->Ouvre_Tableau();
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::repert"});
+    EXPECT_EQ(bracket->drawFile(), nullptr);
+    EXPECT_FALSE(QFile::exists(folders.competition() + "/MS5.tiv"));
+}
+
+// A right click opens the details; "Changer Tous" carries a corrected name
+// into every record that bears it, on both sheets.
+TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
+{
+    std::map<int, Fields> given = seventy();
+    Fields a = given[1];
+    a.links = {3};
+    given[2] = a;
+    given[301] = a;  // the same name on sheet 2
+    open(drawBytes(given, 492));
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& details = dynamic_cast<tableau::CompetitorDetailsDialog&>(shown);
+        EXPECT_EQ(details.Text(1)->text(), "COMBATTANT 1        ");
+        details.Text(1)->setText("COMBATTANTE UNE");
+        details.Check1()->setChecked(true);
+        details.Command1()->click();
+    });
+    click(0, Qt::RightButton);
+    const QByteArray after = test_files::read(drawPath());
+    for (int n : {1, 2, 301}) {
+        Fields renamed = given[n];
+        renamed.nom = "COMBATTANTE UNE";
+        EXPECT_EQ(recordOf(after, n), handRecord(renamed)) << n;
+    }
+    EXPECT_EQ(recordOf(after, 3), handRecord(given[3]));
+    EXPECT_EQ(label(0), "COMBATTANTE UNE");
+
+    // Victoires: the reports' route, or a message until they are built.
+    int victories = 0;
+    bracket->routes().victories = [&](QWidget*) { ++victories; };
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& details = dynamic_cast<tableau::CompetitorDetailsDialog&>(shown);
+        details.Command3()->click();
+        details.Command2()->click();
+    });
+    click(0, Qt::RightButton);
+    EXPECT_EQ(victories, 1);
+    EXPECT_EQ(test_files::read(drawPath()), after);
+}
+
+}  // namespace
