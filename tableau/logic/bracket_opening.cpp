@@ -60,7 +60,8 @@ platform::Result<int> storedCount(const DrawFile& file)
 platform::Status recount(DrawFile& file, int count)
 {
     auto written = file.update(format::kTitle1Record, [&](const DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
-        if (countFromCode(got.record.Code) == count)
+        // A file cut short before its header is not extended.
+        if (got.pastEnd || countFromCode(got.record.Code) == count)
             return std::nullopt;
         Enreg_Tirage header = got.record;
         header.Code = codeFromCount(count);
