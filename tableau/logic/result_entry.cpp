@@ -86,28 +86,42 @@ platform::Result<EntryStart> beginEntry(const DrawFile& file, const EntryTarget&
     if (!winner)
         return readError(target.winnerNode, winner.error());
     start.winner = winner.value().record;
-    for (int k = 0; k < kCarriedLinks; ++k)
-        start.carriedLinks[std::size_t(k)] = start.clicked.Liens[std::size_t(k)];
-    if (start.clicked.Nom.trimmed().isEmpty())
-        start.carriedLinks[kCarriedLinks - 1] = 0;
+    start.carriedLinks = carriedLinksOf(start.clicked);
     return start;
+}
+
+Enreg_Tirage withOutcome(Enreg_Tirage record, const DialogOutcome& outcome)
+{
+    if (outcome.kind == DialogOutcome::Kind::Stored)
+        return record;
+    const bool cleared = outcome.kind == DialogOutcome::Kind::Cleared;
+    const Enreg_Tirage& r = outcome.result;
+    record.Code = cleared ? QString() : r.Code;
+    record.Ligue = cleared ? QString() : r.Ligue;
+    record.Club = cleared ? QString() : r.Club;
+    record.Nom = cleared ? QString() : r.Nom;
+    record.Grade = cleared ? QString() : r.Grade;
+    record.Score1 = cleared ? QString() : r.Score1;
+    record.Score2 = cleared ? QString() : r.Score2;
+    record.Texte = cleared ? QString() : r.Texte.toLower();
+    return record;
+}
+
+std::array<qint16, kCarriedLinks> carriedLinksOf(const Enreg_Tirage& competitor)
+{
+    std::array<qint16, kCarriedLinks> links{};
+    for (int k = 0; k < kCarriedLinks; ++k)
+        links[std::size_t(k)] = competitor.Liens[std::size_t(k)];
+    if (competitor.Nom.trimmed().isEmpty())
+        links[kCarriedLinks - 1] = 0;
+    return links;
 }
 
 Enreg_Tirage winnerNodeAfter(const Enreg_Tirage& stored, const EntryTarget& target, const EntryStart& start,
                              const DialogOutcome& outcome)
 {
-    Enreg_Tirage node = stored;
+    Enreg_Tirage node = withOutcome(stored, outcome);
     if (outcome.kind != DialogOutcome::Kind::Stored) {
-        const bool cleared = outcome.kind == DialogOutcome::Kind::Cleared;
-        const Enreg_Tirage& r = outcome.result;
-        node.Code = cleared ? QString() : r.Code;
-        node.Ligue = cleared ? QString() : r.Ligue;
-        node.Club = cleared ? QString() : r.Club;
-        node.Nom = cleared ? QString() : r.Nom;
-        node.Grade = cleared ? QString() : r.Grade;
-        node.Score1 = cleared ? QString() : r.Score1;
-        node.Score2 = cleared ? QString() : r.Score2;
-        node.Texte = cleared ? QString() : r.Texte.toLower();
         for (int k = 0; k < kCarriedLinks; ++k)
             node.Liens[std::size_t(k)] = start.carriedLinks[std::size_t(k)];
     }

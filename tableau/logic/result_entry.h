@@ -67,6 +67,15 @@ struct DialogOutcome {
     common::Enreg_Tirage result;
 };
 
+// The dialog's fields put into `record`: identity, scores and technique
+// (lower case) after Validation, all blank after Effacer; Stored changes
+// nothing.
+common::Enreg_Tirage withOutcome(common::Enreg_Tirage record, const DialogOutcome& outcome);
+
+// The links 1 to 5 a winner takes along from his record: the fifth is 0 when
+// its Nom is blank.
+std::array<qint16, 5> carriedLinksOf(const common::Enreg_Tirage& competitor);
+
 // The winner node as the result makes it from the stored one: identity and
 // texts from the outcome, links 1 to 5 carried from the clicked record, link
 // `level` naming the opponent (0 when the node is left blank) and the links

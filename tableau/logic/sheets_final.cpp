@@ -17,7 +17,6 @@ constexpr std::array<int, kBoitesBarrage> kTwoSheets{138, 149, 148, 160, 171, 17
 constexpr int kFifthFirstAlternative = 159;
 constexpr int kFifthSecondAlternative = 176;
 constexpr int kFinalLink = 5;  // index of link 6
-constexpr int kCarriedLinks = 5;
 
 QString full(const QString& nom)
 {
@@ -76,21 +75,10 @@ std::optional<BlockClick> blockOf(const SheetsFinal& boxes, int k)
 Enreg_Tirage blockResultAfter(const Enreg_Tirage& stored, const Enreg_Tirage& competitor, const BlockClick& click,
                               const DialogOutcome& outcome)
 {
-    Enreg_Tirage r = stored;
-    const bool cleared = outcome.kind == DialogOutcome::Kind::Cleared;
-    const Enreg_Tirage& o = outcome.result;
-    r.Code = cleared ? QString() : o.Code;
-    r.Ligue = cleared ? QString() : o.Ligue;
-    r.Club = cleared ? QString() : o.Club;
-    r.Nom = cleared ? QString() : o.Nom;
-    r.Grade = cleared ? QString() : o.Grade;
-    r.Score1 = cleared ? QString() : o.Score1;
-    r.Score2 = cleared ? QString() : o.Score2;
-    r.Texte = cleared ? QString() : o.Texte.toLower();
-    for (int k = 0; k < kCarriedLinks; ++k)
-        r.Liens[std::size_t(k)] = competitor.Liens[std::size_t(k)];
-    if (competitor.Nom.trimmed().isEmpty())
-        r.Liens[kCarriedLinks - 1] = 0;
+    Enreg_Tirage r = withOutcome(stored, outcome);
+    const auto carried = carriedLinksOf(competitor);
+    for (std::size_t k = 0; k < carried.size(); ++k)
+        r.Liens[k] = carried[k];
     if (click.final)
         r.Liens[kFinalLink] = static_cast<qint16>(click.opponent);
     return r;
