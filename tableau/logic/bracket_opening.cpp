@@ -57,7 +57,7 @@ platform::Result<int> storedCount(const DrawFile& file)
 
 // A one-sheet bracket's count is the first sheet's named slots: the header
 // is corrected under its lock when it says otherwise.
-platform::Status recount(DrawFile& file, int count)
+platform::Result<bool> recount(DrawFile& file, int count)
 {
     auto written = file.update(format::kTitle1Record, [&](const DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
         // A file cut short before its header is not extended.
@@ -67,9 +67,7 @@ platform::Status recount(DrawFile& file, int count)
         header.Code = codeFromCount(count);
         return header;
     });
-    if (!written)
-        return written.error();
-    return {};
+    return written;
 }
 
 }  // namespace
@@ -160,9 +158,10 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
         if (!named)
             return unreadable(path.value(), named.error());
         if (named.value() != count.value()) {
-            if (platform::Status s = recount(file, named.value()); !s)
-                return unreadable(path.value(), s.error());
-            ++bracket.recordsWritten;
+            auto written = recount(file, named.value());
+            if (!written)
+                return unreadable(path.value(), written.error());
+            bracket.recordsWritten += written.value() ? 1 : 0;
         }
         count = named.value();
     }
