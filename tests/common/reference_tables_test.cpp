@@ -1,6 +1,7 @@
 #include "common/catpoids.h"
 #include "common/club_table.h"
 
+#include "tests/common/catpoids_fields.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/support/test_files.h"
 
@@ -15,10 +16,7 @@ namespace {
 using namespace common;
 using test_dbf::table;
 
-const QList<test_dbf::Field> kCatpoidsFields = {
-    {"SEXE", 'C', 1}, {"AGE", 'C', 1},        {"PDS", 'C', 2},
-    {"POIDS", 'C', 4}, {"TEMPSMINUT", 'C', 2}, {"TEMPSSECON", 'C', 2},
-};
+using test_dbf::kCatpoidsFields;
 
 const QList<test_dbf::Field> kClubFields = {
     {"NOM", 'C', 30}, {"DEP", 'C', 2},    {"LIGUE", 'C', 10},

@@ -6,6 +6,7 @@
 
 #include "platform/settings_location.h"
 #include "platform/database.h"
+#include "tests/common/catpoids_fields.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/common/langue_rows.h"
 #include "tests/enrolda/category_fixture.h"
@@ -41,10 +42,7 @@ inline const QList<LangueRow> kLangue = {
     {"SAISIE", "saisieparam", 8100, "Paramêtres", "Settings"},
 };
 
-inline const QList<test_dbf::Field> kCatpoidsFields = {
-    {"SEXE", 'C', 1}, {"AGE", 'C', 1}, {"PDS", 'C', 2},
-    {"POIDS", 'C', 4}, {"TEMPSMINUT", 'C', 2}, {"TEMPSSECON", 'C', 2},
-};
+using test_dbf::kCatpoidsFields;
 // Out of order on purpose: the readers order by sex, age and code value.
 inline const QList<QList<QByteArray>> kCatpoidsRows = {
     {"M", "S", "10", "+100", "4", "00"}, {"M", "S", "2", "-66", "4", "00"},

@@ -7,6 +7,7 @@
 #include "imprevo/logic/shared_file_chooser.h"
 #include "platform/registry_settings.h"
 #include "tests/common/category_bytes.h"
+#include "tests/common/catpoids_fields.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/common/langue_rows.h"
 #include "tests/support/fake_launcher.h"
@@ -44,9 +45,7 @@ inline const QList<LangueRow> kLangue = {
     {"IMPREVO", "impcadrepesee", 1009, "Nom", "Surname"},
 };
 
-inline const QList<test_dbf::Field> kCatpoidsFields = {
-    {"SEXE", 'C', 1}, {"AGE", 'C', 1}, {"PDS", 'C', 2}, {"POIDS", 'C', 4}, {"TEMPSMINUT", 'C', 2}, {"TEMPSSECON", 'C', 2},
-};
+using test_dbf::kCatpoidsFields;
 
 // Rows of sex `sexe` and age `age` with codes 1 to n, listed from n down so
 // that the readers must order them; labels "-51" upwards.

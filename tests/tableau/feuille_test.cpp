@@ -3,6 +3,7 @@
 // directory chooser and the entries of parts not built yet.
 
 #include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/affiche_erreur.h"
 #include "tableau/windows/codeacces.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/frmparametre.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -303,6 +305,26 @@ TEST_F(FeuilleTest, TheLabelsFollowTheWindowsSize)
     EXPECT_EQ(f.Etiquette1(2)->palette().color(QPalette::Window), QColor(Qt::white));
     choose(Menu::JudogiBleu);
     EXPECT_EQ(f.Etiquette1(0)->palette().color(QPalette::Window), QColor(0, 255, 255));
+}
+
+TEST_F(FeuilleTest, TheErrorBoxGivesTheDescriptionAndTheNumber)
+{
+    Feuille& f = start("");
+    f.Form_Initialize();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    tableau::Affiche_Erreur(state, &f, QStringLiteral("Disque plein"), 61);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().first().text, "The following Error occurred:\n\nDisque plein\nNumber: 61");
+    EXPECT_EQ(dialogs.messages().first().buttons, platform::MessageButtons::Ok);
+}
+
+TEST_F(FeuilleTest, WithoutTheRightToWriteTheFocusGoesToTheScrollBar)
+{
+    Feuille& f = start("");
+    f.Form_Initialize();
+    f.show();
+    f.Focus_Vertical();
+    EXPECT_EQ(f.focusWidget(), f.Vertical());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "platform/settings_location.h"
 #include "tableau/logic/tableau_state.h"
-#include "tests/common/dbf_bytes.h"
+#include "tests/common/catpoids_fields.h"
 #include "tests/common/langue_rows.h"
 #include "tests/support/test_files.h"
 
@@ -40,11 +40,6 @@ inline const QList<LangueRow> kLangue = {
     {"TABLEAU", "frmparametre", 20, "Nom Ordinateur Chrono", "Clock computer name"},
 };
 
-inline const QList<test_dbf::Field> kCatpoidsFields = {
-    {"SEXE", 'C', 1}, {"AGE", 'C', 1}, {"PDS", 'C', 2},
-    {"POIDS", 'C', 4}, {"TEMPSMINUT", 'C', 2}, {"TEMPSSECON", 'C', 2},
-};
-
 // Out of order on purpose: the menus order by the code's value. Each class
 // of the men seniors has its own duration.
 inline QList<QList<QByteArray>> catpoidsRows()
@@ -74,7 +69,8 @@ public:
         for (const char* folder : {"program", "system", "competition"})
             QDir(root_.path()).mkpath(QString::fromLatin1(folder));
         writeLangue(kLangue);
-        test_files::write(system() + QStringLiteral("catpoids.dbf"), test_dbf::table(kCatpoidsFields, catpoidsRows()));
+        test_files::write(system() + QStringLiteral("catpoids.dbf"),
+                          test_dbf::table(test_dbf::kCatpoidsFields, catpoidsRows()));
     }
 
     QString path(const char* name) const { return QDir(root_.path()).filePath(QString::fromLatin1(name)); }
