@@ -1,0 +1,105 @@
+// A weigh-in list from any category file: it prints, or says why not, and
+// what it prints are the present competitors of the class that the table
+// holds, in club order, numbered from 1.
+
+#include "common/caption_texts.h"
+#include "fuzz/fuzz_support.h"
+#include "imprevo/logic/weigh_in_list.h"
+#include "platform/dbf_table.h"
+#include "platform/print/recording_backend.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMmPerTwip = 25.4 / 1440.0;
+const QString kClass = QStringLiteral("1");
+
+struct Row {
+    QString club;
+    QString nom;
+};
+
+// The rows of the class that should print, straight from the table, in club order.
+std::optional<QStringList> expectedNames(const QString& path)
+{
+    auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
+    if (!table)
+        return std::nullopt;
+    const int pds = table.value().fieldIndex(QStringLiteral("PDS"));
+    const int nom = table.value().fieldIndex(QStringLiteral("NOM"));
+    const int club = table.value().fieldIndex(QStringLiteral("CLUB"));
+    const int xtype = table.value().fieldIndex(QStringLiteral("XTYPE"));
+    if (pds < 0 || nom < 0 || club < 0 || xtype < 0)
+        return std::nullopt;
+    QList<Row> rows;
+    const platform::Status read = table.value().forEachRow([&](int, const QStringList& values) {
+        if (values[pds].trimmed().compare(kClass, Qt::CaseInsensitive) == 0
+            && values[xtype].trimmed().compare(QStringLiteral("R"), Qt::CaseInsensitive) != 0)
+            rows.append({values[club], values[nom]});
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.club.compare(b.club, Qt::CaseInsensitive) < 0; });
+    QStringList names;
+    for (const Row& r : rows)
+        names.append(r.nom);
+    return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz_support::ensureApplication();
+    const QString folder = fuzz_support::freshFolder();
+    const QString path = fuzz_support::writeInput(folder, QStringLiteral("MSEN.DBF"), data, size);
+    const QByteArray title = "Open\r\nLyon\r\n";
+    fuzz_support::writeInput(folder, QStringLiteral("MSEN.par"), reinterpret_cast<const std::uint8_t*>(title.constData()),
+                             std::size_t(title.size()));
+
+    imprevo::WeighInRequest request;
+    request.categoryFile = path;
+    request.numPoids = kClass;
+    // No text table: every heading is its design text.
+    common::CaptionTexts texts(common::Texte_Langue(common::kTextesImprevo, QDir(folder).filePath(QStringLiteral("none"))));
+    platform::RecordingBackend backend;
+    platform::Result<int> pages = [&] {
+        platform::PageCanvas canvas(backend);
+        imprevo::WeighInList list(texts, request);
+        return list.print(canvas);
+    }();
+
+    const std::optional<QStringList> expected = expectedNames(path);
+    if (!pages) {
+        FUZZ_CHECK_MSG(!pages.error().message.isEmpty(), QStringLiteral("a failure without a message"));
+        return 0;
+    }
+    FUZZ_CHECK_MSG(expected.has_value(), QStringLiteral("printed a file its table cannot read"));
+    QStringList names;
+    QStringList numbers;
+    for (const platform::PageOperation& op : backend.operations()) {
+        if (op.kind != platform::PageOperation::Kind::Text || op.from.y() * kMmPerTwip < 86)
+            continue;
+        const double x = op.from.x() * kMmPerTwip;
+        if (std::abs(x - 21) < 0.01)
+            names.append(op.text);
+        else if (std::abs(x - 6) < 0.01)
+            numbers.append(op.text);
+    }
+    // A blank name prints nothing of its own; its number and club still print.
+    QStringList nonBlank = *expected;
+    nonBlank.removeAll(QString());
+    FUZZ_CHECK_MSG(names == nonBlank, QStringLiteral("printed %1, the table holds %2")
+                                          .arg(names.join(QLatin1Char('|')), nonBlank.join(QLatin1Char('|'))));
+    FUZZ_CHECK(numbers.size() == expected->size());
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        FUZZ_CHECK(numbers[i] == QStringLiteral(" %1").arg(i + 1));
+    FUZZ_CHECK(pages.value() >= (expected->size() + 15) / 16);
+    return 0;
+}
