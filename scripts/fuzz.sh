@@ -40,6 +40,6 @@ for t in "${targets[@]}"; do
     work="$build/corpus/$t"
     mkdir -p "$work" "$regressions"
     echo "== $t: $seconds s"
-    "$build/fuzz/${t}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1
+    "$build/fuzz/${t}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$regressions/" "$work" "$seeds" "$regressions"
 done

@@ -1,0 +1,74 @@
+// A licence export from any bytes: every line's fields, written back as a
+// line, read as the same fields; an accepted export is imported with every
+// data line counted once, the base holding one row per licence added, and a
+// second import of the same export adds nothing and updates what the first
+// one stored.
+
+#include "enrolda/logic/export_licences.h"
+#include "enrolda/logic/licence_base.h"
+#include "enrolda/logic/licence_import.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/cp1252.h"
+
+#include <QDir>
+
+namespace {
+
+using enrolda::LicenceImport;
+namespace el = enrolda::Export_Licences;
+
+void checkLineRoundTrip(QByteArray line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const std::optional<QStringList> fields = el::champs(platform::cp1252::decode(line));
+    if (!fields)
+        return;
+    const std::optional<QString> written = el::ligne(*fields);
+    if (!written)
+        return;
+    FUZZ_CHECK_MSG(el::champs(*written) == fields, *written);
+}
+
+qint64 baseRows(const QString& folder)
+{
+    auto base = enrolda::LicenceBase::open(folder);
+    FUZZ_CHECK_MSG(base.ok(), base.error().message);
+    const auto count = base.value().count();
+    FUZZ_CHECK_MSG(count.ok(), count.error().message);
+    return count.value();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz_support::ensureApplication();
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const QByteArray& line : input.split('\n'))
+        checkLineRoundTrip(line);
+
+    const QString folder = fuzz_support::freshFolder();
+    const QString path = fuzz_support::writeInput(folder, QStringLiteral("licences.csv"), data, size);
+    const auto opened = LicenceImport::ouvre(path);
+    if (!opened) {
+        FUZZ_CHECK_MSG(opened.error().message.contains(QLatin1String("licences.csv")), opened.error().message);
+        return 0;
+    }
+    const qint64 dataLines = opened.value().total() - 1;
+
+    const auto first = opened.value().importe(folder, false, {});
+    FUZZ_CHECK_MSG(first.ok(), first.error().message);
+    const LicenceImport::Counts counts = first.value();
+    FUZZ_CHECK(counts.added + counts.updated + counts.skippedClubCode + counts.malformed == dataLines);
+    FUZZ_CHECK(baseRows(folder) == counts.added);
+
+    const auto second = opened.value().importe(folder, false, {});
+    FUZZ_CHECK_MSG(second.ok(), second.error().message);
+    FUZZ_CHECK(second.value().added == 0);
+    FUZZ_CHECK(second.value().updated == counts.added + counts.updated);
+    FUZZ_CHECK(second.value().skippedClubCode == counts.skippedClubCode);
+    FUZZ_CHECK(second.value().malformed == counts.malformed);
+    FUZZ_CHECK(baseRows(folder) == counts.added);
+    return 0;
+}

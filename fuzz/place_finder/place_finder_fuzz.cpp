@@ -1,0 +1,79 @@
+// The places of a weight class from any draw file, as both programs' results
+// read them: every placed competitor is the record it was read from (or blank
+// for a winner record holding a fight number), the places come in their
+// order, the file is left as it was, and each result line of R keeps its
+// fixed width whatever bytes the names hold.
+
+#include "common/draw_file.h"
+#include "common/enreg_tirage.h"
+#include "common/fichier_resultats.h"
+#include "common/results_pass.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+using common::Enreg_Tirage;
+namespace tf = common::tirage_format;
+
+const QString kLabel = QStringLiteral("-60");
+// Weight digit, place, Nom, Club, Ligue, Code, " 0", the label, sex and age.
+const int kLineRWidth = 1 + 1 + tf::kNom.width + tf::kClub.width + tf::kLigue.width + tf::kCode.width + 2
+                        + int(kLabel.size()) + 2;
+
+int rank(char place)
+{
+    return QByteArrayView("12357").indexOf(place);
+}
+
+void checkPlaces(const QByteArray& input, const common::PlaceFinder::Places& places, bool masters)
+{
+    int previous = 0;
+    for (const auto& placed : places.placed) {
+        FUZZ_CHECK(rank(placed.place) >= previous);
+        previous = rank(placed.place);
+        FUZZ_CHECK(!masters || placed.place <= '3');
+        FUZZ_CHECK(placed.record >= 1);
+        const QByteArray stored = input.mid(qint64(placed.record - 1) * tf::kRecordLength, tf::kRecordLength);
+        // Past the end, or a winner record holding a fight number: blank.
+        FUZZ_CHECK(placed.competitor == Enreg_Tirage::decode(stored) || !placed.competitor.isNamed());
+    }
+    FUZZ_CHECK(places.placed.size() <= 8);
+    FUZZ_CHECK(!(masters && places.repechagePlaces));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString path = fuzz_support::writeInput(fuzz_support::freshFolder(), QStringLiteral("MS1.TIV"), data, size);
+
+    for (const bool masters : {false, true}) {
+        const auto places = common::PlaceFinder::readFile(path, masters);
+        FUZZ_CHECK_MSG(places.ok(), places.error().message);
+        FUZZ_CHECK(places.value().has_value() == (input.size() >= tf::kRecordLength));
+        if (places.value())
+            checkPlaces(input, *places.value(), masters);
+
+        const common::PassReading reading = common::readResultsPass(
+            common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS1"), kLabel, path}}, masters);
+        FUZZ_CHECK(reading.problems.isEmpty());
+        qsizetype placedCount = 0;
+        for (const auto& category : reading.pass.categories) {
+            const QList<common::PlaceFinder::Placed>& read = places.value()->placed;
+            FUZZ_CHECK(category.places.placed.size() == read.size());
+            for (qsizetype i = 0; i < read.size(); ++i) {
+                const auto& placed = category.places.placed[i];
+                FUZZ_CHECK(placed.place == read[i].place && placed.record == read[i].record
+                           && placed.competitor == read[i].competitor);
+            }
+            placedCount += category.places.placed.size();
+        }
+        const auto files = common::Fichier_Resultats::build({reading.pass});
+        FUZZ_CHECK_MSG(files.r.size() == placedCount * (kLineRWidth + 2), QString::number(files.r.size()));
+        for (qsizetype line = 0; line < placedCount; ++line)
+            FUZZ_CHECK(files.r.mid(line * (kLineRWidth + 2) + kLineRWidth, 2) == "\r\n");
+    }
+    FUZZ_CHECK(fuzz_support::readFile(path) == input);
+    return 0;
+}
