@@ -1,0 +1,60 @@
+#pragma once
+// What a bracket-sheet print job takes: its own copies of the draw records,
+// the settings that choose the lower blocks, the title lines and the texts it
+// prints. Filled by the print menu before the first line is drawn.
+//
+// Value types; one UI thread.
+
+#include "tableau/logic/sheet_records.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tableau {
+
+// The repechage tables the repechage fill writes: the double ones whenever
+// the double repechage is set, the simple ones only with the simple
+// repechage alone.
+enum class RepechageTables { None, Simple, Double };
+
+struct BracketPrintSettings {
+    bool master = false;            // gMaster
+    bool afficheRepechage = false;  // gAfficheRepechage
+    bool simpleRep = false;         // gSimpleRep
+    bool doubleRep = false;         // gDoubleRep
+    RepechageTables tables = RepechageTables::None;
+};
+
+// Texts of the sheet that the UI-text table translates.
+struct BracketSheetTexts {
+    QString tapis = QStringLiteral("Tapis N°");
+    QString piedDePage;
+};
+
+struct BracketSheetInput {
+    SheetRecords records;
+    BracketPrintSettings settings;
+    QString titre1;          // gTitre1
+    QString titre2;          // gTitre2
+    QString poidsCategorie;  // gPoidsCategorie
+    QString libelleEquipe;   // gLibelleEquipe
+    BracketSheetTexts texts;
+};
+
+// How a job went: the document is always ended; the steps that could not be
+// printed are listed (each message names the file and record or the
+// printer's fault), once each.
+struct PrintOutcome {
+    int count = 0;           // gNbCombattants as read from record 193
+    QStringList failures;
+    platform::Status document;  // the end of the document
+
+    bool complete() const { return failures.isEmpty() && document.ok(); }
+    void fail(const platform::Error& error)
+    {
+        if (!failures.contains(error.message))
+            failures.append(error.message);
+    }
+};
+
+}  // namespace tableau

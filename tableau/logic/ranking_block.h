@@ -1,0 +1,50 @@
+#pragma once
+// Imprime_Classement: the framed list of final places at the foot of every
+// printed bracket sheet, read from fixed draw records chosen by the count and
+// the competition system.
+//
+// Third places come from the repechage tables the fill writes
+// (BracketPrintSettings::tables): the simple tables' records only when the
+// simple repechage is in force alone, otherwise the double tables' bronze
+// fights 160 and 192 with fifth places from 144/159 and 176/190.
+//
+// Stateless; one UI thread.
+
+#include "platform/print/page_canvas.h"
+#include "tableau/logic/bracket_print_input.h"
+
+#include <QList>
+
+namespace tableau {
+
+struct RankingRow {
+    enum class Kind { Place, Empty, Selection };
+    Kind kind = Kind::Empty;
+    int place = 0;   // 1, 2, 3, 5 or 7 (Place)
+    int record = 0;  // the record printed (Place, Selection)
+    QString label;   // Selection: "Sel.3ème: " or "Sel. 5ème: "
+
+    bool operator==(const RankingRow&) const = default;
+};
+
+class RankingBlock {
+public:
+    static constexpr double kFrameX = 54;
+    static constexpr double kFrameWidth = 45;
+    static constexpr double kPlaceX = 55;
+    static constexpr double kClubX = 69;
+    static constexpr double kLigueX = 79;
+    static constexpr double kCodeX = 89;
+
+    // The lines of the block in order, empty lines included; an empty list
+    // when the sheet's final is not fought (record 64's name starts with a
+    // blank). Error: a record the block needs could not be read.
+    static platform::Result<QList<RankingRow>> rows(const SheetRecords& records, int count,
+                                                    const BracketPrintSettings& settings);
+
+    // Draws the frame and the rows in the sheet's scale and current font.
+    static platform::Status print(platform::PageCanvas& canvas, const SheetRecords& records, int count,
+                                  const BracketPrintSettings& settings);
+};
+
+}  // namespace tableau
