@@ -5,6 +5,7 @@
 #include "tableau/logic/tableau_state.h"
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/feuille.h"
+#include "tableau/windows/print_menu.h"
 #include "tableau/windows/repechage_windows.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     bracket.routes().systematicCopy = [&feuille](int record, const QString& nom) {
         feuille.services().repechage->systematicLoserCopied(record, nom);
     };
+    feuille.services().print = std::make_unique<tableau::PrintMenu>(feuille, state);
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

@@ -3,7 +3,7 @@
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/selection_export.h"
 #include "enrolda/windows/competitor_lists.h"
-#include "enrolda/windows/document_printing.h"
+#include "platform/ui/document_printing.h"
 #include "enrolda/windows/file_list.h"
 #include "enrolda/windows/folder_list.h"
 #include "platform/mail_handoff.h"
@@ -133,7 +133,7 @@ void ExportSelectionDialog::Command1_Click()
                             .arg(QDir::toNativeSeparators(path))};
     const QString folder = QFileInfo(path).absolutePath();
     const platform::ReportSettings list = CompetitorLists::exportSettings(path, context_.title);
-    auto printed = printDocument(this, printerCheck_(), folder, QFileInfo(path).completeBaseName(),
+    auto printed = platform::printDocument(this, printerCheck_(), folder, QFileInfo(path).completeBaseName(),
                                  [&](platform::PageCanvas& canvas) {
                                      return registry_.run(CompetitorLists::kListeCbt, list, canvas);
                                  });

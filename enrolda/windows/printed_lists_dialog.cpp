@@ -1,7 +1,7 @@
 #include "enrolda/windows/printed_lists_dialog.h"
 
 #include "common/texte_langue.h"
-#include "enrolda/windows/document_printing.h"
+#include "platform/ui/document_printing.h"
 #include "platform/print/print_destination.h"
 #include "platform/print/printer_backend.h"
 #include "platform/ui/dialogs.h"
@@ -158,7 +158,7 @@ QString PrintedListsDialog::documentName(CompetitorLists::Liste liste) const
 
 void PrintedListsDialog::imprime(CompetitorLists::Liste liste, CompetitorLists::Tri tri)
 {
-    auto printed = printDocument(this, printerCheck_(), context_.competitionFolder, documentName(liste),
+    auto printed = platform::printDocument(this, printerCheck_(), context_.competitionFolder, documentName(liste),
                                  [&](platform::PageCanvas& canvas) {
                                      return CompetitorLists::run(registry_, liste, tri, context_.lists, canvas);
                                  });

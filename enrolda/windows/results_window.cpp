@@ -2,7 +2,7 @@
 
 #include "common/resultat_database.h"
 #include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/document_printing.h"
+#include "platform/ui/document_printing.h"
 #include "enrolda/windows/results_sheet.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
@@ -150,8 +150,8 @@ void ResultsWindow::Imprimer_Click()
     QStringList documents;
     for (const QString& report : reports)
         documents << QString(report).remove(QStringLiteral(".rpt"), Qt::CaseInsensitive);
-    const PrintedDocuments printed =
-        printDocuments(this, printerCheck_(), context_.competitionFolder, documents,
+    const platform::PrintedDocuments printed =
+        platform::printDocuments(this, printerCheck_(), context_.competitionFolder, documents,
                        [&](int index, platform::PageCanvas& canvas) {
                            return registry.run(context_.reportFolder + reports[index],
                                                MedalReports::settings(reports[index], database.value(), title),

@@ -168,8 +168,11 @@ void Feuille::buildMenus()
         });
     };
     service(top(Menu::sort), Menu::sort, [this] { return services_.print && (services_.print->sort_Click(), true); });
-    service(top(Menu::IMP_RENCONTRE), Menu::IMP_RENCONTRE,
-            [this] { return services_.teamReports && (services_.teamReports->IMP_RENCONTRE_Click(), true); });
+    connect(top(Menu::IMP_RENCONTRE), &QAction::triggered, this, [this] {
+        IMP_RENCONTRE_Click();
+        showMenus();
+        showFrames();
+    });
     service(top(Menu::Tableau), Menu::Tableau,
             [this] { return services_.bracket && (services_.bracket->Tableau_Click(), true); });
     service(top(Menu::finale), Menu::finale,
@@ -341,6 +344,14 @@ void Feuille::report(const QString& message)
     platform::Dialogs::message(this, text(kTexteMenuPoidsVide, QStringLiteral("Le menu Poids n'offre aucune catégorie :"))
                                          + QLatin1Char('\n') + message,
                                platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+void Feuille::IMP_RENCONTRE_Click()
+{
+    if (services_.teamReports)
+        services_.teamReports->IMP_RENCONTRE_Click();
+    else
+        notBuilt(Menu::IMP_RENCONTRE);
 }
 
 void Feuille::notBuilt(Menu menu)

@@ -69,6 +69,13 @@ public:
     // and its folder gDossierCategorie, and the class is opened.
     void chooseClassFile();
 
+    // The menu "Rencontre" (also the print menu of a team class): the team
+    // encounters' reports, or a word that they are not built yet.
+    void IMP_RENCONTRE_Click();
+
+    // Says that the part behind `menu` is not built yet.
+    void notBuilt(Menu menu);
+
     // Focus_Vertical: the keyboard focus to the scroll bar that takes the
     // bracket's keys (a bracket click without the right to write).
     void Focus_Vertical();
@@ -122,7 +129,6 @@ private:
     void applyPouleMenus();
     QString text(int number, const QString& defaultText);
     void report(const QString& message) override;
-    void notBuilt(Menu menu);
     // Says that the class gCodeCategorie cannot be opened: its part is not built yet.
     void classNotOpened();
 

@@ -1,0 +1,65 @@
+#include "tableau/logic/bracket_print_job.h"
+
+#include "common/draw_file.h"
+#include "platform/folder_lookup.h"
+
+#include <QFileInfo>
+#include "tableau/logic/tableau_texts.h"
+
+namespace tableau {
+
+namespace {
+
+constexpr char kExtension[] = ".TIV";
+
+}  // namespace
+
+RepechageTables BracketPrintJob::tablesInForce(const TableauSettings& settings)
+{
+    if (settings.gDoubleRep)
+        return RepechageTables::Double;
+    return settings.gSimpleRep ? RepechageTables::Simple : RepechageTables::None;
+}
+
+platform::Result<QString> BracketPrintJob::drawFilePath(const OpenClass& classe)
+{
+    if (classe.gCodeCategorie.trimmed().isEmpty())
+        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no weight class is open"));
+    const QString folder = classe.gDossierCategorie.isEmpty() ? QStringLiteral(".") : classe.gDossierCategorie;
+    platform::Result<QString> path = platform::pathInFolder(folder, classe.gCodeCategorie + QLatin1String(kExtension));
+    if (path && !QFileInfo::exists(path.value()))
+        return platform::makeError(platform::ErrorKind::NotFound, path.value() + QStringLiteral(": no such draw file"));
+    return path;
+}
+
+BracketSheetTexts BracketPrintJob::sheetTexts(TableauTexts& texts)
+{
+    BracketSheetTexts sheet;
+    sheet.tapis = texts.text(kForme, kTexteTapis, QStringLiteral("Tapis N°"));
+    sheet.piedDePage = texts.text(kForme, kTextePiedDePage,
+                                  QStringLiteral("Feuille de tableau arrêtée à l'impression ; visa du responsable de tapis :"));
+    return sheet;
+}
+
+platform::Result<BracketSheetInput> BracketPrintJob::prepare(const TableauState& state, TableauTexts& texts)
+{
+    const platform::Result<QString> path = drawFilePath(state.classe);
+    if (!path)
+        return path.error();
+    auto file = common::DrawFile::open(path.value(), common::DrawFile::Mode::ReadOnly);
+    if (!file)
+        return file.error();
+
+    BracketSheetInput input;
+    input.records = SheetRecords::load(*file.value());
+    const TableauSettings& s = state.settings;
+    input.settings = {s.gMaster, s.gAfficheRepechage, s.gSimpleRep, s.gDoubleRep, tablesInForce(s)};
+    input.titre1 = state.classe.gTitre1;
+    input.titre2 = state.classe.gTitre2;
+    input.poidsCategorie = state.classe.gPoidsCategorie;
+    input.libelleEquipe = state.classe.gLibelleEquipe;
+    input.texts = sheetTexts(texts);
+    return input;
+}
+
+}  // namespace tableau

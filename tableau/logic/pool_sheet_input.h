@@ -1,0 +1,81 @@
+#pragma once
+// What the printed pool sheets take: each pool's members with their totals
+// and recorded bouts, the final and bronze of a two-pool class, the title
+// lines and the texts. The pool database's reader fills it; the sheets only
+// draw it.
+//
+// Texts hold the stored values (a missing value is the empty text). Value
+// types; one UI thread.
+
+#include "common/fichier_titre.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tableau {
+
+struct PoolMember {
+    QString ir;          // inter-region code
+    QString ligue;
+    QString nom;
+    QString club;
+    QString grade;
+    QString vict;        // victories total, as text
+    QString pts;         // points total, as text
+    QString classement;  // rank in the pool
+};
+
+// A recorded bout as one member's row holds it.
+struct PoolBout {
+    QString adversaire;  // the opponent's place
+    QString score;       // that member's Score_Combat
+};
+
+struct PoolSheetPool {
+    QString numero;               // the pool number as stored ("1".."16")
+    QList<PoolMember> members;    // in Place order
+    // bouts[i]: the bouts of the member of place i + 1, opponents in
+    // decreasing text order.
+    QList<QList<PoolBout>> bouts;
+    QString lastPlace;            // Place of the pool's last row
+    QString fightOrder;           // ": 1x2 - 2x3 - 1x3 " for 3 to 6 members, else empty
+};
+
+// A finalist or a placed competitor of the two-pool final block.
+struct PoolFinalist {
+    QString ir;
+    QString nom;
+};
+
+struct PoolFinalBlock {
+    std::optional<PoolFinalist> final1;   // first of pool 1
+    std::optional<PoolFinalist> final2;   // first of pool 2
+    std::optional<PoolFinalist> bronze1;  // second of pool 1
+    std::optional<PoolFinalist> bronze2;  // second of pool 2
+    std::optional<QString> finalWinner;   // Nom of the final's winner
+    std::optional<QString> bronzeWinner;
+    bool hasResults = false;                // the results selection has rows
+    std::optional<PoolFinalist> places[3];  // 1st, 2nd and 3rd
+};
+
+struct PoolSheetTexts {
+    QString poule = QStringLiteral("Poule n°");
+    QString ordre = QStringLiteral("Ordre des combats");
+    QString finale = QStringLiteral("Finale");
+    QString bronze = QStringLiteral("Bronze");
+    QString tropGrande = QStringLiteral("La poule %1 a plus de six combattants : elle n'est pas imprimée.");
+};
+
+struct PoolSheetInput {
+    std::optional<common::Fichier_Titre> titre;  // none: the title file could not be read
+    QString poidsCategorie;                     // gPoidsCategorie
+    QString libelleEquipe;                      // gLibelleEquipe
+    QList<PoolSheetPool> pools;                 // in increasing pool number
+    PoolFinalBlock finale;
+    PoolSheetTexts texts;
+};
+
+}  // namespace tableau

@@ -1,0 +1,212 @@
+#include "tableau/logic/pool_sheet_printer.h"
+
+#include "platform/vb_conversions.h"
+
+namespace tableau {
+
+namespace {
+
+using platform::LineShape;
+using platform::PrintEnd;
+
+constexpr double kTopPool = 25;
+constexpr double kRight = 250;  // right edge of the grid frame
+constexpr double kColumn = 10;
+
+}  // namespace
+
+void PoolSheetPrinter::Entete_Resultats()
+{
+    if (!input_.titre)
+        return;
+    canvas_.setFontName(QStringLiteral("Arial"));
+    canvas_.setFontSize(14);
+    canvas_.print();
+    const bool equipe = input_.poidsCategorie.trimmed().toUpper() == input_.libelleEquipe;
+    QString ligne3 = QStringLiteral(" ");
+    QString ligne4 = QStringLiteral("Nombre d'Equipes:") + platform::vb::Str(count_);
+    if (!equipe) {
+        ligne3 = QStringLiteral("Cat. ") + input_.poidsCategorie;
+        if (count_ > 64)
+            ligne3 += QString(17, QLatin1Char(' ')) + QStringLiteral("N° ");
+        ligne4 = QStringLiteral("Nb. Judokas : ") + platform::vb::Str(count_);
+    }
+    struct Line {
+        QString text;
+        double size;
+        bool italic;
+    };
+    const Line lines[5] = {{input_.titre->titre, 24, false},
+                           {input_.titre->dateLieu, 14, false},
+                           {ligne3, 16, true},
+                           {ligne4, 14, false},
+                           {QStringLiteral("  "), 12, true}};
+    for (const Line& line : lines) {
+        canvas_.setFontSize(line.size);
+        // Italic, once on, stays on for the rest of the job.
+        if (line.italic)
+            canvas_.setItalic(true);
+        canvas_.setCurrentX(canvas_.scaleWidth() / 2 - canvas_.textWidth(line.text) / 2);
+        canvas_.print(line.text);
+    }
+}
+
+PrintOutcome PoolSheetPrinter::print()
+{
+    PrintOutcome outcome;
+    for (const PoolSheetPool& p : input_.pools)
+        count_ += int(p.members.size());
+    outcome.count = count_;
+
+    canvas_.setScaleMode(platform::ScaleMode::Millimetres);
+    canvas_.setOrientation(platform::PageOrientation::Landscape);
+    canvas_.setFontSize(12);
+    Entete_Resultats();
+    canvas_.setFillStyle(platform::FillStyle::Transparent);
+    canvas_.setCurrentY(kTopPool);
+
+    int onPage = 0;
+    int pools = 0;
+    for (const PoolSheetPool& p : input_.pools) {
+        if (p.members.size() > kMaxMembres) {
+            outcome.fail({platform::ErrorKind::Invalid, input_.texts.tropGrande.arg(p.numero.trimmed())});
+            continue;
+        }
+        if (onPage == 2) {
+            canvas_.newPage();
+            canvas_.setFontSize(12);
+            Entete_Resultats();
+            canvas_.setCurrentY(kTopPool);
+            onPage = 0;
+        }
+        pool(int(platform::vb::Val(p.numero)), p);
+        ++onPage;
+        ++pools;
+    }
+    if (input_.pools.size() == 2 && pools == 2)
+        finalBlock();
+    outcome.document = canvas_.endDoc();
+    return outcome;
+}
+
+void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
+{
+    canvas_.setFontSize(12);
+    canvas_.setCurrentX(0);
+    canvas_.print(input_.texts.poule + platform::vb::Str(number));
+    canvas_.print();
+
+    const auto at = [this](double x, double y, const QString& text) {
+        canvas_.setCurrentX(x);
+        canvas_.setCurrentY(y);
+        canvas_.print(text);
+    };
+    const int n = int(p.members.size());
+    const double top = canvas_.currentY();
+    const double m = platform::vb::Val(p.lastPlace);
+    double r = top;
+    double h = 0;
+    for (int i = 0; i < n; ++i) {
+        const PoolMember& c = p.members[i];
+        ++printed_;
+        canvas_.setFontSize(12);
+        at(20, r + 1, c.ir.left(3));
+        at(30, r + 1, c.ligue.left(4));
+        at(45, r + 1, c.nom.left(15));
+        at(120, r + 1, c.club.left(20));
+        at(190, r + 1, c.grade.left(2));
+        canvas_.setFontSize(8);
+        at(241, r + 1, c.vict.trimmed().left(2) + QLatin1Char('/') + c.pts.trimmed().left(3));
+        canvas_.setFontSize(12);
+        at(251, r + 1, c.classement.left(2));
+        if (i < p.bouts.size()) {
+            canvas_.setFontSize(8);
+            for (const PoolBout& bout : p.bouts[i])
+                at(230 - kColumn * m + kColumn * platform::vb::Val(bout.adversaire), r + 1, bout.score);
+        }
+        canvas_.setFontSize(12);
+        canvas_.print();
+        const double b = canvas_.currentY();
+        canvas_.line(QPointF(19, top - 1), QPointF(kRight, b - 1), LineShape::Box);
+        if (i == 0)
+            h = b - top;
+        r = b;
+    }
+    for (int c = 1; c <= n + 1; ++c)
+        canvas_.line(QPointF(kRight - kColumn * c, top - 1), QPointF(kRight, r - 1), LineShape::Box);
+    double d = top - 1;
+    for (int j = n; j >= 1; --j) {
+        canvas_.line(QPointF(kRight - kColumn * j, d), QPointF(kRight - kColumn - kColumn * j, d + h),
+                     LineShape::FilledBox);
+        d += h;
+    }
+    canvas_.setFontSize(12);
+    canvas_.print();
+    if (!p.fightOrder.isEmpty())
+        canvas_.print(QLatin1Char(' ') + input_.texts.ordre + p.fightOrder);
+    canvas_.print();
+}
+
+void PoolSheetPrinter::bracket(double x, double y, double height)
+{
+    canvas_.lineRelative(QPointF(x, y), QPointF(80, 0));
+    canvas_.lineToRelative(QPointF(0, height));
+    canvas_.lineToRelative(QPointF(-80, 0));
+}
+
+void PoolSheetPrinter::finalist(const std::optional<PoolFinalist>& f, double y)
+{
+    if (!f)
+        return;
+    canvas_.setCurrentX(19);
+    canvas_.setCurrentY(y);
+    canvas_.print(f->ir, PrintEnd::Adjacent);
+    canvas_.setCurrentX(31);
+    canvas_.print(f->nom);
+}
+
+void PoolSheetPrinter::finalBlock()
+{
+    const double y = canvas_.currentY() + 10;
+    const auto at = [this](double x, double ty, const QString& text) {
+        canvas_.setCurrentX(x);
+        canvas_.setCurrentY(ty);
+        canvas_.print(text);
+    };
+    if (printed_ == 6) {
+        bracket(19, y + 16, 10);
+        bracket(19, y + 36, 10);
+        bracket(99, y + 21, 20);
+        canvas_.lineRelative(QPointF(179, y + 31), QPointF(80, 0));
+        return;
+    }
+    if (printed_ != 4 && printed_ != 5)
+        return;
+    const PoolFinalBlock& f = input_.finale;
+    finalist(f.final1, y + 10);
+    finalist(f.final2, y + 20);
+    bracket(19, y + 16, 10);
+    canvas_.lineRelative(QPointF(99, y + 21), QPointF(80, 0));
+    if (f.finalWinner)
+        at(102, y + 15, *f.finalWinner);
+    finalist(f.bronze1, y + 40);
+    finalist(f.bronze2, y + 50);
+    bracket(19, y + 46, 10);
+    canvas_.lineRelative(QPointF(99, y + 51), QPointF(80, 0));
+    if (f.bronzeWinner)
+        at(102, y + 45, *f.bronzeWinner);
+    if (f.hasResults) {
+        for (int i = 0; i < 3; ++i) {
+            if (f.places[i])
+                at(192, y + 15 + 10 * (i + 1),
+                   platform::vb::Str(i + 1) + QStringLiteral(" - ") + f.places[i]->nom + QLatin1Char(' ') + f.places[i]->ir);
+        }
+    }
+    at(19, y + 1, input_.texts.finale);
+    at(19, y + 31.1, input_.texts.bronze);
+    canvas_.line(QPointF(180, y + 5), QPointF(15, y + 30), LineShape::Box);
+    canvas_.line(QPointF(180, y + 35), QPointF(15, y + 60), LineShape::Box);
+    canvas_.line(QPointF(260, y + 20), QPointF(190, y + 60), LineShape::Box);
+}
+
+}  // namespace tableau

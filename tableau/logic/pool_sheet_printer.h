@@ -1,0 +1,44 @@
+#pragma once
+// Imprime_Poules: the printed pool sheets of a pool weight class, one
+// landscape document in millimetres, two pools a page in increasing pool
+// number, each page under its header (Entete_Resultats); below the last of
+// exactly two pools, the final block.
+//
+// A pool of more than six members does not fit the grid: it is left out and
+// named in the outcome. The document is ended whatever happened.
+//
+// Holds references for one job. One UI thread.
+
+#include "platform/print/page_canvas.h"
+#include "tableau/logic/bracket_print_input.h"
+#include "tableau/logic/pool_sheet_input.h"
+
+namespace tableau {
+
+class PoolSheetPrinter {
+public:
+    static constexpr int kMaxMembres = 6;
+
+    PoolSheetPrinter(platform::PageCanvas& canvas, const PoolSheetInput& input) : canvas_(canvas), input_(input) {}
+
+    // Prints every pool and ends the document; the outcome's count is the
+    // number of pool members (gNbCombattants).
+    PrintOutcome print();
+
+    // Entete_Resultats: the five centred header lines at the current
+    // position; nothing when the title file could not be read.
+    void Entete_Resultats();
+
+private:
+    void pool(int number, const PoolSheetPool& pool);
+    void finalBlock();
+    void bracket(double x, double y, double height);
+    void finalist(const std::optional<PoolFinalist>& f, double y);
+
+    platform::PageCanvas& canvas_;
+    const PoolSheetInput& input_;
+    int count_ = 0;
+    int printed_ = 0;  // members printed over all pools (k)
+};
+
+}  // namespace tableau

@@ -1,0 +1,288 @@
+// The printed pool sheets on the recording back-end: header, pool blocks of
+// each size, the order and pages of the pools, the final block of two pools.
+
+#include "tableau/logic/pool_sheet_printer.h"
+
+#include "platform/print/recording_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+using platform::PageOperation;
+using tableau::PoolBout;
+using tableau::PoolFinalist;
+using tableau::PoolMember;
+using tableau::PoolSheetInput;
+using tableau::PoolSheetPool;
+
+namespace {
+
+constexpr double kTwipsPerMm = 1440 / 25.4;
+
+PoolSheetPool poolOf(const QString& numero, int members)
+{
+    static const char* const orders[] = {"", "", "", ": 1x2 - 2x3 - 1x3 ", ": 1x2 - 3x4 - 1x3 - 2x4 - 1x4 - 2x3 ",
+                                         ": 4x5 - 1x2 - 3x4 - 1x5 - 2x3 - 1x4 - 3x5 - 2x4 - 1x3 - 2x5",
+                                         ": 1x2 - 3x4 - 5x6 - 1x4 - 3x6 - 5x2 - 1x3 - 2x6 - 4x5 - 1x6 - 2x4 - 3x5 - 4x6 - 1x5 - 2x3"};
+    PoolSheetPool p;
+    p.numero = numero;
+    for (int i = 1; i <= members; ++i) {
+        p.members.append({QStringLiteral("IR%1").arg(i), QStringLiteral("LIGUE%1").arg(i),
+                          QStringLiteral("P%1 NAME %2 LONGER").arg(numero.trimmed()).arg(i),
+                          QStringLiteral("CLUB %1 OF A LONG NAME").arg(i), QStringLiteral("%1D").arg(i),
+                          QString::number(i - 1), QString::number(10 * i), QString::number(i)});
+        p.bouts.append({});
+    }
+    p.lastPlace = QString::number(members);
+    p.fightOrder = members < int(std::size(orders)) ? QString::fromLatin1(orders[members]) : QString();
+    return p;
+}
+
+PoolSheetInput inputOf(const QList<PoolSheetPool>& pools)
+{
+    PoolSheetInput input;
+    input.titre = common::Fichier_Titre{QStringLiteral("Open"), QStringLiteral("Lyon")};
+    input.poidsCategorie = QStringLiteral("-52");
+    input.pools = pools;
+    return input;
+}
+
+struct Job {
+    platform::RecordingBackend backend;
+    tableau::PrintOutcome outcome;
+};
+
+std::unique_ptr<Job> run(const PoolSheetInput& input)
+{
+    auto job = std::make_unique<Job>();
+    platform::PageCanvas canvas(job->backend);
+    job->outcome = tableau::PoolSheetPrinter(canvas, input).print();
+    return job;
+}
+
+struct Text {
+    int page;
+    double x, y;  // mm
+    double size;
+    bool italic;
+};
+
+std::optional<Text> find(const Job& job, const QString& text)
+{
+    for (const PageOperation& op : job.backend.operations()) {
+        if (op.kind == PageOperation::Kind::Text && op.text == text)
+            return Text{op.page, op.from.x() / kTwipsPerMm, op.from.y() / kTwipsPerMm, op.font.size, op.font.italic};
+    }
+    return std::nullopt;
+}
+
+QList<std::pair<QPointF, QPointF>> shapes(const Job& job, PageOperation::Kind kind, bool filled = false)
+{
+    QList<std::pair<QPointF, QPointF>> out;
+    for (const PageOperation& op : job.backend.operations()) {
+        if (op.kind == kind && (kind != PageOperation::Kind::Box || op.background.has_value() == filled))
+            out.append({op.from / kTwipsPerMm, op.to / kTwipsPerMm});
+    }
+    return out;
+}
+
+// Line heights of the recording back-end: 1.2 em.
+double lineMm(double size)
+{
+    return size * 24 / kTwipsPerMm;
+}
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 0.01;
+}
+
+}  // namespace
+
+TEST(PoolSheetHeader, FiveCentredLinesItalicFromLineThree)
+{
+    const auto job = run(inputOf({poolOf(QStringLiteral("1"), 3)}));
+    const double width = platform::RecordingBackend::kA4HeightTwips / kTwipsPerMm;  // landscape
+    struct Expected {
+        QString text;
+        double size;
+        bool italic;
+        double y;
+    };
+    const double l14 = lineMm(14);
+    const Expected expected[] = {
+        {QStringLiteral("Open"), 24, false, l14},
+        {QStringLiteral("Lyon"), 14, false, l14 + lineMm(24)},
+        {QStringLiteral("Cat. -52"), 16, true, 2 * l14 + lineMm(24)},
+        {QStringLiteral("Nb. Judokas :  3"), 14, true, 2 * l14 + lineMm(24) + lineMm(16)},
+        {QStringLiteral("  "), 12, true, 3 * l14 + lineMm(24) + lineMm(16)},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.text.toStdString());
+        const auto t = find(*job, e.text);
+        ASSERT_TRUE(t);
+        EXPECT_NEAR(t->x, width / 2 - e.text.size() * e.size * 10 / kTwipsPerMm / 2, 0.01);
+        EXPECT_NEAR(t->y, e.y, 0.01);
+        EXPECT_EQ(t->size, e.size);
+        EXPECT_EQ(t->italic, e.italic);
+    }
+    EXPECT_EQ(job->backend.operations().front().setup.orientation, platform::PageOrientation::Landscape);
+}
+
+TEST(PoolSheetHeader, TeamClassAndMissingTitleFile)
+{
+    PoolSheetInput team = inputOf({poolOf(QStringLiteral("1"), 4)});
+    team.poidsCategorie = QStringLiteral("equ ");
+    team.libelleEquipe = QStringLiteral("EQU");
+    const auto job = run(team);
+    EXPECT_TRUE(find(*job, QStringLiteral("Nombre d'Equipes: 4")));
+    EXPECT_TRUE(find(*job, QStringLiteral(" ")));
+
+    PoolSheetInput none = inputOf({poolOf(QStringLiteral("1"), 4)});
+    none.titre.reset();
+    const auto bare = run(none);
+    EXPECT_FALSE(find(*bare, QStringLiteral("Cat. -52")));
+    // The pools print all the same, from y 25.
+    ASSERT_TRUE(find(*bare, QStringLiteral("Poule n° 1")));
+    EXPECT_NEAR(find(*bare, QStringLiteral("Poule n° 1"))->y, 25, 0.01);
+}
+
+TEST(PoolSheetBlocks, RowsGridDiagonalAndFightOrderBySize)
+{
+    for (int n : {2, 3, 5, 6}) {
+        SCOPED_TRACE(n);
+        PoolSheetPool p = poolOf(QStringLiteral("1"), n);
+        p.bouts[0] = {{QString::number(n), QStringLiteral("1000 ")}, {QStringLiteral("2"), QStringLiteral("0100 ")}};
+        const auto job = run(inputOf({p}));
+        const double top = 25 + 2 * lineMm(12);
+        // Row 1: the fields at their columns, one mm below the row's line.
+        const auto name = find(*job, QStringLiteral("P1 NAME 1 LONGE"));
+        ASSERT_TRUE(name);
+        EXPECT_NEAR(name->x, 45, 0.01);
+        EXPECT_NEAR(name->y, top + 1, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("IR1"))->x, 20, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("LIGU"))->x, 30, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("CLUB 1 OF A LONG NAM"))->x, 120, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("1D"))->x, 190, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("0/10"))->x, 241, 0.01);
+        EXPECT_EQ(find(*job, QStringLiteral("0/10"))->size, 8);
+        // Scores in the opponent's column: x = 230 - 10 m + 10 a.
+        EXPECT_NEAR(find(*job, QStringLiteral("1000 "))->x, 230, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("0100 "))->x, 230 - 10 * n + 20, 0.01);
+        // A row with scores ends one 12-point line below them; the others
+        // one below their rank.
+        const double h1 = 1 + lineMm(8) + lineMm(12);
+        const double h = 1 + 2 * lineMm(12);
+        const double bottom = top + h1 + (n - 1) * h;
+        const auto boxes = shapes(*job, PageOperation::Kind::Box);
+        int columns = 0;
+        for (const auto& [a, b] : boxes)
+            columns += near(b.x(), 250) && near(b.y(), bottom - 1) && near(a.y(), top - 1);
+        EXPECT_EQ(columns, n + 1);
+        // The diagonal: n filled boxes of the first row's height.
+        const auto filled = shapes(*job, PageOperation::Kind::Box, true);
+        ASSERT_EQ(filled.size(), n);
+        EXPECT_NEAR(filled.first().first.x(), 240 - 10 * n, 0.01);
+        EXPECT_NEAR(filled.last().first.x(), 240 - 10, 0.01);
+        EXPECT_NEAR(filled.last().second.y() - filled.last().first.y(), h1, 0.01);
+        const QString order = QStringLiteral(" Ordre des combats") + p.fightOrder;
+        EXPECT_EQ(find(*job, order).has_value(), n >= 3);
+    }
+}
+
+TEST(PoolSheetBlocks, PoolsInNumericOrderTwoAPage)
+{
+    QList<PoolSheetPool> pools;
+    for (int i = 1; i <= 16; ++i)
+        pools.append(poolOf(QString::number(i), 3));
+    const auto job = run(inputOf(pools));
+    for (int i = 1; i <= 16; ++i) {
+        SCOPED_TRACE(i);
+        const auto title = find(*job, QStringLiteral("Poule n° %1").arg(i));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->page, (i + 1) / 2);
+        if (i % 2) {
+            EXPECT_NEAR(title->y, 25, 0.01);
+        }
+    }
+    EXPECT_EQ(job->backend.operations().last().page, 8);
+    EXPECT_TRUE(job->outcome.complete());
+    EXPECT_EQ(job->outcome.count, 48);
+}
+
+TEST(PoolSheetBlocks, APoolOfSevenIsLeftOutAndNamed)
+{
+    const auto job = run(inputOf({poolOf(QStringLiteral("1"), 4), poolOf(QStringLiteral("2"), 7),
+                                  poolOf(QStringLiteral("3"), 4)}));
+    EXPECT_TRUE(find(*job, QStringLiteral("Poule n° 1")));
+    EXPECT_FALSE(find(*job, QStringLiteral("Poule n° 2")));
+    EXPECT_EQ(find(*job, QStringLiteral("Poule n° 3"))->page, 1);
+    EXPECT_EQ(job->outcome.failures,
+              QStringList{QStringLiteral("La poule 2 a plus de six combattants : elle n'est pas imprimée.")});
+    EXPECT_EQ(job->backend.operations().last().kind, PageOperation::Kind::End);
+}
+
+TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
+{
+    struct Case {
+        int first, second;
+        bool bracket, names;
+    };
+    const Case cases[] = {{3, 3, true, false}, {2, 2, false, true}, {3, 2, false, true}, {4, 3, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first * 10 + c.second);
+        PoolSheetInput input = inputOf({poolOf(QStringLiteral("1"), c.first), poolOf(QStringLiteral("2"), c.second)});
+        input.finale.final1 = PoolFinalist{QStringLiteral("AAA"), QStringLiteral("FIRST ONE")};
+        input.finale.final2 = PoolFinalist{QStringLiteral("BBB"), QStringLiteral("FIRST TWO")};
+        input.finale.bronze1 = PoolFinalist{QStringLiteral("CCC"), QStringLiteral("SECOND ONE")};
+        input.finale.finalWinner = QStringLiteral("FIRST TWO");
+        input.finale.hasResults = true;
+        input.finale.places[0] = PoolFinalist{QStringLiteral("BBB"), QStringLiteral("FIRST TWO")};
+        input.finale.places[1] = PoolFinalist{QStringLiteral("AAA"), QStringLiteral("FIRST ONE")};
+        const auto job = run(input);
+        const auto lines = shapes(*job, PageOperation::Kind::Line);
+        // The last pool's closing empty line sets Y.
+        const auto last = find(*job, QStringLiteral("Poule n° 2"));
+        ASSERT_TRUE(last);
+        bool semi = false;
+        bool finalLine = false;
+        bool winner = false;
+        for (const auto& [a, b] : lines) {
+            semi |= near(a.x(), 19) && near(b.x(), 99) && near(a.y(), b.y());
+            finalLine |= near(a.x(), 99) && near(b.x(), 99) && near(b.y() - a.y(), 20);
+            winner |= near(a.x(), 179) && near(b.x(), 259);
+        }
+        EXPECT_EQ(semi, c.bracket || c.names);
+        EXPECT_EQ(finalLine, c.bracket);
+        EXPECT_EQ(winner, c.bracket);
+        EXPECT_EQ(find(*job, QStringLiteral("FIRST ONE")).has_value(), c.names);
+        EXPECT_EQ(find(*job, QStringLiteral("Finale")).has_value(), c.names);
+        if (c.names) {
+            const auto one = find(*job, QStringLiteral("FIRST ONE"));
+            const auto two = find(*job, QStringLiteral("FIRST TWO"));
+            const auto label = find(*job, QStringLiteral("Finale"));
+            EXPECT_NEAR(one->x, 31, 0.01);
+            EXPECT_NEAR(find(*job, QStringLiteral("AAA"))->x, 19, 0.01);
+            EXPECT_NEAR(two->y - one->y, 10, 0.01);
+            EXPECT_NEAR(one->y - label->y, 9, 0.01);
+            EXPECT_NEAR(find(*job, QStringLiteral("Bronze"))->y - label->y, 30.1, 0.01);
+            const auto place1 = find(*job, QStringLiteral(" 1 - FIRST TWO BBB"));
+            ASSERT_TRUE(place1);
+            EXPECT_NEAR(place1->x, 192, 0.01);
+            EXPECT_NEAR(place1->y - label->y, 24, 0.01);
+            EXPECT_TRUE(find(*job, QStringLiteral(" 2 - FIRST ONE AAA")));
+            // No bronze winner: its place and the third line stay empty.
+            EXPECT_FALSE(find(*job, QStringLiteral(" 3 - ")));
+            const double y = label->y - 1;
+            int frames = 0;
+            for (const auto& [a, b] : shapes(*job, PageOperation::Kind::Box)) {
+                frames += (near(a.x(), 180) && near(a.y(), y + 5) && near(b.x(), 15) && near(b.y(), y + 30))
+                          || (near(a.x(), 180) && near(a.y(), y + 35) && near(b.x(), 15) && near(b.y(), y + 60))
+                          || (near(a.x(), 260) && near(a.y(), y + 20) && near(b.x(), 190) && near(b.y(), y + 60));
+            }
+            EXPECT_EQ(frames, 3);
+        }
+    }
+}

@@ -1,0 +1,142 @@
+// The print menu offscreen: "&Imprimer" on a bracket class writes its sheet
+// as a PDF in the class's folder when no printer is set up and says where;
+// a missing draw file, a team class and "Imprimante" without a printer each
+// say why nothing printed.
+
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/print_menu.h"
+#include "tests/support/poppler.h"
+#include "tests/support/test_files.h"
+#include "tests/tableau/tableau_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageRequest;
+using tableau::Feuille;
+using tableau::Menu;
+
+// A 91-byte draw record written from the layout: Code at 0 (3), Club at 13
+// (15), Nom at 28 (20), Grade at 48 (2); the links at 50 to 65 zero.
+QByteArray record(const QByteArray& code, const QByteArray& club, const QByteArray& nom, const QByteArray& grade)
+{
+    QByteArray r(91, ' ');
+    for (int i = 50; i < 66; ++i)
+        r[i] = '\0';
+    r.replace(0, code.size(), code);
+    r.replace(13, club.size(), club);
+    r.replace(28, nom.size(), nom);
+    r.replace(48, grade.size(), grade);
+    return r;
+}
+
+class PrintMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state = folders.state();
+        feuille = std::make_unique<Feuille>(state);
+        feuille->services().print = std::make_unique<tableau::PrintMenu>(*feuille, state, [] { return false; });
+        state.classe.gCodeCategorie = QStringLiteral("MS1");
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        state.classe.gSystemeTableau = true;
+        state.classe.gPoidsCategorie = QStringLiteral("-60");
+        state.classe.gTitre1 = QStringLiteral("Open de Lyon");
+    }
+
+    // MS1.TIV: 12 competitors, two of them named, the mat 3.
+    void writeDrawFile(const QString& name)
+    {
+        QByteArray bytes;
+        for (int n = 1; n <= 195; ++n) {
+            if (n == 2)
+                bytes += record("IDF", "JC PARIS", "DUPONT", "1D");
+            else if (n == 6)
+                bytes += record("BRE", "JC BREST", "MARTIN", "2D");
+            else if (n == 193)
+                bytes += record(" 12", "", "", "");
+            else
+                bytes += record("", "", "", "");
+        }
+        bytes += record("", "", "", "");
+        bytes += record("3", "", "", "");
+        test_files::write(QDir(folders.competition()).filePath(name), bytes);
+    }
+
+    void choose(Menu menu) { feuille->action(menu)->trigger(); }
+
+    tableau_test::TableauFolders folders;
+    tableau::TableauState state;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Feuille> feuille;
+};
+
+TEST_F(PrintMenuTest, WithoutAPrinterTheSheetIsAPdfBesideTheDrawFile)
+{
+    writeDrawFile(QStringLiteral("ms1.tiv"));
+    QString told;
+    dialogs.answerMessage([&](const MessageRequest& request) {
+        told = request.text;
+        return MessageAnswer::Ok;
+    });
+    choose(Menu::sort);
+    const QString pdf = QDir(folders.competition()).filePath(QStringLiteral("MS1.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Pas d'imprimante : la feuille est dans le fichier\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(pdf)));
+    EXPECT_EQ(state.classe.gNbCombattants, 12);
+    if (test_poppler::installed()) {
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
+        EXPECT_TRUE(text.contains(QStringLiteral("DUPONT")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Open de Lyon")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Tapis N°3")));
+    }
+}
+
+TEST_F(PrintMenuTest, AMissingDrawFileSaysSoAndWritesNothing)
+{
+    dialogs.answerMessage([](const MessageRequest& request) {
+        EXPECT_TRUE(request.text.startsWith(QStringLiteral("La feuille n'a pas été imprimée :\n")))
+            << request.text.toStdString();
+        EXPECT_TRUE(request.text.contains(QStringLiteral("MS1.TIV")));
+        return MessageAnswer::Ok;
+    });
+    choose(Menu::sort);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(QDir(folders.competition()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PrintMenuTest, ATeamClassGoesToTheTeamReports)
+{
+    writeDrawFile(QStringLiteral("MS1.TIV"));
+    state.settings.gModeEquipe = true;
+    state.classe.gPoidsCategorie = QStringLiteral("equ");
+    state.classe.gLibelleEquipe = QStringLiteral("EQU");
+    dialogs.answerMessage([](const MessageRequest& request) {
+        EXPECT_TRUE(request.text.contains(QStringLiteral("pas encore construite"))) << request.text.toStdString();
+        return MessageAnswer::Ok;
+    });
+    choose(Menu::sort);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folders.competition()).filePath(QStringLiteral("MS1.pdf"))));
+}
+
+TEST_F(PrintMenuTest, PrinterSetUpWithoutAPrinterSaysWhereSheetsGo)
+{
+    dialogs.answerMessage([](const MessageRequest& request) {
+        EXPECT_TRUE(request.text.startsWith(QStringLiteral("Aucune imprimante n'est installée")))
+            << request.text.toStdString();
+        return MessageAnswer::Ok;
+    });
+    choose(Menu::impconf);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.windows().isEmpty());
+}
+}  // namespace
