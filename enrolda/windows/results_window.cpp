@@ -152,11 +152,11 @@ void ResultsWindow::Imprimer_Click()
         documents << QString(report).remove(QStringLiteral(".rpt"), Qt::CaseInsensitive);
     const platform::PrintedDocuments printed =
         platform::printDocuments(this, printerCheck_(), context_.competitionFolder, documents,
-                       [&](int index, platform::PageCanvas& canvas) {
-                           return registry.run(context_.reportFolder + reports[index],
-                                               MedalReports::settings(reports[index], database.value(), title),
-                                               canvas);
-                       });
+                                 [&](int index, platform::PageCanvas& canvas) {
+                                     return registry.run(context_.reportFolder + reports[index],
+                                                         MedalReports::settings(reports[index], database.value(), title),
+                                                         canvas);
+                                 });
     QStringList saved;
     for (const platform::Result<QString>& document : printed.documents) {
         if (!document.ok())
