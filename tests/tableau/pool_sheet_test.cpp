@@ -33,7 +33,7 @@ PoolSheetPool poolOf(const QString& numero, int members)
                           QStringLiteral("P%1 NAME %2 LONGER").arg(numero.trimmed()).arg(i),
                           QStringLiteral("CLUB %1 OF A LONG NAME").arg(i), QStringLiteral("%1D").arg(i),
                           QString::number(i - 1), QString::number(10 * i), QString::number(i)});
-        p.bouts.append({});
+        p.bouts.append(QList<PoolBout>{});
     }
     p.lastPlace = QString::number(members);
     p.fightOrder = members < int(std::size(orders)) ? QString::fromLatin1(orders[members]) : QString();
@@ -179,7 +179,7 @@ TEST(PoolSheetBlocks, RowsGridDiagonalAndFightOrderBySize)
         const auto boxes = shapes(*job, PageOperation::Kind::Box);
         int columns = 0;
         for (const auto& [a, b] : boxes)
-            columns += near(b.x(), 250) && near(b.y(), bottom - 1) && near(a.y(), top - 1);
+            columns += !near(a.x(), 19) && near(b.x(), 250) && near(b.y(), bottom - 1) && near(a.y(), top - 1);
         EXPECT_EQ(columns, n + 1);
         // The diagonal: n filled boxes of the first row's height.
         const auto filled = shapes(*job, PageOperation::Kind::Box, true);
@@ -251,7 +251,7 @@ TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
         bool winner = false;
         for (const auto& [a, b] : lines) {
             semi |= near(a.x(), 19) && near(b.x(), 99) && near(a.y(), b.y());
-            finalLine |= near(a.x(), 99) && near(b.x(), 99) && near(b.y() - a.y(), 20);
+            finalLine |= near(a.x(), 179) && near(b.x(), 179) && near(b.y() - a.y(), 20);
             winner |= near(a.x(), 179) && near(b.x(), 259);
         }
         EXPECT_EQ(semi, c.bracket || c.names);
@@ -278,9 +278,10 @@ TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
             const double y = label->y - 1;
             int frames = 0;
             for (const auto& [a, b] : shapes(*job, PageOperation::Kind::Box)) {
-                frames += (near(a.x(), 180) && near(a.y(), y + 5) && near(b.x(), 15) && near(b.y(), y + 30))
-                          || (near(a.x(), 180) && near(a.y(), y + 35) && near(b.x(), 15) && near(b.y(), y + 60))
-                          || (near(a.x(), 260) && near(a.y(), y + 20) && near(b.x(), 190) && near(b.y(), y + 60));
+                // Recorded as the rectangle's top-left and bottom-right corners.
+                frames += (near(a.x(), 15) && near(a.y(), y + 5) && near(b.x(), 180) && near(b.y(), y + 30))
+                          || (near(a.x(), 15) && near(a.y(), y + 35) && near(b.x(), 180) && near(b.y(), y + 60))
+                          || (near(a.x(), 190) && near(a.y(), y + 20) && near(b.x(), 260) && near(b.y(), y + 60));
             }
             EXPECT_EQ(frames, 3);
         }

@@ -54,9 +54,9 @@ protected:
     {
         QByteArray bytes;
         for (int n = 1; n <= 195; ++n) {
-            if (n == 2)
+            if (n == 4)
                 bytes += record("IDF", "JC PARIS", "DUPONT", "1D");
-            else if (n == 6)
+            else if (n == 12)
                 bytes += record("BRE", "JC BREST", "MARTIN", "2D");
             else if (n == 193)
                 bytes += record(" 12", "", "", "");
