@@ -11,6 +11,7 @@ namespace tableau {
 namespace {
 
 constexpr char kExtension[] = ".TIV";
+constexpr char kExtensionSystematique[] = ".tix";
 
 }  // namespace
 
@@ -21,12 +22,13 @@ RepechageTables BracketPrintJob::tablesInForce(const TableauSettings& settings)
     return settings.gSimpleRep ? RepechageTables::Simple : RepechageTables::None;
 }
 
-platform::Result<QString> BracketPrintJob::drawFilePath(const OpenClass& classe)
+platform::Result<QString> BracketPrintJob::drawFilePath(const OpenClass& classe, bool systematique)
 {
     if (classe.gCodeCategorie.trimmed().isEmpty())
         return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no weight class is open"));
     const QString folder = classe.gDossierCategorie.isEmpty() ? QStringLiteral(".") : classe.gDossierCategorie;
-    platform::Result<QString> path = platform::pathInFolder(folder, classe.gCodeCategorie + QLatin1String(kExtension));
+    platform::Result<QString> path = platform::pathInFolder(
+        folder, classe.gCodeCategorie + QLatin1String(systematique ? kExtensionSystematique : kExtension));
     if (path && !QFileInfo::exists(path.value()))
         return platform::makeError(platform::ErrorKind::NotFound, path.value() + QStringLiteral(": no such draw file"));
     return path;
@@ -43,7 +45,7 @@ BracketSheetTexts BracketPrintJob::sheetTexts(TableauTexts& texts)
 
 platform::Result<BracketSheetInput> BracketPrintJob::prepare(const TableauState& state, TableauTexts& texts)
 {
-    const platform::Result<QString> path = drawFilePath(state.classe);
+    const platform::Result<QString> path = drawFilePath(state.classe, state.settings.gSystematique);
     if (!path)
         return path.error();
     auto file = common::DrawFile::open(path.value(), common::DrawFile::Mode::ReadOnly);

@@ -27,10 +27,11 @@ public:
     // simple repechage alone.
     static RepechageTables tablesInForce(const TableauSettings& settings);
 
-    // The draw file of gCodeCategorie in gDossierCategorie (".TIV", found in
-    // any letter case). Errors: no class open (Invalid), no such file
-    // (NotFound), the name would lead out of the folder (Invalid).
-    static platform::Result<QString> drawFilePath(const OpenClass& classe);
+    // The draw file of gCodeCategorie in gDossierCategorie, found in any
+    // letter case: ".TIV", or ".tix" in the systematic variant. Errors: no
+    // class open (Invalid), no such file (NotFound), the name would lead out
+    // of the folder (Invalid).
+    static platform::Result<QString> drawFilePath(const OpenClass& classe, bool systematique);
 
     // The input of the sheet: records copied from the draw file (read only,
     // closed again before drawing), settings, titles and texts. Errors: those

@@ -1,0 +1,54 @@
+// Before a bracket sheet is drawn: the draw file found, the tables in force.
+
+#include "tableau/logic/bracket_print_job.h"
+
+#include "tests/support/test_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using tableau::BracketPrintJob;
+using tableau::RepechageTables;
+
+TEST(BracketPrintJob, TablesInForce)
+{
+    struct Case {
+        bool simple, dbl;
+        RepechageTables tables;
+    };
+    const Case cases[] = {{false, false, RepechageTables::None},
+                          {true, false, RepechageTables::Simple},
+                          {false, true, RepechageTables::Double},
+                          {true, true, RepechageTables::Double}};
+    for (const Case& c : cases) {
+        tableau::TableauSettings s;
+        s.gSimpleRep = c.simple;
+        s.gDoubleRep = c.dbl;
+        EXPECT_EQ(BracketPrintJob::tablesInForce(s), c.tables) << c.simple << c.dbl;
+    }
+}
+
+TEST(BracketPrintJob, DrawFileFoundInAnyCaseWithTheVariantsExtension)
+{
+    QTemporaryDir dir;
+    test_files::write(dir.filePath(QStringLiteral("ms3.tiv")), QByteArray(91, ' '));
+    test_files::write(dir.filePath(QStringLiteral("MS3.TIX")), QByteArray(91, ' '));
+    tableau::OpenClass classe;
+    classe.gDossierCategorie = dir.path() + QLatin1Char('/');
+    classe.gCodeCategorie = QStringLiteral("MS3");
+    const auto plain = BracketPrintJob::drawFilePath(classe, false);
+    ASSERT_TRUE(plain.ok());
+    EXPECT_TRUE(plain.value().endsWith(QStringLiteral("/ms3.tiv")));
+    const auto systematic = BracketPrintJob::drawFilePath(classe, true);
+    ASSERT_TRUE(systematic.ok());
+    EXPECT_TRUE(systematic.value().endsWith(QStringLiteral("/MS3.TIX")));
+
+    classe.gCodeCategorie = QStringLiteral("MS4");
+    EXPECT_EQ(BracketPrintJob::drawFilePath(classe, false).error().kind, platform::ErrorKind::NotFound);
+    classe.gCodeCategorie.clear();
+    EXPECT_EQ(BracketPrintJob::drawFilePath(classe, false).error().kind, platform::ErrorKind::Invalid);
+    classe.gCodeCategorie = QStringLiteral("../MS3");
+    EXPECT_FALSE(BracketPrintJob::drawFilePath(classe, false).ok());
+}
