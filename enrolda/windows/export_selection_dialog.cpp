@@ -3,13 +3,13 @@
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/selection_export.h"
 #include "enrolda/windows/competitor_lists.h"
-#include "platform/ui/document_printing.h"
 #include "enrolda/windows/file_list.h"
 #include "enrolda/windows/folder_list.h"
 #include "platform/mail_handoff.h"
 #include "platform/print/print_destination.h"
 #include "platform/program_launcher.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/document_printing.h"
 
 #include <QDir>
 #include <QFileInfo>

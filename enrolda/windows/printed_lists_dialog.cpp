@@ -1,10 +1,10 @@
 #include "enrolda/windows/printed_lists_dialog.h"
 
 #include "common/texte_langue.h"
-#include "platform/ui/document_printing.h"
 #include "platform/print/print_destination.h"
 #include "platform/print/printer_backend.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/document_printing.h"
 
 #include <QAction>
 #include <QGroupBox>

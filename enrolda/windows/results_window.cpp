@@ -2,10 +2,10 @@
 
 #include "common/resultat_database.h"
 #include "enrolda/logic/enrolda_texts.h"
-#include "platform/ui/document_printing.h"
 #include "enrolda/windows/results_sheet.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/document_printing.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -150,13 +150,11 @@ void ResultsWindow::Imprimer_Click()
     QStringList documents;
     for (const QString& report : reports)
         documents << QString(report).remove(QStringLiteral(".rpt"), Qt::CaseInsensitive);
-    const platform::PrintedDocuments printed =
-        platform::printDocuments(this, printerCheck_(), context_.competitionFolder, documents,
-                                 [&](int index, platform::PageCanvas& canvas) {
-                                     return registry.run(context_.reportFolder + reports[index],
-                                                         MedalReports::settings(reports[index], database.value(), title),
-                                                         canvas);
-                                 });
+    const platform::PrintedDocuments printed = platform::printDocuments(
+        this, printerCheck_(), context_.competitionFolder, documents, [&](int index, platform::PageCanvas& canvas) {
+            return registry.run(context_.reportFolder + reports[index],
+                                MedalReports::settings(reports[index], database.value(), title), canvas);
+        });
     QStringList saved;
     for (const platform::Result<QString>& document : printed.documents) {
         if (!document.ok())
