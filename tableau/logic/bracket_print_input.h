@@ -5,6 +5,7 @@
 //
 // Value types; one UI thread.
 
+#include "common/zone_repechage.h"
 #include "tableau/logic/sheet_records.h"
 
 #include <QString>
@@ -12,10 +13,8 @@
 
 namespace tableau {
 
-// The repechage tables the repechage fill writes: the double ones whenever
-// the double repechage is set, the simple ones only with the simple
-// repechage alone.
-enum class RepechageTables { None, Simple, Double };
+// The repechage tables the repechage fill writes (tablesInForce).
+using RepechageTables = common::Zone_Repechage::Tables;
 
 struct BracketPrintSettings {
     bool master = false;            // gMaster

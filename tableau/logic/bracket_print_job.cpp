@@ -15,13 +15,6 @@ constexpr char kExtensionSystematique[] = ".tix";
 
 }  // namespace
 
-RepechageTables BracketPrintJob::tablesInForce(const TableauSettings& settings)
-{
-    if (settings.gDoubleRep)
-        return RepechageTables::Double;
-    return settings.gSimpleRep ? RepechageTables::Simple : RepechageTables::None;
-}
-
 platform::Result<QString> BracketPrintJob::drawFilePath(const OpenClass& classe, bool systematique)
 {
     if (classe.gCodeCategorie.trimmed().isEmpty())
@@ -55,7 +48,8 @@ platform::Result<BracketSheetInput> BracketPrintJob::prepare(const TableauState&
     BracketSheetInput input;
     input.records = SheetRecords::load(*file.value());
     const TableauSettings& s = state.settings;
-    input.settings = {s.gMaster, s.gAfficheRepechage, s.gSimpleRep, s.gDoubleRep, tablesInForce(s)};
+    input.settings = {s.gMaster, s.gAfficheRepechage, s.gSimpleRep, s.gDoubleRep,
+                      common::Zone_Repechage::tablesInForce(s.gDoubleRep, s.gSimpleRep)};
     input.titre1 = state.classe.gTitre1;
     input.titre2 = state.classe.gTitre2;
     input.poidsCategorie = state.classe.gPoidsCategorie;

@@ -22,11 +22,6 @@ public:
     static constexpr int kTexteTapis = 3;
     static constexpr int kTextePiedDePage = 4;
 
-    // The repechage tables the fill writes under these settings: the double
-    // tables whenever the double repechage is set, the simple ones with the
-    // simple repechage alone.
-    static RepechageTables tablesInForce(const TableauSettings& settings);
-
     // The draw file of gCodeCategorie in gDossierCategorie, found in any
     // letter case: ".TIV", or ".tix" in the systematic variant. Errors: no
     // class open (Invalid), no such file (NotFound), the name would lead out

@@ -1,4 +1,4 @@
-// Before a bracket sheet is drawn: the draw file found, the tables in force.
+// Before a bracket sheet is drawn: the draw file found.
 
 #include "tableau/logic/bracket_print_job.h"
 
@@ -10,25 +10,6 @@
 #include <gtest/gtest.h>
 
 using tableau::BracketPrintJob;
-using tableau::RepechageTables;
-
-TEST(BracketPrintJob, TablesInForce)
-{
-    struct Case {
-        bool simple, dbl;
-        RepechageTables tables;
-    };
-    const Case cases[] = {{false, false, RepechageTables::None},
-                          {true, false, RepechageTables::Simple},
-                          {false, true, RepechageTables::Double},
-                          {true, true, RepechageTables::Double}};
-    for (const Case& c : cases) {
-        tableau::TableauSettings s;
-        s.gSimpleRep = c.simple;
-        s.gDoubleRep = c.dbl;
-        EXPECT_EQ(BracketPrintJob::tablesInForce(s), c.tables) << c.simple << c.dbl;
-    }
-}
 
 TEST(BracketPrintJob, DrawFileFoundInAnyCaseWithTheVariantsExtension)
 {
