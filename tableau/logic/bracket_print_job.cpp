@@ -2,26 +2,20 @@
 
 #include "common/draw_file.h"
 #include "platform/folder_lookup.h"
-
-#include <QFileInfo>
+#include "tableau/logic/bracket_opening.h"
 #include "tableau/logic/tableau_texts.h"
 
+#include <QFileInfo>
+
 namespace tableau {
-
-namespace {
-
-constexpr char kExtension[] = ".TIV";
-constexpr char kExtensionSystematique[] = ".tix";
-
-}  // namespace
 
 platform::Result<QString> BracketPrintJob::drawFilePath(const OpenClass& classe, bool systematique)
 {
     if (classe.gCodeCategorie.trimmed().isEmpty())
         return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no weight class is open"));
     const QString folder = classe.gDossierCategorie.isEmpty() ? QStringLiteral(".") : classe.gDossierCategorie;
-    platform::Result<QString> path = platform::pathInFolder(
-        folder, classe.gCodeCategorie + QLatin1String(systematique ? kExtensionSystematique : kExtension));
+    platform::Result<QString> path =
+        platform::pathInFolder(folder, drawFileName(classe.gCodeCategorie, systematique));
     if (path && !QFileInfo::exists(path.value()))
         return platform::makeError(platform::ErrorKind::NotFound, path.value() + QStringLiteral(": no such draw file"));
     return path;

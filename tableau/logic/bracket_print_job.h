@@ -22,8 +22,8 @@ public:
     static constexpr int kTexteTapis = 3;
     static constexpr int kTextePiedDePage = 4;
 
-    // The draw file of gCodeCategorie in gDossierCategorie, found in any
-    // letter case: ".TIV", or ".tix" in the systematic variant. Errors: no
+    // The draw file of gCodeCategorie in gDossierCategorie, named by
+    // drawFileName and found in any letter case. Errors: no
     // class open (Invalid), no such file (NotFound), the name would lead out
     // of the folder (Invalid).
     static platform::Result<QString> drawFilePath(const OpenClass& classe, bool systematique);

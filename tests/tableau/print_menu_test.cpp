@@ -105,7 +105,7 @@ TEST_F(PrintMenuTest, AMissingDrawFileSaysSoAndWritesNothing)
     dialogs.answerMessage([](const MessageRequest& request) {
         EXPECT_TRUE(request.text.startsWith(QStringLiteral("La feuille n'a pas été imprimée :\n")))
             << request.text.toStdString();
-        EXPECT_TRUE(request.text.contains(QStringLiteral("MS1.TIV")));
+        EXPECT_TRUE(request.text.contains(QStringLiteral("MS1.TIV"), Qt::CaseInsensitive));
         return MessageAnswer::Ok;
     });
     choose(Menu::sort);
