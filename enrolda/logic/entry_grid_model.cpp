@@ -1,4 +1,6 @@
 #include "enrolda/logic/entry_grid_model.h"
+
+#include "platform/cp1252.h"
 #include "platform/fixed_field.h"
 
 #include <QRegularExpression>
@@ -142,6 +144,34 @@ bool EntryGridModel::setField(int row, Champ champ, const QString& value)
     return DbfTableModel::setData(index(row, column), value, Qt::EditRole);
 }
 
+namespace {
+// Texts of the grid's refusals.
+constexpr int kTexteDate = 920;
+constexpr int kTextePoids = 921;
+constexpr int kTexteLicence = 922;
+constexpr int kTexteCaractere = 923;
+}  // namespace
+
+std::optional<QString> EntryGridModel::unstorable(const TextLookup& texts, const QString& heading,
+                                                  const QString& value)
+{
+    const std::optional<qsizetype> at = platform::cp1252::firstUnencodable(value);
+    if (!at)
+        return std::nullopt;
+    QString character = value.mid(*at, 1);
+    if (value.at(*at).isHighSurrogate() && *at + 1 < value.size())
+        character = value.mid(*at, 2);
+    const QString design = QStringLiteral("%1 : le caractère « %2 » ne peut pas être enregistré : les fichiers de la "
+                                          "compétition ne connaissent que le jeu de caractères Windows-1252.");
+    return (texts ? texts(kTexteCaractere, design) : design).arg(heading, character);
+}
+
+QString EntryGridModel::heading(int column) const
+{
+    const eg::ColonneDef& def = eg::kColonnes[column];
+    return text(def.texte, QString::fromUtf8(def.entete));
+}
+
 bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
@@ -149,13 +179,15 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const int row = index.row();
     const int column = index.column();
     const eg::ColonneDef& def = eg::kColonnes[column];
-    const QString heading = QString::fromUtf8(def.entete);
+    const QString shownHeading = heading(column);
     QString text = value.toString();
     switch (column) {
     case eg::NeLe: {
         const std::optional<QString> date = dateFromCell(text);
         if (!date)
-            return refuse(tr("%1: \"%2\" is not a date; type it as DD/MM/YYYY.").arg(heading, text));
+            return refuse(this->text(kTexteDate, QStringLiteral("%1 : « %2 » n'est pas une date ; tapez-la sous la "
+                                                                "forme JJ/MM/AAAA."))
+                              .arg(shownHeading, text));
         text = *date;
         break;
     }
@@ -164,8 +196,9 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         text = text.trimmed();
         const int width = Fc::kChamps[Champ::NPOIDS].largeur;
         if (!text.isEmpty() && (!number.match(text).hasMatch() || text.size() > width))
-            return refuse(tr("%1: \"%2\" is not a weight; type a number of at most %3 characters, such as -60 or +100.")
-                              .arg(heading, text)
+            return refuse(this->text(kTextePoids, QStringLiteral("%1 : « %2 » n'est pas un poids ; tapez un nombre "
+                                                                 "d'au plus %3 caractères, comme -60 ou +100."))
+                              .arg(shownHeading, text)
                               .arg(width));
         break;
     }
@@ -173,15 +206,20 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         text = text.trimmed();
         const int width = Fc::kChamps[Champ::NLICENCE].largeur;
         if (text.size() > width)
-            return refuse(tr("%1: the licence number \"%2\" is longer than %3 characters.").arg(heading, text).arg(width));
+            return refuse(this->text(kTexteLicence,
+                                     QStringLiteral("%1 : le numéro de licence « %2 » a plus de %3 caractères."))
+                              .arg(shownHeading, text)
+                              .arg(width));
         break;
     }
     default:
         text = text.left(def.longueur);
         break;
     }
+    if (const std::optional<QString> why = unstorable(texts_, shownHeading, text))
+        return refuse(*why);
     if (platform::Status s = table().checkValue(def.champ, text); !s)
-        return refuse(tr("%1: %2").arg(heading, s.error().message));
+        return refuse(QStringLiteral("%1 : %2").arg(shownHeading, s.error().message));
 
     const QString kept = storedField(row, def.champ);
     if (!DbfTableModel::setData(index, text, Qt::EditRole))

@@ -30,6 +30,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace enrolda {
@@ -56,6 +57,17 @@ public:
     // Precondition: `table` is a category file (the fields of
     // common/fichier_categorie.h). Call refresh() to load the rows.
     explicit EntryGridModel(platform::DbfTable table, QObject* parent = nullptr);
+
+    // The lookup of the grid's texts (program "SAISIE", form "SAISIE"):
+    // number and French default give the text in the operator's language.
+    // Without one, the French default.
+    using TextLookup = std::function<QString(int number, const QString& design)>;
+    void setTextLookup(TextLookup texts) { texts_ = std::move(texts); }
+
+    // Why `value` cannot be stored in a field of the competition files, as
+    // the grid tells it under `heading`: a character outside Windows-1252;
+    // nothing when it can.
+    static std::optional<QString> unstorable(const TextLookup& texts, const QString& heading, const QString& value);
 
     void setContext(const Context& context) { context_ = context; }
     const Context& context() const { return context_; }
@@ -135,11 +147,16 @@ protected:
     void prepareStore(int row, QStringList& values) override;
 
 private:
+    QString text(int number, const QString& design) const { return texts_ ? texts_(number, design) : design; }
+    // The heading of `column` as the grid shows it.
+    QString heading(int column) const;
+
     const common::Catpoids::WeightClass* weightByLabel(const QString& label) const;
     bool refuse(const QString& message);
     platform::Status writeWeight(int row, const common::Catpoids::WeightClass& weight);
 
     Context context_;
+    TextLookup texts_;
     QList<common::Catpoids::WeightClass> weights_;
     QString selectedWeight_;
 };

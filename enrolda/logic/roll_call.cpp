@@ -121,22 +121,25 @@ platform::Status RollCall::Label1_DblClick(int g, int m)
     return {};
 }
 
-platform::Status RollCall::Commande2_Click(int g, const QList<RowEdit>& edits)
+QList<RollCall::Unwritten> RollCall::Commande2_Click(int g, const QList<RowEdit>& edits)
 {
     const int effectif = std::clamp(tirage_.gEffectifGroupe[g], 0, TIRNT1281::kMaxMembres);
     const int shown = std::min(effectif, int(edits.size()));
+    QList<Unwritten> unwritten;
     for (int m = 1; m <= shown; ++m) {
         const RowEdit& edit = edits.at(m - 1);
         const QString nom = edit.nom.left(width(fc::NOM));
         const QString pi = edit.pi.left(width(fc::PI));
         const QString pn = edit.pn.left(width(fc::PN));
-        if (platform::Status written = writeRow(g, m, {{fc::NOM, nom}, {fc::PI, pi}, {fc::PN, pn}}); !written)
-            return written;
+        if (platform::Status written = writeRow(g, m, {{fc::NOM, nom}, {fc::PI, pi}, {fc::PN, pn}}); !written) {
+            unwritten.append({m, withoutTrailingBlanks(tirage_.gNomMembre[g][m]), written.error()});
+            continue;
+        }
         tirage_.gNomMembre[g][m] = nom.leftJustified(width(fc::NOM), QLatin1Char(' '), true);
         tirage_.gPIMembre[g][m] = numberOf(pi);
         tirage_.gPNMembre[g][m] = numberOf(pn);
     }
-    return {};
+    return unwritten;
 }
 
 int RollCall::Compte_Presents()

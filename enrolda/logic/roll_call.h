@@ -60,13 +60,21 @@ public:
     // name a loaded member.
     platform::Status Label1_DblClick(int g, int m);
 
+    // A member that "Modifier" could not write, as the group showed it.
+    struct Unwritten {
+        int m = 0;
+        QString nom;  // the name loaded, without its trailing blanks
+        platform::Error error;
+    };
+
     // Writes the rows of group g as typed: name (20 characters), PI and PN (2
     // characters each, as typed) into the file, and the same values into the
     // member tables (the name blank-padded to 20, PI and PN as numbers).
     // edits[i] belongs to member i + 1; members past the list are left as
-    // they are. Stops at the first member that cannot be written: the members
-    // before it stay written, that member and the following ones unchanged.
-    platform::Status Commande2_Click(int g, const QList<RowEdit>& edits);
+    // they are. A member that cannot be written keeps its row and its tables
+    // unchanged and the others are written all the same; the result names
+    // each one left unwritten, in member order (empty: all written).
+    QList<Unwritten> Commande2_Click(int g, const QList<RowEdit>& edits);
 
     // The present competitors of the whole weight class, after erasing any
     // earlier draw (Efface_Tirage); the members stay.

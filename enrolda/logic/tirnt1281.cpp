@@ -20,6 +20,14 @@ namespace fc = common::Fichier_Categorie;
 using platform::ErrorKind;
 using platform::makeError;
 
+namespace {
+// Texts of the loading's refusals (form of the weight-class window, from
+// which the loading runs).
+constexpr char kFormePoids[] = "FORM6";
+constexpr int kTexteTropDeValeurs = 610;
+constexpr int kTexteGroupeComplet = 611;
+}  // namespace
+
 // The fields the loading reads, in the order of FieldIndexes.
 enum LoadedField { fPDS, fQUOTA, fBONUS, fIR, fLIGUE, fCLUB, fDEP, fNOM, fGRADE, fPI, fPN, fXTYPE, fAGE,
                    kLoadedFields };
@@ -177,19 +185,22 @@ platform::Result<TIRNT1281::Chargement> TIRNT1281::Charge_Categorie(const Source
         const int m = newGroup ? 1 : gEffectifGroupe[g] + 1;
         if (newGroup && g > kMaxGroupes) {
             outcome.arret = Chargement::Arret::TropDeGroupes;
-            outcome.message = QStringLiteral("Weight class %1 has more than %2 different values of %3")
-                                  .arg(code)
+            outcome.message = Texte_Langue(kFormePoids, kTexteTropDeValeurs,
+                                           QStringLiteral("La catégorie %1 compte plus de %2 valeurs de %3 : "
+                                                          "choisissez une autre séparation."))
+                                  .arg(gLibellePoids.trimmed())
                                   .arg(kMaxGroupes)
                                   .arg(field);
         } else if (m > kMaxMembres) {
             outcome.arret = Chargement::Arret::GroupePlein;
-            outcome.message = QStringLiteral("Weight class %1: more than %2 competitors with %3 \"%4\"")
-                                  .arg(code)
+            outcome.message = Texte_Langue(kFormePoids, kTexteGroupeComplet,
+                                           QStringLiteral("La catégorie %1 compte plus de %2 judokas de %3 « %4 » : "
+                                                          "choisissez une autre séparation."))
+                                  .arg(gLibellePoids.trimmed())
                                   .arg(kMaxMembres)
                                   .arg(field, trimmed);
         }
         if (outcome.arret != Chargement::Arret::Aucun) {
-            outcome.message += QStringLiteral("; choose another separation");
             gIndexMembre = kChargementArrete;
             break;
         }
@@ -348,11 +359,44 @@ void TIRNT1281::Efface_Tirage()
 
 // ---- Checks before a draw ---------------------------------------------------------
 
+namespace {
+// Texts of the draw's refusals (form of the seeds window, which shows them).
+constexpr char kFormeTetes[] = "FORM8";
+constexpr int kTexteTropDeGroupes = 811;
+constexpr int kTexteGroupeTropGrand = 812;
+constexpr int kTexteTropDePresents = 813;
+constexpr int kTexteTropDeTetes = 814;
+constexpr int kTexteSeedsRefuses = 815;
+constexpr int kTexteAucunPresent = 816;
+constexpr int kTexteAucun = 817;
+constexpr int kTexteSansTableau = 818;
+}  // namespace
+
+QString TIRNT1281::Texte_Langue(const char* forme, int numero, const QString& defaut) const
+{
+    return texteLangue_ ? texteLangue_(forme, numero, defaut) : defaut;
+}
+
+QString TIRNT1281::refusSeeds(const QList<int>& numeros) const
+{
+    QStringList texts;
+    for (int numero : numeros)
+        texts.append(QString::number(numero));
+    const QString liste = texts.isEmpty() ? Texte_Langue(kFormeTetes, kTexteAucun, QStringLiteral("(aucun)"))
+                                          : texts.join(u", ");
+    return Texte_Langue(kFormeTetes, kTexteSeedsRefuses,
+                        QStringLiteral("Les numéros de têtes de série %1 ne correspondent à aucune méthode de "
+                                       "tirage (1 ; 1, 1 ; 1, 2, 3... ; 1, 1, 3, 3...). Changez un numéro, ou "
+                                       "revenez au contrôle."))
+        .arg(liste);
+}
+
 platform::Status TIRNT1281::Controle_Tirage() const
 {
     if (gNbGroupes < 0 || gNbGroupes > kMaxGroupes)
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1 separation groups; a draw holds at most %2")
+                         Texte_Langue(kFormeTetes, kTexteTropDeGroupes,
+                                      QStringLiteral("%1 groupes de séparation : un tirage en garde au plus %2."))
                              .arg(gNbGroupes)
                              .arg(kMaxGroupes));
     int present = 0;
@@ -360,7 +404,9 @@ platform::Status TIRNT1281::Controle_Tirage() const
     for (int g = 1; g <= gNbGroupes; ++g) {
         if (gEffectifGroupe[g] < 0 || gEffectifGroupe[g] > kMaxMembres)
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("Group \"%1\" has %2 competitors; a group holds at most %3")
+                             Texte_Langue(kFormeTetes, kTexteGroupeTropGrand,
+                                          QStringLiteral("Le groupe « %1 » compte %2 judokas : un groupe en "
+                                                         "garde au plus %3."))
                                  .arg(gCleGroupe[g].trimmed())
                                  .arg(gEffectifGroupe[g])
                                  .arg(kMaxMembres));
@@ -372,29 +418,31 @@ platform::Status TIRNT1281::Controle_Tirage() const
                 seeds.append(gPNMembre[g][m]);
         }
     }
+    // An empty draw would still write a draw file, a pool database and a
+    // sheet that the mats would take for a weight class to run.
+    if (present == 0)
+        return makeError(ErrorKind::Invalid,
+                         Texte_Langue(kFormeTetes, kTexteAucunPresent,
+                                      QStringLiteral("Aucun judoka présent en %1 : il n'y a rien à tirer au "
+                                                     "sort, et rien n'est écrit."))
+                             .arg(gLibellePoids.trimmed()));
     if (present > kMaxCombattants)
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1 competitors are present; a bracket holds at most %2")
+                         Texte_Langue(kFormeTetes, kTexteTropDePresents,
+                                      QStringLiteral("%1 judokas sont présents : un tableau en garde au plus %2."))
                              .arg(present)
                              .arg(kMaxCombattants));
     const int n = int(seeds.size());
     if (n > kMaxTetesPlacees)
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1 present competitors are seeded; the draw keeps at most %2 "
-                                        "seeds apart: take the seed number off the others")
+                         Texte_Langue(kFormeTetes, kTexteTropDeTetes,
+                                      QStringLiteral("%1 judokas présents sont têtes de série : le tirage en "
+                                                     "sépare au plus %2. Otez le numéro des autres au contrôle."))
                              .arg(n)
                              .arg(kMaxTetesPlacees));
 
     // The seeds list of the placement must fill positions 1..n exactly once.
-    const auto refuse = [&] {
-        QStringList numbers;
-        for (int seed : seeds)
-            numbers.append(QString::number(seed));
-        return makeError(ErrorKind::Invalid,
-                         QStringLiteral("Seed numbers %1 do not fit seeding method %2")
-                             .arg(numbers.isEmpty() ? QStringLiteral("(none)") : numbers.join(u", "))
-                             .arg(gMethodeTetes));
-    };
+    const auto refuse = [&] { return makeError(ErrorKind::Invalid, refusSeeds(seeds)); };
     std::array<bool, kMaxTetesPlacees + 1> taken{};
     switch (gMethodeTetes) {
     case MethodeSansTetes:
@@ -457,10 +505,12 @@ platform::Result<int> TIRNT1281::Tirage_Au_Sort(platform::RandomSource& random, 
             return attempt;
     }
     return giveUp(makeError(ErrorKind::Invalid,
-                            QStringLiteral("Weight class %1: no balanced bracket in %2 draws; the seeds "
-                                           "and placings of the groups cannot be kept apart. Change the "
-                                           "seeds or the separation and draw again")
-                                .arg(gCodePoids.trimmed())
+                            Texte_Langue(kFormeTetes, kTexteSansTableau,
+                                         QStringLiteral("%1 : aucun tableau équilibré en %2 tirages ; les têtes "
+                                                        "de série et les classés des groupes ne peuvent pas être "
+                                                        "séparés. Changez les têtes de série ou la séparation, "
+                                                        "et tirez à nouveau."))
+                                .arg(gLibellePoids.trimmed())
                                 .arg(maxAttempts)));
 }
 

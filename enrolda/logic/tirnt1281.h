@@ -31,6 +31,7 @@ class QFont;
 class QImage;
 
 #include <array>
+#include <functional>
 
 namespace enrolda {
 
@@ -206,11 +207,22 @@ public:
     // member tables, gTetesNumero, gCodeGroupe and the counters stay.
     void Efface_Tirage();
 
-    // Whether the present members can be drawn at all: at most 128
-    // competitors, at most 8 seeds, seed numbers that fit gMethodeTetes, and
-    // the group limits. The seeds step calls it to refuse early; the draw
-    // calls it again.
+    // Texte_Langue for the draw's messages: form key, text number and French
+    // default give the text in the operator's language. Without one set, the
+    // French default.
+    using TexteLangue = std::function<QString(const char* forme, int numero, const QString& defaut)>;
+    void setTexteLangue(TexteLangue lookup) { texteLangue_ = std::move(lookup); }
+    QString Texte_Langue(const char* forme, int numero, const QString& defaut) const;
+
+    // Whether the present members can be drawn at all: at least one present
+    // competitor, at most 128, at most 8 seeds, seed numbers that fit
+    // gMethodeTetes, and the group limits. The seeds step calls it to refuse
+    // early; the draw calls it again. Messages in the operator's language.
     platform::Status Controle_Tirage() const;
+
+    // The refusal of seed numbers that fit no seeding method, as Controle_Tirage
+    // and the seeds step give it: the numbers of the present seeds, in list order.
+    QString refusSeeds(const QList<int>& numeros) const;
 
     // The draw: draw order, placement and slots, repeated while an attempt
     // is refused (unbalanced, or a slot that would hold two competitors),
@@ -265,6 +277,7 @@ private:
     bool slotsAreSound() const;
 
     bool attemptFault_ = false;
+    TexteLangue texteLangue_;
 };
 
 }  // namespace enrolda

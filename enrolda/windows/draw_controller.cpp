@@ -19,6 +19,8 @@ namespace enrolda {
 namespace {
 // "Choisir un autre tri": a group holds more members than a draw keeps apart.
 constexpr int kTexteGroupePlein = 402;
+constexpr char kFormePoids[] = "FORM6";
+constexpr int kTexteAgeDeRepli = 612;
 }  // namespace
 
 DrawController::DrawController(EnroldaState& state, TIRNT1281& tirage, platform::RandomSource& random,
@@ -35,6 +37,9 @@ void DrawController::start(const QString& titre1, const QString& titre2)
     titre2_ = titre2;
     EnroldaTexts texts(state_.settings);
     tirage_.Efface_Combattants();
+    tirage_.setTexteLangue([this](const char* forme, int numero, const QString& defaut) {
+        return EnroldaTexts(state_.settings).text(forme, numero, defaut);
+    });
 
     const bool open = state_.category.isOpen();
     if (open) {
@@ -87,8 +92,9 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
             return;
         }
         if (loaded.value().ageDeRepli)
-            message(QStringLiteral("No competitor of weight class %1 has an age letter: its draw file takes "
-                                   "the letter %2 of the category.")
+            message(texts.text(kFormePoids, kTexteAgeDeRepli,
+                               QStringLiteral("Aucun judoka de la catégorie %1 n'a de lettre d'âge : son fichier de "
+                                              "tirage prend la lettre %2 de la catégorie d'âge."))
                         .arg(tirage_.gLibellePoids.trimmed(), tirage_.gAgeFichier));
 
         const AfterDraw next = rollCallAndSeeds(texts, tirage_.gLibellePoids);

@@ -29,6 +29,10 @@ constexpr char kNbPoids[] = "nb/pds:";
 constexpr int kTexteNbPays = 147;
 constexpr char kNbPays[] = "Nb Par.";
 constexpr int kTexteTeteSerie = 148;
+// The status bar's design texts (panels 146 to 148 before the first move).
+constexpr int kTexteAvantPoids = 900;
+constexpr int kTexteAvantPays = 901;
+constexpr int kTexteAvantTotal = 902;
 constexpr char kTeteSerie[] = "Tête Série";
 
 // Columns of the club list, as it displays them.
@@ -70,9 +74,10 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     });
 }
 
-QStringList EntryGrid::initialPanels()
+QStringList EntryGrid::initialPanels() const
 {
-    return {QStringLiteral("Nb par Poids"), QStringLiteral("Nb Par Pays"), QStringLiteral("Nb: "), QString()};
+    return {text(kTexteAvantPoids, QStringLiteral("Nb par Poids")), text(kTexteAvantPays, QStringLiteral("Nb Par Pays")),
+            text(kTexteAvantTotal, QStringLiteral("Nb: ")), QString()};
 }
 
 void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
@@ -86,6 +91,8 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
     connect(model_, &EntryGridModel::editRefused, this, &EntryGrid::tell);
     for (int c = 0; c < eg::kNombreColonnes; ++c)
         setColumnHidden(c, !eg::kColonnes[c].visible);
+    // The status bar belongs to this category from the start, even an empty one.
+    showCategoryCounters();
     if (weightList_) {
         if (auto* weights = qobject_cast<WeightClassModel*>(weightList_->model()))
             model_->setWeightClasses(weights->weightClasses());
@@ -330,12 +337,7 @@ void EntryGrid::DBGrid1_RowColChange()
     const EntryGridModel::Counters counts = model_->counters(row, column);
     if (column == eg::kAucuneColonne)
         return;
-    auto number = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString(); };
-    if (panelLabels_.isEmpty())
-        panelLabels_ = {text(kTexteNbPoids, QString::fromUtf8(kNbPoids)), text(kTexteNbPays, QString::fromUtf8(kNbPays))};
-    Q_EMIT statusPanelsChanged({panelLabels_[0] + QLatin1Char(' ') + QString::number(counts.parPoids),
-                                panelLabels_[1] + QLatin1Char(' ') + QString::number(counts.parIr),
-                                QLatin1Char(' ') + number(counts.parGroupe), QLatin1Char(' ') + number(counts.total)});
+    showCounters(counts);
 
     if (clubList_)
         clubList_->setVisible(column == eg::Club);
@@ -351,6 +353,25 @@ void EntryGrid::DBGrid1_RowColChange()
     const std::optional<QString> flag =
         stored.isEmpty() ? std::nullopt : grid_shortcuts::flagPicturePath(baseFolder_, stored.at(Champ::IR));
     Q_EMIT flagChanged(flag.value_or(QString()));
+}
+
+void EntryGrid::showCounters(const EntryGridModel::Counters& counts)
+{
+    auto number = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString(); };
+    if (panelLabels_.isEmpty())
+        panelLabels_ = {text(kTexteNbPoids, QString::fromUtf8(kNbPoids)), text(kTexteNbPays, QString::fromUtf8(kNbPays))};
+    Q_EMIT statusPanelsChanged({panelLabels_[0] + QLatin1Char(' ') + QString::number(counts.parPoids),
+                                panelLabels_[1] + QLatin1Char(' ') + QString::number(counts.parIr),
+                                QLatin1Char(' ') + number(counts.parGroupe), QLatin1Char(' ') + number(counts.total)});
+}
+
+void EntryGrid::showCategoryCounters()
+{
+    if (!model_)
+        return;
+    // Counted as with the cursor in the weight column of no row: the total,
+    // and the number of weight classes entered.
+    showCounters(model_->counters(-1, eg::Pds));
 }
 
 void EntryGrid::DBList1_DblClick()

@@ -22,6 +22,7 @@
 // Messages go through platform::Dialogs. One UI thread.
 
 #include "common/club_table.h"
+#include "enrolda/logic/entry_grid_model.h"
 
 #include <QStringList>
 #include <QTableView>
@@ -68,8 +69,9 @@ public:
     // gSaisieChargee: the main window has loaded; the licence look-ups wait for it.
     void setLoaded(bool loaded) { loaded_ = loaded; }
 
-    // The status bar's design texts before the first move.
-    static QStringList initialPanels();
+    // The status bar's texts before a category is open, in the language of
+    // the text lookup.
+    QStringList initialPanels() const;
 
     // Command5: name order, then the first competitor at or after the name asked.
     void Command5_Click();
@@ -79,6 +81,9 @@ public:
     void DBGrid2_DblClick();
     // Moving to another row or column: counters, lists, flag.
     void DBGrid1_RowColChange();
+    // The counters of the bound category as it stands, with no row chosen:
+    // its total, and nothing per weight or code.
+    void showCategoryCounters();
 
 Q_SIGNALS:
     // The four status-bar panels' texts.
@@ -96,6 +101,7 @@ protected:
 
 private:
     QString text(int number, const QString& design) const;
+    void showCounters(const EntryGridModel::Counters& counts);
     void handleShortcut(int key);
     void handleEnter();
     void finishEditor(QWidget* editor);

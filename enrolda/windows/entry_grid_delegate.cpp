@@ -1,10 +1,13 @@
 #include "enrolda/windows/entry_grid_delegate.h"
 
+#include "common/fichier_categorie.h"
 #include "enrolda/logic/entry_grid_columns.h"
 
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace enrolda {
 
@@ -22,7 +25,11 @@ QWidget* EntryGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
     editor->setFrame(false);
     const int column = index.column();
     if (column >= 0 && column < entry_grid::kNombreColonnes) {
-        editor->setMaxLength(entry_grid::kColonnes[column].longueur);
+        // Typing stops where the file's field ends, so that nothing typed is
+        // cut off unseen when the row is stored.
+        const entry_grid::ColonneDef& def = entry_grid::kColonnes[column];
+        const int field = common::Fichier_Categorie::kChamps[def.champ].largeur;
+        editor->setMaxLength(column == entry_grid::NeLe ? def.longueur : std::min(def.longueur, field));
         const QStringList values = entry_grid::listeValeurs(column);
         if (!values.isEmpty())
             editor->setCompleter(new QCompleter(values, editor));

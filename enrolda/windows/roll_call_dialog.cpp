@@ -18,7 +18,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace enrolda {
@@ -35,17 +37,28 @@ constexpr int kTexteAnnuler = 2006;
 constexpr int kTexteTropDePremiers = 804;
 constexpr int kTexteTropDeSeconds = 805;
 
+// Texts of this window beyond its controls' own.
+constexpr int kTexteNom = 2010;
+constexpr int kTextePlace = 2011;
+constexpr int kTexteSerie = 2012;
+constexpr int kTextePresents = 2013;
+constexpr int kTexteNonModifies = 2014;
+constexpr int kTexteCaractere = 2015;
+constexpr int kTexteLigneChangee = 2016;
+
 constexpr char kDossierDrapeaux[] = "FLAGS";
 constexpr char kExtensionDrapeau[] = ".GIF";
-constexpr char kPrefixeCompte[] = "Judokas ";
 
-// Rows in view at once; more members scroll.
-constexpr int kRangeesVisibles = 8;
+// Rows in view at once when the screen allows: a group of the usual size
+// shows whole; more members scroll.
+constexpr int kRangeesVisibles = 14;
 constexpr int kLargeurNom = 20;
 constexpr int kLargeurNombre = 2;
 constexpr int kTailleNom = 20;
 constexpr int kTailleListe = 12;
 constexpr int kTailleEntete = 14;
+// Room the window keeps on the screen for its frame and its other rows.
+constexpr int kMargeEcran = 260;
 
 QFont boldFont(QFont font, int pointSize, const QString& family = {})
 {
@@ -54,6 +67,18 @@ QFont boldFont(QFont font, int pointSize, const QString& family = {})
     font.setBold(true);
     font.setPointSize(pointSize);
     return font;
+}
+
+// The widest name of the loaded weight class, at least as wide as a name
+// field of average letters: every name shows whole.
+int widestName(const TIRNT1281& tirage, const QFontMetrics& metrics)
+{
+    int widest = metrics.averageCharWidth() * kLargeurNom;
+    for (int g = 1; g <= std::min(tirage.gNbGroupes, int(TIRNT1281::kMaxGroupes)); ++g) {
+        for (int m = 1; m <= std::min(tirage.gEffectifGroupe[g], int(TIRNT1281::kMaxMembres)); ++m)
+            widest = std::max(widest, metrics.horizontalAdvance(tirage.gNomMembre[g][m].trimmed()));
+    }
+    return widest;
 }
 
 }  // namespace
@@ -79,7 +104,8 @@ RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QSt
     etiquette1_ = new QLabel(this);
     etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
     etiquette1_->setFont(boldFont(etiquette1_->font(), kTailleEntete, QStringLiteral("Times New Roman")));
-    etiquette1_->setStyleSheet(QStringLiteral("QLabel { color: #c0c000; }"));
+    // Yellow, on a ground dark enough to read it by.
+    etiquette1_->setStyleSheet(QStringLiteral("QLabel { color: #ffff40; background: #505000; padding: 2px 6px; }"));
     etiquette1_->setText(texts_.text(kForme, kTexteEntete, QString()) + QLatin1Char(' ') + libellePoids);
 
     image1_ = new QLabel(this);
@@ -88,13 +114,23 @@ RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QSt
     auto* frame2 = new QWidget;
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* rows = new QGridLayout(frame2);
+    // Headings over the three columns, so that PI and PN read as what they are.
+    entetes_ = {new QLabel(texts_.text(kForme, kTexteNom, QStringLiteral("Nom")), frame2),
+                new QLabel(texts_.text(kForme, kTextePlace, QStringLiteral("Pl.")), frame2),
+                new QLabel(texts_.text(kForme, kTexteSerie, QStringLiteral("TS")), frame2)};
+    for (int c = 0; c < int(entetes_.size()); ++c) {
+        entetes_[c]->setObjectName(QStringLiteral("Entete%1").arg(c + 1));
+        entetes_[c]->setFont(boldFont(entetes_[c]->font(), kTailleListe));
+        rows->addWidget(entetes_[c], 0, c);
+    }
     for (int r = 0; r < kRangees; ++r) {
         label1_[r] = new QLineEdit(frame2);
         label1_[r]->setObjectName(QStringLiteral("label1_%1").arg(r));
         label1_[r]->setMaxLength(kLargeurNom);
         label1_[r]->setFont(boldFont(label1_[r]->font(), kTailleNom, QStringLiteral("Arial")));
         label1_[r]->installEventFilter(this);
-        label1_[r]->setMinimumWidth(label1_[r]->fontMetrics().averageCharWidth() * kLargeurNom);
+        // The text margins and the frame of the box come on top of the name.
+        label1_[r]->setMinimumWidth(widestName(tirage_, label1_[r]->fontMetrics()) + 16);
         text1_[r] = new QLineEdit(frame2);
         text1_[r]->setObjectName(QStringLiteral("Text1_%1").arg(r));
         text2_[r] = new QLineEdit(frame2);
@@ -102,18 +138,20 @@ RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QSt
         for (QLineEdit* box : {text1_[r], text2_[r]}) {
             box->setMaxLength(kLargeurNombre);
             box->setFont(boldFont(box->font(), kTailleNom, QStringLiteral("Arial")));
-            box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+            box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 20);
             connect(box, &QLineEdit::textEdited, this, [this, box] { numberEdited(box); });
         }
         connect(label1_[r], &QLineEdit::textEdited, this, [this] { commande2_->show(); });
-        rows->addWidget(label1_[r], r, 0);
-        rows->addWidget(text1_[r], r, 1);
-        rows->addWidget(text2_[r], r, 2);
+        rows->addWidget(label1_[r], r + 1, 0);
+        rows->addWidget(text1_[r], r + 1, 1);
+        rows->addWidget(text2_[r], r + 1, 2);
         label1_[r]->hide();
         text1_[r]->hide();
         text2_[r]->hide();
     }
-    rows->setRowStretch(kRangees, 1);
+    rows->setRowStretch(kRangees + 1, 1);
+    for (QLabel* entete : entetes_)
+        entete->hide();
 
     frame1_ = new QScrollArea(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -121,7 +159,25 @@ RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QSt
     frame1_->setWidgetResizable(true);
     frame1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frame1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    frame1_->setMinimumHeight(label1_[0]->sizeHint().height() * kRangeesVisibles);
+    // As wide as a row with its scroll bar; as high as the usual group where
+    // the screen has room for it: measured with that many rows shown.
+    auto showRows = [this](int count) {
+        for (int r = 0; r < kRangees; ++r) {
+            for (QWidget* box : {static_cast<QWidget*>(label1_[r]), static_cast<QWidget*>(text1_[r]),
+                                 static_cast<QWidget*>(text2_[r])})
+                box->setVisible(r < count);
+        }
+        for (QLabel* entete : entetes_)
+            entete->setVisible(count > 0);
+    };
+    showRows(kRangeesVisibles);
+    const QSize rowsSize = frame2->sizeHint();
+    const int rowHeight = label1_[0]->sizeHint().height() + rows->verticalSpacing();
+    showRows(0);
+    const int frames = 2 * frame1_->frameWidth();
+    const int screenRoom = screen() ? screen()->availableGeometry().height() - kMargeEcran : rowsSize.height();
+    frame1_->setMinimumHeight(std::max(rowHeight * 3, std::min(rowsSize.height() + frames, screenRoom)));
+    frame1_->setMinimumWidth(rowsSize.width() + frame1_->verticalScrollBar()->sizeHint().width() + frames);
 
     etiquette3_ = new QLabel(texts_.text(kForme, kTexteCompte, QStringLiteral("Nombre de présent(e)s:")), this);
     etiquette3_->setObjectName(QStringLiteral("Etiquette3"));
@@ -158,6 +214,9 @@ RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QSt
 
     liste1_->addItems(tirage_.Liste_Groupes(niveau_));
     liste1_->setCurrentRow(-1);
+    // Every group's line whole, with room for a scroll bar.
+    liste1_->setFixedWidth(liste1_->sizeHintForColumn(0) + liste1_->verticalScrollBar()->sizeHint().width() +
+                           2 * liste1_->frameWidth() + 4);
 
     connect(liste1_, &QListWidget::itemSelectionChanged, this, &RollCallDialog::Liste1_Click);
     connect(commande1_, &QPushButton::clicked, this, &QDialog::accept);
@@ -181,6 +240,9 @@ void RollCallDialog::Affiche_Groupe()
     const int g = groupe_;
     const int n = std::clamp(tirage_.gEffectifGroupe[g], 0, kRangees);
     const bool international = niveau_ == QLatin1String(ini_format::kInternational);
+    entetes_[0]->setVisible(n > 0);
+    entetes_[1]->setVisible(n > 0 && !international);
+    entetes_[2]->setVisible(n > 0 && !international);
     for (int r = 0; r < kRangees; ++r) {
         const bool used = r < n;
         label1_[r]->setVisible(used);
@@ -239,7 +301,8 @@ void RollCallDialog::Compte_Controle()
         report(texts_.text(kForme, kTexteTropDePremiers, QStringLiteral("Il y a trop de 1er")));
     if (counts.seconds > 1)
         report(texts_.text(kForme, kTexteTropDeSeconds, QStringLiteral("Il y a trop de 2éme")));
-    etiquette3_->setText(QLatin1String(kPrefixeCompte) + QLatin1Char(' ') + platform::vb::Str(counts.presents));
+    etiquette3_->setText(texts_.text(kForme, kTextePresents, QStringLiteral("Judokas")) + QStringLiteral("  ") +
+                         platform::vb::Str(counts.presents));
 }
 
 void RollCallDialog::Label1_DblClick(int r)
@@ -272,9 +335,26 @@ void RollCallDialog::Commande2_Click()
     QList<RollCall::RowEdit> edits;
     for (int r = 0; r < n; ++r)
         edits.append({label1_[r]->text(), text1_[r]->text(), text2_[r]->text()});
-    if (platform::Status written = rollCall_.Commande2_Click(groupe_, edits); !written) {
-        report(written.error().message);
-        return;
+    const QList<RollCall::Unwritten> unwritten = rollCall_.Commande2_Click(groupe_, edits);
+    if (!unwritten.isEmpty()) {
+        QStringList lines{texts_.text(kForme, kTexteNonModifies, QStringLiteral("Ces judokas n'ont pas été modifiés :"))};
+        for (const RollCall::Unwritten& u : unwritten) {
+            QString why = u.error.message;
+            if (u.error.kind == platform::ErrorKind::Invalid)
+                why = texts_.text(kForme, kTexteCaractere,
+                                  QStringLiteral("le nom tapé contient un caractère que le fichier ne peut pas garder"));
+            else if (u.error.kind == platform::ErrorKind::NotFound)
+                why = texts_.text(kForme, kTexteLigneChangee,
+                                  QStringLiteral("sa ligne du fichier a été changée ailleurs ; chargez la catégorie à nouveau"));
+            lines << QStringLiteral("- %1 : %2").arg(u.nom, why);
+            // The row shows again what stays stored.
+            const int r = u.m - 1;
+            label1_[r]->setText(tirage_.gNomMembre[groupe_][u.m]);
+            label1_[r]->setCursorPosition(0);
+            text1_[r]->setText(QString::number(tirage_.gPIMembre[groupe_][u.m]));
+            text2_[r]->setText(QString::number(tirage_.gPNMembre[groupe_][u.m]));
+        }
+        report(lines.join(QLatin1Char('\n')));
     }
     Compte_Controle();
     commande2_->hide();

@@ -84,6 +84,7 @@ private:
     QLabel* etiquette1_ = nullptr;
     QLabel* image1_ = nullptr;
     QScrollArea* frame1_ = nullptr;
+    std::array<QLabel*, 3> entetes_{};
     std::array<QLineEdit*, kRangees> label1_{};
     std::array<QLineEdit*, kRangees> text1_{};
     std::array<QLineEdit*, kRangees> text2_{};

@@ -49,6 +49,7 @@
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -65,7 +66,7 @@ namespace {
 namespace eg = entry_grid;
 constexpr const char* kForme = EnroldaTexts::kFormeSaisie;
 
-constexpr char kVersion[] = "Version 1.0";
+constexpr char kVersion[] = "1.0";
 
 struct Caption {
     int text;
@@ -97,18 +98,37 @@ constexpr int kWidestColumn = 20;
 constexpr int kClubColumnChars[] = {kWidestColumn, 2, 10, 3};
 constexpr int kLicenceColumnChars[] = {kWidestColumn, 3, 16, 10};
 
-// Each column as wide as its field holds, or as its heading when wider, so
-// that the grids show whole values without the operator widening columns.
-void fitColumns(QTableView* grid, const QList<int>& chars)
+// A column as wide as its field holds, or as its heading when wider, so that
+// the grids show whole values without the operator widening columns.
+int fittedWidth(const QTableView* grid, const QString& heading, int chars)
 {
     const int letter = grid->fontMetrics().horizontalAdvance(QLatin1Char('X'));
     const int margin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
-    for (int column = 0; column < chars.size() && column < grid->model()->columnCount(); ++column) {
-        const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
-        const int content = letter * std::min(chars[column], kWidestColumn);
-        const int title = grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading);
-        grid->setColumnWidth(column, std::max(content, title) + margin);
+    const int content = letter * std::min(chars, kWidestColumn);
+    const int title = grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading);
+    return std::max(content, title) + margin;
+}
+
+void fitColumns(QTableView* grid, const QList<int>& chars)
+{
+    for (int column = 0; column < chars.size() && column < grid->model()->columnCount(); ++column)
+        grid->setColumnWidth(column,
+                             fittedWidth(grid, grid->model()->headerData(column, Qt::Horizontal).toString(), chars[column]));
+}
+
+// The width a grid needs to show its shown columns whole, its frame and
+// scroll bar included.
+int gridWidth(const QTableView* grid, const QStringList& headings, const QList<int>& chars,
+              const QList<bool>& shown)
+{
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    if (grid->verticalHeader()->isVisible())
+        width += grid->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8;
+    for (int column = 0; column < chars.size(); ++column) {
+        if (shown.value(column, true))
+            width += fittedWidth(grid, headings.value(column), chars[column]);
     }
+    return width;
 }
 
 // The flag picture beside the licence-number box.
@@ -172,11 +192,37 @@ saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), stat
     buildDrawTab(tabs_->widget(2));
     setCentralWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, &saisie::SSTab1_Click);
-    // Wide enough for the entry grid's columns where the screen allows.
-    const QSize room = screen() ? screen()->availableSize() : QSize(1000, 720);
-    resize(std::min(1240, room.width()), std::min(800, room.height()));
 
     Form_Load();
+    fitToContent();
+}
+
+void saisie::fitToContent()
+{
+    // Wide enough for every shown column of the entry grid and of the club
+    // list where the screen allows; on a narrow screen the grids scroll.
+    QList<int> chars;
+    QList<bool> shown;
+    for (const eg::ColonneDef& column : eg::kColonnes) {
+        chars << column.longueur;
+        shown << column.visible;
+    }
+    const int entries = gridWidth(dbGrid1_, grid1Headings_->headings(), chars, shown);
+    const int clubs = gridWidth(dbGrid2_, grid2Headings_->headings(),
+                                QList<int>(std::begin(kClubColumnChars), std::end(kClubColumnChars)), {});
+    const int licences = gridWidth(dbGrid3_, grid3Headings_->headings(),
+                                   QList<int>(std::begin(kLicenceColumnChars), std::end(kLicenceColumnChars)), {});
+    const int side = std::max(clubs, licences + 24);
+    const int frames = 24;  // the group box of the grid and the tab page around it
+    const int wanted = dbList1_->maximumWidth() + entries + frames + side + 3 * frames;
+    // The window's frame and title bar take their part of the screen too.
+    const QSize room = (screen() ? screen()->availableSize() : QSize(1000, 720)) - QSize(16, 48);
+    if (wanted <= room.width()) {
+        dbGrid1Frame_->setMinimumWidth(entries + frames);
+        dbGrid2_->setMinimumWidth(side);
+        dbGrid3Frame_->setMinimumWidth(side);
+    }
+    resize(std::min(wanted, room.width()), std::min(800, room.height()));
 }
 
 saisie::~saisie()
@@ -269,7 +315,7 @@ void saisie::buildCompetitionTab(QWidget* tab)
         box->hide();
         connect(box, &QLineEdit::textEdited, this, &saisie::EnregistreFichierPar);
     }
-    label3_ = new QLabel(QString::fromLatin1(kVersion), tab);
+    label3_ = new QLabel(QStringLiteral("Version ") + QLatin1String(kVersion), tab);
     label3_->setObjectName(QStringLiteral("Label3"));
 
     for (EditionPictures::Picture small : {EditionPictures::Image4, EditionPictures::Image7}) {
@@ -385,7 +431,7 @@ void saisie::buildEntryTab(QWidget* tab)
     statusBar1_ = new QStatusBar(tab);
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar1_->setSizeGripEnabled(false);
-    for (const QString& t : EntryGrid::initialPanels()) {
+    for (const QString& t : dbGrid1_->initialPanels()) {
         auto* panel = new QLabel(t, statusBar1_);
         panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size() + 1));
         statusBar1_->addWidget(panel, 1);
@@ -456,9 +502,7 @@ void saisie::Form_Load()
     state_.gSaisieChargee = true;
     dbGrid1_->setLoaded(true);
     dbGrid1_->setBaseFolder(baseFolder());
-    dbGrid1_->setTextLookup([this](int number, const QString& design) {
-        return EnroldaTexts(state_.settings).text(kForme, number, design);
-    });
+    dbGrid1_->setTextLookup(textLookup());
 
     openLicenceBase(failures);
     bindClubTable(failures);
@@ -523,6 +567,9 @@ void saisie::translateCaptions(QStringList& failures)
         option3_[i]->setText(literal(kOption3[i]));
     translateAgeCaptions();
 
+    setWindowTitle(text({903, "Tirage au Sort"}));
+    text1_->setToolTip(text({904, "Double CLICK pour enregistrer"}));
+    label3_->setText(text({905, "Version"}) + QLatin1Char(' ') + QLatin1String(kVersion));
     label1_->setText(text({107, "Titre de la Compétition"}));
     label2_->setText(text({108, "Date et Lieu"}));
     for (int i = 0; i < tabs_->count(); ++i)
@@ -555,9 +602,14 @@ void saisie::translateCaptions(QStringList& failures)
     fitColumns(dbGrid2_, QList<int>(std::begin(kClubColumnChars), std::end(kClubColumnChars)));
     fitColumns(dbGrid3_, QList<int>(std::begin(kLicenceColumnChars), std::end(kLicenceColumnChars)));
     command5_->setText(literal({148, "Tête Série"}));
+    if (!data2_) {
+        const QStringList panels = dbGrid1_->initialPanels();
+        for (int i = 0; i < panels_.size() && i < panels.size(); ++i)
+            panels_[i]->setText(panels[i]);
+    }
 
     if (!texts.failure().ok())
-        failures.append(tr("The captions stay untranslated: %1").arg(texts.failure().error().message));
+        failures.append(text({910, "Les textes restent en français : %1"}).arg(texts.failure().error().message));
 }
 
 void saisie::bindClubTable(QStringList& failures)
@@ -577,7 +629,9 @@ void saisie::bindClubTable(QStringList& failures)
     for (const char* field : kGrid2Fields) {
         const int index = table.value().fieldIndex(QString::fromLatin1(field));
         if (index < 0) {
-            failures.append(tr("%1: the field %2 is missing").arg(table.value().path(), QString::fromLatin1(field)));
+            failures.append(EnroldaTexts(state_.settings)
+                                .text(kForme, 911, QStringLiteral("%1 : le champ %2 manque"))
+                                .arg(table.value().path(), QString::fromLatin1(field)));
             return;
         }
         columns.append(index);
@@ -677,6 +731,7 @@ void saisie::bindCategory()
     }
     auto grid = std::make_unique<EntryGridModel>(table.value());
     grid->setContext({state_.category.gSexe(), state_.category.gCodeAge(), state_.settings.gControlePesee.trimmed()});
+    grid->setTextLookup(textLookup());
     EntryGridModel* entry = grid.get();
     data2_ = std::move(grid);
     if (platform::Status lu = data2_->refresh(); !lu)
@@ -750,8 +805,11 @@ void saisie::openLicenceBase(QStringList& failures)
     label4_->setEnabled(opened.ok());
     text4_->setEnabled(opened.ok());
     if (!opened) {
-        failures.append(tr("%1\nLicence numbers and names are not looked up until the base can be opened.")
-                            .arg(opened.error().message));
+        failures.append(opened.error().message + QLatin1Char('\n') +
+                        EnroldaTexts(state_.settings)
+                            .text(kForme, 912,
+                                  QStringLiteral("Les numéros de licence et les noms ne sont pas cherchés tant que la "
+                                                 "base ne peut pas être ouverte.")));
         return;
     }
     licenceBase_ = std::make_unique<LicenceBase>(std::move(opened).value());
@@ -869,11 +927,24 @@ void saisie::rereadCategory()
         report(lu.error().message);
 }
 
+EntryGridModel::TextLookup saisie::textLookup()
+{
+    return [this](int number, const QString& design) { return EnroldaTexts(state_.settings).text(kForme, number, design); };
+}
+
 void saisie::startDraw()
 {
     // The draw reads the category file as stored.
     if (!commitGrid())
         return;
+    // The titles go into the draw file's header, which keeps Windows-1252
+    // only: a character it cannot hold is refused as the grid refuses it.
+    for (const auto& [label, box] : {std::pair{label1_, text1_}, std::pair{label2_, text2_}}) {
+        if (const std::optional<QString> why = EntryGridModel::unstorable(textLookup(), label->text(), box->text())) {
+            report(*why);
+            return;
+        }
+    }
     draw_->start(text1_->text(), text2_->text());
 }
 
@@ -1092,7 +1163,9 @@ void saisie::closeEvent(QCloseEvent* event)
 {
     if (data2_ && data2_->hasPendingRow()) {
         if (platform::Status written = data2_->submitRow(); !written) {
-            const QString question = tr("%1\n\nQuit without this competitor?").arg(written.error().message);
+            const QString question =
+                written.error().message + QStringLiteral("\n\n") +
+                EnroldaTexts(state_.settings).text(kForme, 913, QStringLiteral("Quitter sans ce judoka ?"));
             if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
                                            platform::MessageIcon::Exclamation)
                 != platform::MessageAnswer::Yes) {

@@ -19,6 +19,7 @@
 
 #include "enrolda/logic/edition_pictures.h"
 #include "enrolda/logic/enrolda_state.h"
+#include "enrolda/logic/entry_grid_model.h"
 #include "platform/dbf_table.h"
 
 #include <QList>
@@ -123,6 +124,10 @@ private:
     // Writes the grid's pending row; false (and told) when it cannot.
     bool commitGrid();
     void startDraw();
+    // The opening size: every grid column whole where the screen allows.
+    void fitToContent();
+    // The lookup of this window's texts, in the language of the settings.
+    EntryGridModel::TextLookup textLookup();
     void rereadCategory();
     void showLists();
     // "Résultats": the grouping window over the open category's age group.

@@ -21,12 +21,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace enrolda {
 
 namespace {
+
+// Rows a weight or club table shows at once in the window.
+constexpr int kRangeesGrille = 10;
 
 constexpr const char* kForme = EnroldaTexts::kFormeParametres;
 
@@ -39,12 +44,12 @@ struct Column {
 constexpr Column kWeightColumns[] = {
     {common::Catpoids::kSexe, "SEXE", 41},          {common::Catpoids::kAge, "AGE", 42},
     {common::Catpoids::kPds, "PDS", 43},            {common::Catpoids::kPoids, "POIDS", 44},
-    {common::Catpoids::kTempsMinutes, "TEMPSMINUT", 0}, {common::Catpoids::kTempsSecondes, "TEMPSSECON", 0},
+    {common::Catpoids::kTempsMinutes, "TEMPSMINUT", 45}, {common::Catpoids::kTempsSecondes, "TEMPSSECON", 46},
 };
 constexpr Column kClubColumns[] = {
     {common::ClubTable::kNom, "NOM", 21},   {common::ClubTable::kDep, "DEP", 22},
     {common::ClubTable::kLigue, "Ligue", 23}, {common::ClubTable::kIr, "IR", 24},
-    {common::ClubTable::kNclub, " Club", 25}, {common::ClubTable::kNligue, " Ligue", 0},
+    {common::ClubTable::kNclub, " Club", 25}, {common::ClubTable::kNligue, " Ligue", 26},
 };
 constexpr int kWeightSexe = 0;
 constexpr int kWeightAge = 1;
@@ -145,6 +150,9 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Room for a good part of the table, not a slit of two rows.
+        grid->setMinimumHeight(grid->verticalHeader()->defaultSectionSize() * kRangeesGrille +
+                               grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth());
         (new QVBoxLayout(frame))->addWidget(grid);
         frame->hide();
     };
@@ -162,8 +170,8 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
 
     command1_ = named(new QPushButton(QStringLiteral("End"), this), "Command1");
 
-    connect(check3_, &QCheckBox::toggled, grid1Frame_, &QWidget::setVisible);
-    connect(check4_, &QCheckBox::toggled, grid2Frame_, &QWidget::setVisible);
+    connect(check3_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid1Frame_, on); });
+    connect(check4_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid2Frame_, on); });
     connect(command1_, &QPushButton::clicked, this, &SAISIEPARAM::Command1_Click);
 
     auto* lists = new QGridLayout;
@@ -213,12 +221,29 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
     layout->addWidget(frame5_);
     layout->addLayout(tables);
     layout->addLayout(grids, 1);
-    resize(660, 280);
 
     Form_Load();
 }
 
 SAISIEPARAM::~SAISIEPARAM() = default;
+
+void SAISIEPARAM::showGrid(QGroupBox* frame, bool shown)
+{
+    frame->setVisible(shown);
+    // The window grows to show the table and shrinks back without it, within
+    // the screen.
+    QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    if (shown) {
+        QTableView* grid = frame->findChild<QTableView*>();
+        int columns = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
+            columns += grid->horizontalHeader()->sectionSize(c);
+        wanted.setWidth(std::max(wanted.width(), 2 * columns + 60));
+    }
+    if (const QScreen* s = screen())
+        wanted = wanted.boundedTo(s->availableSize() - QSize(40, 80));
+    resize(wanted.expandedTo(QSize(width(), 0)).width(), wanted.height());
+}
 
 void SAISIEPARAM::Form_Load()
 {
@@ -289,7 +314,8 @@ void SAISIEPARAM::translate(QStringList& failures)
     headings2_->setHeadings(headings(kClubColumns));
     // The window still opens, so that a wrong system folder can be corrected.
     if (!texts.failure().ok())
-        failures.append(tr("The captions stay untranslated: %1").arg(texts.failure().error().message));
+        failures.append(texts.text(kForme, 50, QStringLiteral("Les textes restent en français : %1"))
+                            .arg(texts.failure().error().message));
 }
 
 void SAISIEPARAM::bindGrids(QStringList& failures)
@@ -309,7 +335,9 @@ void SAISIEPARAM::bindGrids(QStringList& failures)
         for (const Column& c : columns) {
             const int index = table.value().fieldIndex(QString::fromLatin1(c.field));
             if (index < 0) {
-                failures.append(tr("%1: the field %2 is missing").arg(table.value().path(), QString::fromLatin1(c.field)));
+                failures.append(EnroldaTexts(state_.settings)
+                                    .text(kForme, 51, QStringLiteral("%1 : le champ %2 manque"))
+                                    .arg(table.value().path(), QString::fromLatin1(c.field)));
                 return;
             }
             fields.append(index);
@@ -354,7 +382,9 @@ void SAISIEPARAM::done(int result)
         QStringList failures;
         takeControls();
         if (platform::Status ecrit = EnregistreParametres(state_.location.iniPath, state_.parametres); !ecrit)
-            failures.append(tr("The settings were not all saved: %1").arg(ecrit.error().message));
+            failures.append(EnroldaTexts(state_.settings)
+                                .text(kForme, 52, QStringLiteral("Les paramètres n'ont pas tous été enregistrés : %1"))
+                                .arg(ecrit.error().message));
         for (platform::DbfTableModel* data : {data1_.get(), data2_.get()}) {
             if (data && data->hasPendingRow()) {
                 if (platform::Status stocke = data->submitRow(); !stocke)

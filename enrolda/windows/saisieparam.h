@@ -48,6 +48,7 @@ public:
     void done(int result) override;
 
 private:
+    void showGrid(QGroupBox* frame, bool shown);
     void Form_Load();
     void showControls();
     void translate(QStringList& failures);

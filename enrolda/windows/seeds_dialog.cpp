@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace enrolda {
@@ -21,6 +22,8 @@ constexpr int kTexteSuite = 802;
 constexpr int kTexteRetour = 803;
 constexpr double kTailleListe = 9.75;
 constexpr int kTailleNumeros = 12;
+// Characters of a seeds line with a one-digit number.
+constexpr int kLargeurLigne = 27;
 }  // namespace
 
 SeedsDialog::SeedsDialog(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent)
@@ -79,13 +82,18 @@ SeedsDialog::SeedsDialog(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, Q
 void SeedsDialog::Liste_Tetes_Serie()
 {
     seeds_ = SeedList::Liste_Tetes_Serie(tirage_);
-    setWindowTitle(QStringLiteral(" "));
     const QSignalBlocker quiet(liste1_);
     liste1_->clear();
     for (const SeedList::Line& line : seeds_.lines())
         liste1_->addItem(line.texte);
     if (!seeds_.lines().isEmpty())
         liste1_->setEnabled(true);
+    // Every line whole: a name of 15 letters, the league and the number.
+    const QFontMetrics metrics(liste1_->font());
+    int widest = metrics.averageCharWidth() * kLargeurLigne;
+    for (const SeedList::Line& line : seeds_.lines())
+        widest = std::max(widest, metrics.horizontalAdvance(line.texte));
+    liste1_->setMinimumWidth(widest + liste1_->verticalScrollBar()->sizeHint().width() + 2 * liste1_->frameWidth() + 8);
 }
 
 void SeedsDialog::Liste1_Click()
@@ -103,11 +111,16 @@ void SeedsDialog::Modifie_Tete_Serie()
 {
     const int numeroRow = selectedRow(*liste2_);
     if (numeroRow < 0) {
-        // The continue command. A refused pattern of up to 8 seeds says
-        // nothing: the operator changes numbers until one fits.
+        // The continue command. A refused pattern of up to 8 seeds says why,
+        // and the operator changes numbers until one fits.
         const bool tooMany = seeds_.lines().size() > TIRNT1281::kMaxTetesPlacees;
         if (seeds_.methode() == TIRNT1281::MethodeRefusee && !tooMany) {
             Liste_Tetes_Serie();
+            QList<int> numeros;
+            for (const SeedList::Line& line : seeds_.lines())
+                numeros.append(line.numero);
+            platform::Dialogs::message(this, tirage_.refusSeeds(numeros), platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Exclamation);
             return;
         }
         platform::Status drawn = tirage_.Controle_Tirage();

@@ -3,6 +3,7 @@
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/separation_level.h"
 #include "enrolda/windows/list_selection.h"
+#include "platform/ui/dialogs.h"
 
 #include <QFont>
 #include <QListWidget>
@@ -14,6 +15,8 @@ namespace enrolda {
 namespace {
 constexpr char kForme[] = "FORM7";
 constexpr int kTailleListe = 12;
+constexpr int kTexteChoisir = 711;
+constexpr int kTexteSansCategorie = 712;
 }  // namespace
 
 SeparationLevelDialog::SeparationLevelDialog(EnroldaTexts& texts, const QString& niveau, bool categoryOpen,
@@ -22,6 +25,10 @@ SeparationLevelDialog::SeparationLevelDialog(EnroldaTexts& texts, const QString&
 {
     setObjectName(QStringLiteral("SeparationLevelDialog"));
     setWindowTitle(texts.text(kForme, SeparationLevel::kTexteTitre, QStringLiteral("Form7")));
+
+    choisir_ = texts.text(kForme, kTexteChoisir, QStringLiteral("Choisissez d'abord un niveau de séparation dans la liste."));
+    sansCategorie_ = texts.text(kForme, kTexteSansCategorie,
+                                QStringLiteral("Aucune catégorie n'est ouverte : choisissez d'abord le sexe et l'âge."));
 
     liste1_ = new QListWidget(this);
     liste1_->setObjectName(QStringLiteral("Liste1"));
@@ -54,8 +61,10 @@ SeparationLevelDialog::SeparationLevelDialog(EnroldaTexts& texts, const QString&
 void SeparationLevelDialog::Commande1_Click()
 {
     const int row = selectedRow(*liste1_);
-    if (row < 0)
+    if (row < 0) {
+        platform::Dialogs::message(this, liste1_->count() == 0 ? sansCategorie_ : choisir_);
         return;
+    }
     niveauSeparation_ = SeparationLevel::code(row);
     accept();
 }

@@ -35,6 +35,9 @@ private:
     QListWidget* liste1_ = nullptr;
     QPushButton* commande1_ = nullptr;
     QString niveauSeparation_;
+    // Why Ok does nothing: no level chosen, or no category open.
+    QString choisir_;
+    QString sansCategorie_;
 };
 
 }  // namespace enrolda

@@ -2,6 +2,7 @@
 
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/list_selection.h"
+#include "platform/ui/dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,8 @@ constexpr char kForme[] = "FORM6";
 constexpr int kTexteTitre = 600;
 constexpr int kTexteOk = 601;
 constexpr int kTexteAnnuler = 602;
+constexpr int kTexteChoisir = 603;
+constexpr int kTexteListeVide = 604;
 constexpr int kTailleListe = 12;
 constexpr int kTailleEtiquette = 18;
 }  // namespace
@@ -42,6 +45,11 @@ WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     etiquette1_->setFont(labelFont);
     etiquette1_->setAlignment(Qt::AlignCenter);
     etiquette1_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #006400; }"));
+
+    choisir_ = texts.text(kForme, kTexteChoisir, QStringLiteral("Choisissez d'abord une catégorie de poids dans la liste."));
+    listeVide_ = texts.text(kForme, kTexteListeVide,
+                            QStringLiteral("La table des poids (catpoids.dbf) n'a aucune catégorie de poids pour ce "
+                                           "sexe et cet âge : il n'y a rien à tirer au sort."));
 
     commande1_ = new QPushButton(texts.text(kForme, kTexteOk, QStringLiteral("Ok")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
@@ -89,8 +97,10 @@ void WeightClassDialog::Liste1_dblClick()
 void WeightClassDialog::Commande1_Click()
 {
     const int row = selectedRow(*liste1_);
-    if (row < 0)
+    if (row < 0) {
+        platform::Dialogs::message(this, liste1_->count() == 0 ? listeVide_ : choisir_);
         return;
+    }
     chosenIndex_ = row;
     chosenLabel_ = liste1_->item(row)->text();
     accept();

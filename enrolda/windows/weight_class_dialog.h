@@ -5,7 +5,8 @@
 // draw of the same category starts from there.
 //
 // Accepted: a weight class was chosen (chosenIndex, chosenLabel); Rejected:
-// Annuler. Ok with nothing selected does nothing. Owns its controls only. One
+// Annuler. Ok with nothing selected says why it does nothing. Owns its
+// controls only. One
 // UI thread.
 
 #include <QDialog>
@@ -50,6 +51,9 @@ private:
     QPushButton* commande2_ = nullptr;
     int chosenIndex_ = -1;
     QString chosenLabel_;
+    // Why Ok does nothing: no weight chosen, or none to choose.
+    QString choisir_;
+    QString listeVide_;
 };
 
 }  // namespace enrolda

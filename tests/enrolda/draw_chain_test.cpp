@@ -113,6 +113,53 @@ bool isPdf(const QString& path)
     return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
 }
 
+TEST(DrawChain, AWeightClassWithNoPresentCompetitorIsRefusedAndWritesNothing)
+{
+    DrawFixture f;
+    f.open(3);
+    QList<enrolda_test::CategoryRow> rows;
+    for (const draw_output_test::Competitor& c : f.competitors) {
+        enrolda_test::CategoryRow row = draw_output_test::categoryRow(c);
+        row["XTYPE"] = "R";
+        rows.append(row);
+    }
+    enrolda_test::writeCategory(f.folders.competition() + QStringLiteral("/MSEN.DBF"), rows);
+    const QStringList before = QDir(f.folders.competition()).entryList(QDir::Files);
+    Chain chain(f);
+    chain.dialogs.driveWindow([](QDialog& shown) {
+        auto& levelDialog = dynamic_cast<enrolda::SeparationLevelDialog&>(shown);
+        levelDialog.Liste1()->setCurrentRow(kClubLevel);
+        levelDialog.Commande1()->click();
+    });
+    chain.dialogs.driveWindow([](QDialog& shown) {
+        auto& weightClassDialog = dynamic_cast<enrolda::WeightClassDialog&>(shown);
+        weightClassDialog.Liste1()->setCurrentRow(0);
+        weightClassDialog.Commande1()->click();
+    });
+    chain.dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::RollCallDialog&>(shown).Commande1()->click(); });
+    chain.dialogs.driveWindow(
+        [](QDialog& shown) { dynamic_cast<enrolda::PresentCountDialog&>(shown).Commande1()->click(); });
+    QString told;
+    chain.dialogs.driveWindow([&](QDialog& shown) {
+        auto& seeds = dynamic_cast<enrolda::SeedsDialog&>(shown);
+        chain.dialogs.answerMessage([&](const MessageRequest& request) {
+            told = request.text;
+            return MessageAnswer::Ok;
+        });
+        seeds.Commande2()->click();
+        // Refused: the seeds window stays, and the operator goes back.
+        EXPECT_TRUE(seeds.isVisible());
+        seeds.Commande3()->click();
+    });
+    chain.dialogs.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::RollCallDialog&>(shown).Commande3()->click(); });
+
+    chain.controller.start(DrawFixture::kTitre1, DrawFixture::kTitre2);
+
+    EXPECT_EQ(chain.dialogs.pending(), 0);
+    EXPECT_EQ(told, QStringLiteral("Aucun judoka présent en -60 : il n'y a rien à tirer au sort, et rien n'est écrit."));
+    EXPECT_EQ(QDir(f.folders.competition()).entryList(QDir::Files), before);
+}
+
 TEST(DrawChain, ABracketDrawnThroughTheDialogsIsSavedPrintedAndShown)
 {
     DrawFixture f;

@@ -81,6 +81,7 @@ TEST_F(DrawDialogsTest, LevelListFollowsTheCompetitionLevelAndOkNeedsAChoice)
     SeparationLevelDialog national(texts, QStringLiteral("NAT"), true);
     ASSERT_EQ(national.Liste1()->count(), 4);
     EXPECT_EQ(national.Liste1()->item(3)->text(), QStringLiteral("Par club"));
+    dialogs_.answerMessage(MessageAnswer::Ok);
     click(national.Commande1());
     EXPECT_NE(national.result(), QDialog::Accepted);
     EXPECT_TRUE(national.niveauSeparation().isEmpty());
@@ -97,9 +98,14 @@ TEST_F(DrawDialogsTest, LevelListFollowsTheCompetitionLevelAndOkNeedsAChoice)
 
     SeparationLevelDialog noCategory(texts, QStringLiteral("NAT"), false);
     EXPECT_EQ(noCategory.Liste1()->count(), 0);
+    dialogs_.answerMessage(MessageAnswer::Ok);
     click(noCategory.Commande1());
     EXPECT_NE(noCategory.result(), QDialog::Accepted);
-    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    // Ok without a level says why it does nothing.
+    ASSERT_EQ(dialogs_.messages().size(), 2);
+    EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Choisissez d'abord un niveau de séparation dans la liste."));
+    EXPECT_EQ(dialogs_.messages()[1].text,
+              QStringLiteral("Aucune catégorie n'est ouverte : choisissez d'abord le sexe et l'âge."));
 }
 
 TEST_F(DrawDialogsTest, WeightCodeIsThePositionWithABlankBeforeOneDigit)
@@ -119,9 +125,12 @@ TEST_F(DrawDialogsTest, WeightWindowShowsTheChoiceAndTakesADoubleClickAsOk)
     WeightClassDialog weightClassDialog(texts);
     weightClassDialog.setWeights({QStringLiteral("-60"), QStringLiteral("-66"), QStringLiteral("-73")});
 
+    dialogs_.answerMessage(MessageAnswer::Ok);
     click(weightClassDialog.Commande1());
     EXPECT_NE(weightClassDialog.result(), QDialog::Accepted);
     EXPECT_EQ(weightClassDialog.chosenIndex(), -1);
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Choisissez d'abord une catégorie de poids dans la liste."));
 
     weightClassDialog.Liste1()->setCurrentRow(1);
     EXPECT_EQ(weightClassDialog.Etiquette1()->text(), QStringLiteral("-66"));
@@ -203,13 +212,18 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
         EXPECT_EQ(countDialog.Etiquette1()->text(), QStringLiteral("Nb de judoka présents :  17"));
         click(countDialog.Commande1());
     });
-    dialogs_.driveWindow([](QDialog& shown) {
+    dialogs_.driveWindow([this](QDialog& shown) {
         auto& seedsDialog = dynamic_cast<SeedsDialog&>(shown);
         ASSERT_EQ(seedsDialog.Liste1()->count(), 2);
         EXPECT_EQ(seedsDialog.Liste1()->item(1)->text(), QStringLiteral("SUD 1           NORD  N°  2"));
         EXPECT_EQ(seedsDialog.seeds().methode(), enrolda::TIRNT1281::MethodeRefusee);
-        // Seeds 1 and 2 are refused, silently: the window stays.
+        // Seeds 1 and 2 are refused, and the operator is told why: the window stays.
+        dialogs_.answerMessage(MessageAnswer::Ok);
         click(seedsDialog.Commande2());
+        ASSERT_EQ(dialogs_.messages().size(), 1);
+        EXPECT_TRUE(dialogs_.messages()[0].text.startsWith(
+            QStringLiteral("Les numéros de têtes de série 1, 2 ne correspondent à aucune méthode de tirage")))
+            << dialogs_.messages()[0].text.toStdString();
         EXPECT_TRUE(seedsDialog.isVisible());
         EXPECT_FALSE(seedsDialog.Liste2()->isEnabled());
         seedsDialog.Liste1()->setCurrentRow(1);
@@ -227,7 +241,7 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
     controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
 
     EXPECT_EQ(dialogs_.pending(), 0);
-    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    EXPECT_EQ(dialogs_.messages().size(), 1);
     EXPECT_EQ(drawnCompetitors, 17);
     EXPECT_EQ(xtypeInFile(s.categoryPath(), 15), QStringLiteral("R"));
     EXPECT_EQ(xtypeInFile(s.categoryPath(), 14), QStringLiteral("Q"));
@@ -340,6 +354,42 @@ TEST_F(DrawDialogsTest, ModifierWarnsOfASecondFirstPlaceAndPlacingBoxesKeepTheir
     pi->selectAll();
     QTest::keyClick(pi, Qt::Key_Backspace);
     EXPECT_EQ(pi->text(), QStringLiteral("0"));
+}
+
+TEST_F(DrawDialogsTest, ModifierWritesEveryMemberItCanAndNamesTheOneItCouldNot)
+{
+    DrawDialogsSetting s({
+        competitor("1", "JC", "ANDRE Paul"),
+        competitor("1", "JC", "BERNARD Luc"),
+        competitor("1", "JC", "CLEMENT Max"),
+    });
+    s.load(QStringLiteral(" 1"));
+    const QByteArray unwritable = s.record(1);
+    enrolda::EnroldaTexts texts(s.state.settings);
+    RollCallDialog rollCallDialog(*s.tirage, texts, QStringLiteral("NAT"), s.state.settings.gDossierBase,
+                                  s.categoryPath(), QStringLiteral("-60"));
+    rollCallDialog.Liste1()->setCurrentRow(0);
+    for (const auto& [r, placing] : {std::pair{0, "2"}, std::pair{2, "1"}}) {
+        rollCallDialog.Text1(r)->selectAll();
+        QTest::keyClicks(rollCallDialog.Text1(r), QString::fromLatin1(placing));
+    }
+    rollCallDialog.label1(1)->setText(QStringLiteral("BERNARD \u4E2D"));
+
+    dialogs_.answerMessage(MessageAnswer::Ok);
+    click(rollCallDialog.Commande2());
+
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    const QString told = dialogs_.messages()[0].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Ces judokas n'ont pas été modifiés :"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("BERNARD Luc : le nom tapé contient un caractère"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("ANDRE"))) << told.toStdString();
+    EXPECT_EQ(s.record(1), unwritable);
+    // The row shows again what is stored; the members around it are written.
+    EXPECT_EQ(rollCallDialog.label1(1)->text().trimmed(), QStringLiteral("BERNARD Luc"));
+    auto table = platform::DbfTable::open(s.categoryPath(), platform::DbfTable::OpenMode::ReadOnly);
+    const int pi = table.value().fieldIndex(QStringLiteral("PI"));
+    EXPECT_EQ(table.value().value(0, pi).valueOr({}), QStringLiteral("2"));
+    EXPECT_EQ(table.value().value(2, pi).valueOr({}), QStringLiteral("1"));
 }
 
 TEST_F(DrawDialogsTest, InternationalRollCallHidesPlacingAndSeedBoxes)

@@ -52,7 +52,7 @@ TEST(RollCallTest, ModifierWritesNamePlacingAndSeedIntoEachMembersOwnRow)
     const QByteArray namesake = s.record(0);
     RollCall rollCall(*s.tirage, s.categoryPath());
 
-    ASSERT_TRUE(rollCall.Commande2_Click(1, {{QStringLiteral("DUPONT Jean-Marc"), QStringLiteral("1"), QStringLiteral("2")}}).ok());
+    ASSERT_TRUE(rollCall.Commande2_Click(1, {{QStringLiteral("DUPONT Jean-Marc"), QStringLiteral("1"), QStringLiteral("2")}}).isEmpty());
 
     EXPECT_EQ(field(s.categoryPath(), 1, "NOM"), QStringLiteral("DUPONT Jean-Marc"));
     EXPECT_EQ(field(s.categoryPath(), 1, "PI"), QStringLiteral("1"));
@@ -84,22 +84,40 @@ TEST(RollCallTest, ARowChangedElsewhereIsRefusedAndTheMemberKeepsItsValues)
     EXPECT_TRUE(presence.error().message.contains(QStringLiteral("record 2"))) << presence.error().message.toStdString();
     EXPECT_EQ(s.tirage->gXTypeMembre[1][1], QStringLiteral("Q"));
 
-    ASSERT_FALSE(rollCall.Commande2_Click(1, {{QStringLiteral("X"), QStringLiteral("1"), QStringLiteral("1")}}).ok());
+    ASSERT_EQ(rollCall.Commande2_Click(1, {{QStringLiteral("X"), QStringLiteral("1"), QStringLiteral("1")}}).size(), 1);
     EXPECT_EQ(s.tirage->gNomMembre[1][1].trimmed(), QStringLiteral("DUPONT Jean"));
     EXPECT_EQ(s.tirage->gPIMembre[1][1], 3);
     EXPECT_EQ(s.record(1), changed);
 }
 
-TEST(RollCallTest, ANameTheFileCannotHoldIsRefusedWithNothingChanged)
+TEST(RollCallTest, AMemberThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
 {
-    DrawDialogsSetting s(kNamesakes);
-    s.load(QStringLiteral(" 2"));
+    DrawDialogsSetting s({
+        competitor("1", "JC", "ANDRE Paul"),
+        competitor("1", "JC", "BERNARD Luc"),
+        competitor("1", "JC", "CLEMENT Max"),
+    });
+    s.load(QStringLiteral(" 1"));
     const QByteArray before = s.record(1);
     RollCall rollCall(*s.tirage, s.categoryPath());
 
-    EXPECT_FALSE(rollCall.Commande2_Click(1, {{QStringLiteral("DUPONT \u4E2D"), QStringLiteral("1"), QStringLiteral("0")}}).ok());
+    const QList<RollCall::Unwritten> unwritten = rollCall.Commande2_Click(
+        1, {{QStringLiteral("ANDRE Pierre"), QStringLiteral("1"), QStringLiteral("0")},
+            {QStringLiteral("BERNARD \u4E2D"), QStringLiteral("2"), QStringLiteral("0")},
+            {QStringLiteral("CLEMENT Maxime"), QStringLiteral("3"), QStringLiteral("1")}});
+
+    ASSERT_EQ(unwritten.size(), 1);
+    EXPECT_EQ(unwritten[0].m, 2);
+    EXPECT_EQ(unwritten[0].nom, QStringLiteral("BERNARD Luc"));
+    EXPECT_EQ(unwritten[0].error.kind, platform::ErrorKind::Invalid);
     EXPECT_EQ(s.record(1), before);
-    EXPECT_EQ(s.tirage->gNomMembre[1][1].trimmed(), QStringLiteral("DUPONT Jean"));
+    EXPECT_EQ(s.tirage->gNomMembre[1][2].trimmed(), QStringLiteral("BERNARD Luc"));
+    EXPECT_EQ(s.tirage->gPIMembre[1][2], 3);
+    // The members after it are written all the same.
+    EXPECT_EQ(field(s.categoryPath(), 0, "NOM"), QStringLiteral("ANDRE Pierre"));
+    EXPECT_EQ(field(s.categoryPath(), 2, "NOM"), QStringLiteral("CLEMENT Maxime"));
+    EXPECT_EQ(field(s.categoryPath(), 2, "PN"), QStringLiteral("1"));
+    EXPECT_EQ(s.tirage->gPNMembre[1][3], 1);
 }
 
 TEST(RollCallTest, CountsPresenceMarksAndPlacingsOfAGroup)

@@ -577,7 +577,8 @@ TEST_F(SaisieTest, NamesTypedInTheEntryGridAreStoredAndCounted)
     open();
     openEntryTab(1);  // "-66"
     EXPECT_TRUE(grid()->isVisibleTo(window_.get()));
-    EXPECT_EQ(child<QLabel>("Panel1")->text(), "Nb par Poids");
+    // The empty category's counts, from its opening.
+    EXPECT_EQ(child<QLabel>("Panel1")->text(), "nb/pds: 0");
 
     typeCompetitor(QStringLiteral("MARTIN Paul"));
     typeCompetitor(QStringLiteral("DURAND Luc"));
@@ -599,6 +600,99 @@ TEST_F(SaisieTest, NamesTypedInTheEntryGridAreStoredAndCounted)
     grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Club));
     EXPECT_EQ(child<QLabel>("Panel1")->text(), "nb/pds: 2");
     EXPECT_EQ(child<QLabel>("Panel4")->text(), " 2");
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+}
+
+TEST_F(SaisieTest, TheStatusBarFollowsTheCategoryJustOpenedEvenAnEmptyOne)
+{
+    open();
+    openEntryTab(1);
+    typeCompetitor(QStringLiteral("MARTIN Paul"));
+    typeCompetitor(QStringLiteral("DURAND Luc"));
+    grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Club));
+    EXPECT_EQ(child<QLabel>("Panel4")->text(), " 2");
+
+    // Juniors: a new, empty category.
+    tabs()->setCurrentIndex(0);
+    option("Option1", 1)->click();
+    option("Option2", 1)->click();
+    EXPECT_EQ(child<QLabel>("Panel1")->text(), "nb/pds: 0");
+    EXPECT_EQ(child<QLabel>("Panel2")->text(), "Nb Par. 0");
+    EXPECT_EQ(child<QLabel>("Panel3")->text(), " 0");
+    EXPECT_EQ(child<QLabel>("Panel4")->text(), " 0");
+
+    // Back to the seniors: their total at once, before any move.
+    tabs()->setCurrentIndex(0);
+    option("Option1", 1)->click();
+    option("Option2", 0)->click();
+    EXPECT_EQ(child<QLabel>("Panel4")->text(), " 2");
+    EXPECT_EQ(child<QLabel>("Panel3")->text(), " 1");
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+}
+
+TEST_F(SaisieTest, UnderWeighInControlARefusedCellShowsTheStoredValueAtOnce)
+{
+    open("[PARAM]\r\nLangue= 0\r\n[CONTROLE]\r\npesee=1\r\n");
+    openEntryTab(1);
+    typeCompetitor(QStringLiteral("MARTIN Paul"));
+    for (const int column : {enrolda::entry_grid::Pl, enrolda::entry_grid::Ts, enrolda::entry_grid::Ok}) {
+        SCOPED_TRACE(column);
+        const QModelIndex cell = grid()->model()->index(0, column);
+        const QString stored = cell.data().toString();
+        grid()->setFocus();
+        grid()->setCurrentIndex(cell);
+        QTest::keyClick(grid(), Qt::Key_2);
+        // Enter ends the edit: the row stays the current one.
+        QTest::keyClick(keyTarget(), Qt::Key_Return);
+        EXPECT_EQ(grid()->currentIndex().row(), 0);
+        EXPECT_EQ(grid()->model()->index(0, column).data().toString(), stored);
+        EXPECT_EQ(grid()->indexWidget(cell), nullptr);
+    }
+    // A competitor being typed, not yet stored: the placing takes its default.
+    typeIntoNewLine(QStringLiteral("DURAND Luc"));
+    QTest::keyClick(keyTarget(), Qt::Key_Tab);
+    const QModelIndex placing = grid()->model()->index(1, enrolda::entry_grid::Pl);
+    grid()->setCurrentIndex(placing);
+    QTest::keyClick(grid(), Qt::Key_1);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    EXPECT_EQ(grid()->model()->index(1, enrolda::entry_grid::Pl).data().toString(), "3");
+
+    const QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 2);
+    for (const QStringList& row : rows) {
+        EXPECT_EQ(row.at(Champ::PI), "3");
+        EXPECT_EQ(row.at(Champ::PN), "0");
+        EXPECT_EQ(row.at(Champ::XTYPE), "Q");
+    }
+}
+
+TEST_F(SaisieTest, ACellTakesNoMoreCharactersThanItsFieldHolds)
+{
+    open();
+    openEntryTab(1);
+    const QString longName = QStringLiteral("MARTINEZ-FERNANDEZ DE LA CRUZ Juan-Sebastian X");
+    ASSERT_EQ(longName.size(), 46);
+    typeIntoNewLine(longName);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    // Typing stops at the width: the operator sees the last letter taken.
+    EXPECT_EQ(editor->text(), longName.left(20));
+    QTest::keyClick(keyTarget(), Qt::Key_Tab);
+
+    // The licence number: its field's 16 characters, not the column's 256.
+    grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Clef));
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_1);
+    QTest::keyClicks(keyTarget(), QStringLiteral("2345678901234567890"));
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("1234567890123456"));
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+
+    const QList<QStringList> rows = storedRows("MSEN.DBF");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at(Champ::NOM), longName.left(20));
+    EXPECT_EQ(rows[0].at(Champ::NLICENCE), "1234567890123456");
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 

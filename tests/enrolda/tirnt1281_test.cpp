@@ -431,11 +431,12 @@ TEST(DrawScriptedTest, RefusesWhatTheTablesCannotHoldBeforeDrawing)
         const char* says;
     };
     const Case cases[] = {
-        {"nine seeds", 20, 9, TIRNT1281::MethodeParNumero, "at most 8"},
-        {"129 present", 129, 0, TIRNT1281::MethodeSansTetes, "at most 128"},
-        {"seeds 1 and 2 as pairs", 10, 2, TIRNT1281::MethodePaires, "do not fit"},
-        {"seeds without a method", 10, 2, TIRNT1281::MethodeRefusee, "do not fit"},
-        {"seeds with method 5", 10, 1, TIRNT1281::MethodeSansTetes, "do not fit"},
+        {"nine seeds", 20, 9, TIRNT1281::MethodeParNumero, "au plus 8"},
+        {"129 present", 129, 0, TIRNT1281::MethodeSansTetes, "au plus 128"},
+        {"seeds 1 and 2 as pairs", 10, 2, TIRNT1281::MethodePaires, "têtes de série 1, 2 ne correspondent"},
+        {"seeds without a method", 10, 2, TIRNT1281::MethodeRefusee, "têtes de série 1, 2 ne correspondent"},
+        {"seeds with method 5", 10, 1, TIRNT1281::MethodeSansTetes, "têtes de série 1 ne correspondent"},
+        {"no one present", 0, 0, TIRNT1281::MethodeSansTetes, "Aucun judoka présent"},
     };
     for (const Case& c : cases) {
         auto t = newDraw();
@@ -447,7 +448,7 @@ TEST(DrawScriptedTest, RefusesWhatTheTablesCannotHoldBeforeDrawing)
         platform::ScriptedRandomSource random({});
         const auto drawn = t->Tirage_Au_Sort(random);
         ASSERT_FALSE(drawn.ok()) << c.name;
-        EXPECT_TRUE(drawn.error().message.contains(QLatin1String(c.says)))
+        EXPECT_TRUE(drawn.error().message.contains(QString::fromUtf8(c.says)))
             << c.name << ": " << drawn.error().message.toStdString();
         EXPECT_EQ(random.used(), 0) << c.name;
     }

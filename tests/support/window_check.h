@@ -1,0 +1,308 @@
+#pragma once
+// What an operator sees of a window, checked as a user would look at it: at
+// its opening size no text is cut and no control stands outside its window,
+// and every text shown is one of the chosen language's rows of the shipped
+// UI-text sources. Header-only test support; one UI thread.
+
+#include "data/tools/csv_file.h"
+#include "platform/database.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace window_check {
+
+// Shows `window` as the program opens it and lets it settle.
+inline void showAtOpeningSize(QWidget& window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Keeps a picture of `window` as `<name>.png` in the folder named by
+// JUDO_WINDOW_SHOTS, when it is set.
+inline void keepPicture(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+// A caption as shown: an ampersand marks a shortcut unless doubled.
+inline QString shownText(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+namespace detail {
+
+// Whether `widget` and its ancestors up to `window` are shown.
+inline bool shown(const QWidget* widget, const QWidget& window)
+{
+    return widget->isVisibleTo(&window) && widget->isVisible();
+}
+
+// Whether `inner` (in `widget`'s coordinates) lies inside each ancestor up to
+// `window`; inside a scrolled view only across, since scrolling down is how
+// the operator reaches the rest.
+inline bool insideAncestors(const QWidget* widget, QRect inner, const QWidget& window, QString& why)
+{
+    const QWidget* child = widget;
+    for (const QWidget* parent = widget->parentWidget(); parent && child != &window;
+         child = parent, parent = parent->parentWidget()) {
+        inner.translate(child->pos());
+        const QRect room = parent->rect();
+        const bool scrolled = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr;
+        const bool across = inner.left() >= room.left() && inner.right() <= room.right();
+        const bool down = scrolled || (inner.top() >= room.top() && inner.bottom() <= room.bottom());
+        if (!across || !down) {
+            why = QStringLiteral("stands outside %1").arg(parent->objectName());
+            return false;
+        }
+        if (scrolled)
+            return true;
+    }
+    return true;
+}
+
+inline QString nameOf(const QWidget* widget)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                          widget->objectName());
+}
+
+}  // namespace detail
+
+// Every shown control of `window` whose text does not fit, or that stands
+// outside its window; and the window itself outside the screen.
+inline ::testing::AssertionResult nothingCut(const QWidget& window)
+{
+    QStringList cut;
+    if (const QScreen* screen = window.screen(); screen && (window.frameGeometry().width() > screen->availableSize().width() ||
+                                                           window.frameGeometry().height() > screen->availableSize().height()))
+        cut << QStringLiteral("the window (%1 x %2) is larger than the screen")
+                   .arg(window.frameGeometry().width())
+                   .arg(window.frameGeometry().height());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!detail::shown(widget, window) || widget->window() != &window)
+            continue;
+        QString why;
+        if (!detail::insideAncestors(widget, widget->rect(), window, why)) {
+            cut << detail::nameOf(widget) + QLatin1Char(' ') + why;
+            continue;
+        }
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
+            const QRect room = label->contentsRect();
+            const QRect needed = metrics.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                      label->textFormat() == Qt::RichText ? label->text() : shownText(label->text()));
+            if (needed.width() > room.width() || needed.height() > room.height())
+                cut << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
+                           .arg(detail::nameOf(widget), label->text())
+                           .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                   button && !button->text().isEmpty()) {
+            const QSize needed = button->minimumSizeHint();
+            if (button->width() < needed.width() || button->height() < needed.height())
+                cut << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
+                           .arg(detail::nameOf(widget), button->text())
+                           .arg(needed.width()).arg(needed.height()).arg(button->width()).arg(button->height());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget); box && !box->title().isEmpty()) {
+            const int needed = metrics.horizontalAdvance(shownText(box->title())) + 2 * metrics.averageCharWidth();
+            if (box->width() < needed)
+                cut << QStringLiteral("%1: title \"%2\" needs %3, has %4")
+                           .arg(detail::nameOf(widget), box->title()).arg(needed).arg(box->width());
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit && !edit->text().isEmpty()) {
+            const QMargins margins = edit->textMargins() + QMargins(4, 0, 4, 0);
+            const int room = edit->contentsRect().width() - margins.left() - margins.right();
+            const int needed = metrics.horizontalAdvance(edit->text().trimmed());
+            if (needed > room)
+                cut << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                           .arg(detail::nameOf(widget), edit->text()).arg(needed).arg(room);
+        } else if (const auto* list = qobject_cast<const QListView*>(widget); list && list->model()) {
+            const int room = list->viewport()->width();
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, list->modelColumn());
+                const QString text = index.data().toString();
+                const int needed = QFontMetrics(list->font()).horizontalAdvance(text) + 2 * list->spacing() + 4;
+                if (needed > room) {
+                    cut << QStringLiteral("%1: item \"%2\" needs %3, has %4")
+                               .arg(detail::nameOf(widget), text).arg(needed).arg(room);
+                    break;
+                }
+            }
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(widget);
+                   header && header->orientation() == Qt::Horizontal && header->model()) {
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section))
+                    continue;
+                const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+                const int needed = header->fontMetrics().horizontalAdvance(text) + 4;
+                if (header->sectionSize(section) < needed)
+                    cut << QStringLiteral("%1: heading \"%2\" needs %3, has %4")
+                               .arg(detail::nameOf(widget), text).arg(needed).arg(header->sectionSize(section));
+            }
+        }
+    }
+    if (cut.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "cut at the opening size (" << window.width() << " x " << window.height()
+                                         << "):\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The texts of one language in the shipped sources (langue.csv).
+class LanguageTexts {
+public:
+    // `column`: 0 French, 1 English; every row of every program.
+    static LanguageTexts fromSources(const QString& csvPath, int column)
+    {
+        LanguageTexts texts;
+        auto records = system_folder::readCsvFile(csvPath);
+        EXPECT_TRUE(records.ok()) << records.error().message.toStdString();
+        for (const system_folder::CsvRecord& record : records.valueOr({})) {
+            if (record.line == 1 || record.fields.size() < 5)
+                continue;
+            texts.rows_.insert(key(record.fields[0], record.fields[1], record.fields[2].toInt()));
+            const QString text = record.fields[3 + column].trimmed();
+            if (!text.isEmpty())
+                texts.texts_.append(text);
+        }
+        // The longest first, so that a text is taken for the longest row it begins with.
+        std::sort(texts.texts_.begin(), texts.texts_.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return texts;
+    }
+
+    // Every text shown by `window`: its title, the captions, headings, list
+    // items and tooltips of its shown controls.
+    static QStringList shownTexts(const QWidget& window)
+    {
+        QStringList shown{window.windowTitle()};
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!detail::shown(widget, window))
+                continue;
+            shown << widget->toolTip();
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                shown << shownText(label->text());
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                shown << shownText(button->text());
+            else if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+                shown << shownText(box->title());
+            else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    shown << shownText(tabs->tabText(i));
+            } else if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->model()) {
+                for (int section = 0; section < header->count(); ++section) {
+                    if (!header->isSectionHidden(section))
+                        shown << header->model()->headerData(section, header->orientation()).toString();
+                }
+            } else if (const auto* list = qobject_cast<const QListView*>(widget); list && list->model()) {
+                for (int row = 0; row < list->model()->rowCount(); ++row)
+                    shown << list->model()->index(row, list->modelColumn()).data().toString();
+            } else if (const auto* bar = qobject_cast<const QToolBar*>(widget)) {
+                for (const QAction* action : bar->actions())
+                    shown << action->toolTip();
+            }
+        }
+        return shown;
+    }
+
+    // Whether `text` is a row of the language, alone or followed by numbers,
+    // by signs or by one of `data`; or `data` itself, or numbers alone.
+    bool ofLanguage(const QString& text, const QStringList& data) const
+    {
+        static const QRegularExpression figures(QStringLiteral("^[\\d\\s:;.,/()+-]*$"));
+        const QString t = text.trimmed();
+        if (figures.match(t).hasMatch() || data.contains(t))
+            return true;
+        for (const QString& row : texts_) {
+            if (!t.startsWith(row))
+                continue;
+            const QString rest = t.mid(row.size()).trimmed();
+            if (figures.match(rest).hasMatch() || data.contains(rest))
+                return true;
+        }
+        return false;
+    }
+
+    ::testing::AssertionResult allTextsOfLanguage(const QWidget& window, const QStringList& data) const
+    {
+        QStringList trimmed;
+        for (const QString& d : data)
+            trimmed << d.trimmed();
+        QStringList foreign;
+        for (const QString& text : shownTexts(window)) {
+            if (!ofLanguage(text, trimmed))
+                foreign << QLatin1Char('"') + text + QLatin1Char('"');
+        }
+        if (foreign.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "not of the language:\n  "
+                                             << foreign.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    // The rows of table langue in `database` that the sources lack: texts a
+    // window looked up that have no row of their own.
+    ::testing::AssertionResult noRowAddedTo(const QString& database) const
+    {
+        auto db = platform::Database::open(database, platform::Database::Mode::OpenExisting);
+        if (!db)
+            return ::testing::AssertionFailure() << db.error().message.toStdString();
+        auto query = db.value().query(QStringLiteral("SELECT PROGRAMME, FORME, ID, fra FROM langue"));
+        if (!query)
+            return ::testing::AssertionFailure() << query.error().message.toStdString();
+        QStringList added;
+        while (query.value().next()) {
+            const QString k = key(query.value().value(0).toString(), query.value().value(1).toString(),
+                                  query.value().value(2).toInt());
+            if (!rows_.contains(k))
+                added << k + QStringLiteral(" \"") + query.value().value(3).toString() + QLatin1Char('"');
+        }
+        if (added.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "texts without a row:\n  "
+                                             << added.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+private:
+    static QString key(const QString& programme, const QString& forme, int id)
+    {
+        return QStringLiteral("%1/%2/%3").arg(programme.toUpper(), forme.toUpper()).arg(id);
+    }
+
+    QStringList texts_;
+    QSet<QString> rows_;
+};
+
+}  // namespace window_check
