@@ -574,6 +574,9 @@ void saisie::translateCaptions(QStringList& failures)
     label2_->setText(text({108, "Date et Lieu"}));
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, literal(kTabs[i]));
+    frame1_->setTitle(text({930, "&Sexe"}));
+    frame2_->setTitle(text({931, "Age"}));
+    frame5_->setTitle(text({932, "Tirage"}));
     frame1_->setToolTip(text({123, "Choix du sexe de la catégorie"}));
     frame2_->setToolTip(text({124, "Choix de la catégorie d'âge"}));
     dbGrid1Frame_->setTitle(literal({150, "Fichier des Combattant(e)s"}));
@@ -884,7 +887,8 @@ void saisie::Text4_Enter()
     }
     switch (outcome.value()) {
     case LicenceNumberEntry::Outcome::AlreadyInFile:
-        platform::Dialogs::message(this, LicenceNumberEntry::kDejaDansLeFichier);
+        platform::Dialogs::message(
+            this, EnroldaTexts(state_.settings).text(kForme, 914, LicenceNumberEntry::kDejaDansLeFichier));
         break;
     case LicenceNumberEntry::Outcome::Added: {
         rereadCategory();

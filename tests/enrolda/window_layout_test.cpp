@@ -172,6 +172,16 @@ TEST_P(WindowLayoutTest, EntryGrid)
     check(window, QStringLiteral("entry-grid"), kShippedWeights);
 }
 
+// The main window as it opens, on its competition tab, before any choice.
+TEST_P(WindowLayoutTest, CompetitionTab)
+{
+    setting.folders.writeIni(QStringLiteral("[PARAM]\r\nLangue= %1\r\n").arg(GetParam().index).toUtf8());
+    setting.state.location = setting.folders.location();
+    enrolda::saisie window(setting.state);
+    ASSERT_TRUE(window.folderList()->setFolder(setting.folders.competition()));
+    check(window, QStringLiteral("competition-tab"), kShippedWeights);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutTest,
                          ::testing::Values(Language{"fr", 0}, Language{"en", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
