@@ -81,6 +81,8 @@ constexpr Caption kNoCategoryForResults{10, "Choisir d'abord le sexe et l'âge d
 constexpr Caption kOption1[] = {{101, "Féminines"}, {102, "Masculins"}};
 constexpr Caption kOption2[] = {
     {103, "Seniors"}, {104, "Juniors"}, {105, "Cadets"}, {106, "Minimes"}, {112, "Benjamins"}};
+// Text of the third age option left at its default name.
+constexpr int kAgeDefautText = 113;
 constexpr Caption kOption3[] = {{133, "Tableau"}, {134, "Poule"}, {135, "Tableau Final"}};
 constexpr Caption kTabs[] = {{109, "Compétition"}, {110, "Engagement"}, {111, "Tirage au sort"}};
 constexpr const char* kSexes[] = {"F", "M"};
@@ -543,7 +545,13 @@ void saisie::translateAgeCaptions()
     for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
         option2_[i]->setText(
             EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
-    option2_[CategorySession::kOptionAgeReglee]->setText(EnroldaTexts::literal(state_.settings.ageCaption));
+    // The third option is named by the settings. Left at its default it
+    // shows that default through the text table; the word stays the same in
+    // every language, since its first letters name the category's files.
+    const QString& ageCaption = state_.settings.ageCaption;
+    option2_[CategorySession::kOptionAgeReglee]->setText(EnroldaTexts::literal(
+        ageCaption == QLatin1String(ini_format::kAgeDefaut) ? texts.text(kForme, kAgeDefautText, ageCaption)
+                                                            : ageCaption));
     const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
     for (int i = CategorySession::kOptionAgeReglee + 1; i < int(option2_.size()); ++i) {
         if (international)

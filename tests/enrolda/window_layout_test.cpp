@@ -179,7 +179,9 @@ TEST_P(WindowLayoutTest, CompetitionTab)
     setting.state.location = setting.folders.location();
     enrolda::saisie window(setting.state);
     ASSERT_TRUE(window.folderList()->setFolder(setting.folders.competition()));
-    check(window, QStringLiteral("competition-tab"), kShippedWeights);
+    // The folder chosen is shown as it stands.
+    const QString folder = QDir::toNativeSeparators(QDir(setting.folders.competition()).absolutePath());
+    check(window, QStringLiteral("competition-tab"), kShippedWeights + QStringList{folder});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutTest,
