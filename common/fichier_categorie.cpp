@@ -122,4 +122,18 @@ platform::Result<QString> OuvreFichierDBF(const QString& dossier, const QString&
     return chemin;
 }
 
+QString poolCode(int pool)
+{
+    static constexpr char kCodes[] = "123456789ABCDEFG";
+    if (pool < 1 || pool > int(sizeof kCodes) - 1)
+        return {};
+    return QString(QLatin1Char(kCodes[pool - 1]));
+}
+
+QString poolMark(int pool)
+{
+    const QString code = poolCode(pool);
+    return code.isEmpty() ? QString() : QStringLiteral("P") + code;
+}
+
 }  // namespace common::Fichier_Categorie

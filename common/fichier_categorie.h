@@ -22,7 +22,7 @@ enum Champ : int {
     PDS,       // weight-class number, the PDS of the catpoids.dbf row
     GROUPE,    // selection mark: "S", "C" or blank
     NBGROUPE,  // written by no program
-    DEP,       // departement, or a pool mark ("1P") written by the pool ranking
+    DEP,       // departement, or the pool mark ("P1", "PA") of a qualified pool fighter
     QUOTA,
     BONUS,
     IR,        // inter-region code
@@ -90,6 +90,15 @@ inline constexpr char kSelectionne[] = "S";
 // A table name is the sex letter and three letters of age code.
 inline constexpr int kLongueurCodeAge = 3;
 inline constexpr char kExtension[] = ".DBF";
+
+// The one-character code of pool 1 to 16 in a pool mark: "1" to "9", then
+// "A" to "G", so that every mark fits DEP's two characters. Empty outside
+// 1 to 16.
+QString poolCode(int pool);
+
+// The pool mark written into DEP of a pool's qualified fighters: "P" and the
+// pool code ("P1", pool 11 "PB"). Empty outside 1 to 16.
+QString poolMark(int pool);
 
 // The age code of an age option: the first three characters of its caption as
 // shown, upper-cased ("Seniors" gives "SEN", "Cadets" "CAD").

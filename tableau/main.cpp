@@ -5,10 +5,13 @@
 #include "tableau/logic/tableau_state.h"
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/feuille.h"
+#include "tableau/windows/pool_sheet_service.h"
 #include "tableau/windows/print_menu.h"
 #include "tableau/windows/repechage_windows.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -35,6 +38,7 @@ int main(int argc, char** argv)
         feuille.services().repechage->systematicLoserCopied(record, nom);
     };
     feuille.services().print = std::make_unique<tableau::PrintMenu>(feuille, state);
+    feuille.services().pools = std::make_unique<tableau::PoolSheetService>(state, feuille);
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

@@ -1,6 +1,7 @@
 #include "enrolda/logic/pool_sheets.h"
 
 #include "common/ligne_combattant.h"
+#include "common/pool_fight_order.h"
 #include "enrolda/logic/draw_sheet_header.h"
 #include "enrolda/logic/team_weight_classes.h"
 #include "platform/vb_conversions.h"
@@ -110,19 +111,6 @@ void printPair(platform::PageCanvas& canvas, const DrawSheetData& data, int numb
 
 }  // namespace
 
-QString PoolSheets::fightOrder(int members)
-{
-    switch (members) {
-    case 3: return QStringLiteral(": 1x2 - 2x3 - 1x3 ");
-    case 4: return QStringLiteral(": 1x2 - 3x4 - 1x3 - 2x4 - 1x4 - 2x3 ");
-    case 5: return QStringLiteral(": 4x5 - 1x2 - 3x4 - 1x5 - 2x3 - 1x4 - 3x5 - 2x4 - 1x3 - 2x5");
-    case 6:
-        return QStringLiteral(
-            ": 1x2 - 3x4 - 5x6 - 1x4 - 3x6 - 5x2 - 1x3 - 2x6 - 4x5 - 1x6 - 2x4 - 3x5 - 4x6 - 1x5 - 2x3");
-    default: return {};
-    }
-}
-
 double PoolSheets::printPoolTable(platform::PageCanvas& canvas, const DrawSheetData& data, int number,
                                   const QStringList& members, RowForm form, const QString& label)
 {
@@ -162,7 +150,7 @@ double PoolSheets::printPoolTable(platform::PageCanvas& canvas, const DrawSheetD
         }
     }
     canvas.print();
-    const QString order = fightOrder(n);
+    const QString order = common::poolFightOrderText(n);
     if (!order.isEmpty())
         canvas.print(QLatin1Char(' ') + label + order);
     canvas.print();

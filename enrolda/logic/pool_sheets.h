@@ -25,10 +25,6 @@ public:
     // How a member's row is printed: its fields in columns, or its whole line.
     enum class RowForm { Columns, WholeLine };
 
-    // The fight order of a pool of 3 to 6 members, as printed after the
-    // label; empty for any other size.
-    static QString fightOrder(int members);
-
     // Prints the pools of the pool system in landscape, millimetres, the
     // page header at the top of every page and two pools a page; then the
     // team fight orders.

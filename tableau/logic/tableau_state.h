@@ -148,6 +148,11 @@ struct FightEntry {
     int gDecalageImpression = 0;
 };
 
+// The pool sheet (pool classes).
+struct PoolState {
+    int gPouleCourante = 0;  // number of the pool shown, from 1
+};
+
 // The scoreboard, its network messages and the statistics rows.
 struct ScoreboardState {
     QString gMessageEtat;
@@ -196,6 +201,7 @@ struct TableauState {
     FightEntry fight;
     ScoreboardState scoreboard;
     RepechageState repechage;
+    PoolState poule;
     // The parameters window's boxes; they outlive the window, whose box 1 the
     // pool sheet reads while it is closed.
     ParametersModel parametres;

@@ -1,6 +1,7 @@
 #pragma once
 // A label that reports mouse presses (with their button), clicks and double
-// clicks, as the scoreboard's cells and links take them.
+// clicks, as the scoreboard's cells and links, the fight orders, the final
+// block and the counter buttons take them (the right button steps a counter back).
 
 #include <QLabel>
 #include <QMouseEvent>

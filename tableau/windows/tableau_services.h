@@ -9,6 +9,8 @@
 // run on the UI thread; they reach the module state and the main window's
 // controls through the references they were built with.
 
+#include "tableau/logic/pool_bout_recorder.h"
+
 #include <QString>
 
 #include <functional>
@@ -86,6 +88,29 @@ public:
     virtual void closePoolDatabase() = 0;
 };
 
+// The scoreboard of a bout chosen on the pool sheet or in its final block
+// (individual class, fight clock on). Shows the board modally with
+// bout.nom1, bout.code1 as the first (coloured) competitor and bout.nom2,
+// bout.code2 as the second; when a winner is validated it calls
+// recorder.recordPoolResult(coloured score, white score, coloured won) and
+// shows the notice it returns, if any. Returns when the board has closed.
+class PoolScoreboardService {
+public:
+    virtual ~PoolScoreboardService() = default;
+    virtual void showPoolBout(const PoolBoardBout& bout, PoolBoutRecorder& recorder) = 0;
+};
+
+// The encounter sheet of a team bout chosen on the pool sheet or in its
+// final block (team class, fight clock on): teams gEquipe1 (first) and
+// gEquipe2. When the sheet is saved with a winner it calls
+// recorder.recordPoolResult(team 1's Score_Rencontre, team 2's, team 1 won);
+// "No" or no winner: nothing. Returns when the sheet has closed.
+class PoolEncounterService {
+public:
+    virtual ~PoolEncounterService() = default;
+    virtual void showPoolEncounter(const PoolBoardBout& bout, PoolBoutRecorder& recorder) = 0;
+};
+
 // The menu "Rep.": the repechage windows of the open bracket.
 class RepechageService {
 public:
@@ -129,6 +154,8 @@ public:
 struct TableauServices {
     std::unique_ptr<BracketService> bracket;
     std::unique_ptr<PoolService> pools;
+    std::unique_ptr<PoolScoreboardService> poolScoreboard;
+    std::unique_ptr<PoolEncounterService> poolEncounter;
     std::unique_ptr<RepechageService> repechage;
     std::unique_ptr<PrintService> print;
     std::unique_ptr<TeamReportService> teamReports;

@@ -1,5 +1,6 @@
 #include "draw_sheets_fixture.h"
 
+#include "common/pool_fight_order.h"
 #include "enrolda/logic/draw_output.h"
 #include "enrolda/logic/draw_sheet_printer.h"
 #include "enrolda/logic/pool_cut.h"
@@ -208,7 +209,7 @@ TEST_F(PoolSheetsTest, EightPoolsPrintTwoAPageEachUnderTheHeader)
         EXPECT_NEAR(mm.y(first.from.y()), headerBottom, 0.01) << page;
         EXPECT_EQ(textsEqual(backend, QStringLiteral("Poule N° %1").arg(2 * page), page).size(), 1) << page;
     }
-    EXPECT_EQ(textsEqual(backend, QStringLiteral(" Ordre des Combats") + enrolda::PoolSheets::fightOrder(3)).size(), 8);
+    EXPECT_EQ(textsEqual(backend, QStringLiteral(" Ordre des Combats") + common::poolFightOrderText(3)).size(), 8);
 }
 
 TEST_F(PoolSheetsTest, PoolsStartBelowTheHeaderAndASecondPoolThatDoesNotFitTakesANewPage)
@@ -264,7 +265,7 @@ TEST_F(PoolSheetsTest, ASmallClassOfFivePrintsOnePoolWithWholeLines)
     const double top = 40 + 2 * line12;
     const double bottom = top + 5 * (1 + 2 * line12);
     EXPECT_TRUE(hasBox(backend, mm, 210, top - 1, 270, bottom - 1));
-    EXPECT_EQ(textsEqual(backend, QStringLiteral(" Poule") + enrolda::PoolSheets::fightOrder(5)).size(), 1);
+    EXPECT_EQ(textsEqual(backend, QStringLiteral(" Poule") + common::poolFightOrderText(5)).size(), 1);
     EXPECT_TRUE(ops(backend, PageOperation::Kind::Line).isEmpty());  // no final bracket for five
 }
 

@@ -1,0 +1,76 @@
+#include "tableau/logic/category_table.h"
+
+#include "platform/dbf_temp_table.h"
+#include "platform/folder_lookup.h"
+
+#include <QDir>
+
+#include <array>
+
+namespace tableau {
+
+namespace {
+
+struct Prefix {
+    const char* prefix;
+    const char* table;
+    int tailleEquipe;  // 0: by the team-division setting (8 or 6)
+};
+
+constexpr std::array<Prefix, 12> kPrefixes = {{
+    {"MS", "MSEN", 0},
+    {"FS", "FSEN", 0},
+    {"MJ", "MJUN", 5},
+    {"MC", "MCAD", 6},
+    {"MM", "MMIN", 6},
+    {"FM", "FMIN", 6},
+    {"FJ", "FJUN", 6},
+    {"FC", "FCAD", 6},
+    {"MB", "MBEN", 6},
+    {"FB", "FBEN", 6},
+    {"MP", "MPOU", 6},
+    {"FP", "FPOU", 6},
+}};
+
+}  // namespace
+
+std::optional<CategoryTable> categoryTableOf(const QString& codeCategorie, bool eqDivision7, bool eqDivisionF7)
+{
+    const QString prefix = codeCategorie.left(2).toUpper();
+    for (const Prefix& p : kPrefixes) {
+        if (prefix != QLatin1String(p.prefix))
+            continue;
+        int taille = p.tailleEquipe;
+        if (taille == 0) {
+            const bool sevenBouts = prefix.startsWith(QLatin1Char('M')) ? eqDivision7 : eqDivisionF7;
+            taille = sevenBouts ? 8 : 6;
+        }
+        return CategoryTable{QString::fromLatin1(p.table), taille};
+    }
+    return std::nullopt;
+}
+
+QString weightCodeOf(const QString& codeCategorie)
+{
+    int start = int(codeCategorie.size());
+    while (start > 0 && codeCategorie.at(start - 1).isDigit() && codeCategorie.at(start - 1).unicode() < 128)
+        --start;
+    return codeCategorie.mid(start);
+}
+
+platform::Result<QString> Attache_DBF(platform::Database& db, const QString& folder, const QString& table)
+{
+    const QString dir = folder.isEmpty() ? QDir::currentPath() : folder;
+    const QString fileName = table + QStringLiteral(".dbf");
+    const std::optional<QString> found = platform::findInFolder(dir, fileName);
+    if (!found) {
+        return platform::makeError(platform::ErrorKind::NotFound,
+                                   QStringLiteral("%1: no category file %2").arg(QDir::toNativeSeparators(dir), fileName));
+    }
+    const QString path = QDir(dir).filePath(*found);
+    if (platform::Status loaded = platform::loadDbfIntoTempTable(db, path, table); !loaded)
+        return loaded.error();
+    return path;
+}
+
+}  // namespace tableau

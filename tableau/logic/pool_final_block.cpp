@@ -1,0 +1,209 @@
+#include "tableau/logic/pool_final_block.h"
+
+#include "common/pool_rows.h"
+#include "tableau/logic/pool_recording.h"
+
+#include <QSqlQuery>
+
+namespace tableau {
+
+namespace Base = common::Base_Categorie;
+
+namespace {
+
+// Slots of the qualifiers in query order.
+constexpr std::array<int, 4> kSlots = {0, 1, 3, 4};
+
+PoolOutcome failed(const platform::Error& error)
+{
+    return PoolNotice{PoolText::CannotOpenFinal, error.message};
+}
+
+}  // namespace
+
+QString PoolFinalBlock::letterOf(int place)
+{
+    return QString::fromLatin1(place <= 1 ? Base::kPouleFinale : Base::kPouleBronze);
+}
+
+PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
+{
+    labels_ = {};
+    platform::Result<QSqlQuery> q = db.query(
+        QStringLiteral("SELECT rowid FROM Poule WHERE Classement IS NOT NULL AND rtrim(Classement) <> '' "
+                       "AND rtrim(Classement) < '3' AND rtrim(Poule) NOT IN ('F', 'B') "
+                       "ORDER BY rtrim(Classement), CAST(trim(Poule) AS INTEGER), rowid"));
+    if (!q.ok())
+        return failed(q.error());
+    QList<qint64> qualifiers;
+    while (q.value().next() && qualifiers.size() < int(kSlots.size()))
+        qualifiers.append(q.value().value(0).toLongLong());
+    q.value().finish();
+
+    platform::Result<QList<Base::PouleRow>> all = Base::readAllPoule(db);
+    if (!all.ok())
+        return failed(all.error());
+    QList<Base::PouleRow> toAdd;
+    for (int r = 0; r < qualifiers.size(); ++r) {
+        const int slot = kSlots[std::size_t(r)];
+        const QString letter = letterOf(slot);
+        for (const Base::PouleRow& row : all.value()) {
+            if (row.rowid != qualifiers.at(r))
+                continue;
+            labels_[std::size_t(slot)] = row.nom;
+            bool present = false;
+            for (const Base::PouleRow& other : all.value())
+                present = present || (other.poule.trimmed() == letter && other.nom.trimmed() == row.nom.trimmed());
+            if (!present) {
+                Base::PouleRow added = row;
+                added.poule = letter;
+                added.place = QString::number(r + 1);
+                toAdd.append(added);
+            }
+        }
+    }
+    if (mayWrite && !toAdd.isEmpty()) {
+        platform::Status s = db.transaction([&]() -> platform::Status {
+            for (const Base::PouleRow& row : toAdd) {
+                if (platform::Status w = db.exec(
+                        QStringLiteral("INSERT INTO Poule (Nom, IR, Dep, Ligue, Grade, Sexe, Age, PDS, NPoids, Place, "
+                                       "Poule) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {row.nom, row.ir, row.dep.isEmpty() ? QVariant() : QVariant(row.dep), row.ligue, row.grade,
+                         row.sexe, row.age, row.pds, row.npoids, row.place, row.poule});
+                    !w)
+                    return w;
+            }
+            return {};
+        });
+        if (!s)
+            return failed(s.error());
+    }
+
+    platform::Result<QSqlQuery> winners = db.query(
+        QStringLiteral("SELECT rtrim(Poule), Nom FROM Combat WHERE rtrim(Poule) IN ('F', 'B') AND rtrim(Vict) = '1' "
+                       "ORDER BY rtrim(Poule), rowid"));
+    if (!winners.ok())
+        return failed(winners.error());
+    while (winners.value().next()) {
+        const bool bronze = winners.value().value(0).toString() == QLatin1String(Base::kPouleBronze);
+        labels_[bronze ? 5 : 2] = winners.value().value(1).toString();
+    }
+    return std::nullopt;
+}
+
+PoolOutcome PoolFinalBlock::Cree_Combat_Finale(platform::Database& db, const QString& letter, int a, int b)
+{
+    platform::Status s = db.transaction([&]() -> platform::Status {
+        for (const auto& [own, opponent] : {std::pair{a, b}, std::pair{b, a}}) {
+            platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, letter, own, opponent);
+            if (!row.ok())
+                return row.error();
+            if (row.value())
+                continue;
+            if (platform::Status w = db.exec(
+                    QStringLiteral("INSERT INTO Combat (Nom, Poule, Combattant, Adversaire) VALUES (?, ?, ?, ?)"),
+                    {labels_[std::size_t(own)], letter, QString::number(own), QString::number(opponent)});
+                !w)
+                return w;
+        }
+        return {};
+    });
+    if (!s)
+        return PoolNotice{PoolText::CannotSave, s.error().message};
+    return std::nullopt;
+}
+
+PoolOutcome PoolFinalBlock::Label5_Click(platform::Database& db, int index, TableauState& state, Entry& entry)
+{
+    entry = Entry::None;
+    if (!isBlockPlace(index))
+        return std::nullopt;  // a winner label names no bout
+    const int a = index <= 1 ? 0 : 3;
+    const int b = a + 1;
+    if (label(a).trimmed().isEmpty() || label(b).trimmed().isEmpty())
+        return PoolNotice{PoolText::FinalSlotEmpty, {}};
+    if (!state.run.gModifAutorisee)
+        return PoolNotice{PoolText::NoRight, {}};
+    if (PoolOutcome created = Cree_Combat_Finale(db, letterOf(a), a, b))
+        return created;
+
+    platform::Result<QList<Base::PouleRow>> all = Base::readAllPoule(db);
+    if (!all.ok())
+        return failed(all.error());
+    auto fighter = [&](int slot, QString& nom, QString& code) {
+        nom = label(slot);
+        code.clear();
+        for (const Base::PouleRow& row : all.value()) {
+            if (row.nom.trimmed() == label(slot).trimmed()) {
+                nom = row.nom;
+                code = row.ir;
+                return;
+            }
+        }
+    };
+    state.fight.gPlace1 = a;
+    state.fight.gPlace2 = b;
+    fighter(a, state.fight.gNom1, state.fight.gCode1);
+    fighter(b, state.fight.gNom2, state.fight.gCode2);
+
+    if (!state.settings.gChrono) {
+        if (index == b) {
+            state.fight.gPlace1 = b;
+            state.fight.gPlace2 = a;
+        }
+        entry = Entry::ResultDialog;
+        return std::nullopt;
+    }
+    if (state.settings.gModeEquipe) {
+        state.fight.gEquipe1 = label(a).left(15).trimmed();
+        state.fight.gEquipe2 = label(b).left(15).trimmed();
+        entry = Entry::EncounterSheet;
+    } else {
+        entry = Entry::Scoreboard;
+    }
+    return std::nullopt;
+}
+
+PoolOutcome PoolFinalBlock::recordBout(platform::Database& db, bool mayWrite, int winnerPlace, int loserPlace,
+                                       const QString& winnerScore, const QString& loserScore)
+{
+    if (!mayWrite)
+        return PoolNotice{PoolText::NoRight, {}};
+    if (!isBlockPlace(winnerPlace) || !isBlockPlace(loserPlace) || letterOf(winnerPlace) != letterOf(loserPlace))
+        return PoolNotice{PoolText::CannotSave, QStringLiteral("places %1 and %2").arg(winnerPlace).arg(loserPlace)};
+    const QString letter = letterOf(winnerPlace);
+    bool found = false;
+    platform::Status s = db.transaction([&]() -> platform::Status {
+        struct Side {
+            int own;
+            int opponent;
+            QString score;
+            QString vict;
+        };
+        for (const Side& side : {Side{winnerPlace, loserPlace, winnerScore, QStringLiteral("1")},
+                                 Side{loserPlace, winnerPlace, loserScore, QStringLiteral(" ")}}) {
+            platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, letter, side.own, side.opponent);
+            if (!row.ok())
+                return row.error();
+            if (!row.value()) {
+                if (side.own == winnerPlace)
+                    return {};  // no bout to decide: nothing written
+                continue;
+            }
+            if (side.own == winnerPlace)
+                found = true;
+            if (platform::Status w = db.exec(QStringLiteral("UPDATE Combat SET score = ?, Vict = ? WHERE rowid = ?"),
+                                             {storedPoolScore(side.score), side.vict, row.value()->rowid});
+                !w)
+                return w;
+        }
+        return {};
+    });
+    if (!s)
+        return PoolNotice{PoolText::CannotSave, s.error().message};
+    if (found)
+        labels_[letter == QLatin1String(Base::kPouleFinale) ? 2 : 5] = label(winnerPlace);
+    return std::nullopt;
+}
+
+}  // namespace tableau

@@ -1,0 +1,70 @@
+#pragma once
+// The final block of a class of two pools (FRAME2): the two pool winners
+// meet in the final, the two runners-up in the bronze fight. Opening the
+// block enters the four qualifiers as rows of the pseudo-pools "F" and "B"
+// of table Poule; a click on a fighter creates the bout's two Combat rows
+// (Cree_Combat_Finale); recordBout writes a decided bout into them and names
+// the winner.
+//
+// Slots (labels Label5(i)): 0 and 1 the finalists, 2 the final's winner, 3
+// and 4 the bronze fighters, 5 the bronze winner. A fighter's label index is
+// also his place in the bout's Combat rows.
+//
+// Owned by PoolSheet; works on the database the sheet holds open. One UI
+// thread.
+
+#include "platform/database.h"
+#include "tableau/logic/pool_bout_recorder.h"
+#include "tableau/logic/pool_notice.h"
+#include "tableau/logic/tableau_state.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tableau {
+
+class PoolFinalBlock {
+public:
+    static constexpr int kLabels = 6;
+
+    // What a click on a fighter asks the window to open.
+    enum class Entry {
+        None,          // nothing (a winner label, an empty slot, a refusal)
+        ResultDialog,  // RESULTAT_POULE, the clicked fighter as winner side
+        Scoreboard,
+        EncounterSheet,
+    };
+
+    // Command11_Click: fills the labels from the ranks "1" and "2" of the
+    // pools (winners of pool 1 and 2, then the runners-up) and the winners
+    // from the decided bouts. With mayWrite, a qualifier without a row in
+    // his pseudo-pool gets one (Place 1 to 4); without it nothing is written.
+    PoolOutcome open(platform::Database& db, bool mayWrite);
+
+    // Label5_Click: sets gPlace1, gPlace2 (the clicked fighter first without
+    // the fight clock; the block's order with it), gNom1, gCode1, gNom2,
+    // gCode2, makes sure the bout's two rows exist, and says what to open
+    // (the caller has brought gModeEquipe up to date).
+    PoolOutcome Label5_Click(platform::Database& db, int index, TableauState& state, Entry& entry);
+
+    // The block recording: the bout of places winner and loser (0 and 1, or
+    // 3 and 4) is decided; the winner's row gets its score and Vict "1", the
+    // loser's its score and " ", in one transaction; the winner's name goes
+    // into Label5(2) or Label5(5). Needs the edit right.
+    PoolOutcome recordBout(platform::Database& db, bool mayWrite, int winnerPlace, int loserPlace,
+                           const QString& winnerScore, const QString& loserScore);
+
+    const QString& label(int index) const { return labels_[std::size_t(index)]; }
+    bool isBlockPlace(int place) const { return place == 0 || place == 1 || place == 3 || place == 4; }
+
+    // The letter of the bout a place belongs to: "F" for 0 and 1, "B" for 3 and 4.
+    static QString letterOf(int place);
+
+private:
+    PoolOutcome Cree_Combat_Finale(platform::Database& db, const QString& letter, int a, int b);
+
+    std::array<QString, kLabels> labels_{};
+};
+
+}  // namespace tableau

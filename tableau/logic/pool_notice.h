@@ -1,0 +1,38 @@
+#pragma once
+// What the pool sheet tells the operator: the number of a UI text (program
+// "TABLEAU", form "poule") and the detail that follows it (a file, a reason).
+// The logic classes return these; the window looks the text up and shows it
+// through the dialog seam.
+
+#include <QString>
+
+#include <optional>
+
+namespace tableau {
+
+enum class PoolText : int {
+    NoRight = 1,             // results cannot be written without the access code
+    CannotOpen = 2,          // the pool database cannot be opened
+    CannotRead = 3,          // a pool cannot be read
+    CannotSave = 4,          // the bout was not saved
+    CategoryNotWritten = 5,  // the pool is saved, the category file is not
+    PoolTooLarge = 6,        // more than six fighters in a pool
+    RankInvalid = 7,         // a rank box holds more than two digits
+    CannotSaveRanks = 8,     // the hand ranks were not saved
+    FinalNeedsTwoPools = 9,  // the final block opens only for two pools
+    CannotOpenFinal = 10,    // the final block's rows could not be read or written
+    NotBuilt = 11,           // the scoreboard or encounter sheet is not built yet
+    FinalSlotEmpty = 12,     // a final-block label without fighter
+};
+
+inline constexpr char kFormePoule[] = "poule";
+
+struct PoolNotice {
+    PoolText text;
+    QString detail;
+};
+
+// nullopt: done, nothing to say.
+using PoolOutcome = std::optional<PoolNotice>;
+
+}  // namespace tableau

@@ -1,0 +1,35 @@
+#pragma once
+// Calcul_Points_Poule: the points rule of a pool bout. The better score,
+// compared ippon first down to koka, wins; the winner earns 10 for an ippon
+// or two waza-ari, else 7, 5 or 3 by the most significant category in which
+// it leads; the loser 0. Equal scores are a draw: no victory, no points.
+//
+// Only the first four characters of a score are read (the code character is
+// not: 0000H against 0000 is a draw). Plain functions; any thread.
+
+#include "tableau/logic/tableau_state.h"
+
+#include <QString>
+
+namespace tableau {
+
+struct PoolBoutMarks {
+    QString gVict1 = QStringLiteral(" ");  // "1" won, " " lost or drawn
+    QString gVict2 = QStringLiteral(" ");
+    QString gPts1 = QStringLiteral("0");   // "0", "3", "5", "7" or "10"
+    QString gPts2 = QStringLiteral("0");
+};
+
+// A score cell as the rule rewrites it: trimmed, then its first five characters.
+QString normalisePoolCell(const QString& cell);
+
+// Rewrites both cells (normalisePoolCell) and gives the marks of the first
+// (cellA) and second (cellB) competitor.
+PoolBoutMarks Calcul_Points_Poule(QString& cellA, QString& cellB);
+
+// A team class: a team marker is known and the trimmed weight caption equals
+// it (letter case counting). An empty marker never matches, so a class
+// opened through the chooser, without caption, is an individual class.
+bool isTeamClass(const OpenClass& classe);
+
+}  // namespace tableau

@@ -1,0 +1,81 @@
+#pragma once
+// Enregistre_Combat_Poule and Classement_Poule on the pool database: a bout
+// of a pool is saved from its two score cells into its two Combat rows, the
+// two fighters' totals in Poule are summed again, the whole pool is ranked
+// and the ranking is written back into the category file (first two
+// qualified with the pool mark, the others not).
+//
+// The bout rows, the totals, the ranks and the changes to the category
+// file's copy run in one transaction: a failure leaves the pool database as
+// it was. The category file itself is written after the commit, through the
+// write-back of its copy, which refuses (and writes nothing) when another
+// program changed one of the same fields meanwhile; the pool's own rows stay
+// saved then and the outcome says why the category file was not written.
+//
+// Ties: points, then victories, fighters without totals last, then the
+// smaller place.
+//
+// Plain functions on an open database; one UI thread.
+
+#include "platform/database.h"
+#include "platform/result.h"
+#include "tableau/logic/category_table.h"
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tableau {
+
+struct PoolBoutToSave {
+    int pool = 0;    // gPouleCourante
+    int place1 = 0;  // gPlace1, the first (smaller) place
+    int place2 = 0;  // gPlace2
+    QString nom1;    // the sheet's name labels of the two places
+    QString nom2;
+    QString cell1;   // Text3(10 place1 + place2): the first competitor's result
+    QString cell2;   // Text3(10 place2 + place1)
+    bool team = false;  // isTeamClass: the cells hold Score_Rencontre
+};
+
+// Where the ranking's marks go.
+struct RankingTarget {
+    QString folder;         // gDossierCategorie: where the category file lies
+    QString codeCategorie;  // gCodeCategorie: its prefix names the file, its end the weight code
+    bool eqDivision7 = false;
+    bool eqDivisionF7 = false;
+    // Runs between the commit and the write-back of the category file; tests
+    // let another program write there.
+    std::function<void()> beforeWriteBack;
+};
+
+struct PoolSaveOutcome {
+    QString cell1;               // the cells as they stand after the save
+    QString cell2;
+    QMap<int, QString> ranks;    // place -> rank written into Classement
+    std::optional<CategoryTable> table;  // gTableCategorie and gTailleEquipe, when the prefix is known
+    // Ok, or why the category file was not written although the pool was
+    // saved and ranked (unknown prefix, missing file, changed meanwhile).
+    platform::Status categoryFile;
+};
+
+// The text stored for a score cell: the cell as typed, one blank for an
+// empty cell, a text over five characters trimmed and cut to five.
+QString storedPoolScore(const QString& cell);
+
+// Enregistre_Combat_Poule followed by Classement_Poule. An error means that
+// nothing was written.
+platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db, const PoolBoutToSave& bout,
+                                                          const RankingTarget& target);
+
+// Victories and points of place `place` of pool `pool`, summed from its
+// Combat rows as the sheet shows them; nothing when it has no row.
+struct PoolTotals {
+    int victoires = 0;
+    int points = 0;
+};
+platform::Result<QMap<int, PoolTotals>> poolTotals(platform::Database& db, const QString& pool);
+
+}  // namespace tableau

@@ -1,0 +1,515 @@
+#include "tableau/logic/pool_sheet.h"
+
+#include "common/pool_fight_order.h"
+#include "common/pool_rows.h"
+#include "platform/folder_lookup.h"
+#include "tableau/logic/pool_points.h"
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace tableau {
+
+namespace Base = common::Base_Categorie;
+
+namespace {
+
+constexpr char kExtensionBase[] = ".MDB";
+
+QString totalText(int value)
+{
+    return QLatin1Char(' ') + QString::number(value);
+}
+
+}  // namespace
+
+PoolSheet::PoolSheet(TableauState& state, FeuilleFrames& frames) : state_(state), frames_(frames) {}
+
+std::optional<std::pair<int, int>> PoolSheet::labelBout(int index)
+{
+    struct Range {
+        int size;
+        int first;
+        int last;
+    };
+    static constexpr std::array<Range, 4> kRanges = {{{3, 30, 32}, {4, 40, 45}, {5, 50, 59}, {6, 60, 74}}};
+    for (const Range& r : kRanges) {
+        if (index >= r.first && index <= r.last)
+            return std::pair{r.size, index - r.first};
+    }
+    return std::nullopt;
+}
+
+int PoolSheet::labelIndex(int size, int position)
+{
+    return (size == 2 ? 30 : 10 * size) + position;
+}
+
+bool PoolSheet::labelVisible(int index) const
+{
+    const std::optional<std::pair<int, int>> bout = labelBout(index);
+    if (!bout || shownFrame_ < 0 || bout->first != shownFrame_ + 3)
+        return false;
+    return size_ != 2 || index == 30;
+}
+
+PoolOutcome PoolSheet::Ouvre_Fichier_Poule()
+{
+    closePoolDatabase();
+    state_.poule.gPouleCourante = 1;
+    const QString folder =
+        state_.classe.gDossierCategorie.isEmpty() ? QDir::currentPath() : state_.classe.gDossierCategorie;
+    const std::optional<QString> found =
+        platform::findInFolder(folder, state_.classe.gCodeCategorie + QLatin1String(kExtensionBase));
+    if (!found)
+        return PoolNotice{PoolText::CannotOpen, {}};
+    platform::Result<platform::Database> opened =
+        platform::Database::open(QDir(folder).filePath(*found), platform::Database::Mode::OpenExisting);
+    if (!opened.ok())
+        return PoolNotice{PoolText::CannotOpen, opened.error().message};
+    platform::Database& db = opened.value();
+    if (!db.hasTable(QStringLiteral("Poule")) || !db.hasTable(QStringLiteral("Combat"))) {
+        return PoolNotice{PoolText::CannotOpen,
+                          QStringLiteral("%1: no table Poule or Combat").arg(QDir::toNativeSeparators(db.path()))};
+    }
+    platform::Result<QList<int>> pools = Base::poolNumbers(db);
+    if (!pools.ok())
+        return PoolNotice{PoolText::CannotOpen, pools.error().message};
+    db_.emplace(std::move(opened.value()));
+    poolCount_ = int(pools.value().size());
+    rankEditing_ = false;
+    frames_.cadre2 = true;
+    frames_.frame2 = false;
+    PoolOutcome shown = Affiche_Poule();
+    if (shown && shown->text != PoolText::PoolTooLarge) {
+        closePoolDatabase();
+        return PoolNotice{PoolText::CannotOpen, shown->detail};
+    }
+    updateFinaleButton();
+    return shown;
+}
+
+PoolOutcome PoolSheet::Ouvre_Poule()
+{
+    PoolOutcome opened = Ouvre_Fichier_Poule();
+    state_.classe.gSystemeTableau = opened && opened->text == PoolText::CannotOpen;
+    return opened;
+}
+
+void PoolSheet::closePoolDatabase()
+{
+    db_.reset();
+    size_ = 0;
+    poolCount_ = 0;
+    typedPending_ = false;
+    rankEditing_ = false;
+    selectedLabel_ = -1;
+}
+
+PoolOutcome PoolSheet::readPool(int number, QList<Base::PouleRow>& rows)
+{
+    platform::Result<QList<Base::PouleRow>> read = Base::readPoule(*db_, QString::number(number));
+    if (!read.ok())
+        return PoolNotice{PoolText::CannotRead, read.error().message};
+    rows = read.value();
+    return std::nullopt;
+}
+
+PoolOutcome PoolSheet::Affiche_Poule()
+{
+    if (!db_)
+        return std::nullopt;
+    QList<Base::PouleRow> rows;
+    if (PoolOutcome failed = readPool(state_.poule.gPouleCourante, rows))
+        return failed;
+    drawPool(rows);
+    if (PoolOutcome failed = refreshTotals(true))
+        return failed;
+    if (rows.size() > kRows) {
+        return PoolNotice{PoolText::PoolTooLarge,
+                          QStringLiteral("%1 (%2)").arg(state_.poule.gPouleCourante).arg(rows.size())};
+    }
+    return std::nullopt;
+}
+
+void PoolSheet::drawPool(const QList<Base::PouleRow>& rows)
+{
+    const int n = int(rows.size());
+    size_ = std::min(n, int(kRows));
+    rows_ = {};
+    cells_ = {};
+    for (int k = 0; k < size_; ++k) {
+        const Base::PouleRow& r = rows.at(k);
+        rows_[std::size_t(k)].nom = r.nom;
+        rows_[std::size_t(k)].ir = r.ir;
+        rows_[std::size_t(k)].club = r.club;
+        rows_[std::size_t(k)].rang = r.classement.value_or(QStringLiteral(" "));
+    }
+    shownFrame_ = (n >= 3 && n <= kRows) ? n - 3 : (n == 2 ? 0 : -1);
+    selectedLabel_ = -1;
+    typedPending_ = false;
+}
+
+PoolOutcome PoolSheet::refreshTotals(bool cellsFromRows)
+{
+    const QString pool = QString::number(state_.poule.gPouleCourante);
+    platform::Result<QList<Base::CombatRow>> combats = Base::readCombats(*db_, pool);
+    if (!combats.ok())
+        return PoolNotice{PoolText::CannotRead, combats.error().message};
+    QMap<std::pair<int, int>, Base::CombatRow> byPair;
+    for (const Base::CombatRow& row : combats.value()) {
+        const std::pair key{row.combattant.trimmed().toInt(), row.adversaire.trimmed().toInt()};
+        if (!byPair.contains(key))
+            byPair.insert(key, row);
+    }
+    platform::Result<QMap<int, PoolTotals>> totals = poolTotals(*db_, pool);
+    if (!totals.ok())
+        return PoolNotice{PoolText::CannotRead, totals.error().message};
+
+    for (int i = 1; i <= size_; ++i) {
+        Row& row = rows_[std::size_t(i - 1)];
+        bool anyRow = false;
+        for (int j = 1; j <= size_; ++j) {
+            if (j == i)
+                continue;
+            Cell& c = cells_[std::size_t(10 * i + j)];
+            const auto found = byPair.constFind({i, j});
+            anyRow = anyRow || found != byPair.constEnd();
+            if (cellsFromRows)
+                c.text = found == byPair.constEnd() ? QString() : found->score.value_or(QStringLiteral(" "));
+            c.visible = true;
+            if (shownFrame_ >= 0 && i > j) {
+                // The row of the larger place decides, as it is read last.
+                if (const std::optional<int> p = common::poolBoutPosition(size_, i, j))
+                    labelRed_[std::size_t(labelIndex(size_, *p))] = found != byPair.constEnd();
+            }
+        }
+        const PoolTotals t = totals.value().value(i);
+        row.victoires = anyRow ? totalText(t.victoires) : QStringLiteral("0");
+        row.points = anyRow ? totalText(t.points) : QStringLiteral("0");
+    }
+    return std::nullopt;
+}
+
+PoolOutcome PoolSheet::Command7_Click()
+{
+    if (!db_ || typedPending_)
+        return std::nullopt;
+    QList<Base::PouleRow> rows;
+    if (PoolOutcome failed = readPool(state_.poule.gPouleCourante + 1, rows))
+        return failed;
+    updateFinaleButton();
+    if (rows.isEmpty())
+        return std::nullopt;
+    ++state_.poule.gPouleCourante;
+    return Affiche_Poule();
+}
+
+PoolOutcome PoolSheet::Command8_Click()
+{
+    if (!db_ || typedPending_ || state_.poule.gPouleCourante <= 1)
+        return std::nullopt;
+    QList<Base::PouleRow> rows;
+    if (PoolOutcome failed = readPool(state_.poule.gPouleCourante - 1, rows))
+        return failed;
+    updateFinaleButton();
+    if (rows.isEmpty())
+        return std::nullopt;
+    --state_.poule.gPouleCourante;
+    return Affiche_Poule();
+}
+
+void PoolSheet::updateFinaleButton()
+{
+    frames_.command11 = poolCount_ == 2 && !frames_.frame2;
+}
+
+void PoolSheet::updateModeEquipe()
+{
+    if (!state_.parametres.isFilled())
+        state_.parametres.fill(state_);
+    if (state_.parametres.checked(1)) {
+        const QString marker = state_.classe.gLibelleEquipe;
+        state_.settings.gModeEquipe = !marker.isEmpty() && state_.classe.gPoidsCategorie.trimmed().toUpper() == marker;
+    }
+}
+
+PoolSheet::Entry PoolSheet::plannedEntry()
+{
+    if (!state_.settings.gChrono)
+        return Entry::Typed;
+    updateModeEquipe();
+    return state_.settings.gModeEquipe ? Entry::EncounterSheet : Entry::Scoreboard;
+}
+
+PoolBoardBout PoolSheet::boardBout() const
+{
+    PoolBoardBout bout;
+    bout.nom1 = state_.fight.gNom1;
+    bout.nom2 = state_.fight.gNom2;
+    bout.code1 = state_.fight.gCode1;
+    bout.code2 = state_.fight.gCode2;
+    bout.finalBlock = !poolBout();
+    return bout;
+}
+
+bool PoolSheet::poolBout() const
+{
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    return !frames_.frame2 && a >= 1 && b >= 1 && a <= size_ && b <= size_ && a != b;
+}
+
+PoolOutcome PoolSheet::Label3_Click(int index, Entry& entry)
+{
+    entry = Entry::None;
+    if (!db_ || typedPending_ || !labelVisible(index))
+        return std::nullopt;
+    if (!state_.run.gModifAutorisee)
+        return PoolNotice{PoolText::NoRight, {}};
+    const int position = labelBout(index)->second;
+    const std::span<const common::PoolBout> order = common::poolFightOrder(size_);
+    if (position >= int(order.size()))
+        return std::nullopt;
+    const int a = order[std::size_t(position)].smaller();
+    const int b = order[std::size_t(position)].larger();
+    state_.fight.gPlace1 = a;
+    state_.fight.gPlace2 = b;
+
+    if (PoolOutcome failed = Cree_Combat_Poule())
+        return failed;
+    for (const auto& [i, j] : {std::pair{a, b}, std::pair{b, a}}) {
+        Cell& c = cells_[std::size_t(10 * i + j)];
+        c.red = true;
+        c.editable = true;
+    }
+    selectedLabel_ = index;
+    labelRed_[std::size_t(index)] = true;
+
+    const Row& first = rows_[std::size_t(a - 1)];
+    const Row& second = rows_[std::size_t(b - 1)];
+    state_.fight.gNom1 = first.nom;
+    state_.fight.gNom2 = second.nom;
+    state_.fight.gCode1 = first.ir;
+    state_.fight.gCode2 = second.ir;
+    if (!state_.settings.gChrono) {
+        typedPending_ = true;
+        entry = Entry::Typed;
+        return std::nullopt;
+    }
+    updateModeEquipe();
+    if (state_.settings.gModeEquipe) {
+        state_.fight.gEquipe1 = first.nom.left(15).trimmed();
+        state_.fight.gEquipe2 = second.nom.left(15).trimmed();
+        entry = Entry::EncounterSheet;
+    } else {
+        entry = Entry::Scoreboard;
+    }
+    return std::nullopt;
+}
+
+PoolOutcome PoolSheet::Cree_Combat_Poule()
+{
+    const QString pool = QString::number(state_.poule.gPouleCourante);
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    platform::Status s = db_->transaction([&]() -> platform::Status {
+        for (const auto& [own, opponent] : {std::pair{a, b}, std::pair{b, a}}) {
+            platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(*db_, pool, own, opponent);
+            if (!row.ok())
+                return row.error();
+            if (row.value())
+                continue;  // a bout fought earlier keeps its result until saved again
+            if (platform::Status w = db_->exec(
+                    QStringLiteral("INSERT INTO Combat (Nom, Poule, Combattant, Adversaire) VALUES (?, ?, ?, ?)"),
+                    {rows_[std::size_t(own - 1)].nom, pool, QString::number(own), QString::number(opponent)});
+                !w)
+                return w;
+        }
+        return {};
+    });
+    if (!s)
+        return PoolNotice{PoolText::CannotSave, s.error().message};
+    return std::nullopt;
+}
+
+void PoolSheet::setCell(int i, int j, const QString& text)
+{
+    if (i >= 1 && j >= 1 && i <= kRows && j <= kRows && i != j)
+        cells_[std::size_t(10 * i + j)].text = text;
+}
+
+PoolOutcome PoolSheet::Command9_Click()
+{
+    if (!typedPending_)
+        return std::nullopt;
+    PoolOutcome saved = Enregistre_Combat_Poule();
+    if (saved && saved->text != PoolText::CategoryNotWritten)
+        return saved;  // the entry stays open: the cells keep what was typed
+    typedPending_ = false;
+    updateFinaleButton();
+    return saved;
+}
+
+PoolOutcome PoolSheet::Enregistre_Combat_Poule()
+{
+    if (!db_ || !poolBout())
+        return std::nullopt;
+    if (!state_.run.gModifAutorisee)
+        return PoolNotice{PoolText::NoRight, {}};
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    Cell& cellA = cells_[std::size_t(10 * a + b)];
+    Cell& cellB = cells_[std::size_t(10 * b + a)];
+
+    PoolBoutToSave bout;
+    bout.pool = state_.poule.gPouleCourante;
+    bout.place1 = a;
+    bout.place2 = b;
+    bout.nom1 = rows_[std::size_t(a - 1)].nom;
+    bout.nom2 = rows_[std::size_t(b - 1)].nom;
+    bout.cell1 = cellA.text;
+    bout.cell2 = cellB.text;
+    bout.team = isTeamClass(state_.classe);
+
+    RankingTarget target;
+    target.folder = state_.classe.gDossierCategorie;
+    target.codeCategorie = state_.classe.gCodeCategorie;
+    target.eqDivision7 = state_.settings.gEqDivision7;
+    target.eqDivisionF7 = state_.settings.gEqDivisionF7;
+    target.beforeWriteBack = beforeWriteBack_;
+
+    platform::Result<PoolSaveOutcome> saved = tableau::Enregistre_Combat_Poule(*db_, bout, target);
+    if (!saved.ok())
+        return PoolNotice{PoolText::CannotSave, saved.error().message};
+
+    const PoolSaveOutcome& outcome = saved.value();
+    cellA.text = outcome.cell1;
+    cellB.text = outcome.cell2;
+    for (Cell* c : {&cellA, &cellB}) {
+        c->red = false;
+        c->editable = false;
+    }
+    selectedLabel_ = -1;
+    for (auto it = outcome.ranks.cbegin(); it != outcome.ranks.cend(); ++it) {
+        if (it.key() >= 1 && it.key() <= size_)
+            rows_[std::size_t(it.key() - 1)].rang = it.value();
+    }
+    if (outcome.table) {
+        state_.classe.gTableCategorie = outcome.table->gTableCategorie;
+        state_.classe.gTailleEquipe = outcome.table->gTailleEquipe;
+    }
+    if (PoolOutcome failed = refreshTotals(false))
+        return failed;
+    if (!outcome.categoryFile.ok())
+        return PoolNotice{PoolText::CategoryNotWritten, outcome.categoryFile.error().message};
+    return std::nullopt;
+}
+
+PoolOutcome PoolSheet::recordPoolResult(const QString& score1, const QString& score2, bool firstWon)
+{
+    if (!db_)
+        return std::nullopt;
+    if (!state_.run.gModifAutorisee)
+        return PoolNotice{PoolText::NoRight, {}};
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    if (frames_.frame2 && block_.isBlockPlace(a) && block_.isBlockPlace(b)) {
+        return block_.recordBout(*db_, true, firstWon ? a : b, firstWon ? b : a, firstWon ? score1 : score2,
+                                 firstWon ? score2 : score1);
+    }
+    if (!poolBout())
+        return std::nullopt;
+    setCell(a, b, score1);
+    setCell(b, a, score2);
+    return Enregistre_Combat_Poule();
+}
+
+PoolOutcome PoolSheet::Command10_Click(int index)
+{
+    if (!db_)
+        return std::nullopt;
+    if (index == 0) {
+        if (!state_.run.gModifAutorisee)
+            return PoolNotice{PoolText::NoRight, {}};
+        rankEditing_ = true;
+        return std::nullopt;
+    }
+    if (!rankEditing_)
+        return std::nullopt;
+    if (!state_.run.gModifAutorisee)
+        return PoolNotice{PoolText::NoRight, {}};
+    static const QRegularExpression rank(QStringLiteral("^[0-9]{1,2}$"));
+    QList<std::optional<QString>> ranks;
+    for (int k = 0; k < size_; ++k) {
+        const QString typed = rows_[std::size_t(k)].rang.trimmed();
+        if (!typed.isEmpty() && !rank.match(typed).hasMatch())
+            return PoolNotice{PoolText::RankInvalid, QStringLiteral("%1: \"%2\"").arg(k + 1).arg(typed)};
+        ranks.append(typed.isEmpty() ? std::nullopt : std::optional<QString>(typed));
+    }
+    QList<Base::PouleRow> rows;
+    if (PoolOutcome failed = readPool(state_.poule.gPouleCourante, rows))
+        return failed;
+    platform::Status s = db_->transaction([&]() -> platform::Status {
+        for (int k = 0; k < std::min(int(rows.size()), int(ranks.size())); ++k) {
+            const QVariant value = ranks.at(k) ? QVariant(*ranks.at(k)) : QVariant();
+            if (platform::Status w = db_->exec(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
+                                               {value, rows.at(k).rowid});
+                !w)
+                return w;
+        }
+        return {};
+    });
+    if (!s)
+        return PoolNotice{PoolText::CannotSaveRanks, s.error().message};
+    for (int k = 0; k < size_; ++k)
+        rows_[std::size_t(k)].rang = ranks.at(k).value_or(QStringLiteral(" "));
+    rankEditing_ = false;
+    return std::nullopt;
+}
+
+void PoolSheet::setRankBox(int row, const QString& text)
+{
+    if (row >= 0 && row < kRows)
+        rows_[std::size_t(row)].rang = text;
+}
+
+PoolOutcome PoolSheet::Command11_Click()
+{
+    if (!db_)
+        return std::nullopt;
+    if (poolCount_ != 2)
+        return PoolNotice{PoolText::FinalNeedsTwoPools, QString::number(poolCount_)};
+    if (PoolOutcome failed = block_.open(*db_, state_.run.gModifAutorisee))
+        return failed;
+    frames_.frame2 = true;
+    frames_.command11 = false;
+    return std::nullopt;
+}
+
+void PoolSheet::Command12_Click()
+{
+    frames_.frame2 = false;
+    updateFinaleButton();
+}
+
+PoolOutcome PoolSheet::Label5_Click(int index, PoolFinalBlock::Entry& entry)
+{
+    entry = PoolFinalBlock::Entry::None;
+    if (!db_ || !frames_.frame2)
+        return std::nullopt;
+    if (state_.settings.gChrono)
+        updateModeEquipe();
+    return block_.Label5_Click(*db_, index, state_, entry);
+}
+
+PoolOutcome PoolSheet::validateResultDialog(const QString& winnerScore, const QString& loserScore)
+{
+    if (!db_)
+        return std::nullopt;
+    return block_.recordBout(*db_, state_.run.gModifAutorisee, state_.fight.gPlace1, state_.fight.gPlace2,
+                             winnerScore, loserScore);
+}
+
+}  // namespace tableau

@@ -1,0 +1,176 @@
+#pragma once
+// The pool sheet of a pool class (the frame Cadre2 of the main window) as
+// plain state, and the procedures that run it: opening the pool database
+// (Ouvre_Fichier_Poule), drawing one pool (Affiche_Poule, Marque_Combat_Poule),
+// navigation, bout selection (Label3_Click, Cree_Combat_Poule), typed entry
+// and "ENREGISTRER", the save and ranking (Enregistre_Combat_Poule), the
+// ranking edit (Command10) and the final block of two pools.
+//
+// Controls by the names the window gives them: rows k = 0..5 (name, IR and
+// club labels, victories, points, rank box Text4(k)), score cells
+// Text3(10 i + j) for places i <> j, fight-order labels Label3(10 s + p)
+// (30-32, 40-45, 50-59, 60-74) in the frame of the pool's size.
+//
+// Owns the open pool database (gBasePoule) from opening until the class is
+// closed; the file stays marked in use meanwhile. Every write needs the edit
+// right gModifAutorisee: without it the sheet shows and navigates, and a
+// bout click says that results cannot be written. Reads and writes module
+// state (gPouleCourante, gPlace1, gPlace2, fighters, gTableCategorie, ...).
+//
+// The window observes the state after each call and shows the notices the
+// calls return. One UI thread.
+
+#include "common/pool_rows.h"
+#include "platform/database.h"
+#include "tableau/logic/category_menus.h"
+#include "tableau/logic/pool_bout_recorder.h"
+#include "tableau/logic/pool_final_block.h"
+#include "tableau/logic/pool_notice.h"
+#include "tableau/logic/pool_recording.h"
+#include "tableau/logic/tableau_state.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace tableau {
+
+class PoolSheet : public PoolBoutRecorder {
+public:
+    static constexpr int kRows = 6;
+    static constexpr int kLabels = 75;  // Label3 indices up to 74
+
+    // What a bout click asks the window to open.
+    enum class Entry {
+        None,        // nothing (refused, covered, not a bout of the pool shown)
+        Typed,       // typed entry: the pair's cells are editable, "ENREGISTRER" shown
+        Scoreboard,  // the scoreboard, individual class
+        EncounterSheet,  // the encounter sheet, team class
+    };
+
+    struct Row {
+        QString nom;
+        QString ir;
+        QString club;
+        QString rang = QStringLiteral(" ");  // Text4(k): Classement, " " when null
+        QString victoires = QStringLiteral("0");
+        QString points = QStringLiteral("0");
+    };
+
+    struct Cell {
+        QString text;
+        bool visible = false;
+        bool editable = false;
+        bool red = false;  // the bout being entered
+    };
+
+    PoolSheet(TableauState& state, FeuilleFrames& frames);
+
+    // Ouvre_Fichier_Poule: opens gCodeCategorie's pool database in
+    // gDossierCategorie (any letter case) and shows pool 1. A notice means
+    // the class is not open; CannotOpen with an empty detail: no such file.
+    PoolOutcome Ouvre_Fichier_Poule();
+    // Ouvre_Poule: the same, from the directory chooser; gSystemeTableau
+    // false when opened, true when not.
+    PoolOutcome Ouvre_Poule();
+    void closePoolDatabase();
+    bool isOpen() const { return db_.has_value(); }
+    // The open database, for the board and dialogs that write through the
+    // sheet. Precondition: isOpen().
+    platform::Database& database() { return *db_; }
+
+    // Affiche_Poule: reads pool gPouleCourante and draws it.
+    PoolOutcome Affiche_Poule();
+    // "Poule Suivante" and "Poule Précedente".
+    PoolOutcome Command7_Click();
+    PoolOutcome Command8_Click();
+
+    // Label3_Click: selects the bout of fight-order label `index` of the
+    // pool shown. Sets entry to what the window opens next.
+    PoolOutcome Label3_Click(int index, Entry& entry);
+    // What a click on a bout opens with the current settings (fight clock,
+    // team class), so that the window can refuse a board not built yet
+    // before anything is written. With the fight clock, brings gModeEquipe
+    // up to date from the parameters window's box "Equipe Oui/Non".
+    Entry plannedEntry();
+    // The names and codes a board shows for the bout selected.
+    PoolBoardBout boardBout() const;
+
+    // Typed entry into a score cell Text3(10 i + j), and "ENREGISTRER".
+    void setCell(int i, int j, const QString& text);
+    PoolOutcome Command9_Click();
+
+    // Enregistre_Combat_Poule: saves the bout gPlace1 x gPlace2 of the pool
+    // shown from its two cells, ranks the pool and writes the category file.
+    // The cells stay editable when nothing was saved.
+    PoolOutcome Enregistre_Combat_Poule();
+
+    // PoolBoutRecorder: a board's validated result of the bout selected.
+    PoolOutcome recordPoolResult(const QString& score1, const QString& score2, bool firstWon) override;
+
+    // Command10_Click: 0 "Modifier Classement", 1 "Enregistrer Classement".
+    PoolOutcome Command10_Click(int index);
+    void setRankBox(int row, const QString& text);
+
+    // The final block: "Finale", "Retour", a click on a fighter, and the
+    // result dialog's validation (the winner side is gPlace1).
+    PoolOutcome Command11_Click();
+    void Command12_Click();
+    PoolOutcome Label5_Click(int index, PoolFinalBlock::Entry& entry);
+    PoolOutcome validateResultDialog(const QString& winnerScore, const QString& loserScore);
+    const PoolFinalBlock& finalBlock() const { return block_; }
+
+    // What the sheet shows.
+    int poolSize() const { return size_; }  // fighters of the pool shown
+    int poolCount() const { return poolCount_; }
+    const Row& row(int k) const { return rows_[std::size_t(k)]; }
+    const Cell& cell(int i, int j) const { return cells_[std::size_t(10 * i + j)]; }
+    // The frame of fight-order labels shown: 0 to 3 for pools of 3 to 6
+    // (pool of 2: 0), -1 for none.
+    int shownFrame() const { return shownFrame_; }
+    bool labelVisible(int index) const;
+    bool labelRed(int index) const { return labelRed_[std::size_t(index)]; }
+    int selectedLabel() const { return selectedLabel_; }  // red background, -1 none
+    bool typedEntryPending() const { return typedPending_; }  // Frame1(4) and "ENREGISTRER" shown
+    bool navigationVisible() const { return !typedPending_; }  // Command7, Command8
+    bool rankEditing() const { return rankEditing_; }  // Text4 editable, Command10(1) shown
+
+    // Fight-order label index -> (pool size, position); nothing when the
+    // index names no label.
+    static std::optional<std::pair<int, int>> labelBout(int index);
+    static int labelIndex(int size, int position);
+
+    // Test hook, see RankingTarget::beforeWriteBack.
+    void setBeforeWriteBack(std::function<void()> hook) { beforeWriteBack_ = std::move(hook); }
+
+private:
+    PoolOutcome readPool(int number, QList<common::Base_Categorie::PouleRow>& rows);
+    void drawPool(const QList<common::Base_Categorie::PouleRow>& rows);
+    // Totals and label colours from the Combat rows; cell texts too when
+    // cellsFromRows (a drawing), not after a save, which leaves them as saved.
+    PoolOutcome refreshTotals(bool cellsFromRows);
+    PoolOutcome Cree_Combat_Poule();
+    void updateFinaleButton();
+    void updateModeEquipe();
+    bool poolBout() const;
+
+    TableauState& state_;
+    FeuilleFrames& frames_;
+    std::optional<platform::Database> db_;
+    PoolFinalBlock block_;
+    std::function<void()> beforeWriteBack_;
+
+    int size_ = 0;
+    int poolCount_ = 0;
+    std::array<Row, kRows> rows_{};
+    std::array<Cell, 67> cells_{};
+    std::array<bool, kLabels> labelRed_{};
+    int shownFrame_ = -1;
+    int selectedLabel_ = -1;
+    bool typedPending_ = false;
+    bool rankEditing_ = false;
+};
+
+}  // namespace tableau

@@ -1,0 +1,220 @@
+#include "tableau/windows/pool_sheet_service.h"
+
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/final_block_view.h"
+#include "tableau/windows/pool_sheet_view.h"
+#include "tableau/windows/resultat_poule.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+// The notices' French design texts, by PoolText.
+const char* defaultText(PoolText text)
+{
+    switch (text) {
+    case PoolText::NoRight: return "Les résultats ne peuvent pas être enregistrés sans le code d'accès.";
+    case PoolText::CannotOpen: return "La base des poules ne peut pas être ouverte :";
+    case PoolText::CannotRead: return "La poule ne peut pas être lue :";
+    case PoolText::CannotSave: return "Le combat n'est pas enregistré :";
+    case PoolText::CategoryNotWritten:
+        return "Le combat est enregistré et la poule classée, mais le fichier des inscrits n'est pas mis à jour :";
+    case PoolText::PoolTooLarge:
+        return "Cette poule compte plus de six combattants ; la feuille n'en montre que six. Poule (combattants) :";
+    case PoolText::RankInvalid: return "Un classement s'écrit avec un ou deux chiffres, ou reste vide. Ligne :";
+    case PoolText::CannotSaveRanks: return "Le classement n'est pas enregistré :";
+    case PoolText::FinalNeedsTwoPools:
+        return "La finale se joue quand la catégorie compte deux poules. Poules de la catégorie :";
+    case PoolText::CannotOpenFinal: return "Le bloc des finales ne peut pas être ouvert :";
+    case PoolText::NotBuilt: return "Cette partie du programme n'est pas encore construite :";
+    case PoolText::FinalSlotEmpty: return "Ce combat n'a pas encore ses deux combattants.";
+    }
+    return "";
+}
+
+}  // namespace
+
+PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
+    : state_(state), feuille_(feuille), sheet_(state, feuille.frames())
+{
+    QFrame* cadre2 = feuille_.Cadre2();
+    QPalette black = cadre2->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+    cadre2->setPalette(black);
+    view_ = new PoolSheetView(cadre2);
+    view_->setObjectName(QStringLiteral("PoolSheetView"));
+    if (auto* layout = qobject_cast<QVBoxLayout*>(cadre2->layout()))
+        layout->insertWidget(0, view_);
+    QFrame* frame2 = feuille_.FRAME2();
+    blockView_ = new FinalBlockView(feuille_.Label6(0), feuille_.Label6(1), frame2);
+    blockView_->setObjectName(QStringLiteral("FinalBlockView"));
+    if (auto* layout = qobject_cast<QBoxLayout*>(frame2->layout()))
+        layout->insertWidget(0, blockView_, 1);
+    QPalette menuText = frame2->palette();
+    menuText.setColor(QPalette::Window, frame2->palette().color(QPalette::WindowText));
+    frame2->setPalette(menuText);
+    frame2->setAutoFillBackground(true);
+
+    connect(view_, &PoolSheetView::boutClicked, this, &PoolSheetService::Label3_Click);
+    connect(view_, &PoolSheetView::cellEdited, this,
+            [this](int i, int j, const QString& text) { sheet_.setCell(i, j, text); });
+    connect(view_, &PoolSheetView::rankEdited, this,
+            [this](int row, const QString& text) { sheet_.setRankBox(row, text); });
+    connect(blockView_, &FinalBlockView::fighterClicked, this, &PoolSheetService::Label5_Click);
+    auto button = [this](QPushButton* b, auto handler) {
+        connect(b, &QPushButton::clicked, this, [this, handler] {
+            tell(handler());
+            refresh();
+        });
+    };
+    button(feuille_.Command7(), [this] { return sheet_.Command7_Click(); });
+    button(feuille_.Command8(), [this] { return sheet_.Command8_Click(); });
+    button(feuille_.Command9(), [this] { return sheet_.Command9_Click(); });
+    button(feuille_.Command10(0), [this] { return sheet_.Command10_Click(0); });
+    button(feuille_.Command10(1), [this] { return sheet_.Command10_Click(1); });
+    button(feuille_.Command11(), [this] { return sheet_.Command11_Click(); });
+    button(feuille_.Command12(), [this] {
+        sheet_.Command12_Click();
+        return PoolOutcome();
+    });
+    refresh();
+}
+
+QString PoolSheetService::noticeText(const PoolNotice& notice) const
+{
+    TableauTexts texts(state_);
+    QString text = texts.text(kFormePoule, int(notice.text), QString::fromUtf8(defaultText(notice.text)));
+    if (!notice.detail.isEmpty())
+        text += QLatin1Char('\n') + notice.detail;
+    return text;
+}
+
+void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
+{
+    if (!outcome)
+        return;
+    const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
+                         || outcome->text == PoolText::NotBuilt;
+    platform::Dialogs::message(parent ? parent : &feuille_, noticeText(*outcome), platform::MessageButtons::Ok,
+                               warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
+}
+
+void PoolSheetService::opened(const PoolOutcome& outcome)
+{
+    refresh();
+    if (outcome && outcome->text == PoolText::CannotOpen) {
+        // No such database: the chooser, as when any opening fails; a file
+        // that is there but cannot be opened is named first.
+        if (!outcome->detail.isEmpty())
+            tell(outcome);
+        feuille_.chooseClassFile();
+        return;
+    }
+    tell(outcome);
+}
+
+void PoolSheetService::Ouvre_Fichier_Poule()
+{
+    opened(sheet_.Ouvre_Fichier_Poule());
+}
+
+void PoolSheetService::Ouvre_Poule()
+{
+    opened(sheet_.Ouvre_Poule());
+}
+
+void PoolSheetService::closePoolDatabase()
+{
+    sheet_.closePoolDatabase();
+    refresh();
+}
+
+void PoolSheetService::Label3_Click(int index)
+{
+    const PoolSheet::Entry planned = sheet_.plannedEntry();
+    const bool missing = (planned == PoolSheet::Entry::Scoreboard && !feuille_.services().poolScoreboard)
+                         || (planned == PoolSheet::Entry::EncounterSheet && !feuille_.services().poolEncounter);
+    if (missing && sheet_.labelVisible(index) && !sheet_.typedEntryPending()) {
+        tell(PoolNotice{PoolText::NotBuilt, planned == PoolSheet::Entry::Scoreboard ? QStringLiteral("frmchrono")
+                                                                                     : QStringLiteral("frmcomp_equipe")});
+        return;
+    }
+    PoolSheet::Entry entry = PoolSheet::Entry::None;
+    PoolOutcome outcome = sheet_.Label3_Click(index, entry);
+    refresh();
+    tell(outcome);
+    if (entry == PoolSheet::Entry::Scoreboard)
+        feuille_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
+    else if (entry == PoolSheet::Entry::EncounterSheet)
+        feuille_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
+    if (entry == PoolSheet::Entry::Typed) {
+        const int a = state_.fight.gPlace1;
+        const int b = state_.fight.gPlace2;
+        view_->Text3(10 * a + b)->setFocus();
+    }
+    refresh();
+}
+
+void PoolSheetService::Label5_Click(int index)
+{
+    PoolFinalBlock::Entry planned = PoolFinalBlock::Entry::None;
+    if (state_.settings.gChrono) {
+        const PoolSheet::Entry board = sheet_.plannedEntry();
+        planned = board == PoolSheet::Entry::Scoreboard ? PoolFinalBlock::Entry::Scoreboard
+                                                          : PoolFinalBlock::Entry::EncounterSheet;
+        const bool missing = (planned == PoolFinalBlock::Entry::Scoreboard && !feuille_.services().poolScoreboard)
+                             || (planned == PoolFinalBlock::Entry::EncounterSheet && !feuille_.services().poolEncounter);
+        if (missing && sheet_.finalBlock().isBlockPlace(index)) {
+            tell(PoolNotice{PoolText::NotBuilt, planned == PoolFinalBlock::Entry::Scoreboard
+                                                    ? QStringLiteral("frmchrono")
+                                                    : QStringLiteral("frmcomp_equipe")});
+            return;
+        }
+    }
+    PoolFinalBlock::Entry entry = PoolFinalBlock::Entry::None;
+    PoolOutcome outcome = sheet_.Label5_Click(index, entry);
+    tell(outcome);
+    switch (entry) {
+    case PoolFinalBlock::Entry::ResultDialog: {
+        RESULTAT_POULE dialog(
+            state_,
+            [this](const QString& winner, const QString& loser) { return sheet_.validateResultDialog(winner, loser); },
+            [this](QWidget* parent, const PoolNotice& notice) { tell(notice, parent); }, &feuille_);
+        dialog.fill(sheet_.finalBlock().label(index), QStringLiteral(" "), QStringLiteral(" "));
+        platform::Dialogs::exec(dialog);
+        break;
+    }
+    case PoolFinalBlock::Entry::Scoreboard:
+        feuille_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
+        break;
+    case PoolFinalBlock::Entry::EncounterSheet:
+        feuille_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
+        break;
+    case PoolFinalBlock::Entry::None: break;
+    }
+    refresh();
+}
+
+void PoolSheetService::refresh()
+{
+    view_->showSheet(sheet_);
+    blockView_->showBlock(sheet_.finalBlock());
+    view_->setVisible(!feuille_.frames().frame2);
+    feuille_.Command7()->setVisible(sheet_.navigationVisible());
+    feuille_.Command8()->setVisible(sheet_.navigationVisible());
+    feuille_.Command9()->setVisible(sheet_.typedEntryPending());
+    feuille_.Command10(0)->setVisible(!sheet_.rankEditing());
+    feuille_.Command10(1)->setVisible(sheet_.rankEditing());
+    feuille_.showFrames();
+}
+
+}  // namespace tableau

@@ -1,0 +1,54 @@
+#pragma once
+// The pool sheet on the main window: the PoolService that opens a pool
+// class, with the sheet's controls added to Cadre2 and FRAME2, the handlers
+// of their clicks and of the buttons "Poule Suivante", "Poule Précedente",
+// "ENREGISTRER", "Modifier/Enregistrer Classement", "Finale" and "Retour",
+// and the result dialog of the final block. Everything it does to files
+// and state goes through PoolSheet; it shows the sheet and says what
+// PoolSheet's notices say.
+//
+// Owned by the main window's services (installed by main.cpp); lives as
+// long as the window. One UI thread.
+
+#include "tableau/logic/pool_sheet.h"
+#include "tableau/windows/tableau_services.h"
+
+#include <QObject>
+
+namespace tableau {
+
+class Feuille;
+class FinalBlockView;
+class PoolSheetView;
+
+class PoolSheetService : public QObject, public PoolService {
+    Q_OBJECT
+public:
+    PoolSheetService(TableauState& state, Feuille& feuille);
+
+    void Ouvre_Fichier_Poule() override;
+    void Ouvre_Poule() override;
+    void closePoolDatabase() override;
+
+    PoolSheet& sheet() { return sheet_; }
+    PoolSheetView* view() const { return view_; }
+    FinalBlockView* blockView() const { return blockView_; }
+
+    // The notice as the operator reads it: the UI text and its detail.
+    QString noticeText(const PoolNotice& notice) const;
+
+private:
+    void opened(const PoolOutcome& outcome);
+    void Label3_Click(int index);
+    void Label5_Click(int index);
+    void tell(const PoolOutcome& outcome, QWidget* parent = nullptr);
+    void refresh();
+
+    TableauState& state_;
+    Feuille& feuille_;
+    PoolSheet sheet_;
+    PoolSheetView* view_ = nullptr;
+    FinalBlockView* blockView_ = nullptr;
+};
+
+}  // namespace tableau

@@ -1,0 +1,163 @@
+#include "tableau/windows/resultat_poule.h"
+
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/click_label.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+constexpr char kFormeResultat[] = "tabl_result";
+constexpr char kFormeTitre[] = "RESULTAT_POULE";
+constexpr int kTexteValidation = 600;
+constexpr int kTexteAnnuler = 601;
+constexpr int kTexteEffacer = 602;
+constexpr int kTexteTitre = 1;
+
+const char* const kCaptions[ResultatPouleModel::kCounters] = {"I", "W", "Y", "K", "P"};
+
+}  // namespace
+
+RESULTAT_POULE::RESULTAT_POULE(const TableauState& state, Validate validate, Notify notify, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      validate_(std::move(validate)),
+      notify_(std::move(notify))
+{
+    setObjectName(QStringLiteral("RESULTAT_POULE"));
+    TableauTexts texts(state);
+    setWindowTitle(texts.text(kFormeTitre, kTexteTitre, QStringLiteral("Résultats")));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 255, 255));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto edit = [this](const QString& name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        return e;
+    };
+    etiquette1_ = new QLabel(this);
+    etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    etiquette1_->setFrameShape(QFrame::Box);
+    etiquette1_->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
+    QPalette grey = etiquette1_->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    etiquette1_->setPalette(grey);
+    etiquette1_->setAutoFillBackground(true);
+    text1_ = edit(QStringLiteral("Text1"));
+    text3_ = edit(QStringLiteral("Text3"));
+    text4_ = edit(QStringLiteral("Text4"));
+    texte1_ = edit(QStringLiteral("Texte1"));
+    texte2_ = edit(QStringLiteral("Texte2"));
+    texte3_ = edit(QStringLiteral("Texte3"));
+    connect(texte1_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.setTexte1(t); });
+    connect(texte2_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.setTexte2(t); });
+    connect(texte1_, &QLineEdit::returnPressed, this, &RESULTAT_POULE::Commande1_Click);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(etiquette1_, 2);
+    top->addWidget(text1_, 2);
+    top->addWidget(text3_, 1);
+    top->addWidget(text4_);
+    auto* scores = new QHBoxLayout;
+    scores->addStretch(2);
+    scores->addWidget(texte1_);
+    scores->addWidget(texte2_);
+    scores->addWidget(texte3_, 2);
+
+    auto* counters = new QGridLayout;
+    const int counterWidth = fontMetrics().horizontalAdvance(QStringLiteral("00"));
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < ResultatPouleModel::kCounters; ++k) {
+            const int column = side == 0 ? k : k + ResultatPouleModel::kCounters + 1;
+            QLineEdit* c = edit(QStringLiteral("%1(%2)").arg(side == 0 ? QStringLiteral("Text2") : QStringLiteral("Text5")).arg(k));
+            c->setMaxLength(k == 0 ? 1 : 32767);
+            c->setMinimumWidth(counterWidth * 2);
+            (side == 0 ? text2_ : text5_)[std::size_t(k)] = c;
+            counters->addWidget(c, 0, column);
+            connect(c, &QLineEdit::textEdited, this,
+                    [this, side, k](const QString& t) { model_.setCounter(side == 0, k, t); });
+            const int index = side * ResultatPouleModel::kCounters + k;
+            auto* l = new ClickLabel(QString::fromLatin1(kCaptions[k]), this);
+            l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
+            l->setAlignment(Qt::AlignCenter);
+            label1_[std::size_t(index)] = l;
+            counters->addWidget(l, 1, column);
+            connect(l, &ClickLabel::pressed, this, [this, index](Qt::MouseButton b) { Label1_MouseDown(index, b); });
+        }
+    }
+    commande1_ = new QPushButton(texts.text(kFormeResultat, kTexteValidation, QStringLiteral("Validation")), this);
+    commande1_->setObjectName(QStringLiteral("Commande1"));
+    command1_ = new QPushButton(texts.text(kFormeResultat, kTexteAnnuler, QStringLiteral("Annuler")), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(texts.text(kFormeResultat, kTexteEffacer, QStringLiteral("Effacer")), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    counters->addWidget(commande1_, 0, ResultatPouleModel::kCounters, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(command1_);
+    buttons->addWidget(command2_);
+    buttons->addStretch();
+    counters->addLayout(buttons, 1, ResultatPouleModel::kCounters);
+    connect(commande1_, &QPushButton::clicked, this, &RESULTAT_POULE::Commande1_Click);
+    // "Annuler" and "Effacer" both close without writing anything.
+    connect(command1_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(command2_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    commande1_->setAutoDefault(false);
+    command1_->setAutoDefault(false);
+    command2_->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(scores);
+    layout->addLayout(counters);
+    showModel();
+}
+
+void RESULTAT_POULE::fill(const QString& name, const QString& t2, const QString& t5)
+{
+    etiquette1_->setText(name);
+    text1_->setText(t5);
+    text3_->setText(t2);
+}
+
+void RESULTAT_POULE::Label1_MouseDown(int index, Qt::MouseButton button)
+{
+    model_.Label1_MouseDown(index, button == Qt::LeftButton);
+    showModel();
+}
+
+void RESULTAT_POULE::showModel()
+{
+    for (int k = 0; k < ResultatPouleModel::kCounters; ++k) {
+        text2_[std::size_t(k)]->setText(model_.counter(true, k));
+        text5_[std::size_t(k)]->setText(model_.counter(false, k));
+    }
+    texte1_->setText(model_.Texte1());
+    texte2_->setText(model_.Texte2());
+}
+
+void RESULTAT_POULE::Commande1_Click()
+{
+    if (PoolOutcome notice = validate_(model_.Texte1(), model_.Texte2())) {
+        if (notify_)
+            notify_(this, *notice);
+        if (notice->text != PoolText::NoRight)
+            return;  // stays open: nothing was written
+    }
+    done(QDialog::Accepted);
+}
+
+}  // namespace tableau

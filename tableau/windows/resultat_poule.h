@@ -1,0 +1,78 @@
+#pragma once
+// RESULTAT_POULE, the result dialog of a final or bronze bout of two pools
+// (without the fight clock): the clicked fighter's name, the two score texts
+// with their counters, "Validation", "Annuler" and "Effacer". The counters
+// and texts live in a ResultatPouleModel; Validation hands the two texts to
+// the callback, which writes the bout (PoolSheet::validateResultDialog) and
+// gives back what to tell the operator.
+//
+// Created for one bout and destroyed after it (Affiche_Resultat_Poule); no
+// close box: only its buttons close it. One UI thread.
+
+#include "tableau/logic/pool_notice.h"
+#include "tableau/logic/resultat_poule_model.h"
+#include "tableau/logic/tableau_state.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tableau {
+
+class ClickLabel;
+
+class RESULTAT_POULE : public QDialog {
+    Q_OBJECT
+public:
+    using Validate = std::function<PoolOutcome(const QString& winnerScore, const QString& loserScore)>;
+    // Shows its own notices through `notify`.
+    using Notify = std::function<void(QWidget* parent, const PoolNotice& notice)>;
+
+    RESULTAT_POULE(const TableauState& state, Validate validate, Notify notify, QWidget* parent = nullptr);
+
+    // Affiche_Resultat_Poule's filling: the winner side's name and the two
+    // texts it passes (t5 into Text1, t2 into Text3).
+    void fill(const QString& name, const QString& t2, const QString& t5);
+
+    QLabel* Etiquette1() const { return etiquette1_; }
+    QLineEdit* Texte1() const { return texte1_; }
+    QLineEdit* Texte2() const { return texte2_; }
+    QLineEdit* Text2(int k) const { return text2_[std::size_t(k)]; }
+    QLineEdit* Text5(int k) const { return text5_[std::size_t(k)]; }
+    ClickLabel* Label1(int k) const { return label1_[std::size_t(k)]; }
+    QPushButton* Commande1() const { return commande1_; }
+    QPushButton* Command1() const { return command1_; }
+    QPushButton* Command2() const { return command2_; }
+
+    // Escape and the window's close do nothing: the operator chooses a button.
+    void reject() override {}
+
+private:
+    void Label1_MouseDown(int index, Qt::MouseButton button);
+    void Commande1_Click();
+    void showModel();
+
+    ResultatPouleModel model_;
+    Validate validate_;
+    Notify notify_;
+    QLabel* etiquette1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QLineEdit* texte1_ = nullptr;
+    QLineEdit* texte2_ = nullptr;
+    QLineEdit* texte3_ = nullptr;
+    std::array<QLineEdit*, ResultatPouleModel::kCounters> text2_{};
+    std::array<QLineEdit*, ResultatPouleModel::kCounters> text5_{};
+    std::array<ClickLabel*, 2 * ResultatPouleModel::kCounters> label1_{};
+    QPushButton* commande1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+};
+
+}  // namespace tableau

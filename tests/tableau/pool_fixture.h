@@ -1,0 +1,99 @@
+#pragma once
+// Pool databases written statement by statement from the table layout (not
+// by the draw's own writer), with the fighters and bouts a test needs.
+
+#include "platform/database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace pool_test {
+
+struct Fighter {
+    QString poule;
+    QString place;
+    QString nom;
+    QString ir = QStringLiteral("IDF");
+    QString club = QStringLiteral("JUDO CLUB");
+    QString pds = QStringLiteral(" 3");
+    std::optional<QString> classement = std::nullopt;
+};
+
+struct Bout {
+    QString poule;
+    QString combattant;
+    QString adversaire;
+    QString nom;
+    std::optional<QString> score = std::nullopt;
+    std::optional<QString> vict = std::nullopt;
+    std::optional<QString> pts = std::nullopt;
+};
+
+// The four tables as the draw creates them: no key, no index, text widths
+// and two 16-bit integer columns.
+inline void writePoolDatabase(const QString& path, const QList<Fighter>& fighters, const QList<Bout>& bouts = {})
+{
+    auto opened = platform::Database::open(path, platform::Database::Mode::CreateIfMissing);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    platform::Database& db = opened.value();
+    const QStringList tables = {
+        QStringLiteral("CREATE TABLE Poule (PDS TEXT(2), NPoids TEXT(4), Nom TEXT(20), Club TEXT(15), IR TEXT(3), "
+                       "Ligue TEXT(10), Dep TEXT(2), Sexe TEXT(1), Age TEXT(1), Grade TEXT(2), Poule TEXT(2), "
+                       "Place TEXT(2), Pts SMALLINT, Vict SMALLINT, Classement TEXT(2))"),
+        QStringLiteral("CREATE TABLE Combat (Poule TEXT(2), Combattant TEXT(2), Adversaire TEXT(2), Nom TEXT(20), "
+                       "score TEXT(5), Vict TEXT(1), Pts TEXT(3))"),
+        QStringLiteral("CREATE TABLE OrdreCombat (Poule TEXT(2), Ordre TEXT(2), Combat1 TEXT(2), Combat2 TEXT(2))"),
+        QStringLiteral("CREATE TABLE FINALE (Poule TEXT(2), Niveau TEXT(2), Combattant TEXT(2), Adversaire TEXT(2), "
+                       "Nom TEXT(20), score TEXT(5), Vict TEXT(1), Pts TEXT(3))"),
+    };
+    for (const QString& sql : tables)
+        ASSERT_TRUE(db.exec(sql).ok()) << sql.toStdString();
+    for (const Fighter& f : fighters) {
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Poule (PDS, NPoids, Nom, Club, IR, Ligue, Sexe, Age, Grade, "
+                                           "Poule, Place, Classement) VALUES (?, '-73', ?, ?, ?, 'PARIS', 'M', 'S', "
+                                           "'1D', ?, ?, ?)"),
+                            {f.pds, f.nom, f.club, f.ir, f.poule, f.place,
+                             f.classement ? QVariant(*f.classement) : QVariant()})
+                        .ok());
+    }
+    for (const Bout& b : bouts) {
+        auto v = [](const std::optional<QString>& s) { return s ? QVariant(*s) : QVariant(); };
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Combat (Poule, Combattant, Adversaire, Nom, score, Vict, Pts) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            {b.poule, b.combattant, b.adversaire, b.nom, v(b.score), v(b.vict), v(b.pts)})
+                        .ok());
+    }
+}
+
+// A pool of `size` fighters named A, B, C... in pool `poule`.
+inline QList<Fighter> pool(const QString& poule, int size, const QString& prefix = QString())
+{
+    QList<Fighter> fighters;
+    for (int k = 0; k < size; ++k) {
+        Fighter f;
+        f.poule = poule;
+        f.place = QString::number(k + 1);
+        f.nom = prefix + QChar(u'A' + k);
+        fighters.append(f);
+    }
+    return fighters;
+}
+
+// One value of a table row, NULL as an invalid QVariant.
+inline QVariant value(const QString& path, const QString& sql, const QVariantList& params = {})
+{
+    auto opened = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    if (!opened.ok())
+        return QStringLiteral("<cannot open>");
+    auto q = opened.value().query(sql, params);
+    if (!q.ok() || !q.value().next())
+        return QStringLiteral("<no row>");
+    return q.value().value(0);
+}
+
+}  // namespace pool_test

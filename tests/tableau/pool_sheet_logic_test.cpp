@@ -1,0 +1,380 @@
+// The pool sheet as plain state: drawing pools of every size, bout labels
+// and their colours, navigation, selection and typed entry, the ranking
+// edit, the final block and the result dialog's counters.
+
+#include "common/pool_rows.h"
+#include "tableau/logic/pool_sheet.h"
+#include "tableau/logic/resultat_poule_model.h"
+#include "tests/common/category_bytes.h"
+#include "tests/tableau/pool_fixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tableau;
+using pool_test::Bout;
+
+class PoolSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        state_.classe.gCodeCategorie = QStringLiteral("MS3");
+        state_.classe.gDossierCategorie = dir_.path() + QLatin1Char('/');
+        state_.run.gModifAutorisee = true;
+        test_category::writeCategory(dir_.filePath(QStringLiteral("MSEN.DBF")), {});
+    }
+
+    QString path() const { return dir_.filePath(QStringLiteral("Ms3.MDB")); }
+
+    void open(const QList<pool_test::Fighter>& fighters, const QList<Bout>& bouts = {})
+    {
+        pool_test::writePoolDatabase(path(), fighters, bouts);
+        ASSERT_FALSE(sheet_.Ouvre_Fichier_Poule());
+        ASSERT_TRUE(sheet_.isOpen());
+    }
+
+    QVariant combat(const char* column, const char* pool, int a, int b)
+    {
+        return pool_test::value(path(),
+                                QStringLiteral("SELECT %1 FROM Combat WHERE Poule = ? AND Combattant = ? AND Adversaire = ?")
+                                    .arg(QLatin1String(column)),
+                                {QLatin1String(pool), QString::number(a), QString::number(b)});
+    }
+
+    int combatRows() { return pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Combat")).toInt(); }
+
+    QTemporaryDir dir_;
+    TableauState state_;
+    FeuilleFrames frames_;
+    PoolSheet sheet_{state_, frames_};
+};
+
+TEST_F(PoolSheetTest, EachPoolSizeShowsItsRowsCellsAndFightOrder)
+{
+    struct Case {
+        int size;
+        int frame;
+        QList<int> visible;
+        QList<int> hidden;
+    };
+    const QList<Case> cases = {
+        {2, 0, {30}, {31, 32, 40}},
+        {3, 0, {30, 31, 32}, {40}},
+        {5, 2, {50, 59}, {30, 45, 60}},
+        {6, 3, {60, 65, 74}, {30, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        sheet_.closePoolDatabase();
+        QFile::remove(path());
+        open(pool_test::pool(QStringLiteral("1"), c.size));
+        EXPECT_EQ(sheet_.poolSize(), c.size);
+        EXPECT_EQ(sheet_.shownFrame(), c.frame);
+        for (int index : c.visible)
+            EXPECT_TRUE(sheet_.labelVisible(index)) << index;
+        for (int index : c.hidden)
+            EXPECT_FALSE(sheet_.labelVisible(index)) << index;
+        EXPECT_TRUE(sheet_.cell(1, 2).visible);
+        EXPECT_EQ(sheet_.cell(c.size, 1).visible, true);
+        EXPECT_EQ(sheet_.row(c.size - 1).nom, QString(QChar(u'A' + c.size - 1)));
+        EXPECT_EQ(sheet_.row(0).victoires, QStringLiteral("0"));
+        EXPECT_EQ(sheet_.row(0).rang, QStringLiteral(" "));
+        EXPECT_TRUE(frames_.cadre2);
+        EXPECT_FALSE(frames_.command11);  // one pool: no final
+    }
+}
+
+TEST_F(PoolSheetTest, LabelsAreRedOnceTheBoutHasRowsAndCellsShowTheScores)
+{
+    // Pool of 6: 5x2 has rows without score; 1x2 has a null score and marks.
+    open(pool_test::pool(QStringLiteral("1"), 6),
+         {{"1", "2", "5", "B"}, {"1", "5", "2", "E"}, {"1", "1", "2", "A", std::nullopt, QString("1"), QString("10")},
+          {"1", "2", "1", "B", QString("0000 "), QString(" "), QString("0")}});
+    EXPECT_TRUE(sheet_.labelRed(65));   // "5x2"
+    EXPECT_TRUE(sheet_.labelRed(60));   // "1x2"
+    EXPECT_FALSE(sheet_.labelRed(61));  // "3x4": no rows
+    EXPECT_EQ(sheet_.cell(2, 5).text, QStringLiteral(" "));
+    EXPECT_EQ(sheet_.cell(1, 2).text, QStringLiteral(" "));
+    EXPECT_EQ(sheet_.cell(2, 1).text, QStringLiteral("0000 "));
+    EXPECT_EQ(sheet_.cell(3, 4).text, QString());
+    EXPECT_EQ(sheet_.row(0).victoires, QStringLiteral(" 1"));
+    EXPECT_EQ(sheet_.row(0).points, QStringLiteral(" 10"));
+    EXPECT_EQ(sheet_.row(1).points, QStringLiteral(" 0"));
+    EXPECT_EQ(sheet_.row(2).points, QStringLiteral("0"));
+}
+
+TEST_F(PoolSheetTest, NavigationStaysWithinThePoolsAndFinaleNeedsTwoPools)
+{
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3);
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("Z"));
+    open(fighters);
+    EXPECT_TRUE(frames_.command11);
+    EXPECT_FALSE(sheet_.Command8_Click());
+    EXPECT_EQ(state_.poule.gPouleCourante, 1);
+    EXPECT_FALSE(sheet_.Command7_Click());
+    EXPECT_EQ(state_.poule.gPouleCourante, 2);
+    EXPECT_EQ(sheet_.row(0).nom, QStringLiteral("ZA"));
+    EXPECT_FALSE(sheet_.Command7_Click());
+    EXPECT_EQ(state_.poule.gPouleCourante, 2);
+    EXPECT_TRUE(frames_.command11);
+    EXPECT_FALSE(sheet_.Command8_Click());
+    EXPECT_EQ(state_.poule.gPouleCourante, 1);
+    // Opening again starts at pool 1.
+    ASSERT_FALSE(sheet_.Command7_Click());
+    ASSERT_FALSE(sheet_.Ouvre_Fichier_Poule());
+    EXPECT_EQ(state_.poule.gPouleCourante, 1);
+}
+
+TEST_F(PoolSheetTest, AMissingDatabaseIsNotOpenedAndSaysNothingMore)
+{
+    const PoolOutcome outcome = sheet_.Ouvre_Fichier_Poule();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, PoolText::CannotOpen);
+    EXPECT_TRUE(outcome->detail.isEmpty());
+    EXPECT_FALSE(sheet_.isOpen());
+    state_.classe.gSystemeTableau = false;
+    ASSERT_TRUE(sheet_.Ouvre_Poule());
+    EXPECT_TRUE(state_.classe.gSystemeTableau);
+}
+
+TEST_F(PoolSheetTest, APoolOfSevenSaysSoAndShowsSix)
+{
+    open(pool_test::pool(QStringLiteral("1"), 1));
+    pool_test::writePoolDatabase(dir_.filePath(QStringLiteral("MS4.mdb")), pool_test::pool(QStringLiteral("1"), 7));
+    state_.classe.gCodeCategorie = QStringLiteral("MS4");
+    const PoolOutcome outcome = sheet_.Ouvre_Fichier_Poule();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, PoolText::PoolTooLarge);
+    EXPECT_TRUE(sheet_.isOpen());
+    EXPECT_EQ(sheet_.poolSize(), 6);
+    EXPECT_EQ(sheet_.shownFrame(), -1);
+}
+
+TEST_F(PoolSheetTest, SelectingLabelFiveByTwoCreatesBothRowsOnceAndOpensTypedEntry)
+{
+    open(pool_test::pool(QStringLiteral("1"), 6));
+    PoolSheet::Entry entry;
+    ASSERT_FALSE(sheet_.Label3_Click(65, entry));
+    EXPECT_EQ(entry, PoolSheet::Entry::Typed);
+    EXPECT_EQ(state_.fight.gPlace1, 2);
+    EXPECT_EQ(state_.fight.gPlace2, 5);
+    EXPECT_TRUE(sheet_.cell(2, 5).red);
+    EXPECT_TRUE(sheet_.cell(5, 2).editable);
+    EXPECT_TRUE(sheet_.typedEntryPending());
+    EXPECT_FALSE(sheet_.navigationVisible());
+    EXPECT_EQ(combat("Nom", "1", 2, 5).toString(), QStringLiteral("B"));
+    EXPECT_EQ(combat("Nom", "1", 5, 2).toString(), QStringLiteral("E"));
+    EXPECT_EQ(combatRows(), 2);
+    // Covered: another label does nothing until "ENREGISTRER".
+    ASSERT_FALSE(sheet_.Label3_Click(60, entry));
+    EXPECT_EQ(entry, PoolSheet::Entry::None);
+    EXPECT_EQ(combatRows(), 2);
+
+    sheet_.setCell(2, 5, QStringLiteral(" 0100"));
+    sheet_.setCell(5, 2, QStringLiteral("0011 "));
+    const PoolOutcome saved = sheet_.Command9_Click();
+    EXPECT_FALSE(saved) << saved->detail.toStdString();
+    EXPECT_FALSE(sheet_.typedEntryPending());
+    EXPECT_FALSE(sheet_.cell(2, 5).editable);
+    EXPECT_EQ(sheet_.cell(2, 5).text, QStringLiteral("0100"));
+    EXPECT_EQ(sheet_.row(1).points, QStringLiteral(" 7"));
+    EXPECT_EQ(sheet_.row(1).rang, QStringLiteral("1"));
+    EXPECT_EQ(state_.classe.gTableCategorie, QStringLiteral("MSEN"));
+
+    // Selected again: no new rows, the stored results come back editable.
+    ASSERT_FALSE(sheet_.Label3_Click(65, entry));
+    EXPECT_EQ(combatRows(), 2);
+    EXPECT_TRUE(sheet_.cell(5, 2).editable);
+    EXPECT_EQ(sheet_.cell(5, 2).text, QStringLiteral("0011"));
+}
+
+TEST_F(PoolSheetTest, WithoutTheRightTheSheetShowsButWritesNothing)
+{
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3);
+    fighters[0].classement = QStringLiteral("1");
+    fighters[1].classement = QStringLiteral("2");
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("Z"));
+    fighters[3].classement = QStringLiteral("1");
+    fighters[4].classement = QStringLiteral("2");
+    open(fighters);
+    state_.run.gModifAutorisee = false;
+    PoolSheet::Entry entry;
+    PoolOutcome outcome = sheet_.Label3_Click(30, entry);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, PoolText::NoRight);
+    EXPECT_EQ(entry, PoolSheet::Entry::None);
+    EXPECT_FALSE(sheet_.cell(1, 2).red);
+    EXPECT_EQ(sheet_.Command10_Click(0)->text, PoolText::NoRight);
+    EXPECT_FALSE(sheet_.rankEditing());
+    EXPECT_EQ(sheet_.recordPoolResult(QStringLiteral("1000"), QStringLiteral("0000"), true)->text, PoolText::NoRight);
+    // The final block shows its fighters and adds no rows.
+    EXPECT_FALSE(sheet_.Command11_Click());
+    EXPECT_EQ(sheet_.finalBlock().label(0), QStringLiteral("A"));
+    PoolFinalBlock::Entry blockEntry;
+    EXPECT_EQ(sheet_.Label5_Click(0, blockEntry)->text, PoolText::NoRight);
+    EXPECT_FALSE(sheet_.Command7_Click());
+    EXPECT_EQ(state_.poule.gPouleCourante, 2);
+    EXPECT_EQ(combatRows(), 0);
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule")).toInt(), 6);
+}
+
+TEST_F(PoolSheetTest, TheRankEditTakesOneOrTwoDigitsOrNothing)
+{
+    open(pool_test::pool(QStringLiteral("1"), 3));
+    ASSERT_FALSE(sheet_.Command10_Click(0));
+    EXPECT_TRUE(sheet_.rankEditing());
+    sheet_.setRankBox(0, QStringLiteral("123"));
+    EXPECT_EQ(sheet_.Command10_Click(1)->text, PoolText::RankInvalid);
+    EXPECT_TRUE(sheet_.rankEditing());
+    sheet_.setRankBox(0, QStringLiteral(" 2"));
+    sheet_.setRankBox(1, QStringLiteral("10"));
+    sheet_.setRankBox(2, QStringLiteral(" "));
+    ASSERT_FALSE(sheet_.Command10_Click(1));
+    EXPECT_FALSE(sheet_.rankEditing());
+    auto rank = [&](int place) {
+        return pool_test::value(path(), QStringLiteral("SELECT Classement FROM Poule WHERE Place = ?"),
+                                {QString::number(place)});
+    };
+    EXPECT_EQ(rank(1).toString(), QStringLiteral("2"));
+    EXPECT_EQ(rank(2).toString(), QStringLiteral("10"));
+    EXPECT_TRUE(rank(3).isNull());
+    EXPECT_EQ(sheet_.row(2).rang, QStringLiteral(" "));
+}
+
+TEST_F(PoolSheetTest, TheFinalBlockTakesTheFirstTwoOfEachPoolAndRecordsItsBouts)
+{
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3);
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("Z"));
+    const char* ranks[] = {"2", "1", "3", "3", "2", "1"};
+    for (int k = 0; k < 6; ++k)
+        fighters[k].classement = QString::fromLatin1(ranks[k]);
+    open(fighters);
+    ASSERT_FALSE(sheet_.Command11_Click());
+    EXPECT_TRUE(frames_.frame2);
+    EXPECT_FALSE(frames_.command11);
+    EXPECT_EQ(sheet_.finalBlock().label(0), QStringLiteral("B"));   // winner of pool 1
+    EXPECT_EQ(sheet_.finalBlock().label(1), QStringLiteral("ZC"));  // winner of pool 2
+    EXPECT_EQ(sheet_.finalBlock().label(3), QStringLiteral("A"));
+    EXPECT_EQ(sheet_.finalBlock().label(4), QStringLiteral("ZB"));
+    EXPECT_EQ(sheet_.finalBlock().label(2), QString());
+    auto pouleRows = [&] { return pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule")).toInt(); };
+    EXPECT_EQ(pouleRows(), 10);
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT Place FROM Poule WHERE Poule = 'B' AND Nom = 'ZB'")).toString(),
+              QStringLiteral("4"));
+    sheet_.Command12_Click();
+    ASSERT_FALSE(sheet_.Command11_Click());
+    EXPECT_EQ(pouleRows(), 10);  // a second opening adds nothing
+
+    // The second finalist clicked without the fight clock: he is the winner side.
+    PoolFinalBlock::Entry entry;
+    ASSERT_FALSE(sheet_.Label5_Click(1, entry));
+    EXPECT_EQ(entry, PoolFinalBlock::Entry::ResultDialog);
+    EXPECT_EQ(state_.fight.gPlace1, 1);
+    EXPECT_EQ(state_.fight.gPlace2, 0);
+    EXPECT_EQ(state_.fight.gNom1, QStringLiteral("B"));  // named before the swap
+    EXPECT_EQ(combat("Nom", "F", 0, 1).toString(), QStringLiteral("B"));
+    ASSERT_FALSE(sheet_.validateResultDialog(QStringLiteral("1000 "), QStringLiteral("0000 ")));
+    EXPECT_EQ(combat("score", "F", 1, 0).toString(), QStringLiteral("1000 "));
+    EXPECT_EQ(combat("Vict", "F", 1, 0).toString(), QStringLiteral("1"));
+    EXPECT_EQ(combat("Vict", "F", 0, 1).toString(), QStringLiteral(" "));
+    EXPECT_EQ(sheet_.finalBlock().label(2), QStringLiteral("ZC"));
+
+    // The bronze fight on the scoreboard: the block's order, first fighter 3.
+    state_.settings.gChrono = true;
+    ASSERT_FALSE(sheet_.Label5_Click(4, entry));
+    EXPECT_EQ(entry, PoolFinalBlock::Entry::Scoreboard);
+    EXPECT_EQ(state_.fight.gPlace1, 3);
+    EXPECT_EQ(state_.fight.gPlace2, 4);
+    EXPECT_TRUE(sheet_.boardBout().finalBlock);
+    ASSERT_FALSE(sheet_.recordPoolResult(QStringLiteral("0010 "), QStringLiteral("0100 "), false));
+    EXPECT_EQ(combat("Vict", "B", 4, 3).toString(), QStringLiteral("1"));
+    EXPECT_EQ(combat("score", "B", 4, 3).toString(), QStringLiteral("0100 "));
+    EXPECT_EQ(combat("score", "B", 3, 4).toString(), QStringLiteral("0010 "));
+    EXPECT_EQ(sheet_.finalBlock().label(5), QStringLiteral("ZB"));
+    // The pool shown is untouched.
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Combat WHERE Poule = '1'")).toInt(), 0);
+
+    // Reopened, the block shows both winners again.
+    sheet_.Command12_Click();
+    ASSERT_FALSE(sheet_.Command11_Click());
+    EXPECT_EQ(sheet_.finalBlock().label(2), QStringLiteral("ZC"));
+    EXPECT_EQ(sheet_.finalBlock().label(5), QStringLiteral("ZB"));
+}
+
+TEST_F(PoolSheetTest, TheScoreboardPathSavesThePoolBoutThroughTheRecorder)
+{
+    open(pool_test::pool(QStringLiteral("1"), 3));
+    state_.settings.gChrono = true;
+    PoolSheet::Entry entry;
+    ASSERT_FALSE(sheet_.Label3_Click(31, entry));  // "2x3"
+    EXPECT_EQ(entry, PoolSheet::Entry::Scoreboard);
+    EXPECT_FALSE(sheet_.typedEntryPending());
+    const PoolBoardBout bout = sheet_.boardBout();
+    EXPECT_EQ(bout.nom1, QStringLiteral("B"));
+    EXPECT_EQ(bout.nom2, QStringLiteral("C"));
+    EXPECT_FALSE(bout.finalBlock);
+    ASSERT_FALSE(sheet_.recordPoolResult(QStringLiteral("0000 "), QStringLiteral("0100 "), false));
+    EXPECT_EQ(combat("Pts", "1", 3, 2).toString(), QStringLiteral("7"));
+    EXPECT_EQ(sheet_.row(2).rang, QStringLiteral("1"));
+    EXPECT_EQ(sheet_.cell(3, 2).text, QStringLiteral("0100"));
+}
+
+TEST_F(PoolSheetTest, FinaleIsRefusedForOnePool)
+{
+    open(pool_test::pool(QStringLiteral("1"), 3));
+    EXPECT_EQ(sheet_.Command11_Click()->text, PoolText::FinalNeedsTwoPools);
+    EXPECT_FALSE(frames_.frame2);
+}
+
+// ---- RESULTAT_POULE's counters -------------------------------------------------
+
+TEST(ResultatPouleModel, CountersAndPenaltiesStepAsTheButtonsSay)
+{
+    ResultatPouleModel m;
+    EXPECT_EQ(m.Texte1(), QStringLiteral("0000 "));
+    EXPECT_EQ(m.counter(true, 4), QStringLiteral(" "));
+    m.Label1_MouseDown(0, true);
+    EXPECT_EQ(m.Texte1(), QStringLiteral("1000 "));
+    m.Label1_MouseDown(8, false);  // the other side's K at 0 stays 0
+    EXPECT_EQ(m.counter(false, 3), QStringLiteral("0"));
+
+    struct Step {
+        int index;
+        bool left;
+        const char* texte1;
+        const char* texte2;
+    };
+    ResultatPouleModel p;
+    const Step steps[] = {
+        {4, true, "00001", "0001 "},   // P: blank -> 1, opponent koka
+        {4, true, "00002", "0010 "},   // 1 -> 2: yuko instead
+        {4, true, "00003", "0100 "},
+        {4, true, "00004", "1000 "},
+        {4, true, "0000H", "1000 "},
+        {4, true, "0000A", "1000 "},
+        {4, true, "0000A", "1000 "},   // A stays
+        {4, false, "0000A", "1000 "},  // nor steps back
+    };
+    for (const Step& s : steps) {
+        p.Label1_MouseDown(s.index, s.left);
+        EXPECT_EQ(p.Texte1(), QLatin1String(s.texte1));
+        EXPECT_EQ(p.Texte2(), QLatin1String(s.texte2));
+    }
+    ResultatPouleModel back;
+    back.Label1_MouseDown(9, true);   // the other side's penalty 1: winner side koka
+    EXPECT_EQ(back.Texte1(), QStringLiteral("0001 "));
+    back.Label1_MouseDown(9, false);  // back from 1: empty code, koka taken back
+    EXPECT_EQ(back.Texte2(), QStringLiteral("0000"));
+    EXPECT_EQ(back.Texte1(), QStringLiteral("0000 "));
+    ResultatPouleModel top;
+    for (int k = 0; k < 12; ++k)
+        top.Label1_MouseDown(1, true);
+    EXPECT_EQ(top.Texte1(), QStringLiteral("0900 "));  // counts stay within 9
+}
+
+}  // namespace
