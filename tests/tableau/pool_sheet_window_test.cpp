@@ -1,0 +1,256 @@
+// The pool sheet on the main window offscreen, as an operator at the mat
+// table meets it: opening a pool class from fixture databases, labels and
+// colours, navigation, typed entry with "ENREGISTRER", the board path, the
+// final block with its result dialog, and nothing written without the right.
+
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/codeacces.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/final_block_view.h"
+#include "tableau/windows/pool_sheet_service.h"
+#include "tableau/windows/pool_sheet_view.h"
+#include "tableau/windows/resultat_poule.h"
+#include "tests/common/category_bytes.h"
+#include "tests/tableau/pool_fixture.h"
+#include "tests/tableau/tableau_fixture.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace tableau;
+using tableau_test::TableauFolders;
+
+// A board that validates the result it was scripted with, as the scoreboard
+// does on its V key.
+class ScriptedBoard : public PoolScoreboardService {
+public:
+    void showPoolBout(const PoolBoardBout& bout, PoolBoutRecorder& recorder) override
+    {
+        shown.append(bout);
+        if (!score1.isEmpty())
+            notice = recorder.recordPoolResult(score1, score2, firstWon);
+    }
+    QList<PoolBoardBout> shown;
+    QString score1;
+    QString score2;
+    bool firstWon = true;
+    PoolOutcome notice;
+};
+
+class PoolSheetWindowTest : public ::testing::Test {
+protected:
+    void start(const QByteArray& ini, const QList<pool_test::Fighter>& fighters)
+    {
+        folders.writeIni(ini);
+        test_category::writeCategory(folders.competition() + QStringLiteral("/MSEN.DBF"), {});
+        pool_test::writePoolDatabase(folders.competition() + QStringLiteral("/MS3.mdb"), fighters);
+        state = folders.state();
+        feuille = std::make_unique<Feuille>(state);
+        auto owned = std::make_unique<PoolSheetService>(state, *feuille);
+        service = owned.get();
+        feuille->services().pools = std::move(owned);
+        auto ownedBoard = std::make_unique<ScriptedBoard>();
+        board = ownedBoard.get();
+        feuille->services().poolScoreboard = std::move(ownedBoard);
+        if (ini.contains("Password=oui")) {
+            dialogs.driveWindow([](QDialog& shown) {
+                auto& dialog = dynamic_cast<codeacces&>(shown);
+                dialog.Text1()->setText(QStringLiteral("JUDO"));  // a wrong code: results stay locked
+                dialog.Command1()->click();
+            });
+        }
+        feuille->Form_Initialize();
+        feuille->show();
+        state.classe.gCodeCategorie = QStringLiteral("MS3");
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        service->Ouvre_Fichier_Poule();
+    }
+
+    PoolSheetView& view() { return *service->view(); }
+    void clickBout(int index) { QTest::mouseClick(view().Label3(index), Qt::LeftButton); }
+    void type(int i, int j, const QString& text)
+    {
+        QLineEdit* cell = view().Text3(10 * i + j);
+        cell->selectAll();
+        QTest::keyClicks(cell, text);
+    }
+    QColor background(QWidget* w) const { return w->palette().color(QPalette::Window); }
+    QVariant combat(const char* column, const char* pool, int a, int b)
+    {
+        return pool_test::value(folders.competition() + QStringLiteral("/MS3.mdb"),
+                                QStringLiteral("SELECT %1 FROM Combat WHERE Poule = ? AND Combattant = ? AND Adversaire = ?")
+                                    .arg(QLatin1String(column)),
+                                {QLatin1String(pool), QString::number(a), QString::number(b)});
+    }
+
+    static QList<pool_test::Fighter> twoPoolsOfThree()
+    {
+        QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3);
+        fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("Z"));
+        return fighters;
+    }
+
+    TableauFolders folders;
+    TableauState state;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Feuille> feuille;
+    PoolSheetService* service = nullptr;
+    ScriptedBoard* board = nullptr;
+};
+
+TEST_F(PoolSheetWindowTest, PoolsOfEverySizeShowTheirRowsAndFightOrder)
+{
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 2);
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("T"));
+    fighters += pool_test::pool(QStringLiteral("3"), 5, QStringLiteral("C"));
+    fighters += pool_test::pool(QStringLiteral("4"), 6, QStringLiteral("S"));
+    start("[PARAM]\r\nLangue=0\r\n", fighters);
+    ASSERT_TRUE(feuille->Cadre2()->isVisible());
+    EXPECT_FALSE(feuille->Command11()->isVisible());  // four pools: no final
+    EXPECT_EQ(view().Label1(0)->text(), QStringLiteral("A"));
+    EXPECT_FALSE(view().Label1(2)->isVisible());
+    EXPECT_TRUE(view().Label3(30)->isVisible());
+    EXPECT_FALSE(view().Label3(31)->isVisible());
+    EXPECT_TRUE(view().Text3(12)->isVisible());
+    EXPECT_FALSE(view().Text3(13)->isVisible());
+    EXPECT_EQ(background(view().Label3(30)), QColor(Qt::white));
+
+    struct Step {
+        int size;
+        int label;
+    };
+    for (const Step& s : {Step{3, 32}, Step{5, 59}, Step{6, 74}}) {
+        feuille->Command7()->click();
+        EXPECT_TRUE(view().Label3(s.label)->isVisible()) << s.size;
+        EXPECT_TRUE(view().Label1(s.size - 1)->isVisible()) << s.size;
+        EXPECT_EQ(view().Label3(s.label)->text().size(), 3);
+    }
+    EXPECT_EQ(view().Label3(65)->text(), QStringLiteral("5x2"));
+    feuille->Command7()->click();  // past the last pool: stays
+    EXPECT_EQ(state.poule.gPouleCourante, 4);
+    feuille->Command8()->click();
+    EXPECT_EQ(state.poule.gPouleCourante, 3);
+    EXPECT_EQ(view().Label3(50)->text(), QStringLiteral("4x5"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(PoolSheetWindowTest, TypedEntryColoursThePairAndEnregistrerSavesIt)
+{
+    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree());
+    EXPECT_TRUE(feuille->Command11()->isVisible());
+    clickBout(31);  // "2x3"
+    EXPECT_EQ(background(view().Text3(23)), QColor(255, 0, 0));
+    EXPECT_EQ(background(view().Label3(31)), QColor(255, 0, 0));
+    EXPECT_FALSE(view().Text3(23)->isReadOnly());
+    EXPECT_TRUE(view().Text3(12)->isReadOnly());
+    EXPECT_TRUE(feuille->Command9()->isVisible());
+    EXPECT_FALSE(feuille->Command7()->isVisible());
+    EXPECT_TRUE(view().Frame1(4)->isVisible());
+    EXPECT_FALSE(view().Label3(30)->isVisible());  // covered
+
+    type(2, 3, QStringLiteral("0001 "));
+    type(3, 2, QStringLiteral("1000 "));
+    feuille->Command9()->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
+    EXPECT_FALSE(feuille->Command9()->isVisible());
+    EXPECT_TRUE(feuille->Command7()->isVisible());
+    EXPECT_TRUE(view().Text3(23)->isReadOnly());
+    EXPECT_EQ(view().Label4(8)->text(), QStringLiteral(" 10"));  // points of place 3
+    EXPECT_EQ(view().Text4(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(combat("Pts", "1", 3, 2).toString(), QStringLiteral("10"));
+    EXPECT_EQ(background(view().Label3(31)), QColor(255, 0, 0));
+    EXPECT_EQ(background(view().Label3(30)), QColor(Qt::white));
+}
+
+TEST_F(PoolSheetWindowTest, TheBoardPathRecordsThroughTheSheet)
+{
+    start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", twoPoolsOfThree());
+    ASSERT_TRUE(state.settings.gChrono);
+    board->score1 = QStringLiteral("0100 ");
+    board->score2 = QStringLiteral("0000 ");
+    clickBout(30);
+    ASSERT_EQ(board->shown.size(), 1);
+    EXPECT_EQ(board->shown.at(0).nom1, QStringLiteral("A"));
+    EXPECT_FALSE(board->notice);
+    EXPECT_FALSE(feuille->Command9()->isVisible());
+    EXPECT_EQ(view().Text3(12)->text(), QStringLiteral("0100"));
+    EXPECT_EQ(view().Label4(6)->text(), QStringLiteral(" 7"));
+    EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("1"));
+}
+
+TEST_F(PoolSheetWindowTest, WithoutTheRightABoutClickSaysSoAndWritesNothing)
+{
+    start("[PARAM]\r\nLangue=0\r\nPassword=oui\r\n", twoPoolsOfThree());
+    ASSERT_FALSE(state.run.gModifAutorisee);
+    const qsizetype before = dialogs.messages().size();
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    clickBout(30);
+    ASSERT_EQ(dialogs.messages().size(), before + 1);
+    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("code d'accès")));
+    EXPECT_FALSE(feuille->Command9()->isVisible());
+    EXPECT_EQ(combat("Nom", "1", 1, 2).toString(), QStringLiteral("<no row>"));
+    feuille->Command7()->click();  // navigation still works
+    EXPECT_EQ(view().Label1(0)->text(), QStringLiteral("ZA"));
+}
+
+TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
+{
+    QList<pool_test::Fighter> fighters = twoPoolsOfThree();
+    const char* ranks[] = {"1", "2", "3", "2", "1", "3"};
+    for (int k = 0; k < 6; ++k)
+        fighters[k].classement = QString::fromLatin1(ranks[k]);
+    start("[PARAM]\r\nLangue=0\r\n", fighters);
+    feuille->Command11()->click();
+    ASSERT_TRUE(feuille->FRAME2()->isVisible());
+    EXPECT_FALSE(view().isVisible());
+    FinalBlockView& block = *service->blockView();
+    EXPECT_EQ(block.Label5(0)->text(), QStringLiteral("A"));
+    EXPECT_EQ(block.Label5(1)->text(), QStringLiteral("ZB"));
+    EXPECT_EQ(block.Label5(3)->text(), QStringLiteral("B"));
+    EXPECT_EQ(block.Label5(4)->text(), QStringLiteral("ZA"));
+
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<RESULTAT_POULE&>(shown);
+        EXPECT_EQ(dialog.Etiquette1()->text(), QStringLiteral("ZB"));
+        EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0000 "));
+        QTest::mouseClick(dialog.Label1(1), Qt::LeftButton);  // W of the winner side
+        EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0100 "));
+        dialog.Commande1()->click();
+    });
+    QTest::mouseClick(block.Label5(1), Qt::LeftButton);
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::RESULTAT_POULE"});
+    EXPECT_EQ(block.Label5(2)->text(), QStringLiteral("ZB"));
+    EXPECT_EQ(combat("score", "F", 1, 0).toString(), QStringLiteral("0100 "));
+    EXPECT_EQ(combat("Vict", "F", 0, 1).toString(), QStringLiteral(" "));
+
+    // "Annuler" writes nothing.
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<RESULTAT_POULE&>(shown);
+        dialog.Command1()->click();
+    });
+    QTest::mouseClick(block.Label5(3), Qt::LeftButton);
+    EXPECT_EQ(combat("score", "B", 3, 4).toString(), QString());
+    EXPECT_EQ(block.Label5(5)->text(), QString());
+
+    feuille->Command12()->click();
+    EXPECT_FALSE(feuille->FRAME2()->isVisible());
+    EXPECT_TRUE(feuille->Command11()->isVisible());
+    EXPECT_TRUE(view().isVisible());
+}
+
+TEST_F(PoolSheetWindowTest, AMissingDatabaseOffersTheChooser)
+{
+    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree());
+    state.classe.gCodeCategorie = QStringLiteral("MS9");
+    dialogs.driveWindow([](QDialog& shown) { shown.reject(); });
+    service->Ouvre_Fichier_Poule();
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::repert"});
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+}  // namespace
