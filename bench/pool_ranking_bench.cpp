@@ -2,6 +2,7 @@
 // file holds 2,000 or 10,000 competitors: the bout rows, totals and ranks in
 // one transaction, the category file copied in and its changed fields
 // written back. Goal: under 100 ms with 2,000 rows.
+#include "common/fichier_categorie.h"
 #include "platform/database.h"
 #include "platform/dbf_table.h"
 #include "tableau/logic/pool_recording.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr int kPools = 16;
 constexpr int kPerPool = 3;
 
-const QList<platform::DbfField> kCategoryFields = {
-    {"PDS", 'C', 2, 0},      {"GROUPE", 'C', 1, 0},    {"NBGROUPE", 'C', 2, 0}, {"DEP", 'C', 2, 0},
-    {"QUOTA", 'C', 3, 0},    {"BONUS", 'C', 2, 0},     {"IR", 'C', 3, 0},       {"LIGUE", 'C', 10, 0},
-    {"CLUB", 'C', 15, 0},    {"NOM", 'C', 20, 0},      {"GRADE", 'C', 2, 0},    {"PI", 'C', 2, 0},
-    {"PN", 'C', 2, 0},       {"XTYPE", 'C', 1, 0},     {"AGE", 'C', 1, 0},      {"SEXE", 'C', 1, 0},
-    {"DATENAIS", 'D', 8, 0}, {"NLICENCE", 'C', 16, 0}, {"NPOIDS", 'C', 4, 0},   {"controle", 'C', 1, 0},
-    {"PLACE", 'C', 1, 0},
-};
-
 QString fighterName(int pool, int place)
 {
     return QStringLiteral("NOM%1-%2 Prénom").arg(pool).arg(place);
@@ -37,7 +29,7 @@ QString fighterName(int pool, int place)
 bool makeClass(const QTemporaryDir& dir, int rows)
 {
     const QString categoryPath = dir.filePath(QStringLiteral("MSEN.DBF"));
-    if (!platform::DbfTable::create(categoryPath, kCategoryFields, QDate(2024, 1, 1)).ok())
+    if (!common::Fichier_Categorie::Creer_fichier_DBF(dir.path(), QStringLiteral("MSEN"), QDate(2024, 1, 1)).ok())
         return false;
     auto table = platform::DbfTable::open(categoryPath, platform::DbfTable::OpenMode::ReadWrite);
     if (!table.ok())

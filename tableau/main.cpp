@@ -5,9 +5,11 @@
 #include "tableau/logic/tableau_state.h"
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/feuille.h"
+#include "tableau/windows/pool_scoreboard.h"
 #include "tableau/windows/pool_sheet_service.h"
 #include "tableau/windows/print_menu.h"
 #include "tableau/windows/repechage_windows.h"
+#include "tableau/windows/scoreboard_launcher.h"
 
 #include <QApplication>
 
@@ -39,6 +41,15 @@ int main(int argc, char** argv)
     };
     feuille.services().print = std::make_unique<tableau::PrintMenu>(feuille, state);
     feuille.services().pools = std::make_unique<tableau::PoolSheetService>(state, feuille);
+    // One scoreboard for the main window; a pool bout's result goes to the
+    // pool sheet through the pool board.
+    auto poolBoard = std::make_unique<tableau::PoolScoreboard>(state);
+    tableau::Scoreboard::Services boardServices;
+    boardServices.pools = poolBoard.get();
+    boardServices.drawFile = [&bracket]() -> common::DrawFile* { return bracket.drawFile(); };
+    tableau::ScoreboardLauncher scoreboard(state, clock, boardServices, &feuille);
+    poolBoard->useLauncher(scoreboard);
+    feuille.services().poolScoreboard = std::move(poolBoard);
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

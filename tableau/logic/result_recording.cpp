@@ -4,6 +4,7 @@
 #include "common/code_place.h"
 #include "common/score_combat.h"
 #include "tableau/logic/fight_preparation.h"
+#include "tableau/logic/pool_points.h"
 
 #include <functional>
 
@@ -12,11 +13,6 @@ namespace tableau {
 namespace {
 
 constexpr int kNoMemo = 100;
-
-bool isTeamCategory(const OpenClass& classe)
-{
-    return classe.gPoidsCategorie.trimmed() == classe.gLibelleEquipe;
-}
 
 }  // namespace
 
@@ -60,7 +56,7 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
     fight.gScore2 = board.whiteScore;
 
     if (!state_.classe.gSystemeTableau) {
-        if (isTeamCategory(state_.classe))
+        if (isTeamClass(state_.classe))
             return outcome;
         if (!state_.run.gModifAutorisee) {
             outcome.ok = false;
@@ -73,7 +69,7 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
             return outcome;
         }
         const platform::Status saved =
-            pools_->savePoolBout(fight.gPlace1, fight.gPlace2, board.colouredScore, board.whiteScore);
+            pools_->savePoolBout(board.colouredScore, board.whiteScore, board.coteVainqueur == 0);
         if (!saved) {
             outcome.ok = false;
             outcome.errors << saved.error().message;

@@ -86,14 +86,17 @@ public:
     virtual void play(Kind kind) = 0;
 };
 
-// The save of a pool bout from the board: the coloured score goes into the
-// pool sheet's box 10 x place1 + place2, the white one into box
-// 10 x place2 + place1, then the bout is saved and the pool ranked again.
+// The save of a pool bout from the board, for the bout the pool sheet
+// opened it on (gPlace1 coloured, gPlace2 white): the coloured score goes into
+// the pool sheet's box 10 x gPlace1 + gPlace2, the white one into box
+// 10 x gPlace2 + gPlace1, then the bout is saved and the pool ranked again. A
+// final or bronze bout of two pools takes its winner from colouredWon. A
+// failure names what was not written; the board then stays open.
 class PoolBoutSave {
 public:
     virtual ~PoolBoutSave() = default;
-    virtual platform::Status savePoolBout(int place1, int place2, const QString& colouredScore,
-                                          const QString& whiteScore) = 0;
+    virtual platform::Status savePoolBout(const QString& colouredScore, const QString& whiteScore,
+                                          bool colouredWon) = 0;
 };
 
 // Implementations that do nothing, for the parts not built yet.

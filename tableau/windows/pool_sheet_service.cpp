@@ -89,9 +89,9 @@ PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
     refresh();
 }
 
-QString PoolSheetService::noticeText(const PoolNotice& notice) const
+QString poolNoticeText(const TableauState& state, const PoolNotice& notice)
 {
-    TableauTexts texts(state_);
+    TableauTexts texts(state);
     QString text = texts.text(kFormePoule, int(notice.text), QString::fromUtf8(defaultText(notice.text)));
     if (!notice.detail.isEmpty())
         text += QLatin1Char('\n') + notice.detail;
@@ -104,7 +104,7 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
                          || outcome->text == PoolText::NotBuilt;
-    platform::Dialogs::message(parent ? parent : &feuille_, noticeText(*outcome), platform::MessageButtons::Ok,
+    platform::Dialogs::message(parent ? parent : &feuille_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }
 

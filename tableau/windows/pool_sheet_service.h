@@ -19,6 +19,10 @@ namespace tableau {
 
 class Feuille;
 class FinalBlockView;
+
+// A pool notice as the operator reads it: the UI text and its detail.
+QString poolNoticeText(const TableauState& state, const PoolNotice& notice);
+
 class PoolSheetView;
 
 class PoolSheetService : public QObject, public PoolService {
@@ -33,9 +37,6 @@ public:
     PoolSheet& sheet() { return sheet_; }
     PoolSheetView* view() const { return view_; }
     FinalBlockView* blockView() const { return blockView_; }
-
-    // The notice as the operator reads it: the UI text and its detail.
-    QString noticeText(const PoolNotice& notice) const;
 
 private:
     void opened(const PoolOutcome& outcome);

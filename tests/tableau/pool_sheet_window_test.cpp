@@ -3,14 +3,18 @@
 // colours, navigation, typed entry with "ENREGISTRER", the board path, the
 // final block with its result dialog, and nothing written without the right.
 
+#include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/windows/click_label.h"
 #include "tableau/windows/codeacces.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/final_block_view.h"
+#include "tableau/windows/frmchrono.h"
+#include "tableau/windows/pool_scoreboard.h"
 #include "tableau/windows/pool_sheet_service.h"
 #include "tableau/windows/pool_sheet_view.h"
 #include "tableau/windows/resultat_poule.h"
+#include "tableau/windows/scoreboard_launcher.h"
 #include "tests/common/category_bytes.h"
 #include "tests/tableau/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
@@ -25,23 +29,6 @@ namespace {
 using namespace tableau;
 using tableau_test::TableauFolders;
 
-// A board that validates the result it was scripted with, as the scoreboard
-// does on its V key.
-class ScriptedBoard : public PoolScoreboardService {
-public:
-    void showPoolBout(const PoolBoardBout& bout, PoolBoutRecorder& recorder) override
-    {
-        shown.append(bout);
-        if (!score1.isEmpty())
-            notice = recorder.recordPoolResult(score1, score2, firstWon);
-    }
-    QList<PoolBoardBout> shown;
-    QString score1;
-    QString score2;
-    bool firstWon = true;
-    PoolOutcome notice;
-};
-
 class PoolSheetWindowTest : public ::testing::Test {
 protected:
     void start(const QByteArray& ini, const QList<pool_test::Fighter>& fighters)
@@ -54,8 +41,12 @@ protected:
         auto owned = std::make_unique<PoolSheetService>(state, *feuille);
         service = owned.get();
         feuille->services().pools = std::move(owned);
-        auto ownedBoard = std::make_unique<ScriptedBoard>();
-        board = ownedBoard.get();
+        // The scoreboard as main.cpp installs it.
+        auto ownedBoard = std::make_unique<PoolScoreboard>(state);
+        Scoreboard::Services boardServices;
+        boardServices.pools = ownedBoard.get();
+        launcher = std::make_unique<ScoreboardLauncher>(state, clock, boardServices, feuille.get());
+        ownedBoard->useLauncher(*launcher);
         feuille->services().poolScoreboard = std::move(ownedBoard);
         if (ini.contains("Password=oui")) {
             dialogs.driveWindow([](QDialog& shown) {
@@ -100,7 +91,8 @@ protected:
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<Feuille> feuille;
     PoolSheetService* service = nullptr;
-    ScriptedBoard* board = nullptr;
+    platform::ManualClock clock;
+    std::unique_ptr<ScoreboardLauncher> launcher;
 };
 
 TEST_F(PoolSheetWindowTest, PoolsOfEverySizeShowTheirRowsAndFightOrder)
@@ -171,16 +163,45 @@ TEST_F(PoolSheetWindowTest, TheBoardPathRecordsThroughTheSheet)
 {
     start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", twoPoolsOfThree());
     ASSERT_TRUE(state.settings.gChrono);
-    board->score1 = QStringLiteral("0100 ");
-    board->score2 = QStringLiteral("0000 ");
-    clickBout(30);
-    ASSERT_EQ(board->shown.size(), 1);
-    EXPECT_EQ(board->shown.at(0).nom1, QStringLiteral("A"));
-    EXPECT_FALSE(board->notice);
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& board = dynamic_cast<frmchrono&>(shown);
+        EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("A"));  // coloured
+        EXPECT_EQ(board.Label5(1)->text().trimmed(), QStringLiteral("B"));
+        QTest::keyClick(&board, Qt::Key_W, Qt::ShiftModifier);
+        QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
+    });
+    clickBout(30);  // "1x2"
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::frmchrono"});
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
     EXPECT_FALSE(feuille->Command9()->isVisible());
     EXPECT_EQ(view().Text3(12)->text(), QStringLiteral("0100"));
     EXPECT_EQ(view().Label4(6)->text(), QStringLiteral(" 7"));
+    EXPECT_EQ(view().Text4(0)->text(), QStringLiteral("1"));  // ranked
     EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("1"));
+}
+
+TEST_F(PoolSheetWindowTest, TheBoardsWinnerOfTheFinalIsWrittenToTheBlock)
+{
+    QList<pool_test::Fighter> fighters = twoPoolsOfThree();
+    const char* ranks[] = {"1", "2", "3", "2", "1", "3"};
+    for (int k = 0; k < 6; ++k)
+        fighters[k].classement = QString::fromLatin1(ranks[k]);
+    start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", fighters);
+    feuille->Command11()->click();
+    FinalBlockView& block = *service->blockView();
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& board = dynamic_cast<frmchrono&>(shown);
+        EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("A"));
+        EXPECT_EQ(board.Label5(1)->text().trimmed(), QStringLiteral("ZB"));
+        QTest::keyClick(&board, Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(&board, Qt::Key_V, Qt::ControlModifier);  // white wins
+    });
+    QTest::mouseClick(block.Label5(0), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
+    EXPECT_EQ(block.Label5(2)->text(), QStringLiteral("ZB"));
+    EXPECT_EQ(combat("Vict", "F", 1, 0).toString(), QStringLiteral("1"));
+    EXPECT_TRUE(combat("score", "F", 1, 0).toString().startsWith(QStringLiteral("0100")));
+    EXPECT_EQ(combat("Vict", "F", 0, 1).toString(), QStringLiteral(" "));
 }
 
 TEST_F(PoolSheetWindowTest, WithoutTheRightABoutClickSaysSoAndWritesNothing)

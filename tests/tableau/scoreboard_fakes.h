@@ -56,14 +56,14 @@ public:
 
 class RecordingPoolSave final : public tableau::PoolBoutSave {
 public:
-    platform::Status savePoolBout(int place1, int place2, const QString& coloured, const QString& white) override
+    platform::Status savePoolBout(const QString& coloured, const QString& white, bool colouredWon) override
     {
-        saves.append({place1, place2, coloured, white});
+        saves.append({coloured, white, colouredWon});
         return {};
     }
     struct Save {
-        int place1, place2;
         QString coloured, white;
+        bool colouredWon;
         bool operator==(const Save&) const = default;
     };
     QList<Save> saves;

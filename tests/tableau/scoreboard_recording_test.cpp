@@ -257,7 +257,7 @@ TEST(ResultRecording, PoolBoutsNeedRightsAndSkipTeamClasses)
         b.Label4_MouseDown(1, MouseButton::Left);
         b.Label5_MouseDown(1, MouseButton::Right);
         ASSERT_EQ(t.pools.saves.size(), 1);
-        EXPECT_EQ(t.pools.saves[0], (scoreboard_test::RecordingPoolSave::Save{1, 3, "0000 ", "0100 "}));
+        EXPECT_EQ(t.pools.saves[0], (scoreboard_test::RecordingPoolSave::Save{"0000 ", "0100 ", false}));
     }
     {
         Board t;

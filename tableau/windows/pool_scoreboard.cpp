@@ -1,0 +1,32 @@
+#include "tableau/windows/pool_scoreboard.h"
+
+#include "tableau/windows/pool_sheet_service.h"
+#include "tableau/windows/scoreboard_launcher.h"
+
+namespace tableau {
+
+PoolScoreboard::PoolScoreboard(const TableauState& state) : state_(state) {}
+
+void PoolScoreboard::showPoolBout(const PoolBoardBout& bout, PoolBoutRecorder& recorder)
+{
+    if (launcher_ == nullptr)
+        return;
+    recorder_ = &recorder;
+    launcher_->open([&bout](Scoreboard& board) { board.setCompetitors(bout.nom1, bout.code1, bout.nom2, bout.code2); });
+    recorder_ = nullptr;
+}
+
+platform::Status PoolScoreboard::savePoolBout(const QString& colouredScore, const QString& whiteScore,
+                                              bool colouredWon)
+{
+    // A board hidden during a pool bout and shown again from elsewhere has
+    // no sheet to write to.
+    if (recorder_ == nullptr)
+        return platform::Error{platform::ErrorKind::Invalid,
+                               poolNoticeText(state_, PoolNotice{PoolText::CannotSave, {}})};
+    if (const PoolOutcome notice = recorder_->recordPoolResult(colouredScore, whiteScore, colouredWon))
+        return platform::Error{platform::ErrorKind::Io, poolNoticeText(state_, *notice)};
+    return {};
+}
+
+}  // namespace tableau
