@@ -1,0 +1,174 @@
+#include "tableau/logic/encounter_save.h"
+
+#include "common/fichier_categorie.h"
+#include "common/score_rencontre.h"
+#include "tableau/logic/team_database.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tableau {
+
+using Base_Equipe::SlotField;
+using Base_Equipe::slotColumn;
+
+namespace {
+
+constexpr int kScoreWidth = 5;
+const QString kEmptyScore = QStringLiteral("0000");
+
+QString victory(bool won)
+{
+    return won ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+platform::Status insertBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet)
+{
+    if (platform::Status s = db.exec(QStringLiteral("DELETE FROM equipecbt WHERE Reference = ?"), {key}); !s)
+        return s;
+    const EncounterTotals totals = sheet.recount();
+    for (int r = 1; r <= sheet.boutCount(); ++r) {
+        const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+        const int left = scoreValue(row.score[0]);
+        const int right = scoreValue(row.score[1]);
+        platform::Status s = db.exec(
+            QStringLiteral("INSERT INTO equipecbt (Reference, Eq1, Pts1, Pds1, Nom1, score1, Vict1, "
+                           "Eq2, Pts2, Pds2, Nom2, score2, Vict2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {key, sheet.teams[0], QString::number(totals.points[0]), row.weight[0], row.fighter[0],
+             (row.score[0] + QLatin1Char(' ')).left(kScoreWidth), victory(left > right), sheet.teams[1],
+             QString::number(totals.points[1]), row.weight[1], row.fighter[1],
+             (row.score[1] + QLatin1Char(' ')).left(kScoreWidth), victory(right > left)});
+        if (!s)
+            return s;
+    }
+    return {};
+}
+
+platform::Status storeFighters(platform::Database& db, const EncounterSheet& sheet, const EncounterSlots& slots)
+{
+    for (int side = 0; side < 2; ++side) {
+        const int k = slots.slots[std::size_t(side)];
+        if (k < 1)
+            continue;
+        for (int r = 1; r <= kEncounterRows; ++r) {
+            const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+            const QString& nom = row.fighter[std::size_t(side)];
+            if (nom.isEmpty())
+                continue;
+            qint64 id = 0;
+            {
+                platform::Result<QSqlQuery> q = db.query(
+                    QStringLiteral("SELECT rowid FROM Combattants1 WHERE Nom = ? AND trim(Club) = ? COLLATE NOCASE "
+                                   "AND Sexe = ? ORDER BY rowid LIMIT 1"),
+                    {nom, sheet.teams[std::size_t(side)], slots.sexe});
+                if (!q)
+                    return q.error();
+                if (!q.value().next())
+                    continue;
+                id = q.value().value(0).toLongLong();
+            }
+            const QString& own = row.score[std::size_t(side)];
+            const QString& other = row.score[std::size_t(1 - side)];
+            platform::Status s =
+                db.exec(QStringLiteral("UPDATE Combattants1 SET %1 = ?, %2 = ? WHERE rowid = ?")
+                            .arg(slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k)),
+                        {own.isEmpty() ? kEmptyScore : own.left(kScoreWidth),
+                         scoreValue(own) > scoreValue(other) ? 1 : 0, id});
+            if (!s)
+                return s;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString bracketEncounterKey(int recCombat)
+{
+    return QLatin1Char(' ') + QString::number(recCombat);
+}
+
+QString poolEncounterKey(int pool, int place1, int place2)
+{
+    return common::Fichier_Categorie::poolMark(pool) + QString::number(place1) + QString::number(place2);
+}
+
+QString poolFinalBlockKey(int place1, int place2)
+{
+    return (qMin(place1, place2) == 0 ? QStringLiteral("F") : QStringLiteral("B")) + QString::number(qMin(place1, place2)) +
+           QString::number(qMax(place1, place2));
+}
+
+QString scoreRencontre(const EncounterTotals& totals, int side)
+{
+    return common::Score_Rencontre::fromTotals(totals.victories[std::size_t(side)], totals.points[std::size_t(side)])
+        .text();
+}
+
+platform::Status rewriteBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet)
+{
+    return db.transaction([&]() { return insertBoutRows(db, key, sheet); });
+}
+
+platform::Status storeEncounter(platform::Database& db, const QString& key, const EncounterSheet& sheet,
+                                const EncounterSlots& slots)
+{
+    return db.transaction([&]() -> platform::Status {
+        if (platform::Status s = insertBoutRows(db, key, sheet); !s)
+            return s;
+        return storeFighters(db, sheet, slots);
+    });
+}
+
+platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter, int winnerSide,
+                                        const EncounterTotals& totals)
+{
+    const int w = winnerSide == 0 ? encounter.rec1 : encounter.rec2;
+    const int l = winnerSide == 0 ? encounter.rec2 : encounter.rec1;
+    const int k = encounter.round.tourTableau != 0 ? encounter.round.tourTableau : encounter.round.tourRepechage;
+
+    platform::Result<bool> loser = file.update(l, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
+        const std::optional<common::Code_Place> place = common::Code_Place::forLoser(encounter.round);
+        if (!place)
+            return std::nullopt;
+        common::Enreg_Tirage record = read.record;
+        record.Liens[7] = place->stored();
+        return record;
+    });
+    if (!loser)
+        return loser.error();
+
+    platform::Result<common::DrawFile::Read> winner = file.read(w);
+    if (!winner)
+        return winner.error();
+    const common::Enreg_Tirage& from = winner.value().record;
+
+    platform::Result<bool> node =
+        file.update(encounter.recCombat, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
+            common::Enreg_Tirage record = read.record;
+            for (int link = 0; link < 4; ++link)
+                record.Liens[std::size_t(link)] = from.Liens[std::size_t(link)];
+            record.Liens[4] = from.Nom.trimmed().isEmpty() ? 0 : from.Liens[4];
+            record.Nom = from.Nom;
+            record.Code = from.Code;
+            record.Club = from.Club;
+            record.Ligue = from.Ligue;
+            record.Grade = from.Grade;
+            record.Score1 = common::Score_Rencontre::fromTotals(totals.victories[std::size_t(winnerSide)],
+                                                                totals.points[std::size_t(winnerSide)])
+                                .field();
+            record.Score2 = common::Score_Rencontre::fromTotals(totals.victories[std::size_t(1 - winnerSide)],
+                                                                totals.points[std::size_t(1 - winnerSide)])
+                                .field();
+            if (k >= 1 && k <= common::tirage_format::kLienCount)
+                record.Liens[std::size_t(k - 1)] = qint16(l);
+            if (const std::optional<common::Code_Place> place = common::Code_Place::forWinnerNode(encounter.round))
+                record.Liens[7] = place->stored();
+            return record;
+        });
+    if (!node)
+        return node.error();
+    return {};
+}
+
+}  // namespace tableau

@@ -1,0 +1,65 @@
+#pragma once
+// Saving a team encounter: its bout rows in equipecbt under the encounter's
+// key, each fighter's score and victory in his slot of Combattants1, then,
+// with a winner, the result handed to the draw file (this file) or to the
+// pool (through the pool's own recording, by the caller).
+//
+// The team database is written in one transaction; the draw records only
+// after it committed, each read again and written under its record lock.
+// One UI thread.
+
+#include "common/code_place.h"
+#include "common/draw_file.h"
+#include "platform/database.h"
+#include "platform/result.h"
+#include "tableau/logic/encounter_sheet.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tableau {
+
+// The encounter's key (Reference, four characters): a blank and the node's
+// record number in the bracket and the repechage (" 37"); in a pool "P",
+// the pool's code and the two places ("P125"; pool 10 "PA12"); the final
+// and the bronze bout of two pools "F01" and "B34".
+QString bracketEncounterKey(int recCombat);
+QString poolEncounterKey(int pool, int place1, int place2);
+QString poolFinalBlockKey(int place1, int place2);
+
+// The stored texts of one team's totals: victories, "v", points (4v27).
+QString scoreRencontre(const EncounterTotals& totals, int side);
+
+// Rewrites the encounter's bout rows: deletes the key's rows and writes rows
+// 1 to the sheet's bout count. One transaction. Scores are cut to five
+// characters; Vict follows the bout's winner by value.
+platform::Status rewriteBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet);
+
+struct EncounterSlots {
+    QString sexe;
+    std::array<int, 2> slots{};  // K1, K2; 0: the team has no slot
+};
+
+// The bout rows, then each fighter's score ("0000" when empty) and victory in
+// his team's slot, the fighter found by name, club and sex (the first such
+// row). One transaction: on failure nothing of it stays.
+platform::Status storeEncounter(platform::Database& db, const QString& key, const EncounterSheet& sheet,
+                                const EncounterSlots& slots);
+
+struct BracketEncounter {
+    int rec1 = 0;       // team 1's record
+    int rec2 = 0;       // team 2's record
+    int recCombat = 0;  // the encounter's node
+    common::FightRound round;
+};
+
+// The winner's record copied into the node with both Score_Rencontre texts
+// (winner's in Score1), the link of the round to the loser and the winner's
+// place code; the loser's record gets its place code. The loser's record is
+// written first, the node second, each under its lock. Errors name the
+// record; the node is not written after a failure on the loser.
+platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter, int winnerSide,
+                                        const EncounterTotals& totals);
+
+}  // namespace tableau

@@ -1,0 +1,95 @@
+#include "tableau/logic/team_composition.h"
+
+#include "tableau/logic/team_database.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tableau {
+
+using Base_Equipe::SlotField;
+using Base_Equipe::slotColumn;
+
+namespace {
+
+const QString kNoBout = QStringLiteral(" ");
+
+int fieldWidth(SlotField field)
+{
+    return Base_Equipe::kSlotColumns[std::size_t(field)].width;
+}
+
+int nomWidth()
+{
+    return Base_Equipe::kFighterColumns[2].width;
+}
+
+}  // namespace
+
+TeamComposition::TeamComposition(platform::Database& db, QString sexe, QString club, int slot)
+    : db_(db), sexe_(std::move(sexe)), club_(std::move(club)), slot_(slot)
+{
+}
+
+platform::Result<QList<TeamComposition::Row>> TeamComposition::rows()
+{
+    platform::Result<QSqlQuery> q =
+        db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, Selectionne FROM Combattants1 "
+                                 "WHERE Sexe = ? AND trim(Club) = ? COLLATE NOCASE ORDER BY PDS, rowid")
+                      .arg(slotColumn(SlotField::Cat, slot_)),
+                  {sexe_, club_});
+    if (!q)
+        return q.error();
+    QList<Row> result;
+    while (q.value().next()) {
+        result.append(Row{q.value().value(0).toLongLong(), q.value().value(1).toString(),
+                          q.value().value(2).toString(), q.value().value(3).toString(),
+                          q.value().value(4).toInt() != 0});
+    }
+    return result;
+}
+
+platform::Result<TeamComposition::Row> TeamComposition::row(qint64 id)
+{
+    platform::Result<QSqlQuery> q =
+        db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, Selectionne FROM Combattants1 WHERE rowid = ?")
+                      .arg(slotColumn(SlotField::Cat, slot_)),
+                  {id});
+    if (!q)
+        return q.error();
+    if (!q.value().next())
+        return platform::makeError(platform::ErrorKind::NotFound, QStringLiteral("Combattants1: no row %1").arg(id));
+    return Row{q.value().value(0).toLongLong(), q.value().value(1).toString(), q.value().value(2).toString(),
+               q.value().value(3).toString(), q.value().value(4).toInt() != 0};
+}
+
+platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const QString& typed)
+{
+    QString cat = typed;
+    if (cat.isEmpty() || cat == QStringLiteral("0"))
+        cat = kNoBout;
+    if (cat.size() > fieldWidth(SlotField::Cat)) {
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("\"%1\": a bout number has at most %2 characters")
+                                       .arg(typed)
+                                       .arg(fieldWidth(SlotField::Cat)));
+    }
+    const bool selected = cat > kNoBout && cat < QStringLiteral("8");
+    platform::Status s = db_.exec(QStringLiteral("UPDATE Combattants1 SET %1 = ?, Selectionne = ? WHERE rowid = ?")
+                                      .arg(slotColumn(SlotField::Cat, slot_)),
+                                  {cat, selected ? 1 : 0, id});
+    if (!s)
+        return s.error();
+    return row(id);
+}
+
+platform::Status TeamComposition::setName(qint64 id, const QString& nom)
+{
+    if (nom.trimmed().isEmpty() || nom.size() > nomWidth()) {
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("\"%1\": a name has 1 to %2 characters").arg(nom).arg(nomWidth()));
+    }
+    return db_.exec(QStringLiteral("UPDATE Combattants1 SET Nom = ? WHERE rowid = ?"), {nom, id});
+}
+
+}  // namespace tableau

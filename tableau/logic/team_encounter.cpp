@@ -1,0 +1,160 @@
+#include "tableau/logic/team_encounter.h"
+
+#include "platform/vb_conversions.h"
+#include "tableau/logic/category_table.h"
+#include "tableau/logic/team_database.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tableau {
+
+using Base_Equipe::SlotField;
+using Base_Equipe::slotColumn;
+
+namespace {
+
+// The rows of one club of the class's sex.
+const QString kClubRows = QStringLiteral("Sexe = ? AND trim(Club) = ? COLLATE NOCASE");
+
+}  // namespace
+
+platform::Result<TeamEncounter> TeamEncounter::open(const EncounterClass& classe, const QString& equipe1,
+                                                    const QString& equipe2)
+{
+    const std::optional<CategoryTable> table =
+        categoryTableOf(classe.codeCategorie, classe.eqDivision7, classe.eqDivisionF7);
+    if (!table) {
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("%1: no team encounters for this category").arg(classe.codeCategorie));
+    }
+    if (equipe1.trimmed().isEmpty() || equipe2.trimmed().isEmpty())
+        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("An encounter needs two teams"));
+    platform::Result<platform::Database> db =
+        Base_Equipe::open(classe.dossierCategorie, classe.codeCategorie, classe.systemeTableau);
+    if (!db)
+        return db.error();
+    TeamEncounter encounter(std::move(db.value()));
+    encounter.teams_ = {equipe1.trimmed(), equipe2.trimmed()};
+    encounter.sexe_ = classe.codeCategorie.left(1).toUpper();
+    encounter.tableCategorie_ = table->gTableCategorie;
+    encounter.tailleEquipe_ = table->gTailleEquipe;
+    encounter.categoryFolder_ = classe.dossierCategorie;
+    return encounter;
+}
+
+EncounterSheet TeamEncounter::blankSheet() const
+{
+    EncounterSheet sheet;
+    sheet.tailleEquipe = tailleEquipe_;
+    return sheet;
+}
+
+platform::Result<bool> TeamEncounter::hasFighters(int side)
+{
+    platform::Result<QSqlQuery> q =
+        db_.query(QStringLiteral("SELECT count(*) FROM Combattants1 WHERE ") + kClubRows, {sexe_, team(side)});
+    if (!q)
+        return q.error();
+    return q.value().next() && q.value().value(0).toInt() > 0;
+}
+
+platform::Result<TeamImport> TeamEncounter::prepareTeam(int side, bool writesAllowed)
+{
+    TeamImport counts;
+    platform::Result<bool> present = hasFighters(side);
+    if (!present)
+        return present.error();
+    if (!present.value() && writesAllowed) {
+        platform::Result<TeamImport> imported =
+            Importe_Equipe(db_, categoryFolder_, tableCategorie_, team(side), team(1 - side));
+        if (!imported)
+            return imported.error();
+        counts = imported.value();
+    }
+    platform::Result<int> k = findOrTakeSlot(side, writesAllowed);
+    if (!k)
+        return k.error();
+    slots_[std::size_t(side)] = k.value();
+    return counts;
+}
+
+platform::Result<int> TeamEncounter::findOrTakeSlot(int side, bool writesAllowed)
+{
+    const QString& opponent = team(1 - side);
+    std::array<QVariant, Base_Equipe::kSlotCount> adverse;
+    bool anyRow = false;
+    {
+        QStringList columns;
+        for (int k = 1; k <= Base_Equipe::kSlotCount; ++k)
+            columns << slotColumn(SlotField::EquipeAdverse, k);
+        platform::Result<QSqlQuery> q =
+            db_.query(QStringLiteral("SELECT %1 FROM Combattants1 WHERE %2 ORDER BY rowid LIMIT 1")
+                          .arg(columns.join(QStringLiteral(", ")), kClubRows),
+                      {sexe_, team(side)});
+        if (!q)
+            return q.error();
+        if (q.value().next()) {
+            anyRow = true;
+            for (int k = 0; k < Base_Equipe::kSlotCount; ++k)
+                adverse[std::size_t(k)] = q.value().value(k);
+        }
+    }
+    if (!anyRow)
+        return writesAllowed ? 1 : 0;
+    for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
+        const QVariant& v = adverse[std::size_t(k - 1)];
+        if (!v.isNull() && v.toString().trimmed() == opponent)
+            return k;
+    }
+    if (!writesAllowed)
+        return 0;
+    for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
+        if (!adverse[std::size_t(k - 1)].isNull())
+            continue;
+        platform::Status s = db_.exec(QStringLiteral("UPDATE Combattants1 SET %1 = ? WHERE %2")
+                                          .arg(slotColumn(SlotField::EquipeAdverse, k), kClubRows),
+                                      {opponent, sexe_, team(side)});
+        if (!s)
+            return s.error();
+        return k;
+    }
+    return platform::makeError(platform::ErrorKind::Invalid,
+                               QStringLiteral("%1 has already met %2 teams: no room for %3")
+                                   .arg(team(side))
+                                   .arg(Base_Equipe::kSlotCount)
+                                   .arg(opponent));
+}
+
+platform::Status TeamEncounter::fillSheet(int side, EncounterSheet& sheet)
+{
+    const std::size_t s = std::size_t(side);
+    const int k = slot(side);
+    if (k < 1)
+        return {};
+    const QString cat = slotColumn(SlotField::Cat, k);
+    platform::Result<QSqlQuery> q = db_.query(
+        QStringLiteral("SELECT Club, Nom, NPoids, %1, %2 FROM Combattants1 WHERE %3 "
+                       "AND trim(%4) = ? COLLATE NOCASE AND %1 > ' ' ORDER BY %1, rowid")
+            .arg(cat, slotColumn(SlotField::Score, k), kClubRows, slotColumn(SlotField::EquipeAdverse, k)),
+        {sexe_, team(side), team(1 - side)});
+    if (!q)
+        return q.error();
+    bool first = true;
+    while (q.value().next()) {
+        if (first)
+            sheet.teams[s] = q.value().value(0).toString().trimmed();
+        first = false;
+        const double number = platform::vb::Val(q.value().value(3).toString());
+        const int r = number >= 1 && number <= sheet.boutCount() ? int(number) : 0;
+        if (r == 0)
+            continue;
+        EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+        row.fighter[s] = q.value().value(1).toString();
+        row.weight[s] = q.value().value(2).toString();
+        row.score[s] = q.value().value(4).toString();
+    }
+    return {};
+}
+
+}  // namespace tableau

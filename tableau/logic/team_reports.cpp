@@ -1,0 +1,289 @@
+#include "tableau/logic/team_reports.h"
+
+#include "platform/database.h"
+#include "tableau/logic/team_database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <memory>
+
+namespace tableau {
+
+namespace {
+
+using Base_Equipe::SlotField;
+using Base_Equipe::slotColumn;
+
+constexpr char kFontName[] = "Arial";
+constexpr double kTitleSize = 14;
+constexpr double kHeadingSize = 11;
+constexpr double kBodySize = 10;
+constexpr double kMargin = 10;
+
+platform::Result<QList<platform::ReportRecord>> readTable(const platform::ReportSettings& settings,
+                                                          const QString& report, const QString& select)
+{
+    if (settings.dataFiles.isEmpty())
+        return platform::makeError(platform::ErrorKind::Invalid, report + QStringLiteral(": no team database given"));
+    auto db = platform::Database::open(settings.dataFiles.first(), platform::Database::Mode::OpenExisting);
+    if (!db)
+        return db.error();
+    QList<platform::ReportRecord> records;
+    auto q = db.value().query(select);
+    if (!q)
+        return q.error();
+    while (q.value().next()) {
+        platform::ReportRecord record;
+        const QSqlRecord fields = q.value().record();
+        for (int i = 0; i < fields.count(); ++i)
+            record.insert(fields.fieldName(i).toUpper(), q.value().value(i).toString());
+        records.append(record);
+    }
+    return records;
+}
+
+// Lines down the pages under the title, a new page when the next line
+// would pass the foot.
+class Page {
+public:
+    Page(platform::PageCanvas& canvas, QString title) : canvas_(canvas), title_(std::move(title))
+    {
+        canvas_.setOrientation(platform::PageOrientation::Portrait);
+        canvas_.setScaleMode(platform::ScaleMode::Millimetres);
+        canvas_.setFontName(QString::fromLatin1(kFontName));
+        bottom_ = canvas_.scaleHeight() - kMargin;
+        top();
+    }
+
+    void room(int lines)
+    {
+        if (y_ + lines * canvas_.textHeight() > bottom_) {
+            canvas_.newPage();
+            top();
+        }
+    }
+    void text(double x, const QString& s)
+    {
+        canvas_.setCurrentX(kMargin + x);
+        canvas_.setCurrentY(y_);
+        canvas_.print(s, platform::PrintEnd::Adjacent);
+    }
+    void font(double size, bool bold)
+    {
+        canvas_.setFontSize(size);
+        canvas_.setBold(bold);
+    }
+    void endLine() { y_ += canvas_.textHeight(); }
+    void skip(double mm) { y_ += mm; }
+    void rule(double width)
+    {
+        canvas_.line(QPointF(kMargin, y_), QPointF(kMargin + width, y_));
+        y_ += 0.5;
+    }
+    double y() const { return y_; }
+    platform::PageCanvas& canvas() { return canvas_; }
+
+private:
+    void top()
+    {
+        y_ = kMargin;
+        font(kTitleSize, true);
+        text((canvas_.scaleWidth() - 2 * kMargin - canvas_.textWidth(title_)) / 2, title_);
+        endLine();
+        skip(4);
+        font(kBodySize, false);
+    }
+
+    platform::PageCanvas& canvas_;
+    QString title_;
+    double y_ = 0;
+    double bottom_ = 0;
+};
+
+QString field(const platform::ReportRecord& r, const char* name)
+{
+    return r.value(QLatin1String(name)).trimmed();
+}
+
+// Bout rows selected and grouped by encounter, in the order written.
+QList<platform::ReportRecord> selectedBouts(const QList<platform::ReportRecord>& rows,
+                                            const platform::ReportSettings& settings)
+{
+    platform::ReportSettings grouped = settings;
+    grouped.groupField = QStringLiteral("REFERENCE");
+    return platform::Report::select(rows, grouped);
+}
+
+const QString kBoutSelect = QStringLiteral("SELECT * FROM equipecbt ORDER BY rowid");
+
+class EncounterReport : public platform::Report {
+public:
+    QString name() const override { return TeamReports::kRencontre; }
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
+    {
+        auto rows = readTable(settings, name(), kBoutSelect);
+        if (!rows)
+            return rows.error();
+        Page page(canvas, settings.title);
+        QString reference;
+        bool first = true;
+        for (const platform::ReportRecord& r : selectedBouts(rows.value(), settings)) {
+            if (first || r.value(QStringLiteral("REFERENCE")) != reference) {
+                reference = r.value(QStringLiteral("REFERENCE"));
+                page.room(3);
+                if (!first)
+                    page.skip(4);
+                first = false;
+                page.font(kHeadingSize, true);
+                page.text(0, field(r, "EQ1") + QStringLiteral("  ") + field(r, "PTS1"));
+                page.text(95, field(r, "EQ2") + QStringLiteral("  ") + field(r, "PTS2"));
+                page.endLine();
+                page.rule(180);
+                page.font(kBodySize, false);
+            }
+            page.room(1);
+            page.text(0, field(r, "PDS1"));
+            page.text(14, field(r, "NOM1"));
+            page.text(58, field(r, "SCORE1"));
+            page.text(75, field(r, "VICT1") == QStringLiteral("1") ? QStringLiteral("V") : QString());
+            page.text(95, field(r, "PDS2"));
+            page.text(109, field(r, "NOM2"));
+            page.text(153, field(r, "SCORE2"));
+            page.text(170, field(r, "VICT2") == QStringLiteral("1") ? QStringLiteral("V") : QString());
+            page.endLine();
+        }
+        return canvas.status();
+    }
+};
+
+class EncounterTableReport : public platform::Report {
+public:
+    QString name() const override { return TeamReports::kTable; }
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
+    {
+        auto rows = readTable(settings, name(), kBoutSelect);
+        if (!rows)
+            return rows.error();
+        Page page(canvas, settings.title);
+        static constexpr double kColumns[] = {0, 14, 54, 70, 80, 94, 134, 150, 160, 180};
+        QString reference;
+        bool first = true;
+        for (const platform::ReportRecord& r : selectedBouts(rows.value(), settings)) {
+            if (first || r.value(QStringLiteral("REFERENCE")) != reference) {
+                reference = r.value(QStringLiteral("REFERENCE"));
+                page.room(4);
+                if (!first)
+                    page.skip(6);
+                first = false;
+                page.font(kHeadingSize, true);
+                page.text(kColumns[0], field(r, "EQ1"));
+                page.text(kColumns[5], field(r, "EQ2"));
+                page.endLine();
+                page.text(kColumns[0], QStringLiteral("Pts %1").arg(field(r, "PTS1")));
+                page.text(kColumns[5], QStringLiteral("Pts %1").arg(field(r, "PTS2")));
+                page.endLine();
+                page.font(kBodySize, false);
+                page.rule(kColumns[9]);
+            }
+            page.room(1);
+            const double top = page.y();
+            const QString values[] = {field(r, "PDS1"), field(r, "NOM1"), field(r, "SCORE1"), field(r, "VICT1"),
+                                      field(r, "PDS2"), field(r, "NOM2"), field(r, "SCORE2"), field(r, "VICT2")};
+            const int at[] = {0, 1, 2, 3, 5, 6, 7, 8};
+            for (int i = 0; i < 8; ++i)
+                page.text(kColumns[at[i]] + 1, values[i]);
+            page.endLine();
+            for (double x : kColumns)
+                page.canvas().line(QPointF(kMargin + x, top), QPointF(kMargin + x, page.y()));
+            page.rule(kColumns[9]);
+        }
+        return canvas.status();
+    }
+};
+
+class RecapReport : public platform::Report {
+public:
+    QString name() const override { return TeamReports::kRecap; }
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
+    {
+        auto rows = readTable(settings, name(), QStringLiteral("SELECT * FROM Combattants1 ORDER BY Club, PDS, rowid"));
+        if (!rows)
+            return rows.error();
+        Page page(canvas, settings.title);
+        QString club;
+        bool first = true;
+        for (const platform::ReportRecord& r : platform::Report::select(rows.value(), settings)) {
+            if (first || field(r, "CLUB") != club) {
+                club = field(r, "CLUB");
+                page.room(3);
+                if (!first)
+                    page.skip(4);
+                first = false;
+                page.font(kHeadingSize, true);
+                page.text(0, club);
+                page.endLine();
+                page.rule(180);
+                page.font(kBodySize, false);
+            }
+            page.room(1);
+            page.text(0, field(r, "NPOIDS"));
+            page.text(14, field(r, "NOM"));
+            page.endLine();
+            for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
+                const QString opponent = r.value(slotColumn(SlotField::EquipeAdverse, k).toUpper()).trimmed();
+                const QString cat = r.value(slotColumn(SlotField::Cat, k).toUpper()).trimmed();
+                if (opponent.isEmpty() || cat.isEmpty())
+                    continue;
+                page.room(1);
+                page.text(20, opponent);
+                page.text(70, cat);
+                page.text(80, r.value(slotColumn(SlotField::Score, k).toUpper()).trimmed());
+                const QString won = r.value(slotColumn(SlotField::Victoire, k).toUpper());
+                page.text(100, won.toInt() != 0 ? QStringLiteral("V") : QString());
+                page.endLine();
+            }
+        }
+        return canvas.status();
+    }
+};
+
+}  // namespace
+
+void TeamReports::addReports(platform::ReportRegistry& registry)
+{
+    registry.add(std::make_unique<EncounterReport>());
+    registry.add(std::make_unique<EncounterTableReport>());
+    registry.add(std::make_unique<RecapReport>());
+}
+
+QString TeamReports::title(const QString& mainCaption)
+{
+    return mainCaption.mid(4, 50);
+}
+
+platform::ReportSettings TeamReports::encounterSettings(const QString& database, const QString& key,
+                                                        const QString& title)
+{
+    platform::ReportSettings settings;
+    settings.dataFiles = {database};
+    settings.recordSelection = [key](const platform::ReportRecord& r) {
+        return r.value(QStringLiteral("REFERENCE")) == key;
+    };
+    settings.title = title;
+    return settings;
+}
+
+platform::ReportSettings TeamReports::wholeSettings(const QString& database, const QString& title)
+{
+    platform::ReportSettings settings;
+    settings.dataFiles = {database};
+    settings.title = title;
+    return settings;
+}
+
+}  // namespace tableau

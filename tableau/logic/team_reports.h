@@ -1,0 +1,38 @@
+#pragma once
+// The team encounter reports, written in code under the report files' names:
+// "sortierencontre.rpt" (the bout rows of one or every encounter, encounter
+// by encounter), "sortierencontreTABLE.rpt" (one encounter as a ruled table)
+// and "sortierencontreRECAP.rpt" (each club's fighters with the opponents,
+// bouts, scores and victories of their slots). Each reads the team database
+// given as data file 0 with one statement, so a save running meanwhile on
+// another PC shows wholly or not at all.
+//
+// Plain functions; one UI thread.
+
+#include "platform/print/report_registry.h"
+
+#include <QString>
+
+namespace tableau {
+
+class TeamReports {
+public:
+    static inline const QString kRencontre = QStringLiteral("sortierencontre.rpt");
+    static inline const QString kTable = QStringLiteral("sortierencontreTABLE.rpt");
+    static inline const QString kRecap = QStringLiteral("sortierencontreRECAP.rpt");
+
+    // Adds the three reports.
+    static void addReports(platform::ReportRegistry& registry);
+
+    // The title: characters 5 to 54 of the main window's caption.
+    static QString title(const QString& mainCaption);
+
+    // One encounter, from the sheet: the rows whose Reference is `key`.
+    static platform::ReportSettings encounterSettings(const QString& database, const QString& key,
+                                                      const QString& title);
+
+    // Every row of the report's table.
+    static platform::ReportSettings wholeSettings(const QString& database, const QString& title);
+};
+
+}  // namespace tableau
