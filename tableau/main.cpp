@@ -1,4 +1,5 @@
 // Tableau: runs one mat of a judo competition.
+#include "platform/print/print_destination.h"
 #include "platform/settings_location.h"
 #include "platform/system_clock.h"
 #include "tableau/logic/start_up.h"
@@ -10,6 +11,7 @@
 #include "tableau/windows/print_menu.h"
 #include "tableau/windows/repechage_windows.h"
 #include "tableau/windows/scoreboard_launcher.h"
+#include "tableau/windows/team_encounter_services.h"
 
 #include <QApplication>
 
@@ -33,23 +35,67 @@ int main(int argc, char** argv)
     // fight windows of their modules; the systematic copies of result entry
     // name their labels.
     tableau::BracketService& bracket = *feuille.services().bracket;
-    feuille.services().repechage = std::make_unique<tableau::RepechageWindows>(
-        state, &feuille, [&bracket]() -> common::DrawFile* { return bracket.drawFile(); },
-        tableau::RepechageFightWindows{});
+    const auto drawFile = [&bracket]() -> common::DrawFile* { return bracket.drawFile(); };
+
+    // One scoreboard for the main window: a pool bout's result goes to the
+    // pool sheet through the pool board; in a team class the encounter sheet
+    // comes first and fights its bouts there.
+    auto poolBoard = std::make_unique<tableau::PoolScoreboard>(state);
+    std::unique_ptr<tableau::TeamEncounterServices> teams;
+    tableau::Scoreboard::Services boardServices;
+    boardServices.pools = poolBoard.get();
+    boardServices.drawFile = drawFile;
+    boardServices.teamTexts = [&teams]() { return teams->runner().bannerTexts(); };
+    tableau::ScoreboardLauncher launcher(state, clock, boardServices, &feuille);
+    poolBoard->useLauncher(launcher);
+    feuille.services().poolScoreboard = std::move(poolBoard);
+    tableau::TeamEncounterRunner::Hooks teamHooks;
+    teamHooks.scoreboard = [&launcher, &state](const tableau::EncounterSheet& sheet, int row)
+        -> std::optional<std::pair<QString, QString>> {
+        const tableau::EncounterSheet::Row& bout = sheet.rows[std::size_t(row)];
+        const auto outcome = launcher.open([&](tableau::Scoreboard& board) {
+            board.setCompetitors(bout.fighter[0], state.fight.gCode1, bout.fighter[1], state.fight.gCode2);
+        });
+        if (!outcome.recorded)
+            return std::nullopt;
+        return std::pair{state.fight.gScore1, state.fight.gScore2};
+    };
+    teamHooks.printersAvailable = &platform::PrintDestination::printerAvailable;
+    teamHooks.mainCaption = [&feuille]() { return feuille.windowTitle(); };
+    teams = std::make_unique<tableau::TeamEncounterServices>(state, &feuille, teamHooks, drawFile);
+    bracket.routes().scoreboard = [&state, &launcher, &teams](int label) {
+        state.bracket.gIndexEtiquette = label;
+        if (state.settings.gModeEquipe)
+            teams->bracketEncounter();
+        else
+            launcher.open();
+    };
+    tableau::RepechageFightWindows fightWindows;
+    fightWindows.teamEncounter = [&teams]() { teams->repechageEncounter(); };
+    feuille.services().repechage =
+        std::make_unique<tableau::RepechageWindows>(state, &feuille, drawFile, fightWindows);
     bracket.routes().systematicCopy = [&feuille](int record, const QString& nom) {
         feuille.services().repechage->systematicLoserCopied(record, nom);
     };
     feuille.services().print = std::make_unique<tableau::PrintMenu>(feuille, state);
     feuille.services().pools = std::make_unique<tableau::PoolSheetService>(state, feuille);
-    // One scoreboard for the main window; a pool bout's result goes to the
-    // pool sheet through the pool board.
-    auto poolBoard = std::make_unique<tableau::PoolScoreboard>(state);
-    tableau::Scoreboard::Services boardServices;
-    boardServices.pools = poolBoard.get();
-    boardServices.drawFile = [&bracket]() -> common::DrawFile* { return bracket.drawFile(); };
-    tableau::ScoreboardLauncher scoreboard(state, clock, boardServices, &feuille);
-    poolBoard->useLauncher(scoreboard);
-    feuille.services().poolScoreboard = std::move(poolBoard);
+    // The team services live in main; the main window reaches them through
+    // thin forwarders it owns.
+    struct TeamReports : tableau::TeamReportService {
+        tableau::TeamEncounterServices& teams;
+        explicit TeamReports(tableau::TeamEncounterServices& t) : teams(t) {}
+        void IMP_RENCONTRE_Click() override { teams.IMP_RENCONTRE_Click(); }
+    };
+    struct PoolEncounters : tableau::PoolEncounterService {
+        tableau::TeamEncounterServices& teams;
+        explicit PoolEncounters(tableau::TeamEncounterServices& t) : teams(t) {}
+        void showPoolEncounter(const tableau::PoolBoardBout& bout, tableau::PoolBoutRecorder& recorder) override
+        {
+            teams.showPoolEncounter(bout, recorder);
+        }
+    };
+    feuille.services().teamReports = std::make_unique<TeamReports>(*teams);
+    feuille.services().poolEncounter = std::make_unique<PoolEncounters>(*teams);
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

@@ -1,0 +1,243 @@
+#include "tableau/windows/frmcomp_equipe.h"
+
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/vb_colour.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tableau {
+
+namespace {
+
+// Column stretches in the proportions of the sheet: weight W/12, fighter
+// W/3.5, score W/9, total W/18 on each side.
+constexpr int kWeightStretch = 30;
+constexpr int kFighterStretch = 103;
+constexpr int kScoreStretch = 40;
+constexpr int kTotalStretch = 20;
+
+constexpr int kMinimumWidth = 720;
+constexpr int kMinimumHeight = 420;
+// Twips in a pixel, as the sheet's font sizes were given for twips.
+constexpr double kTwipsPerPixel = 15;
+constexpr int kPrintTag = 900;
+
+QLabel* boxed(QLabel* label, const QString& name)
+{
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    return label;
+}
+
+void paint(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setPointSize(QWidget* w, double points, bool bold)
+{
+    QFont f = w->font();
+    f.setPointSizeF(std::max(1.0, points));
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+}  // namespace
+
+frmcomp_equipe::frmcomp_equipe(const EncounterSheet& sheet, unsigned couleurFond, bool writable, const Texts& texts,
+                               Hooks hooks, QWidget* parent)
+    : QDialog(parent), base_(sheet), hooks_(std::move(hooks))
+{
+    setObjectName(QString::fromLatin1(kForme));
+    setWindowTitle(QStringLiteral("Score"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const QColor left = fromVbColour(couleurFond);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(2);
+    const int stretches[] = {kWeightStretch, kFighterStretch, kScoreStretch, kTotalStretch};
+    for (int c = 0; c < 8; ++c)
+        grid->setColumnStretch(c, stretches[c % 4]);
+
+    for (int i = 0; i <= kEncounterRows; ++i) {
+        label1_[std::size_t(i)] = static_cast<ClickLabel*>(boxed(new ClickLabel(this), QStringLiteral("Label1_%1").arg(i)));
+        label2_[std::size_t(i)] = boxed(new QLabel(this), QStringLiteral("Label2_%1").arg(i));
+        label3_[std::size_t(i)] = boxed(new QLabel(this), QStringLiteral("Label3_%1").arg(i));
+        label4_[std::size_t(i)] = boxed(new QLabel(this), QStringLiteral("Label4_%1").arg(i));
+        paint(label1_[std::size_t(i)], left);
+        paint(label3_[std::size_t(i)], left);
+        paint(label2_[std::size_t(i)], Qt::white);
+        paint(label4_[std::size_t(i)], Qt::white);
+        connect(label1_[std::size_t(i)], &ClickLabel::clicked, this, [this, i]() { Label1_Click(i); });
+    }
+    for (int i = 0; i < 14; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        if (i < kEncounterRows)
+            paint(box, left);
+        text1_[std::size_t(i)] = box;
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto* total = boxed(new QLabel(QStringLiteral("0"), this), QStringLiteral("Label5_%1").arg(i));
+        total->setAlignment(Qt::AlignCenter);
+        label5_[std::size_t(i)] = total;
+    }
+    paint(label5_[0], left);
+    paint(label5_[4], left);
+    paint(label5_[1], Qt::white);
+    paint(label5_[5], Qt::white);
+
+    grid->addWidget(label1_[0], 0, 0, 1, 3);
+    grid->addWidget(label5_[0], 0, 3);
+    grid->addWidget(label2_[0], 0, 4, 1, 3);
+    grid->addWidget(label5_[1], 0, 7);
+    for (int r = 1; r <= kEncounterRows; ++r) {
+        grid->addWidget(label3_[std::size_t(r)], r, 0);
+        grid->addWidget(label1_[std::size_t(r)], r, 1);
+        grid->addWidget(text1_[std::size_t(r - 1)], r, 2);
+        grid->addWidget(label4_[std::size_t(r)], r, 4);
+        grid->addWidget(label2_[std::size_t(r)], r, 5);
+        grid->addWidget(text1_[std::size_t(r + 6)], r, 6);
+    }
+    grid->addWidget(label5_[4], kEncounterRows + 1, 3);
+    grid->addWidget(label5_[5], kEncounterRows + 1, 7);
+    // Totals 2 and 3 and the weight labels of row 0 are not on the sheet.
+    for (QWidget* unused : {static_cast<QWidget*>(label5_[2]), static_cast<QWidget*>(label5_[3]),
+                            static_cast<QWidget*>(label3_[0]), static_cast<QWidget*>(label4_[0])})
+        unused->hide();
+    for (int b = 0; b < 2; ++b) {
+        const QString design = b == 0 ? QStringLiteral("Imprimer la Rencontre") : QStringLiteral("Imprimer Table");
+        auto* button = new QPushButton(texts(kPrintTag + b, design), this);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(b));
+        button->setEnabled(writable);
+        connect(button, &QPushButton::clicked, this, [this, b]() {
+            if (hooks_.print)
+                hooks_.print(b, this->sheet());
+        });
+        command1_[std::size_t(b)] = button;
+        grid->addWidget(button, kEncounterRows + 2, b == 0 ? 0 : 4, 1, 2);
+    }
+    for (int r = 0; r <= kEncounterRows + 1; ++r)
+        grid->setRowStretch(r, 10);
+    grid->setRowStretch(kEncounterRows + 2, 5);
+
+    // The sheet as the set-up filled it; rows from the team size on hidden.
+    label1_[0]->setText(sheet.teams[0]);
+    label2_[0]->setText(sheet.teams[1]);
+    for (int r = 1; r <= kEncounterRows; ++r) {
+        const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+        const bool shown = sheet.rowShown(r);
+        label3_[std::size_t(r)]->setText(row.weight[0]);
+        label1_[std::size_t(r)]->setText(row.fighter[0]);
+        label4_[std::size_t(r)]->setText(row.weight[1]);
+        label2_[std::size_t(r)]->setText(row.fighter[1]);
+        text1_[std::size_t(r - 1)]->setText(shown ? row.score[0] : QString());
+        text1_[std::size_t(r + 6)]->setText(shown ? row.score[1] : QString());
+        for (QWidget* w : {static_cast<QWidget*>(label3_[std::size_t(r)]), static_cast<QWidget*>(label1_[std::size_t(r)]),
+                           static_cast<QWidget*>(text1_[std::size_t(r - 1)]), static_cast<QWidget*>(label4_[std::size_t(r)]),
+                           static_cast<QWidget*>(label2_[std::size_t(r)]), static_cast<QWidget*>(text1_[std::size_t(r + 6)])})
+            w->setVisible(shown);
+    }
+    for (QLineEdit* box : text1_)
+        connect(box, &QLineEdit::textChanged, this, &frmcomp_equipe::Text1_Change);
+    Text1_Change();
+    resize(std::max(kMinimumWidth, parent != nullptr ? parent->width() : 0),
+           std::max(kMinimumHeight, parent != nullptr ? parent->height() : 0));
+    layOutFonts();
+}
+
+EncounterSheet frmcomp_equipe::sheet() const
+{
+    EncounterSheet s = base_;
+    for (int r = 1; r <= kEncounterRows; ++r) {
+        s.rows[std::size_t(r)].score = {text1_[std::size_t(r - 1)]->text(), text1_[std::size_t(r + 6)]->text()};
+    }
+    return s;
+}
+
+void frmcomp_equipe::Text1_Change()
+{
+    const EncounterTotals t = totals();
+    label5_[0]->setText(QString::number(t.victories[0]));
+    label5_[1]->setText(QString::number(t.victories[1]));
+    label5_[4]->setText(QString::number(t.points[0]));
+    label5_[5]->setText(QString::number(t.points[1]));
+}
+
+void frmcomp_equipe::Label1_Click(int index)
+{
+    if (index == 0) {
+        close();
+        return;
+    }
+    if (!base_.rowShown(index) || !hooks_.fightBout)
+        return;
+    const std::optional<std::pair<QString, QString>> scores = hooks_.fightBout(index);
+    if (!scores)
+        return;
+    text1_[std::size_t(index - 1)]->setText(scores->first);
+    text1_[std::size_t(index + 6)]->setText(scores->second);
+}
+
+void frmcomp_equipe::finish()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (hooks_.closing)
+        hooks_.closing(sheet());
+}
+
+void frmcomp_equipe::reject()
+{
+    finish();
+    QDialog::reject();
+}
+
+void frmcomp_equipe::closeEvent(QCloseEvent* event)
+{
+    finish();
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+void frmcomp_equipe::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOutFonts();
+}
+
+void frmcomp_equipe::layOutFonts()
+{
+    const double w = width() * kTwipsPerPixel;
+    const double rowPixels = height() / 10.0;
+    // The sheet's sizes (W/600 and W/400 points), kept within the row's
+    // height and the room a label has for its text.
+    const double byRow = rowPixels * 0.45;
+    const double small = std::min({w / 600, byRow, width() / 12.0 / 3.5});
+    const double large = std::min({w / 400, byRow, width() / 3.5 / 14});
+    for (int i = 0; i <= kEncounterRows; ++i) {
+        setPointSize(label3_[std::size_t(i)], small, false);
+        setPointSize(label4_[std::size_t(i)], small, false);
+        setPointSize(label1_[std::size_t(i)], large, false);
+        setPointSize(label2_[std::size_t(i)], large, false);
+    }
+    for (QLineEdit* box : text1_)
+        setPointSize(box, small, false);
+    for (QLabel* total : label5_)
+        setPointSize(total, large, true);
+}
+
+}  // namespace tableau

@@ -1,0 +1,97 @@
+#pragma once
+// frmcomp_equipe, "Score": the score sheet of one team encounter. Team 1 on
+// the left in the first competitor's colour, team 2 on the right; a row per
+// bout with the weight label, the fighter and the score box of each side;
+// the victories at the top and the bout points at the foot, recounted at
+// every change of a score box.
+//
+// A click on a left fighter fights that bout on the scoreboard (hook
+// fightBout); its two scores come back into the row only when the board
+// recorded a result. A click on team 1's name, or the close box, closes the
+// sheet; the closing hook (the save) runs once, whatever it decides. The two
+// buttons print the encounter (hook print), off without the right to write.
+//
+// The controls are laid out in proportion to the window, fonts follow its
+// width and never go below one point; the window has a minimum size.
+// Owns its widgets. One UI thread.
+
+#include "tableau/logic/encounter_sheet.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tableau {
+
+class ClickLabel;
+
+class frmcomp_equipe : public QDialog {
+    Q_OBJECT
+
+public:
+    using Texts = std::function<QString(int number, const QString& designCaption)>;
+
+    struct Hooks {
+        // The scoreboard for bout `row`: the coloured and the white score when
+        // it recorded, nothing otherwise.
+        std::function<std::optional<std::pair<QString, QString>>(int row)> fightBout;
+        // Button 0 "Imprimer la Rencontre", 1 "Imprimer Table", with the sheet.
+        std::function<void(int button, const EncounterSheet& sheet)> print;
+        // The sheet closes: the save, with the sheet as it stands.
+        std::function<void(const EncounterSheet& sheet)> closing;
+    };
+
+    static constexpr char kForme[] = "frmcomp_equipe";
+
+    frmcomp_equipe(const EncounterSheet& sheet, unsigned couleurFond, bool writable, const Texts& texts, Hooks hooks,
+                   QWidget* parent = nullptr);
+
+    // The sheet as it stands (score boxes as typed or fought).
+    EncounterSheet sheet() const;
+    EncounterTotals totals() const { return sheet().recount(); }
+
+    void Label1_Click(int index);
+
+    // Runs the closing hook unless it ran already (a close by any path).
+    void finish();
+
+    ClickLabel* Label1(int i) const { return label1_[std::size_t(i)]; }
+    QLabel* Label2(int i) const { return label2_[std::size_t(i)]; }
+    QLabel* Label3(int i) const { return label3_[std::size_t(i)]; }
+    QLabel* Label4(int i) const { return label4_[std::size_t(i)]; }
+    QLineEdit* Text1(int i) const { return text1_[std::size_t(i)]; }
+    QLabel* Label5(int i) const { return label5_[std::size_t(i)]; }
+    QPushButton* Command1(int i) const { return command1_[std::size_t(i)]; }
+
+    // Escape closes the sheet as its close box does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Text1_Change();
+    void layOutFonts();
+
+    EncounterSheet base_;
+    Hooks hooks_;
+    bool closed_ = false;
+    std::array<ClickLabel*, 8> label1_{};
+    std::array<QLabel*, 8> label2_{};
+    std::array<QLabel*, 8> label3_{};
+    std::array<QLabel*, 8> label4_{};
+    std::array<QLineEdit*, 14> text1_{};
+    std::array<QLabel*, 6> label5_{};
+    std::array<QPushButton*, 2> command1_{};
+};
+
+}  // namespace tableau

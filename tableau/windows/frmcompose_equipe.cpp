@@ -1,0 +1,148 @@
+#include "tableau/windows/frmcompose_equipe.h"
+
+#include "platform/ui/dialogs.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+enum Column { kNom = 0, kPoids = 1, kCat = 2, kSel = 3, kColumns = 4 };
+
+// The grid's Tag: column captions are texts 1060 to 1063.
+constexpr int kGridTag = 1060;
+constexpr int kCommandTag = 902;
+
+}  // namespace
+
+frmcompose_equipe::frmcompose_equipe(TeamComposition& composition, bool writable, const Texts& texts,
+                                     QWidget* parent)
+    : QDialog(parent), composition_(composition), writable_(writable)
+{
+    setWindowTitle(QStringLiteral("Composition d'une equipe"));
+    setObjectName(QString::fromLatin1(kForme));
+    label1_ = new QLabel(composition.club(), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    QFont big = label1_->font();
+    big.setPointSize(18);
+    label1_->setFont(big);
+    label1_->setAlignment(Qt::AlignCenter);
+
+    grid_ = new QTableWidget(0, kColumns, this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    const QString captions[kColumns] = {texts(0, QStringLiteral("Nom")), texts(1, QStringLiteral("Poids")),
+                                        texts(2, QStringLiteral("Cat.")), texts(3, QString::fromUtf8("Sél."))};
+    QStringList headers;
+    for (int c = 0; c < kColumns; ++c)
+        headers << texts(kGridTag + c, captions[c]);
+    grid_->setHorizontalHeaderLabels(headers);
+    grid_->verticalHeader()->setVisible(false);
+    grid_->horizontalHeader()->setSectionResizeMode(kNom, QHeaderView::Stretch);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(writable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+
+    command1_ = new QPushButton(texts(kCommandTag, QStringLiteral("Enregistrer l'Equipe")), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label1_);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(command1_, 0, Qt::AlignHCenter);
+    resize(460, 330);
+
+    load();
+    connect(grid_, &QTableWidget::itemChanged, this, &frmcompose_equipe::cellChanged);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &frmcompose_equipe::DBGrid1_DblClick);
+}
+
+void frmcompose_equipe::load()
+{
+    loading_ = true;
+    grid_->setRowCount(0);
+    auto rows = composition_.rows();
+    if (!rows) {
+        platform::Dialogs::message(this, rows.error().message);
+        loading_ = false;
+        return;
+    }
+    grid_->setRowCount(int(rows.value().size()));
+    for (int r = 0; r < rows.value().size(); ++r) {
+        const TeamComposition::Row& row = rows.value()[r];
+        auto* nom = new QTableWidgetItem(row.nom);
+        nom->setData(Qt::UserRole, row.id);
+        nom->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        auto* poids = new QTableWidgetItem(row.npoids);
+        poids->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        auto* cat = new QTableWidgetItem(row.cat.trimmed());
+        cat->setFlags(writable_ ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                                : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        auto* sel = new QTableWidgetItem;
+        sel->setFlags(Qt::ItemIsEnabled);
+        sel->setCheckState(row.selectionne ? Qt::Checked : Qt::Unchecked);
+        grid_->setItem(r, kNom, nom);
+        grid_->setItem(r, kPoids, poids);
+        grid_->setItem(r, kCat, cat);
+        grid_->setItem(r, kSel, sel);
+    }
+    grid_->resizeColumnsToContents();
+    loading_ = false;
+}
+
+void frmcompose_equipe::cellChanged(QTableWidgetItem* item)
+{
+    if (loading_ || !writable_)
+        return;
+    const int r = item->row();
+    QTableWidgetItem* nom = grid_->item(r, kNom);
+    const qint64 id = nom->data(Qt::UserRole).toLongLong();
+    loading_ = true;
+    if (item->column() == kCat) {
+        auto stored = composition_.setCat(id, item->text().trimmed());
+        if (stored) {
+            item->setText(stored.value().cat.trimmed());
+            grid_->item(r, kSel)->setCheckState(stored.value().selectionne ? Qt::Checked : Qt::Unchecked);
+        } else {
+            platform::Dialogs::message(this, stored.error().message);
+        }
+    } else if (item->column() == kNom) {
+        if (platform::Status s = composition_.setName(id, item->text().trimmed()); !s)
+            platform::Dialogs::message(this, s.error().message);
+        // The name column locks again once its row is stored.
+        nom->setFlags(nom->flags() & ~Qt::ItemIsEditable);
+    }
+    loading_ = false;
+    if (item->column() == kCat || item->column() == kNom) {
+        // A refused value shows what the table holds.
+        auto rows = composition_.rows();
+        if (rows) {
+            for (const TeamComposition::Row& row : rows.value()) {
+                if (row.id != id)
+                    continue;
+                loading_ = true;
+                nom->setText(row.nom);
+                grid_->item(r, kCat)->setText(row.cat.trimmed());
+                loading_ = false;
+            }
+        }
+    }
+}
+
+void frmcompose_equipe::DBGrid1_DblClick(int row, int column)
+{
+    if (!writable_ || column != kNom)
+        return;
+    QTableWidgetItem* nom = grid_->item(row, kNom);
+    loading_ = true;  // a change of flags is no edit
+    nom->setFlags(nom->flags() | Qt::ItemIsEditable);
+    loading_ = false;
+    if (grid_->isVisible())
+        grid_->editItem(nom);
+}
+
+}  // namespace tableau

@@ -1,0 +1,204 @@
+#include "tableau/windows/team_encounter_runner.h"
+
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/encounter_save.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/logic/team_composition.h"
+#include "tableau/logic/team_database.h"
+#include "tableau/logic/team_encounter.h"
+#include "tableau/logic/team_reports.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/frmcomp_equipe.h"
+#include "tableau/windows/frmcompose_equipe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace tableau {
+
+namespace {
+
+// Texts of the sheet's form key.
+enum SheetText {
+    kSauvegarder = 950,
+    kNotSaved = 951,
+    kNoWinner = 952,
+    kNotHandedOn = 953,
+    kNotOpened = 954,
+    kLongCodes = 955,
+    kNothingImported = 956,
+    kNotPrinted = 957,
+    kPdfWritten = 958,
+};
+
+}  // namespace
+
+TeamEncounterRunner::TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks)
+    : state_(state), parent_(parent), hooks_(std::move(hooks)), printer_(hooks_.printersAvailable)
+{
+}
+
+TeamEncounterRunner::~TeamEncounterRunner() = default;
+
+QString TeamEncounterRunner::text(const char* forme, int number, const QString& fallback) const
+{
+    return TableauTexts(state_).text(forme, number, fallback);
+}
+
+void TeamEncounterRunner::tell(const QString& message) const
+{
+    platform::Dialogs::message(sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_, message);
+}
+
+void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
+{
+    const char* forme = frmcomp_equipe::kForme;
+    const bool writable = state_.run.gModifAutorisee;
+    EncounterClass classe{state_.classe.gCodeCategorie, state_.classe.gDossierCategorie,
+                          state_.classe.gSystemeTableau, state_.settings.gEqDivision7,
+                          state_.settings.gEqDivisionF7};
+    auto opened = TeamEncounter::open(classe, state_.fight.gEquipe1, state_.fight.gEquipe2);
+    if (!opened) {
+        tell(text(forme, kNotOpened, QStringLiteral("The encounter cannot be opened: %1")).arg(opened.error().message));
+        return;
+    }
+    TeamEncounter& encounter = opened.value();
+    state_.fight.gEquipe1 = encounter.team(0);
+    state_.fight.gEquipe2 = encounter.team(1);
+    state_.classe.gTableCategorie = encounter.tableCategorie();
+    state_.classe.gTailleEquipe = encounter.tailleEquipe();
+
+    EncounterSheet sheet = encounter.blankSheet();
+    for (int side = 0; side < 2; ++side) {
+        auto prepared = encounter.prepareTeam(side, writable);
+        if (!prepared) {
+            tell(text(forme, kNotOpened, QStringLiteral("The encounter cannot be opened: %1"))
+                     .arg(prepared.error().message));
+            return;
+        }
+        if (prepared.value().skippedLongCodes > 0) {
+            tell(text(forme, kLongCodes, QStringLiteral("%1: %2 fighters with a two-character weight code were not imported."))
+                     .arg(encounter.team(side))
+                     .arg(prepared.value().skippedLongCodes));
+        }
+        if (encounter.slot(side) >= 1) {
+            TeamComposition composition(encounter.database(), encounter.sexe(), encounter.team(side),
+                                        encounter.slot(side));
+            frmcompose_equipe window(composition, writable,
+                                     [this](int number, const QString& fallback) {
+                                         return text(frmcompose_equipe::kForme, number, fallback);
+                                     },
+                                     parent_);
+            if (window.DBGrid1()->rowCount() == 0) {
+                tell(text(forme, kNothingImported, QStringLiteral("No fighter of %1 is in the category file."))
+                         .arg(encounter.team(side)));
+            }
+            platform::Dialogs::exec(window);
+        }
+        if (platform::Status filled = encounter.fillSheet(side, sheet); !filled) {
+            tell(text(forme, kNotOpened, QStringLiteral("The encounter cannot be opened: %1"))
+                     .arg(filled.error().message));
+            return;
+        }
+    }
+
+    const EncounterSlots slots{encounter.sexe(), {encounter.slot(0), encounter.slot(1)}};
+    frmcomp_equipe::Hooks hooks;
+    hooks.fightBout = [this](int row) -> std::optional<std::pair<QString, QString>> {
+        if (!hooks_.scoreboard || sheet_ == nullptr)
+            return std::nullopt;
+        state_.scoreboard.gRencontreCombat = row;
+        return hooks_.scoreboard(sheet_->sheet(), row);
+    };
+    hooks.print = [this, &encounter, key](int button, const EncounterSheet& shown) {
+        if (platform::Status s = rewriteBoutRows(encounter.database(), key, shown); !s) {
+            tell(text(frmcomp_equipe::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(s.error().message));
+            return;
+        }
+        const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
+        printReport(button == 0 ? TeamReports::kRencontre : TeamReports::kTable,
+                    TeamReports::encounterSettings(encounter.database().path(), key, title),
+                    encounter.team(0) + QStringLiteral(" - ") + encounter.team(1));
+    };
+    hooks.closing = [this, &encounter, writable, key, slots, &handOver, forme](const EncounterSheet& shown) {
+        if (!writable)
+            return;
+        if (platform::Dialogs::message(sheet_, text(forme, kSauvegarder, QStringLiteral("Sauvegarder: ")),
+                                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+            return;
+        if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots); !s) {
+            tell(text(forme, kNotSaved, QStringLiteral("The encounter was not saved: %1")).arg(s.error().message));
+            return;
+        }
+        const EncounterTotals totals = shown.recount();
+        const std::optional<int> winner = encounterWinner(totals);
+        if (!winner) {
+            tell(text(forme, kNoWinner, QStringLiteral("Equal victories and points: no winner was carried over.")));
+            return;
+        }
+        if (handOver) {
+            if (platform::Status s = handOver(*winner, totals); !s)
+                tell(text(forme, kNotHandedOn, QStringLiteral("The result was not carried over: %1")).arg(s.error().message));
+        }
+    };
+
+    frmcomp_equipe window(sheet, state_.settings.gCouleurFond, writable,
+                          [this](int number, const QString& fallback) {
+                              return text(frmcomp_equipe::kForme, number, fallback);
+                          },
+                          hooks, parent_);
+    sheet_ = &window;
+    platform::Dialogs::exec(window);
+    window.finish();
+    sheet_ = nullptr;
+}
+
+TeamBannerTexts TeamEncounterRunner::bannerTexts() const
+{
+    TeamBannerTexts texts;
+    if (sheet_ == nullptr)
+        return texts;
+    texts.equipeGauche = sheet_->Label1(0)->text();
+    texts.equipeDroite = sheet_->Label2(0)->text();
+    texts.victoiresGauche = sheet_->Label5(0)->text();
+    texts.victoiresDroite = sheet_->Label5(1)->text();
+    texts.pointsGauche = sheet_->Label5(4)->text();
+    texts.pointsDroite = sheet_->Label5(5)->text();
+    const int row = state_.scoreboard.gRencontreCombat;
+    if (row >= 1 && row <= kEncounterRows)
+        texts.poidsCombat = sheet_->Label3(row)->text();
+    return texts;
+}
+
+void TeamEncounterRunner::printReport(const QString& reportFile, const platform::ReportSettings& settings,
+                                      const QString& document)
+{
+    auto printed = printer_.print(reportFile, settings, state_.classe.gDossierCategorie, document);
+    const char* forme = frmcomp_equipe::kForme;
+    if (!printed) {
+        tell(text(forme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(printed.error().message));
+        return;
+    }
+    if (!printed.value().isEmpty())
+        tell(text(forme, kPdfWritten, QStringLiteral("No printer: the report is in %1")).arg(QDir::toNativeSeparators(printed.value())));
+}
+
+void TeamEncounterRunner::printAll()
+{
+    auto file = Base_Equipe::path(state_.classe.gDossierCategorie, state_.classe.gCodeCategorie,
+                                  state_.classe.gSystemeTableau);
+    if (!file || !QFile::exists(file.value())) {
+        tell(text(frmcomp_equipe::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1"))
+                 .arg(file ? QStringLiteral("%1: no team encounter saved yet").arg(QDir::toNativeSeparators(file.value()))
+                           : file.error().message));
+        return;
+    }
+    const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
+    const QString stem = Base_Equipe::stem(state_.classe.gCodeCategorie, state_.classe.gSystemeTableau);
+    printReport(TeamReports::kRencontre, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" rencontres"));
+    printReport(TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap"));
+}
+
+}  // namespace tableau

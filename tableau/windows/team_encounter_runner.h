@@ -1,0 +1,72 @@
+#pragma once
+// A team encounter from a click on the bracket, the pool sheet or the
+// repechage window: the set-up with each team's composition window, the
+// score sheet with its bouts on the scoreboard, its print buttons, and the
+// save when it closes ("Sauvegarder: "), whose result the caller hands on
+// (the draw file, the pool) once the team database is committed.
+//
+// Without the right to write results the sheet opens and bouts can be
+// fought, but nothing is imported, composed, stored or printed.
+//
+// Lives as long as the main window; one UI thread.
+
+#include "platform/result.h"
+#include "tableau/logic/encounter_sheet.h"
+#include "tableau/logic/scoreboard_banner.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/windows/team_report_printer.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QWidget;
+
+namespace tableau {
+
+class frmcomp_equipe;
+
+class TeamEncounterRunner {
+public:
+    struct Hooks {
+        // The scoreboard for bout `row` of the sheet: the coloured and the white
+        // score when the board recorded, nothing otherwise.
+        std::function<std::optional<std::pair<QString, QString>>(const EncounterSheet& sheet, int row)> scoreboard;
+        // PrintDestination::printerAvailable in the program.
+        std::function<bool()> printersAvailable;
+        // The main window's caption, for the reports' title.
+        std::function<QString()> mainCaption;
+    };
+
+    // Hands the encounter's result on: winner 0 (team 1) or 1 (team 2).
+    using HandOver = std::function<platform::Status(int winner, const EncounterTotals& totals)>;
+
+    TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks);
+    ~TeamEncounterRunner();
+
+    // Teams gEquipe1 and gEquipe2 of the open class; `key` the encounter's
+    // key. Returns when the sheet has closed (or the set-up was refused,
+    // with a message).
+    void run(const QString& key, const HandOver& handOver);
+
+    // The menu "Rencontre": every encounter, then the recap of the fighters.
+    void printAll();
+
+    // The texts of the scoreboard's team banner while a sheet is open.
+    TeamBannerTexts bannerTexts() const;
+
+private:
+    QString text(const char* forme, int number, const QString& fallback) const;
+    void tell(const QString& message) const;
+    void printReport(const QString& reportFile, const platform::ReportSettings& settings, const QString& document);
+
+    TableauState& state_;
+    QWidget* parent_;
+    Hooks hooks_;
+    TeamReportPrinter printer_;
+    frmcomp_equipe* sheet_ = nullptr;
+};
+
+}  // namespace tableau

@@ -1,0 +1,93 @@
+#include "tableau/windows/team_encounter_services.h"
+
+#include "common/draw_file.h"
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/encounter_save.h"
+#include "tableau/logic/fight_preparation.h"
+#include "tableau/logic/pool_bout_recorder.h"
+
+namespace tableau {
+
+namespace {
+
+// Team names are the first 15 characters of the competitors' names.
+constexpr int kTeamNameLength = 15;
+
+platform::Error noDrawFile(const TableauState& state)
+{
+    return platform::makeError(platform::ErrorKind::NotFound,
+                               QStringLiteral("%1: no bracket is open").arg(state.classe.gCodeCategorie));
+}
+
+}  // namespace
+
+TeamEncounterServices::TeamEncounterServices(TableauState& state, QWidget* parent, TeamEncounterRunner::Hooks hooks,
+                                             std::function<common::DrawFile*()> drawFile)
+    : state_(state), parent_(parent), runner_(state, parent, std::move(hooks)), drawFile_(std::move(drawFile))
+{
+}
+
+void TeamEncounterServices::bracketEncounter()
+{
+    common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
+    if (file == nullptr) {
+        platform::Dialogs::message(parent_, noDrawFile(state_).message);
+        return;
+    }
+    auto fight = prepareFight(*file, state_.bracket);
+    if (!fight) {
+        platform::Dialogs::message(parent_, fight.error().message);
+        return;
+    }
+    applyPreparedFight(fight.value(), state_);
+    state_.fight.gTourRepechage = 0;
+    state_.fight.gEquipe1 = fight.value().nom1.left(kTeamNameLength).trimmed();
+    state_.fight.gEquipe2 = fight.value().nom2.left(kTeamNameLength).trimmed();
+    drawFileEncounter();
+}
+
+void TeamEncounterServices::repechageEncounter()
+{
+    state_.fight.gTourTableau = 0;
+    drawFileEncounter();
+}
+
+void TeamEncounterServices::drawFileEncounter()
+{
+    const BracketEncounter encounter{state_.fight.gRec1, state_.fight.gRec2, state_.fight.gRecCombat,
+                                     {state_.fight.gTourTableau, state_.fight.gTourRepechage}};
+    runner_.run(bracketEncounterKey(encounter.recCombat),
+                [this, encounter](int winner, const EncounterTotals& totals) -> platform::Status {
+                    common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
+                    if (file == nullptr)
+                        return noDrawFile(state_);
+                    platform::Status s = recordBracketEncounter(*file, encounter, winner, totals);
+                    state_.fight.gTourTableau = 0;
+                    state_.fight.gTourRepechage = 0;
+                    return s;
+                });
+}
+
+void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBoutRecorder& recorder)
+{
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    const QString key = bout.finalBlock ? poolFinalBlockKey(a, b) : poolEncounterKey(state_.poule.gPouleCourante, a, b);
+    runner_.run(key, [this, &recorder](int winner, const EncounterTotals& totals) -> platform::Status {
+        // Only a class chosen as the team weight item takes encounter results.
+        if (state_.classe.gPoidsCategorie.trimmed() != state_.classe.gLibelleEquipe.trimmed())
+            return {};
+        const PoolOutcome outcome =
+            recorder.recordPoolResult(scoreRencontre(totals, 0), scoreRencontre(totals, 1), winner == 0);
+        if (outcome)
+            return platform::makeError(platform::ErrorKind::Invalid, outcome->detail);
+        return {};
+    });
+}
+
+void TeamEncounterServices::IMP_RENCONTRE_Click()
+{
+    runner_.printAll();
+}
+
+}  // namespace tableau

@@ -1,0 +1,48 @@
+#pragma once
+// The team encounters as the rest of Tableau reaches them: the bracket's
+// click on a team class, the repechage window's, the pool sheet's
+// (PoolEncounterService) and the menu "Rencontre" (TeamReportService). Each
+// click sets the two teams and the encounter's key and hands the saved
+// result to the draw file or the pool.
+//
+// Lives as long as the main window; one UI thread.
+
+#include "tableau/logic/tableau_state.h"
+#include "tableau/windows/tableau_services.h"
+#include "tableau/windows/team_encounter_runner.h"
+
+#include <functional>
+
+namespace common {
+class DrawFile;
+}
+
+namespace tableau {
+
+class TeamEncounterServices : public TeamReportService, public PoolEncounterService {
+public:
+    TeamEncounterServices(TableauState& state, QWidget* parent, TeamEncounterRunner::Hooks hooks,
+                          std::function<common::DrawFile*()> drawFile);
+
+    // The bracket's click on label gIndexEtiquette of a team class: the
+    // fight's records from the draw file, then the encounter.
+    void bracketEncounter();
+    // The repechage window's click (gRec1, gRec2, gRecCombat, gEquipe1,
+    // gEquipe2 and gTourRepechage set).
+    void repechageEncounter();
+
+    void IMP_RENCONTRE_Click() override;
+    void showPoolEncounter(const PoolBoardBout& bout, PoolBoutRecorder& recorder) override;
+
+    TeamEncounterRunner& runner() { return runner_; }
+
+private:
+    void drawFileEncounter();
+
+    TableauState& state_;
+    QWidget* parent_;
+    TeamEncounterRunner runner_;
+    std::function<common::DrawFile*()> drawFile_;
+};
+
+}  // namespace tableau

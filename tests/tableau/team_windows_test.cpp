@@ -1,0 +1,316 @@
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/logic/encounter_save.h"
+#include "tableau/logic/team_composition.h"
+#include "tableau/logic/team_database.h"
+#include "tableau/logic/team_reports.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/frmcomp_equipe.h"
+#include "tableau/windows/frmcompose_equipe.h"
+#include "tableau/windows/team_encounter_runner.h"
+#include "tableau/windows/team_report_printer.h"
+#include "tests/support/child_test_process.h"
+#include "platform/print/recording_backend.h"
+#include "tests/support/poppler.h"
+#include "tests/tableau/team_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tableau;
+using namespace team_test;
+using platform::MessageAnswer;
+
+namespace {
+
+// With JUDO_LOOK_AT set to a folder, the windows are grabbed there to be
+// looked at.
+void lookAt(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("JUDO_LOOK_AT");
+    if (folder.isEmpty())
+        return;
+    window.resize(1000, 640);
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+class TeamWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        folder_ = dir_.path() + QLatin1Char('/');
+        test_category::writeCategory(folder_ + QStringLiteral("MSEN.DBF"), clubs({"D'ANNECY", "DOJO", "OTHER"}));
+        state_.classe.gCodeCategorie = QStringLiteral("MS8");
+        state_.classe.gDossierCategorie = folder_;
+        state_.classe.gSystemeTableau = true;
+        state_.settings.gCouleurFond = 255;
+        state_.run.gModifAutorisee = true;
+        state_.fight.gEquipe1 = QStringLiteral("D'ANNECY ");
+        state_.fight.gEquipe2 = QStringLiteral("DOJO");
+    }
+
+    TeamEncounterRunner::Hooks hooks()
+    {
+        TeamEncounterRunner::Hooks h;
+        h.scoreboard = [this](const EncounterSheet& sheet, int row) -> std::optional<std::pair<QString, QString>> {
+            boardNames_ << sheet.rows[std::size_t(row)].fighter[0] + QStringLiteral(" v ") +
+                               sheet.rows[std::size_t(row)].fighter[1];
+            if (boardScores_.empty())
+                return std::nullopt;  // closed without a result
+            auto next = boardScores_.front();
+            boardScores_.pop_front();
+            return next;
+        };
+        h.printersAvailable = [] { return false; };
+        h.mainCaption = [] { return QStringLiteral("Tab Coupe des clubs"); };
+        return h;
+    }
+
+    // The composition window of a team: bout numbers typed in the grid.
+    static platform::ScriptedDialogs::WindowDriver compose(const QList<std::pair<int, QString>>& cats)
+    {
+        return [cats](QDialog& dialog) {
+            auto& window = dynamic_cast<frmcompose_equipe&>(dialog);
+            EXPECT_EQ(window.DBGrid1()->rowCount(), 5);
+            for (const auto& [row, cat] : cats)
+                window.DBGrid1()->item(row, 2)->setText(cat);
+            lookAt(window, QStringLiteral("frmcompose_equipe"));
+            window.Command1()->click();
+        };
+    }
+
+    QTemporaryDir dir_;
+    QString folder_;
+    TableauState state_;
+    QStringList boardNames_;
+    std::deque<std::pair<QString, QString>> boardScores_;
+};
+
+TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
+{
+    platform::ScriptedDialogs dialogs;
+    dialogs.driveWindow(compose({{0, "1"}, {1, "2"}, {2, "3"}, {3, "4"}, {4, "0"}}));
+    dialogs.driveWindow(compose({{0, "2"}, {1, "1"}, {2, "3"}, {3, "4"}, {4, "5"}}));
+    QString pdfText;
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Score"));
+        EXPECT_EQ(sheet.Label1(0)->text(), QStringLiteral("D'ANNECY"));
+        EXPECT_EQ(sheet.Label2(0)->text(), QStringLiteral("DOJO"));
+        EXPECT_EQ(sheet.Label1(1)->text(), QStringLiteral("D'ANNE F1"));
+        EXPECT_EQ(sheet.Label2(1)->text(), QStringLiteral("DOJO F2"));
+        EXPECT_EQ(sheet.Label3(1)->text(), QStringLiteral("-61"));
+        EXPECT_EQ(sheet.Label1(5)->text(), QString());
+        EXPECT_FALSE(sheet.Label1(6)->isVisibleTo(&sheet));
+        EXPECT_FALSE(sheet.Text1(12)->isVisibleTo(&sheet));
+        EXPECT_EQ(sheet.Label5(0)->text(), QStringLiteral("0"));
+        EXPECT_GE(sheet.Label1(1)->font().pointSizeF(), 1.0);
+
+        boardScores_ = {{QStringLiteral("1000 "), QStringLiteral("0000 ")}};
+        sheet.Label1(1)->clicked();
+        EXPECT_EQ(sheet.Text1(0)->text(), QStringLiteral("1000 "));
+        sheet.Label1(2)->clicked();  // the board closes without a result
+        EXPECT_EQ(sheet.Text1(1)->text(), QString());
+        sheet.Text1(2)->setText(QStringLiteral("0100"));
+        sheet.Text1(11)->setText(QStringLiteral("1000"));
+        EXPECT_EQ(sheet.Label5(0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(sheet.Label5(1)->text(), QStringLiteral("1"));
+        EXPECT_EQ(sheet.Label5(4)->text(), QStringLiteral("17"));
+        EXPECT_EQ(sheet.Label5(5)->text(), QStringLiteral("10"));
+
+        lookAt(sheet, QStringLiteral("frmcomp_equipe"));
+        dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF is
+        sheet.Command1(1)->click();
+        const QString found = QDir(folder_).entryList({QStringLiteral("*.pdf")}).value(0);
+        ASSERT_FALSE(found.isEmpty());
+        if (test_poppler::installed()) {
+            auto text = test_poppler::run(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-layout"), QDir(folder_).filePath(found), QStringLiteral("-")});
+            ASSERT_TRUE(text.has_value());
+            pdfText = QString::fromUtf8(*text);
+            if (!qEnvironmentVariable("JUDO_LOOK_AT").isEmpty())
+                QFile::copy(QDir(folder_).filePath(found), QDir(qEnvironmentVariable("JUDO_LOOK_AT")).filePath(found));
+        }
+        dialogs.answerMessage(MessageAnswer::Yes);  // Sauvegarder
+        sheet.Label1(0)->clicked();
+    });
+    std::optional<std::pair<int, EncounterTotals>> handed;
+    TeamEncounterRunner runner(state_, nullptr, hooks());
+    runner.run(bracketEncounterKey(37), [&](int winner, const EncounterTotals& totals) {
+        handed = {winner, totals};
+        return platform::Status{};
+    });
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(boardNames_, (QStringList{"D'ANNE F1 v DOJO F2", "D'ANNE F2 v DOJO F1"}));
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->first, 0);
+    EXPECT_EQ(handed->second.points, (std::array<int, 2>{17, 10}));
+    EXPECT_EQ(state_.fight.gEquipe1, QStringLiteral("D'ANNECY"));
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Sauvegarder: "));
+
+    if (!pdfText.isEmpty()) {
+        for (const char* name : {"D'ANNE F1", "D'ANNE F2", "D'ANNE F3", "D'ANNE F4", "DOJO F1", "DOJO F5", "1000"})
+            EXPECT_TRUE(pdfText.contains(QLatin1String(name))) << name << pdfText.toStdString();
+        EXPECT_FALSE(pdfText.contains(QStringLiteral("D'ANNE F5"))) << pdfText.toStdString();
+        EXPECT_FALSE(pdfText.contains(QStringLiteral("OTHER"))) << pdfText.toStdString();
+        EXPECT_TRUE(pdfText.contains(QStringLiteral("Coupe des clubs")));
+    }
+    auto db = platform::Database::open(folder_ + QStringLiteral("MS8EQ.mdb"), platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    EXPECT_EQ(value(db.value(), QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = ' 37'")).toInt(), 5);
+    EXPECT_EQ(value(db.value(), QStringLiteral("SELECT Score1 FROM Combattants1 WHERE Nom = 'D''ANNE F2'")).toString(),
+              QStringLiteral("0000"));
+    EXPECT_EQ(value(db.value(), QStringLiteral("SELECT Cat1 FROM Combattants1 WHERE Nom = 'D''ANNE F5'")).toString(),
+              QStringLiteral(" "));
+}
+
+TEST_F(TeamWindowsTest, NoWritesNothingAndATieCarriesNoWinnerOver)
+{
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        platform::ScriptedDialogs dialogs;
+        if (answer == MessageAnswer::No) {
+            dialogs.driveWindow(compose({{0, "1"}}));
+            dialogs.driveWindow(compose({{0, "1"}}));
+        } else {
+            dialogs.driveWindow([](QDialog& d) { d.accept(); });
+            dialogs.driveWindow([](QDialog& d) { d.accept(); });
+        }
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+            sheet.Text1(0)->setText(QStringLiteral("1000"));
+            sheet.Text1(7)->setText(answer == MessageAnswer::No ? QStringLiteral("0000") : QStringLiteral("1000"));
+            dialogs.answerMessage(answer);
+            if (answer == MessageAnswer::Yes)
+                dialogs.answerMessage(MessageAnswer::Ok);  // no winner
+            sheet.reject();
+        });
+        bool handed = false;
+        TeamEncounterRunner runner(state_, nullptr, hooks());
+        runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&) {
+            handed = true;
+            return platform::Status{};
+        });
+        EXPECT_FALSE(handed);
+        EXPECT_EQ(dialogs.pending(), 0);
+        auto db = platform::Database::open(folder_ + QStringLiteral("MS8EQ.mdb"), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(db.ok());
+        EXPECT_EQ(value(db.value(), QStringLiteral("SELECT count(*) FROM equipecbt")).toInt(),
+                  answer == MessageAnswer::No ? 0 : 5);
+    }
+}
+
+TEST_F(TeamWindowsTest, WithoutTheRightTheSheetOpensButNothingIsStoredOrPrinted)
+{
+    state_.run.gModifAutorisee = false;
+    platform::ScriptedDialogs dialogs;
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+        EXPECT_FALSE(sheet.Command1(0)->isEnabled());
+        EXPECT_FALSE(sheet.Command1(1)->isEnabled());
+        sheet.Text1(0)->setText(QStringLiteral("1000"));
+        sheet.close();
+    });
+    bool handed = false;
+    TeamEncounterRunner runner(state_, nullptr, hooks());
+    runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&) {
+        handed = true;
+        return platform::Status{};
+    });
+    EXPECT_FALSE(handed);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.windows(), (QList<QString>{QStringLiteral("tableau::frmcomp_equipe")}));
+}
+
+TEST_F(TeamWindowsTest, TheCompositionGridIsReadOnlyWithoutTheRightAndRefusesLongValues)
+{
+    auto e = TeamEncounter::open(bracketClass(folder_), QStringLiteral("DOJO"), QStringLiteral("OTHER"));
+    ASSERT_TRUE(e.ok());
+    ASSERT_TRUE(e.value().prepareTeam(0, true).ok());
+    TeamComposition composition(e.value().database(), e.value().sexe(), e.value().team(0), e.value().slot(0));
+    auto texts = [](int, const QString& fallback) { return fallback; };
+    {
+        frmcompose_equipe window(composition, false, texts);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Composition d'une equipe"));
+        EXPECT_EQ(window.Label1()->text(), QStringLiteral("DOJO"));
+        EXPECT_FALSE(window.DBGrid1()->item(0, 2)->flags() & Qt::ItemIsEditable);
+    }
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerMessage(MessageAnswer::Ok);
+    frmcompose_equipe window(composition, true, texts);
+    EXPECT_TRUE(window.DBGrid1()->item(0, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(window.DBGrid1()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    window.DBGrid1()->item(0, 2)->setText(QStringLiteral("3"));
+    EXPECT_EQ(window.DBGrid1()->item(0, 3)->checkState(), Qt::Checked);
+    window.DBGrid1()->item(0, 2)->setText(QStringLiteral("12345"));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(window.DBGrid1()->item(0, 2)->text(), QStringLiteral("3"));
+    window.DBGrid1()->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(window.DBGrid1()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    window.DBGrid1()->item(0, 0)->setText(QStringLiteral("DOJO UN"));
+    EXPECT_FALSE(window.DBGrid1()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(composition.rows().value().first().nom, QStringLiteral("DOJO UN"));
+}
+
+// Another PC saving encounters over and over while this one prints: each
+// printed encounter shows one save's rows whole.
+TEST(TeamReportsTwoProcesses, APrintShowsTheOldOrTheNewRowsNeverAMix)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("MS8EQ.mdb"));
+    {
+        auto db = Base_Equipe::open(dir.path(), QStringLiteral("MS8"), true);
+        ASSERT_TRUE(db.ok());
+    }
+    test_support::ChildTestProcess child(QStringLiteral("TeamReportsTwoProcesses.DISABLED_SavesOverAndOver"),
+                                         {{QStringLiteral("TEAM_DATABASE"), path}});
+    ASSERT_TRUE(child.ready()) << child.output();
+    platform::ReportRegistry registry;
+    TeamReports::addReports(registry);
+    int seen = 0;
+    for (int i = 0; i < 400 && seen < 20; ++i) {
+        platform::ReportSettings settings = TeamReports::encounterSettings(path, bracketEncounterKey(37), QString());
+        QList<QString> names;
+        settings.recordSelection = [&names](const platform::ReportRecord& r) {
+            if (r.value(QStringLiteral("REFERENCE")) == QStringLiteral(" 37"))
+                names << r.value(QStringLiteral("NOM1"));
+            return false;
+        };
+        platform::RecordingBackend backend;
+        platform::PageCanvas canvas(backend);
+        ASSERT_TRUE(registry.run(TeamReports::kRencontre, settings, canvas).ok());
+        if (names.isEmpty())
+            continue;
+        ++seen;
+        ASSERT_EQ(names.size(), 7);
+        for (const QString& n : names)
+            EXPECT_EQ(n.left(2), names.first().left(2)) << "a print mixed two saves";
+    }
+    child.stop();
+    EXPECT_GT(seen, 0);
+}
+
+TEST(TeamReportsTwoProcesses, DISABLED_SavesOverAndOver)
+{
+    const QString path = qEnvironmentVariable("TEAM_DATABASE");
+    auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    EncounterSheet sheet;
+    sheet.tailleEquipe = 8;
+    sheet.teams = {QStringLiteral("A"), QStringLiteral("B")};
+    std::printf("\n%s\n", test_support::kChildReady);
+    std::fflush(stdout);
+    for (int save = 0; save < 400; ++save) {
+        for (int r = 1; r <= 7; ++r)
+            sheet.rows[std::size_t(r)].fighter = {QStringLiteral("S%1 %2").arg(save % 10).arg(r), QString()};
+        ASSERT_TRUE(rewriteBoutRows(db.value(), bracketEncounterKey(37), sheet).ok());
+    }
+    test_support::announceAndWaitForStdinToClose();
+}
+
+}  // namespace
