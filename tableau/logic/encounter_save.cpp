@@ -3,6 +3,7 @@
 #include "common/fichier_categorie.h"
 #include "common/score_rencontre.h"
 #include "tableau/logic/team_database.h"
+#include "tableau/logic/winner_copy.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -146,14 +147,7 @@ platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEnc
     platform::Result<bool> node =
         file.update(encounter.recCombat, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
             common::Enreg_Tirage record = read.record;
-            for (int link = 0; link < 4; ++link)
-                record.Liens[std::size_t(link)] = from.Liens[std::size_t(link)];
-            record.Liens[4] = from.Nom.trimmed().isEmpty() ? 0 : from.Liens[4];
-            record.Nom = from.Nom;
-            record.Code = from.Code;
-            record.Club = from.Club;
-            record.Ligue = from.Ligue;
-            record.Grade = from.Grade;
+            copyWinner(record, from);
             record.Score1 = common::Score_Rencontre::fromTotals(totals.victories[std::size_t(winnerSide)],
                                                                 totals.points[std::size_t(winnerSide)])
                                 .field();

@@ -5,6 +5,7 @@
 #include "common/score_combat.h"
 #include "tableau/logic/fight_preparation.h"
 #include "tableau/logic/pool_points.h"
+#include "tableau/logic/winner_copy.h"
 
 #include <functional>
 
@@ -192,14 +193,7 @@ void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& 
     // and its technique stay.
     auto nodeChange = [&](const common::Enreg_Tirage& current) {
         common::Enreg_Tirage node = current;
-        for (int k = 0; k < 4; ++k)
-            node.Liens[std::size_t(k)] = winner.Liens[std::size_t(k)];
-        node.Liens[4] = winner.Nom.trimmed().isEmpty() ? 0 : winner.Liens[4];
-        node.Nom = winner.Nom;
-        node.Code = winner.Code;
-        node.Club = winner.Club;
-        node.Ligue = winner.Ligue;
-        node.Grade = winner.Grade;
+        copyWinner(node, winner);
         node.Score1 = winnerScore;
         node.Score2 = loserScore;
         if (link)

@@ -118,9 +118,9 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
             return;
         }
         const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
-        printReport(button == 0 ? TeamReports::kRencontre : TeamReports::kTable,
-                    TeamReports::encounterSettings(encounter.database().path(), key, title),
-                    encounter.team(0) + QStringLiteral(" - ") + encounter.team(1));
+        printReports({{button == 0 ? TeamReports::kRencontre : TeamReports::kTable,
+                       TeamReports::encounterSettings(encounter.database().path(), key, title),
+                       encounter.team(0) + QStringLiteral(" - ") + encounter.team(1)}});
     };
     hooks.closing = [this, &encounter, writable, key, slots, &handOver, forme](const EncounterSheet& shown) {
         if (!writable)
@@ -172,17 +172,25 @@ TeamBannerTexts TeamEncounterRunner::bannerTexts() const
     return texts;
 }
 
-void TeamEncounterRunner::printReport(const QString& reportFile, const platform::ReportSettings& settings,
-                                      const QString& document)
+void TeamEncounterRunner::printReports(const QList<TeamReportPrinter::Job>& jobs)
 {
-    auto printed = printer_.print(reportFile, settings, state_.classe.gDossierCategorie, document);
-    const char* forme = frmcomp_equipe::kForme;
-    if (!printed) {
-        tell(text(forme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(printed.error().message));
+    const platform::PrintedDocuments printed =
+        printer_.print(sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_, state_.classe.gDossierCategorie, jobs);
+    if (printed.cancelled)
         return;
+    const char* forme = frmcomp_equipe::kForme;
+    QStringList failed;
+    QStringList pdfs;
+    for (const platform::Result<QString>& document : printed.documents) {
+        if (!document)
+            failed << document.error().message;
+        else if (!document.value().isEmpty())
+            pdfs << QDir::toNativeSeparators(document.value());
     }
-    if (!printed.value().isEmpty())
-        tell(text(forme, kPdfWritten, QStringLiteral("No printer: the report is in %1")).arg(QDir::toNativeSeparators(printed.value())));
+    if (!failed.isEmpty())
+        tell(text(forme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(failed.join(QLatin1Char('\n'))));
+    if (!pdfs.isEmpty())
+        tell(text(forme, kPdfWritten, QStringLiteral("No printer: the report is in %1")).arg(pdfs.join(QLatin1Char('\n'))));
 }
 
 void TeamEncounterRunner::printAll()
@@ -197,8 +205,8 @@ void TeamEncounterRunner::printAll()
     }
     const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
     const QString stem = Base_Equipe::stem(state_.classe.gCodeCategorie, state_.classe.gSystemeTableau);
-    printReport(TeamReports::kRencontre, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" rencontres"));
-    printReport(TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap"));
+    printReports({{TeamReports::kRencontre, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" rencontres")},
+                  {TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap")}});
 }
 
 }  // namespace tableau

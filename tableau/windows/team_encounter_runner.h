@@ -60,7 +60,7 @@ public:
 private:
     QString text(const char* forme, int number, const QString& fallback) const;
     void tell(const QString& message) const;
-    void printReport(const QString& reportFile, const platform::ReportSettings& settings, const QString& document);
+    void printReports(const QList<TeamReportPrinter::Job>& jobs);
 
     TableauState& state_;
     QWidget* parent_;

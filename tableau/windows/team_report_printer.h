@@ -1,37 +1,39 @@
 #pragma once
-// Prints the team encounter reports: to the printer when the system has one,
-// else as a PDF in the class's folder (the operator is told where). A failed
-// report names what failed; a PDF cut short is removed.
+// Prints the team encounter reports through the shared document printing:
+// to the printer the operator picks, or, on a machine without one, as PDF
+// files in the class's folder. Each report is one document.
 //
 // Owns the report registry. One UI thread.
 
 #include "platform/print/report_registry.h"
+#include "platform/ui/document_printing.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace tableau {
 
 class TeamReportPrinter {
 public:
+    struct Job {
+        QString reportFile;
+        platform::ReportSettings settings;
+        QString documentName;
+    };
+
     // printersAvailable: PrintDestination::printerAvailable in the program.
     explicit TeamReportPrinter(std::function<bool()> printersAvailable);
-    ~TeamReportPrinter();
 
-    // Runs `reportFile` with `settings` as the document `documentName`.
-    // Returns the PDF's path (empty when printed) or the error.
-    platform::Result<QString> print(const QString& reportFile, const platform::ReportSettings& settings,
-                                    const QString& folder, const QString& documentName);
+    // The jobs after one print dialog, in order; see printDocuments.
+    platform::PrintedDocuments print(QWidget* parent, const QString& folder, const QList<Job>& jobs);
 
 private:
     platform::ReportRegistry registry_;
     std::function<bool()> printersAvailable_;
-    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace tableau

@@ -83,6 +83,18 @@ protected:
         };
     }
 
+    // Runs encounter " 37"; whether a result was handed on.
+    bool runHandsOver()
+    {
+        bool handed = false;
+        TeamEncounterRunner runner(state_, nullptr, hooks());
+        runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&) {
+            handed = true;
+            return platform::Status{};
+        });
+        return handed;
+    }
+
     QTemporaryDir dir_;
     QString folder_;
     TableauState state_;
@@ -153,6 +165,21 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Sauvegarder: "));
 
+    // "Rencontre": every encounter, then the fighters' recap, two documents.
+    dialogs.answerMessage(MessageAnswer::Ok);
+    runner.printAll();
+    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ rencontres.pdf")));
+    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ recap.pdf")));
+    if (test_poppler::installed()) {
+        auto recap = test_poppler::run(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-layout"), folder_ + QStringLiteral("MS8EQ recap.pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(recap.has_value());
+        const QString text = QString::fromUtf8(*recap);
+        EXPECT_TRUE(text.contains(QStringLiteral("D'ANNE F1"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("DOJO F5"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("OTHER"))) << text.toStdString();
+    }
+
     if (!pdfText.isEmpty()) {
         for (const char* name : {"D'ANNE F1", "D'ANNE F2", "D'ANNE F3", "D'ANNE F4", "DOJO F1", "DOJO F5", "1000"})
             EXPECT_TRUE(pdfText.contains(QLatin1String(name))) << name << pdfText.toStdString();
@@ -189,13 +216,7 @@ TEST_F(TeamWindowsTest, NoWritesNothingAndATieCarriesNoWinnerOver)
                 dialogs.answerMessage(MessageAnswer::Ok);  // no winner
             sheet.reject();
         });
-        bool handed = false;
-        TeamEncounterRunner runner(state_, nullptr, hooks());
-        runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&) {
-            handed = true;
-            return platform::Status{};
-        });
-        EXPECT_FALSE(handed);
+        EXPECT_FALSE(runHandsOver());
         EXPECT_EQ(dialogs.pending(), 0);
         auto db = platform::Database::open(folder_ + QStringLiteral("MS8EQ.mdb"), platform::Database::Mode::OpenExisting);
         ASSERT_TRUE(db.ok());
@@ -215,13 +236,7 @@ TEST_F(TeamWindowsTest, WithoutTheRightTheSheetOpensButNothingIsStoredOrPrinted)
         sheet.Text1(0)->setText(QStringLiteral("1000"));
         sheet.close();
     });
-    bool handed = false;
-    TeamEncounterRunner runner(state_, nullptr, hooks());
-    runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&) {
-        handed = true;
-        return platform::Status{};
-    });
-    EXPECT_FALSE(handed);
+    EXPECT_FALSE(runHandsOver());
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.windows(), (QList<QString>{QStringLiteral("tableau::frmcomp_equipe")}));
 }
