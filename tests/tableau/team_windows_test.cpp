@@ -1,5 +1,7 @@
+#include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/logic/encounter_save.h"
+#include "tableau/logic/pool_bout_recorder.h"
 #include "tableau/logic/team_composition.h"
 #include "tableau/logic/team_database.h"
 #include "tableau/logic/team_reports.h"
@@ -7,9 +9,9 @@
 #include "tableau/windows/frmcomp_equipe.h"
 #include "tableau/windows/frmcompose_equipe.h"
 #include "tableau/windows/team_encounter_runner.h"
+#include "tableau/windows/team_encounter_services.h"
 #include "tableau/windows/team_report_printer.h"
 #include "tests/support/child_test_process.h"
-#include "platform/print/recording_backend.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/team_fixture.h"
 
@@ -326,6 +328,52 @@ TEST(TeamReportsTwoProcesses, DISABLED_SavesOverAndOver)
         ASSERT_TRUE(rewriteBoutRows(db.value(), bracketEncounterKey(37), sheet).ok());
     }
     test_support::announceAndWaitForStdinToClose();
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingRecorder : public PoolBoutRecorder {
+public:
+    PoolOutcome recordPoolResult(const QString& score1, const QString& score2, bool firstWon) override
+    {
+        calls << QStringLiteral("%1 %2 %3").arg(score1, score2).arg(firstWon ? 1 : 0);
+        return std::nullopt;
+    }
+    QStringList calls;
+};
+
+TEST_F(TeamWindowsTest, APoolEncounterIsSavedUnderItsOwnKeyAndGoesToThePool)
+{
+    state_.classe.gSystemeTableau = false;
+    state_.classe.gPoidsCategorie = QStringLiteral("EQU ");
+    state_.classe.gLibelleEquipe = QStringLiteral("EQU");
+    state_.poule.gPouleCourante = 10;
+    state_.fight.gPlace1 = 1;
+    state_.fight.gPlace2 = 2;
+    {
+        auto pool = platform::Database::open(folder_ + QStringLiteral("MS8.mdb"), platform::Database::Mode::CreateIfMissing);
+        ASSERT_TRUE(pool.ok());
+        ASSERT_TRUE(pool.value().exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT(20))")).ok());
+    }
+    platform::ScriptedDialogs dialogs;
+    dialogs.driveWindow(compose({{0, "1"}}));
+    dialogs.driveWindow(compose({{0, "1"}}));
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+        sheet.Text1(0)->setText(QStringLiteral("0200"));
+        dialogs.answerMessage(MessageAnswer::Yes);
+        sheet.close();
+    });
+    TeamEncounterServices services(state_, nullptr, hooks(), {});
+    RecordingRecorder recorder;
+    services.showPoolEncounter(PoolBoardBout{}, recorder);
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("1v10 0v0 1")});
+    auto db = platform::Database::open(folder_ + QStringLiteral("MS8.mdb"), platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    EXPECT_EQ(value(db.value(), QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = 'PA12'")).toInt(), 5);
+    EXPECT_FALSE(QFile::exists(folder_ + QStringLiteral("MS8EQ.mdb")));
 }
 
 }  // namespace
