@@ -3,6 +3,7 @@
 #include "platform/dbf_table.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -59,21 +60,33 @@ Status createCopy(Database& db, const DbfTable& table, const QString& name)
 Status fillCopies(Database& db, const DbfTable& table, const QString& tableName)
 {
     const QString placeholders = QStringLiteral(", ?").repeated(table.fieldCount());
-    const QString insert = QStringLiteral("INSERT INTO temp.%1 (rowid, %2) VALUES (?%3)");
-    const QString intoCopy = insert.arg(quoted(tableName), columnList(table), placeholders);
-    const QString intoLoaded = insert.arg(quoted(kLoadedPrefix + tableName), columnList(table), placeholders);
+    // Prepared once for the whole file: preparing one statement per row cost
+    // more than the rows themselves.
+    QSqlQuery intoCopy(db.connection());
+    if (!intoCopy.prepare(QStringLiteral("INSERT INTO temp.%1 (rowid, %2) VALUES (?%3)")
+                              .arg(quoted(tableName), columnList(table), placeholders)))
+        return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(db.path(), intoCopy.lastError().text()));
 
     Status outcome;
     const Status walked = table.forEachRow([&](int row, const QStringList& values) {
-        QVariantList params{qint64(row) + 1};
-        for (const QString& value : values)
-            params.append(value);
-        outcome = db.exec(intoCopy, params);
-        if (outcome.ok())
-            outcome = db.exec(intoLoaded, params);
-        return outcome.ok();
+        intoCopy.bindValue(0, qint64(row) + 1);
+        for (int i = 0; i < values.size(); ++i)
+            intoCopy.bindValue(i + 1, values[i]);
+        if (!intoCopy.exec()) {
+            outcome = makeError(ErrorKind::Io,
+                                QStringLiteral("%1: %2 (row %3)").arg(db.path(), intoCopy.lastError().text()).arg(row + 1));
+            return false;
+        }
+        return true;
     });
-    return walked.ok() ? outcome : walked;
+    if (!walked.ok())
+        return walked;
+    if (!outcome.ok())
+        return outcome;
+    intoCopy.finish();
+    // The values as loaded, copied in one statement.
+    return db.exec(QStringLiteral("INSERT INTO temp.%1 (rowid, %2) SELECT rowid, %2 FROM temp.%3")
+                       .arg(quoted(kLoadedPrefix + tableName), columnList(table), quoted(tableName)));
 }
 
 struct Change {
