@@ -1,6 +1,7 @@
 // The printed bracket sheet: a full bracket of 128 (two sheets, double
 // repechage, every fight decided) written to a PDF. Goal: under 200 ms.
 
+#include "bench/offscreen_main.h"
 #include "platform/print/pdf_backend.h"
 #include "tableau/logic/bracket_sheet_printer.h"
 
@@ -52,4 +53,4 @@ BENCHMARK(BM_BracketSheet128ToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+OFFSCREEN_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // The printed pool sheets: 16 pools of 4, every bout recorded, written to a
 // PDF (8 pages). Goal: under 200 ms.
 
+#include "bench/offscreen_main.h"
 #include "platform/print/pdf_backend.h"
 #include "tableau/logic/pool_sheet_printer.h"
 
@@ -47,4 +48,4 @@ BENCHMARK(BM_PoolSheets16x4ToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+OFFSCREEN_BENCHMARK_MAIN()

@@ -8,6 +8,7 @@
 //
 // Latency: Shift+W and Shift+Alt+W typed on the offscreen board, each until
 // the cell has repainted; median and p99. Goal: p99 under one frame (16 ms).
+#include "bench/offscreen_main.h"
 #include "platform/manual_clock.h"
 #include "tableau/logic/scoreboard.h"
 #include "tableau/windows/click_label.h"
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -97,13 +97,4 @@ BENCHMARK(BM_ShiftWToRepaintedCell)->Iterations(1000);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+OFFSCREEN_BENCHMARK_MAIN()
