@@ -24,7 +24,7 @@ struct Suffix {
 };
 constexpr Suffix kSuffixes[] = {
     {'S', "en"}, {'J', "un"}, {'E', "sp"}, {'M', "in"}, {'C', "ad"},
-    {'B', "en"}, {'N', "I"},  {'K', "I"},  {'V', "E"},
+    {'B', "en"}, {'N', "I"},  {'K', "I"},  {'V', "E"},  {'P', "ou"},
 };
 
 platform::Error unreadable(const QString& path, const platform::Error& error)

@@ -165,6 +165,20 @@ void PoolSheetPrinter::finalist(const std::optional<PoolFinalist>& f, double y)
     canvas_.print(f->nom);
 }
 
+void PoolSheetPrinter::fight(const std::optional<PoolFinalist>& first, const std::optional<PoolFinalist>& second,
+                             const std::optional<QString>& winner, double y)
+{
+    finalist(first, y + 10);
+    finalist(second, y + 20);
+    bracket(19, y + 16, 10);
+    canvas_.lineRelative(QPointF(99, y + 21), QPointF(80, 0));
+    if (winner) {
+        canvas_.setCurrentX(102);
+        canvas_.setCurrentY(y + 15);
+        canvas_.print(*winner);
+    }
+}
+
 void PoolSheetPrinter::finalBlock()
 {
     const double y = canvas_.currentY() + 10;
@@ -183,18 +197,8 @@ void PoolSheetPrinter::finalBlock()
     if (printed_ != 4 && printed_ != 5)
         return;
     const PoolFinalBlock& f = input_.finale;
-    finalist(f.final1, y + 10);
-    finalist(f.final2, y + 20);
-    bracket(19, y + 16, 10);
-    canvas_.lineRelative(QPointF(99, y + 21), QPointF(80, 0));
-    if (f.finalWinner)
-        at(102, y + 15, *f.finalWinner);
-    finalist(f.bronze1, y + 40);
-    finalist(f.bronze2, y + 50);
-    bracket(19, y + 46, 10);
-    canvas_.lineRelative(QPointF(99, y + 51), QPointF(80, 0));
-    if (f.bronzeWinner)
-        at(102, y + 45, *f.bronzeWinner);
+    fight(f.final1, f.final2, f.finalWinner, y);
+    fight(f.bronze1, f.bronze2, f.bronzeWinner, y + 30);
     if (f.hasResults) {
         for (int i = 0; i < 3; ++i) {
             if (f.places[i])

@@ -31,11 +31,7 @@ protected:
     {
         if (!test_poppler::installed())
             GTEST_SKIP() << "poppler-utils not installed";
-        // Set JUDO_KEEP_SHEETS to keep the PDFs and the page images for a look.
-        if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS")) {
-            dir.setAutoRemove(false);
-            std::cout << "sheets kept in " << dir.path().toStdString() << std::endl;
-        }
+        test_poppler::keepSheetsWhenAsked(dir);
     }
 
     // Prints without a printer: the sheets go to a PDF in the competition folder.

@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <iostream>
 
 #include <optional>
 
@@ -27,6 +30,16 @@ inline std::optional<QByteArray> run(const QString& program, const QStringList& 
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput();
+}
+
+// Keeps the folder of a test's PDFs (and the page images made from them) for
+// a look when JUDO_KEEP_SHEETS is set, and says where it is.
+inline void keepSheetsWhenAsked(QTemporaryDir& dir)
+{
+    if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS")) {
+        dir.setAutoRemove(false);
+        std::cout << "sheets kept in " << dir.path().toStdString() << std::endl;
+    }
 }
 
 }  // namespace test_poppler

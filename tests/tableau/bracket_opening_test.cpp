@@ -243,7 +243,7 @@ TEST(BracketOpeningTest, TitleStemsAndRootCorrection)
 {
     const std::vector<std::pair<QString, QString>> stems{
         {"MS3", "MSen"}, {"FJ12", "FJun"}, {"ME1", "MEsp"}, {"Fm2", "Fmin"}, {"FC4", "FCad"},
-        {"MB1", "MBen"}, {"MNI3", "MNI"},  {"MK2", "MKI"},   {"MV1", "MVE"},  {"MX1", ""},
+        {"MB1", "MBen"}, {"MNI3", "MNI"},  {"MK2", "MKI"},   {"MV1", "MVE"},  {"MP2", "MPou"}, {"fp1", "fpou"}, {"MX1", ""},
         {"M", ""},
     };
     for (const auto& [code, stem] : stems)

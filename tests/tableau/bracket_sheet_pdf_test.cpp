@@ -30,11 +30,7 @@ protected:
     {
         if (!test_poppler::installed())
             GTEST_SKIP() << "poppler-utils not installed";
-        // Set JUDO_KEEP_SHEETS to keep the PDFs and the page images for a look.
-        if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS")) {
-            dir.setAutoRemove(false);
-            std::cout << "sheets kept in " << dir.path().toStdString() << std::endl;
-        }
+        test_poppler::keepSheetsWhenAsked(dir);
     }
 
     QString print(const BracketSheetInput& input, const QString& name)

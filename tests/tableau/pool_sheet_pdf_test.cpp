@@ -40,10 +40,7 @@ TEST(PoolSheetPdf, MemberFieldsAtTheirColumns)
     if (!test_poppler::installed())
         GTEST_SKIP() << "poppler-utils not installed";
     QTemporaryDir dir;
-    if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS")) {
-        dir.setAutoRemove(false);
-        std::cout << "sheets kept in " << dir.path().toStdString() << std::endl;
-    }
+    test_poppler::keepSheetsWhenAsked(dir);
     tableau::PoolSheetInput input;
     input.titre = common::Fichier_Titre{QStringLiteral("Open"), QStringLiteral("Lyon")};
     input.poidsCategorie = QStringLiteral("-52");
