@@ -25,7 +25,7 @@ void BM_PoolSheets16x4ToPdf(benchmark::State& state)
             pool.members.append({QStringLiteral("IR"), QStringLiteral("LIGUE"), QStringLiteral("NAME %1 %2").arg(p).arg(i),
                                  QStringLiteral("CLUB %1").arg(i), QStringLiteral("1D"), QStringLiteral("2"),
                                  QStringLiteral("20"), QString::number(i)});
-            QList<tableau::PoolBout> bouts;
+            QList<tableau::PoolSheetBout> bouts;
             for (int a = 4; a >= 1; --a) {
                 if (a != i)
                     bouts.append({QString::number(a), QStringLiteral("1000 ")});

@@ -29,7 +29,7 @@ struct PoolMember {
 };
 
 // A recorded bout as one member's row holds it.
-struct PoolBout {
+struct PoolSheetBout {
     QString adversaire;  // the opponent's place
     QString score;       // that member's Score_Combat
 };
@@ -39,7 +39,7 @@ struct PoolSheetPool {
     QList<PoolMember> members;    // in Place order
     // bouts[i]: the bouts of the member of place i + 1, opponents in
     // decreasing text order.
-    QList<QList<PoolBout>> bouts;
+    QList<QList<PoolSheetBout>> bouts;
     QString lastPlace;            // Place of the pool's last row
     QString fightOrder;           // ": 1x2 - 2x3 - 1x3 " for 3 to 6 members, else empty
 };
@@ -50,7 +50,7 @@ struct PoolFinalist {
     QString nom;
 };
 
-struct PoolFinalBlock {
+struct PoolSheetFinalBlock {
     std::optional<PoolFinalist> final1;   // first of pool 1
     std::optional<PoolFinalist> final2;   // first of pool 2
     std::optional<PoolFinalist> bronze1;  // second of pool 1
@@ -74,7 +74,7 @@ struct PoolSheetInput {
     QString poidsCategorie;                     // gPoidsCategorie
     QString libelleEquipe;                      // gLibelleEquipe
     QList<PoolSheetPool> pools;                 // in increasing pool number
-    PoolFinalBlock finale;
+    PoolSheetFinalBlock finale;
     PoolSheetTexts texts;
 };
 

@@ -121,7 +121,7 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
         at(251, r + 1, c.classement.left(2));
         if (i < p.bouts.size()) {
             canvas_.setFontSize(8);
-            for (const PoolBout& bout : p.bouts[i])
+            for (const PoolSheetBout& bout : p.bouts[i])
                 at(230 - kColumn * m + kColumn * platform::vb::Val(bout.adversaire), r + 1, bout.score);
         }
         canvas_.setFontSize(12);
@@ -196,7 +196,7 @@ void PoolSheetPrinter::finalBlock()
     }
     if (printed_ != 4 && printed_ != 5)
         return;
-    const PoolFinalBlock& f = input_.finale;
+    const PoolSheetFinalBlock& f = input_.finale;
     fight(f.final1, f.final2, f.finalWinner, y);
     fight(f.bronze1, f.bronze2, f.bronzeWinner, y + 30);
     if (f.hasResults) {

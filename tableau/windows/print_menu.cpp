@@ -5,6 +5,8 @@
 #include "platform/ui/document_printing.h"
 #include "tableau/logic/bracket_print_job.h"
 #include "tableau/logic/bracket_sheet_printer.h"
+#include "tableau/logic/pool_print_job.h"
+#include "tableau/logic/pool_sheet_printer.h"
 #include "tableau/logic/tableau_texts.h"
 #include "tableau/windows/feuille.h"
 
@@ -52,13 +54,12 @@ void PrintMenu::sort_Click()
         feuille_.IMP_RENCONTRE_Click();
         return;
     }
-    if (c.gSystemeTableau) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (c.gSystemeTableau)
         Imprime_Tableau();
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    feuille_.notBuilt(Menu::sort);
+    else
+        Imprime_Poules();
+    QApplication::restoreOverrideCursor();
 }
 
 void PrintMenu::impconf_Click()
@@ -78,13 +79,31 @@ void PrintMenu::impconf_Click()
 void PrintMenu::Imprime_Tableau()
 {
     TableauTexts texts(state_);
-    platform::Result<BracketSheetInput> input = BracketPrintJob::prepare(state_, texts);
+    const platform::Result<BracketSheetInput> input = BracketPrintJob::prepare(state_, texts);
     if (!input) {
-        tell(text(kTexteNonImprime, QStringLiteral("La feuille n'a pas été imprimée :")) + QLatin1Char('\n')
-                 + input.error().message,
-             true);
+        notPrinted(input.error());
         return;
     }
+    print([&input](platform::PageCanvas& canvas) { return BracketSheetPrinter(canvas, input.value()).print(); });
+}
+
+void PrintMenu::Imprime_Poules()
+{
+    TableauTexts texts(state_);
+    const platform::Result<PoolSheetInput> input = PoolPrintJob::prepare(state_, texts);
+    if (!input) {
+        notPrinted(input.error());
+        return;
+    }
+    if (input.value().titre) {
+        state_.classe.gTitre1 = input.value().titre->titre;
+        state_.classe.gTitre2 = input.value().titre->dateLieu;
+    }
+    print([&input](platform::PageCanvas& canvas) { return PoolSheetPrinter(canvas, input.value()).print(); });
+}
+
+void PrintMenu::print(const std::function<PrintOutcome(platform::PageCanvas&)>& draw)
+{
     const bool printers = printersAvailable();
     if (printers && !printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -92,32 +111,35 @@ void PrintMenu::Imprime_Tableau()
     const platform::Result<platform::PrintedDocument> printed = platform::printDocument(
         &feuille_, printers, pdfFolder(), state_.classe.gCodeCategorie,
         [&](platform::PageCanvas& canvas) {
-            outcome = BracketSheetPrinter(canvas, input.value()).print();
-            state_.classe.gNbCombattants = outcome.count;
+            outcome = draw(canvas);
             return outcome.document;
         },
         printer_.get());
-    report(printed ? platform::Result<QString>(printed.value().pdfPath) : platform::Result<QString>(printed.error()),
-           outcome);
-}
-
-void PrintMenu::report(const platform::Result<QString>& pdfPath, const PrintOutcome& outcome)
-{
-    if (!pdfPath) {
-        tell(text(kTexteNonImprime, QStringLiteral("La feuille n'a pas été imprimée :")) + QLatin1Char('\n')
-                 + pdfPath.error().message,
-             true);
+    state_.classe.gNbCombattants = outcome.count;
+    if (!printed) {
+        notPrinted(printed.error());
         return;
     }
+    report(printed.value().pdfPath, outcome);
+}
+
+void PrintMenu::notPrinted(const platform::Error& error) const
+{
+    tell(text(kTexteNonImprime, QStringLiteral("La feuille n'a pas été imprimée :")) + QLatin1Char('\n') + error.message,
+         true);
+}
+
+void PrintMenu::report(const QString& pdfPath, const PrintOutcome& outcome)
+{
     QStringList lines;
     if (!outcome.failures.isEmpty())
         lines << text(kTexteIncomplet, QStringLiteral("Des parties de la feuille n'ont pas pu être imprimées :"))
               << outcome.failures;
-    if (!pdfPath.value().isEmpty()) {
+    if (!pdfPath.isEmpty()) {
         if (!lines.isEmpty())
             lines << QString();
         lines << text(kTexteEnPdf, QStringLiteral("Pas d'imprimante : la feuille est dans le fichier"))
-              << QDir::toNativeSeparators(pdfPath.value());
+              << QDir::toNativeSeparators(pdfPath);
     }
     if (!lines.isEmpty())
         tell(lines.join(QLatin1Char('\n')), !outcome.failures.isEmpty());

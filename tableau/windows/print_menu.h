@@ -23,6 +23,10 @@
 
 class QPrinter;
 
+namespace platform {
+class PageCanvas;
+}
+
 namespace tableau {
 
 class Feuille;
@@ -45,6 +49,8 @@ public:
 
     // The bracket sheet of the open class, one document.
     void Imprime_Tableau();
+    // The pool sheets of the open class, one document.
+    void Imprime_Poules();
 
     // The folder the PDF goes to when there is no printer: the class's folder.
     QString pdfFolder() const;
@@ -53,9 +59,12 @@ private:
     bool printersAvailable() const;
     QString text(int number, const QString& defaultText) const;
     void tell(const QString& message, bool problem) const;
-    // Tells the operator where the sheet went and what it lacks, or why it
-    // was not printed.
-    void report(const platform::Result<QString>& pdfPath, const PrintOutcome& outcome);
+    // One document drawn by `draw`, at once to the chosen printer or as a PDF.
+    void print(const std::function<PrintOutcome(platform::PageCanvas&)>& draw);
+    void notPrinted(const platform::Error& error) const;
+    // Tells the operator where the sheet went (a PDF path; empty: the
+    // printer) and what it lacks.
+    void report(const QString& pdfPath, const PrintOutcome& outcome);
 
     Feuille& feuille_;
     TableauState& state_;

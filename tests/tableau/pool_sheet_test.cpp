@@ -11,7 +11,7 @@
 #include <optional>
 
 using platform::PageOperation;
-using tableau::PoolBout;
+using tableau::PoolSheetBout;
 using tableau::PoolFinalist;
 using tableau::PoolMember;
 using tableau::PoolSheetInput;
@@ -33,7 +33,7 @@ PoolSheetPool poolOf(const QString& numero, int members)
                           QStringLiteral("P%1 NAME %2 LONGER").arg(numero.trimmed()).arg(i),
                           QStringLiteral("CLUB %1 OF A LONG NAME").arg(i), QStringLiteral("%1D").arg(i),
                           QString::number(i - 1), QString::number(10 * i), QString::number(i)});
-        p.bouts.append(QList<PoolBout>{});
+        p.bouts.append(QList<PoolSheetBout>{});
     }
     p.lastPlace = QString::number(members);
     p.fightOrder = members < int(std::size(orders)) ? QString::fromLatin1(orders[members]) : QString();

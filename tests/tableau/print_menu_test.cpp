@@ -1,18 +1,21 @@
-// The print menu offscreen: "&Imprimer" on a bracket class writes its sheet
-// as a PDF in the class's folder when no printer is set up and says where;
-// a missing draw file, a team class and "Imprimante" without a printer each
-// say why nothing printed.
+// The print menu offscreen: "&Imprimer" on a bracket class or a pool class
+// writes its sheets as a PDF in the class's folder when no printer is set up
+// and says where; a pool too large is named after the document; a missing
+// draw file or pool database, a team class and "Imprimante" without a
+// printer each say why nothing printed.
 
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/print_menu.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -139,4 +142,89 @@ TEST_F(PrintMenuTest, PrinterSetUpWithoutAPrinterSaysWhereSheetsGo)
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.windows().isEmpty());
 }
+
+class PrintMenuPoolTest : public PrintMenuTest {
+protected:
+    void SetUp() override
+    {
+        PrintMenuTest::SetUp();
+        state.classe.gSystemeTableau = false;
+        state.classe.gPoidsCategorie = QStringLiteral("-73");
+        dbPath = QDir(folders.competition()).filePath(QStringLiteral("ms1.mdb"));
+        test_files::write(QDir(folders.competition()).filePath(QStringLiteral("MSen.par")),
+                          "Open de Lyon\r\n12 mai 2024\r\n");
+    }
+
+    QString printed()
+    {
+        dialogs.answerMessage([this](const MessageRequest& request) {
+            told = request.text;
+            return MessageAnswer::Ok;
+        });
+        choose(Menu::sort);
+        return QDir(folders.competition()).filePath(QStringLiteral("MS1.pdf"));
+    }
+
+    QString dbPath;
+    QString told;
+};
+
+TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
+{
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("DUPONT "));
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("MARTIN "));
+    pool_test::writePoolDatabase(dbPath, fighters,
+                                 {{"1", "1", "2", "DUPONT A", QStringLiteral("1000 "), QStringLiteral("1")},
+                                  {"1", "2", "1", "DUPONT B", QStringLiteral("0000 "), QStringLiteral(" ")}});
+    const QString pdf = printed();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Pas d'imprimante : la feuille est dans le fichier\n")))
+        << told.toStdString();
+    EXPECT_EQ(state.classe.gNbCombattants, 6);
+    EXPECT_EQ(state.classe.gTitre1, "Open de Lyon");
+    if (!test_poppler::installed())
+        return;
+    QTemporaryDir kept;
+    if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS")) {
+        test_poppler::keepSheetsWhenAsked(kept);
+        QFile::copy(pdf, kept.filePath(QStringLiteral("MS1.pdf")));
+    }
+    const QString text = QString::fromUtf8(
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .value_or(QByteArray()));
+    for (const char* expected : {"Open de Lyon", "12 mai 2024", "Cat. -73", "Poule n° 1", "Poule n° 2", "DUPONT A",
+                                 "MARTIN C", "1000", "Ordre des combats : 1x2 - 2x3 - 1x3"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    // One page: two pools and the final block of six (lines only).
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+}
+
+TEST_F(PrintMenuPoolTest, APoolTooLargeIsNamedAndTheOthersPrint)
+{
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 7, QStringLiteral("GRAND "));
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("PETIT "));
+    pool_test::writePoolDatabase(dbPath, fighters);
+    const QString pdf = printed();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Des parties de la feuille n'ont pas pu être imprimées :\n"
+                                               "La poule 1 a plus de six combattants : elle n'est pas imprimée.\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(pdf)));
+    if (test_poppler::installed()) {
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
+        EXPECT_TRUE(text.contains(QStringLiteral("PETIT A")));
+        EXPECT_FALSE(text.contains(QStringLiteral("GRAND")));
+    }
+}
+
+TEST_F(PrintMenuPoolTest, AMissingPoolDatabaseSaysSoAndWritesNothing)
+{
+    printed();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("La feuille n'a pas été imprimée :\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("MS1.MDB"), Qt::CaseInsensitive));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folders.competition()).filePath(QStringLiteral("MS1.pdf"))));
+}
+
 }  // namespace

@@ -1,0 +1,200 @@
+#include "tableau/logic/pool_print_job.h"
+
+#include "common/fichier_titre.h"
+#include "common/pool_fight_order.h"
+#include "platform/database.h"
+#include "platform/fixed_field.h"
+#include "platform/folder_lookup.h"
+#include "tableau/logic/bracket_opening.h"
+#include "tableau/logic/bracket_print_job.h"
+#include "tableau/logic/tableau_texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tableau {
+
+namespace {
+
+namespace Base = common::Base_Categorie;
+using platform::withoutTrailingBlanks;
+
+constexpr char kExtensionBase[] = ".MDB";
+
+// Texts of the pool database compare without their trailing blanks.
+bool same(const QString& stored, const QString& wanted)
+{
+    return withoutTrailingBlanks(stored) == withoutTrailingBlanks(wanted);
+}
+
+bool marked(const std::optional<QString>& stored, const char* wanted)
+{
+    return stored && same(*stored, QString::fromLatin1(wanted));
+}
+
+QString numberText(std::optional<int> value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
+QString folderOf(const OpenClass& classe)
+{
+    return classe.gDossierCategorie.isEmpty() ? QStringLiteral(".") : classe.gDossierCategorie;
+}
+
+PoolSheetPool sheetPool(const Base::PoolClassRows::Pool& pool)
+{
+    PoolSheetPool p;
+    p.numero = QString::number(pool.number);
+    for (const Base::PouleRow& f : pool.fighters) {
+        p.members.append({f.ir, f.ligue, f.nom, f.club, f.grade, numberText(f.vict), numberText(f.pts),
+                          f.classement.value_or(QString())});
+        // The last place in text order, as the column of the last opponent.
+        if (p.lastPlace.isEmpty() || withoutTrailingBlanks(f.place) > withoutTrailingBlanks(p.lastPlace))
+            p.lastPlace = f.place;
+    }
+    // Row i holds the bouts whose fighter is place i, whatever place its
+    // member has: a pool whose places are not 1 to n shows it so.
+    for (int i = 1; i <= p.members.size(); ++i) {
+        QList<PoolSheetBout> bouts;
+        for (const Base::CombatRow& c : pool.bouts) {
+            // A bout not saved yet has no score to print.
+            if (same(c.combattant, QString::number(i)) && c.score)
+                bouts.append({c.adversaire, *c.score});
+        }
+        std::stable_sort(bouts.begin(), bouts.end(), [](const PoolSheetBout& a, const PoolSheetBout& b) {
+            return withoutTrailingBlanks(a.adversaire) > withoutTrailingBlanks(b.adversaire);
+        });
+        p.bouts.append(bouts);
+    }
+    p.fightOrder = common::poolFightOrderText(int(p.members.size()));
+    return p;
+}
+
+// The member of pool `number` with rank `rank`; the first when two share it.
+std::optional<PoolFinalist> ranked(const Base::PoolClassRows& rows, int number, const char* rank)
+{
+    for (const Base::PoolClassRows::Pool& pool : rows.pools) {
+        if (pool.number != number)
+            continue;
+        for (const Base::PouleRow& f : pool.fighters) {
+            if (marked(f.classement, rank))
+                return PoolFinalist{f.ir, f.nom};
+        }
+    }
+    return std::nullopt;
+}
+
+// The first Combat row of the final ("F") or bronze fight ("B") with mark `vict`.
+const Base::CombatRow* bout(const Base::PoolClassRows& rows, const char* letter, const char* vict)
+{
+    for (const Base::CombatRow& c : rows.finalBouts) {
+        if (same(c.poule, QString::fromLatin1(letter)) && marked(c.vict, vict))
+            return &c;
+    }
+    return nullptr;
+}
+
+// The name and code of the Poule row bearing the bout row's name; both empty
+// when no row bears it.
+PoolFinalist joined(const Base::PoolClassRows& rows, const Base::CombatRow& c)
+{
+    const auto find = [&c](const QList<Base::PouleRow>& poule) -> const Base::PouleRow* {
+        for (const Base::PouleRow& row : poule) {
+            if (same(row.nom, c.nom))
+                return &row;
+        }
+        return nullptr;
+    };
+    for (const Base::PoolClassRows::Pool& pool : rows.pools) {
+        if (const Base::PouleRow* row = find(pool.fighters))
+            return {row->ir, row->nom};
+    }
+    for (const QList<Base::PouleRow>* poule : {&rows.finalRows, &rows.bronzeRows}) {
+        if (const Base::PouleRow* row = find(*poule))
+            return {row->ir, row->nom};
+    }
+    return {};
+}
+
+PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
+{
+    PoolSheetFinalBlock f;
+    f.final1 = ranked(rows, 1, "1");
+    f.final2 = ranked(rows, 2, "1");
+    f.bronze1 = ranked(rows, 1, "2");
+    f.bronze2 = ranked(rows, 2, "2");
+    const Base::CombatRow* finalWinner = bout(rows, Base::kPouleFinale, "1");
+    const Base::CombatRow* finalLoser = bout(rows, Base::kPouleFinale, "");
+    const Base::CombatRow* bronzeWinner = bout(rows, Base::kPouleBronze, "1");
+    if (finalWinner)
+        f.finalWinner = finalWinner->nom;
+    if (bronzeWinner)
+        f.bronzeWinner = bronzeWinner->nom;
+    // The results list shows when a final row or a bronze winner is recorded.
+    f.hasResults = bronzeWinner != nullptr || std::any_of(rows.finalBouts.begin(), rows.finalBouts.end(),
+                                                           [](const Base::CombatRow& c) {
+                                                               return same(c.poule, QString::fromLatin1(Base::kPouleFinale));
+                                                           });
+    const Base::CombatRow* places[3] = {finalWinner, finalLoser, bronzeWinner};
+    for (int i = 0; i < 3; ++i) {
+        if (places[i])
+            f.places[i] = joined(rows, *places[i]);
+    }
+    return f;
+}
+
+}  // namespace
+
+platform::Result<QString> PoolPrintJob::databasePath(const OpenClass& classe)
+{
+    if (classe.gCodeCategorie.trimmed().isEmpty())
+        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no weight class is open"));
+    platform::Result<QString> path =
+        platform::pathInFolder(folderOf(classe), classe.gCodeCategorie + QLatin1String(kExtensionBase));
+    if (path && !QFileInfo::exists(path.value()))
+        return platform::makeError(platform::ErrorKind::NotFound, path.value() + QStringLiteral(": no such pool database"));
+    return path;
+}
+
+void PoolPrintJob::fill(PoolSheetInput& input, const Base::PoolClassRows& rows)
+{
+    input.pools.clear();
+    for (const Base::PoolClassRows::Pool& pool : rows.pools)
+        input.pools.append(sheetPool(pool));
+    input.finale = finalBlock(rows);
+}
+
+platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state, TableauTexts& texts)
+{
+    const platform::Result<QString> path = databasePath(state.classe);
+    if (!path)
+        return path.error();
+    platform::Result<platform::Database> db = platform::Database::open(path.value(), platform::Database::Mode::OpenExisting);
+    if (!db)
+        return db.error();
+    if (!db.value().hasTable(QStringLiteral("Poule")) || !db.value().hasTable(QStringLiteral("Combat")))
+        return platform::makeError(platform::ErrorKind::Malformed,
+                                   QDir::toNativeSeparators(path.value()) + QStringLiteral(": no table Poule or Combat"));
+    const platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db.value());
+    db.value().close();
+    if (!rows)
+        return rows.error();
+
+    PoolSheetInput input;
+    fill(input, rows.value());
+    const platform::Result<common::Fichier_Titre> titre = common::lireFichierTitre(
+        common::cheminFichierTitre(folderOf(state.classe), titleFileStem(state.classe.gCodeCategorie)));
+    if (titre)
+        input.titre = titre.value();
+    input.poidsCategorie = state.classe.gPoidsCategorie;
+    input.libelleEquipe = state.classe.gLibelleEquipe;
+    input.texts.poule = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTextePoule, input.texts.poule);
+    input.texts.ordre = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteOrdre, input.texts.ordre);
+    input.texts.tropGrande = texts.text(BracketPrintJob::kForme, kTexteTropGrande, input.texts.tropGrande);
+    return input;
+}
+
+}  // namespace tableau

@@ -1,0 +1,41 @@
+#pragma once
+// What the print menu does before the pool sheets are drawn: finds the pool
+// database of the open weight class, reads every pool, the bouts and the
+// final block of two pools into the sheets' own copies, and gathers the
+// title lines and texts. Nothing is written to the database.
+//
+// Stateless; one UI thread.
+
+#include "common/pool_rows.h"
+#include "platform/result.h"
+#include "tableau/logic/pool_sheet_input.h"
+#include "tableau/logic/tableau_state.h"
+
+namespace tableau {
+
+class TableauTexts;
+
+class PoolPrintJob {
+public:
+    // UI text of the outcome (form "TAB1281"): a pool too large to print.
+    static constexpr int kTexteTropGrande = 104;
+
+    // The pool database of gCodeCategorie in gDossierCategorie (the current
+    // folder when empty), found in any letter case. Errors: no class open
+    // (Invalid), no such file (NotFound), the name would lead out of the
+    // folder (Invalid).
+    static platform::Result<QString> databasePath(const OpenClass& classe);
+
+    // The sheets' pools and final block from the rows read: pools in
+    // increasing number, members in place order, each row's bouts by
+    // opponent in decreasing text order; texts compared as the pool database
+    // compares them, without trailing blanks.
+    static void fill(PoolSheetInput& input, const common::Base_Categorie::PoolClassRows& rows);
+
+    // The whole input: rows read in one pass from the database (opened
+    // shared and closed again before drawing), title file, texts. Errors:
+    // those of databasePath, of opening the database and of reading it.
+    static platform::Result<PoolSheetInput> prepare(const TableauState& state, TableauTexts& texts);
+};
+
+}  // namespace tableau
