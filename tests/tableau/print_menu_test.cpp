@@ -193,7 +193,7 @@ TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
         test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
             .value_or(QByteArray()));
     for (const char* expected : {"Open de Lyon", "12 mai 2024", "Cat. -73", "Poule n° 1", "Poule n° 2", "DUPONT A",
-                                 "MARTIN C", "1000", "Ordre des combats : 1x2 - 2x3 - 1x3"})
+                                 "MARTIN C", "1000", "Ordre des combats: 1x2 - 2x3 - 1x3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     // One page: two pools and the final block of six (lines only).
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
