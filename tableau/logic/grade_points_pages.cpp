@@ -1,0 +1,106 @@
+#include "tableau/logic/grade_points_pages.h"
+
+#include "platform/vb_conversions.h"
+#include "tableau/logic/bracket_tours.h"
+
+namespace tableau::grade_points {
+
+namespace {
+
+using platform::PageCanvas;
+
+// The fight lines start a little in from the left edge (in twips, the
+// printer's scale when nobody set one).
+constexpr double kFightIndent = 20;
+constexpr int kTotalsColumn = 30;
+constexpr double kHeadingSize = 14;
+constexpr double kLineSize = 8;
+
+void printHeading(PageCanvas& canvas, const RecapHeading& heading, const QString& lineFont)
+{
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(kHeadingSize);
+    canvas.print(heading.caption);
+    canvas.print(QStringLiteral("Catégorie de Poids ") + heading.weight + QStringLiteral(" Kg"));
+    canvas.setFontName(lineFont);
+    canvas.setFontSize(kLineSize);
+    canvas.print();
+}
+
+// A line that would pass the foot of the page starts the next page.
+void startPageIfFull(PageCanvas& canvas)
+{
+    if (canvas.currentY() + canvas.textHeight() > canvas.scaleTop() + canvas.scaleHeight())
+        canvas.newPage();
+}
+
+void printLine(PageCanvas& canvas, const QString& text = {})
+{
+    startPageIfFull(canvas);
+    canvas.print(text);
+}
+
+void printBoldLine(PageCanvas& canvas, const QString& text)
+{
+    canvas.setBold(true);
+    printLine(canvas, text);
+    canvas.setBold(false);
+}
+
+// "TOUR N°  1": the number with its sign position, at most two characters.
+QString tourNumber(int tour)
+{
+    return platform::vb::Str(tour).right(2);
+}
+
+void printFights(PageCanvas& canvas, const QList<CountedFight>& fights, bool repechage, int tour)
+{
+    for (const CountedFight& fight : fights) {
+        if (fight.repechage != repechage || fight.tour != tour)
+            continue;
+        startPageIfFull(canvas);
+        canvas.setCurrentX(kFightIndent);
+        canvas.print(winnerDescription(fight.winner) + QStringLiteral(" marque ")
+                     + (fight.points < 10 ? QStringLiteral(" ") : QString()) + QString::number(fight.points)
+                     + QStringLiteral(" pts sur ") + loserDescription(fight.loser));
+    }
+}
+
+}  // namespace
+
+void drawScreenRecap(PageCanvas& canvas, const RecapHeading& heading, const QList<PointsTotal>& totals)
+{
+    canvas.setBold(true);
+    printHeading(canvas, heading, QStringLiteral("courier"));
+    for (const PointsTotal& entry : totals)
+        canvas.print(entry.key + platform::vb::Str(entry.total));
+}
+
+platform::Status printRecap(PageCanvas& canvas, const RecapHeading& heading, const QList<CountedFight>& fights)
+{
+    printHeading(canvas, heading, QStringLiteral("courier new"));
+    for (int tour = 1; tour <= bracket_tours::kMainTours; ++tour) {
+        printLine(canvas);
+        printLine(canvas, QStringLiteral("TOUR N° ") + tourNumber(tour));
+        printFights(canvas, fights, false, tour);
+    }
+    printLine(canvas);
+    printBoldLine(canvas, QStringLiteral("Repéchage"));
+    printLine(canvas);
+    for (int tour = 1; tour <= bracket_tours::kRepechageTours; ++tour) {
+        printLine(canvas);
+        printLine(canvas, QStringLiteral("        Tour N° ") + tourNumber(tour));
+        printFights(canvas, fights, true, tour);
+    }
+    printLine(canvas);
+    printBoldLine(canvas, QStringLiteral("Récapitulatif des points "));
+    printLine(canvas);
+    for (const PointsTotal& entry : totals(fights, winnerDescription)) {
+        startPageIfFull(canvas);
+        canvas.tab(kTotalsColumn);
+        canvas.print(entry.key + platform::vb::Str(entry.total));
+    }
+    return canvas.endDoc();
+}
+
+}  // namespace tableau::grade_points

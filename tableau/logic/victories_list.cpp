@@ -1,0 +1,109 @@
+#include "tableau/logic/victories_list.h"
+
+#include "common/arbre_tableau.h"
+#include "platform/vb_conversions.h"
+#include "tableau/logic/bracket_tours.h"
+
+namespace tableau::victories_list {
+
+namespace {
+
+namespace format = common::tirage_format;
+namespace tree = common::Arbre_Tableau;
+using common::Enreg_Tirage;
+
+QString stored(const QString& text, format::Field field)
+{
+    return text.leftJustified(field.width, QLatin1Char(' '), true);
+}
+
+struct Scan {
+    const common::DrawFile& draw;
+    QString nom;  // as stored, 20 characters
+    int counter = 0;
+    QList<VictoryLine> lines;
+
+    // One node: counted when it bears the name, listed when `link` (0:
+    // none) names a beaten competitor.
+    platform::Status visit(int node, int link, bool repechage)
+    {
+        auto read = draw.read(node);
+        if (!read.ok())
+            return read.error();
+        const Enreg_Tirage& winner = read.value().record;
+        if (stored(winner.Nom, format::kNom) != nom)
+            return {};
+        ++counter;
+        QString opponent;
+        if (link > 0 && winner.Liens[link - 1] > 0) {
+            auto beaten = draw.read(winner.Liens[link - 1]);
+            if (!beaten.ok())
+                return beaten.error();
+            opponent = stored(beaten.value().record.Nom, format::kNom);
+        }
+        if (opponent.trimmed().isEmpty())
+            return {};
+        VictoryLine line;
+        if (repechage)
+            line.label = counter == kThirdPlaceCount ? QStringLiteral("Place de 3 ")
+                                                     : QStringLiteral(" Rep N° ") + platform::vb::Str(counter);
+        else
+            line.label = counter == kFinalCount ? QStringLiteral(" Finale ")
+                                                : QStringLiteral(" Tour N° ") + platform::vb::Str(counter);
+        line.opponent = opponent;
+        line.score1 = stored(winner.Score1, format::kScore1);
+        line.score2 = stored(winner.Score2, format::kScore2);
+        line.texte = stored(winner.Texte, format::kTexte);
+        lines.append(line);
+        return {};
+    }
+};
+
+}  // namespace
+
+platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int position)
+{
+    auto header = draw.read(format::kTitle1Record);
+    if (!header.ok())
+        return header.error();
+    auto sought = draw.read(position);
+    if (!sought.ok())
+        return sought.error();
+    if (!sought.value().record.isNamed())
+        return QList<VictoryLine>();
+
+    const int sheets = tree::sheetCount(int(platform::vb::Val(header.value().record.Code)));
+    const int base = position > tree::kSecondSheetBase && sheets > 1 ? tree::kSecondSheetBase : 0;
+    Scan scan{draw, stored(sought.value().record.Nom, format::kNom), 0, {}};
+    for (int tour = 1; tour <= bracket_tours::kMainTours; ++tour) {
+        for (int node : bracket_tours::mainTourNodes(base, tour)) {
+            if (platform::Status done = scan.visit(node, tour, false); !done)
+                return done.error();
+        }
+    }
+    if (sheets == 1) {
+        for (int level = 0; level < bracket_tours::kRepechageLevels; ++level) {
+            for (int node : bracket_tours::repechageLevelNodes(level)) {
+                if (platform::Status done = scan.visit(node, level, true); !done)
+                    return done.error();
+            }
+        }
+    }
+    return scan.lines;
+}
+
+void draw(platform::PageCanvas& canvas, const QList<VictoryLine>& lines)
+{
+    using platform::PrintEnd;
+    canvas.setFontName(QStringLiteral("MS Sans Serif"));
+    canvas.setFontSize(8.25);
+    canvas.setBold(true);
+    for (const VictoryLine& line : lines) {
+        canvas.print(line.label + QStringLiteral(" Bat ") + line.opponent, PrintEnd::NextZone);
+        canvas.print(QStringLiteral(" par ") + line.score1, PrintEnd::NextZone);
+        canvas.print(QStringLiteral(" à ") + line.score2, PrintEnd::NextZone);
+        canvas.print(QStringLiteral(" Tech. ") + line.texte);
+    }
+}
+
+}  // namespace tableau::victories_list
