@@ -6,6 +6,7 @@
 #include "tableau/logic/tableau_state.h"
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/feuille.h"
+#include "tableau/windows/grade_points_service.h"
 #include "tableau/windows/pool_scoreboard.h"
 #include "tableau/windows/pool_sheet_service.h"
 #include "tableau/windows/print_menu.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     };
     feuille.services().teamReports = std::make_unique<TeamReports>(*teams);
     feuille.services().poolEncounter = std::make_unique<PoolEncounters>(*teams);
+    feuille.services().points = std::make_unique<tableau::GradePointsService>(state, feuille);
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

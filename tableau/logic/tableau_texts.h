@@ -23,6 +23,8 @@ public:
     static constexpr char kFormeFinalePoule[] = "FINALE_POULE";
     static constexpr char kFormeCodeAcces[] = "codeacces";
     static constexpr char kFormeParametres[] = "frmparametre";
+    static constexpr char kFormeVictoires[] = "Form4";
+    static constexpr char kFormePoints[] = "Form5";
 
     // Charge_Langue: the names of the languages into gListeLangues (at most
     // 11), the Langue setting as a position among them (a position that names

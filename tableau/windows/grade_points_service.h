@@ -1,0 +1,38 @@
+#pragma once
+// The menu "Pts" (Corg_Click): the grade points of the open bracket drawn on
+// the recap window, which it opens when it is not open and otherwise draws
+// below what it shows. With no bracket open it says so and shows nothing.
+//
+// Lives as long as the main window, which owns it; the recap window is a
+// child of the main window and deletes itself when closed. One UI thread.
+
+#include "tableau/logic/grade_points_pages.h"
+#include "tableau/windows/grade_points_window.h"
+#include "tableau/windows/tableau_services.h"
+
+#include <QPointer>
+
+namespace tableau {
+
+class Feuille;
+struct TableauState;
+
+class GradePointsService : public PointsService {
+public:
+    GradePointsService(TableauState& state, Feuille& feuille);
+
+    void Corg_Click() override;
+
+    // The recap window while it is open.
+    GradePointsWindow* window() const { return window_; }
+
+private:
+    const common::DrawFile* drawFile() const;
+    grade_points::RecapHeading heading() const;
+
+    TableauState& state_;
+    Feuille& feuille_;
+    QPointer<GradePointsWindow> window_;
+};
+
+}  // namespace tableau

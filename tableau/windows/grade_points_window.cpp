@@ -1,0 +1,132 @@
+#include "tableau/windows/grade_points_window.h"
+
+#include "platform/print/print_destination.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/document_printing.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/drawing_sheet.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+constexpr int kTitre = 500;
+constexpr int kImpression = 501;
+constexpr int kRetour = 502;
+constexpr int kAucunTableau = 510;
+constexpr int kLectureImpossible = 511;
+constexpr int kImpressionEnEchec = 512;
+constexpr int kImpressionEnPdf = 513;
+
+// The window's design size, 9345 x 6630 twips, in pixels at 96 per inch.
+constexpr int kWidth = 623;
+constexpr int kHeight = 442;
+
+QString text(const TableauState& state, int number, const QString& defaultText)
+{
+    return TableauTexts(state).text(TableauTexts::kFormePoints, number, defaultText);
+}
+
+}  // namespace
+
+GradePointsWindow::GradePointsWindow(const TableauState& state, Source source, QWidget* parent)
+    : QDialog(parent), state_(state), source_(std::move(source)),
+      printerCheck_(&platform::PrintDestination::printerAvailable)
+{
+    setObjectName(QStringLiteral("GradePointsWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(text(state_, kTitre, QStringLiteral("Points de grade")));
+
+    sheet_ = new DrawingSheet;
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(sheet_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setBackgroundRole(QPalette::Window);
+
+    command1_ = new QPushButton(text(state_, kImpression, QStringLiteral("Impression des Points")));
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(text(state_, kRetour, QStringLiteral("Retour")));
+    command2_->setObjectName(QStringLiteral("Command2"));
+    connect(command1_, &QPushButton::clicked, this, &GradePointsWindow::Command1_Click);
+    connect(command2_, &QPushButton::clicked, this, &GradePointsWindow::Command2_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(command1_);
+    buttons->addWidget(command2_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll_, 1);
+    layout->addLayout(buttons);
+    resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
+}
+
+void GradePointsWindow::tell(const QString& message)
+{
+    platform::Dialogs::message(this, message);
+}
+
+void GradePointsWindow::addRecap(const grade_points::RecapHeading& heading, const QList<PointsTotal>& totals)
+{
+    recaps_.append({heading, totals});
+    sheet_->setDrawing([recaps = recaps_](platform::PageCanvas& canvas) {
+        for (const Recap& recap : recaps)
+            grade_points::drawScreenRecap(canvas, recap.heading, recap.totals);
+    });
+}
+
+std::optional<QList<CountedFight>> GradePointsWindow::readFights(QWidget* parent, const TableauState& state,
+                                                                 const common::DrawFile* draw)
+{
+    if (!draw) {
+        platform::Dialogs::message(parent, text(state, kAucunTableau,
+                                                QStringLiteral("Aucun tableau n'est ouvert : choisissez d'abord "
+                                                               "une catégorie en tableau.")));
+        return std::nullopt;
+    }
+    auto fights = grade_points::read(*draw);
+    if (!fights.ok()) {
+        platform::Dialogs::message(parent, text(state, kLectureImpossible,
+                                                QStringLiteral("Le fichier de tirage ne peut pas être lu : %1"))
+                                               .arg(fights.error().message));
+        return std::nullopt;
+    }
+    return fights.value();
+}
+
+void GradePointsWindow::Command1_Click()
+{
+    const auto fights = readFights(this, state_, source_.drawFile ? source_.drawFile() : nullptr);
+    if (!fights)
+        return;
+    const grade_points::RecapHeading heading = source_.heading();
+    QString folder = state_.classe.gDossierCategorie;
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    auto printed = platform::printDocument(this, printerCheck_(), folder,
+                                           state_.classe.gCodeCategorie + QStringLiteral(" points"),
+                                           [&](platform::PageCanvas& canvas) {
+                                               return grade_points::printRecap(canvas, heading, *fights);
+                                           });
+    if (!printed.ok()) {
+        tell(text(state_, kImpressionEnEchec, QStringLiteral("L'impression des points n'a pas abouti : %1"))
+                 .arg(printed.error().message));
+        return;
+    }
+    if (!printed.value().pdfPath.isEmpty())
+        tell(text(state_, kImpressionEnPdf, QStringLiteral("Aucune imprimante : les points sont enregistrés dans %1"))
+                 .arg(QDir::toNativeSeparators(printed.value().pdfPath)));
+}
+
+void GradePointsWindow::Command2_Click()
+{
+    close();
+}
+
+}  // namespace tableau

@@ -1,0 +1,114 @@
+#include "tableau/windows/victories_window.h"
+
+#include "platform/print/print_destination.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/document_printing.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/logic/tableau_texts.h"
+#include "tableau/windows/drawing_sheet.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tableau {
+
+namespace {
+
+constexpr int kTitre = 400;
+constexpr int kSortie = 401;
+constexpr int kImprimer = 402;
+constexpr int kLectureImpossible = 410;
+constexpr int kImpressionEnEchec = 411;
+constexpr int kImpressionEnPdf = 412;
+
+// The window's design size, 9480 x 4155 twips, in pixels at 96 per inch.
+constexpr int kWidth = 632;
+constexpr int kHeight = 277;
+
+QString text(const TableauState& state, int number, const QString& defaultText)
+{
+    return TableauTexts(state).text(TableauTexts::kFormeVictoires, number, defaultText);
+}
+
+}  // namespace
+
+VictoriesWindow::VictoriesWindow(const TableauState& state, const common::DrawFile& draw, int position,
+                                 QWidget* parent)
+    : QDialog(parent), state_(state), printerCheck_(&platform::PrintDestination::printerAvailable)
+{
+    setObjectName(QStringLiteral("VictoriesWindow"));
+    setWindowTitle(text(state_, kTitre, QStringLiteral("Victoires")));
+
+    auto read = victories_list::read(draw, position);
+    if (read.ok())
+        lines_ = read.value();
+    else
+        failure_ = text(state_, kLectureImpossible, QStringLiteral("Le fichier de tirage ne peut pas être lu : %1"))
+                       .arg(read.error().message);
+
+    sheet_ = new DrawingSheet;
+    sheet_->setAutoFillBackground(true);
+    sheet_->setDrawing([lines = lines_](platform::PageCanvas& canvas) { victories_list::draw(canvas, lines); });
+
+    command1_ = new QPushButton(text(state_, kSortie, QStringLiteral("Sortie")));
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(text(state_, kImprimer, QStringLiteral("Imprimer")));
+    command2_->setObjectName(QStringLiteral("Command2"));
+    connect(command1_, &QPushButton::clicked, this, &VictoriesWindow::Command1_Click);
+    connect(command2_, &QPushButton::clicked, this, &VictoriesWindow::Command2_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(command1_);
+    buttons->addWidget(command2_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sheet_, 1);
+    layout->addLayout(buttons);
+    resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
+}
+
+void VictoriesWindow::showFor(const TableauState& state, const common::DrawFile& draw, int position, QWidget* parent)
+{
+    VictoriesWindow window(state, draw, position, parent);
+    if (!window.failure().isEmpty())
+        platform::Dialogs::message(parent, window.failure());
+    platform::Dialogs::exec(window);
+}
+
+void VictoriesWindow::tell(const QString& message)
+{
+    platform::Dialogs::message(this, message);
+}
+
+void VictoriesWindow::Command1_Click()
+{
+    accept();
+}
+
+void VictoriesWindow::Command2_Click()
+{
+    // The window as it shows now, as the operator sees it.
+    const QImage image = grab().toImage();
+    QString folder = state_.classe.gDossierCategorie;
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    auto printed = platform::printDocument(this, printerCheck_(), folder,
+                                           state_.classe.gCodeCategorie + QStringLiteral(" victoires"),
+                                           [&](platform::PageCanvas& canvas) {
+                                               canvas.printImage(image);
+                                               return canvas.endDoc();
+                                           });
+    if (!printed.ok()) {
+        tell(text(state_, kImpressionEnEchec, QStringLiteral("L'impression des victoires n'a pas abouti : %1"))
+                 .arg(printed.error().message));
+        return;
+    }
+    if (!printed.value().pdfPath.isEmpty())
+        tell(text(state_, kImpressionEnPdf, QStringLiteral("Aucune imprimante : les victoires sont enregistrées "
+                                                           "dans %1"))
+                 .arg(QDir::toNativeSeparators(printed.value().pdfPath)));
+}
+
+}  // namespace tableau
