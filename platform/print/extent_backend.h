@@ -38,7 +38,7 @@ private:
     void include(QPointF point);
 
     const PageBackend& metrics_;
-    QSizeF extent_;
+    QSizeF extent_{0, 0};
 };
 
 }  // namespace platform

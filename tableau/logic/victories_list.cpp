@@ -61,6 +61,11 @@ struct Scan {
 
 }  // namespace
 
+int detailsRecord(const BracketView& view)
+{
+    return view.gBaseFeuille + view.gDecalageVertical + view.gIndexEtiquette + 1 + view.gDecalageFiche;
+}
+
 platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int position)
 {
     auto header = draw.read(format::kTitle1Record);

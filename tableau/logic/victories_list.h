@@ -15,6 +15,7 @@
 #include "common/draw_file.h"
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
+#include "tableau/logic/tableau_state.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,10 @@ struct VictoryLine {
 // The counter values that take a label of their own.
 inline constexpr int kFinalCount = 6;
 inline constexpr int kThirdPlaceCount = 7;
+
+// The record the competitor details show: the clicked label's record of the
+// bracket window's view, with the details' own offset in the last-rounds view.
+int detailsRecord(const BracketView& view);
 
 // The wins of the competitor of record `position` (the record the competitor
 // details show). A blank position has no wins. Errors: a record that cannot

@@ -2,7 +2,7 @@
 #include "tableau/logic/grade_points_pages.h"
 #include "platform/print/recording_backend.h"
 
-#include "tests/support/draw_bytes.h"
+#include "tests/tableau/report_draw_files.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ protected:
     {
         records[193] = countRecord(count);
         const QString path = dir_.filePath(QStringLiteral("MS%1.TIV").arg(++files_));
-        draw_bytes::writeFile(path, records);
+        report_files::write(path, records);
         auto draw = common::DrawFile::open(path, common::DrawFile::Mode::ReadOnly);
         EXPECT_TRUE(draw.ok());
         if (!draw.ok())

@@ -9,7 +9,7 @@
 #include "tableau/windows/grade_points_service.h"
 #include "tableau/windows/grade_points_window.h"
 #include "tableau/windows/victories_window.h"
-#include "tests/support/draw_bytes.h"
+#include "tests/tableau/report_draw_files.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/tableau_fixture.h"
 
@@ -87,7 +87,7 @@ protected:
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
         // DURAND (1D) wins tour 1 by ippon over LEBRUN (1D) and tour 2 by
         // one waza-ari over MOREAU (M); BLANC wins a repechage fight.
-        draw_bytes::writeFile(path(), {
+        report_files::write(path(), {
                                           {1, handRecord(fighter("DURAND", "1D"))},
                                           {2, handRecord(fighter("DURAND", "1D", {3}))},
                                           {3, handRecord(fighter("LEBRUN", "1D"))},

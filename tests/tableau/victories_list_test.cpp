@@ -1,7 +1,7 @@
 #include "tableau/logic/victories_list.h"
 #include "platform/print/recording_backend.h"
 
-#include "tests/support/draw_bytes.h"
+#include "tests/tableau/report_draw_files.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
     {
         records[193] = handRecord({count, {}, {}, "CHAMPIONNAT"});
         const QString path = dir_.filePath(QStringLiteral("MS%1.TIV").arg(++files_));
-        draw_bytes::writeFile(path, records, count.trimmed().toInt() > 64 ? 492 : 195);
+        report_files::write(path, records, count.trimmed().toInt() > 64 ? 492 : 195);
         auto draw = common::DrawFile::open(path, common::DrawFile::Mode::ReadOnly);
         EXPECT_TRUE(draw.ok());
         if (!draw.ok())
@@ -140,6 +140,29 @@ TEST_F(VictoriesList, ASecondSheetCompetitorsWinsComeFromItsOwnSheet)
     EXPECT_EQ(labels(victories(records, "100", 301)), QStringList({" Tour N°  1|KLEIN", " Tour N°  2|WOLF"}));
     // A sheet-1 competitor of the same draw reads sheet 1 only.
     EXPECT_EQ(labels(victories(records, "100", 2)), QStringList({" Tour N°  1|AUTRE"}));
+}
+
+TEST(VictoriesListPosition, TheDetailsRecordFollowsTheViewAndTheLastRoundsOffset)
+{
+    struct Case {
+        const char* name;
+        int base, offset, index, fiche, record;
+    };
+    const Case cases[] = {
+        {"first rounds, top label", 0, 0, 0, 0, 1},
+        {"first rounds, scrolled", 0, 30, 4, 0, 35},
+        {"second sheet", 300, 0, 2, 0, 303},
+        {"last rounds, label 7: the sheet's winner", 0, 0, 7, 56, 64},
+        {"last rounds of sheet 2, label 3", 300, 0, 3, 28, 332},
+    };
+    for (const Case& c : cases) {
+        tableau::BracketView view;
+        view.gBaseFeuille = c.base;
+        view.gDecalageVertical = c.offset;
+        view.gIndexEtiquette = c.index;
+        view.gDecalageFiche = c.fiche;
+        EXPECT_EQ(vl::detailsRecord(view), c.record) << c.name;
+    }
 }
 
 TEST_F(VictoriesList, TheWindowLinePutsEachItemAtTheNextPrintZone)
