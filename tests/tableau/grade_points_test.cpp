@@ -405,8 +405,9 @@ TEST_F(GradePointsPages, ALongRecapGoesOnOverSeveralPages)
     ASSERT_TRUE(gp::printRecap(canvas, heading_, fights).ok());
     EXPECT_EQ(canvas.pageCount(), 2);
     for (const auto& op : backend.operations()) {
-        if (op.kind == platform::PageOperation::Kind::Text)
+        if (op.kind == platform::PageOperation::Kind::Text) {
             EXPECT_LE(op.from.y() + 8 * 24, platform::RecordingBackend::kA4HeightTwips) << op.text.toStdString();
+        }
     }
 }
 
