@@ -10,7 +10,7 @@
 
 #include <map>
 
-using draw_bytes::handRecord;
+using hand_draw::handRecord;
 using tableau::CountedFight;
 namespace gp = tableau::grade_points;
 
@@ -23,7 +23,7 @@ QByteArray countRecord(const QByteArray& count)
 }
 
 // A competitor of a given name and grade; node scores and links come on top.
-draw_bytes::Fields competitor(const QByteArray& nom, const QByteArray& grade)
+hand_draw::Fields competitor(const QByteArray& nom, const QByteArray& grade)
 {
     return {"IDF", "ILE", "JC PARIS", nom, grade};
 }

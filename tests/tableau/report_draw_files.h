@@ -1,8 +1,8 @@
 #pragma once
 // Draw files for the report tests, written byte by byte from hand records
-// (tests/support/draw_record_bytes.h).
+// (tests/common/hand_draw_record.h).
 
-#include "tests/support/draw_record_bytes.h"
+#include "tests/common/hand_draw_record.h"
 #include "tests/support/test_files.h"
 
 #include <QByteArray>
@@ -21,7 +21,7 @@ inline void write(const QString& path, const std::map<int, QByteArray>& records,
     QByteArray bytes;
     for (int n = 1; n <= last; ++n) {
         auto found = records.find(n);
-        bytes += found == records.end() ? draw_bytes::kBlankRecord : found->second;
+        bytes += found == records.end() ? hand_draw::kBlankRecord : found->second;
     }
     test_files::write(path, bytes);
 }

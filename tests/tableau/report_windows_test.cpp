@@ -21,7 +21,7 @@
 
 namespace {
 
-using draw_bytes::handRecord;
+using hand_draw::handRecord;
 using platform::MessageAnswer;
 using tableau::Feuille;
 using tableau_test::TableauFolders;
@@ -39,7 +39,7 @@ public:
     std::unique_ptr<common::DrawFile> file;
 };
 
-draw_bytes::Fields fighter(const QByteArray& nom, const QByteArray& grade, std::array<int, 8> links = {},
+hand_draw::Fields fighter(const QByteArray& nom, const QByteArray& grade, std::array<int, 8> links = {},
                            const QByteArray& score1 = "1000 ", const QByteArray& texte = "uchi mata")
 {
     return {"IDF", "ILE", "JC PARIS", nom, grade, links, score1, "0000 ", texte};

@@ -9,13 +9,13 @@
 
 #include <map>
 
-using draw_bytes::handRecord;
+using hand_draw::handRecord;
 using tableau::victories_list::VictoryLine;
 namespace vl = tableau::victories_list;
 
 namespace {
 
-draw_bytes::Fields node(const QByteArray& nom, std::array<int, 8> links = {}, const QByteArray& score1 = "1000 ",
+hand_draw::Fields node(const QByteArray& nom, std::array<int, 8> links = {}, const QByteArray& score1 = "1000 ",
                         const QByteArray& score2 = "0000 ", const QByteArray& texte = "uchi mata")
 {
     return {"IDF", "ILE", "JC PARIS", nom, "1D", links, score1, score2, texte};
