@@ -13,6 +13,7 @@
 #include "tableau/windows/repechage_windows.h"
 #include "tableau/windows/scoreboard_launcher.h"
 #include "tableau/windows/team_encounter_services.h"
+#include "tableau/windows/victories_window.h"
 
 #include <QApplication>
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     feuille.services().teamReports = std::make_unique<TeamReports>(*teams);
     feuille.services().poolEncounter = std::make_unique<PoolEncounters>(*teams);
     feuille.services().points = std::make_unique<tableau::GradePointsService>(state, feuille);
+    tableau::VictoriesWindow::installRoute(state, bracket);
     feuille.Form_Initialize();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();

@@ -6,6 +6,7 @@
 #include "tableau/logic/tableau_state.h"
 #include "tableau/logic/tableau_texts.h"
 #include "tableau/windows/drawing_sheet.h"
+#include "tableau/windows/tableau_services.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -75,6 +76,14 @@ void VictoriesWindow::showFor(const TableauState& state, const common::DrawFile&
     if (!window.failure().isEmpty())
         platform::Dialogs::message(parent, window.failure());
     platform::Dialogs::exec(window);
+}
+
+void VictoriesWindow::installRoute(const TableauState& state, BracketService& bracket)
+{
+    bracket.routes().victories = [&state, &bracket](QWidget* parent) {
+        if (const common::DrawFile* draw = bracket.drawFile())
+            showFor(state, *draw, victories_list::detailsRecord(state.bracket), parent);
+    };
 }
 
 void VictoriesWindow::tell(const QString& message)

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace tableau {
 
+class BracketService;
 class DrawingSheet;
 struct TableauState;
 
@@ -35,6 +36,10 @@ public:
     // Shows the list of `position` modally over `parent` (the "Victoires"
     // button of the competitor details).
     static void showFor(const TableauState& state, const common::DrawFile& draw, int position, QWidget* parent);
+
+    // Fills the bracket's route "Victoires": the list of the competitor the
+    // details show, from the open draw file; nothing when none is open.
+    static void installRoute(const TableauState& state, BracketService& bracket);
 
     const QList<victories_list::VictoryLine>& lines() const { return lines_; }
 

@@ -35,8 +35,10 @@ public:
     void tablplus64_Click() override {}
     void xfinale_Click() override {}
     void closeDrawFile() override { file.reset(); }
-    const common::DrawFile* drawFile() const override { return file.get(); }
+    common::DrawFile* drawFile() override { return file.get(); }
+    tableau::BracketRoutes& routes() override { return routes_; }
     std::unique_ptr<common::DrawFile> file;
+    tableau::BracketRoutes routes_;
 };
 
 hand_draw::Fields fighter(const QByteArray& nom, const QByteArray& grade, std::array<int, 8> links = {},
@@ -262,10 +264,14 @@ TEST_F(ReportWindows, TheVictoriesWindowListsTheWinsAndPrintsItsImageOnOnePage)
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(ReportWindows, VictoiresShowsTheListModallyOverItsOwner)
+TEST_F(ReportWindows, TheRouteVictoiresShowsTheListOfTheDetailsRecordModallyOverItsOwner)
 {
-    auto file = common::DrawFile::open(path(), common::DrawFile::Mode::ReadOnly);
-    ASSERT_TRUE(file.ok());
+    tableau::BracketService& bracket = *startFeuille(true).services().bracket;
+    tableau::VictoriesWindow::installRoute(state, bracket);
+    state.bracket.gBaseFeuille = 0;
+    state.bracket.gDecalageVertical = 0;
+    state.bracket.gDecalageFiche = 0;
+    state.bracket.gIndexEtiquette = 0;  // the details of record 1
     QWidget owner;
     QStringList shown;
     dialogs.driveWindow([&](QDialog& dialog) {
@@ -274,9 +280,14 @@ TEST_F(ReportWindows, VictoiresShowsTheListModallyOverItsOwner)
             shown << line.label;
         window.Command1()->click();
     });
-    tableau::VictoriesWindow::showFor(state, *file.value(), 1, &owner);
+    bracket.routes().victories(&owner);
     EXPECT_EQ(dialogs.windows(), QStringList{"tableau::VictoriesWindow"});
     EXPECT_EQ(shown, QStringList({" Tour N°  1", " Tour N°  2"}));
+
+    // No draw file open: no window.
+    bracket.closeDrawFile();
+    bracket.routes().victories(&owner);
+    EXPECT_EQ(dialogs.windows().size(), 1);
 }
 
 }  // namespace
