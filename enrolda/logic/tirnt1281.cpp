@@ -986,7 +986,45 @@ bool TIRNT1281::Place_Huitieme(int e, platform::RandomSource& random)
         gPositionCote[side] = std::min(next, sequenceEnd + 1);
         current = std::min(gPositionCote[1], gPositionCote[2]);
     }
+    // The sides' values take no account of who already holds the other slot
+    // of a first-round pair: an odd member of a group (three or five of it in
+    // the eighth) can land beside a member of its group though the side has
+    // room elsewhere.
+    if (sound)
+        Separe_Premier_Tour(e);
     return sound;
+}
+
+void TIRNT1281::Separe_Premier_Tour(int e)
+{
+    const int slotsPerEighth = gNbCombattants > kPlacesParFeuille ? kSlotsPerEighth128 : kSlotsPerEighth64;
+    const int half = slotsPerEighth / 2;
+    const auto group = [this](int s) { return gTableauPlaces[s] == 0 ? 0 : gGroupeCombattant[gTableauPlaces[s]]; };
+    const auto ranked = [this](int s) {
+        const int n = gTableauPlaces[s];
+        return n != 0 && (gPICombattant[n] == 1 || gPICombattant[n] == 2 || gPNCombattant[n] != 0);
+    };
+    // First-round pairs are slots 2k - 1 and 2k; every side starts on an odd slot.
+    const auto opponent = [](int s) { return s % 2 == 1 ? s + 1 : s - 1; };
+    for (int side = 0; side < 2; ++side) {
+        const int first = (e - 1) * slotsPerEighth + side * half + 1;
+        const int last = first + half - 1;
+        for (int s = first; s < last; s += 2) {
+            if (group(s) == 0 || group(s) != group(s + 1))
+                continue;
+            const int mover = !ranked(s + 1) ? s + 1 : !ranked(s) ? s : 0;
+            if (mover == 0)
+                continue;
+            const int g = group(mover);
+            for (int other = first; other <= last; ++other) {
+                if (other == s || other == s + 1 || ranked(other) || group(opponent(other)) == g
+                    || group(other) == g)
+                    continue;
+                std::swap(gTableauPlaces[mover], gTableauPlaces[other]);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace enrolda

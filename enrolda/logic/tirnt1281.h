@@ -246,6 +246,11 @@ public:
     // gNbHuitieme and gNbHuitiemeGroupe of e are filled. Returns false when
     // a member found no free slot of the eighth (it is then left out).
     bool Place_Huitieme(int e, platform::RandomSource& random);
+    // Within each side of eighth e, moves an unranked member that meets a
+    // member of its own group in the first round to a slot of the same side
+    // where it meets none, when one is free or held by an unranked member who
+    // meets no member of its own group there either.
+    void Separe_Premier_Tour(int e);
 
     // The 51-character competitor line from the member's fields.
     static QString Ligne_Combattant(const QString& codeGroupe, const QString& ligue,

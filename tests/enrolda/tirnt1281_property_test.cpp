@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -152,6 +153,33 @@ template <class Counts>
     return ::testing::AssertionFailure() << "counts " << texts.join(u' ').toStdString();
 }
 
+// First-round fights between members of one group that the side of the
+// eighth they stand in could have kept apart: on a side where no group holds
+// more members than the side has first-round pairs, every group can have a
+// pair of its own.
+int avoidableFirstRoundMates(const TIRNT1281& t, const Geometry& geo)
+{
+    const int half = geo.perEighth / 2;
+    const auto group = [&t](int s) { return t.gTableauPlaces[s] == 0 ? 0 : t.gGroupeCombattant[t.gTableauPlaces[s]]; };
+    int avoidable = 0;
+    for (int first = 1; first <= geo.places; first += half) {
+        std::map<int, int> counts;
+        for (int s = first; s < first + half; ++s) {
+            if (group(s) != 0)
+                ++counts[group(s)];
+        }
+        const bool separable = std::all_of(counts.begin(), counts.end(),
+                                           [half](const auto& count) { return count.second <= half / 2; });
+        for (int s = first; s < first + half && separable; s += 2) {
+            if (group(s) != 0 && group(s) == group(s + 1)) {
+                ADD_FAILURE() << "slots " << s << " and " << s + 1 << ": group " << group(s) << " meets itself";
+                ++avoidable;
+            }
+        }
+    }
+    return avoidable;
+}
+
 void checkBracket(const TIRNT1281& t, int present, const SeedPattern& seeds, const std::string& what)
 {
     SCOPED_TRACE(what);
@@ -262,6 +290,7 @@ void checkBracket(const TIRNT1281& t, int present, const SeedPattern& seeds, con
             }
         }
     }
+    EXPECT_EQ(avoidableFirstRoundMates(t, geo), 0);
 }
 
 TEST(DrawPropertyTest, EverySizeShapeAndSeedingKeepsTheBracketSound)
@@ -306,6 +335,44 @@ TEST(DrawPropertyTest, EverySizeShapeAndSeedingKeepsTheBracketSound)
     RecordProperty("draws", draws);
     RecordProperty("attempts", attempts);
     RecordProperty("worst", worst);
+}
+
+// Clubs of 17 to 20 present members in a bracket of 128 put three of theirs
+// into some eighths: the odd one still meets none of its club in round 1.
+TEST(DrawPropertyTest, ClubsOfSeventeenToTwentyMeetNoClubMateInTheFirstRound)
+{
+    platform::SeededRandomSource shapes(20261214);
+    auto t = enrolda_test::newDraw();
+    int draws = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int n = 65 + shapes.nextInt(64);
+        QList<int> sizes;
+        int left = n;
+        while (left >= 17) {
+            sizes.append(std::min(left, 17 + shapes.nextInt(4)));
+            left -= sizes.last();
+        }
+        while (left > 0) {
+            sizes.append(std::min(left, 1 + shapes.nextInt(3)));
+            left -= sizes.last();
+        }
+        const SeedPattern& seeds = kSeedPatterns[i % kSeedPatterns.size()];
+        t->Efface_Combattants();
+        t->gNbGroupes = 0;
+        if (!build(*t, sizes, seeds, shapes))
+            continue;
+        const std::string what = std::to_string(n) + " competitors, seeds " + seeds.name + ", draw " + std::to_string(i);
+        platform::SeededRandomSource random(quint64(i) * 7919 + 1);
+        // A few shapes leave eight seeds and the clubs' placings no balanced
+        // bracket: the draw then refuses, as it must, and writes nothing.
+        if (!t->Tirage_Au_Sort(random).ok())
+            continue;
+        checkBracket(*t, n, seeds, what);
+        if (::testing::Test::HasFailure())
+            return;
+        ++draws;
+    }
+    EXPECT_GT(draws, 1500);
 }
 
 TEST(DrawPropertyTest, RedrawingTheSameMembersKeepsThemAndChangesTheBracket)
