@@ -44,6 +44,14 @@ constexpr int kLaterNomLength = 14;
 constexpr int kRightNomLength = 20;
 constexpr int kRightLaterNomLength = 15;
 
+// The right half's start fields, from the right edge.
+constexpr double kRightGrade = 46.5;
+constexpr double kRightNom = 43.5;
+constexpr double kRightCode = 23;
+constexpr double kRightClub = 17;
+// Least space between two fields of a row.
+constexpr double kGap = 0.3;
+
 // Bracket columns 1..5: drawn from this many competitors, box tops, box height.
 struct BracketColumn {
     int from;
@@ -75,15 +83,23 @@ void printPiece(platform::PageCanvas& canvas, double x, const QString& text, Pri
     canvas.print(text, end);
 }
 
+// A field cut to the room its column leaves before the next text, so that
+// wide letters never run into the next field.
+void printInRoom(platform::PageCanvas& canvas, double x, double next, const QString& text,
+                 PrintEnd end = PrintEnd::Adjacent)
+{
+    printPiece(canvas, x, canvas.fitting(text, next - x - kGap), end);
+}
+
 void printStartLeft(platform::PageCanvas& canvas, const common::Enreg_Tirage& record, const StartColumns& at,
                     double size)
 {
     canvas.setFontSize(size);
-    printPiece(canvas, at.code, record.Code);
-    printPiece(canvas, at.club, record.Club);
+    printInRoom(canvas, at.code, at.club, record.Code);
+    printInRoom(canvas, at.club, at.nom, record.Club);
     canvas.setBold(true);
     canvas.setFontSize(size + 0.5);
-    printPiece(canvas, at.nom, record.Nom.left(kStartNomLength));
+    printInRoom(canvas, at.nom, at.grade, record.Nom.left(kStartNomLength));
     canvas.setFontSize(size - 0.5);
     printPiece(canvas, at.grade, record.Grade);
     canvas.setBold(false);
@@ -92,12 +108,12 @@ void printStartLeft(platform::PageCanvas& canvas, const common::Enreg_Tirage& re
 
 void printStartRight(platform::PageCanvas& canvas, const common::Enreg_Tirage& record, double sw)
 {
-    printPiece(canvas, sw - 46.5, record.Grade);
+    printPiece(canvas, sw - kRightGrade, record.Grade);
     canvas.setBold(true);
-    printPiece(canvas, sw - 43.5, record.Nom.left(kRightNomLength));
+    printInRoom(canvas, sw - kRightNom, sw - kRightCode, record.Nom.left(kRightNomLength));
     canvas.setBold(false);
-    printPiece(canvas, sw - 23, QLatin1Char(' ') + record.Code);
-    printPiece(canvas, sw - 17, record.Club, PrintEnd::NewLine);
+    printInRoom(canvas, sw - kRightCode, sw - kRightClub, QLatin1Char(' ') + record.Code);
+    printInRoom(canvas, sw - kRightClub, sw, record.Club, PrintEnd::NewLine);
 }
 
 void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClass& size, double y0, int competitors,
@@ -122,18 +138,25 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
             if (const common::Enreg_Tirage* left = named(number)) {
                 if (isStart)
                     printStartLeft(canvas, *left, start, s);
-                else
-                    printPiece(canvas, size.firstColumn + 1 + kLaterColumn * (level - 2), left->Nom.left(kLaterNomLength),
-                               landscape ? PrintEnd::Adjacent : PrintEnd::NewLine);
+                else {
+                    // A name of level 2 stands between two rows of level 1,
+                    // whose grades in landscape stand inside the next column.
+                    const double x = size.firstColumn + 1 + kLaterColumn * (level - 2);
+                    const double next = landscape && level == 2 ? start.grade : x + kLaterColumn - 1;
+                    printInRoom(canvas, x, next, left->Nom.left(kLaterNomLength),
+                                landscape ? PrintEnd::Adjacent : PrintEnd::NewLine);
+                }
             }
             if (!landscape)
                 continue;
             if (const common::Enreg_Tirage* right = named(number + kRightHalfRecords)) {
                 if (isStart)
                     printStartRight(canvas, *right, sw);
-                else
-                    printPiece(canvas, sw - 43.5 - kLaterColumn * (level - 1), right->Nom.left(kRightLaterNomLength),
-                               PrintEnd::NewLine);
+                else {
+                    const double x = sw - kRightNom - kLaterColumn * (level - 1);
+                    const double next = level == 2 ? sw - kRightGrade : x + kLaterColumn;
+                    printInRoom(canvas, x, next, right->Nom.left(kRightLaterNomLength), PrintEnd::NewLine);
+                }
             }
         }
     }

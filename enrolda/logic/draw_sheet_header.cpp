@@ -14,6 +14,8 @@ constexpr double kLineSize = 14;
 constexpr double kCategorySize = 16;
 constexpr double kWeighInSize = 12;
 constexpr int kLinesWithoutRepechage = 4;
+constexpr double kSmallestLineSize = 8;
+constexpr double kLineSizeStep = 0.5;
 // A bracket above this many entries takes two sheets, numbered on line 3.
 constexpr int kOneSheetLimit = 64;
 
@@ -74,12 +76,23 @@ double DrawSheetHeader::linesHeight(platform::PageCanvas& canvas)
 
 void DrawSheetHeader::printLines(platform::PageCanvas& canvas, const DrawSheetData& data, const QString& sheetNumber)
 {
+    // Every page's header starts from its own font, whatever the page
+    // before it ended in.
     canvas.setFontName(kFont);
+    canvas.setBold(false);
+    canvas.setItalic(false);
+    canvas.setUnderline(false);
     const QStringList text = lines(data, sheetNumber);
+    const double width = canvas.scaleWidth();
     for (int i = 0; i < text.size(); ++i) {
         setLineFont(canvas, i);
-        canvas.setCurrentX(canvas.scaleWidth() / 2 - canvas.textWidth(text.at(i)) / 2);
-        canvas.print(text.at(i));
+        // A line wider than the page is printed smaller, then cut, rather
+        // than run off both edges.
+        while (canvas.textWidth(text.at(i)) > width && canvas.font().size > kSmallestLineSize)
+            canvas.setFontSize(canvas.font().size - kLineSizeStep);
+        const QString line = canvas.fitting(text.at(i), width);
+        canvas.setCurrentX(width / 2 - canvas.textWidth(line) / 2);
+        canvas.print(line);
     }
 }
 

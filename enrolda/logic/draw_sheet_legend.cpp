@@ -5,6 +5,8 @@
 #include "platform/vb_conversions.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 
 namespace enrolda {
@@ -17,6 +19,8 @@ constexpr double kInfoTop = 33;
 constexpr double kInfoStepPortrait = 2;
 constexpr double kInfoStepLandscape = 4;
 constexpr double kInfoXPortrait = 150;
+// The right side of the bracket's fourth column, which the lines stand beside.
+constexpr double kInfoXPortraitMin = 121;
 
 constexpr double kBoxTop = 130;
 constexpr double kBoxWidth = 35;
@@ -62,8 +66,13 @@ void DrawSheetLegend::Imprime_Legende(platform::PageCanvas& canvas, const DrawSh
     if (data.infos) {
         const QStringList& lines = data.infoLines;
         for (int j = 1; j <= lines.size() && j <= kMaxInfoLines; ++j) {
-            const QString& line = lines.at(j - 1);
-            canvas.setCurrentX(portrait ? kInfoXPortrait : canvas.scaleWidth() / 2 - canvas.textWidth(line) / 2);
+            // In portrait a line too long for its place moves left, up to
+            // the bracket's last column, and what still does not fit is cut
+            // at the page's edge; in landscape it is cut to the page.
+            const double width = canvas.scaleWidth();
+            const QString line = canvas.fitting(lines.at(j - 1), portrait ? width - kInfoXPortraitMin : width);
+            canvas.setCurrentX(portrait ? std::clamp(width - canvas.textWidth(line), kInfoXPortraitMin, kInfoXPortrait)
+                                        : width / 2 - canvas.textWidth(line) / 2);
             canvas.setCurrentY(kInfoTop + (portrait ? kInfoStepPortrait : kInfoStepLandscape) * j);
             canvas.print(line);
         }

@@ -175,6 +175,14 @@ double PageCanvas::textWidth(const QString& text) const
     return toScaleX(backend_.textWidth(font_, text));
 }
 
+QString PageCanvas::fitting(const QString& text, double width) const
+{
+    qsizetype length = text.size();
+    while (length > 0 && textWidth(text.left(length)) > width)
+        --length;
+    return text.left(length);
+}
+
 double PageCanvas::textHeight() const
 {
     return backend_.textHeight(font_) / y_.unit;

@@ -108,6 +108,9 @@ public:
     void tab(int column);
     double textWidth(const QString& text) const;
     double textHeight() const;
+    // The longest beginning of `text` no wider than `width` (scale units) in
+    // the current font: the text itself when it fits.
+    QString fitting(const QString& text, double width) const;
 
     void line(QPointF from, QPointF to, LineShape shape = LineShape::Line);
     // Line (x, y)-Step(dx, dy)

@@ -198,6 +198,16 @@ TEST_F(PageCanvasTest, LineHeightFollowsTheFontInForce)
     EXPECT_DOUBLE_EQ(canvas.currentY(), 14 * 24 + 6.5 * 24);
 }
 
+// In twips at 10 points every character is 100 wide.
+TEST_F(PageCanvasTest, FittingKeepsTheLongestBeginningThatFits)
+{
+    canvas.setFontSize(10);
+    EXPECT_EQ(canvas.fitting(QStringLiteral("ABCDE"), 500), QStringLiteral("ABCDE"));
+    EXPECT_EQ(canvas.fitting(QStringLiteral("ABCDE"), 499), QStringLiteral("ABCD"));
+    EXPECT_EQ(canvas.fitting(QStringLiteral("ABCDE"), 50), QString());
+    EXPECT_EQ(canvas.fitting(QString(), 10), QString());
+}
+
 TEST_F(PageCanvasTest, NewLineGoesBackToScaleLeft)
 {
     canvas.setScale({10, 0}, {120, 150});
