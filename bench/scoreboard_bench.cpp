@@ -3,8 +3,9 @@
 //
 // Drift: the clock runs 5 minutes on a manual clock while every tick comes
 // late by busy handlers, repaints and sends (up to 300 ms, some ticks lost);
-// the figure is the distance between the moment the clock reached 0:00 and
-// the true end, and the largest error of a shown second. Goal: under 5 ms.
+// the figures are the distance between the moment the clock reached 0:00 and
+// the true end, the time left on the stopped clock, and the largest error of
+// a shown second. Goal: under 5 ms.
 //
 // Latency: Shift+W and Shift+Alt+W typed on the offscreen board, each until
 // the cell has repainted; median and p99. Goal: p99 under one frame (16 ms).
@@ -37,6 +38,7 @@ tableau::TableauState poolBoutState()
 void BM_FightClockDriftUnderLoad(benchmark::State& run)
 {
     double worstEnd = 0;
+    double worstLeft = 0;
     double worstShown = 0;
     std::mt19937 random(20240316);
     std::uniform_int_distribution<int> busy(0, 300);
@@ -45,13 +47,18 @@ void BM_FightClockDriftUnderLoad(benchmark::State& run)
         tableau::TableauState state = poolBoutState();
         tableau::Scoreboard board(state, clock, {});
         (void)board.open(300);
+        const qint64 started = clock.monotonicMs();
         board.Form_KeyPress(tableau::kCharSpace);
         qint64 now = 0;
+        qint64 endAt = 0;
         while (board.clock().running()) {
             const qint64 due = board.clock().msToNextSecond().value_or(1000);
             const qint64 late = busy(random);
             clock.advance(due + late);
             now += due + late;
+            // Read while the clock runs: once stopped it no longer tells where
+            // its time ran out.
+            endAt = board.clock().runOutAt();
             board.clockTick();
             // The second shown against the true time left at this moment.
             const qint64 trueLeft = std::max<qint64>(0, 300000 - now);
@@ -61,9 +68,11 @@ void BM_FightClockDriftUnderLoad(benchmark::State& run)
             board.Label4_MouseDown(1, tableau::MouseButton::Left);
             board.Label4_MouseDown(1, tableau::MouseButton::Right);
         }
-        worstEnd = std::max(worstEnd, double(std::abs(board.clock().runOutAt() - 300000)));
+        worstEnd = std::max(worstEnd, double(std::abs(endAt - started - 300000)));
+        worstLeft = std::max(worstLeft, double(board.clock().remainingMs()));
     }
     run.counters["end_drift_ms"] = worstEnd;
+    run.counters["left_at_stop_ms"] = worstLeft;
     run.counters["shown_second_error"] = worstShown;
 }
 BENCHMARK(BM_FightClockDriftUnderLoad)->Iterations(20);

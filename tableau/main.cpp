@@ -4,8 +4,10 @@
 #include "platform/system_clock.h"
 #include "tableau/logic/start_up.h"
 #include "tableau/logic/tableau_state.h"
+#include "tableau/windows/beep_end_sound.h"
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/feuille.h"
+#include "tableau/windows/fight_routes.h"
 #include "tableau/windows/grade_points_service.h"
 #include "tableau/windows/pool_scoreboard.h"
 #include "tableau/windows/pool_sheet_service.h"
@@ -44,7 +46,9 @@ int main(int argc, char** argv)
     // comes first and fights its bouts there.
     auto poolBoard = std::make_unique<tableau::PoolScoreboard>(state);
     std::unique_ptr<tableau::TeamEncounterServices> teams;
+    tableau::BeepEndSound endSound;
     tableau::Scoreboard::Services boardServices;
+    boardServices.sound = &endSound;
     boardServices.pools = poolBoard.get();
     boardServices.drawFile = drawFile;
     boardServices.teamTexts = [&teams]() { return teams->runner().bannerTexts(); };
@@ -65,17 +69,14 @@ int main(int argc, char** argv)
     teamHooks.printersAvailable = &platform::PrintDestination::printerAvailable;
     teamHooks.mainCaption = [&feuille]() { return feuille.windowTitle(); };
     teams = std::make_unique<tableau::TeamEncounterServices>(state, &feuille, teamHooks, drawFile);
-    bracket.routes().scoreboard = [&state, &launcher, &teams](int label) {
-        state.bracket.gIndexEtiquette = label;
-        if (state.settings.gModeEquipe)
-            teams->bracketEncounter();
-        else
-            launcher.open();
-    };
-    tableau::RepechageFightWindows fightWindows;
+    // A bracket click with the fight clock and the repechage fights open the
+    // board or the team class's encounter sheet; the two-sheet repechage
+    // records through the bracket's result dialog.
+    tableau::RepechageFightWindows fightWindows = tableau::repechageFightWindows(state, launcher, &feuille);
     fightWindows.teamEncounter = [&teams]() { teams->repechageEncounter(); };
-    feuille.services().repechage =
-        std::make_unique<tableau::RepechageWindows>(state, &feuille, drawFile, fightWindows);
+    auto repechage = std::make_unique<tableau::RepechageWindows>(state, &feuille, drawFile, fightWindows);
+    tableau::connectBracketFights(bracket, state, launcher, *repechage, [&teams]() { teams->bracketEncounter(); });
+    feuille.services().repechage = std::move(repechage);
     bracket.routes().systematicCopy = [&feuille](int record, const QString& nom) {
         feuille.services().repechage->systematicLoserCopied(record, nom);
     };

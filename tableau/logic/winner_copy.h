@@ -5,14 +5,16 @@
 // caller's. Plain function; any thread.
 
 #include "common/enreg_tirage.h"
+#include "tableau/logic/result_entry.h"
+
+#include <algorithm>
 
 namespace tableau {
 
 inline void copyWinner(common::Enreg_Tirage& node, const common::Enreg_Tirage& winner)
 {
-    for (int k = 0; k < 4; ++k)
-        node.Liens[std::size_t(k)] = winner.Liens[std::size_t(k)];
-    node.Liens[4] = winner.Nom.trimmed().isEmpty() ? 0 : winner.Liens[4];
+    const auto carried = carriedLinksOf(winner);
+    std::copy(carried.begin(), carried.end(), node.Liens.begin());
     node.Nom = winner.Nom;
     node.Code = winner.Code;
     node.Club = winner.Club;

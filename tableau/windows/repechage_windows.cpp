@@ -1,7 +1,9 @@
 #include "tableau/windows/repechage_windows.h"
 
 #include "common/arbre_tableau.h"
+#include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
+#include "tableau/logic/repechage_ladder.h"
 #include "tableau/logic/tableau_state.h"
 #include "tableau/logic/tableau_texts.h"
 #include "tableau/windows/repechage_ladder_window.h"
@@ -12,6 +14,7 @@ namespace tableau {
 
 namespace {
 constexpr int kTexteAucunTableau = 206;
+constexpr int kTexteNonMisAJour = 205;
 }  // namespace
 
 RepechageWindows::RepechageWindows(TableauState& state, QWidget* mainWindow,
@@ -61,6 +64,25 @@ void RepechageWindows::rep_Click()
     TwoSheetRepechageWindow sheets(state_, *file, fights_, mainWindow_);
     sheets.Affiche_Rep2();
     platform::Dialogs::exec(sheets);
+}
+
+void RepechageWindows::refreshFirstHalf()
+{
+    common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
+    if (!file || state_.settings.gSystematique
+        || common::Arbre_Tableau::sheetCount(state_.classe.gNbCombattants) == 2
+        || common::Zone_Repechage::tablesInForce(state_.settings.gDoubleRep, state_.settings.gSimpleRep)
+               == common::Zone_Repechage::Tables::None)
+        return;
+    auto filled = AFREP(*file, 1, state_);
+    if (filled.ok())
+        return;
+    TableauTexts texts(state_);
+    platform::Dialogs::message(mainWindow_,
+                               texts.text(RepechageLadderWindow::kForme, kTexteNonMisAJour,
+                                          QStringLiteral("Repêchage non mis à jour : "))
+                                   + filled.error().message,
+                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
 void RepechageWindows::systematicLoserCopied(int record, const QString& name)

@@ -31,6 +31,14 @@ public:
     void rep_Click() override;
     void systematicLoserCopied(int record, const QString& name) override;
 
+    // The ladder window loaded and unloaded unseen after a scoreboard fight on
+    // a semi-finalist's path: the entries of the first half brought up to
+    // date from the file (written only where they change and only with the
+    // right to write results). Only where "&Rep." shows the ladder: the
+    // systematic copies and the two-sheet repechage keep their own records
+    // in the ladder's record numbers. A failure is told.
+    void refreshFirstHalf();
+
     // The systematic view while it is loaded, else nullptr.
     SystematicRepechageWindow* systematicView() const { return systematic_.get(); }
 

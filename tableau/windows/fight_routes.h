@@ -1,0 +1,45 @@
+#pragma once
+// The fight windows that the bracket and the repechage windows open, put
+// together from the modules that build them: with the fight clock, the
+// scoreboard of the clicked fight (the launcher over the main window); for
+// the two-sheet repechage, the bracket's result dialog writing nothing
+// itself; after a scoreboard fight on a semi-finalist's path, the first half
+// of the repechage brought up to date.
+//
+// main.cpp calls these once at start; the launcher, the bracket and the
+// repechage windows live as long as the main window. One UI thread.
+
+#include "tableau/logic/two_sheet_repechage.h"
+#include "tableau/windows/repechage_fight_windows.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QWidget;
+
+namespace tableau {
+
+class BracketService;
+class RepechageWindows;
+class ScoreboardLauncher;
+struct TableauState;
+
+// The routes of a bracket click that end in the scoreboard, or in a team
+// class (gModeEquipe) in its encounter sheet, and the repechage refresh
+// after it.
+void connectBracketFights(BracketService& bracket, TableauState& state, ScoreboardLauncher& launcher,
+                          RepechageWindows& repechage, std::function<void()> teamEncounter);
+
+// The scoreboard (on the fight variables the repechage window set) and the
+// bracket's result dialog; the team sheet and the technique window are their
+// modules' to fill.
+RepechageFightWindows repechageFightWindows(TableauState& state, ScoreboardLauncher& launcher, QWidget* mainWindow);
+
+// tabl_result with gResultatHorsFeuille = 1 on the values shown: the button
+// that closed it and its boxes then. Writes nothing.
+std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(TableauState& state,
+                                                                                     const ResultDialogValues& shown,
+                                                                                     QWidget* parent);
+
+}  // namespace tableau

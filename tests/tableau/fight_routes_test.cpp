@@ -1,0 +1,301 @@
+// The fight windows as the program puts them together, offscreen: a click on
+// a bracket label with the fight clock opens the scoreboard of that fight and
+// the validated winner lands in the draw file; a fight on a semi-finalist's
+// path brings the first half of the repechage up to date; the repechage
+// ladder's fights open the scoreboard and the two-sheet repechage opens the
+// bracket's result dialog.
+
+#include "common/draw_file.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/bracket_window.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/feuille.h"
+#include "tableau/windows/fight_routes.h"
+#include "tableau/windows/frmchrono.h"
+#include "tableau/windows/repechage_ladder_window.h"
+#include "tableau/windows/repechage_windows.h"
+#include "tableau/windows/scoreboard_launcher.h"
+#include "tableau/windows/tabl_result.h"
+#include "tableau/windows/two_sheet_repechage_window.h"
+#include "tests/support/test_files.h"
+#include "tests/tableau/repechage_draws.h"
+#include "tests/tableau/tableau_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using repechage_draws::competitor;
+using repechage_draws::drawOf;
+using repechage_draws::Fields;
+using repechage_draws::handRecord;
+using repechage_draws::HandDraw;
+using repechage_draws::recordOf;
+
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QTest::keyClick(w, k, m);
+}
+
+// The main window with the bracket and the repechage windows wired as
+// main.cpp wires them (the team sheet counted).
+class FightRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
+        state = folders.state();
+        feuille = std::make_unique<tableau::Feuille>(state);
+        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
+        bracket = owned.get();
+        feuille->services().bracket = std::move(owned);
+        tableau::Scoreboard::Services services;
+        services.drawFile = [this] { return bracket->drawFile(); };
+        launcher = std::make_unique<tableau::ScoreboardLauncher>(state, clock, services, feuille.get());
+        auto windows = std::make_unique<tableau::RepechageWindows>(
+            state, feuille.get(), [this] { return bracket->drawFile(); },
+            tableau::repechageFightWindows(state, *launcher, feuille.get()));
+        repechage = windows.get();
+        tableau::connectBracketFights(*bracket, state, *launcher, *repechage, [this] { ++teamEncounters; });
+        feuille->services().repechage = std::move(windows);
+        feuille->Form_Initialize();
+        feuille->resize(1200, 900);
+        state.run.gModifAutorisee = true;
+        state.settings.gChrono = true;
+        state.settings.gDoubleRep = true;
+        state.settings.gSimpleRep = true;
+        state.classe.gSystemeTableau = true;
+        state.classe.gDossierCategorie = folders.competition() + "/";
+        state.classe.gPoidsCategorie = "-73";
+    }
+
+    void TearDown() override
+    {
+        launcher.reset();  // before the main window, as main.cpp orders them
+        feuille.reset();
+    }
+
+    QString drawPath() const { return folders.competition() + "/MS3.TIV"; }
+
+    void open(const HandDraw& d, int last)
+    {
+        d.writeTo(drawPath(), last);
+        state.classe.gCodeCategorie = "MS3";
+        bracket->Ouvre_Tableau();
+        ASSERT_NE(bracket->drawFile(), nullptr);
+    }
+
+    void click(int k)
+    {
+        bracket->Etiquette1_MouseDown(k, Qt::LeftButton);
+        bracket->Etiquette1_Click(k);
+    }
+
+    QByteArray record(int n) const { return recordOf(test_files::read(drawPath()), n); }
+
+    tableau_test::TableauFolders folders;
+    tableau::TableauState state;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
+    std::unique_ptr<tableau::Feuille> feuille;
+    tableau::BracketWindow* bracket = nullptr;
+    std::unique_ptr<tableau::ScoreboardLauncher> launcher;
+    tableau::RepechageWindows* repechage = nullptr;
+    int teamEncounters = 0;
+};
+
+// Slots 1 to 12 of a sheet, nothing fought.
+HandDraw twelve()
+{
+    return drawOf(12);
+}
+
+// 100 competitors on two sheets, the count in the header as the draw
+// writes it.
+HandDraw hundredCounted()
+{
+    HandDraw d = repechage_draws::hundred();
+    d.at(193).code = "100";
+    return d;
+}
+
+// 64 competitors played to the semi-finalists: nodes 16, 48, 80 and 112
+// hold competitors 1, 17, 33 and 49; no repechage entry yet.
+HandDraw semiFinals()
+{
+    HandDraw d = drawOf(64);
+    d.play(0, 4);
+    return d;
+}
+
+TEST_F(FightRoutesTest, ABracketClickOpensTheBoardAndTheValidatedWinnerIsInTheNode)
+{
+    open(twelve(), 197);
+    bracket->Tableau_Click();
+    ASSERT_EQ(feuille->Etiquette1(0)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
+    QString coloured;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<tableau::frmchrono&>(shown);
+        coloured = board.Label5(0)->text();
+        key(&board, Qt::Key_I, Qt::ShiftModifier);
+        key(&board, Qt::Key_V, Qt::ShiftModifier);
+    });
+    click(0);
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::frmchrono")});
+    EXPECT_EQ(coloured.trimmed(), QStringLiteral("COMBATTANT 1"));
+    // The node of the fight of records 1 and 3, read by another reader.
+    auto reader = common::DrawFile::open(drawPath(), common::DrawFile::Mode::ReadOnly);
+    ASSERT_TRUE(reader.ok());
+    const auto node = reader.value()->read(2);
+    ASSERT_TRUE(node.ok());
+    EXPECT_EQ(node.value().record.Nom, QStringLiteral("COMBATTANT 1"));
+    EXPECT_EQ(node.value().record.Score1, QStringLiteral("1000"));
+    EXPECT_EQ(node.value().record.Liens[0], 3);
+    EXPECT_EQ(feuille->Etiquette1(1)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(FightRoutesTest, ATeamClassGoesToItsEncounterSheetNotToTheBoard)
+{
+    open(twelve(), 197);
+    bracket->Tableau_Click();
+    state.settings.gModeEquipe = true;
+    click(3);
+    EXPECT_EQ(teamEncounters, 1);
+    EXPECT_EQ(state.bracket.gIndexEtiquette, 3);
+    EXPECT_TRUE(dialogs.windows().isEmpty());
+}
+
+TEST_F(FightRoutesTest, ASemiFinalOnTheBoardBringsTheFirstHalfOfTheRepechageUpToDate)
+{
+    open(semiFinals(), 197);
+    bracket->finale_Click();
+    ASSERT_EQ(feuille->Etiquette1(1)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
+    EXPECT_TRUE(test_files::sameBytes(handRecord({}), record(129)));
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<tableau::frmchrono&>(shown);
+        key(&board, Qt::Key_I, Qt::ShiftModifier);
+        key(&board, Qt::Key_V, Qt::ShiftModifier);
+    });
+    click(1);
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::frmchrono")});
+    // The ladder's entries of the first half: the opponents the semi-finalists
+    // beat in their first fights.
+    Fields entry = competitor(2);
+    EXPECT_TRUE(test_files::sameBytes(handRecord(entry).mid(0, 60), record(129).mid(0, 60)));
+    entry = competitor(18);
+    EXPECT_TRUE(test_files::sameBytes(handRecord(entry).mid(0, 60), record(145).mid(0, 60)));
+    // Up to date: the ladder window's own fill writes nothing more.
+    const QByteArray after = test_files::read(drawPath());
+    repechage->refreshFirstHalf();
+    EXPECT_EQ(test_files::read(drawPath()), after);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(FightRoutesTest, TheRefreshLeavesRecordsTheLadderDoesNotOwn)
+{
+    struct Case {
+        const char* what;
+        bool systematique;
+        bool rights;
+        bool hundred;
+    };
+    for (const Case c : {Case{"systematic copies", true, true, false}, Case{"no right to write", false, false, false},
+                         Case{"two-sheet repechage", false, true, true}}) {
+        SCOPED_TRACE(c.what);
+        state.settings.gSystematique = false;  // the systematic variant opens its own files
+        state.run.gModifAutorisee = true;
+        if (c.hundred)
+            open(hundredCounted(), 492);
+        else
+            open(semiFinals(), 197);
+        state.settings.gSystematique = c.systematique;
+        state.run.gModifAutorisee = c.rights;
+        const QByteArray before = test_files::read(drawPath());
+        repechage->refreshFirstHalf();
+        EXPECT_EQ(test_files::read(drawPath()), before);
+        bracket->closeDrawFile();
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(FightRoutesTest, ABronzeFightOfTheLadderOnTheBoardWritesItsNode)
+{
+    HandDraw d = drawOf(64);
+    d.play(0, 5);
+    open(d, 197);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+        ladder.Command1()->click();
+        dialogs.driveWindow([&](QDialog& board) {
+            auto& chrono = dynamic_cast<tableau::frmchrono&>(board);
+            EXPECT_EQ(chrono.Label5(1)->text().trimmed(), QStringLiteral("COMBATTANT 17"));
+            key(&chrono, Qt::Key_W, Qt::ControlModifier);
+            key(&chrono, Qt::Key_V, Qt::ControlModifier);
+        });
+        ladder.Label1_Click(16);
+        EXPECT_EQ(ladder.Label1(15)->text(), QStringLiteral("COMBATTANT"));
+        ladder.accept();
+    });
+    feuille->services().repechage->rep_Click();
+    EXPECT_EQ(dialogs.windows(),
+              (QList<QString>{QStringLiteral("tableau::RepechageLadderWindow"), QStringLiteral("tableau::frmchrono")}));
+    const auto node = bracket->drawFile()->read(192);
+    ASSERT_TRUE(node.ok());
+    EXPECT_EQ(node.value().record.Nom, QStringLiteral("COMBATTANT 17"));
+    EXPECT_EQ(node.value().record.Score1, QStringLiteral("0100"));
+    EXPECT_FALSE(state.fight.gCombatRepechage);
+}
+
+TEST_F(FightRoutesTest, TheTwoSheetRepechageRecordsThroughTheBracketsResultDialog)
+{
+    state.settings.gChrono = false;
+    open(hundredCounted(), 492);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& sheets = dynamic_cast<tableau::TwoSheetRepechageWindow&>(shown);
+        sheets.Command1(1)->click();
+        // Annuler: the target stays as it is.
+        const QByteArray target = record(152);
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& result = dynamic_cast<tableau::tabl_result&>(dialog);
+            EXPECT_EQ(state.fight.gResultatHorsFeuille, 1);
+            EXPECT_EQ(result.Etiquette1()->text(), QStringLiteral("COMBATTANT 66       "));
+            EXPECT_EQ(result.Texte1()->text(), QStringLiteral("0000 "));
+            result.Label1_MouseDown(0, Qt::LeftButton);
+            result.Command1()->click();
+        });
+        sheets.Text1_Click(0);
+        EXPECT_EQ(record(152), target);
+        // Validation: the clicked competitor wins fight 152.
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& result = dynamic_cast<tableau::tabl_result&>(dialog);
+            result.Label1_MouseDown(0, Qt::LeftButton);
+            result.Texte3()->setText(QStringLiteral("Ippon Seoi"));
+            result.Commande1()->click();
+        });
+        sheets.Text1_Click(0);
+        EXPECT_EQ(sheets.Text1(10)->text().trimmed(), QStringLiteral("COMBATTANT 66"));
+        Fields expected = competitor(66);
+        expected.grade.clear();
+        expected.score1 = "1000 ";
+        expected.score2 = "0000 ";
+        expected.texte = "ippon seoi";
+        EXPECT_TRUE(test_files::sameBytes(handRecord(expected), record(152)));
+        // Effacer: blank again.
+        dialogs.driveWindow([&](QDialog& dialog) { dynamic_cast<tableau::tabl_result&>(dialog).Command2()->click(); });
+        sheets.Text1_Click(1);
+        EXPECT_TRUE(test_files::sameBytes(handRecord({}), record(152)));
+        sheets.Command2()->click();
+    });
+    feuille->services().repechage->rep_Click();
+    EXPECT_EQ(state.fight.gResultatHorsFeuille, 0);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+}  // namespace
