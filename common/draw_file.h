@@ -61,6 +61,16 @@ public:
     // record alone. Returns whether it wrote. The file must be open for writing.
     platform::Result<bool> update(qint64 n, const std::function<std::optional<Enreg_Tirage>(const Read&)>& change);
 
+    // Every whole record the file holds now, as its bytes, read at once (see
+    // RecordFile::readAll); decode record n from kRecordLength bytes at
+    // (n - 1) x kRecordLength.
+    platform::Result<QByteArray> readAll() const;
+
+    // update() for several records under one write lock and from one read
+    // (see RecordFile::update). Returns the number of records written.
+    platform::Result<int> update(const QList<qint64>& numbers,
+                                 const std::function<std::optional<Enreg_Tirage>(qint64 n, const Read&)>& change);
+
     // Whole records the file holds now.
     platform::Result<qint64> recordCount() const;
 

@@ -1,6 +1,7 @@
 #include "platform/folder_lookup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 
 #include <algorithm>
@@ -103,9 +104,15 @@ std::optional<QString> findInFolder(const QString& folder, const QString& name)
 {
     if (name.isEmpty() || std::any_of(name.cbegin(), name.cend(), isSeparator))
         return std::nullopt;
-    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (entries.contains(name))
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return std::nullopt;
+    // The name as spelled wins, and needs no reading of the whole folder (on
+    // a disk that ignores case it names the same entry as its real name).
+    const QDir dir(folder);
+    if (QFileInfo::exists(dir.filePath(name)))
         return name;
+    QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Unsorted);
     std::sort(entries.begin(), entries.end());
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)

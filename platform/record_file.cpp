@@ -1,5 +1,6 @@
 #include "platform/record_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -52,13 +53,25 @@ Status RecordFile::checkRecordNumber(qint64 n) const
 
 Status RecordFile::lockRecord(qint64 n, short type) const
 {
+    return lockRecords(n, n, type);
+}
+
+void RecordFile::unlockRecord(qint64 n) const
+{
+    unlockRecords(n, n);
+}
+
+Status RecordFile::lockRecords(qint64 first, qint64 last, short type) const
+{
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = (n - 1) * recordLength_;
-    lock.l_len = recordLength_;
+    lock.l_start = (first - 1) * recordLength_;
+    lock.l_len = (last - first + 1) * recordLength_;
     lock.l_pid = 0;
 
+    const QString which = first == last ? QStringLiteral("record %1").arg(first)
+                                        : QStringLiteral("records %1 to %2").arg(first).arg(last);
     const auto deadline = std::chrono::steady_clock::now() + kRecordWait;
     for (;;) {
         if (::fcntl(lock_.descriptor(), F_OFD_SETLK, &lock) == 0)
@@ -68,50 +81,55 @@ Status RecordFile::lockRecord(qint64 n, short type) const
             continue;
         if (error != EAGAIN && error != EACCES) {
             return makeError(error == ENOLCK || error == EINVAL ? ErrorKind::Unsupported : ErrorKind::Io,
-                             QStringLiteral("%1: cannot lock record %2: %3").arg(path()).arg(n).arg(errnoText(error)));
+                             QStringLiteral("%1: cannot lock %2: %3").arg(path(), which, errnoText(error)));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             return makeError(ErrorKind::InUse,
-                             QStringLiteral("%1: record %2 in use by another program").arg(path()).arg(n));
+                             QStringLiteral("%1: %2 in use by another program").arg(path(), which));
         }
         std::this_thread::sleep_for(kRetryPause);
     }
 }
 
-void RecordFile::unlockRecord(qint64 n) const
+void RecordFile::unlockRecords(qint64 first, qint64 last) const
 {
     struct flock lock {};
     lock.l_type = F_UNLCK;
     lock.l_whence = SEEK_SET;
-    lock.l_start = (n - 1) * recordLength_;
-    lock.l_len = recordLength_;
+    lock.l_start = (first - 1) * recordLength_;
+    lock.l_len = (last - first + 1) * recordLength_;
     lock.l_pid = 0;
     ::fcntl(lock_.descriptor(), F_OFD_SETLK, &lock);
 }
 
-Result<RecordFile::RecordRead> RecordFile::readLocked(qint64 n) const
+Result<QByteArray> RecordFile::readSpan(off_t start, qint64 length) const
 {
-    RecordRead record{QByteArray(recordLength_, '\0'), false};
-    const off_t start = (n - 1) * recordLength_;
+    QByteArray bytes(length, '\0');
     qint64 got = 0;
-    while (got < recordLength_) {
-        const ssize_t r = ::pread(lock_.descriptor(), record.bytes.data() + got, recordLength_ - got, start + got);
+    while (got < length) {
+        const ssize_t r = ::pread(lock_.descriptor(), bytes.data() + got, length - got, start + got);
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0) {
             const int error = errno;
-            return makeError(ErrorKind::Io,
-                             QStringLiteral("%1: cannot read record %2: %3").arg(path()).arg(n).arg(errnoText(error)));
+            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read: %2").arg(path(), errnoText(error)));
         }
         if (r == 0)
             break;
         got += r;
     }
-    if (got < recordLength_) {
-        record.bytes.fill('\0');
-        record.pastEnd = true;
-    }
-    return record;
+    bytes.truncate(got);
+    return bytes;
+}
+
+Result<RecordFile::RecordRead> RecordFile::readLocked(qint64 n) const
+{
+    Result<QByteArray> bytes = readSpan((n - 1) * recordLength_, recordLength_);
+    if (!bytes)
+        return bytes.error();
+    if (bytes.value().size() < recordLength_)
+        return RecordRead{QByteArray(recordLength_, '\0'), true};
+    return RecordRead{std::move(bytes).value(), false};
 }
 
 Status RecordFile::writeLocked(qint64 n, const QByteArray& bytes)
@@ -193,6 +211,65 @@ Result<bool> RecordFile::update(qint64 n,
     if (!written)
         return written.error();
     return true;
+}
+
+Result<QByteArray> RecordFile::readAll() const
+{
+    // Every record that can ever lie below the sentinel, so that records
+    // another PC appends meanwhile are covered as well.
+    const qint64 last = kInUseSentinelOffset / recordLength_;
+    if (Status locked = lockRecords(1, last, F_RDLCK); !locked)
+        return locked.error();
+    Result<qint64> count = recordCount();
+    Result<QByteArray> bytes = count ? readSpan(0, count.value() * recordLength_) : Result<QByteArray>(count.error());
+    unlockRecords(1, last);
+    if (bytes)
+        bytes.value().truncate(bytes.value().size() / recordLength_ * recordLength_);
+    return bytes;
+}
+
+Result<int> RecordFile::update(const QList<qint64>& numbers,
+                               const std::function<std::optional<QByteArray>(qint64 n, const RecordRead&)>& change)
+{
+    if (numbers.isEmpty())
+        return 0;
+    for (qint64 n : numbers) {
+        if (Status writable = checkWritable(n, QByteArray(recordLength_, '\0')); !writable)
+            return writable.error();
+    }
+    const auto [low, high] = std::minmax_element(numbers.cbegin(), numbers.cend());
+    const qint64 first = *low;
+    const qint64 last = *high;
+    if (Status locked = lockRecords(first, last, F_WRLCK); !locked)
+        return locked.error();
+    const auto unlocked = [&](auto result) {
+        unlockRecords(first, last);
+        return result;
+    };
+    const off_t start = (first - 1) * recordLength_;
+    Result<QByteArray> span = readSpan(start, (last - first + 1) * recordLength_);
+    if (!span)
+        return unlocked(Result<int>(span.error()));
+    int written = 0;
+    for (qint64 n : numbers) {
+        const qint64 offset = (n - first) * recordLength_;
+        RecordRead current{span.value().mid(offset, recordLength_), false};
+        if (current.bytes.size() < recordLength_) {
+            current.bytes = QByteArray(recordLength_, '\0');
+            current.pastEnd = true;
+        }
+        const std::optional<QByteArray> changed = change(n, current);
+        if (!changed)
+            continue;
+        if (Status valid = checkWritable(n, *changed); !valid)
+            return unlocked(Result<int>(valid.error()));
+        if (Status done = writeLocked(n, *changed); !done)
+            return unlocked(Result<int>(done.error()));
+        if (offset + recordLength_ <= span.value().size())
+            span.value().replace(offset, recordLength_, *changed);
+        ++written;
+    }
+    return unlocked(Result<int>(written));
 }
 
 Result<qint64> RecordFile::recordCount() const

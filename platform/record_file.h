@@ -23,6 +23,7 @@
 #include "platform/result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -66,6 +67,20 @@ public:
     // Preconditions as write().
     Result<bool> update(qint64 n, const std::function<std::optional<QByteArray>(const RecordRead&)>& change);
 
+    // Every whole record the file holds now (recordCount() x recordLength()
+    // bytes), read at once under one read lock over all records, so that no
+    // record is seen half written.
+    Result<QByteArray> readAll() const;
+
+    // update() for several records at once: reads records `numbers` and
+    // writes what `change` makes of each, all under one write lock over the
+    // records they span and from one read of them, so that no other program
+    // writes any of them in between. `change` is called for each number in
+    // the order given and returns nothing to leave that record as it is.
+    // Returns the number of records written. Preconditions as write().
+    Result<int> update(const QList<qint64>& numbers,
+                       const std::function<std::optional<QByteArray>(qint64 n, const RecordRead&)>& change);
+
     // Whole records the file holds now (another PC may be extending it).
     Result<qint64> recordCount() const;
 
@@ -87,6 +102,11 @@ private:
     Status writeLocked(qint64 n, const QByteArray& bytes);
     Status lockRecord(qint64 n, short type) const;
     void unlockRecord(qint64 n) const;
+    // Records first..last (inclusive) under one lock.
+    Status lockRecords(qint64 first, qint64 last, short type) const;
+    void unlockRecords(qint64 first, qint64 last) const;
+    // Unlocked read of `length` bytes from `start`; fewer at the end of the file.
+    Result<QByteArray> readSpan(off_t start, qint64 length) const;
 
     FileUseLock lock_;  // its descriptor is the one we read and write through
     int recordLength_;

@@ -5,7 +5,7 @@
 namespace imprevo {
 
 FightOrderContext::FightOrderContext(const WorkingFolder& folder, QString systemFolder)
-    : folder_(folder), systemFolder_(std::move(systemFolder))
+    : folder_(folder), weights_(std::move(systemFolder))
 {
 }
 
@@ -14,7 +14,7 @@ QString FightOrderContext::label(const QString& code)
     if (auto known = labels_.constFind(code); known != labels_.constEnd())
         return *known;
     QString text;
-    auto found = libellePoids(code, systemFolder_);
+    auto found = weights_.label(code);
     if (!found)
         noteProblem(found.error());
     else if (found.value())
@@ -23,29 +23,41 @@ QString FightOrderContext::label(const QString& code)
     return text;
 }
 
-std::optional<FightOrderDraw> FightOrderContext::openDraw(const QString& code, const QString& fileName)
+FightOrderDraw* FightOrderContext::openDraw(const QString& code, const QString& fileName)
 {
+    const QString key = fileName.toLower();
+    if (auto known = draws_.find(key); known != draws_.end()) {
+        if (!known->second && !missing_.contains(code))
+            missing_.append(code);
+        return known->second.get();
+    }
+    std::unique_ptr<FightOrderDraw>& slot = draws_[key];
     auto path = folder_.file(fileName);
     if (!path) {
         if (!missing_.contains(code))
             missing_.append(code);
-        return std::nullopt;
+        return nullptr;
     }
-    return openDrawAt(code, path.value());
-}
-
-std::optional<FightOrderDraw> FightOrderContext::openDrawAt(const QString& code, const QString& path)
-{
-    auto draw = FightOrderDraw::open(path);
-    if (draw)
-        return std::move(draw).value();
-    if (draw.error().kind == platform::ErrorKind::NotFound) {
+    auto draw = FightOrderDraw::open(path.value());
+    if (draw) {
+        slot = std::make_unique<FightOrderDraw>(std::move(draw).value());
+    } else if (draw.error().kind == platform::ErrorKind::NotFound) {
         if (!missing_.contains(code))
             missing_.append(code);
     } else {
         noteProblem(draw.error());
     }
-    return std::nullopt;
+    return slot.get();
+}
+
+void FightOrderContext::commit()
+{
+    for (auto& [key, draw] : draws_) {
+        if (!draw)
+            continue;
+        if (auto written = draw->commit(); !written)
+            noteProblem(written.error());
+    }
 }
 
 void FightOrderContext::noteProblem(const platform::Error& error)

@@ -3,14 +3,17 @@
 // files are found in, the weight labels already looked up, and what went
 // wrong on the way, so that one message at the end can name it all.
 //
-// A missing or empty draw is skipped and its code remembered; the writers go
-// on with the next box. A draw code whose weight names no weight class of
+// Each draw file is opened and read once a run, however many phases and
+// boxes name it; the fight numbers the writers give are written by commit(),
+// one write per draw file. A missing or empty draw is skipped and its code
+// remembered; the writers go on with the next box. A draw code whose weight names no weight class of
 // catpoids.dbf gets an empty label.
 //
 // Holds references to the working folder, which must outlive it. One UI
 // thread; one object per run.
 
 #include "imprevo/logic/fight_order_draw.h"
+#include "imprevo/logic/weight_menu.h"
 #include "imprevo/logic/working_folder.h"
 #include "platform/result.h"
 
@@ -19,7 +22,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <map>
+#include <memory>
 
 namespace imprevo {
 
@@ -33,12 +37,14 @@ public:
     QString label(const QString& code);
 
     // The draw file `fileName` of the working folder, found in any case.
-    // Nothing when it is missing or empty (`code` is then remembered as not
-    // found) or cannot be read (the error is remembered).
-    std::optional<FightOrderDraw> openDraw(const QString& code, const QString& fileName);
+    // Null when it is missing or empty (`code` is then remembered as not
+    // found) or cannot be read (the error is remembered). The draw belongs
+    // to the context and lives as long as it.
+    FightOrderDraw* openDraw(const QString& code, const QString& fileName);
 
-    // The same for a draw given by its path.
-    std::optional<FightOrderDraw> openDrawAt(const QString& code, const QString& path);
+    // Writes the fight numbers given into every draw opened (see
+    // FightOrderDraw::commit); failures are remembered.
+    void commit();
 
     void noteProblem(const platform::Error& error);
 
@@ -49,8 +55,10 @@ public:
 
 private:
     const WorkingFolder& folder_;
-    QString systemFolder_;
+    WeightLabels weights_;
     QHash<QString, QString> labels_;
+    // By file name without regard to case; null for a draw not found.
+    std::map<QString, std::unique_ptr<FightOrderDraw>> draws_;
     QStringList missing_;
     QList<platform::Error> problems_;
 };

@@ -13,25 +13,43 @@ using common::DrawFile;
 using common::Enreg_Tirage;
 using platform::ErrorKind;
 
+namespace {
+constexpr int kLength = common::tirage_format::kRecordLength;
+}
+
+FightOrderDraw::FightOrderDraw(QString path, std::unique_ptr<DrawFile> reader, QByteArray records)
+    : path_(std::move(path)), reader_(std::move(reader)), records_(std::move(records)), decoded_(count())
+{
+}
+
 platform::Result<FightOrderDraw> FightOrderDraw::open(const QString& path)
 {
     auto reader = DrawFile::open(path, DrawFile::Mode::ReadOnly);
     if (!reader)
         return reader.error();
-    auto first = reader.value()->read(1);
-    if (!first)
-        return first.error();
-    if (first.value().pastEnd)
+    auto records = reader.value()->readAll();
+    if (!records)
+        return records.error();
+    if (records.value().isEmpty())
         return platform::makeError(ErrorKind::NotFound, QStringLiteral("%1: the draw file is empty").arg(path));
-    return FightOrderDraw(path, std::move(reader).value());
+    return FightOrderDraw(path, std::move(reader).value(), std::move(records).value());
+}
+
+qint64 FightOrderDraw::count() const
+{
+    return records_.size() / kLength;
 }
 
 platform::Result<Enreg_Tirage> FightOrderDraw::read(int n) const
 {
-    auto got = reader_->read(n);
-    if (!got)
-        return got.error();
-    return got.value().record;
+    if (n < 1)
+        return platform::makeError(ErrorKind::Invalid, QStringLiteral("%1: record number %2 is out of range").arg(path_).arg(n));
+    if (n > count())
+        return Enreg_Tirage();
+    std::optional<Enreg_Tirage>& decoded = decoded_[n - 1];
+    if (!decoded)
+        decoded = Enreg_Tirage::decode(QByteArrayView(records_).sliced(qsizetype(n - 1) * kLength, kLength));
+    return *decoded;
 }
 
 platform::Result<int> FightOrderDraw::competitorCount() const
@@ -42,36 +60,32 @@ platform::Result<int> FightOrderDraw::competitorCount() const
     return int(platform::vb::Val(header.value().Code));
 }
 
-platform::Status FightOrderDraw::openForWriting()
+namespace {
+
+// Whether record `now` is to become `record`.
+bool wanted(const DrawFile::Read& now, bool spareRecordedWinner, const QByteArray& record)
 {
-    if (writer_)
-        return {};
-    auto writer = DrawFile::open(path_, DrawFile::Mode::ReadWriteExisting);
-    if (!writer)
-        return writer.error();
-    writer_ = std::move(writer).value();
-    return {};
+    return !now.pastEnd && !(spareRecordedWinner && common::holdsRecordedWinner(now.record))
+           && now.record.encode() != record;
 }
+
+}  // namespace
 
 platform::Result<bool> FightOrderDraw::update(int n, bool spareRecordedWinner, const Enreg_Tirage& record)
 {
-    // A first look without writing: most runs find the record as they leave it.
-    auto now = reader_->read(n);
+    auto now = read(n);
     if (!now)
         return now.error();
-    const auto wanted = [&](const DrawFile::Read& r) {
-        return !r.pastEnd && !(spareRecordedWinner && common::holdsRecordedWinner(r.record))
-               && r.record.encode() != record.encode();
-    };
-    if (!wanted(now.value()))
+    const QByteArray bytes = record.encode();
+    if (!wanted({now.value(), n > count()}, spareRecordedWinner, bytes))
         return false;
-    if (platform::Status opened = openForWriting(); !opened)
-        return opened.error();
-    return writer_->update(n, [&](const DrawFile::Read& r) -> std::optional<Enreg_Tirage> {
-        if (!wanted(r))
-            return std::nullopt;
-        return record;
-    });
+    records_.replace(qsizetype(n - 1) * kLength, kLength, bytes);
+    decoded_[n - 1] = Enreg_Tirage::decode(bytes);
+    Pending& pending = pending_[n];
+    pending.record = record;
+    // A record spared once stays spared: the winner check is what matters.
+    pending.spareRecordedWinner = pending.spareRecordedWinner || spareRecordedWinner;
+    return true;
 }
 
 platform::Result<bool> FightOrderDraw::writeFightNumber(int n, const Enreg_Tirage& record)
@@ -82,6 +96,36 @@ platform::Result<bool> FightOrderDraw::writeFightNumber(int n, const Enreg_Tirag
 platform::Result<bool> FightOrderDraw::rewrite(int n, const Enreg_Tirage& record)
 {
     return update(n, false, record);
+}
+
+platform::Result<int> FightOrderDraw::commit()
+{
+    if (pending_.empty())
+        return 0;
+    if (!writer_) {
+        auto writer = DrawFile::open(path_, DrawFile::Mode::ReadWriteExisting);
+        if (!writer)
+            return writer.error();
+        writer_ = std::move(writer).value();
+    }
+    QList<qint64> numbers;
+    for (const auto& [n, pending] : pending_)
+        numbers.append(n);
+    auto written = writer_->update(numbers, [&](qint64 n, const DrawFile::Read& now) -> std::optional<Enreg_Tirage> {
+        const Pending& pending = pending_.at(int(n));
+        if (wanted(now, pending.spareRecordedWinner, pending.record.encode()))
+            return pending.record;
+        // Written meanwhile by another PC: read it as it now stands.
+        if (!now.pastEnd && n <= count()) {
+            records_.replace(qsizetype(n - 1) * kLength, kLength, now.record.encode());
+            decoded_[n - 1] = now.record;
+        }
+        return std::nullopt;
+    });
+    pending_.clear();
+    if (!written)
+        return written.error();
+    return written.value();
 }
 
 Enreg_Tirage numberedWinner(const Enreg_Tirage& from, double n, bool keepScores)

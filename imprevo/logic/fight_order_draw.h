@@ -2,16 +2,18 @@
 // A draw file as the fight orders read it, and the one way they write into
 // it: a fight number into a winner record.
 //
-// The draw is opened read-only; it is opened for writing only when a fight
-// number is to be written, and never created: the mat program may hold the
-// same file open meanwhile (both opens share it). A draw file that is
-// missing, or holds no record, is not a draw: open() reports it as NotFound
-// and touches nothing.
+// The draw is opened read-only and all its records are read at once, under
+// one read lock; the lists read that picture, which shows the fight numbers
+// the run is going to write as written. The file stays open (and guarded as
+// in use) until the object goes. A draw file that is missing, or holds no
+// record, is not a draw: open() reports it as NotFound and touches nothing.
 //
-// Each fight number is written under the winner record's lock, after reading
-// that record again: a record that holds a recorded winner (see
-// common::holdsRecordedWinner) is never written over, whatever the lists
-// read earlier.
+// The fight numbers are written by commit(), all at once: the draw is opened
+// for writing only then, and only when a number differs from what the file
+// held. Under one write lock over the records concerned, they are read again
+// and each is written only where it still differs and, for a fight number,
+// does not hold a recorded winner (see common::holdsRecordedWinner): a winner
+// another PC recorded meanwhile is never written over.
 //
 // Owns its open files; they close when it is destroyed. Movable, not
 // copyable. One UI thread.
@@ -22,7 +24,10 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace imprevo {
 
@@ -42,27 +47,40 @@ public:
     // when it holds no number.
     platform::Result<int> competitorCount() const;
 
-    // Writes `record` as record n unless record n now holds a recorded
-    // winner, or already holds exactly `record` (then nothing is opened for
-    // writing). Returns whether it wrote.
+    // Record n is to become `record` unless it holds a recorded winner or
+    // already holds exactly `record`. Returns whether it is to be written;
+    // read() shows it at once, commit() writes it.
     platform::Result<bool> writeFightNumber(int n, const common::Enreg_Tirage& record);
 
-    // Writes `record` as record n when it differs from what record n now
-    // holds and record n lies inside the file. Returns whether it wrote.
+    // Record n is to become `record` when it differs from what record n
+    // holds and lies inside the file. Returns whether it is to be written.
     platform::Result<bool> rewrite(int n, const common::Enreg_Tirage& record);
+
+    // Writes the records still to be written, as the header says. Returns
+    // how many it wrote; nothing is opened when none is to be written.
+    platform::Result<int> commit();
 
     const QString& path() const { return path_; }
 
 private:
-    FightOrderDraw(QString path, std::unique_ptr<common::DrawFile> reader)
-        : path_(std::move(path)), reader_(std::move(reader)) {}
+    struct Pending {
+        common::Enreg_Tirage record;
+        bool spareRecordedWinner = false;
+    };
 
-    platform::Status openForWriting();
+    FightOrderDraw(QString path, std::unique_ptr<common::DrawFile> reader, QByteArray records);
+
+    qint64 count() const;
     platform::Result<bool> update(int n, bool spareRecordedWinner, const common::Enreg_Tirage& record);
 
     QString path_;
     std::unique_ptr<common::DrawFile> reader_;
     std::unique_ptr<common::DrawFile> writer_;
+    // The records as read, with the pending writes already in; each decoded
+    // when first read.
+    QByteArray records_;
+    mutable std::vector<std::optional<common::Enreg_Tirage>> decoded_;
+    std::map<int, Pending> pending_;
 };
 
 // The winner record that renumbering writes for fight n: a copy of `from`

@@ -240,8 +240,7 @@ void dayPhase(const FinalBlockRequest& request, const QString& label, FightOrder
         const QString box = request.jours[offset + k];
         if (box.trimmed().isEmpty())
             continue;
-        std::optional<FightOrderDraw> draw =
-            context.openDraw(box, box + QString::fromLatin1(of::kDrawExtensionRepechages));
+        const FightOrderDraw* draw = context.openDraw(box, box + QString::fromLatin1(of::kDrawExtensionRepechages));
         if (!draw)
             continue;
         for (int f = 0; f < fights.size(); ++f) {
@@ -310,6 +309,8 @@ FinalBlockReport Ordre_Bloc_Final(const FinalBlockRequest& request, FightOrderDr
         phaseOne(request, chosen, stem, label, report);
     else
         dayPhase(request, label, context, report);
+    if (auto written = chosen.commit(); !written)
+        context.noteProblem(written.error());
 
     report.missingCodes = context.missingCodes();
     report.problems = context.problems() + report.problems;

@@ -124,6 +124,7 @@ FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, 
     // The finals close a day's numbering.
     const bool endsWithFinals = boxes.phase == Phase::Finales || boxes.phase == Phase::Toutes;
     state.gNumCombat = endsWithFinals ? 0 : n;
+    context.commit();
 
     QList<platform::Error> problems;
     QString path = save(folder, state.gFichierOrdre + QString::fromLatin1(of::kExtension), text, false, problems);

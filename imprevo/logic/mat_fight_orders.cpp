@@ -98,7 +98,7 @@ double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderTex
         const QString code = codeOf(box);
         if (code.isEmpty())
             continue;
-        std::optional<FightOrderDraw> draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
+        FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
         if (!draw)
             continue;
         const Half half = halfOf(box);
@@ -146,7 +146,7 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
             const QString code = codeOf(box);
             if (code.isEmpty())
                 continue;
-            std::optional<FightOrderDraw> draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
+            FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
             if (!draw)
                 continue;
             auto count = draw->competitorCount();
@@ -227,7 +227,7 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
             const QString code = codeOf(box);
             if (code.isEmpty())
                 continue;
-            std::optional<FightOrderDraw> draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
+            FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
             if (!draw)
                 continue;
             const Half half = halfOf(box);

@@ -68,16 +68,28 @@ platform::Status Charge_Categories(const QString& gFichierCategorie, const QStri
 
 platform::Result<std::optional<QString>> libellePoids(const QString& codeTirage, const QString& systemFolder)
 {
+    return WeightLabels(systemFolder).label(codeTirage);
+}
+
+WeightLabels::WeightLabels(QString systemFolder) : systemFolder_(std::move(systemFolder)) {}
+
+platform::Result<std::optional<QString>> WeightLabels::label(const QString& codeTirage)
+{
     const CategoryKey key = CategoryKey::of(codeTirage);
     const std::optional<int> position = positionOf(key.position);
     if (!position || key.sexe.isEmpty() || key.age.isEmpty())
         return std::optional<QString>();
-    auto classes = common::Catpoids::weightClasses(systemFolder, key.sexe, key.age);
-    if (!classes)
-        return classes.error();
-    if (*position > classes.value().size())
+    const QString letters = key.sexe + key.age;
+    auto known = classes_.constFind(letters);
+    if (known == classes_.constEnd()) {
+        auto classes = common::Catpoids::weightClasses(systemFolder_, key.sexe, key.age);
+        if (!classes)
+            return classes.error();
+        known = classes_.insert(letters, classes.value());
+    }
+    if (*position > known->size())
         return std::optional<QString>();
-    return std::optional<QString>(classes.value()[*position - 1].label);
+    return std::optional<QString>(known->at(*position - 1).label);
 }
 
 }  // namespace imprevo

@@ -12,8 +12,11 @@
 // Plain values and functions; catpoids.dbf is opened and closed within each
 // call. One UI thread.
 
+#include "common/catpoids.h"
 #include "platform/result.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -62,5 +65,17 @@ platform::Status Charge_Categories(const QString& gFichierCategorie, const QStri
 // without touching any menu; nothing when its position names no class.
 // Error: catpoids.dbf missing or unreadable.
 platform::Result<std::optional<QString>> libellePoids(const QString& codeTirage, const QString& systemFolder);
+
+// libellePoids for the many draw codes of one run: catpoids.dbf is read once
+// for each sex and age (again after an error). One UI thread.
+class WeightLabels {
+public:
+    explicit WeightLabels(QString systemFolder);
+    platform::Result<std::optional<QString>> label(const QString& codeTirage);
+
+private:
+    QString systemFolder_;
+    QHash<QString, QList<common::Catpoids::WeightClass>> classes_;  // by sex and age letters
+};
 
 }  // namespace imprevo

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using platform::ErrorKind;
 using platform::RecordFile;
 
@@ -202,6 +205,75 @@ TEST_F(RecordFileTest, UpdateWritesWhatTheChangeMakesOfTheRecordReadUnderItsLock
     });
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(test_files::read(path), handMadeRecord(1) + QByteArray("bbbbb"));
+}
+
+// Whether another opening of `path` sees records first..last write-locked.
+bool lockedForWriting(const QString& path, qint64 first, qint64 last)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = (first - 1) * kLength;
+    lock.l_len = (last - first + 1) * kLength;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_WRLCK;
+    ::close(fd);
+    return held;
+}
+
+TEST_F(RecordFileTest, ReadAllGivesTheWholeRecordsWithoutATornTail)
+{
+    const QString path = pathOf(QStringLiteral("MS6.TIV"));
+    test_files::write(path, QByteArray());
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadOnly);
+    ASSERT_TRUE(file.ok());
+    auto none = file.value()->readAll();
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none.value().isEmpty());
+
+    test_files::write(path, handMadeRecord(1) + handMadeRecord(2) + QByteArray("xyz"));
+    auto two = file.value()->readAll();
+    ASSERT_TRUE(two.ok());
+    EXPECT_EQ(two.value(), handMadeRecord(1) + handMadeRecord(2));
+}
+
+TEST_F(RecordFileTest, UpdateOfSeveralRecordsChangesThemUnderOneLockAndWritesOnlyWhatChanged)
+{
+    const QString path = pathOf(QStringLiteral("MS7.TIV"));
+    const QByteArray before = handMadeRecord(1) + handMadeRecord(2) + handMadeRecord(3) + handMadeRecord(4);
+    test_files::write(path, before);
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWriteExisting);
+    ASSERT_TRUE(file.ok());
+
+    QList<qint64> seen;
+    bool sixPastEnd = false;
+    bool lockedMeanwhile = true;
+    auto written = file.value()->update(
+        {4, 2, 6}, [&](qint64 n, const RecordFile::RecordRead& r) -> std::optional<QByteArray> {
+            seen.append(n);
+            lockedMeanwhile = lockedMeanwhile && lockedForWriting(path, 2, 6);
+            if (n == 6)
+                sixPastEnd = r.pastEnd && r.bytes == QByteArray(kLength, '\0');
+            if (n == 2)
+                return r.bytes.toLower();
+            return std::nullopt;
+        });
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    EXPECT_EQ(written.value(), 1);
+    EXPECT_EQ(seen, (QList<qint64>{4, 2, 6}));
+    EXPECT_TRUE(sixPastEnd);
+    EXPECT_TRUE(lockedMeanwhile);
+    EXPECT_FALSE(lockedForWriting(path, 1, 6));
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1) + QByteArray("bbbbb") + handMadeRecord(3) + handMadeRecord(4));
+
+    auto outOfRange = file.value()->update({1, 0}, [](qint64, const RecordFile::RecordRead& r) {
+        return std::optional<QByteArray>(r.bytes.toLower());
+    });
+    ASSERT_FALSE(outOfRange.ok());
+    EXPECT_EQ(outOfRange.error().kind, ErrorKind::Invalid);
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1) + QByteArray("bbbbb") + handMadeRecord(3) + handMadeRecord(4));
 }
 
 struct Le16Case {

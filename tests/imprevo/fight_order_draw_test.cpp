@@ -1,0 +1,88 @@
+#include "imprevo/logic/fight_order_draw.h"
+
+#include "tests/imprevo/fight_order_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fight_order_test::competitor;
+using fight_order_test::Draw;
+using imprevo::FightOrderDraw;
+
+class FightOrderDrawTest : public fight_order_test::FightOrderFixture {
+protected:
+    // MS1.TIV: two fights of the first round, their winner records blank.
+    void SetUp() override
+    {
+        write(QStringLiteral("MS1.TIV"), Draw(4)
+                                             .set(1, competitor("A1", "ALPHA"))
+                                             .set(3, competitor("B1", "BRAVO"))
+                                             .set(5, competitor("C1", "CHARLIE"))
+                                             .set(7, competitor("D1", "DELTA")));
+    }
+
+    static common::Enreg_Tirage numbered(int n) { return result_draws::fightNumber(QString::number(n)); }
+};
+
+TEST_F(FightOrderDrawTest, NumbersAreReadAtOnceAndWrittenByTheCommit)
+{
+    auto draw = FightOrderDraw::open(path(QStringLiteral("MS1.TIV")));
+    ASSERT_TRUE(draw.ok()) << draw.error().message.toStdString();
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+
+    auto given = draw.value().writeFightNumber(2, numbered(12));
+    ASSERT_TRUE(given.ok());
+    EXPECT_TRUE(given.value());
+    EXPECT_EQ(draw.value().read(2).value().Nom, QStringLiteral("12"));
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), before);
+
+    auto written = draw.value().commit();
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    EXPECT_EQ(written.value(), 1);
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 2).Nom, QStringLiteral("12"));
+
+    // The same number again is nothing to write.
+    EXPECT_FALSE(draw.value().writeFightNumber(2, numbered(12)).value());
+    EXPECT_EQ(draw.value().commit().value(), 0);
+}
+
+TEST_F(FightOrderDrawTest, AWinnerRecordedMeanwhileIsNeverWrittenOver)
+{
+    auto draw = FightOrderDraw::open(path(QStringLiteral("MS1.TIV")));
+    ASSERT_TRUE(draw.ok());
+    ASSERT_TRUE(draw.value().writeFightNumber(2, numbered(12)).value());
+    ASSERT_TRUE(draw.value().writeFightNumber(6, numbered(13)).value());
+
+    // The mat records fight 12 while the fight order is being made.
+    {
+        auto mat = common::DrawFile::open(path(QStringLiteral("MS1.TIV")), common::DrawFile::Mode::ReadWriteExisting);
+        ASSERT_TRUE(mat.ok());
+        ASSERT_TRUE(mat.value()->write(2, competitor("A1", "ALPHA")).ok());
+    }
+    const QByteArray recorded = bytesOf(QStringLiteral("MS1.TIV"));
+
+    auto written = draw.value().commit();
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value(), 1);
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 2).Nom, QStringLiteral("ALPHA"));
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 6).Nom, QStringLiteral("13"));
+    EXPECT_EQ(draw.value().read(2).value().Nom, QStringLiteral("ALPHA"));
+    constexpr int kLength = common::tirage_format::kRecordLength;
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")).left(5 * kLength), recorded.left(5 * kLength));
+}
+
+TEST_F(FightOrderDrawTest, ARecordedWinnerIsNotEvenPlannedOver)
+{
+    write(QStringLiteral("MS2.TIV"), Draw(4).set(1, competitor("A1", "ALPHA")).set(2, competitor("", "ALPHA")));
+    const QByteArray before = bytesOf(QStringLiteral("MS2.TIV"));
+    auto draw = FightOrderDraw::open(path(QStringLiteral("MS2.TIV")));
+    ASSERT_TRUE(draw.ok());
+    EXPECT_FALSE(draw.value().writeFightNumber(2, numbered(12)).value());
+    // Past the end of the file nothing is written either.
+    EXPECT_FALSE(draw.value().writeFightNumber(400, numbered(13)).value());
+    EXPECT_EQ(draw.value().commit().value(), 0);
+    EXPECT_EQ(bytesOf(QStringLiteral("MS2.TIV")), before);
+}
+
+}  // namespace
