@@ -10,10 +10,6 @@ namespace platform::password_hash {
 namespace {
 
 constexpr QChar kSeparator = u'$';
-// Far above any count in use, so that a hand-edited line cannot stall the
-// program for minutes.
-constexpr int kMaxIterations = 10'000'000;
-
 QByteArray derive(const QString& secret, const QByteArray& salt, int iterations)
 {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, secret.toUtf8(), salt, iterations,

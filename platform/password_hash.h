@@ -16,6 +16,10 @@ inline constexpr char kScheme[] = "pbkdf2-sha256";
 inline constexpr int kIterations = 120000;
 inline constexpr int kSaltBytes = 16;
 inline constexpr int kHashBytes = 32;
+// The largest count a line may name: a few times the count written, so that a
+// hostile or hand-edited line cannot make a check hang the program (each
+// 120000 takes a fraction of a second, far more on a slow PC).
+inline constexpr int kMaxIterations = 4 * kIterations;
 
 // The line for `secret` with `salt` (not empty) and `iterations` (positive).
 QString make(const QString& secret, const QByteArray& salt, int iterations = kIterations);
@@ -28,8 +32,8 @@ enum class Check { Match, NoMatch, Malformed };
 // Whether `secret` hashes to the line's hash under its salt and iterations.
 // The hashes are compared in a time that does not depend on where they
 // differ. Malformed: the line is not of the form above (wrong scheme, a
-// count that is no positive number, a salt or hash that is not hexadecimal,
-// a hash of another length).
+// count that is no positive number or above kMaxIterations, a salt or hash
+// that is not hexadecimal, a hash of another length).
 Check verify(const QString& secret, const QString& line);
 
 }  // namespace platform::password_hash

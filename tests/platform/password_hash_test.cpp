@@ -59,4 +59,16 @@ TEST(PasswordHash, ALineOfAnotherFormIsMalformed)
         EXPECT_EQ(ph::verify("password", QString::fromLatin1(line)), ph::Check::Malformed) << line;
 }
 
+TEST(PasswordHash, ACountAboveTheCapIsMalformed)
+{
+    // 10 000 000 rounds would keep the program busy for a minute on a slow PC.
+    for (const int count : {ph::kMaxIterations + 1, 10'000'000, 2'147'483'647}) {
+        const QString line = QStringLiteral("pbkdf2-sha256$%1$73616c74$%2")
+                                 .arg(count)
+                                 .arg(QString(64, QLatin1Char('0')));
+        EXPECT_EQ(ph::verify(QStringLiteral("password"), line), ph::Check::Malformed) << count;
+    }
+    EXPECT_GE(ph::kMaxIterations, ph::kIterations);
+}
+
 }  // namespace
