@@ -2,18 +2,24 @@
 #include "platform/print/print_destination.h"
 #include "platform/settings_location.h"
 #include "platform/system_clock.h"
+#include "platform/udp_link.h"
+#include "platform/ui/dialogs.h"
+#include "tableau/logic/scoreboard_network.h"
 #include "tableau/logic/start_up.h"
+#include "tableau/logic/statistics_database.h"
 #include "tableau/logic/tableau_state.h"
 #include "tableau/windows/beep_end_sound.h"
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/fight_routes.h"
+#include "tableau/windows/frmstatistique.h"
 #include "tableau/windows/grade_points_service.h"
 #include "tableau/windows/pool_scoreboard.h"
 #include "tableau/windows/pool_sheet_service.h"
 #include "tableau/windows/print_menu.h"
 #include "tableau/windows/repechage_windows.h"
 #include "tableau/windows/scoreboard_launcher.h"
+#include "tableau/windows/statistics_file_service.h"
 #include "tableau/windows/team_encounter_services.h"
 #include "tableau/windows/victories_window.h"
 
@@ -47,8 +53,17 @@ int main(int argc, char** argv)
     auto poolBoard = std::make_unique<tableau::PoolScoreboard>(state);
     std::unique_ptr<tableau::TeamEncounterServices> teams;
     tableau::BeepEndSound endSound;
+    // The board's datagrams to the mat's computers in network mode and its
+    // rows of STAT.mdb with statistics on; the main window's load step opens
+    // the file again each time it runs.
+    platform::HostNameCache hostNames;
+    tableau::NetworkScoreboardSender sender(state, hostNames);
+    tableau::StatisticsDatabase statisticsFile(state);
+    feuille.services().statistics = std::make_unique<tableau::StatisticsFileService>(statisticsFile);
     tableau::Scoreboard::Services boardServices;
     boardServices.sound = &endSound;
+    boardServices.sender = &sender;
+    boardServices.statistics = &statisticsFile;
     boardServices.pools = poolBoard.get();
     boardServices.drawFile = drawFile;
     boardServices.teamTexts = [&teams]() { return teams->runner().bannerTexts(); };
@@ -69,11 +84,18 @@ int main(int argc, char** argv)
     teamHooks.printersAvailable = &platform::PrintDestination::printerAvailable;
     teamHooks.mainCaption = [&feuille]() { return feuille.windowTitle(); };
     teams = std::make_unique<tableau::TeamEncounterServices>(state, &feuille, teamHooks, drawFile);
+    // The technique-entry PC: the technique window of the clicked fight.
+    const auto openTechniques = [&state, &bracket, &feuille] {
+        tableau::frmstatistique window(state, bracket.drawFile(), &feuille);
+        platform::Dialogs::exec(window);
+    };
+    bracket.routes().statistics = openTechniques;
     // A bracket click with the fight clock and the repechage fights open the
     // board or the team class's encounter sheet; the two-sheet repechage
     // records through the bracket's result dialog.
     tableau::RepechageFightWindows fightWindows = tableau::repechageFightWindows(state, launcher, &feuille);
     fightWindows.teamEncounter = [&teams]() { teams->repechageEncounter(); };
+    fightWindows.techniqueWindow = openTechniques;
     auto repechage = std::make_unique<tableau::RepechageWindows>(state, &feuille, drawFile, fightWindows);
     tableau::connectBracketFights(bracket, state, launcher, *repechage, [&teams]() { teams->bracketEncounter(); });
     feuille.services().repechage = std::move(repechage);
@@ -102,6 +124,8 @@ int main(int argc, char** argv)
     feuille.services().points = std::make_unique<tableau::GradePointsService>(state, feuille);
     tableau::VictoriesWindow::installRoute(state, bracket);
     feuille.Form_Initialize();
+    // The settings are read: the mat's computers are looked up meanwhile.
+    sender.resolveNames();
     QObject::connect(&feuille, &tableau::Feuille::programEnded, &app, &QApplication::quit);
     feuille.show();
     return app.exec();

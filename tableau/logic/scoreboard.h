@@ -126,6 +126,11 @@ public:
     bool cellsShown() const { return cellsShown_; }
     bool penaltiesShown() const { return penaltiesShown_; }
     bool flagsShown() const { return flagsShown_; }
+    // Some network message did not go since the board opened.
+    bool sendProblems() const
+    {
+        return services_.sender != nullptr && services_.sender->problemsSinceOpening() > 0;
+    }
     QString flagPath(int index) const { return flagPaths_.at(std::size_t(index)); }
     BannerLine banner() const { return banner_; }
     unsigned bannerColour() const;

@@ -46,6 +46,9 @@ public:
     // A winner was validated and recorded: the last state sent goes to the
     // combat computer once.
     virtual void sendToCombat() = 0;
+    // Messages that did not go since the links were set up (the board shows
+    // a small mark then).
+    virtual int problemsSinceOpening() const { return 0; }
 };
 
 // One row of the statistics table, as the board fills it.

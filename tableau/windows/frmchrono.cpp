@@ -7,6 +7,7 @@
 #include "tableau/windows/vb_colour.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -176,6 +177,14 @@ frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
     text1_->installEventFilter(this);
     connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) { board_.Text1_Change(text); });
 
+    // A small mark in the corner when a message to the mat's computers did
+    // not go: their displays may be behind.
+    sendMark_ = new QLabel(QStringLiteral("\u25CF"), this);
+    sendMark_->setObjectName(QStringLiteral("sendMark"));
+    sendMark_->setStyleSheet(QStringLiteral("color: #ff8000; background: transparent;"));
+    sendMark_->move(2, 0);
+    sendMark_->hide();
+
     layOut(size);
     connect(&board_, &Scoreboard::changed, this, &frmchrono::refresh);
     connect(&board_, &Scoreboard::closeRequested, this, [this] { done(QDialog::Accepted); });
@@ -298,6 +307,8 @@ void frmchrono::refresh()
     for (ClickLabel* l : {label11_, label12_, label18_})
         l->adjustSize();
     text1_->setEnabled(board_.timeBoxEnabled());
+    sendMark_->setVisible(board_.sendProblems());
+    sendMark_->raise();
     if (text1_->text() != board_.timeBoxText())
         text1_->setText(board_.timeBoxText());
 }

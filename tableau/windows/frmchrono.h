@@ -14,6 +14,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -45,6 +46,8 @@ public:
     ClickLabel* Label7(int i) const { return label7_.at(std::size_t(i)); }
     ClickLabel* Label15(int i) const { return label15_.at(std::size_t(i)); }
     QLineEdit* Text1() const { return text1_; }
+    // The mark of messages to the mat's computers that did not go.
+    QLabel* sendMark() const { return sendMark_; }
     HoldDownWindow* holdDownWindow() const { return holdDownWindow_; }
 
     // Applies the board's state to the controls.
@@ -79,6 +82,7 @@ private:
     ClickLabel* label11_ = nullptr;
     ClickLabel* label12_ = nullptr;
     ClickLabel* label18_ = nullptr;
+    QLabel* sendMark_ = nullptr;
     QLineEdit* text1_ = nullptr;
     HoldDownWindow* holdDownWindow_ = nullptr;
     std::array<double, 2> label15Points_{};

@@ -61,13 +61,7 @@ struct BracketBoard : Board {
 
     tableau::Scoreboard& openBracket()
     {
-        tableau::Scoreboard::Services services;
-        services.sender = &sender;
-        services.statistics = &statistics;
-        services.sound = &sound;
-        services.pools = &pools;
-        services.drawFile = [this] { return drawFile; };
-        board = std::make_unique<tableau::Scoreboard>(state, clock, services);
+        board = std::make_unique<tableau::Scoreboard>(state, clock, services());
         openErrors = board->open(240);
         return *board;
     }

@@ -80,6 +80,20 @@ struct Board {
     RecordingPoolSave pools;
     common::DrawFile* drawFile = nullptr;
     std::unique_ptr<tableau::Scoreboard> board;
+    // The real sender or statistics database in place of the fakes.
+    tableau::ScoreboardSender* realSender = nullptr;
+    tableau::StatisticsWriter* realStatistics = nullptr;
+
+    tableau::Scoreboard::Services services()
+    {
+        tableau::Scoreboard::Services s;
+        s.sender = realSender != nullptr ? realSender : &sender;
+        s.statistics = realStatistics != nullptr ? realStatistics : &statistics;
+        s.sound = &sound;
+        s.pools = &pools;
+        s.drawFile = [this] { return drawFile; };
+        return s;
+    }
 
     Board()
     {
@@ -96,13 +110,7 @@ struct Board {
 
     tableau::Scoreboard& open(std::optional<int> seconds = 240)
     {
-        tableau::Scoreboard::Services services;
-        services.sender = &sender;
-        services.statistics = &statistics;
-        services.sound = &sound;
-        services.pools = &pools;
-        services.drawFile = [this] { return drawFile; };
-        board = std::make_unique<tableau::Scoreboard>(state, clock, services);
+        board = std::make_unique<tableau::Scoreboard>(state, clock, services());
         openErrors = board->open(seconds);
         board->setCompetitors(QStringLiteral("DURAND LUC"), QStringLiteral("NOR"), QStringLiteral("PETIT MARC"),
                               QStringLiteral("SUD"));

@@ -1,0 +1,192 @@
+#include "tableau/logic/statistics_database.h"
+
+#include "platform/folder_lookup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tableau {
+
+namespace {
+
+QVariant boolValue(bool value)
+{
+    return value ? 1 : 0;
+}
+
+platform::Error noFile()
+{
+    return platform::makeError(platform::ErrorKind::NotFound,
+                               QStringLiteral("no folder set for %1").arg(QLatin1String(stat_format::kFileName)));
+}
+
+}  // namespace
+
+QString Chemin_Stat(TableauState& state)
+{
+    state.scoreboard.gTourMemo = 100;
+    state.scoreboard.gBlancMemo = true;
+    return platform::withTrailingSeparator(state.settings.gDossierStat) + QLatin1String(stat_format::kFileName);
+}
+
+QString statisticsTime(int elapsedSeconds)
+{
+    const int s = qMax(0, elapsedSeconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+StatisticsDatabase::StatisticsDatabase(TableauState& state) : state_(&state) {}
+
+StatisticsDatabase::StatisticsDatabase(TableauState& state, platform::Database db)
+    : state_(&state), db_(std::move(db))
+{
+}
+
+platform::Result<platform::Database> StatisticsDatabase::openFile(TableauState& state)
+{
+    const QString windowsPath = Chemin_Stat(state);
+    // An empty folder would name the root of the disk: no statistics then.
+    if (state.settings.gDossierStat.trimmed().isEmpty())
+        return noFile();
+    const QFileInfo wanted(platform::fromWindowsPath(windowsPath));
+    // Windows ignored the case of the name: stat.mdb is the same file.
+    const QString path = QDir(wanted.path()).filePath(
+        platform::findInFolder(wanted.path(), wanted.fileName()).value_or(wanted.fileName()));
+    auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    if (!db)
+        return db.error();
+    for (const char* table : {stat_format::kDonnees, stat_format::kMouvements, stat_format::kClasse}) {
+        if (!db.value().hasTable(QLatin1String(table))) {
+            return platform::makeError(platform::ErrorKind::Malformed,
+                                       QStringLiteral("%1: no table %2").arg(path, QLatin1String(table)));
+        }
+    }
+    return db;
+}
+
+void StatisticsDatabase::Ouvre_Base_Stat()
+{
+    db_.reset();
+    if (state_->settings.gDossierStat.trimmed().isEmpty()) {
+        state_->settings.gStatistique = false;
+        state_->settings.gStatTechnique = false;
+        return;
+    }
+    auto db = openFile(*state_);
+    if (!db) {
+        state_->settings.gStatistique = false;
+        return;
+    }
+    db_ = std::move(db).value();
+}
+
+platform::Result<StatisticsDatabase> StatisticsDatabase::openForTechniques(TableauState& state)
+{
+    auto db = openFile(state);
+    if (!db)
+        return db.error();
+    return StatisticsDatabase(state, std::move(db).value());
+}
+
+platform::Result<qint64> StatisticsDatabase::appendRow(const StatisticsRow& row)
+{
+    if (!db_)
+        return noFile();
+    const QString time = row.nmouvement == stat_format::kCodeCombatSuivant
+                             ? QString::fromLatin1(stat_format::kTempsCombatSuivant)
+                             : statisticsTime(row.elapsedSeconds);
+    auto q = db_->query(
+        QStringLiteral("INSERT INTO DONNEES (Nom, categ, poids, npds, deleguation, date, time, nmouvement, "
+                       "point, res, blanc, vainqueur, tour, TAPiS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {row.nom, row.categ, row.poids, row.npds, row.deleguation, row.date.toString(Qt::ISODate), time,
+         row.nmouvement, row.point, row.res, boolValue(row.blanc), boolValue(row.vainqueur),
+         row.tour ? QVariant(*row.tour) : QVariant(), row.tapis});
+    if (!q)
+        return q.error();
+    return q.value().lastInsertId().toLongLong();
+}
+
+platform::Status StatisticsDatabase::removeRow(qint64 id)
+{
+    if (!db_)
+        return noFile();
+    return db_->exec(QStringLiteral("DELETE FROM DONNEES WHERE rowid = ?"), {id});
+}
+
+platform::Result<QList<TechniqueViewRow>> StatisticsDatabase::fightRows(const QString& categ, const QString& poids,
+                                                                       const QString& nom, int tour)
+{
+    if (!db_)
+        return noFile();
+    // Score and result rows hold the weight's first four characters, penalty
+    // rows the whole caption: both match on the first four.
+    auto q = db_->query(
+        QStringLiteral("SELECT d.rowid, d.time, d.point, m.mouvement, d.res, d.nmouvement, d.GAUCHE "
+                       "FROM DONNEES d LEFT JOIN MOUVEMENTS m ON d.nmouvement = m.\"N°\" "
+                       "WHERE d.categ = ? AND trim(substr(d.poids, 1, 4)) = ? AND d.Nom = ? AND d.tour = ? "
+                       "ORDER BY d.time, d.rowid"),
+        {categ, poids.left(4).trimmed(), nom, tour});
+    if (!q)
+        return q.error();
+    QList<TechniqueViewRow> rows;
+    while (q.value().next()) {
+        const QSqlQuery& r = q.value();
+        rows.append({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                     r.value(4).toString(), r.value(5).toInt(), r.value(6).toInt() != 0});
+    }
+    return rows;
+}
+
+platform::Result<QStringList> StatisticsDatabase::classes()
+{
+    if (!db_)
+        return noFile();
+    auto q = db_->query(QStringLiteral("SELECT Classe FROM CLASSE ORDER BY rowid"));
+    if (!q)
+        return q.error();
+    QStringList names;
+    while (q.value().next())
+        names.append(q.value().value(0).toString());
+    return names;
+}
+
+platform::Result<QList<Technique>> StatisticsDatabase::techniques(int classe)
+{
+    if (!db_)
+        return noFile();
+    auto q = db_->query(
+        QStringLiteral("SELECT \"N°\", mouvement FROM MOUVEMENTS WHERE NCLASSE = ? ORDER BY rowid"), {classe});
+    if (!q)
+        return q.error();
+    QList<Technique> list;
+    while (q.value().next())
+        list.append({q.value().value(0).toInt(), q.value().value(1).toString()});
+    return list;
+}
+
+platform::Result<std::optional<int>> StatisticsDatabase::nmouvement(qint64 id)
+{
+    if (!db_)
+        return noFile();
+    auto q = db_->query(QStringLiteral("SELECT nmouvement FROM DONNEES WHERE rowid = ?"), {id});
+    if (!q)
+        return q.error();
+    if (!q.value().next())
+        return std::optional<int>();
+    return std::optional<int>(q.value().value(0).toInt());
+}
+
+platform::Status StatisticsDatabase::setTechnique(qint64 id, int numero, bool gauche)
+{
+    if (!db_)
+        return noFile();
+    return db_->exec(QStringLiteral("UPDATE DONNEES SET nmouvement = ?, GAUCHE = ? WHERE rowid = ?"),
+                     {numero, boolValue(gauche), id});
+}
+
+}  // namespace tableau

@@ -1,0 +1,20 @@
+#pragma once
+// The main window's hold on STAT.mdb: its load step opens the file again
+// (Ouvre_Base_Stat) each time it runs; the scoreboard appends its rows to
+// the same connection. Does not own the database. One UI thread.
+
+#include "tableau/logic/statistics_database.h"
+#include "tableau/windows/tableau_services.h"
+
+namespace tableau {
+
+class StatisticsFileService final : public StatisticsService {
+public:
+    explicit StatisticsFileService(StatisticsDatabase& database) : database_(database) {}
+    void Ouvre_Base_Stat() override { database_.Ouvre_Base_Stat(); }
+
+private:
+    StatisticsDatabase& database_;
+};
+
+}  // namespace tableau

@@ -1,0 +1,308 @@
+// STAT.mdb written by the board's own code paths and read by the technique
+// entry, on files the tests write themselves.
+#include "tableau/logic/statistics_database.h"
+#include "tableau/logic/scoreboard_keys.h"
+#include "tableau/logic/technique_entry.h"
+#include "tests/tableau/scoreboard_draws.h"
+#include "tests/tableau/stat_fixture.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tableau;
+using scoreboard_test::Board;
+using scoreboard_test::BracketBoard;
+using scoreboard_test::roundTwoFile;
+
+namespace {
+
+// The rows of DONNEES in the order written, every column as text ("" for NULL).
+QList<QStringList> donnees(const QString& path)
+{
+    auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    EXPECT_TRUE(db.ok());
+    QList<QStringList> rows;
+    if (!db)
+        return rows;
+    {
+        auto q = db.value().query(QStringLiteral(
+            "SELECT Nom, categ, poids, npds, deleguation, date, time, nmouvement, point, res, blanc, vainqueur, "
+            "tour, TAPiS, GAUCHE FROM DONNEES ORDER BY rowid"));
+        EXPECT_TRUE(q.ok());
+        while (q.value().next()) {
+            QStringList row;
+            for (int i = 0; i < 15; ++i)
+                row.append(q.value().value(i).toString());
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+// A statistics folder with its STAT.mdb.
+struct StatFolder {
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("STAT.mdb")); }
+    StatFolder() { stat_fixture::write(path()); }
+};
+
+TEST(StatisticsDatabase, CheminStat)
+{
+    const struct {
+        QString folder, path;
+    } cases[] = {
+        {QStringLiteral("D:\\JUDO"), QStringLiteral("D:\\JUDO\\STAT.mdb")},
+        {QStringLiteral("D:\\JUDO\\"), QStringLiteral("D:\\JUDO\\STAT.mdb")},
+        {QStringLiteral("\\\\SERVEUR\\STAT"), QStringLiteral("\\\\SERVEUR\\STAT\\STAT.mdb")},
+    };
+    for (const auto& c : cases) {
+        TableauState state;
+        state.scoreboard.gTourMemo = 12;
+        state.scoreboard.gBlancMemo = false;
+        state.settings.gDossierStat = c.folder;
+        EXPECT_EQ(Chemin_Stat(state), c.path);
+        EXPECT_EQ(state.scoreboard.gTourMemo, 100);
+        EXPECT_TRUE(state.scoreboard.gBlancMemo);
+    }
+}
+
+TEST(StatisticsDatabase, OpeningClearsTheSettingsWhenTheFileCannotBeUsed)
+{
+    QTemporaryDir empty, noDonnees, odd;
+    stat_fixture::write(noDonnees.filePath(QStringLiteral("STAT.mdb")), false);
+    stat_fixture::write(odd.filePath(QStringLiteral("stat.MDB")));
+    const struct {
+        const char* what;
+        QString folder;
+        bool open, statistique, technique;
+    } cases[] = {
+        {"no folder set", QString(), false, false, false},
+        {"no file", empty.path(), false, false, true},
+        {"no DONNEES", noDonnees.path(), false, false, true},
+        {"name in other case", odd.path() + QLatin1Char('/'), true, true, true},
+    };
+    for (const auto& c : cases) {
+        TableauState state;
+        state.settings.gStatistique = true;
+        state.settings.gStatTechnique = true;
+        state.settings.gDossierStat = c.folder;
+        StatisticsDatabase db(state);
+        db.Ouvre_Base_Stat();
+        EXPECT_EQ(db.isOpen(), c.open) << c.what;
+        EXPECT_EQ(state.settings.gStatistique, c.statistique) << c.what;
+        EXPECT_EQ(state.settings.gStatTechnique, c.technique) << c.what;
+    }
+}
+
+TEST(StatisticsDatabase, BoardRowsFieldByField)
+{
+    StatFolder folder;
+    Board t;
+    t.state.settings.gStatistique = true;
+    t.state.settings.gDossierStat = folder.dir.path();
+    StatisticsDatabase db(t.state);
+    db.Ouvre_Base_Stat();
+    ASSERT_TRUE(db.isOpen());
+    t.realStatistics = &db;
+    t.state.classe.gPoidsCategorie = QStringLiteral("-100 kg");
+    Scoreboard& b = t.open();
+    b.Label8_MouseDown(0, MouseButton::Left);  // the coloured competitor's blank penalty
+    b.Label4_MouseDown(4, MouseButton::Right);
+    const QString date = t.clock.now().date().toString(Qt::ISODate);
+    const QList<QStringList> rows = donnees(folder.path());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], (QStringList{"DURAND LUC", "MS", "-100 kg", "3", "NOR", date, "0:00:00", "0", "Shido",
+                                    "00001", "0", "0", "0", "2", ""}));
+    EXPECT_EQ(rows[1], (QStringList{"PETIT MARC", "MS", "-100 kg", "3", "SUD", date, "0:00:00", "112", "Koka",
+                                    "0001 ", "1", "0", "0", "2", ""}));
+    EXPECT_EQ(rows[2][2], QStringLiteral("-100"));
+    EXPECT_EQ(rows[2][7], QStringLiteral("101"));
+    EXPECT_EQ(rows[2][8], QStringLiteral("Ippon"));
+}
+
+TEST(StatisticsDatabase, ValidationRowsAndARecordingMadeAgain)
+{
+    StatFolder folder;
+    BracketBoard t(roundTwoFile());
+    t.state.settings.gDossierStat = folder.dir.path();
+    StatisticsDatabase db(t.state);
+    db.Ouvre_Base_Stat();
+    t.realStatistics = &db;
+    Scoreboard& b = t.openBracket();
+    b.Form_KeyPress(kCharSpace);
+    t.run(75000);
+    b.Form_KeyDown('V', KeyModifiers{false, true, false});
+    QList<QStringList> rows = donnees(folder.path());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0], QStringLiteral("PETIT MARC          "));
+    EXPECT_EQ(rows[0].mid(6, 7), (QStringList{"0:01:15", "103", "Vainq", "0000 ", "1", "1", "4"}));
+    EXPECT_EQ(rows[1][0], QStringLiteral("PETIT MARC          "));
+    EXPECT_EQ(rows[1].mid(6, 7), (QStringList{"0:00", "102", " ", " ", "0", "0", "8"}));
+}
+
+TEST(StatisticsDatabase, TheViewSelectsOneCompetitorOfOneFightByTime)
+{
+    StatFolder folder;
+    TableauState state;
+    state.settings.gDossierStat = folder.dir.path();
+    StatisticsDatabase db(state);
+    db.Ouvre_Base_Stat();
+    ASSERT_TRUE(db.isOpen());
+    const QString annecy = QStringLiteral("D'ANNECY PAUL").leftJustified(20);
+    const QString quoted = QStringLiteral("LE \"GRAND\" JO").leftJustified(20);
+    const QString tour = QStringLiteral("TOUR").leftJustified(20);
+    const auto row = [](QString nom, int seconds, QString poids, int tour, QString categ = QStringLiteral("MS")) {
+        StatisticsRow r;
+        r.nom = nom;
+        r.categ = categ;
+        r.poids = poids;
+        r.elapsedSeconds = seconds;
+        r.point = QStringLiteral("Waza");
+        r.tour = tour;
+        return r;
+    };
+    for (const StatisticsRow& r :
+         {row(annecy, 70, QStringLiteral("-100"), 4), row(annecy, 5, QStringLiteral("-100 kg"), 4),
+          row(annecy, 30, QStringLiteral("-100"), 5), row(annecy, 30, QStringLiteral("-90"), 4),
+          row(annecy, 30, QStringLiteral("-100"), 4, QStringLiteral("FS")), row(quoted, 12, QStringLiteral("-100"), 4),
+          row(tour, 13, QStringLiteral("-100"), 4)}) {
+        ASSERT_TRUE(db.appendRow(r).ok());
+    }
+    const auto times = [&](const QString& nom) {
+        QStringList t;
+        const auto rows = db.fightRows(QStringLiteral("MS"), QStringLiteral("-100 kg "), nom, 4);
+        EXPECT_TRUE(rows.ok());
+        for (const TechniqueViewRow& r : rows.valueOr({}))
+            t.append(r.time);
+        return t;
+    };
+    EXPECT_EQ(times(annecy), (QStringList{"0:00:05", "0:01:10"}));
+    EXPECT_EQ(times(quoted), (QStringList{"0:00:12"}));
+    EXPECT_EQ(times(tour), (QStringList{"0:00:13"}));
+    EXPECT_TRUE(times(QStringLiteral("x' OR '1'='1")).isEmpty());
+}
+
+// The technique entry on the round-2 fight (DURAND record 2, PETIT record 6,
+// node 4) with rows written by the scoreboard PC.
+struct Entry {
+    StatFolder folder;
+    BracketBoard board{roundTwoFile()};
+    StatisticsDatabase writer{board.state};
+    TechniqueEntry entry{board.state};
+    const QString durand = QStringLiteral("DURAND LUC").leftJustified(20);
+
+    Entry()
+    {
+        TableauState& s = board.state;
+        s.settings.gDossierStat = folder.dir.path();
+        s.settings.gStatTechnique = true;
+        s.settings.gRafraichir = true;
+        s.bracket.gRafraichirFeuille = true;
+        s.fight.gRec1 = 2;
+        s.fight.gRec2 = 6;
+        s.fight.gRecCombat = 4;
+        writer.Ouvre_Base_Stat();
+    }
+    void add(const QString& nom, int seconds, int nmouvement)
+    {
+        StatisticsRow r;
+        r.nom = nom;
+        r.categ = QStringLiteral("MS");
+        r.poids = QStringLiteral("-73");
+        r.elapsedSeconds = seconds;
+        r.nmouvement = nmouvement;
+        r.tour = 4;
+        ASSERT_TRUE(writer.appendRow(r).ok());
+    }
+};
+
+TEST(TechniqueEntry, OpeningRefreshAndClosing)
+{
+    Entry e;
+    e.add(e.durand, 10, 0);
+    e.entry.open(e.board.drawFile);
+    ASSERT_TRUE(e.entry.isOpen());
+    EXPECT_EQ(e.board.state.fight.gNom1, e.durand);
+    EXPECT_EQ(e.board.state.fight.gNom2, QStringLiteral("PETIT MARC").leftJustified(20));
+    EXPECT_EQ(e.board.state.fight.gRecVainqueur, 4);
+    EXPECT_FALSE(e.board.state.bracket.gRafraichirFeuille);
+    EXPECT_EQ(e.entry.classes(), (QStringList{"Te waza", "Ashi waza", "Osaekomi waza"}));
+    EXPECT_EQ(e.entry.rows(0).size(), 1);
+    EXPECT_TRUE(e.entry.rows(1).isEmpty());
+    EXPECT_FALSE(e.entry.current(1).has_value());
+
+    e.add(e.durand, 20, 0);
+    e.entry.setFrozen(true);
+    EXPECT_TRUE(e.entry.refresh());
+    EXPECT_EQ(e.entry.rows(0).size(), 1);
+    e.entry.setFrozen(false);
+    EXPECT_TRUE(e.entry.refresh());
+    EXPECT_EQ(e.entry.rows(0).size(), 2);
+    EXPECT_EQ(e.entry.current(0), 1);
+
+    e.entry.close();
+    EXPECT_TRUE(e.board.state.bracket.gRafraichirFeuille);
+    EXPECT_TRUE(e.board.state.bracket.gRafraichirRep);
+}
+
+TEST(TechniqueEntry, AssigningTechniquesAndSides)
+{
+    Entry e;
+    e.add(e.durand, 10, 0);
+    e.add(e.durand, 20, 112);
+    e.entry.open(e.board.drawFile);
+    e.entry.chooseClass(2);
+    ASSERT_EQ(e.entry.techniques(), (QList<Technique>{{20, QStringLiteral("Kesa gatame")}}));
+    e.entry.chooseClass(1);
+    ASSERT_EQ(e.entry.techniques().size(), 3);
+
+    // The current row is the first until the first refresh; nmouvement 0: no question.
+    e.entry.setGauche(0, true);
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("O soto gari")), TechniqueEntry::Assignment::Written);
+    // The second competitor has no row.
+    EXPECT_EQ(e.entry.assign(1, QStringLiteral("Uchi mata")), TechniqueEntry::Assignment::Nothing);
+    // No technique of that name in the class.
+    e.entry.setCurrent(0, 1);
+    ASSERT_TRUE(e.entry.refresh());
+    e.entry.setFrozen(true);
+    e.entry.setCurrent(0, 0);
+    // A row holding a technique asks first; No writes nothing.
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("Uchi mata")), TechniqueEntry::Assignment::AskReplace);
+    e.entry.setGauche(0, false);
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("Uchi mata"), true), TechniqueEntry::Assignment::Written);
+    e.entry.setCurrent(0, 1);
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("Seoi nage"), true), TechniqueEntry::Assignment::Nothing);
+
+    const QList<QStringList> rows = donnees(e.folder.path());
+    EXPECT_EQ(rows[0][7], QStringLiteral("11"));
+    EXPECT_EQ(rows[0][14], QStringLiteral("0"));
+    EXPECT_EQ(rows[1][7], QStringLiteral("112"));
+    EXPECT_EQ(rows[1][14], QString());
+    e.entry.setFrozen(false);
+    ASSERT_TRUE(e.entry.refresh());
+    EXPECT_EQ(e.entry.rows(0)[0].mouvement, QStringLiteral("Uchi mata"));
+
+    // With "G" the first O soto gari of the class (number 10) and GAUCHE 1.
+    e.entry.setCurrent(0, 1);
+    e.entry.setGauche(0, true);
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("O soto gari"), true), TechniqueEntry::Assignment::Written);
+    EXPECT_EQ(donnees(e.folder.path())[1].mid(13), (QStringList{"", "1"}));
+    EXPECT_EQ(donnees(e.folder.path())[1][7], QStringLiteral("10"));
+}
+
+TEST(TechniqueEntry, AFileThatCannotBeOpenedTurnsTechniqueEntryOff)
+{
+    Entry e;
+    e.board.state.settings.gDossierStat = QDir(e.folder.dir.path()).filePath(QStringLiteral("missing"));
+    e.entry.open(e.board.drawFile);
+    EXPECT_FALSE(e.entry.isOpen());
+    EXPECT_FALSE(e.board.state.settings.gStatTechnique);
+    EXPECT_EQ(e.entry.name(0), e.durand);
+    EXPECT_FALSE(e.entry.refresh());
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("Seoi nage")), TechniqueEntry::Assignment::Nothing);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Two Tableau processes on one STAT.mdb, as the scoreboard PC and the
+// technique-entry PC of a mat: one appends 10,000 rows while the other
+// re-reads its fight every 100 ms and attaches techniques. No row and no
+// technique is lost, no busy error comes back, the file stays whole.
+//
+// The appender pauses a millisecond between rows: in a loop without any
+// pause SQLite's lock polling lets the other PC wait past the busy timeout
+// (it never finds the file free between two commits). Even so a tick of the
+// technique PC may now and then find the file busy past the timeout: it is
+// skipped silently and must stay rare; the board's appends never fail.
+
+#include "tableau/logic/statistics_database.h"
+#include "tests/support/child_test_process.h"
+#include "tests/support/test_files.h"
+#include "tests/tableau/stat_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+constexpr char kFolderVariable[] = "JUDO_STAT_FOLDER";
+constexpr int kRows = 10000;
+const QString kNom = QStringLiteral("DURAND LUC").leftJustified(20);
+
+tableau::StatisticsRow rowNumber(int i)
+{
+    tableau::StatisticsRow r;
+    r.nom = i % 2 == 0 ? kNom : QStringLiteral("PETIT MARC").leftJustified(20);
+    r.categ = QStringLiteral("MS");
+    r.poids = QStringLiteral("-73");
+    r.elapsedSeconds = i;
+    r.point = QStringLiteral("Waza");
+    r.res = QStringLiteral("%1").arg(i % 100000, 5, 10, QLatin1Char('0'));
+    r.tour = 4;
+    return r;
+}
+
+// The child, the scoreboard PC: appends the rows, then marks the end.
+TEST(StatisticsChild, DISABLED_AppendRows)
+{
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    tableau::TableauState state;
+    state.settings.gDossierStat = folder;
+    state.settings.gStatistique = true;
+    tableau::StatisticsDatabase db(state);
+    db.Ouvre_Base_Stat();
+    ASSERT_TRUE(db.isOpen());
+    std::printf("\n%s\n", test_support::kChildReady);
+    std::fflush(stdout);
+    int failures = 0;
+    for (int i = 0; i < kRows; ++i) {
+        if (const auto added = db.appendRow(rowNumber(i)); !added) {
+            ++failures;
+            std::printf("append %d failed: %s\n", i, qPrintable(added.error().message));
+        }
+        // A board writes at the pace of clicks; a thousand rows a second
+        // is far beyond any mat and still leaves the other PC its turn.
+        QThread::msleep(1);
+    }
+    test_files::write(folder + "/done", QByteArray::number(failures));
+    test_support::announceAndWaitForStdinToClose();
+}
+
+TEST(StatisticsTwoProcessTest, TechniquesAttachedWhileTheBoardAppendsTenThousandRows)
+{
+    // In memory where the system has such a folder: the figure is the
+    // locking between the two PCs, not the disk's flushes.
+    QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/stat-XXXXXX")
+                                                                : QDir::tempPath() + QStringLiteral("/stat-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    stat_fixture::write(dir.filePath("STAT.mdb"));
+    test_support::ChildTestProcess board(QStringLiteral("StatisticsChild.DISABLED_AppendRows"),
+                                         {{kFolderVariable, dir.path()}});
+    ASSERT_TRUE(board.ready()) << board.output();
+
+    tableau::TableauState state;
+    state.settings.gDossierStat = dir.path();
+    auto entry = tableau::StatisticsDatabase::openForTechniques(state);
+    ASSERT_TRUE(entry.ok()) << entry.error().message.toStdString();
+    QSet<qint64> assigned;
+    int refreshes = 0;
+    int busyTicks = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(dir.filePath("done")) && timer.elapsed() < 300000) {
+        // A tick that finds the file busy past the timeout shows nothing new
+        // and tells nobody, as the window's tick does; the next one reads.
+        auto rows = entry.value().fightRows(QStringLiteral("MS"), QStringLiteral("-73"), kNom, 4);
+        if (!rows) {
+            ++busyTicks;
+            continue;
+        }
+        ++refreshes;
+        if (!rows.value().isEmpty() && rows.value().last().nmouvement == 0) {
+            const qint64 id = rows.value().last().id;
+            if (entry.value().setTechnique(id, 11, assigned.size() % 2 == 0))
+                assigned.insert(id);
+            else
+                ++busyTicks;
+        }
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(QFile::exists(dir.filePath("done"))) << "the board did not finish in time";
+    EXPECT_EQ(test_files::read(dir.filePath("done")), QByteArray("0"));
+    board.stop();
+    EXPECT_GT(refreshes, 10 * busyTicks) << busyTicks << " busy ticks";
+    EXPECT_FALSE(assigned.isEmpty());
+
+    auto db = platform::Database::open(dir.filePath("STAT.mdb"), platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok());
+    auto check = db.value().query(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(check.ok() && check.value().next());
+    EXPECT_EQ(check.value().value(0).toString(), QStringLiteral("ok"));
+    auto rows = db.value().query(QStringLiteral("SELECT rowid, res, nmouvement FROM DONNEES ORDER BY rowid"));
+    ASSERT_TRUE(rows.ok());
+    int n = 0;
+    int techniques = 0;
+    while (rows.value().next()) {
+        EXPECT_EQ(rows.value().value(1).toString(), rowNumber(n).res) << n;
+        const bool isAssigned = assigned.contains(rows.value().value(0).toLongLong());
+        EXPECT_EQ(rows.value().value(2).toInt(), isAssigned ? 11 : 0) << n;
+        techniques += isAssigned ? 1 : 0;
+        ++n;
+    }
+    EXPECT_EQ(n, kRows);
+    EXPECT_EQ(techniques, assigned.size());
+}
+
+}  // namespace
