@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QNetworkDatagram>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUdpSocket>

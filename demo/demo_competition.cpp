@@ -7,6 +7,8 @@
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/tirnt1281.h"
 #include "enrolda/logic/weight_list.h"
+#include "demo/stat_demo_sql.h"
+#include "platform/database.h"
 #include "platform/dbf_table.h"
 #include "platform/seeded_random_source.h"
 
@@ -174,6 +176,29 @@ platform::Status drawClass(enrolda::EnroldaState& state, const DemoClass& demo,
     return {};
 }
 
+// STAT.mdb with its tables and techniques, from the SQL source.
+platform::Status writeStatDatabase(const QString& folder)
+{
+    auto db = platform::Database::open(QDir(folder).filePath(QStringLiteral("STAT.mdb")),
+                                       platform::Database::Mode::CreateIfMissing);
+    if (!db)
+        return db.error();
+    return db.value().transaction([&db]() -> platform::Status {
+        QString sql;
+        for (const QString& line : QString::fromUtf8(kStatDemoSql).split(QLatin1Char('\n'))) {
+            if (line.trimmed().startsWith(QLatin1String("--")))
+                continue;
+            sql += line + QLatin1Char('\n');
+            if (line.trimmed().endsWith(QLatin1Char(';'))) {
+                if (platform::Status s = db.value().exec(sql.trimmed()); !s)
+                    return s;
+                sql.clear();
+            }
+        }
+        return {};
+    });
+}
+
 }  // namespace
 
 platform::Result<QStringList> DemoCompetition::generate(const QString& competitionFolder,
@@ -234,6 +259,9 @@ platform::Result<QStringList> DemoCompetition::generate(const QString& competiti
                 return drawn.error();
         }
     }
+    if (platform::Status stat = writeStatDatabase(competitionFolder); !stat)
+        return stat.error();
+    written.append(QStringLiteral("STAT.mdb"));
     return written;
 }
 

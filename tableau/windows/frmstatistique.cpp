@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -73,7 +74,7 @@ frmstatistique::frmstatistique(TableauState& state, const common::DrawFile* draw
         grid_[c]->verticalHeader()->hide();
         grid_[c]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         grid_[c]->horizontalHeader()->setStretchLastSection(true);
-        grid_[c]->setMinimumWidth(420);
+        grid_[c]->setMinimumWidth(320);
         connect(grid_[c], &QTableWidget::cellClicked, this, [this, c](int row, int) { entry_.setCurrent(c, row); });
         top->addWidget(label1_[c], 0, c);
         top->addWidget(grid_[c], 1, c);
@@ -146,8 +147,13 @@ frmstatistique::~frmstatistique()
 
 void frmstatistique::Form_Load(const common::DrawFile* drawFile)
 {
-    if (parentWidget() != nullptr)
-        resize(parentWidget()->size().expandedTo(sizeHint()));
+    // The main window's size, within the screen with room for the frame.
+    if (parentWidget() != nullptr) {
+        QSize size = parentWidget()->size().expandedTo(minimumSizeHint());
+        if (const QScreen* screen = parentWidget()->screen())
+            size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+        resize(size);
+    }
     entry_.open(drawFile);
     option1_[0]->setChecked(true);
     option2_[0]->setChecked(true);

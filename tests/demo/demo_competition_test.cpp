@@ -67,11 +67,21 @@ TEST_F(DemoCompetitionTest, WritesTheCategoryTitleDrawAndPoolFilesOfEachClass)
     auto written = DemoCompetition::generate(competition(), system(), 20240316, kClock);
     ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
     EXPECT_EQ(written.value(), (QStringList{"MSEN.DBF", "MSEN.par", "MS1.TIV", "MS2.mdb", "MS3.TIV", "MS8.TIV",
-                                            "FJUN.DBF", "FJUN.par", "FJ2.TIV"}));
+                                            "FJUN.DBF", "FJUN.par", "FJ2.TIV", "STAT.mdb"}));
     EXPECT_EQ(QDir(competition()).entryList(QDir::Files, QDir::Name),
               (QStringList{"FJ2.TIV", "FJUN.DBF", "FJUN.par", "MS1.TIV", "MS2.mdb", "MS3.TIV", "MS8.TIV", "MSEN.DBF",
-                           "MSEN.par"}));
+                           "MSEN.par", "STAT.mdb"}));
     EXPECT_EQ(test_files::read(file("MSEN.par")), "TOURNOI DE DEMONSTRATION\r\n16 MARS 2024 - DOJO DEPARTEMENTAL\r\n");
+    // The statistics file: empty DONNEES, the classes and their techniques.
+    auto stat = platform::Database::open(file("STAT.mdb"), platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(stat.ok());
+    auto counts = stat.value().query(
+        "SELECT (SELECT count(*) FROM DONNEES), (SELECT count(*) FROM CLASSE), "
+        "(SELECT count(*) FROM MOUVEMENTS WHERE NCLASSE = 3)");
+    ASSERT_TRUE(counts.ok() && counts.value().next());
+    EXPECT_EQ(counts.value().value(0).toInt(), 0);
+    EXPECT_EQ(counts.value().value(1).toInt(), 7);
+    EXPECT_EQ(counts.value().value(2).toInt(), 6);
 }
 
 TEST_F(DemoCompetitionTest, DrawFilesHoldTheirCountAndOneOrTwoSheets)

@@ -11,6 +11,7 @@
 #include "tableau/windows/frmstatistique.h"
 #include "tests/tableau/bracket_draw_files.h"
 #include "tests/tableau/stat_fixture.h"
+#include "tests/support/window_check.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QLabel>
@@ -157,6 +158,9 @@ TEST_F(TechniqueWindowTest, ABracketClickOpensTheWindowAndTechniquesAreAttached)
         w.Check1()->click();
         w.Timer1_Timer();
         EXPECT_EQ(w.DBGrid1(0)->rowCount(), 3);
+        window_check::showAtOpeningSize(w);
+        EXPECT_TRUE(window_check::nothingCut(w));
+        window_check::keepPicture(w, QStringLiteral("frmstatistique"));
         w.reject();
     });
     bracket->Etiquette1_MouseDown(0, Qt::LeftButton);
