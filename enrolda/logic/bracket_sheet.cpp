@@ -63,7 +63,7 @@ struct BracketColumn {
 constexpr BracketColumn kColumns[] = {
     {17, 1, 8, 16, 4},
     {9, 3, 16, 8, 8},
-    {1, 7, 32, 4, 16},
+    {5, 7, 32, 4, 16},
     {1, 15, 64, 2, 32},
     {1, 31, 64, 1, 64},
 };

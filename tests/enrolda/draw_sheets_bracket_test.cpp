@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using enrolda::DrawOutput;
@@ -371,6 +372,39 @@ TEST_F(BracketSheetTest, EightCompetitorsPrintColumnsThreeToFiveFromTheLevelThre
     // Row 119's name does not end its line at the start level: frames from 142.5.
     EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, 142.5 + 25, 12));
     EXPECT_TRUE(hasOpenBox(backend, sheet, 80, 100, 142.5 + 50, 12));
+}
+
+// The third column (boxes 16 rows high, inner side at x 100 in portrait)
+// stands on the sheet from five competitors on; a final bracket of four or
+// fewer starts at the fourth.
+TEST_F(BracketSheetTest, TheThirdColumnIsDrawnFromFiveCompetitors)
+{
+    struct Row {
+        int count;
+        bool drawn;
+    };
+    for (const Row row : {Row{2, false}, Row{4, false}, Row{5, true}, Row{8, true}}) {
+        backend = RecordingBackend();
+        DrawFixture f{row.count, {}, 195};
+        for (int k = 0; k < row.count; ++k)
+            f.records.insert(8 + 16 * k, person(QStringLiteral("E%1").arg(k + 1), k));
+        DrawSheetData data = prepare(f);
+        data.modeTableauFinal = true;
+        ASSERT_TRUE(print(data).ok()) << row.count;
+        const Sheet sheet = Sheet::of(backend, PageOrientation::Portrait, 210);
+        int innerSides = 0;
+        int fourthColumn = 0;
+        for (const PageOperation& line : draw_sheets_test::ops(backend, PageOperation::Kind::Line)) {
+            const double x = sheet.x(line.from.x());
+            const double height = std::abs(sheet.y(line.to.y()) - sheet.y(line.from.y()));
+            if (std::abs(x - sheet.x(line.to.x())) > 0.01)
+                continue;
+            innerSides += std::abs(x - 100) < 0.01 && std::abs(height - 16) < 0.01;
+            fourthColumn += std::abs(x - 120) < 0.01 && std::abs(height - 32) < 0.01;
+        }
+        EXPECT_EQ(innerSides, row.drawn ? 4 : 0) << row.count;
+        EXPECT_EQ(fourthColumn, 2) << row.count;
+    }
 }
 
 TEST_F(BracketSheetTest, SixteenCompetitorsDrawTheWideSecondColumn)
