@@ -6,10 +6,13 @@
 #include "draw_sheets_fixture.h"
 
 #include "enrolda/logic/draw_output.h"
+#include "enrolda/logic/draw_sheet_printer.h"
+#include "tests/support/poppler.h"
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
 #include "platform/scripted_random_source.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -183,6 +186,67 @@ TEST_P(DrawSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
         EXPECT_EQ(first.text, data.titre1) << "page " << page.page;
         EXPECT_FALSE(first.font.italic || first.font.bold || first.font.underline) << "page " << page.page;
         EXPECT_EQ(first.font, ops(backend, PageOperation::Kind::Text, 1).first().font) << "page " << page.page;
+    }
+}
+
+// The same sheets in the PDF's real fonts, which are wider than the
+// recording's: no word's box runs into another's and none leaves the page.
+// JUDO_KEEP_SHEETS keeps the PDFs and a picture of each page to look at.
+TEST_P(DrawSheetLayout, InThePdfsFontsNoWordRunsIntoAnother)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler-utils not installed";
+    test_poppler::keepSheetsWhenAsked(dir);
+    const LayoutCase& c = GetParam();
+    const DrawSheetData data = prepare(c);
+    platform::Result<enrolda::PrintedSheets> printed =
+        enrolda::DrawSheetPrinter::print(data, nullptr, false, random, clock);
+    ASSERT_TRUE(printed.ok()) << printed.error().message.toStdString();
+    const QString pdf = printed.value().pdfPath;
+    if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS"))
+        test_poppler::run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                        pdf, dir.filePath(QString::fromLatin1(c.name))});
+    const QString words = QString::fromUtf8(
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+            .value_or(QByteArray()));
+    static const QRegularExpression pageSize(QLatin1String("<page width=\"([^\"]+)\" height=\"([^\"]+)\">"));
+    static const QRegularExpression word(QLatin1String(
+        "<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    // Points; a glyph's box reaches a little beyond its letter.
+    constexpr double kTolerance = 0.6;
+    const QStringList pages = words.split(QStringLiteral("</page>"));
+    ASSERT_GT(pages.size(), 1);
+    for (int p = 0; p + 1 < pages.size(); ++p) {
+        const QRegularExpressionMatch size = pageSize.match(pages.at(p));
+        ASSERT_TRUE(size.hasMatch());
+        const QRectF paper(0, 0, size.captured(1).toDouble(), size.captured(2).toDouble());
+        QList<std::pair<QString, QRectF>> boxes;
+        for (const QRegularExpressionMatch& m : word.globalMatch(pages.at(p)))
+            boxes.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        ASSERT_FALSE(boxes.isEmpty());
+        QStringList faults;
+        const auto describe = [](const std::pair<QString, QRectF>& w) {
+            return QStringLiteral("\"%1\" (x %2..%3, y %4..%5 pt)")
+                .arg(w.first)
+                .arg(w.second.left(), 0, 'f', 1)
+                .arg(w.second.right(), 0, 'f', 1)
+                .arg(w.second.top(), 0, 'f', 1)
+                .arg(w.second.bottom(), 0, 'f', 1);
+        };
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (!paper.contains(boxes.at(i).second))
+                faults << QStringLiteral("off the page: ") + describe(boxes.at(i));
+            for (int j = i + 1; j < boxes.size(); ++j) {
+                const QRectF common = boxes.at(i).second.intersected(boxes.at(j).second);
+                if (common.width() > kTolerance && common.height() > kTolerance)
+                    faults << QStringLiteral("overlap: ") + describe(boxes.at(i)) + QStringLiteral(" and ")
+                                  + describe(boxes.at(j));
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << c.name << ", page " << p + 1 << ":\n  "
+                                      << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString()
+                                      << (faults.size() > 12 ? "\n  ..." : "");
     }
 }
 
