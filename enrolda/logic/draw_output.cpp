@@ -18,6 +18,7 @@ namespace {
 // Texts of the pool sheets, under form key SAISIE.
 constexpr int kTextePoule = 400;
 constexpr int kTexteOrdreCombats = 401;
+constexpr int kTexteSansClassesEquipe = 405;
 
 }  // namespace
 
@@ -60,6 +61,7 @@ DrawSheetData DrawOutput::sheetData(const TIRNT1281& tirage, const EnroldaState&
     const char* forme = EnroldaTexts::kFormeSaisie;
     data.textePoule = texts.text(forme, kTextePoule, data.textePoule);
     data.texteOrdreCombats = texts.text(forme, kTexteOrdreCombats, data.texteOrdreCombats);
+    data.texteSansClassesEquipe = texts.text(forme, kTexteSansClassesEquipe, data.texteSansClassesEquipe);
     return data;
 }
 

@@ -51,6 +51,12 @@ struct DrawSheetData {
     // UI texts SAISIE/SAISIE 400 and 401, looked up by the caller.
     QString textePoule = QStringLiteral("Poule");
     QString texteOrdreCombats = QStringLiteral("Ordre des Combats");
+    // UI text SAISIE/SAISIE 405: the notice of a team event whose opening
+    // classes cannot be drawn (%1 event, %2 sex and age, %3 and %4 the
+    // division settings).
+    QString texteSansClassesEquipe =
+        QStringLiteral("Compétition par équipes %1 : aucune catégorie de poids d'équipe pour le sexe et l'âge "
+                       "« %2 » avec les réglages de division %3 et %4 ; les catégories d'ouverture ne sont pas tirées.");
 
     // The competitor line in slot s (1..128); empty for an empty slot, a slot
     // beyond the table or a number without a line.

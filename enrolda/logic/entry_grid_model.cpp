@@ -150,6 +150,7 @@ constexpr int kTexteDate = 920;
 constexpr int kTextePoids = 921;
 constexpr int kTexteLicence = 922;
 constexpr int kTexteCaractere = 923;
+constexpr int kTexteTropLong = 924;
 }  // namespace
 
 std::optional<QString> EntryGridModel::unstorable(const TextLookup& texts, const QString& heading,
@@ -219,7 +220,10 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     if (const std::optional<QString> why = unstorable(texts_, shownHeading, text))
         return refuse(*why);
     if (platform::Status s = table().checkValue(def.champ, text); !s)
-        return refuse(QStringLiteral("%1 : %2").arg(shownHeading, s.error().message));
+        return refuse(this->text(kTexteTropLong, QStringLiteral("%1 : « %2 » ne tient pas dans ce champ de %3 "
+                                                                "caractères."))
+                          .arg(shownHeading, text)
+                          .arg(Fc::kChamps[def.champ].largeur));
 
     const QString kept = storedField(row, def.champ);
     if (!DbfTableModel::setData(index, text, Qt::EditRole))

@@ -64,8 +64,7 @@ int drawClass(int classCount, platform::RandomSource& random)
 
 QString noClassesNotice(const DrawSheetData& data)
 {
-    return QStringLiteral("Team event %1: no team weight classes for sex and age \"%2\" with the division "
-                          "settings %3 and %4; the opening classes were not drawn")
+    return data.texteSansClassesEquipe
         .arg(data.classe.weightCode.trimmed(), classKey(data))
         .arg(data.eqDivision)
         .arg(data.eqDivisionF);

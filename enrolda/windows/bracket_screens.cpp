@@ -23,6 +23,33 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
+// Texts of the draw's messages, under the first screen's form key.
+constexpr char kForme[] = "FORM4";
+constexpr int kTexteImprime = 401;
+constexpr int kTexteNonEnregistre = 410;
+constexpr int kTexteQuitterSansEnregistrer = 411;
+constexpr int kTexteRester = 412;
+constexpr int kTexteEnregistrementRate = 413;
+constexpr int kTexteFichierOuvert = 414;
+constexpr int kTexteReessayer = 415;
+constexpr int kTexteNonImprime = 416;
+constexpr int kTexteImpressionInterrompue = 417;
+constexpr int kTexteSansImprimante = 418;
+constexpr int kTexteMauvaiseOrientation = 419;
+constexpr int kTexteRotation = 420;
+constexpr int kTexteRevenir = 421;
+
+QString text(EnroldaTexts& texts, int number, const char* design)
+{
+    return texts.text(kForme, number, QString::fromUtf8(design));
+}
+
+// The caption of the button that saves and prints.
+QString imprime(EnroldaTexts& texts)
+{
+    return text(texts, kTexteImprime, "Imprime");
+}
+
 // The class as the operator knows it, and the stem of its files.
 QString classLabel(const DrawOutput& output)
 {
@@ -76,9 +103,11 @@ DrawController::AfterDraw BracketScreens::Affiche_Tableau(TIRNT1281& tirage)
         if (output.isSaved())
             return true;
         const QString question =
-            QStringLiteral("The draw of %1 is not saved: Tableau and Imprevo will not find it.\n"
-                           "Leave it without saving?\n\n(No: stay here; \"Imprime\" saves it and prints it.)")
-                .arg(classLabel(output));
+            text(texts, kTexteNonEnregistre, "Le tirage de %1 n'est pas enregistré : Tableau et Imprevo ne le "
+                                             "trouveront pas.").arg(classLabel(output)) +
+            QLatin1Char('\n') + text(texts, kTexteQuitterSansEnregistrer, "Le quitter sans l'enregistrer ?") +
+            QStringLiteral("\n\n") +
+            text(texts, kTexteRester, "(Non : rester ici ; « %1 » l'enregistre et l'imprime.)").arg(imprime(texts));
         return Dialogs::message(&firstScreen, question, MessageButtons::YesNo, MessageIcon::Exclamation) ==
                MessageAnswer::Yes;
     });
@@ -93,18 +122,23 @@ bool BracketScreens::save(DrawOutput& output, QWidget* parent)
 {
     if (output.isSaved())
         return true;
+    EnroldaTexts texts(state_.settings);
     for (;;) {
         const platform::Status saved = output.save(clock_);
         if (saved)
             return true;
-        QString text = QStringLiteral("The draw of %1 could not be saved:\n%2")
-                           .arg(classLabel(output), saved.error().message);
+        QString told = text(texts, kTexteEnregistrementRate, "Le tirage de %1 n'a pas pu être enregistré :")
+                           .arg(classLabel(output)) +
+                       QLatin1Char('\n') + saved.error().message;
         if (saved.error().kind == platform::ErrorKind::InUse)
-            text += QStringLiteral("\n\nA mat (Tableau) or another program has this file open. Close it there, "
-                                   "then choose Retry.");
-        text += QStringLiteral("\n\nRetry: save again. Cancel: keep the draw on screen unsaved; "
-                               "\"Imprime\" saves it later.");
-        if (Dialogs::message(parent, text, MessageButtons::RetryCancel, MessageIcon::Critical) !=
+            told += QStringLiteral("\n\n") +
+                    text(texts, kTexteFichierOuvert, "Un tapis (Tableau) ou un autre programme a ce fichier ouvert. "
+                                                     "Fermez-le là, puis enregistrez à nouveau.");
+        told += QStringLiteral("\n\n") +
+                text(texts, kTexteReessayer, "Réessayer : enregistrer à nouveau. Annuler : garder le tirage à "
+                                             "l'écran sans l'enregistrer ; « %1 » l'enregistre plus tard.")
+                    .arg(imprime(texts));
+        if (Dialogs::message(parent, told, MessageButtons::RetryCancel, MessageIcon::Critical) !=
             MessageAnswer::Retry)
             return false;
     }
@@ -112,13 +146,16 @@ bool BracketScreens::save(DrawOutput& output, QWidget* parent)
 
 void BracketScreens::print(const DrawOutput& output, QWidget* parent)
 {
+    EnroldaTexts texts(state_.settings);
     const QString folder = output.data().classe.folder;
     platform::Result<platform::PrintTarget> target =
         platform::PrintDestination::open(printer(), printersAvailable(), folder, output.documentName());
     if (!target) {
         tell(parent,
-             QStringLiteral("The sheets of %1 were not printed (the draw is saved):\n%2")
-                 .arg(classLabel(output), target.error().message),
+             text(texts, kTexteNonImprime,
+                  "Les feuilles de %1 n'ont pas été imprimées (le tirage est enregistré) :")
+                     .arg(classLabel(output)) +
+                 QLatin1Char('\n') + target.error().message,
              true);
         return;
     }
@@ -133,15 +170,19 @@ void BracketScreens::print(const DrawOutput& output, QWidget* parent)
         if (!pdf.isEmpty())
             QFile::remove(pdf);
         tell(parent,
-             QStringLiteral("The sheets of %1 were not printed (the draw is saved; \"Imprime\" tries again):\n%2")
-                 .arg(classLabel(output), printed.error().message),
+             text(texts, kTexteImpressionInterrompue,
+                  "Les feuilles de %1 n'ont pas été imprimées (le tirage est enregistré ; « %2 » essaie à "
+                  "nouveau) :")
+                     .arg(classLabel(output), imprime(texts)) +
+                 QLatin1Char('\n') + printed.error().message,
              true);
         return;
     }
     QStringList told = context.notices;
     if (!pdf.isEmpty())
-        told.prepend(QStringLiteral("No printer is set up: the sheets of %1 are in\n%2")
-                         .arg(classLabel(output), QDir::toNativeSeparators(pdf)));
+        told.prepend(text(texts, kTexteSansImprimante, "Aucune imprimante : les feuilles de %1 sont dans")
+                         .arg(classLabel(output)) +
+                     QLatin1Char('\n') + QDir::toNativeSeparators(pdf));
     if (!told.isEmpty())
         tell(parent, told.join(QStringLiteral("\n\n")), false);
 }
@@ -159,10 +200,12 @@ void BracketScreens::checkOrientation(const DrawOutput& output, QWidget* parent)
     const bool wrong = (page.height() > page.width() && landscape) || (page.height() < page.width() && !landscape);
     if (!wrong)
         return;
-    if (Dialogs::message(parent, QStringLiteral("Mauvaise orientation de l'imprimante"), MessageButtons::OkCancel,
-                         MessageIcon::Exclamation, QStringLiteral("Rotation")) != MessageAnswer::Ok)
+    EnroldaTexts texts(state_.settings);
+    if (Dialogs::message(parent, text(texts, kTexteMauvaiseOrientation, "Mauvaise orientation de l'imprimante"),
+                         MessageButtons::OkCancel, MessageIcon::Exclamation,
+                         text(texts, kTexteRotation, "Rotation")) != MessageAnswer::Ok)
         return;
-    while (Dialogs::message(parent, QStringLiteral("Revenir au Tirage au sort"), MessageButtons::YesNo,
+    while (Dialogs::message(parent, text(texts, kTexteRevenir, "Revenir au Tirage au sort"), MessageButtons::YesNo,
                             MessageIcon::Exclamation) != MessageAnswer::Yes) {
     }
 }

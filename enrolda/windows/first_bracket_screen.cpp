@@ -15,6 +15,7 @@ constexpr int kTexteTitre = 400;
 constexpr int kTexteImprime = 401;
 constexpr int kTexteTirage = 402;
 constexpr int kTexteFin = 403;
+constexpr int kTexteVersTableau2 = 404;
 }  // namespace
 
 FirstBracketScreen::FirstBracketScreen(EnroldaTexts& texts, platform::RandomSource& random, QWidget* parent)
@@ -36,8 +37,9 @@ FirstBracketScreen::FirstBracketScreen(EnroldaTexts& texts, platform::RandomSour
     commande2_->setObjectName(QStringLiteral("Commande2_1"));
     commande3_ = new QPushButton(texts.text(kForme, kTexteFin, QStringLiteral("Fin")), this);
     commande3_->setObjectName(QStringLiteral("Commande3"));
-    // Its tag is not looked up: the caption stays as designed.
-    command1_ = new QPushButton(QStringLiteral("Vers Tabl. 2"), this);
+    // Looked up under its tag, as its twin on the second screen is, so that
+    // the screen speaks one language.
+    command1_ = new QPushButton(texts.text(kForme, kTexteVersTableau2, QStringLiteral("Vers Tabl. 2")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
 
     auto* buttons = new QHBoxLayout;

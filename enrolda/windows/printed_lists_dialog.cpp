@@ -7,6 +7,7 @@
 #include "platform/ui/document_printing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
@@ -37,6 +38,7 @@ constexpr int kOptionOrder[] = {0, 1, 5, 2, 3, 4};
 constexpr int kOptionAtStart = int(CompetitorLists::Tri::Poids);
 constexpr Caption kTooltipImprime{20, "Imprimer"};
 constexpr Caption kTooltipView{21, "Afficher"};
+constexpr Caption kSansImprimante{30, "Aucune imprimante : la liste est enregistrée dans"};
 
 QString translated(const common::Texte_Langue* texts, const Caption& caption)
 {
@@ -104,6 +106,7 @@ void PrintedListsDialog::Form_Load(const common::Texte_Langue* texts)
     button(QLatin1String(kKeyView))->setText(view);
     button(QLatin1String(kKeyView))->setToolTip(view);
     Frame1->hide();
+    sansImprimante_ = translated(texts, kSansImprimante);
 }
 
 QAction* PrintedListsDialog::button(const QString& key) const
@@ -167,7 +170,7 @@ void PrintedListsDialog::imprime(CompetitorLists::Liste liste, CompetitorLists::
         return;
     }
     if (!printed.value().pdfPath.isEmpty())
-        tell(QStringLiteral("Aucune imprimante : la liste est enregistrée dans\n%1").arg(printed.value().pdfPath));
+        tell(sansImprimante_ + QLatin1Char('\n') + QDir::toNativeSeparators(printed.value().pdfPath));
 }
 
 void PrintedListsDialog::affiche(CompetitorLists::Liste liste, CompetitorLists::Tri tri)

@@ -82,6 +82,7 @@ private:
     Context context_;
     platform::ReportRegistry registry_;
     std::function<bool()> printerCheck_;
+    QString sansImprimante_;  // the no-printer notice, in the window's language
 };
 
 }  // namespace enrolda

@@ -3,6 +3,7 @@
 #include "common/catpoids.h"
 #include "common/club_table.h"
 #include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/entry_grid_model.h"
 #include "enrolda/windows/heading_proxy_model.h"
 #include "platform/dbf_table_model.h"
 #include "platform/folder_lookup.h"
@@ -18,11 +19,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -51,6 +54,44 @@ constexpr Column kClubColumns[] = {
     {common::ClubTable::kLigue, "Ligue", 23}, {common::ClubTable::kIr, "IR", 24},
     {common::ClubTable::kNclub, " Club", 25}, {common::ClubTable::kNligue, " Ligue", 26},
 };
+// Texts of the grids' refusals.
+constexpr int kTexteNombre = 53;
+constexpr int kTexteTropLong = 54;
+
+// Tells why a grid refused a typed value, instead of putting the stored one
+// back without a word.
+// A text editor takes no more characters than the field holds, since the
+// file would cut the rest.
+class RefusalDelegate : public QStyledItemDelegate {
+public:
+    using Refused = std::function<void(const QModelIndex& index, const QString& typed)>;
+    using Width = std::function<int(const QModelIndex& index)>;
+    RefusalDelegate(Refused refused, Width width, QObject* parent)
+        : QStyledItemDelegate(parent), refused_(std::move(refused)), width_(std::move(width))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && width_(index) > 0)
+            line->setMaxLength(width_(index));
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QVariant typed = editor->property(editor->metaObject()->userProperty().name());
+        const int width = width_(index);
+        if ((width > 0 && typed.toString().size() > width) || !model->setData(index, typed, Qt::EditRole))
+            refused_(index, typed.toString());
+    }
+
+private:
+    Refused refused_;
+    Width width_;
+};
+
 constexpr int kWeightSexe = 0;
 constexpr int kWeightAge = 1;
 constexpr int kWeightPds = 2;
@@ -167,6 +208,15 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
     headings2_->setSourceModel(order2_);
     ssdbGrid1_->setModel(headings1_);
     ssdbGrid2_->setModel(headings2_);
+    const auto widthIn = [](const platform::DbfTableModel* data, const QModelIndex& index) {
+        return data ? data->table().fields().at(data->fieldOfColumn(index.column())).length : 0;
+    };
+    ssdbGrid1_->setItemDelegate(new RefusalDelegate(
+        [this](const QModelIndex& index, const QString& typed) { tellRefusal(data1_.get(), index, typed); },
+        [this, widthIn](const QModelIndex& index) { return widthIn(data1_.get(), index); }, this));
+    ssdbGrid2_->setItemDelegate(new RefusalDelegate(
+        [this](const QModelIndex& index, const QString& typed) { tellRefusal(data2_.get(), index, typed); },
+        [this, widthIn](const QModelIndex& index) { return widthIn(data2_.get(), index); }, this));
 
     command1_ = named(new QPushButton(QStringLiteral("End"), this), "Command1");
 
@@ -350,6 +400,32 @@ void SAISIEPARAM::bindGrids(QStringList& failures)
     };
     bind(common::Catpoids::kNomFichier, kWeightColumns, data1_, order1_);
     bind(common::ClubTable::kNomFichier, kClubColumns, data2_, order2_);
+}
+
+void SAISIEPARAM::tellRefusal(const platform::DbfTableModel* data, const QModelIndex& index, const QString& typed)
+{
+    if (!data)
+        return;
+    EnroldaTexts texts(state_.settings);
+    const QString heading = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+    const platform::DbfField& field = data->table().fields().at(data->fieldOfColumn(index.column()));
+    QString why;
+    const EntryGridModel::TextLookup saisieTexts = [&texts](int number, const QString& design) {
+        return texts.text(EnroldaTexts::kFormeSaisie, number, design);
+    };
+    if (const std::optional<QString> unstorable = EntryGridModel::unstorable(saisieTexts, heading, typed))
+        why = *unstorable;
+    else if (typed.size() <= field.length && data->table().checkValue(data->fieldOfColumn(index.column()), typed).ok())
+        why = data->lastError().message;
+    else if (field.type == 'N')
+        why = texts.text(kForme, kTexteNombre, QStringLiteral("%1 : « %2 » n'est pas un nombre d'au plus %3 caractères."))
+                  .arg(heading, typed)
+                  .arg(field.length);
+    else
+        why = texts.text(kForme, kTexteTropLong, QStringLiteral("%1 : « %2 » ne tient pas dans ce champ de %3 caractères."))
+                  .arg(heading, typed)
+                  .arg(field.length);
+    platform::Dialogs::message(this, why, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
 void SAISIEPARAM::takeControls()

@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QModelIndex;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -53,6 +54,9 @@ private:
     void showControls();
     void translate(QStringList& failures);
     void bindGrids(QStringList& failures);
+    // Tells the operator why the grid over `data` refused `typed` at `index`
+    // (an index of the grid's own model).
+    void tellRefusal(const platform::DbfTableModel* data, const QModelIndex& index, const QString& typed);
     void takeControls();
     void Command1_Click();
 

@@ -3,6 +3,7 @@
 // whatever answers it: the real Qt dialogs in the programs, a script in tests.
 // Windows never talk to a handler directly; they go through Dialogs.
 
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,9 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     QString title;  // never empty: the program's title when the caller gave none
+    // The buttons' captions in the program's language (Dialogs::setAnswerCaptions);
+    // a button without one keeps the toolkit's own.
+    QMap<MessageAnswer, QString> captions = {};
 };
 
 struct InputRequest {
@@ -34,6 +38,7 @@ struct InputRequest {
     QString prompt;
     QString title;  // never empty: the program's title when the caller gave none
     QString defaultText;
+    QMap<MessageAnswer, QString> captions = {};  // Ok and Cancel, as for a message
 };
 
 // Whether `answer` is one of the buttons of `buttons`.

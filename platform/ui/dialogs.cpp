@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 DialogHandler* installed = nullptr;
+QMap<MessageAnswer, QString> answerCaptions;
 
 DialogHandler& current()
 {
@@ -26,18 +27,23 @@ QString titleOrProgram(const QString& title)
 MessageAnswer Dialogs::message(QWidget* parent, const QString& text, MessageButtons buttons,
                                MessageIcon icon, const QString& title)
 {
-    return current().message(MessageRequest{parent, text, buttons, icon, titleOrProgram(title)});
+    return current().message(MessageRequest{parent, text, buttons, icon, titleOrProgram(title), answerCaptions});
 }
 
 std::optional<QString> Dialogs::input(QWidget* parent, const QString& prompt,
                                       const QString& title, const QString& defaultText)
 {
-    return current().input(InputRequest{parent, prompt, titleOrProgram(title), defaultText});
+    return current().input(InputRequest{parent, prompt, titleOrProgram(title), defaultText, answerCaptions});
 }
 
 int Dialogs::exec(QDialog& dialog)
 {
     return current().exec(dialog);
+}
+
+void Dialogs::setAnswerCaptions(QMap<MessageAnswer, QString> captions)
+{
+    answerCaptions = std::move(captions);
 }
 
 DialogHandler* Dialogs::setHandler(DialogHandler* handler)

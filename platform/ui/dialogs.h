@@ -34,6 +34,11 @@ public:
     // QDialog::Rejected or what it gave done()) once it has closed.
     static int exec(QDialog& dialog);
 
+    // The captions of the boxes' buttons from now on, in the program's
+    // language: the toolkit's own are English whatever the program speaks.
+    // An answer left out keeps the toolkit's caption.
+    static void setAnswerCaptions(QMap<MessageAnswer, QString> captions);
+
     // Puts `handler` behind every later call and returns the one it replaces.
     // nullptr puts back the real dialogs. The handler is not owned and must
     // outlive its installation.

@@ -96,8 +96,11 @@ std::unique_ptr<QMessageBox> QtDialogHandler::makeMessageBox(const MessageReques
     box->setTextFormat(Qt::PlainText);
     box->setText(request.text);
     const std::vector<ButtonAnswer> buttons = buttonsOf(request.buttons);
-    for (const ButtonAnswer& b : buttons)
-        box->addButton(b.button);
+    for (const ButtonAnswer& b : buttons) {
+        QPushButton* button = box->addButton(b.button);
+        if (const QString caption = request.captions.value(b.answer); !caption.isEmpty())
+            button->setText(caption);
+    }
     box->setDefaultButton(buttons.front().button);
     if (request.buttons == MessageButtons::YesNo)
         box->installEventFilter(new NoEscapeFilter(box.get()));
@@ -133,6 +136,10 @@ std::optional<QString> QtDialogHandler::input(const InputRequest& request)
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);
+    if (const QString ok = request.captions.value(MessageAnswer::Ok); !ok.isEmpty())
+        dialog.setOkButtonText(ok);
+    if (const QString cancel = request.captions.value(MessageAnswer::Cancel); !cancel.isEmpty())
+        dialog.setCancelButtonText(cancel);
     if (auto* label = dialog.findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     if (dialog.exec() != QDialog::Accepted)

@@ -11,8 +11,12 @@
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/draw_fixture.h"
+#include "tests/enrolda/shipped_texts.h"
+#include "tests/support/poppler.h"
+#include "tests/support/window_check.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -573,8 +577,8 @@ TEST(BracketScreens, APrinterFailureIsToldAndTheSavedDrawStays)
     run.screens->setPrinter(&printer);
     platform::ScriptedDialogs dialogs;
     dialogs.answerMessage([](const MessageRequest& request) {
-        EXPECT_TRUE(request.text.contains(QStringLiteral("not printed"))) << request.text.toStdString();
-        EXPECT_TRUE(request.text.contains(QStringLiteral("the draw is saved")));
+        EXPECT_TRUE(request.text.contains(QStringLiteral("n'ont pas été imprimées"))) << request.text.toStdString();
+        EXPECT_TRUE(request.text.contains(QStringLiteral("le tirage est enregistré")));
         return MessageAnswer::Ok;
     });
     dialogs.driveWindow(
@@ -616,3 +620,136 @@ TEST(BracketScreens, TheNamesSlideInOnATimerThatNeverBlocksTheButtons)
 }
 
 }  // namespace
+
+// ---- One language: the screens, the sheets and every message of a draw ---------
+
+namespace one_language {
+
+struct Language {
+    const char* name;
+    int index;  // position in the language list: 0 French, 1 English
+};
+
+// The slot texts of a screen: the competitors' data.
+QStringList slotTexts(enrolda::BracketBoard* board)
+{
+    QStringList texts;
+    for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k)
+        texts << board->Label1(k)->text();
+    return texts;
+}
+
+class DrawInOneLanguage : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override
+    {
+        enrolda_test::useShippedTexts(f.folders);
+        f.state.settings.gColLangue = 3 + GetParam().index;
+        texts = window_check::LanguageTexts::fromSources(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"),
+                                                         GetParam().index);
+    }
+
+    void checkWindow(QWidget& window, const QString& name, const QStringList& data)
+    {
+        window_check::showAtOpeningSize(window);
+        window_check::keepPicture(window, QStringLiteral("%1-%2").arg(name, QLatin1String(GetParam().name)));
+        EXPECT_TRUE(window_check::nothingCut(window)) << name.toStdString();
+        EXPECT_TRUE(texts.allTextsOfLanguage(window, data)) << name.toStdString();
+    }
+
+    // Every message told, its lines rows of the language or `data`; and no
+    // text looked up without a row of its own.
+    void checkMessages(const platform::ScriptedDialogs& dialogs, const QStringList& data)
+    {
+        QList<QPair<QString, QString>> shown;
+        for (const MessageRequest& request : dialogs.messages())
+            shown.append({request.title == QGuiApplication::applicationDisplayName() ? QString() : request.title,
+                          request.text});
+        EXPECT_TRUE(texts.messagesOfLanguage(shown, data));
+        EXPECT_TRUE(texts.noRowAddedTo(f.folders.system() + QStringLiteral("BASEMUL.mdb")));
+    }
+
+    QString pdfPath() const { return QDir::toNativeSeparators(f.folders.competition() + QStringLiteral("/MS1.pdf")); }
+
+    DrawFixture f;
+    window_check::LanguageTexts texts;
+};
+
+TEST_P(DrawInOneLanguage, BothScreensAndTheNoPrinterNotice)
+{
+    f.draw(70, 570, 2);
+    ScreensRun run(f);
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerMessage(MessageAnswer::Ok);
+    dialogs.driveWindow([&](QDialog& window) {
+        auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+        checkWindow(firstScreen, QStringLiteral("first-bracket-screen"), slotTexts(firstScreen.board()));
+        firstScreen.Command1()->click();
+        firstScreen.Commande3()->click();
+    });
+    dialogs.driveWindow([&](QDialog& window) {
+        auto& secondScreen = dynamic_cast<enrolda::SecondBracketScreen&>(window);
+        checkWindow(secondScreen, QStringLiteral("second-bracket-screen"), slotTexts(secondScreen.board()));
+        secondScreen.Command1()->click();
+    });
+    EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Finished);
+    EXPECT_EQ(dialogs.pending(), 0);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    checkMessages(dialogs, {pdfPath()});
+}
+
+TEST_P(DrawInOneLanguage, PoolSheetsTitleEachPoolInTheLanguage)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "pdftotext is not installed";
+    f.state.settings.gModePoule = true;
+    f.draw(20, 77);
+    ScreensRun run(f);
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerMessage(MessageAnswer::Ok);
+    dialogs.driveWindow(
+        [&](QDialog& window) { dynamic_cast<enrolda::FirstBracketScreen&>(window).Commande3()->click(); });
+    EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Finished);
+    const std::optional<QByteArray> text =
+        test_poppler::run(QStringLiteral("pdftotext"), {f.folders.competition() + QStringLiteral("/MS1.pdf"),
+                                                        QStringLiteral("-")});
+    ASSERT_TRUE(text.has_value());
+    const QString sheets = QString::fromUtf8(*text);
+    const bool english = GetParam().index == 1;
+    EXPECT_TRUE(sheets.contains(english ? QStringLiteral("Pool N°") : QStringLiteral("Poule N°")));
+    EXPECT_TRUE(sheets.contains(english ? QStringLiteral("Order of fights") : QStringLiteral("Ordre des Combats")));
+    if (english) {
+        EXPECT_FALSE(sheets.contains(QStringLiteral("Poule")));
+    }
+    checkMessages(dialogs, {pdfPath()});
+}
+
+TEST_P(DrawInOneLanguage, ADrawThatCannotBeSavedIsToldInTheLanguage)
+{
+    auto mat = heldByAMat(drawFilePath(f));
+    ASSERT_TRUE(mat.ok());
+    f.draw(16, 5);
+    ScreensRun run(f);
+    platform::ScriptedDialogs dialogs;
+    // The file layer's own error names the draw file: data of the message.
+    QStringList fileErrors;
+    dialogs.answerMessage([&](const MessageRequest& request) {
+        for (const QString& line : request.text.split(QLatin1Char('\n')))
+            if (line.contains(QStringLiteral("MS1.TIV")))
+                fileErrors << line;
+        return MessageAnswer::Cancel;
+    });
+    dialogs.answerMessage(MessageAnswer::Yes);  // Fin: leave unsaved
+    dialogs.driveWindow(
+        [&](QDialog& window) { dynamic_cast<enrolda::FirstBracketScreen&>(window).Commande3()->click(); });
+    EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Failed);
+    EXPECT_EQ(dialogs.pending(), 0);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(fileErrors.size(), 1);
+    checkMessages(dialogs, fileErrors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DrawInOneLanguage, ::testing::Values(Language{"fr", 0}, Language{"en", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace one_language

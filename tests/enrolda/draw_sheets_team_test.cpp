@@ -179,7 +179,8 @@ TEST_F(TeamSheetTest, ATeamEventWithoutClassesSaysSoInsteadOfDrawing)
     printOrders(teamDraw(QStringLiteral("F"), QStringLiteral("JUN"), 6));
     EXPECT_EQ(random.used(), 0);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices.at(0).contains(QStringLiteral("no team weight classes"))) << notices.at(0).toStdString();
+    EXPECT_TRUE(notices.at(0).contains(QStringLiteral("aucune catégorie de poids d'équipe pour le sexe et l'âge « FJ »")))
+        << notices.at(0).toStdString();
     EXPECT_EQ(textsEqual(backend, QStringLiteral("Tour 1=")).size(), 1);
     EXPECT_EQ(textsEqual(backend, QStringLiteral("Finale=")).size(), 1);
 }

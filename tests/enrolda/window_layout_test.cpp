@@ -8,6 +8,7 @@
 #include "enrolda/logic/enrolda_settings.h"
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/present_count_dialog.h"
+#include "enrolda/windows/printed_lists_dialog.h"
 #include "enrolda/windows/roll_call_dialog.h"
 #include "enrolda/windows/saisie.h"
 #include "enrolda/windows/saisieparam.h"
@@ -16,12 +17,18 @@
 #include "enrolda/windows/weight_class_dialog.h"
 #include "enrolda/windows/folder_list.h"
 #include "tests/enrolda/draw_dialogs_fixture.h"
+#include "tests/enrolda/shipped_texts.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/scripted_dialogs.h"
 #include "tests/support/window_check.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QTableView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -48,16 +55,6 @@ QList<CategoryRow> fourteenOfOneClub()
     return rows;
 }
 
-// The shipped system folder (data/sources), in the test's system folder.
-void useShippedTexts(const EnroldaFolders& folders)
-{
-    const QDir shipped(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
-    for (const QString& name : shipped.entryList(QDir::Files)) {
-        QFile::remove(folders.system() + name);
-        ASSERT_TRUE(QFile::copy(shipped.filePath(name), folders.system() + name)) << name.toStdString();
-    }
-}
-
 // Texts shown as data: the language names as the language list gives them,
 // the level codes, the shipped weight labels.
 const QStringList kLanguagesAndLevels{QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("NAT"),
@@ -73,12 +70,16 @@ class WindowLayoutTest : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override
     {
+        // The buttons' captions are the program's: none left from another test.
+        platform::Dialogs::setAnswerCaptions({});
         useShippedTexts(setting.folders);
         setting.state.settings.gColLangue = 3 + GetParam().index;
         texts = std::make_unique<window_check::LanguageTexts>(
             window_check::LanguageTexts::fromSources(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"),
                                                      GetParam().index));
     }
+
+    void TearDown() override { platform::Dialogs::setAnswerCaptions({}); }
 
     // Shows `window` at its opening size, keeps its picture when asked, and
     // checks it.
@@ -89,6 +90,33 @@ protected:
         EXPECT_TRUE(window_check::nothingCut(window)) << name.toStdString();
         EXPECT_TRUE(texts->allTextsOfLanguage(window, data)) << name.toStdString();
         EXPECT_TRUE(texts->noRowAddedTo(setting.folders.system() + QStringLiteral("BASEMUL.mdb"))) << name.toStdString();
+    }
+
+    // Every message shown through `dialogs` is of the language; `data` as above.
+    void checkMessages(const platform::ScriptedDialogs& dialogs, const QStringList& data = {})
+    {
+        QList<QPair<QString, QString>> shown;
+        for (const platform::MessageRequest& request : dialogs.messages()) {
+            const bool ownTitle = request.title != QGuiApplication::applicationDisplayName();
+            shown.append({ownTitle ? request.title : QString(), request.text});
+            // Its buttons, as the program names them.
+            shown.append({QString(), QStringList(request.captions.values()).join(QLatin1Char('\n'))});
+        }
+        EXPECT_TRUE(texts->messagesOfLanguage(shown, data));
+        EXPECT_TRUE(texts->noRowAddedTo(setting.folders.system() + QStringLiteral("BASEMUL.mdb")));
+    }
+
+    // The main window on the entry tab of the men's seniors.
+    std::unique_ptr<enrolda::saisie> entryWindow()
+    {
+        setting.folders.writeIni(QStringLiteral("[PARAM]\r\nLangue= %1\r\n").arg(GetParam().index).toUtf8());
+        setting.state.location = setting.folders.location();
+        auto window = std::make_unique<enrolda::saisie>(setting.state);
+        EXPECT_TRUE(window->folderList()->setFolder(setting.folders.competition()));
+        window->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
+        window->findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
+        window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        return window;
     }
 
     DrawDialogsSetting setting{fourteenOfOneClub()};
@@ -158,18 +186,81 @@ TEST_P(WindowLayoutTest, Parameters)
         const auto* grid = window.findChild<QTableView*>(QString::fromLatin1(name));
         EXPECT_GE(grid->viewport()->height(), 8 * grid->verticalHeader()->defaultSectionSize()) << name;
     }
+    // A value the weight table cannot hold is refused with the reason, named
+    // by the column's heading.
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    auto* grid = window.findChild<QTableView*>(QStringLiteral("SSDBGrid1"));
+    const QModelIndex poids = grid->model()->index(0, 3);
+    const QString stored = poids.data().toString();
+    QLineEdit editor;
+    const QStringList typed{QStringLiteral("-1000"), QStringLiteral("\u03a9")};
+    for (const QString& value : typed) {
+        editor.setText(value);
+        grid->itemDelegate()->setModelData(&editor, grid->model(), poids);
+    }
+    EXPECT_EQ(poids.data().toString(), stored);
+    // Typing stops at the field's width.
+    std::unique_ptr<QWidget> typing(grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), poids));
+    ASSERT_NE(qobject_cast<QLineEdit*>(typing.get()), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(typing.get())->maxLength(), 4);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    const QString heading = grid->model()->headerData(3, Qt::Horizontal).toString();
+    for (const platform::MessageRequest& request : dialogs.messages())
+        EXPECT_TRUE(request.text.startsWith(heading + QLatin1Char(' ')) ||
+                    request.text.startsWith(heading + QLatin1Char(':')))
+            << request.text.toStdString();
+    checkMessages(dialogs, typed);
 }
 
 TEST_P(WindowLayoutTest, EntryGrid)
 {
-    setting.folders.writeIni(QStringLiteral("[PARAM]\r\nLangue= %1\r\n").arg(GetParam().index).toUtf8());
-    setting.state.location = setting.folders.location();
-    enrolda::saisie window(setting.state);
-    ASSERT_TRUE(window.folderList()->setFolder(setting.folders.competition()));
-    window.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
-    window.findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
-    window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    check(window, QStringLiteral("entry-grid"), kShippedWeights);
+    const std::unique_ptr<enrolda::saisie> window = entryWindow();
+    check(*window, QStringLiteral("entry-grid"), kShippedWeights);
+}
+
+// The windows the toolbar opens beside the entry grid, each as it opens, and
+// what they say on the way.
+TEST_P(WindowLayoutTest, SideTools)
+{
+    const std::unique_ptr<enrolda::saisie> window = entryWindow();
+    platform::ScriptedDialogs dialogs;
+    QStringList pdfs;
+    // Shown as data: the competition folder, its files, the category's sex
+    // and age codes.
+    const QStringList shownData = kShippedWeights +
+                                  QStringList{QDir(setting.folders.competition()).absolutePath(),
+                                              QDir::toNativeSeparators(QDir(setting.folders.competition()).absolutePath()),
+                                              QStringLiteral("MSEN.DBF"), QStringLiteral("M"), QStringLiteral("SEN")};
+    struct Tool {
+        const char* key;
+        const char* name;
+    };
+    for (const Tool tool : {Tool{"key_imprime", "printed-lists"}, Tool{"key_importe", "import-category"},
+                            Tool{"key_sauve", "export-selection"}, Tool{"key_detruire", "delete-file"},
+                            Tool{"key_base", "licence-import"}, Tool{"KEY_RESULTAT", "results"}}) {
+        SCOPED_TRACE(tool.name);
+        dialogs.driveWindow([&](QDialog& dialog) {
+            check(dialog, QString::fromLatin1(tool.name), shownData);
+            // Printed without a printer, the weigh-in list goes to a PDF, and
+            // the operator is told where.
+            if (auto* lists = dynamic_cast<enrolda::PrintedListsDialog*>(&dialog)) {
+                lists->setPrinterCheck([] { return false; });
+                lists->List1->setCurrentRow(0);
+                dialogs.answerMessage([&](const platform::MessageRequest& request) {
+                    pdfs << request.text.section(QLatin1Char('\n'), 1);
+                    return platform::MessageAnswer::Ok;
+                });
+                lists->Toolbar1_ButtonClick(QString::fromLatin1(enrolda::PrintedListsDialog::kKeyImprime));
+            }
+            dialog.reject();
+        });
+        window->findChild<QAction*>(QString::fromLatin1(tool.key))->trigger();
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+    ASSERT_EQ(pdfs.size(), 1);
+    checkMessages(dialogs, pdfs);
 }
 
 // The main window as it opens, on its competition tab, before any choice.

@@ -321,4 +321,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {QMessageBox::Retry, QMessageBox::Cancel}, true, MessageAnswer::Cancel}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+// A program that speaks French gets French buttons, the answers unchanged;
+// a button it gave no caption keeps the toolkit's.
+TEST(QtMessageBoxCaptions, TheProgramsCaptionsNameTheButtons)
+{
+    const QMap<MessageAnswer, QString> captions{{MessageAnswer::Retry, QStringLiteral("Réessayer")},
+                                                {MessageAnswer::Cancel, QStringLiteral("Annuler")}};
+    platform::MessageRequest request{nullptr, QStringLiteral("Le fichier est ouvert ailleurs."), MessageButtons::RetryCancel,
+                           MessageIcon::Exclamation, QStringLiteral("Enrolda"), captions};
+    const std::unique_ptr<QMessageBox> box = QtDialogHandler::makeMessageBox(request);
+    EXPECT_EQ(box->button(QMessageBox::Retry)->text(), QStringLiteral("Réessayer"));
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    box->show();
+    QTest::mouseClick(box->button(QMessageBox::Retry), Qt::LeftButton);
+    EXPECT_EQ(QtDialogHandler::answerOf(*box, MessageButtons::RetryCancel), MessageAnswer::Retry);
+
+    request.buttons = MessageButtons::YesNo;
+    const std::unique_ptr<QMessageBox> other = QtDialogHandler::makeMessageBox(request);
+    EXPECT_FALSE(other->button(QMessageBox::Yes)->text().isEmpty());
+
+    // Every box shown through the seam carries the captions set.
+    Dialogs::setAnswerCaptions(captions);
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MessageAnswer::Cancel);
+    Dialogs::message(nullptr, QStringLiteral("Encore ?"), MessageButtons::RetryCancel);
+    Dialogs::setAnswerCaptions({});
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().at(0).captions, captions);
+}
+
 }  // namespace

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace window_check {
 
@@ -197,6 +198,8 @@ public:
             const QString text = record.fields[3 + column].trimmed();
             if (!text.isEmpty())
                 texts.texts_.append(text);
+            if (const std::optional<QRegularExpression> pattern = withPlaceHolders(text))
+                texts.patterns_.append(*pattern);
         }
         // The longest first, so that a text is taken for the longest row it begins with.
         std::sort(texts.texts_.begin(), texts.texts_.end(),
@@ -272,6 +275,42 @@ public:
                                              << foreign.join(QStringLiteral("\n  ")).toStdString();
     }
 
+    // Whether `text` is a row of the language alone (see ofLanguage), or a
+    // row whose %1, %2... stand for whatever a message puts there.
+    bool lineOfLanguage(const QString& text, const QStringList& data) const
+    {
+        if (ofLanguage(text, data))
+            return true;
+        const QString t = text.trimmed();
+        return std::any_of(patterns_.cbegin(), patterns_.cend(),
+                           [&t](const QRegularExpression& pattern) { return pattern.match(t).hasMatch(); });
+    }
+
+    // Every line of each message (and its title) is a text of the language:
+    // a message joins rows, data (`data`: names, paths, the errors of the
+    // file layer) and figures, line by line.
+    ::testing::AssertionResult messagesOfLanguage(const QList<QPair<QString, QString>>& titlesAndTexts,
+                                                  const QStringList& data) const
+    {
+        QStringList trimmed;
+        for (const QString& d : data)
+            trimmed << d.trimmed();
+        QStringList foreign;
+        for (const auto& [title, text] : titlesAndTexts) {
+            QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (!title.isEmpty())
+                lines.prepend(title);
+            for (const QString& line : lines) {
+                if (!lineOfLanguage(line, trimmed))
+                    foreign << QLatin1Char('"') + line + QLatin1Char('"');
+            }
+        }
+        if (foreign.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "message lines not of the language:\n  "
+                                             << foreign.join(QStringLiteral("\n  ")).toStdString();
+    }
+
     // The rows of table langue in `database` that the sources lack: texts a
     // window looked up that have no row of their own.
     ::testing::AssertionResult noRowAddedTo(const QString& database) const
@@ -301,7 +340,28 @@ private:
         return QStringLiteral("%1/%2/%3").arg(programme.toUpper(), forme.toUpper()).arg(id);
     }
 
+    // A row with %1, %2... as a pattern of the whole line, the numbers
+    // standing for any text; none when its own words are too few to tell
+    // the languages apart.
+    static std::optional<QRegularExpression> withPlaceHolders(const QString& text)
+    {
+        static const QRegularExpression holder(QStringLiteral("%[1-9]"));
+        if (!text.contains(holder))
+            return std::nullopt;
+        QStringList pieces;
+        qsizetype letters = 0;
+        for (const QString& piece : text.split(holder)) {
+            pieces << QRegularExpression::escape(piece.trimmed());
+            letters += std::count_if(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); });
+        }
+        if (letters < 4)
+            return std::nullopt;
+        return QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral("\\s*(.*?)\\s*")) + QLatin1Char('$'),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    }
+
     QStringList texts_;
+    QList<QRegularExpression> patterns_;
     QSet<QString> rows_;
 };
 
