@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     fightWindows.teamEncounter = [&teams]() { teams->repechageEncounter(); };
     fightWindows.techniqueWindow = openTechniques;
     auto repechage = std::make_unique<tableau::RepechageWindows>(state, &feuille, drawFile, fightWindows);
-    tableau::connectBracketFights(bracket, state, launcher, *repechage, [&teams]() { teams->bracketEncounter(); });
+    tableau::connectBracketFights(bracket, state, launcher, *repechage, [&teams]() { return teams->bracketEncounter(); });
     feuille.services().repechage = std::move(repechage);
     bracket.routes().systematicCopy = [&feuille](int record, const QString& nom) {
         feuille.services().repechage->systematicLoserCopied(record, nom);

@@ -11,15 +11,15 @@
 namespace tableau {
 
 void connectBracketFights(BracketService& bracket, TableauState& state, ScoreboardLauncher& launcher,
-                          RepechageWindows& repechage, std::function<void()> teamEncounter)
+                          RepechageWindows& repechage, TeamEncounterRoute teamEncounter)
 {
     BracketRoutes& routes = bracket.routes();
     routes.scoreboard = [&state, &launcher, teamEncounter = std::move(teamEncounter)](int label) {
         state.bracket.gIndexEtiquette = label;
-        if (state.settings.gModeEquipe)
-            teamEncounter();
-        else
+        if (!state.settings.gModeEquipe)
             launcher.open();
+        else if (const auto shown = teamEncounter())
+            launcher.showWinnerLabel(*shown);
     };
     routes.refreshRepechage = [&repechage] { repechage.refreshFirstHalf(); };
 }

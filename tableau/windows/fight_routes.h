@@ -12,6 +12,8 @@
 #include "tableau/logic/two_sheet_repechage.h"
 #include "tableau/windows/repechage_fight_windows.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -25,11 +27,16 @@ class RepechageWindows;
 class ScoreboardLauncher;
 struct TableauState;
 
+// The label of the node a team encounter's result went into, and the
+// winner's name; nothing when no result was written there.
+using TeamEncounterRoute = std::function<std::optional<std::pair<int, QString>>()>;
+
 // The routes of a bracket click that end in the scoreboard, or in a team
 // class (gModeEquipe) in its encounter sheet, and the repechage refresh
-// after it.
+// after it. The bracket label shows the winner as soon as the board or the
+// encounter sheet has written the node.
 void connectBracketFights(BracketService& bracket, TableauState& state, ScoreboardLauncher& launcher,
-                          RepechageWindows& repechage, std::function<void()> teamEncounter);
+                          RepechageWindows& repechage, TeamEncounterRoute teamEncounter);
 
 // The scoreboard (on the fight variables the repechage window set) and the
 // bracket's result dialog; the team sheet and the technique window are their

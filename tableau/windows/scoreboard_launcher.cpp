@@ -55,15 +55,20 @@ ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::function<void(Sc
     Outcome outcome;
     outcome.ending = board->ending();
     outcome.recorded = board->recorded();
-    if (const auto label = board->winnerLabel(); label && feuille_ != nullptr && label->first >= 0
-        && label->first < 15)
-        feuille_->Etiquette1(label->first)->setText(label->second);
+    if (const auto label = board->winnerLabel())
+        showWinnerLabel(*label);
     if (outcome.ending == Scoreboard::Ending::Open && board->hidden()) {
         // Hidden, not unloaded: the next opening shows it again as it is.
         hiddenBoard_ = std::move(board);
         hiddenWindow_ = std::move(window);
     }
     return outcome;
+}
+
+void ScoreboardLauncher::showWinnerLabel(const std::pair<int, QString>& label) const
+{
+    if (feuille_ != nullptr && label.first >= 0 && label.first < 15)
+        feuille_->Etiquette1(label.first)->setText(label.second);
 }
 
 }  // namespace tableau

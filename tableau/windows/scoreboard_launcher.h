@@ -12,8 +12,11 @@
 #include "platform/clock.h"
 #include "tableau/logic/scoreboard.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -36,6 +39,11 @@ public:
     // Shows the board modally. `fill` runs after the opening and before the
     // board shows (the pool and team sheets set the names there).
     Outcome open(const std::function<void(Scoreboard&)>& fill = {});
+
+    // The main window's bracket label `label.first` (0 to 14) shows the
+    // winner's name `label.second`: after a board's validation, and after a
+    // team encounter's save, as soon as the node is written.
+    void showWinnerLabel(const std::pair<int, QString>& label) const;
 
     // The fight time of the open class, none when no weight row names it.
     std::optional<int> fightSeconds() const;

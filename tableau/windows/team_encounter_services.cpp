@@ -12,6 +12,8 @@ namespace {
 
 // Team names are the first 15 characters of the competitors' names.
 constexpr int kTeamNameLength = 15;
+// The main window's labels show nodes below this record (the first sheet).
+constexpr int kFirstSheetEnd = 128;
 
 platform::Error noDrawFile(const TableauState& state)
 {
@@ -27,23 +29,33 @@ TeamEncounterServices::TeamEncounterServices(TableauState& state, QWidget* paren
 {
 }
 
-void TeamEncounterServices::bracketEncounter()
+std::optional<std::pair<int, QString>> TeamEncounterServices::bracketEncounter()
 {
     common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
     if (file == nullptr) {
         platform::Dialogs::message(parent_, noDrawFile(state_).message);
-        return;
+        return std::nullopt;
     }
     auto fight = prepareFight(*file, state_.bracket);
     if (!fight) {
         platform::Dialogs::message(parent_, fight.error().message);
-        return;
+        return std::nullopt;
     }
     applyPreparedFight(fight.value(), state_);
     state_.fight.gTourRepechage = 0;
     state_.fight.gEquipe1 = fight.value().nom1.left(kTeamNameLength).trimmed();
     state_.fight.gEquipe2 = fight.value().nom2.left(kTeamNameLength).trimmed();
-    drawFileEncounter();
+    const int label = state_.fight.gEtiquetteCombat;
+    const int node = state_.fight.gRecCombat;
+    if (!drawFileEncounter() || node >= kFirstSheetEnd)
+        return std::nullopt;
+    file = drawFile_ ? drawFile_() : nullptr;
+    if (file == nullptr)
+        return std::nullopt;
+    const auto written = file->read(node);
+    if (!written)
+        return std::nullopt;
+    return std::pair{label, written.value().record.Nom};
 }
 
 void TeamEncounterServices::repechageEncounter()
@@ -52,20 +64,23 @@ void TeamEncounterServices::repechageEncounter()
     drawFileEncounter();
 }
 
-void TeamEncounterServices::drawFileEncounter()
+bool TeamEncounterServices::drawFileEncounter()
 {
     const BracketEncounter encounter{state_.fight.gRec1, state_.fight.gRec2, state_.fight.gRecCombat,
                                      {state_.fight.gTourTableau, state_.fight.gTourRepechage}};
+    bool written = false;
     runner_.run(bracketEncounterKey(encounter.recCombat),
-                [this, encounter](int winner, const EncounterTotals& totals) -> platform::Status {
+                [this, encounter, &written](int winner, const EncounterTotals& totals) -> platform::Status {
                     common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
                     if (file == nullptr)
                         return noDrawFile(state_);
                     platform::Status s = recordBracketEncounter(*file, encounter, winner, totals);
                     state_.fight.gTourTableau = 0;
                     state_.fight.gTourRepechage = 0;
+                    written = s.ok();
                     return s;
                 });
+    return written;
 }
 
 void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBoutRecorder& recorder)

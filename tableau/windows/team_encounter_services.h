@@ -12,6 +12,8 @@
 #include "tableau/windows/team_encounter_runner.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace common {
 class DrawFile;
@@ -25,8 +27,10 @@ public:
                           std::function<common::DrawFile*()> drawFile);
 
     // The bracket's click on label gIndexEtiquette of a team class: the
-    // fight's records from the draw file, then the encounter.
-    void bracketEncounter();
+    // fight's records from the draw file, then the encounter. When its result
+    // went into a node of the first sheet: the label that shows that node
+    // (gEtiquetteCombat) and the winner's name, for the bracket to show now.
+    std::optional<std::pair<int, QString>> bracketEncounter();
     // The repechage window's click (gRec1, gRec2, gRecCombat, gEquipe1,
     // gEquipe2 and gTourRepechage set).
     void repechageEncounter();
@@ -37,7 +41,8 @@ public:
     TeamEncounterRunner& runner() { return runner_; }
 
 private:
-    void drawFileEncounter();
+    // Whether the result went into the node.
+    bool drawFileEncounter();
 
     TableauState& state_;
     QWidget* parent_;

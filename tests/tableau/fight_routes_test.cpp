@@ -16,11 +16,14 @@
 #include "tableau/windows/repechage_ladder_window.h"
 #include "tableau/windows/repechage_windows.h"
 #include "tableau/windows/scoreboard_launcher.h"
+#include "tableau/windows/frmcomp_equipe.h"
 #include "tableau/windows/tabl_result.h"
+#include "tableau/windows/team_encounter_services.h"
 #include "tableau/windows/two_sheet_repechage_window.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/repechage_draws.h"
 #include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/team_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +65,10 @@ protected:
             state, feuille.get(), [this] { return bracket->drawFile(); },
             tableau::repechageFightWindows(state, *launcher, feuille.get()));
         repechage = windows.get();
-        tableau::connectBracketFights(*bracket, state, *launcher, *repechage, [this] { ++teamEncounters; });
+        tableau::connectBracketFights(*bracket, state, *launcher, *repechage, [this] {
+            ++teamEncounters;
+            return std::optional<std::pair<int, QString>>();
+        });
         feuille->services().repechage = std::move(windows);
         feuille->Form_Initialize();
         feuille->resize(1200, 900);
@@ -170,6 +176,48 @@ TEST_F(FightRoutesTest, ATeamClassGoesToItsEncounterSheetNotToTheBoard)
     EXPECT_EQ(teamEncounters, 1);
     EXPECT_EQ(state.bracket.gIndexEtiquette, 3);
     EXPECT_TRUE(dialogs.windows().isEmpty());
+}
+
+TEST_F(FightRoutesTest, ASavedTeamEncounterShowsItsWinnerOnTheBracketAtOnce)
+{
+    // Records 1 and 3 are two clubs; each has five fighters in the class's
+    // category file.
+    test_category::writeCategory(folders.competition() + "/MSEN.DBF", team_test::clubs({"COMBATTANT 1", "COMBATTANT 2"}));
+    open(twelve(), 197);
+    bracket->Tableau_Click();
+    state.settings.gModeEquipe = true;
+    tableau::TeamEncounterRunner::Hooks hooks;
+    hooks.scoreboard = [](const tableau::EncounterSheet&, int) { return std::optional<std::pair<QString, QString>>(); };
+    hooks.printersAvailable = [] { return false; };
+    hooks.mainCaption = [] { return QStringLiteral("Tab"); };
+    tableau::TeamEncounterServices teams(state, feuille.get(), hooks, [this] { return bracket->drawFile(); });
+    tableau::connectBracketFights(*bracket, state, *launcher, *repechage, [&teams] { return teams.bracketEncounter(); });
+
+    // Each answer: the two line-ups as proposed, then the sheet with team 1
+    // winning the first bout, closed with that answer.
+    const auto encounter = [&](platform::MessageAnswer answer) {
+        dialogs.driveWindow([](QDialog& d) { d.accept(); });
+        dialogs.driveWindow([](QDialog& d) { d.accept(); });
+        dialogs.driveWindow([&](QDialog& d) {
+            auto& sheet = dynamic_cast<tableau::frmcomp_equipe&>(d);
+            sheet.Text1(0)->setText(QStringLiteral("1000"));
+            dialogs.answerMessage(answer);
+            sheet.close();
+        });
+        click(0);
+        EXPECT_EQ(dialogs.pending(), 0);
+    };
+    encounter(platform::MessageAnswer::No);
+    EXPECT_EQ(feuille->Etiquette1(1)->text().trimmed(), QString()) << "nothing saved, nothing shown";
+    encounter(platform::MessageAnswer::Yes);
+    auto reader = common::DrawFile::open(drawPath(), common::DrawFile::Mode::ReadOnly);
+    ASSERT_TRUE(reader.ok());
+    const auto node = reader.value()->read(2);
+    ASSERT_TRUE(node.ok());
+    EXPECT_EQ(node.value().record.Nom.trimmed(), QStringLiteral("COMBATTANT 1"));
+    EXPECT_EQ(node.value().record.Score1.trimmed(), QStringLiteral("1v10"));
+    // Shown without waiting for the bracket's refresh.
+    EXPECT_EQ(feuille->Etiquette1(1)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
 }
 
 TEST_F(FightRoutesTest, ASemiFinalOnTheBoardBringsTheFirstHalfOfTheRepechageUpToDate)
