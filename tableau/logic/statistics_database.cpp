@@ -90,6 +90,10 @@ platform::Result<StatisticsDatabase> StatisticsDatabase::openForTechniques(Table
     auto db = openFile(state);
     if (!db)
         return db.error();
+    // The window re-reads one competitor's rows of one fight every second
+    // from a table that grows all day: without an index each reading scans
+    // every row. A file the window cannot change is still read, unindexed.
+    (void)db.value().exec(QStringLiteral("CREATE INDEX IF NOT EXISTS DONNEES_Nom_tour ON DONNEES (Nom, tour)"));
     return StatisticsDatabase(state, std::move(db).value());
 }
 

@@ -7,6 +7,8 @@
 #include "tests/tableau/stat_fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -183,6 +185,44 @@ TEST(StatisticsDatabase, TheViewSelectsOneCompetitorOfOneFightByTime)
     EXPECT_EQ(times(quoted), (QStringList{"0:00:12"}));
     EXPECT_EQ(times(tour), (QStringList{"0:00:13"}));
     EXPECT_TRUE(times(QStringLiteral("x' OR '1'='1")).isEmpty());
+}
+
+// The technique PC indexes the fight view's columns when it opens the file,
+// so that its reading each second does not scan the whole day's rows; a file
+// it may not change still opens, unindexed.
+TEST(StatisticsDatabase, TheTechniqueWindowIndexesTheViewOrReadsWithoutIt)
+{
+    StatFolder folder;
+    TableauState state;
+    state.settings.gDossierStat = folder.dir.path();
+    const auto indexes = [&] {
+        auto db = platform::Database::open(folder.path(), platform::Database::Mode::OpenExisting);
+        EXPECT_TRUE(db.ok());
+        auto q = db.value().query(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'DONNEES'"));
+        EXPECT_TRUE(q.ok() && q.value().next());
+        return q.ok() ? q.value().value(0).toInt() : -1;
+    };
+    ASSERT_EQ(indexes(), 0);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner);
+    QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        auto readOnly = StatisticsDatabase::openForTechniques(state);
+        if (QFileInfo(folder.path()).isWritable()) {
+            // Running as root: the permissions do not hold; the indexed case follows.
+        } else {
+            ASSERT_TRUE(readOnly.ok()) << readOnly.error().message.toStdString();
+            EXPECT_TRUE(readOnly.value().fightRows(QStringLiteral("MS"), QStringLiteral("-73"), QStringLiteral("X"), 1).ok());
+        }
+    }
+    QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner);
+    auto first = StatisticsDatabase::openForTechniques(state);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(indexes(), 1);
+    auto again = StatisticsDatabase::openForTechniques(state);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(indexes(), 1);
 }
 
 // The technique entry on the round-2 fight (DURAND record 2, PETIT record 6,
