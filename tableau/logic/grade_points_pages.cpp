@@ -16,12 +16,12 @@ constexpr int kTotalsColumn = 30;
 constexpr double kHeadingSize = 14;
 constexpr double kLineSize = 8;
 
-void printHeading(PageCanvas& canvas, const RecapHeading& heading, const QString& lineFont)
+void printHeading(PageCanvas& canvas, const RecapHeading& heading, const QString& weightWords, const QString& lineFont)
 {
     canvas.setFontName(QStringLiteral("Arial"));
     canvas.setFontSize(kHeadingSize);
     canvas.print(heading.caption);
-    canvas.print(QStringLiteral("Catégorie de Poids ") + heading.weight + QStringLiteral(" Kg"));
+    canvas.print(weightWords + heading.weight + QStringLiteral(" Kg"));
     canvas.setFontName(lineFont);
     canvas.setFontSize(kLineSize);
     canvas.print();
@@ -71,14 +71,14 @@ void printFights(PageCanvas& canvas, const QList<CountedFight>& fights, bool rep
 void drawScreenRecap(PageCanvas& canvas, const RecapHeading& heading, const QList<PointsTotal>& totals)
 {
     canvas.setBold(true);
-    printHeading(canvas, heading, QStringLiteral("courier"));
+    printHeading(canvas, heading, heading.weightWords, QStringLiteral("courier"));
     for (const PointsTotal& entry : totals)
         canvas.print(entry.key + platform::vb::Str(entry.total));
 }
 
 platform::Status printRecap(PageCanvas& canvas, const RecapHeading& heading, const QList<CountedFight>& fights)
 {
-    printHeading(canvas, heading, QStringLiteral("courier new"));
+    printHeading(canvas, heading, kWeightWords, QStringLiteral("courier new"));
     for (int tour = 1; tour <= bracket_tours::kMainTours; ++tour) {
         printLine(canvas);
         printLine(canvas, QStringLiteral("TOUR N° ") + tourNumber(tour));

@@ -14,10 +14,15 @@
 
 namespace tableau::grade_points {
 
+// The words before the weight label: the printed recap keeps them; the
+// window shows them in its own language.
+inline const QString kWeightWords = QStringLiteral("Catégorie de Poids ");
+
 // What heads both layouts: the main window's caption and the weight label.
 struct RecapHeading {
     QString caption;
     QString weight;
+    QString weightWords = kWeightWords;  // on the screen
 };
 
 // The recap as the window shows it, from the canvas's current position, so

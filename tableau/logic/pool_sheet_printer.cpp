@@ -1,6 +1,12 @@
 #include "tableau/logic/pool_sheet_printer.h"
 
 #include "platform/vb_conversions.h"
+#include "tableau/logic/bracket_labels.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <utility>
 
 namespace tableau {
 
@@ -12,6 +18,20 @@ using platform::PrintEnd;
 constexpr double kTopPool = 25;
 constexpr double kRight = 250;  // right edge of the grid frame
 constexpr double kColumn = 10;
+// Where the name and the grade columns start and the grade ends, in mm.
+constexpr double kNameX = 45;
+constexpr double kClubX = 120;
+constexpr double kGradeX = 190;
+constexpr double kGradeEnd = 200;
+// A score starts this far inside its cell, clear of the cell's line.
+constexpr double kScoreIndent = 1;
+
+// The grid frame's right edge: the design's, moved right as far as a pool of
+// five or six members needs to keep its cells clear of the grade.
+double gridRight(int members)
+{
+    return std::max(kRight, kGradeEnd + kColumn * (members + 1));
+}
 
 }  // namespace
 
@@ -102,43 +122,48 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
         canvas_.print(text);
     };
     const int n = int(p.members.size());
+    const double right = gridRight(n);
     const double top = canvas_.currentY();
     const double m = platform::vb::Val(p.lastPlace);
     double r = top;
-    double h = 0;
+    // Each row's top and bottom line: a row with scores is taller.
+    QList<std::pair<double, double>> rows;
     for (int i = 0; i < n; ++i) {
         const PoolMember& c = p.members[i];
         ++printed_;
         canvas_.setFontSize(12);
         at(20, r + 1, c.ir.left(3));
         at(30, r + 1, c.ligue.left(4));
-        at(45, r + 1, c.nom.left(15));
-        at(120, r + 1, c.club.left(20));
-        at(190, r + 1, c.grade.left(2));
+        // The whole name while it fits before the club.
+        QString name = fittedName(c.nom, [this](const QString& t) { return canvas_.textWidth(t); }, kClubX - kNameX - 1);
+        while (name.endsWith(QLatin1Char(' ')))
+            name.chop(1);
+        at(kNameX, r + 1, name);
+        at(kClubX, r + 1, c.club.left(20));
+        at(kGradeX, r + 1, c.grade.left(2));
         canvas_.setFontSize(8);
-        at(241, r + 1, c.vict.trimmed().left(2) + QLatin1Char('/') + c.pts.trimmed().left(3));
+        at(right - 9, r + 1, c.vict.trimmed().left(2) + QLatin1Char('/') + c.pts.trimmed().left(3));
         canvas_.setFontSize(12);
-        at(251, r + 1, c.classement.left(2));
+        at(right + 1, r + 1, c.classement.left(2));
         if (i < p.bouts.size()) {
             canvas_.setFontSize(8);
             for (const PoolSheetBout& bout : p.bouts[i])
-                at(230 - kColumn * m + kColumn * platform::vb::Val(bout.adversaire), r + 1, bout.score);
+                at(right - 2 * kColumn - kColumn * m + kColumn * platform::vb::Val(bout.adversaire) + kScoreIndent, r + 1,
+                   bout.score);
         }
         canvas_.setFontSize(12);
         canvas_.print();
         const double b = canvas_.currentY();
-        canvas_.line(QPointF(19, top - 1), QPointF(kRight, b - 1), LineShape::Box);
-        if (i == 0)
-            h = b - top;
+        canvas_.line(QPointF(19, top - 1), QPointF(right, b - 1), LineShape::Box);
+        rows.append({r - 1, b - 1});
         r = b;
     }
     for (int c = 1; c <= n + 1; ++c)
-        canvas_.line(QPointF(kRight - kColumn * c, top - 1), QPointF(kRight, r - 1), LineShape::Box);
-    double d = top - 1;
-    for (int j = n; j >= 1; --j) {
-        canvas_.line(QPointF(kRight - kColumn * j, d), QPointF(kRight - kColumn - kColumn * j, d + h),
+        canvas_.line(QPointF(right - kColumn * c, top - 1), QPointF(right, r - 1), LineShape::Box);
+    for (int i = 0; i < n; ++i) {
+        const int j = n - i;
+        canvas_.line(QPointF(right - kColumn * j, rows[i].first), QPointF(right - kColumn - kColumn * j, rows[i].second),
                      LineShape::FilledBox);
-        d += h;
     }
     canvas_.setFontSize(12);
     canvas_.print();

@@ -19,6 +19,7 @@ QString stored(const QString& text, format::Field field)
 
 struct Scan {
     const common::DrawFile& draw;
+    const VictoryWords& words;
     QString nom;  // as stored, 20 characters
     int counter = 0;
     QList<VictoryLine> lines;
@@ -45,11 +46,9 @@ struct Scan {
             return {};
         VictoryLine line;
         if (repechage)
-            line.label = counter == kThirdPlaceCount ? QStringLiteral("Place de 3 ")
-                                                     : QStringLiteral(" Rep N° ") + platform::vb::Str(counter);
+            line.label = counter == kThirdPlaceCount ? words.thirdPlace : words.repechage + platform::vb::Str(counter);
         else
-            line.label = counter == kFinalCount ? QStringLiteral(" Finale ")
-                                                : QStringLiteral(" Tour N° ") + platform::vb::Str(counter);
+            line.label = counter == kFinalCount ? words.finale : words.tour + platform::vb::Str(counter);
         line.opponent = opponent;
         line.score1 = stored(winner.Score1, format::kScore1);
         line.score2 = stored(winner.Score2, format::kScore2);
@@ -66,7 +65,7 @@ int detailsRecord(const BracketView& view)
     return view.gBaseFeuille + view.gDecalageVertical + view.gIndexEtiquette + 1 + view.gDecalageFiche;
 }
 
-platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int position)
+platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int position, const VictoryWords& words)
 {
     auto header = draw.read(format::kTitle1Record);
     if (!header.ok())
@@ -79,7 +78,7 @@ platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int posi
 
     const int sheets = tree::sheetCount(int(platform::vb::Val(header.value().record.Code)));
     const int base = position > tree::kSecondSheetBase && sheets > 1 ? tree::kSecondSheetBase : 0;
-    Scan scan{draw, stored(sought.value().record.Nom, format::kNom), 0, {}};
+    Scan scan{draw, words, stored(sought.value().record.Nom, format::kNom), 0, {}};
     for (int tour = 1; tour <= bracket_tours::kMainTours; ++tour) {
         for (int node : bracket_tours::mainTourNodes(base, tour)) {
             if (platform::Status done = scan.visit(node, tour, false); !done)
@@ -97,17 +96,17 @@ platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int posi
     return scan.lines;
 }
 
-void draw(platform::PageCanvas& canvas, const QList<VictoryLine>& lines)
+void draw(platform::PageCanvas& canvas, const QList<VictoryLine>& lines, const VictoryWords& words)
 {
     using platform::PrintEnd;
     canvas.setFontName(QStringLiteral("MS Sans Serif"));
     canvas.setFontSize(8.25);
     canvas.setBold(true);
     for (const VictoryLine& line : lines) {
-        canvas.print(line.label + QStringLiteral(" Bat ") + line.opponent, PrintEnd::NextZone);
-        canvas.print(QStringLiteral(" par ") + line.score1, PrintEnd::NextZone);
-        canvas.print(QStringLiteral(" à ") + line.score2, PrintEnd::NextZone);
-        canvas.print(QStringLiteral(" Tech. ") + line.texte);
+        canvas.print(line.label + words.beat + line.opponent, PrintEnd::NextZone);
+        canvas.print(words.by + line.score1, PrintEnd::NextZone);
+        canvas.print(words.against + line.score2, PrintEnd::NextZone);
+        canvas.print(words.technique + line.texte);
     }
 }
 

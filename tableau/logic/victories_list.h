@@ -31,6 +31,19 @@ struct VictoryLine {
     QString texte;     // the technique, 15 characters
 };
 
+// The words of the lines, in the window's language (the defaults are the
+// French ones).
+struct VictoryWords {
+    QString tour = QStringLiteral(" Tour N° ");
+    QString finale = QStringLiteral(" Finale ");
+    QString repechage = QStringLiteral(" Rep N° ");
+    QString thirdPlace = QStringLiteral("Place de 3 ");
+    QString beat = QStringLiteral(" Bat ");
+    QString by = QStringLiteral(" par ");
+    QString against = QStringLiteral(" à ");
+    QString technique = QStringLiteral(" Tech. ");
+};
+
 // The counter values that take a label of their own.
 inline constexpr int kFinalCount = 6;
 inline constexpr int kThirdPlaceCount = 7;
@@ -42,10 +55,11 @@ int detailsRecord(const BracketView& view);
 // The wins of the competitor of record `position` (the record the competitor
 // details show). A blank position has no wins. Errors: a record that cannot
 // be read (file, record).
-platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int position);
+platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int position,
+                                          const VictoryWords& words = {});
 
 // The lines as the window shows them, from the canvas's top-left corner: each
 // item of a line after the first at the next print zone.
-void draw(platform::PageCanvas& canvas, const QList<VictoryLine>& lines);
+void draw(platform::PageCanvas& canvas, const QList<VictoryLine>& lines, const VictoryWords& words = {});
 
 }  // namespace tableau::victories_list

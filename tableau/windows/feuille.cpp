@@ -52,6 +52,7 @@ constexpr int kTagCommand8 = 802;
 constexpr int kTagCommand9 = 803;
 constexpr int kTagCommand10_0 = 805;
 constexpr int kTagCommand10_1 = 804;
+constexpr int kTagCommand11 = 806;
 
 QFont labelFont(double points)
 {
@@ -419,7 +420,7 @@ platform::Status Feuille::Form_Load()
             const char* forme = TableauTexts::kFormeFeuille;
             const std::pair<QPushButton*, int> buttons[] = {
                 {command7_, kTagCommand7},       {command8_, kTagCommand8},       {command9_, kTagCommand9},
-                {command10_[0], kTagCommand10_0}, {command10_[1], kTagCommand10_1},
+                {command10_[0], kTagCommand10_0}, {command10_[1], kTagCommand10_1}, {command11_, kTagCommand11},
             };
             for (const auto& [b, tag] : buttons)
                 b->setText(texts.text(forme, tag, b->text()));

@@ -4,6 +4,7 @@
 #include "tableau/windows/vb_colour.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,16 @@ void paint(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
+// The largest size up to `points` at which `sample` takes at most `room`
+// pixels in `w`'s font.
+double fitting(const QWidget* w, double points, const QString& sample, double room)
+{
+    QFont f = w->font();
+    f.setPointSizeF(std::max(1.0, points));
+    const double advance = QFontMetricsF(f).horizontalAdvance(sample);
+    return advance <= room ? points : points * room / advance;
+}
+
 void setPointSize(QWidget* w, double points, bool bold)
 {
     QFont f = w->font();
@@ -60,7 +71,8 @@ frmcomp_equipe::frmcomp_equipe(const EncounterSheet& sheet, unsigned couleurFond
     : QDialog(parent), base_(sheet), hooks_(std::move(hooks))
 {
     setObjectName(QString::fromLatin1(kForme));
-    setWindowTitle(QStringLiteral("Score"));
+    constexpr int kTitleText = 903;
+    setWindowTitle(texts(kTitleText, QStringLiteral("Score")));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     const QColor left = fromVbColour(couleurFond);
 
@@ -234,8 +246,13 @@ void frmcomp_equipe::layOutFonts()
         setPointSize(label1_[std::size_t(i)], large, false);
         setPointSize(label2_[std::size_t(i)], large, false);
     }
+    // A score box holds five characters, a penalty letter among them.
+    constexpr int kBoxMargins = 12;
+    const double scoreRoom =
+        width() * kScoreStretch / (2.0 * (kWeightStretch + kFighterStretch + kScoreStretch + kTotalStretch)) - kBoxMargins;
+    const double score = fitting(text1_[0], small, QStringLiteral("0000H"), scoreRoom);
     for (QLineEdit* box : text1_)
-        setPointSize(box, small, false);
+        setPointSize(box, score, false);
     for (QLabel* total : label5_)
         setPointSize(total, large, true);
 }

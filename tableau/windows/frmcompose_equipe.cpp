@@ -17,6 +17,7 @@ enum Column { kNom = 0, kPoids = 1, kCat = 2, kSel = 3, kColumns = 4 };
 // The grid's Tag: column captions are texts 1060 to 1063.
 constexpr int kGridTag = 1060;
 constexpr int kCommandTag = 902;
+constexpr int kTitleText = 903;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ frmcompose_equipe::frmcompose_equipe(TeamComposition& composition, bool writable
                                      QWidget* parent)
     : QDialog(parent), composition_(composition), writable_(writable)
 {
-    setWindowTitle(QStringLiteral("Composition d'une equipe"));
+    setWindowTitle(texts(kTitleText, QStringLiteral("Composition d'une equipe")));
     setObjectName(QString::fromLatin1(kForme));
     label1_ = new QLabel(composition.club(), this);
     label1_->setObjectName(QStringLiteral("Label1"));

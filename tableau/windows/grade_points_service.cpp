@@ -2,6 +2,7 @@
 
 #include "tableau/logic/grade_points.h"
 #include "tableau/logic/tableau_state.h"
+#include "tableau/logic/tableau_texts.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/grade_points_window.h"
 
@@ -17,7 +18,10 @@ const common::DrawFile* GradePointsService::drawFile() const
 
 grade_points::RecapHeading GradePointsService::heading() const
 {
-    return {feuille_.windowTitle(), state_.classe.gPoidsCategorie};
+    // The window speaks the operator's language; the printed recap keeps its own words.
+    constexpr int kMotsCategorie = 520;
+    return {feuille_.windowTitle(), state_.classe.gPoidsCategorie,
+            TableauTexts(state_).text(TableauTexts::kFormePoints, kMotsCategorie, grade_points::kWeightWords)};
 }
 
 void GradePointsService::Corg_Click()

@@ -26,9 +26,12 @@ public:
     // The recap window while it is open.
     GradePointsWindow* window() const { return window_; }
 
-private:
+    // The open bracket's draw file, none when no bracket is open.
     const common::DrawFile* drawFile() const;
+    // The main window's caption and the class, in the operator's language.
     grade_points::RecapHeading heading() const;
+
+private:
 
     TableauState& state_;
     Feuille& feuille_;

@@ -3,6 +3,7 @@
 #include "common/pool_fight_order.h"
 #include "tableau/windows/click_label.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,9 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace tableau {
 
@@ -22,6 +26,10 @@ constexpr int kHauteurLigne = 495;
 constexpr int kLargeurRang = 495;
 constexpr int kLargeurIr = 495;
 constexpr int kLargeurNom = 2895;
+// The pool database's field lengths: IR, Nom, Club.
+constexpr int kLongueurIr = 3;
+constexpr int kLongueurNom = 20;
+constexpr int kLongueurClub = 15;
 constexpr int kLargeurClub = 2235;
 constexpr int kLargeurVictoires = 375;
 constexpr int kLargeurPoints = 615;
@@ -88,10 +96,21 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
         text4_[std::size_t(k)] = rank;
         connect(rank, &QLineEdit::textEdited, this, [this, k](const QString& t) { Q_EMIT rankEdited(k, t); });
 
-        const QColor nameText = k == 0 ? QColor(Qt::white) : palette().color(QPalette::ToolTipText);
+        // Every row white on blue: the design's system colour for rows 2 to 6
+        // is black, hard to read on blue.
+        const QColor nameText(Qt::white);
         label1_[std::size_t(6 + k)] = label(QStringLiteral("Label1(%1)").arg(6 + k), kLargeurIr, kBleu, nameText);
         label1_[std::size_t(k)] = label(QStringLiteral("Label1(%1)").arg(k), kLargeurNom, kBleu, nameText);
         label1_[std::size_t(12 + k)] = label(QStringLiteral("Label1(%1)").arg(12 + k), kLargeurClub, kBleu, nameText);
+        // Room for the widest text each field holds, a blank's width to spare.
+        const std::pair<int, int> fields[] = {{6 + k, kLongueurIr}, {k, kLongueurNom}, {12 + k, kLongueurClub}};
+        for (const auto& [index, length] : fields) {
+            QLabel* l = label1_[std::size_t(index)];
+            const QFontMetrics metrics(font);
+            const int widest = metrics.horizontalAdvance(QString(length, QLatin1Char('W'))) + 2 * l->frameWidth() +
+                               metrics.averageCharWidth();
+            l->setMinimumWidth(std::max(l->minimumWidth(), widest));
+        }
         label4_[std::size_t(k)] = label(QStringLiteral("Label4(%1)").arg(k), kLargeurVictoires, kJauneClair, Qt::black);
         label4_[std::size_t(6 + k)] = label(QStringLiteral("Label4(%1)").arg(6 + k), kLargeurPoints, kJauneClair, Qt::black);
         label2_[std::size_t(k)] = label(QStringLiteral("Label2(%1)").arg(k), kLargeurCase, kBrun, Qt::white);

@@ -33,6 +33,19 @@ QString text(const TableauState& state, int number, const QString& defaultText)
     return TableauTexts(state).text(TableauTexts::kFormeVictoires, number, defaultText);
 }
 
+// The words of the lines in the window's language; "Imprimer" prints them as shown.
+victories_list::VictoryWords words(const TableauState& state)
+{
+    TableauTexts texts(state);
+    const auto word = [&](int number, const QString& french) {
+        return texts.text(TableauTexts::kFormeVictoires, number, french);
+    };
+    const victories_list::VictoryWords french;
+    return {word(420, french.tour),  word(421, french.finale), word(422, french.repechage),
+            word(423, french.thirdPlace), word(424, french.beat), word(425, french.by),
+            word(426, french.against), word(427, french.technique)};
+}
+
 }  // namespace
 
 VictoriesWindow::VictoriesWindow(const TableauState& state, const common::DrawFile& draw, int position,
@@ -42,7 +55,8 @@ VictoriesWindow::VictoriesWindow(const TableauState& state, const common::DrawFi
     setObjectName(QStringLiteral("VictoriesWindow"));
     setWindowTitle(text(state_, kTitre, QStringLiteral("Victoires")));
 
-    auto read = victories_list::read(draw, position);
+    const victories_list::VictoryWords shownWords = words(state_);
+    auto read = victories_list::read(draw, position, shownWords);
     if (read.ok())
         lines_ = read.value();
     else
@@ -51,7 +65,9 @@ VictoriesWindow::VictoriesWindow(const TableauState& state, const common::DrawFi
 
     sheet_ = new DrawingSheet;
     sheet_->setAutoFillBackground(true);
-    sheet_->setDrawing([lines = lines_](platform::PageCanvas& canvas) { victories_list::draw(canvas, lines); });
+    sheet_->setDrawing([lines = lines_, shownWords](platform::PageCanvas& canvas) {
+        victories_list::draw(canvas, lines, shownWords);
+    });
 
     command1_ = new QPushButton(text(state_, kSortie, QStringLiteral("Sortie")));
     command1_->setObjectName(QStringLiteral("Command1"));

@@ -9,6 +9,7 @@
 #include "tableau/windows/frmparametre.h"
 #include "tableau/windows/repert.h"
 #include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/window_look.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -325,6 +326,33 @@ TEST_F(FeuilleTest, WithoutTheRightToWriteTheFocusGoesToTheScrollBar)
     f.show();
     f.Focus_Vertical();
     EXPECT_EQ(f.focusWidget(), f.Vertical());
+}
+
+TEST_F(FeuilleTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
+{
+    tableau_test::useShippedTexts(folders);
+    for (int language : {0, 1}) {
+        Feuille& f = start(QByteArrayLiteral("[PARAM]\r\nLangue=") + QByteArray::number(language) +
+                               "\r\nRChrono=CHRONO-TAPIS-1\r\nRCombat=COMBAT-TAPIS-1\r\nRaffiche=ECRAN-SALLE\r\n"
+                               "Statistique=1\r\nStatTechnique=1\r\n",
+                           QStringLiteral("MIRVATOL"));
+        f.Form_Initialize();
+        ASSERT_TRUE(state.run.gModeReseau);
+        bool shown = false;
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& window = dynamic_cast<tableau::frmparametre&>(dialog);
+            EXPECT_TRUE(window.Text2(0)->isVisibleTo(&window));
+            EXPECT_EQ(window.Text2(0)->text(), QStringLiteral("CHRONO-TAPIS-1"));
+            tableau_test::lookAt(folders, window, QStringLiteral("frmparametre-network"), language,
+                                 {QStringLiteral("CHRONO-TAPIS-1"), QStringLiteral("COMBAT-TAPIS-1"),
+                                  QStringLiteral("ECRAN-SALLE"), QStringLiteral("Français"), QStringLiteral("English")});
+            shown = true;
+            window.reject();
+        });
+        f.param_Click();
+        EXPECT_TRUE(shown);
+        feuille.reset();
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/tableau/bracket_draw_files.h"
 #include "tests/tableau/stat_fixture.h"
 #include "tests/support/window_check.h"
+#include "tests/tableau/window_look.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QLabel>
@@ -173,6 +174,29 @@ TEST_F(TechniqueWindowTest, ABracketClickOpensTheWindowAndTechniquesAreAttached)
                                             {"COMBATTANT 1", "11", "1"},
                                             {"COMBATTANT 2", "11", "0"},
                                             {"COMBATTANT 1", "0", ""}}));
+}
+
+TEST_F(TechniqueWindowTest, TheWindowWithRowsShowsEverythingInTheChosenLanguage)
+{
+    tableau_test::useShippedTexts(folders);
+    tableau::StatisticsDatabase writer(state);
+    writer.Ouvre_Base_Stat();
+    const QStringList data = {"COMBATTANT 1", "COMBATTANT 2", "Te waza", "Ashi waza", "Osaekomi waza", "Seoi nage",
+                              "Tai otoshi", "O soto gari", "Uchi mata", "Kesa gatame", "Waza", "0100", "G", "D"};
+    for (int language : {0, 1}) {
+        state.langue.gColLangue = tableau::LanguageState::kColonneFrancais + language;
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& w = dynamic_cast<tableau::frmstatistique&>(dialog);
+            scoreboardRow(writer, "COMBATTANT 1", 20 + language);
+            scoreboardRow(writer, "COMBATTANT 2", 30 + language);
+            w.Timer1_Timer();
+            tableau_test::lookAt(folders, w, QStringLiteral("frmstatistique"), language, data);
+            w.reject();
+        });
+        bracket->Etiquette1_MouseDown(0, Qt::LeftButton);
+        bracket->Etiquette1_Click(0);
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
 }
 
 }  // namespace

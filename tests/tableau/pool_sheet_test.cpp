@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -157,8 +158,14 @@ TEST(PoolSheetBlocks, RowsGridDiagonalAndFightOrderBySize)
         p.bouts[0] = {{QString::number(n), QStringLiteral("1000 ")}, {QStringLiteral("2"), QStringLiteral("0100 ")}};
         const auto job = run(inputOf({p}));
         const double top = 25 + 2 * lineMm(12);
-        // Row 1: the fields at their columns, one mm below the row's line.
-        const auto name = find(*job, QStringLiteral("P1 NAME 1 LONGE"));
+        // The grid's right edge: at 250 mm, further right for five or six
+        // members so that its cells start after the grade's column (190 to
+        // 200 mm).
+        const double right = std::max(250.0, 200.0 + 10 * (n + 1));
+        EXPECT_GE(right - 10 * (n + 1), 200);
+        // Row 1: the fields at their columns, one mm below the row's line;
+        // the whole name, which fits before the club.
+        const auto name = find(*job, QStringLiteral("P1 NAME 1 LONGER"));
         ASSERT_TRUE(name);
         EXPECT_NEAR(name->x, 45, 0.01);
         EXPECT_NEAR(name->y, top + 1, 0.01);
@@ -166,11 +173,12 @@ TEST(PoolSheetBlocks, RowsGridDiagonalAndFightOrderBySize)
         EXPECT_NEAR(find(*job, QStringLiteral("LIGU"))->x, 30, 0.01);
         EXPECT_NEAR(find(*job, QStringLiteral("CLUB 1 OF A LONG NAM"))->x, 120, 0.01);
         EXPECT_NEAR(find(*job, QStringLiteral("1D"))->x, 190, 0.01);
-        EXPECT_NEAR(find(*job, QStringLiteral("0/10"))->x, 241, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("0/10"))->x, right - 9, 0.01);
         EXPECT_EQ(find(*job, QStringLiteral("0/10"))->size, 8);
-        // Scores in the opponent's column: x = 230 - 10 m + 10 a.
-        EXPECT_NEAR(find(*job, QStringLiteral("1000 "))->x, 230, 0.01);
-        EXPECT_NEAR(find(*job, QStringLiteral("0100 "))->x, 230 - 10 * n + 20, 0.01);
+        // Scores in the opponent's column, a millimetre inside its line:
+        // x = right - 20 - 10 m + 10 a + 1.
+        EXPECT_NEAR(find(*job, QStringLiteral("1000 "))->x, right - 19, 0.01);
+        EXPECT_NEAR(find(*job, QStringLiteral("0100 "))->x, right - 19 - 10 * n + 20, 0.01);
         // A row with scores ends one 12-point line below them; the others
         // one below their rank.
         const double h1 = 1 + lineMm(8) + lineMm(12);
@@ -179,14 +187,18 @@ TEST(PoolSheetBlocks, RowsGridDiagonalAndFightOrderBySize)
         const auto boxes = shapes(*job, PageOperation::Kind::Box);
         int columns = 0;
         for (const auto& [a, b] : boxes)
-            columns += !near(a.x(), 19) && near(b.x(), 250) && near(b.y(), bottom - 1) && near(a.y(), top - 1);
+            columns += !near(a.x(), 19) && near(b.x(), right) && near(b.y(), bottom - 1) && near(a.y(), top - 1);
         EXPECT_EQ(columns, n + 1);
         // The diagonal: n filled boxes of the first row's height.
         const auto filled = shapes(*job, PageOperation::Kind::Box, true);
         ASSERT_EQ(filled.size(), n);
-        EXPECT_NEAR(filled.first().first.x(), 240 - 10 * n, 0.01);
-        EXPECT_NEAR(filled.last().first.x(), 240 - 10, 0.01);
-        EXPECT_NEAR(filled.last().second.y() - filled.last().first.y(), h1, 0.01);
+        EXPECT_NEAR(filled.first().first.x(), right - 10 - 10 * n, 0.01);
+        EXPECT_NEAR(filled.last().first.x(), right - 20, 0.01);
+        // Each square fills its own row: the first taller with its scores.
+        EXPECT_NEAR(filled.first().second.y() - filled.first().first.y(), h1, 0.01);
+        EXPECT_NEAR(filled.last().second.y() - filled.last().first.y(), n > 1 ? h : h1, 0.01);
+        EXPECT_NEAR(std::max(filled.first().first.y(), filled.first().second.y()) +
+                        (n - 1) * h, bottom - 1, 0.01);
         const QString order = QStringLiteral(" Ordre des combats") + p.fightOrder;
         EXPECT_EQ(find(*job, order).has_value(), n >= 3);
     }

@@ -18,10 +18,13 @@
 #include "tests/common/category_bytes.h"
 #include "tests/tableau/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/window_look.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -272,6 +275,86 @@ TEST_F(PoolSheetWindowTest, AMissingDatabaseOffersTheChooser)
     service->Ouvre_Fichier_Poule();
     EXPECT_EQ(dialogs.windows(), QStringList{"tableau::repert"});
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Names and clubs as long as their fields, a pool of five with bouts
+// entered and a pool of three, in both languages: the sheet, the final
+// block and its result dialog as the operator sees them.
+TEST_F(PoolSheetWindowTest, TheSheetWithBoutsEnteredShowsEverythingInTheChosenLanguage)
+{
+    const QStringList names = {"DELACROIX-MARTIN JEA", "BEAUMARCHAIS-DUVAL P", "WWWWWWWWWWWWWWWWWWWW",
+                               "MONTMORENCY LAVAL AN", "O'NEILL-DUPUIS MARIE", "ZA", "ZB", "ZC"};
+    QList<pool_test::Fighter> fighters;
+    for (int k = 0; k < names.size(); ++k) {
+        pool_test::Fighter f;
+        f.poule = k < 5 ? QStringLiteral("1") : QStringLiteral("2");
+        f.place = QString::number(k < 5 ? k + 1 : k - 4);
+        f.nom = names[k];
+        f.club = k % 2 == 0 ? QStringLiteral("JUDO CLUB NORD ") : QStringLiteral("WWWWWWWWWWWWWWW");
+        f.classement = QStringList{"1", "2", "3", "4", "5", "2", "1", "3"}[k];
+        fighters.append(f);
+    }
+    QStringList data = names;
+    data << QStringLiteral("JUDO CLUB NORD") << QStringLiteral("WWWWWWWWWWWWWWW") << QStringLiteral("IDF")
+         << QStringLiteral("A") << QStringLiteral("B") << QStringLiteral("Tableau");
+    // The scoring letters of the result dialog: I, W, Y, K and P in every language.
+    data << QStringLiteral("I") << QStringLiteral("W") << QStringLiteral("Y") << QStringLiteral("K") << QStringLiteral("P");
+    tableau_test::useShippedTexts(folders);
+    for (int language : {0, 1}) {
+        QFile::remove(folders.competition() + QStringLiteral("/MS3.mdb"));
+        start(QByteArrayLiteral("[PARAM]\r\nLangue=") + QByteArray::number(language) + "\r\n", fighters);
+        for (const ClickLabel* order : view().findChildren<ClickLabel*>())
+            data << order->text().trimmed();
+        const auto enter = [&](const QString& bout, int a, int b, const QString& first, const QString& second) {
+            for (ClickLabel* order : view().findChildren<ClickLabel*>()) {
+                if (order->isVisible() && order->text().trimmed() == bout)
+                    QTest::mouseClick(order, Qt::LeftButton);
+            }
+            type(a, b, first);
+            type(b, a, second);
+            feuille->Command9()->click();
+        };
+        enter(QStringLiteral("1x2"), 1, 2, QStringLiteral("1000 "), QStringLiteral("0000 "));
+        enter(QStringLiteral("3x4"), 3, 4, QStringLiteral("0010H"), QStringLiteral("0100 "));
+        enter(QStringLiteral("1x3"), 1, 3, QStringLiteral("0001 "), QStringLiteral("0000 "));
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
+        // Every name row reads white on blue, and the widest name and club
+        // have a blank's room to spare in their boxes.
+        for (int k = 0; k < 5; ++k) {
+            for (int index : {k, 6 + k, 12 + k}) {
+                QLabel* l = view().Label1(index);
+                EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::white)) << index;
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()) + l->fontMetrics().averageCharWidth(),
+                          l->contentsRect().width())
+                    << l->text().toStdString();
+            }
+        }
+        // The main window opens larger than the offscreen platform's screen
+        // of 800 x 600: it is looked at whole under Xvfb.
+        const QSize room = feuille->screen()->availableSize();
+        const bool screenHoldsIt = feuille->frameGeometry().width() <= room.width() &&
+                                   feuille->frameGeometry().height() <= room.height();
+        // The scroll bar stands outside the window on purpose: it only takes keys.
+        feuille->Vertical()->hide();
+        if (screenHoldsIt)
+            tableau_test::lookAt(folders, *feuille, QStringLiteral("pool-sheet"), language, data);
+
+        feuille->Command11()->click();
+        ASSERT_TRUE(feuille->FRAME2()->isVisible());
+        feuille->Vertical()->hide();
+        if (screenHoldsIt)
+            tableau_test::lookAt(folders, *feuille, QStringLiteral("pool-final-block"), language, data);
+        feuille->Vertical()->show();
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<RESULTAT_POULE&>(shown);
+            tableau_test::lookAt(folders, dialog, QStringLiteral("resultat-poule"), language, data);
+            dialog.Command1()->click();
+        });
+        QTest::mouseClick(service->blockView()->Label5(1), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0);
+        launcher.reset();
+        feuille.reset();
+    }
 }
 
 }  // namespace

@@ -199,6 +199,58 @@ TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
 }
 
+// Names and clubs as long as their fields, pools of five and six with bouts
+// entered: every name and club prints whole, every score is on the page.
+TEST_F(PrintMenuPoolTest, LongNamesAndEnteredBoutsPrintWhole)
+{
+    const QStringList names = {"DELACROIX-MARTIN JEA", "BEAUMARCHAIS-DUVAL P", "WWWWWWWWWWWWWWWWWWWW",
+                               "MONTMORENCY LAVAL AN", "O'NEILL-DUPUIS MARIE"};
+    QList<pool_test::Fighter> fighters;
+    for (int pool = 1; pool <= 2; ++pool) {
+        for (int k = 0; k < 4 + pool; ++k) {
+            pool_test::Fighter f;
+            f.poule = QString::number(pool);
+            f.place = QString::number(k + 1);
+            f.nom = k < names.size() ? names[k].left(19) + QString::number(pool) : QStringLiteral("MMMMMMMMMMMMMMMMMMM6");
+            f.club = k % 2 == 0 ? QStringLiteral("JUDO CLUB NORD ") : QStringLiteral("WWWWWWWWWWWWWWW");
+            fighters.append(f);
+        }
+    }
+    const auto bout = [&](const char* pool, const char* a, const char* b, const char* nom, const char* score,
+                          const char* vict) {
+        return pool_test::Bout{pool, a, b, nom, QString::fromLatin1(score), QString::fromLatin1(vict)};
+    };
+    pool_test::writePoolDatabase(dbPath, fighters,
+                                 {bout("1", "1", "2", "DELACROIX-MARTIN JE1", "1000 ", "1"),
+                                  bout("1", "2", "1", "BEAUMARCHAIS-DUVAL 1", "0000 ", " "),
+                                  bout("1", "3", "4", "WWWWWWWWWWWWWWWWWWW1", "0010H", " "),
+                                  bout("1", "4", "3", "MONTMORENCY LAVAL A1", "0100 ", "1"),
+                                  bout("2", "5", "6", "O'NEILL-DUPUIS MARI2", "0001 ", "1"),
+                                  bout("2", "6", "5", "MMMMMMMMMMMMMMMMMMM6", "0000 ", " ")});
+    const QString pdf = printed();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (!test_poppler::installed())
+        return;
+    QTemporaryDir kept;
+    test_poppler::keepSheetsWhenAsked(kept);
+    QFile::copy(pdf, kept.filePath(QStringLiteral("MS1-long.pdf")));
+    test_poppler::run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                                   kept.filePath(QStringLiteral("pool-sheets"))});
+    const QString text = QString::fromUtf8(
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .value_or(QByteArray()));
+    // Names print whole (they were cut to 15 characters); only a name of
+    // twenty capital W is cut, where the club starts.
+    for (const pool_test::Fighter& f : fighters) {
+        if (!f.nom.startsWith(QStringLiteral("WWW"))) {
+            EXPECT_TRUE(text.contains(f.nom)) << f.nom.toStdString() << "\n" << text.toStdString();
+        }
+        EXPECT_TRUE(text.contains(f.club.trimmed())) << f.club.toStdString();
+    }
+    for (const char* score : {"1000", "0010H", "0100", "0001"})
+        EXPECT_TRUE(text.contains(QLatin1String(score))) << score;
+}
+
 TEST_F(PrintMenuPoolTest, APoolTooLargeIsNamedAndTheOthersPrint)
 {
     QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 7, QStringLiteral("GRAND "));

@@ -3,6 +3,7 @@
 // files, and what the operator is told.
 
 #include "platform/print/recording_backend.h"
+#include "tableau/logic/grade_points_pages.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/windows/drawing_sheet.h"
 #include "tableau/windows/feuille.h"
@@ -12,6 +13,7 @@
 #include "tests/tableau/report_draw_files.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/window_look.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -288,6 +290,50 @@ TEST_F(ReportWindows, TheRouteVictoiresShowsTheListOfTheDetailsRecordModallyOver
     bracket.closeDrawFile();
     bracket.routes().victories(&owner);
     EXPECT_EQ(dialogs.windows().size(), 1);
+}
+
+TEST_F(ReportWindows, BothWindowsShowEverythingInTheChosenLanguage)
+{
+    tableau_test::useShippedTexts(folders);
+    for (int language : {0, 1}) {
+        folders.writeIni(QByteArrayLiteral("[PARAM]\r\nLangue=") + QByteArray::number(language) + "\r\n");
+        state = folders.state();
+        state.classe.gCodeCategorie = QStringLiteral("MS1");
+        state.classe.gPoidsCategorie = QStringLiteral("-60");
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        Feuille& f = startFeuille(true);
+        f.setWindowTitle(QStringLiteral("Tableau - Tapis 1"));
+        f.action(tableau::Menu::Corg)->trigger();
+        ASSERT_TRUE(service->window());
+        tableau_test::lookAt(folders, *service->window(), QStringLiteral("grade-points"), language);
+        // The drawn heading speaks the window's language too; the printed
+        // recap keeps its own words.
+        platform::RecordingBackend shown;
+        EXPECT_EQ(drawn(*service->window()->sheet(), shown).value(1),
+                  language == 0 ? "Catégorie de Poids -60 Kg" : "Weight class -60 Kg");
+        platform::RecordingBackend printedRecap;
+        {
+            platform::PageCanvas canvas(printedRecap);
+            auto fights = tableau::grade_points::read(*service->drawFile());
+            ASSERT_TRUE(fights.ok());
+            ASSERT_TRUE(tableau::grade_points::printRecap(canvas, service->heading(), fights.value()).ok());
+        }
+        EXPECT_EQ(texts(printedRecap).value(1), "Catégorie de Poids -60 Kg");
+        service->window()->Command2()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        auto file = common::DrawFile::open(path(), common::DrawFile::Mode::ReadOnly);
+        ASSERT_TRUE(file.ok());
+        tableau::VictoriesWindow window(state, *file.value(), 1);
+        tableau_test::lookAt(folders, window, QStringLiteral("victories"), language);
+        platform::RecordingBackend lines;
+        EXPECT_EQ(drawn(*window.sheet(), lines).mid(0, 4),
+                  language == 0 ? QStringList({" Tour N°  1 Bat LEBRUN              ", " par 1000 ", " à 0000 ",
+                                               " Tech. uchi mata      "})
+                                : QStringList({" Round  1 Beat LEBRUN              ", " by 1000 ", " to 0000 ",
+                                               " Tech. uchi mata      "}));
+        feuille.reset();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/child_test_process.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/team_fixture.h"
+#include "tests/tableau/window_look.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,6 +375,45 @@ TEST_F(TeamWindowsTest, APoolEncounterIsSavedUnderItsOwnKeyAndGoesToThePool)
     ASSERT_TRUE(db.ok());
     EXPECT_EQ(value(db.value(), QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = 'PA12'")).toInt(), 5);
     EXPECT_FALSE(QFile::exists(folder_ + QStringLiteral("MS8EQ.mdb")));
+}
+
+// Both teams' composition windows and the score sheet with a bout fought,
+// in the shipped texts of each language, at their opening size.
+TEST_F(TeamWindowsTest, TheCompositionAndTheScoreSheetShowEverythingInTheChosenLanguage)
+{
+    tableau_test::TableauFolders folders;
+    tableau_test::useShippedTexts(folders);
+    state_.settings.gDossierSysteme = folders.system();
+    const QStringList data = {"D'ANNECY", "DOJO", "D'ANNE F1", "D'ANNE F2", "D'ANNE F3", "D'ANNE F4", "D'ANNE F5",
+                              "DOJO F1", "DOJO F2", "DOJO F3", "DOJO F4", "DOJO F5", "D'ANNECY / DOJO",
+                              "-61", "-62", "-63", "-64", "-65"};
+    for (int language : {0, 1}) {
+        state_.langue.gColLangue = tableau::LanguageState::kColonneFrancais + language;
+        platform::ScriptedDialogs dialogs;
+        const auto compose = [&](QDialog& dialog) {
+            auto& window = dynamic_cast<frmcompose_equipe&>(dialog);
+            for (int row = 0; row < window.DBGrid1()->rowCount(); ++row)
+                window.DBGrid1()->item(row, 2)->setText(QString::number(row + 1));
+            tableau_test::lookAt(folders, window, QStringLiteral("frmcompose_equipe"), language, data);
+            window.Command1()->click();
+        };
+        dialogs.driveWindow(compose);
+        dialogs.driveWindow(compose);
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+            boardScores_ = {{QStringLiteral("1000 "), QStringLiteral("0000 ")}};
+            sheet.Label1(1)->clicked();
+            sheet.Text1(2)->setText(QStringLiteral("0100"));
+            sheet.Text1(11)->setText(QStringLiteral("0010H"));
+            tableau_test::lookAt(folders, sheet, QStringLiteral("frmcomp_equipe"), language, data);
+            dialogs.answerMessage(MessageAnswer::No);
+            sheet.close();
+        });
+        TeamEncounterRunner runner(state_, nullptr, hooks());
+        runner.run(bracketEncounterKey(37), [](int, const EncounterTotals&) { return platform::Status{}; });
+        EXPECT_EQ(dialogs.pending(), 0);
+        QFile::remove(folder_ + QStringLiteral("MS8EQ.mdb"));
+    }
 }
 
 }  // namespace
