@@ -227,6 +227,11 @@ platform::Result<BracketSheet::Records> BracketSheet::readDrawFile(const DrawShe
     return records;
 }
 
+double BracketSheet::lastColumnInnerSide(int competitors)
+{
+    return sizeClass(competitors).firstColumn + kLaterColumn * (std::size(kColumns) - 1);
+}
+
 void BracketSheet::drawBracketLines(platform::PageCanvas& canvas, int competitors, double sw)
 {
     drawBracketLines(canvas, competitors, sw, sizeClass(competitors).y0);

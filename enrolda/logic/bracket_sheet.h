@@ -42,6 +42,11 @@ public:
     // competitors, carried up by their byes, are printed in column 3.
     static SizeClass sizeClass(int competitors);
 
+    // The inner side (towards the middle) of the left half's fifth column, in
+    // millimetres from the left edge; in landscape no line of the bracket
+    // stands between it and its mirror above the final boxes.
+    static double lastColumnInnerSide(int competitors);
+
     // Reads the bracket records of every sheet (tree records 1 to 127, and
     // 301 to 427 for two sheets) from the class's draw file. Errors: the
     // draw file's name refused (Invalid), missing (NotFound), held by another

@@ -1,5 +1,6 @@
 #include "enrolda/logic/draw_sheet_legend.h"
 
+#include "enrolda/logic/bracket_sheet.h"
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 #include "platform/vb_conversions.h"
@@ -15,6 +16,9 @@ namespace {
 
 const QString kInfoFile = QStringLiteral("InfoTirage.par");
 constexpr double kLegendSize = 6.5;
+// The smallest size an information line prints at before it is cut.
+constexpr double kInfoSizeMin = 5;
+constexpr double kInfoSizeStep = 0.5;
 constexpr double kInfoTop = 33;
 constexpr double kInfoStepPortrait = 2;
 constexpr double kInfoStepLandscape = 4;
@@ -65,17 +69,32 @@ void DrawSheetLegend::Imprime_Legende(platform::PageCanvas& canvas, const DrawSh
     canvas.setFontSize(kLegendSize);
     if (data.infos) {
         const QStringList& lines = data.infoLines;
+        const double width = canvas.scaleWidth();
+        // In landscape the lines stand between the bracket's two halves: the
+        // room between their fifth columns. The text is opaque, so a line
+        // wider than that room would hide the bracket's lines under it.
+        const double landscapeRoom = width - 2 * BracketSheet::lastColumnInnerSide(data.nbCombattants);
         for (int j = 1; j <= lines.size() && j <= kMaxInfoLines; ++j) {
             // In portrait a line too long for its place moves left, up to
             // the bracket's last column, and what still does not fit is cut
-            // at the page's edge; in landscape it is cut to the page.
-            const double width = canvas.scaleWidth();
-            const QString line = canvas.fitting(lines.at(j - 1), portrait ? width - kInfoXPortraitMin : width);
-            canvas.setCurrentX(portrait ? std::clamp(width - canvas.textWidth(line), kInfoXPortraitMin, kInfoXPortrait)
-                                        : width / 2 - canvas.textWidth(line) / 2);
+            // at the page's edge; in landscape it prints smaller, down to
+            // kInfoSizeMin, then is cut to its room.
+            QString line = lines.at(j - 1);
+            if (portrait) {
+                line = canvas.fitting(line, width - kInfoXPortraitMin);
+                canvas.setCurrentX(std::clamp(width - canvas.textWidth(line), kInfoXPortraitMin, kInfoXPortrait));
+            } else {
+                canvas.setFontSize(kLegendSize);
+                for (double size = kLegendSize - kInfoSizeStep;
+                     canvas.textWidth(line) > landscapeRoom && size >= kInfoSizeMin; size -= kInfoSizeStep)
+                    canvas.setFontSize(size);
+                line = canvas.fitting(line, landscapeRoom);
+                canvas.setCurrentX(width / 2 - canvas.textWidth(line) / 2);
+            }
             canvas.setCurrentY(kInfoTop + (portrait ? kInfoStepPortrait : kInfoStepLandscape) * j);
             canvas.print(line);
         }
+        canvas.setFontSize(kLegendSize);
     }
     if (sheet != 1)
         return;

@@ -189,6 +189,37 @@ TEST_P(DrawSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
     }
 }
 
+// The information lines print opaque: on a landscape bracket they stand
+// between the two halves and hide none of its lines.
+TEST_P(DrawSheetLayout, InformationLinesHideNoLineOfTheBracket)
+{
+    const LayoutCase& c = GetParam();
+    // Only a bracket with repechage carries them.
+    if (c.kind != LayoutCase::Bracket || !c.repechage)
+        return;
+    const DrawSheetData data = prepare(c);
+    platform::PageCanvas canvas(backend);
+    DrawSheetContext context{random, clock, {}};
+    ASSERT_TRUE(DrawOutput::printSheets(canvas, data, context).ok());
+    QStringList faults;
+    int infoLines = 0;
+    for (const PageOperation& text : ops(backend, PageOperation::Kind::Text)) {
+        if (!text.text.startsWith(QStringLiteral("Ligne d'information")))
+            continue;
+        ++infoLines;
+        const QRectF box = boxOf(backend, text);
+        for (const PageOperation& line : ops(backend, PageOperation::Kind::Line, text.page)) {
+            const QRectF span = QRectF(line.from, line.to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (box.intersects(span))
+                faults << describe(text, box);
+        }
+    }
+    EXPECT_GT(infoLines, 0);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << c.name << ": lines hidden under\n  "
+                                  << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString();
+}
+
 // The same sheets in the PDF's real fonts, which are wider than the
 // recording's: no word's box runs into another's and none leaves the page.
 // JUDO_KEEP_SHEETS keeps the PDFs and a picture of each page to look at.
