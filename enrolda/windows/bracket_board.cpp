@@ -2,6 +2,7 @@
 
 #include "platform/random_source.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -18,6 +19,8 @@ constexpr int kRowPitch = 360;
 constexpr int kLabelWidth = 2265;
 constexpr int kLabelHeight = 285;
 constexpr int kFontTwips = 240;  // Arial 12
+constexpr int kMinFontPixels = 6;
+constexpr int kBorder = 1;  // the labels' border, in pixels
 constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 
 // The bands behind the columns of the first screen, in millimetres.
@@ -96,7 +99,19 @@ void BracketBoard::layoutLabels()
     const double scale = std::min(width() / double(kDesignWidth), height() / double(kDesignHeight));
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    font.setPixelSize(std::max(6, int(kFontTwips * scale)));
+    // The design's size, or less where this machine's font is taller or
+    // wider than the box it was drawn for: a slot is never cut.
+    const QSize box = designRect(0).size() - QSize(2 * kBorder, 2 * kBorder);
+    int widest = 0;
+    for (int pixels = std::max(kMinFontPixels, int(kFontTwips * scale)); pixels >= kMinFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        widest = 0;
+        for (const QLabel* label : labels_)
+            widest = std::max(widest, metrics.horizontalAdvance(label->text()));
+        if (metrics.lineSpacing() <= box.height() && widest <= box.width())
+            break;
+    }
     for (int k = 0; k < BracketScreenSlots::kLabels; ++k) {
         labels_[k]->setFont(font);
         labels_[k]->resize(designRect(k).size());
