@@ -4,6 +4,10 @@
 // DISABLED_ test run with --gtest_also_run_disabled_tests). The helper opens
 // the file named in its environment, prints kChildReady, and keeps the file
 // open until its standard input closes (see waitForStdinToClose).
+//
+// A helper that works in steps says where it stands in lines of its own
+// (waitForLine) and waits for lines from the test (send), so that both sides
+// meet at known points instead of guessing how long the other takes.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -39,12 +43,7 @@ public:
         process_.setArguments({QStringLiteral("--gtest_filter=") + helperTest,
                                QStringLiteral("--gtest_also_run_disabled_tests")});
         process_.start();
-        QByteArray output;
-        while (!output.contains(kChildReady) && process_.waitForReadyRead(10000))
-            output += process_.readAllStandardOutput();
-        ready_ = output.contains(kChildReady);
-        if (!ready_)
-            output_ = output + process_.readAllStandardError();
+        ready_ = !waitForLine(kChildReady).isEmpty();
     }
     ~ChildTestProcess() { stop(); }
 
@@ -52,7 +51,42 @@ public:
     ChildTestProcess& operator=(const ChildTestProcess&) = delete;
 
     bool ready() const { return ready_; }
-    std::string output() const { return output_.toStdString(); }
+
+    // What the child printed so far, its errors included: for a failure message.
+    std::string output()
+    {
+        output_ += process_.readAllStandardError();
+        return output_.toStdString();
+    }
+
+    // Reads the child's output up to the next line that starts with `start`
+    // and returns that line (without its line end); earlier lines are passed
+    // over. Empty when the child ends first, or hangs: says nothing for a
+    // minute, far more than any step takes on a loaded machine.
+    QByteArray waitForLine(const QByteArray& start)
+    {
+        for (;;) {
+            qsizetype end = 0;
+            while ((end = unread_.indexOf('\n')) >= 0) {
+                const QByteArray line = unread_.left(end).trimmed();
+                unread_.remove(0, end + 1);
+                if (line.startsWith(start))
+                    return line;
+            }
+            if (!process_.waitForReadyRead(kQuietLimitMs))
+                return {};
+            const QByteArray more = process_.readAllStandardOutput();
+            output_ += more;
+            unread_ += more;
+        }
+    }
+
+    // Sends `line` to the child's standard input.
+    void send(const QByteArray& line)
+    {
+        process_.write(line + '\n');
+        process_.waitForBytesWritten();
+    }
 
     void stop()
     {
@@ -65,9 +99,12 @@ public:
     }
 
 private:
+    static constexpr int kQuietLimitMs = 60000;
+
     QProcess process_;
     bool ready_ = false;
-    QByteArray output_;
+    QByteArray output_;  // everything read
+    QByteArray unread_;  // what waitForLine has not gone through yet
 };
 
 }  // namespace test_support

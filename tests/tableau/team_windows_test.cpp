@@ -21,7 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDriver>
 #include <QTableWidget>
+
+#include <sqlite3.h>
 
 using namespace tableau;
 using namespace team_test;
@@ -274,8 +277,42 @@ TEST_F(TeamWindowsTest, TheCompositionGridIsReadOnlyWithoutTheRightAndRefusesLon
     EXPECT_EQ(composition.rows().value().first().nom, QStringLiteral("DOJO UN"));
 }
 
-// Another PC saving encounters over and over while this one prints: each
-// printed encounter shows one save's rows whole.
+// Another PC saving an encounter while this one prints it: a print made while
+// the save has deleted the old rows, or written the new ones, but committed
+// nothing shows the old rows whole; one made after shows the new rows whole;
+// never a mix. The saving process stops at each of these points until the
+// test has printed and tells it to go on.
+constexpr int kSaves = 10;
+constexpr char kDeleted[] = "DELETED";
+constexpr char kInserted[] = "INSERTED";
+constexpr char kSaved[] = "SAVED";
+
+// The fighters of save `save`, as the print lists them.
+QStringList savedFighters(int save)
+{
+    QStringList names;
+    for (int r = 1; r <= 7; ++r)
+        names << QStringLiteral("S%1 %2").arg(save).arg(r);
+    return names;
+}
+
+// The fighters the encounter print shows, in their order.
+QStringList printedFighters(const platform::ReportRegistry& registry, const QString& path)
+{
+    platform::ReportSettings settings = TeamReports::encounterSettings(path, bracketEncounterKey(37), QString());
+    QStringList names;
+    settings.recordSelection = [&names](const platform::ReportRecord& r) {
+        if (r.value(QStringLiteral("REFERENCE")) == QStringLiteral(" 37"))
+            names << r.value(QStringLiteral("NOM1")).trimmed();
+        return false;
+    };
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    const platform::Status printed = registry.run(TeamReports::kRencontre, settings, canvas);
+    EXPECT_TRUE(printed.ok()) << printed.error().message.toStdString();
+    return names;
+}
+
 TEST(TeamReportsTwoProcesses, APrintShowsTheOldOrTheNewRowsNeverAMix)
 {
     QTemporaryDir dir;
@@ -285,35 +322,45 @@ TEST(TeamReportsTwoProcesses, APrintShowsTheOldOrTheNewRowsNeverAMix)
         auto db = Base_Equipe::open(dir.path(), QStringLiteral("MS8"), true);
         ASSERT_TRUE(db.ok());
     }
-    test_support::ChildTestProcess child(QStringLiteral("TeamReportsTwoProcesses.DISABLED_SavesOverAndOver"),
+    test_support::ChildTestProcess child(QStringLiteral("TeamReportsTwoProcesses.DISABLED_SavesOnCue"),
                                          {{QStringLiteral("TEAM_DATABASE"), path}});
     ASSERT_TRUE(child.ready()) << child.output();
     platform::ReportRegistry registry;
     TeamReports::addReports(registry);
-    int seen = 0;
-    for (int i = 0; i < 400 && seen < 20; ++i) {
-        platform::ReportSettings settings = TeamReports::encounterSettings(path, bracketEncounterKey(37), QString());
-        QList<QString> names;
-        settings.recordSelection = [&names](const platform::ReportRecord& r) {
-            if (r.value(QStringLiteral("REFERENCE")) == QStringLiteral(" 37"))
-                names << r.value(QStringLiteral("NOM1"));
-            return false;
-        };
-        platform::RecordingBackend backend;
-        platform::PageCanvas canvas(backend);
-        ASSERT_TRUE(registry.run(TeamReports::kRencontre, settings, canvas).ok());
-        if (names.isEmpty())
-            continue;
-        ++seen;
-        ASSERT_EQ(names.size(), 7);
-        for (const QString& n : names)
-            EXPECT_EQ(n.left(2), names.first().left(2)) << "a print mixed two saves";
+    EXPECT_EQ(printedFighters(registry, path).join(u',').toStdString(), savedFighters(0).join(u',').toStdString());
+    for (int save = 1; save <= kSaves; ++save) {
+        for (const char* point : {kDeleted, kInserted, kSaved}) {
+            const std::string expected = std::string(point) + ' ' + std::to_string(save);
+            ASSERT_EQ(child.waitForLine(point).toStdString(), expected) << child.output();
+            EXPECT_EQ(printedFighters(registry, path).join(u',').toStdString(),
+                      savedFighters(point == kSaved ? save : save - 1).join(u',').toStdString())
+                << expected;
+            child.send("go on");
+        }
     }
     child.stop();
-    EXPECT_GT(seen, 0);
 }
 
-TEST(TeamReportsTwoProcesses, DISABLED_SavesOverAndOver)
+// The save being made, for the points where the saving process stops.
+int currentSave = 0;
+
+// pause_at(point): says where the save stands and waits for a line from the
+// test. At the end of the input the test has gone: go on all the same.
+void pauseAt(const char* point)
+{
+    std::printf("%s %d\n", point, currentSave);
+    std::fflush(stdout);
+    char line[32];
+    static_cast<void>(std::fgets(line, sizeof line, stdin));
+}
+
+void pauseAtFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    pauseAt(reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])));
+    sqlite3_result_null(context);
+}
+
+TEST(TeamReportsTwoProcesses, DISABLED_SavesOnCue)
 {
     const QString path = qEnvironmentVariable("TEAM_DATABASE");
     auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
@@ -321,12 +368,37 @@ TEST(TeamReportsTwoProcesses, DISABLED_SavesOverAndOver)
     EncounterSheet sheet;
     sheet.tailleEquipe = 8;
     sheet.teams = {QStringLiteral("A"), QStringLiteral("B")};
+    auto save = [&](int n) {
+        currentSave = n;
+        const QStringList names = savedFighters(n);
+        for (int r = 1; r <= 7; ++r)
+            sheet.rows[std::size_t(r)].fighter = {names.at(r - 1), QString()};
+        return rewriteBoutRows(db.value(), bracketEncounterKey(37), sheet);
+    };
+    ASSERT_TRUE(save(0).ok());
+    // Inside the save's transaction, which holds only the write
+    // reservation until its commit: readers still read the file.
+    const QVariant handle = db.value().connection().driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    ASSERT_EQ(sqlite3_create_function(*static_cast<sqlite3* const*>(handle.constData()), "pause_at", 1, SQLITE_UTF8,
+                                      nullptr, pauseAtFunction, nullptr, nullptr),
+              SQLITE_OK);
+    for (const QString& trigger :
+         {QStringLiteral("CREATE TEMP TRIGGER deleted AFTER DELETE ON main.equipecbt "
+                         "WHEN rtrim(OLD.Nom1) LIKE '% 7' BEGIN SELECT pause_at('%1'); END")
+              .arg(QLatin1String(kDeleted)),
+          QStringLiteral("CREATE TEMP TRIGGER inserted AFTER INSERT ON main.equipecbt "
+                         "WHEN rtrim(NEW.Nom1) LIKE '% 7' BEGIN SELECT pause_at('%1'); END")
+              .arg(QLatin1String(kInserted))}) {
+        const platform::Status made = db.value().exec(trigger);
+        ASSERT_TRUE(made.ok()) << made.error().message.toStdString();
+    }
     std::printf("\n%s\n", test_support::kChildReady);
     std::fflush(stdout);
-    for (int save = 0; save < 400; ++save) {
-        for (int r = 1; r <= 7; ++r)
-            sheet.rows[std::size_t(r)].fighter = {QStringLiteral("S%1 %2").arg(save % 10).arg(r), QString()};
-        ASSERT_TRUE(rewriteBoutRows(db.value(), bracketEncounterKey(37), sheet).ok());
+    for (int n = 1; n <= kSaves; ++n) {
+        const platform::Status saved = save(n);
+        ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+        pauseAt(kSaved);
     }
     test_support::announceAndWaitForStdinToClose();
 }
