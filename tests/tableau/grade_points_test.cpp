@@ -28,6 +28,17 @@ hand_draw::Fields competitor(const QByteArray& nom, const QByteArray& grade)
     return {"IDF", "ILE", "JC PARIS", nom, grade};
 }
 
+// A winner's node: the competitor with the links to those beaten, tour by
+// tour, and the score of the fight won.
+hand_draw::Fields winner(const QByteArray& nom, const QByteArray& grade, const std::array<int, 8>& links,
+                         const QByteArray& score1 = "1000 ")
+{
+    hand_draw::Fields f = competitor(nom, grade);
+    f.links = links;
+    f.score1 = score1;
+    return f;
+}
+
 class GradePoints : public ::testing::Test {
 protected:
     QList<CountedFight> readFights(std::map<int, QByteArray> records, const QByteArray& count = " 16")
@@ -48,12 +59,10 @@ protected:
     QList<CountedFight> oneFight(const QByteArray& winnerGrade, const QByteArray& score1,
                                  const QByteArray& loserGrade, const QByteArray& score2 = "0000 ")
     {
-        auto winner = competitor("GAGNANT", winnerGrade);
-        winner.links = {3};
-        winner.score1 = score1;
-        winner.score2 = score2;
+        auto node = winner("GAGNANT", winnerGrade, {3}, score1);
+        node.score2 = score2;
         return readFights({{1, handRecord(competitor("GAGNANT", winnerGrade))},
-                           {2, handRecord(winner)},
+                           {2, handRecord(node)},
                            {3, handRecord(competitor("PERDANT", loserGrade))}});
     }
 
@@ -140,11 +149,9 @@ TEST_F(GradePoints, RepechageStopsAlsoOnAAndB)
     const Case cases[] = {{"K", false}, {"H", false}, {"A", false}, {"B", false}, {"1", true}, {" ", true}};
     for (const Case& c : cases) {
         // Repechage tour 1: node 130, the loser named by link 1.
-        auto winner = competitor("REPECHE", "2D");
-        winner.links = {131};
-        winner.score1 = "0200 ";
-        winner.score2 = "0000" + c.code;
-        const auto fights = readFights({{130, handRecord(winner)}, {131, handRecord(competitor("BATTU", "2D"))}});
+        auto node = winner("REPECHE", "2D", {131}, "0200 ");
+        node.score2 = "0000" + c.code;
+        const auto fights = readFights({{130, handRecord(node)}, {131, handRecord(competitor("BATTU", "2D"))}});
         ASSERT_EQ(fights.size(), c.counted ? 1 : 0) << c.code.constData();
         if (c.counted) {
             EXPECT_TRUE(fights[0].repechage);
@@ -158,15 +165,9 @@ TEST_F(GradePoints, ToursAreReadInOrderWithEachTourItsOwnLink)
 {
     // Tour 2's node 4 names its loser by link 2, not link 1; repechage tour
     // 5's node 192 by link 5.
-    auto tour2 = competitor("DEUX", "1D");
-    tour2.links = {99, 6};
-    tour2.score1 = "1000 ";
-    auto tour1 = competitor("UN", "1D");
-    tour1.links = {7};
-    tour1.score1 = "1000 ";
-    auto rep5 = competitor("CINQ", "1D");
-    rep5.links = {0, 0, 0, 0, 176};
-    rep5.score1 = "1000 ";
+    auto tour2 = winner("DEUX", "1D", {99, 6});
+    auto tour1 = winner("UN", "1D", {7});
+    auto rep5 = winner("CINQ", "1D", {0, 0, 0, 0, 176});
     const auto fights = readFights({{4, handRecord(tour2)},
                                     {6, handRecord(competitor("SIX", "2D"))},
                                     {10, handRecord(tour1)},
@@ -186,18 +187,10 @@ TEST_F(GradePoints, ToursAreReadInOrderWithEachTourItsOwnLink)
 
 TEST_F(GradePoints, OverSixtyFourTheSecondSheetCountsAndTheRepechageAndFinalStayOut)
 {
-    auto sheet1 = competitor("PREMIER", "1D");
-    sheet1.links = {1};
-    sheet1.score1 = "1000 ";
-    auto sheet2 = competitor("SECOND", "1D");
-    sheet2.links = {301};
-    sheet2.score1 = "1000 ";
-    auto repechage = competitor("REPECHE", "1D");
-    repechage.links = {131};
-    repechage.score1 = "1000 ";
-    auto finale = competitor("FINALE", "1D");
-    finale.links = {0, 0, 0, 0, 0, 0, 364};
-    finale.score1 = "1000 ";
+    auto sheet1 = winner("PREMIER", "1D", {1});
+    auto sheet2 = winner("SECOND", "1D", {301});
+    auto repechage = winner("REPECHE", "1D", {131});
+    auto finale = winner("FINALE", "1D", {0, 0, 0, 0, 0, 0, 364});
     const auto fights = readFights({{1, handRecord(competitor("A", "1D"))},
                                     {2, handRecord(sheet1)},
                                     {130, handRecord(repechage)},
@@ -216,18 +209,10 @@ TEST_F(GradePoints, OverSixtyFourTheSecondSheetCountsAndTheRepechageAndFinalStay
 TEST_F(GradePoints, TotalsGroupExactKeysInOrderOfFirstAppearance)
 {
     // DURAND wins twice with "1D", once with "1 ": two lines on the screen.
-    auto first = competitor("DURAND", "1D");
-    first.links = {1};
-    first.score1 = "1000 ";
-    auto other = competitor("MOREAU", "2D");
-    other.links = {5};
-    other.score1 = "0100 ";
-    auto second = competitor("DURAND", "1D");
-    second.links = {0, 6};
-    second.score1 = "0200 ";
-    auto third = competitor("DURAND", "1 ");
-    third.links = {0, 0, 12};
-    third.score1 = "1000 ";
+    auto first = winner("DURAND", "1D", {1});
+    auto other = winner("MOREAU", "2D", {5}, "0100 ");
+    auto second = winner("DURAND", "1D", {0, 6}, "0200 ");
+    auto third = winner("DURAND", "1 ", {0, 0, 12});
     const auto fights = readFights({{1, handRecord(competitor("X", "1D"))},
                                     {2, handRecord(first)},
                                     {5, handRecord(competitor("Y", "2D"))},
@@ -297,15 +282,9 @@ protected:
     // waza-ari in tour 2 (M: 5 points); BLANC wins a repechage fight by two waza-ari.
     QList<CountedFight> sample()
     {
-        auto first = competitor("DURAND", "1D");
-        first.links = {1};
-        first.score1 = "1000 ";
-        auto second = competitor("DURAND", "1D");
-        second.links = {0, 6};
-        second.score1 = "0100 ";
-        auto rep = competitor("BLANC", "M");
-        rep.links = {131};
-        rep.score1 = "0200 ";
+        auto first = winner("DURAND", "1D", {1});
+        auto second = winner("DURAND", "1D", {0, 6}, "0100 ");
+        auto rep = winner("BLANC", "M", {131}, "0200 ");
         return readFights({{1, handRecord(competitor("LEBRUN", "1D"))},
                            {2, handRecord(first)},
                            {4, handRecord(second)},
@@ -392,10 +371,8 @@ TEST_F(GradePointsPages, ALongRecapGoesOnOverSeveralPages)
     std::map<int, QByteArray> records;
     for (int base : {0, 300}) {
         for (int node = base + 2; node <= base + 126; node += 4) {
-            auto winner = competitor(QByteArray("W") + QByteArray::number(node), "1D");
-            winner.links = {node + 1};
-            winner.score1 = "1000 ";
-            records[node] = handRecord(winner);
+            auto won = winner(QByteArray("W") + QByteArray::number(node), "1D", {node + 1});
+            records[node] = handRecord(won);
             records[node + 1] = handRecord(competitor("L", "1D"));
         }
     }

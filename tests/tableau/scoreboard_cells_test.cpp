@@ -216,6 +216,24 @@ TEST(ScoreboardKeys, HoldDownWindowForwardsWykpOnly)
     EXPECT_EQ(holdDownKeyAction('W', {}).command, C::None);
 }
 
+namespace {
+
+// What the banner shows in second `d` of its cycle.
+struct BannerSecond {
+    int d;
+    const char* text;
+    BannerColour colour;
+};
+
+template <std::size_t N>
+void expectBanner(const BannerInput& in, BannerToggles& t, const BannerSecond (&seconds)[N])
+{
+    for (const BannerSecond& s : seconds)
+        EXPECT_EQ(bannerTick(s.d, in, t), (BannerLine{QLatin1String(s.text), s.colour})) << s.d;
+}
+
+}  // namespace
+
 TEST(ScoreboardBanner, IndividualSecondsAlternateTitleRoundAndNames)
 {
     BannerInput in;
@@ -224,19 +242,14 @@ TEST(ScoreboardBanner, IndividualSecondsAlternateTitleRoundAndNames)
     in.nom1 = QStringLiteral("DURANDEAU-MARTIN LUC");
     in.nom2 = QStringLiteral("PETIT MARC          ");
     BannerToggles t;
-    const struct {
-        int d;
-        const char* text;
-        BannerColour colour;
-    } seconds[] = {
+    const BannerSecond seconds[] = {
         {0, "PETIT MARC", BannerColour::White},    {1, "DURANDEAU-MA", BannerColour::Coloured},
         {2, "-73 Kg", BannerColour::Yellow},       {3, "DURANDEAU-MA", BannerColour::Coloured},
         {4, "Finale", BannerColour::Yellow},       {5, "DURANDEAU-MA", BannerColour::Coloured},
         {6, "PETIT MARC", BannerColour::White},    {7, "-73 Kg", BannerColour::Yellow},
         {8, "PETIT MARC", BannerColour::White},    {9, "Finale", BannerColour::Yellow},
     };
-    for (const auto& s : seconds)
-        EXPECT_EQ(bannerTick(s.d, in, t), (BannerLine{QLatin1String(s.text), s.colour})) << s.d;
+    expectBanner(in, t, seconds);
     in.avantageDecisif = true;
     t.titreAffiche = 1;
     EXPECT_EQ(bannerTick(2, in, t), (BannerLine{QStringLiteral("Finale"), BannerColour::Red}));
@@ -253,19 +266,14 @@ TEST(ScoreboardBanner, TeamEncounterShowsScoresWeightsAndTeamsInTurn)
     in.team = {QStringLiteral("JC NICE"), QStringLiteral("US METZ"), QStringLiteral("3"), QStringLiteral("2"),
                QStringLiteral("25"), QStringLiteral("17"), QStringLiteral("-81")};
     BannerToggles t;
-    const struct {
-        int d;
-        const char* text;
-        BannerColour colour;
-    } seconds[] = {
+    const BannerSecond seconds[] = {
         {0, "PETIT MARC", BannerColour::White},  {1, "JC NICE", BannerColour::Coloured},
         {2, "-81 Kg", BannerColour::Yellow},     {3, "DURAND LUC", BannerColour::Coloured},
         {4, "-81 Kg", BannerColour::Yellow},     {5, "JC NICE", BannerColour::Coloured},
         {6, "PETIT MARC", BannerColour::White},  {7, "3/25-2/17", BannerColour::Yellow},
         {8, "US METZ", BannerColour::White},     {9, "3/25-2/17", BannerColour::Yellow},
     };
-    for (const auto& s : seconds)
-        EXPECT_EQ(bannerTick(s.d, in, t), (BannerLine{QLatin1String(s.text), s.colour})) << s.d;
+    expectBanner(in, t, seconds);
 }
 
 TEST(ScoreboardBanner, RoundTexts)
