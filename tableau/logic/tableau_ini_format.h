@@ -75,5 +75,9 @@ inline constexpr unsigned kCouleurBleue = 16776960;   // FFFF00: blue green, sho
 // The main window's layout unit in twips when Ecran is missing or no
 // positive number.
 inline constexpr double kUniteEcranDefaut = 450;
+// The largest unit taken: a hundred times the default already makes a window
+// wider than any screen, and beyond some millions the window's sizes in
+// pixels no longer fit the coordinates they are given as.
+inline constexpr double kUniteEcranMax = 100 * kUniteEcranDefaut;
 
 }  // namespace tableau::ini_format

@@ -121,7 +121,7 @@ void Charge_Parametres(TableauState& state)
 double uniteEcran(const QString& iniPath)
 {
     const double unite = platform::vb::Val(Reader(iniPath).param(f::kEcran, f::kEcranDefaut));
-    return unite > 0 ? unite : f::kUniteEcranDefaut;
+    return unite > 0 && unite <= f::kUniteEcranMax ? unite : f::kUniteEcranDefaut;
 }
 
 QString TableauSettings::systemFolderPath() const

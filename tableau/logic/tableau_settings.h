@@ -42,7 +42,8 @@ int clampLanguage(double stored, int count);
 void Charge_Parametres(TableauState& state);
 
 // The main window's layout unit in twips: key Ecran of section PARAM, its
-// leading number; 450 when the key is missing or holds no positive number.
+// leading number; 450 when the key is missing or holds no positive number,
+// or one above ini_format::kUniteEcranMax (an infinite one included).
 double uniteEcran(const QString& iniPath);
 
 }  // namespace tableau

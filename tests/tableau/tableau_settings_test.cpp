@@ -137,7 +137,8 @@ TEST(TableauSettings, TheLayoutUnitIsAPositiveNumberOrFourHundredAndFifty)
     const struct {
         const char* value;
         double unit;
-    } cases[] = {{"300", 300}, {" 300 ", 300}, {"300twips", 300}, {"abc", 450}, {"0", 450}, {"-5", 450}, {"", 450}};
+    } cases[] = {{"300", 300}, {" 300 ", 300}, {"300twips", 300}, {"abc", 450}, {"0", 450}, {"-5", 450}, {"", 450},
+                   {"45000", 45000}, {"45001", 450}, {"1e999", 450}};
     for (const auto& c : cases) {
         folders.writeIni(QByteArray("[PARAM]\r\nEcran=") + c.value + "\r\n");
         EXPECT_EQ(tableau::uniteEcran(folders.iniPath()), c.unit) << c.value;

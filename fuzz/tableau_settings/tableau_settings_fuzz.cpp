@@ -1,0 +1,115 @@
+// Tableau's settings file from any bytes: the settings are read, the
+// parameters window is filled from them and writes section PARAM back when it
+// closes, and a second reading gives the window what it held: every box, the
+// language, the mat and the computer names. Section FICHIER and the screen
+// unit, which the window never writes, read as before; a second closing
+// changes no byte of the file.
+
+#include "fuzz/fuzz_support.h"
+#include "tableau/logic/parameters_model.h"
+#include "tableau/logic/tableau_settings.h"
+#include "tableau/logic/tableau_state.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+using Box = tableau::ParametersModel;
+using tableau::TableauState;
+
+// What the parameters window shows.
+struct Shown {
+    std::array<bool, Box::kNombreCases> boxes{};
+    int languageIndex = -1;
+    QString mat;
+    std::array<QString, Box::kNombreNomsOrdinateur> computerNames;
+};
+
+Shown shown(const Box& model)
+{
+    Shown s;
+    for (int i = 0; i < Box::kNombreCases; ++i)
+        s.boxes[std::size_t(i)] = model.checked(i);
+    s.languageIndex = model.languageIndex;
+    s.mat = model.mat;
+    s.computerNames = model.computerNames;
+    return s;
+}
+
+// The values the window never writes.
+QStringList unwritten(const TableauState& state)
+{
+    const tableau::TableauSettings& s = state.settings;
+    return {s.gDossierSysteme, s.gDossierStat,    s.gDossierEquipe, s.gDossierEtats,
+            s.gDossierDrapeaux, s.codeAcces, QString::number(tableau::uniteEcran(state.location.iniPath), 'g', 17)};
+}
+
+// A value as a reading delivers it once written: trimmed, without a pair of
+// enclosing quotes.
+QString delivered(const QString& written)
+{
+    const QString value = written.trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TableauState state;
+    state.location.iniPath = fuzz_support::writeInput(fuzz_support::freshFolder(), QStringLiteral("Tableau.ini"), data, size);
+    state.location.defaultSystemFolder = QStringLiteral("C:\\JUDO");
+
+    tableau::Charge_Parametres(state);
+    const double unite = tableau::uniteEcran(state.location.iniPath);
+    FUZZ_CHECK_MSG(std::isfinite(unite) && unite > 0 && unite <= tableau::ini_format::kUniteEcranMax,
+                   QString::number(unite));
+    FUZZ_CHECK(state.settings.gLangue >= 0 && state.settings.gLangue < 2);
+    const QStringList before = unwritten(state);
+
+    state.parametres.fill(state);
+    // A carriage return inside a line is part of the value read, but no
+    // value written may hold one: that key is refused, and names the file.
+    bool lineBreakInAName = false;
+    for (const QString& name : state.parametres.computerNames)
+        lineBreakInAName = lineBreakInAName || name.contains(u'\r');
+    const Box::Closing first = state.parametres.close(state);
+    if (!first.written.ok()) {
+        FUZZ_CHECK_MSG(lineBreakInAName, first.written.error().message);
+        FUZZ_CHECK_MSG(first.written.error().message.contains(QLatin1String("Tableau.ini")), first.written.error().message);
+    }
+    FUZZ_CHECK(!first.languageChanged);
+    const Shown held = shown(state.parametres);
+    const QByteArray written = fuzz_support::readFile(state.location.iniPath);
+
+    tableau::Charge_Parametres(state);
+    FUZZ_CHECK(unwritten(state) == before);
+    state.parametres.fill(state);
+    const Shown again = shown(state.parametres);
+    for (int i = 0; i < Box::kNombreCases; ++i) {
+        // Always written "0": the next reading has it off.
+        if (i == Box::Systematique)
+            continue;
+        FUZZ_CHECK_MSG(again.boxes[std::size_t(i)] == held.boxes[std::size_t(i)], QStringLiteral("box %1").arg(i));
+    }
+    FUZZ_CHECK(again.languageIndex == held.languageIndex);
+    FUZZ_CHECK_MSG(again.mat == held.mat.trimmed().left(1), again.mat + QStringLiteral(" / ") + held.mat);
+    bool namesKept = true;
+    for (std::size_t i = 0; i < held.computerNames.size(); ++i) {
+        FUZZ_CHECK_MSG(again.computerNames[i] == delivered(held.computerNames[i]),
+                       again.computerNames[i] + QStringLiteral(" / ") + held.computerNames[i]);
+        namesKept = namesKept && again.computerNames[i] == held.computerNames[i].trimmed();
+    }
+
+    const Box::Closing second = state.parametres.close(state);
+    FUZZ_CHECK(second.written.ok() == first.written.ok());
+    FUZZ_CHECK(!second.languageChanged);
+    // A name read from within two pairs of quotes loses one pair a closing.
+    if (namesKept)
+        FUZZ_CHECK(fuzz_support::readFile(state.location.iniPath) == written);
+    return 0;
+}
