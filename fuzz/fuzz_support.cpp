@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
+#include "platform/dbf_table.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -67,6 +69,19 @@ QByteArray readRange(const QString& path, qint64 offset, qint64 length)
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         fail("read file", __FILE__, __LINE__, path);
     return file.read(length);
+}
+
+QList<QStringList> dbfRows(const QString& path)
+{
+    auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
+    FUZZ_CHECK_MSG(table.ok(), table.error().message);
+    QList<QStringList> rows;
+    const platform::Status read = table.value().forEachRow([&rows](int, const QStringList& values) {
+        rows << values;
+        return true;
+    });
+    FUZZ_CHECK_MSG(read.ok(), read.error().message);
+    return rows;
 }
 
 }  // namespace fuzz_support

@@ -9,7 +9,9 @@
 // One thread; the scratch folder lives as long as the process.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -46,5 +48,8 @@ QByteArray readFile(const QString& path);
 
 // `length` bytes of the file from `offset` (fewer at its end).
 QByteArray readRange(const QString& path, qint64 offset, qint64 length);
+
+// Every row of the dBASE table at `path`, which must read.
+QList<QStringList> dbfRows(const QString& path);
 
 }  // namespace fuzz_support

@@ -22,19 +22,6 @@ QString nameKey(const QString& nom)
     return platform::withoutTrailingBlanks(nom).toCaseFolded();
 }
 
-QList<QStringList> rowsOf(const QString& path)
-{
-    auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
-    FUZZ_CHECK_MSG(table.ok(), table.error().message);
-    QList<QStringList> rows;
-    const platform::Status read = table.value().forEachRow([&rows](int, const QStringList& values) {
-        rows << values;
-        return true;
-    });
-    FUZZ_CHECK_MSG(read.ok(), read.error().message);
-    return rows;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -51,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(table.value().append(row).ok());
     }
     const QByteArray before = fuzz_support::readFile(target);
-    const QList<QStringList> rowsBefore = rowsOf(target);
+    const QList<QStringList> rowsBefore = fuzz_support::dbfRows(target);
 
     const auto outcome = CategoryImport::Transfert(source, target);
     if (!outcome) {
@@ -62,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const QList<QStringList> sourceRows = rowsOf(source);
-    const QList<QStringList> after = rowsOf(target);
+    const QList<QStringList> sourceRows = fuzz_support::dbfRows(source);
+    const QList<QStringList> after = fuzz_support::dbfRows(target);
     FUZZ_CHECK(after.mid(0, rowsBefore.size()) == rowsBefore);
     FUZZ_CHECK(after.size() == rowsBefore.size() + outcome.value().added);
     FUZZ_CHECK(outcome.value().added + outcome.value().alreadyThere <= sourceRows.size());

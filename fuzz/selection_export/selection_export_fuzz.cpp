@@ -20,19 +20,6 @@ namespace {
 using enrolda::SelectionExport;
 namespace fc = common::Fichier_Categorie;
 
-QList<QStringList> rowsOf(const QString& path)
-{
-    auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
-    FUZZ_CHECK_MSG(table.ok(), table.error().message);
-    QList<QStringList> rows;
-    const platform::Status read = table.value().forEachRow([&rows](int, const QStringList& values) {
-        rows << values;
-        return true;
-    });
-    FUZZ_CHECK_MSG(read.ok(), read.error().message);
-    return rows;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(table.ok(), table.error().message);
     FUZZ_CHECK(table.value().fields() == SelectionExport::champs());
     QList<QStringList> selected;
-    for (const QStringList& row : rowsOf(category)) {
+    for (const QStringList& row : fuzz_support::dbfRows(category)) {
         if (row[fc::GROUPE].toUpper() == QLatin1String(fc::kSelectionne))
             selected << row;
     }
-    const QList<QStringList> rows = rowsOf(exportPath);
+    const QList<QStringList> rows = fuzz_support::dbfRows(exportPath);
     FUZZ_CHECK(rows.size() == exported.value());
     FUZZ_CHECK(rows.size() == selected.size());
     QSet<QString> names;
