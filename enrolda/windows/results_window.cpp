@@ -1,6 +1,7 @@
 #include "enrolda/windows/results_window.h"
 
 #include "common/resultat_database.h"
+#include "common/windows/sheet_scroll_area.h"
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/results_sheet.h"
 #include "platform/print/print_destination.h"
@@ -9,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -66,10 +66,7 @@ ResultsWindow::ResultsWindow(const Context& context, int grouping, EnroldaTexts&
     Command1->setFont(bold);
 
     sheet = new ResultsSheet(this);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidget(sheet);
-    scroll_->setBackgroundRole(QPalette::Window);
-    scroll_->setPalette(sheet->palette());
+    scroll_ = common::sheetScrollArea(sheet, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -96,17 +93,7 @@ void ResultsWindow::Form_Load()
     AgeGroupResults::Input input{context_.competitionFolder, context_.systemFolder, context_.ageLetter, grouping_};
     outcome_ = AgeGroupResults::run(input, clock_);
     sheet->setContent(context_.text1, outcome_.passes);
-    sheet->resize(sheet->sizeHint());
-
-    // Open with every line in view where the screen allows; the operator
-    // may make the window smaller afterwards and scroll.
-    const int frame = 2 * scroll_->frameWidth();
-    QSize wanted = sheet->sizeHint() + QSize(frame, frame);
-    if (screen())
-        wanted = wanted.boundedTo(screen()->availableSize() * 8 / 10);
-    scroll_->setMinimumSize(wanted);
-    resize(sizeHint());
-    scroll_->setMinimumSize(QSize());
+    common::openWithSheetInView(*this, *scroll_);
 
     if (!outcome_.problems.isEmpty()) {
         QStringList lines{text(kIncomplete.number, kIncomplete.text)};

@@ -1,5 +1,6 @@
 #include "imprevo/windows/results_window.h"
 
+#include "common/windows/sheet_scroll_area.h"
 #include "imprevo/logic/results_printout.h"
 #include "imprevo/windows/frm_principale.h"
 #include "platform/print/print_destination.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -59,10 +59,7 @@ ResultsWindow::ResultsWindow(FrmPrincipale& principale, const platform::Clock& c
     connect(Imprimer, &QPushButton::clicked, this, &ResultsWindow::Imprimer_Click);
 
     sheet = new common::ResultsColumnsSheet(this);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidget(sheet);
-    scroll_->setBackgroundRole(QPalette::Window);
-    scroll_->setPalette(sheet->palette());
+    scroll_ = common::sheetScrollArea(sheet, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -108,17 +105,7 @@ void ResultsWindow::Form_Load()
     input.systemFolder = principale_.state().systemFolderPath();
     outcome_ = CompetitionResults::load(input, clock_.now().date());
     sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes));
-    sheet->resize(sheet->sizeHint());
-
-    // Open with every line in view where the screen allows; the operator
-    // may make the window smaller afterwards and scroll.
-    const int frame = 2 * scroll_->frameWidth();
-    QSize wanted = sheet->sizeHint() + QSize(frame, frame);
-    if (screen())
-        wanted = wanted.boundedTo(screen()->availableSize() * 8 / 10);
-    scroll_->setMinimumSize(wanted);
-    resize(sizeHint());
-    scroll_->setMinimumSize(QSize());
+    common::openWithSheetInView(*this, *scroll_);
 }
 
 void ResultsWindow::tellProblems()
