@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <map>
 
 namespace result_draws {
@@ -85,13 +86,29 @@ private:
     int last_ = 0;
 };
 
+// A finished bracket of up to 64 on the double ladder, of `count`
+// competitors drawn on `date`, with eight of them in these places:
+// p[0] beat p[2] in the final, p[0] and p[1] the table finalists of the first
+// half, p[2] and p[3] of the second; p[4] won the first half's ladder final
+// against p[5], then lost the bronze fight to p[3]; p[7] won the second
+// half's ladder final against p[6] and the bronze fight against p[1].
+inline Draw doubleLadder(const std::array<common::Enreg_Tirage, 8>& p, int count = 8,
+                         const QString& date = QStringLiteral("09-24-2025"))
+{
+    Draw d(count, date);
+    d.set(16, p[0]).set(48, p[1]).set(32, p[0]).set(80, p[2]).set(112, p[3]).set(96, p[2]);
+    d.set(64, p[0]).link(64, 6, 96);
+    d.set(136, p[4]).set(152, p[5]).set(144, p[4]).set(159, p[3]).set(160, p[3]);
+    d.set(168, p[6]).set(184, p[7]).set(176, p[7]).set(190, p[1]).set(192, p[7]);
+    return d;
+}
+
 // Eight competitors of a finished bracket of up to 64, both halves on the
 // double ladder: A beat C in the final; D won the first bronze fight from the
 // other half's entry 159, H the second from its ladder winner 176.
 // Places: 1 A, 2 C, 3 D, 3 H, 5 E, 5 B, 7 F, 7 G.
 inline Draw doubleRepechage(int count = 8)
 {
-    Draw d(count);
     const auto A = person(QStringLiteral("ALPHA Anne"), QStringLiteral("IDF"), QStringLiteral("JC PARIS"));
     const auto B = person(QStringLiteral("BRAVO Berthe"), QStringLiteral("NOR"), QStringLiteral("JC LILLE"),
                           QStringLiteral("NORD"));
@@ -106,13 +123,7 @@ inline Draw doubleRepechage(int count = 8)
                           QStringLiteral("LORR"));
     const auto H = person(QStringLiteral("HOTEL Helene"), QStringLiteral("EST"), QStringLiteral("JC NANCY"),
                           QStringLiteral("LORR"));
-    d.set(16, A).set(48, B).set(32, A).set(80, C).set(112, D).set(96, C);
-    d.set(64, A).link(64, 6, 96);
-    // First half: E won the ladder final against F, then lost the bronze fight to D.
-    d.set(136, E).set(152, F).set(144, E).set(159, D).set(160, D);
-    // Second half: H won the ladder final against G and the bronze fight against B.
-    d.set(168, G).set(184, H).set(176, H).set(190, B).set(192, H);
-    return d;
+    return doubleLadder({A, B, C, D, E, F, G, H}, count);
 }
 
 // A finished bracket of 80 on two sheets: A won the final between the

@@ -36,7 +36,6 @@ inline Draw unfoughtFinal()
 
 inline Draw men()
 {
-    Draw d(8, QStringLiteral("09-27-2025"));
     const auto P = person(QStringLiteral("PETIT Paul"), QStringLiteral("NOR"), QStringLiteral("JC LILLE"),
                           QStringLiteral("NORD"));
     const auto Q = person(QStringLiteral("QUERE Quentin"), QStringLiteral("IDF"), QStringLiteral("JC VINCENNES"));
@@ -51,11 +50,8 @@ inline Draw men()
                           QStringLiteral("COTE"));
     const auto W = person(QStringLiteral("WEBER Willy"), QStringLiteral("EST"), QStringLiteral("JC NANCY"),
                           QStringLiteral("LORR"));
-    d.set(16, P).set(48, R).set(32, P).set(80, Q).set(112, S).set(96, Q);
-    d.set(64, P).link(64, 6, 96);
-    d.set(136, T).set(152, U).set(144, T).set(159, S).set(160, S);
-    d.set(168, V).set(184, W).set(176, W).set(190, R).set(192, R);
-    return d;
+    // R, not W, won the second bronze fight.
+    return result_draws::doubleLadder({P, R, Q, S, T, U, V, W}, 8, QStringLiteral("09-27-2025")).set(192, R);
 }
 
 inline void writeCompetition(const QString& folder)
