@@ -8,6 +8,7 @@
 #include "common/enreg_tirage.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
@@ -23,6 +24,15 @@ inline constexpr double kLargeurNomMm = 30.0;
 // blanks, until it fits (or nothing is left).
 QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthMm,
                    double maxMm = kLargeurNomMm);
+
+// The point size of the bracket labels' font: layoutPoints while every
+// caption, measured by widthAt(caption, points) without its trailing blanks
+// (they draw nothing), fits in `room`; otherwise lowered by half points
+// until all of them fit, never below one point. A caption cut to its 30 mm
+// in the main window's small font is far wider in a label font sized from
+// the label's height alone.
+double fittingPoints(double layoutPoints, double room, const QStringList& captions,
+                     const std::function<double(const QString&, double)>& widthAt);
 
 // Info_Etiquette's tooltip: Nom, Code, Club, Score1, "/" (a blank when
 // Score1 is blank) and Score2, every field at its full width.

@@ -44,6 +44,7 @@ constexpr int kRafraichissementMs = 2800;
 constexpr int kEtiquetteDuVainqueur = 7;  // the label no click enters a result from
 constexpr int kVueDerniersTours = 32;
 constexpr int kPasDerniersTours = 8;
+constexpr int kDernierEmplacement = 127;  // the last first-fight slot of a sheet
 constexpr int kNiveauPremierTour = 1;
 constexpr int kNiveauDerniersTours = 4;
 constexpr int kBoutonDroit = 2;
@@ -91,6 +92,13 @@ BracketWindow::BracketWindow(TableauState& state, Feuille& feuille, const platfo
 
     feuille_.Cadre1()->installEventFilter(this);
     feuille_.Vertical()->installEventFilter(this);
+    // The scroll bar in sight moves the first-round window with the mouse as
+    // its keys do.
+    connect(feuille_.Vertical(), &QScrollBar::valueChanged, this, [this](int value) {
+        const BracketView& view = state_.bracket;
+        if (open_ && view.gVueDerniersTours == 0 && view.gRafraichirAutorise && value != view.gDecalageVertical)
+            fillFirstRounds(value);
+    });
     for (int k = 0; k < kNombreEtiquettes; ++k) {
         QLabel* label = feuille_.Etiquette1(k);
         label->installEventFilter(this);
@@ -175,6 +183,7 @@ void BracketWindow::Ouvre_Tableau()
         if (got)
             feuille_.Etiquette1(k)->setText(openingCaption(got.value().record));
     }
+    fitLabelsToClass();
     timer1_->start(kPremierTimerMs);
     menus[Menu::rep].enabled = true;
     menus[Menu::Tableau].enabled = true;
@@ -189,11 +198,34 @@ void BracketWindow::fillLabel(int k, int record)
     auto got = open_->file->read(record);
     if (!got)
         return;
+    const QString caption = captionOf(got.value().record);
+    feuille_.fitLabelCaption(caption);
+    feuille_.Etiquette1(k)->setText(caption);
+}
+
+QString BracketWindow::captionOf(const common::Enreg_Tirage& record) const
+{
     const QFontMetricsF metrics(feuille_.font());
     const double dpi = feuille_.logicalDpiX() > 0 ? feuille_.logicalDpiX() : 96.0;
-    feuille_.Etiquette1(k)->setText(fittedName(got.value().record.Nom, [&](const QString& s) {
-        return metrics.horizontalAdvance(s) * 25.4 / dpi;
-    }));
+    return fittedName(record.Nom, [&](const QString& s) { return metrics.horizontalAdvance(s) * 25.4 / dpi; });
+}
+
+void BracketWindow::fitLabelsToClass()
+{
+    // Every name the labels can show stands in a first-fight slot (the odd
+    // records of each sheet); nodes hold copies of them.
+    QStringList captions;
+    const int sheets = common::Arbre_Tableau::sheetCount(state_.classe.gNbCombattants);
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        const int base = sheet == 0 ? 0 : common::Arbre_Tableau::kSecondSheetBase;
+        for (int slot = 1; slot <= kDernierEmplacement; slot += 2) {
+            auto got = open_->file->read(base + slot);
+            if (got)
+                captions.append(captionOf(got.value().record));
+        }
+    }
+    captions.removeDuplicates();
+    feuille_.fitLabelFont(captions);
 }
 
 void BracketWindow::fillFirstRounds(int offset)
@@ -214,6 +246,10 @@ void BracketWindow::Tableau_Click()
     feuille_.showFrames();
     fillFirstRounds(0);
     state_.bracket.gVueDerniersTours = 0;
+    // The scroll bar in sight shows where the window stands; left where it
+    // was, the next refresh would also move the window back to it.
+    feuille_.Vertical()->setValue(0);
+    feuille_.placeVertical();
 }
 
 void BracketWindow::finale_Click()
@@ -224,6 +260,7 @@ void BracketWindow::finale_Click()
         fillLabel(k, state_.bracket.gBaseFeuille + kPasDerniersTours * (k + 1));
     state_.bracket.gDecalageVertical = 0;
     state_.bracket.gVueDerniersTours = kVueDerniersTours;
+    feuille_.placeVertical();
     feuille_.Focus_Vertical();
 }
 
@@ -456,7 +493,8 @@ void BracketWindow::placeButtons()
 {
     QGroupBox* cadre = feuille_.Cadre1();
     const int top = cadre->fontMetrics().height() + 4;
-    int right = cadre->width() - 8;
+    // Clear of the scroll bar that stands on the frame's right edge.
+    int right = cadre->width() - 8 - feuille_.Vertical()->sizeHint().width();
     for (QPushButton* button : {command3_, command4_}) {
         button->adjustSize();
         button->move(right - button->width(), top);

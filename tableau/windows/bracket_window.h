@@ -78,6 +78,10 @@ private:
     LabelWindow labelWindow() const;
     // Fills label k from record n; a failed read leaves the label as it was.
     void fillLabel(int k, int record);
+    // A label's caption: Nom cut to 30 mm in the main window's font.
+    QString captionOf(const common::Enreg_Tirage& record) const;
+    // The label font from every name of the open class.
+    void fitLabelsToClass();
     void fillFirstRounds(int offset);
     void resetSheet();
     void placeButtons();

@@ -3,6 +3,7 @@
 #include "platform/profile_file.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/logic/access_code.h"
+#include "tableau/logic/bracket_labels.h"
 #include "tableau/logic/label_geometry.h"
 #include "tableau/logic/start_up.h"
 #include "tableau/logic/tableau_settings.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tableau {
 
@@ -226,6 +229,11 @@ void Feuille::buildFrames()
 
     cadre1_ = new QGroupBox(central_);
     cadre1_->setObjectName(QStringLiteral("Cadre1"));
+    // The class, its count and the mat stand in the frame's caption, on black.
+    QPalette legende = fond;
+    legende.setColor(QPalette::WindowText, Qt::white);
+    legende.setColor(QPalette::Text, Qt::white);
+    cadre1_->setPalette(legende);
     for (int i = 0; i < kNombreEtiquettes; ++i) {
         auto* label = new QLabel(cadre1_);
         label->setObjectName(QStringLiteral("Etiquette1(%1)").arg(i));
@@ -312,6 +320,7 @@ void Feuille::showFrames()
     command1_->setVisible(frames_.command1);
     command2_->setVisible(frames_.command2);
     etiquette2_->setText(frames_.etiquette2);
+    placeVertical();
 }
 
 void Feuille::applyLabelColours()
@@ -445,7 +454,8 @@ platform::Status Feuille::Form_Load()
         const double parTwipY = logicalDpiY() / kTwipsParPouce;
         if (!isMaximized()) {
             const WindowSize size = loadWindowSize(uniteEcran_);
-            resize(int(size.width * parTwipX), int(size.height * parTwipY));
+            tailleExterieure_ = QSize(int(size.width * parTwipX), int(size.height * parTwipY));
+            resizeOuter();
         }
         const LabelLayout layout = loadLayout(uniteEcran_);
         for (int i = 0; i < kNombreEtiquettes; ++i) {
@@ -456,6 +466,7 @@ platform::Status Feuille::Form_Load()
             label->setGeometry(int(box.left * parTwipX), int(box.top * parTwipY), int(box.width * parTwipX),
                                int(box.height * parTwipY));
             label->setFont(labelFont(box.fontPoints));
+            labelLayoutPoints_ = box.fontPoints;
         }
         // Without the text database the next load tries again.
         langue.gLangueChargee = translated.ok();
@@ -482,10 +493,65 @@ void Feuille::Form_Resize()
         const LabelBox& box = layout[std::size_t(i)];
         label->setGeometry(qRound(box.left / twipsParPixelX), qRound(box.top / twipsParPixelY),
                            qRound(box.width / twipsParPixelX), qRound(box.height / twipsParPixelY));
-        label->setFont(labelFont(box.fontPoints));
+        labelLayoutPoints_ = box.fontPoints;
         label->show();
     }
     applyLabelColours();
+    placeVertical();
+}
+
+void Feuille::placeVertical()
+{
+    const bool inView = frames_.cadre1 && frames_.vertical && state_.bracket.gVueDerniersTours == 0;
+    const int width = vertical_->sizeHint().width();
+    if (inView) {
+        vertical_->setGeometry(central_->width() - width, 0, width, central_->height());
+        vertical_->raise();
+    } else {
+        vertical_->setGeometry(-width - 40, 0, width, 100);
+    }
+    applyLabelFont();
+}
+
+double Feuille::labelRoom() const
+{
+    // The frame's width less the scroll bar when it stands on its edge.
+    int right = cadre1_->width();
+    if (vertical_->x() >= 0)
+        right = std::min(right, vertical_->x());
+    double room = right;
+    for (const QLabel* label : etiquette1_)
+        room = std::min<double>(room, std::min(label->geometry().right() + 1, right) - label->x());
+    // A pixel on each side for the font's overhang.
+    return room - 2;
+}
+
+void Feuille::fitLabelFont(const QStringList& captions)
+{
+    labelCaptions_ = captions;
+    applyLabelFont();
+}
+
+void Feuille::fitLabelCaption(const QString& caption)
+{
+    if (labelCaptions_.contains(caption))
+        return;
+    labelCaptions_.append(caption);
+    applyLabelFont();
+}
+
+void Feuille::applyLabelFont()
+{
+    // Before the frame is laid out there is no room to measure.
+    const double room = labelRoom();
+    const double points = room <= 0 ? labelLayoutPoints_ : fittingPoints(labelLayoutPoints_, room, labelCaptions_,
+                                        [this](const QString& caption, double size) {
+                                            return QFontMetricsF(labelFont(size), etiquette1_[0])
+                                                .horizontalAdvance(caption);
+                                        });
+    const QFont font = labelFont(points);
+    for (QLabel* label : etiquette1_)
+        label->setFont(font);
 }
 
 void Feuille::resizeEvent(QResizeEvent* event)
@@ -500,8 +566,20 @@ void Feuille::showEvent(QShowEvent* event)
     // Centred on the screen when it is first shown.
     if (!centred_ && !isMaximized() && screen()) {
         centred_ = true;
-        move(screen()->availableGeometry().center() - rect().center());
+        // The frame is known once the window has a native window.
+        resizeOuter();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QSize outer = size().grownBy(frame);
+        move(screen()->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
+}
+
+void Feuille::resizeOuter()
+{
+    if (tailleExterieure_.isEmpty())
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(tailleExterieure_.shrunkBy(frame));
 }
 
 void Feuille::closeEvent(QCloseEvent* event)

@@ -80,6 +80,18 @@ public:
     // bracket's keys (a bracket click without the right to write).
     void Focus_Vertical();
 
+    // The bracket labels' font: the layout's size, lowered so that every
+    // caption given shows whole in the room its label has on screen (label 7
+    // reaches past the window's edge). fitLabelCaption adds one caption
+    // (a name changed since the opening) and lowers the font if it must.
+    void fitLabelFont(const QStringList& captions);
+    void fitLabelCaption(const QString& caption);
+
+    // Puts the scroll bar Vertical on the frame's right edge in the first-round
+    // view of a bracket, where it moves the label window, and out of sight
+    // otherwise, where it only takes the keys.
+    void placeVertical();
+
     // The menu bar and the frames as plain state; after changing them, call
     // showMenus() or showFrames().
     MenuBar& menus() { return menus_; }
@@ -126,6 +138,10 @@ private:
     void buildMenus();
     void buildFrames();
     void applyLabelColours();
+    void applyLabelFont();
+    // The window's outer size (frame included) from the layout unit.
+    void resizeOuter();
+    double labelRoom() const;
     void applyPouleMenus();
     QString text(int number, const QString& defaultText);
     void report(const QString& message) override;
@@ -146,6 +162,9 @@ private:
     CategoryMenus categoryMenus_;
     double uniteEcran_ = ini_format::kUniteEcranDefaut;
     bool centred_ = false;
+    QSize tailleExterieure_;
+    double labelLayoutPoints_ = 0;
+    QStringList labelCaptions_;
 
     std::array<QAction*, kNombreMenus> actions_{};
     QWidget* central_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tableau/logic/bracket_labels.h"
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/competitor_details_dialog.h"
 #include "tableau/windows/feuille.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,3 +311,133 @@ TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
 }
 
 }  // namespace
+
+// At the opening size of the main window, names of 19 letters show whole (as
+// cut to 30 mm in the window's own font) in a label font that fits every
+// label's room on screen, and a class over 64 is reached entirely with the
+// scroll bar on the frame's edge.
+class BracketOnScreenTest : public BracketWindowTest {
+protected:
+    void SetUp() override
+    {
+        BracketWindowTest::SetUp();
+        feuille->resize(750, 660);
+        feuille->show();
+        QCoreApplication::processEvents();
+    }
+
+    // The room label k has between its left edge and the window's or the
+    // scroll bar's edge.
+    int room(int k) const
+    {
+        const QLabel* l = feuille->Etiquette1(k);
+        int right = std::min(l->geometry().right() + 1, feuille->Cadre1()->width());
+        if (feuille->Vertical()->x() >= 0)
+            right = std::min(right, feuille->Vertical()->x());
+        return right - l->x();
+    }
+
+    // The cut of a name to 30 mm in the window's own font, measured as the bracket does.
+    QString cut(const QString& nom) const
+    {
+        const QFontMetricsF metrics(feuille->font());
+        return tableau::fittedName(nom, [&](const QString& s) {
+            return metrics.horizontalAdvance(s) * 25.4 / feuille->logicalDpiX();
+        });
+    }
+};
+
+TEST_F(BracketOnScreenTest, NamesShowWholeInAFontThatFits)
+{
+    std::map<int, Fields> given = seventy();
+    given[1] = person("MEUNIER JEAN-PIERRE", "CLUB 1");
+    given[3] = person("ROCHEFOUCAULD HENRI", "CLUB 2");
+    given[301] = person("WWWWWWWWWWWWWWWWWWWW", "CLUB 65");
+    Fields winner = given[1];
+    winner.links = {3};
+    given[2] = winner;
+    given[4] = winner;
+    given[8] = winner;
+    given[16] = winner;
+    open(drawBytes(given, 492));
+
+    const double layoutPoints = feuille->Etiquette1(0)->height() * 1440.0 / feuille->logicalDpiY() / 25;
+    const QFont font = feuille->Etiquette1(0)->font();
+    EXPECT_LE(font.pointSizeF(), layoutPoints + 0.5);
+    EXPECT_GE(font.pointSizeF(), 8) << "still a display font";
+    for (const QString& sheet : {QString(), QStringLiteral("2")}) {
+        if (!sheet.isEmpty())
+            bracket->Command3()->click();
+        for (int k = 0; k < 15; ++k) {
+            const QLabel* l = feuille->Etiquette1(k);
+            EXPECT_EQ(l->font(), font) << "one font for all labels";
+            const QFontMetricsF metrics(l->font(), l);
+            EXPECT_LE(metrics.horizontalAdvance(l->text().trimmed()), room(k)) << "label " << k << " sheet " << sheet.toStdString();
+        }
+    }
+    bracket->Command3()->click();
+    EXPECT_EQ(label(0), cut("MEUNIER JEAN-PIERRE"));
+    EXPECT_GE(label(0).trimmed().size(), 12) << label(0).toStdString();
+    EXPECT_EQ(label(2), cut("ROCHEFOUCAULD HENRI"));
+    EXPECT_EQ(label(7), cut("MEUNIER JEAN-PIERRE")) << "the node three levels up";
+
+    // A name corrected since the opening (another PC) still fits after the refresh.
+    Fields renamed = given[5];
+    renamed.nom = "MMMMMMMMMMMMMMMMMMMM";
+    // Label 4 shows record 5 again after a key.
+    {
+        common::DrawFile& file = *bracket->drawFile();
+        common::Enreg_Tirage record = file.read(5).value().record;
+        record.Nom = QString::fromLatin1(renamed.nom);
+        ASSERT_TRUE(file.write(5, record).ok());
+    }
+    state.bracket.gRafraichirAutorise = true;
+    bracket->Vertical_KeyUp(Qt::Key_Down);
+    const QFontMetricsF metrics(feuille->Etiquette1(4)->font(), feuille->Etiquette1(4));
+    EXPECT_FALSE(label(4).trimmed().isEmpty());
+    EXPECT_LE(metrics.horizontalAdvance(label(4).trimmed()), room(4));
+}
+
+TEST_F(BracketOnScreenTest, TheScrollBarReachesEverySlotOfBothSheets)
+{
+    open(drawBytes(seventy(), 492));
+    state.bracket.gRafraichirAutorise = true;
+    QScrollBar* bar = feuille->Vertical();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect inside = bar->parentWidget()->rect();
+    EXPECT_TRUE(inside.contains(bar->geometry())) << "the scroll bar stands in sight";
+    EXPECT_GE(bar->height(), inside.height() / 2);
+
+    // The mouse on the scroll bar moves the first-round window as the keys do.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(state.bracket.gDecalageVertical, 112);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 57");
+    EXPECT_EQ(label(14).trimmed(), "COMBATTANT 64");
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 49");
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1");
+
+    // Sheet 2, then the last-rounds view, where the bar leaves the screen
+    // and still takes the keys.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    bracket->Command3()->click();
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 65");
+    EXPECT_EQ(bar->value(), 0) << "the bar shows the top the labels show";
+    EXPECT_TRUE(inside.contains(bar->geometry()));
+    bracket->Timer1_Timer();
+    clock.advance(2000);
+    bracket->Timer1_Timer();
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 65") << "a refresh keeps the window where it is";
+    bracket->finale_Click();
+    EXPECT_FALSE(inside.intersects(bar->geometry()));
+    const QString before = label(0);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(label(0), before) << "the last-rounds view does not scroll";
+    bracket->Tableau_Click();
+    EXPECT_TRUE(inside.contains(bar->geometry()));
+
+    // The buttons of the frame stay clear of the bar.
+    for (const QPushButton* b : {bracket->Command3(), bracket->Command4()})
+        EXPECT_LE(b->geometry().right(), bar->x()) << b->objectName().toStdString();
+}

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -356,3 +358,19 @@ TEST_F(FeuilleTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
 }
 
 }  // namespace
+
+// The main window opens at the size of its layout unit (28.8 by 25.5 units),
+// centred, and not maximised: a maximised window is only the operator's choice.
+TEST_F(FeuilleTest, OpensCentredAtTheSizeOfItsLayoutUnit)
+{
+    Feuille& f = start("[PARAM]\r\nEcran=300\r\n");
+    f.Form_Initialize();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.isMaximized());
+    const double pixelsParTwip = f.logicalDpiX() / 1440.0;
+    EXPECT_NEAR(f.frameGeometry().width(), 28.8 * 300 * pixelsParTwip, 1);
+    EXPECT_NEAR(f.frameGeometry().height(), 25.5 * 300 * f.logicalDpiY() / 1440.0, 1);
+    const QPoint centre = f.screen()->availableGeometry().center();
+    EXPECT_LE((f.frameGeometry().center() - centre).manhattanLength(), 2);
+}
