@@ -59,12 +59,19 @@ platform::Result<QByteArray> DrawFile::readAll() const
 platform::Result<int> DrawFile::update(const QList<qint64>& numbers,
                                        const std::function<std::optional<Enreg_Tirage>(qint64 n, const Read&)>& change)
 {
-    return file_->update(numbers, [&](qint64 n, const platform::RecordFile::RecordRead& got) -> std::optional<QByteArray> {
+    return updateBytes(numbers, [&](qint64 n, const platform::RecordFile::RecordRead& got) -> std::optional<QByteArray> {
         const std::optional<Enreg_Tirage> changed = change(n, Read{Enreg_Tirage::decode(got.bytes), got.pastEnd});
         if (!changed)
             return std::nullopt;
         return changed->encode();
     });
+}
+
+platform::Result<int> DrawFile::updateBytes(
+    const QList<qint64>& numbers,
+    const std::function<std::optional<QByteArray>(qint64 n, const platform::RecordFile::RecordRead&)>& change)
+{
+    return file_->update(numbers, change);
 }
 
 platform::Result<qint64> DrawFile::recordCount() const

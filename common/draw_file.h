@@ -71,6 +71,12 @@ public:
     platform::Result<int> update(const QList<qint64>& numbers,
                                  const std::function<std::optional<Enreg_Tirage>(qint64 n, const Read&)>& change);
 
+    // The same with the records as their bytes, as readAll() gives them: for
+    // a caller that compares bytes and need not decode every record.
+    platform::Result<int> updateBytes(
+        const QList<qint64>& numbers,
+        const std::function<std::optional<QByteArray>(qint64 n, const platform::RecordFile::RecordRead&)>& change);
+
     // Whole records the file holds now.
     platform::Result<qint64> recordCount() const;
 

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -98,30 +99,56 @@ bool matchFrom(const QList<Token>& tokens, qsizetype t, const QString& name, qsi
     return false;
 }
 
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && std::none_of(name.cbegin(), name.cend(), isSeparator) && name != QLatin1String(".")
+           && name != QLatin1String("..");
+}
+
 }  // namespace
 
-std::optional<QString> findInFolder(const QString& folder, const QString& name)
+FolderEntries::FolderEntries(const QString& folder) : folder_(folder)
 {
-    if (name.isEmpty() || std::any_of(name.cbegin(), name.cend(), isSeparator))
-        return std::nullopt;
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return std::nullopt;
-    // The name as spelled wins, and needs no reading of the whole folder (on
-    // a disk that ignores case it names the same entry as its real name).
-    const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(name)))
-        return name;
-    QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Unsorted);
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                 QDir::Unsorted);
     std::sort(entries.begin(), entries.end());
+    names_.reserve(entries.size());
+    folded_.reserve(entries.size());
     for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+        names_.insert(entry);
+        const QString folded = entry.toCaseFolded();
+        if (!folded_.contains(folded))
+            folded_.insert(folded, entry);
     }
+}
+
+std::optional<QString> FolderEntries::find(const QString& name) const
+{
+    if (!isPlainName(name))
+        return std::nullopt;
+    if (names_.contains(name))
+        return name;
+    if (auto found = folded_.constFind(name.toCaseFolded()); found != folded_.constEnd())
+        return *found;
     return std::nullopt;
 }
 
-Result<QString> pathInFolder(const QString& folder, const QString& name)
+std::optional<QString> findInFolder(const QString& folder, const QString& name)
+{
+    if (!isPlainName(name))
+        return std::nullopt;
+    // The name as spelled wins, and needs no reading of the whole folder (on
+    // a disk that ignores case it names the same entry as its real name).
+    if (QFileInfo::exists(QDir(folder).filePath(name)))
+        return name;
+    return FolderEntries(folder).find(name);
+}
+
+namespace {
+
+// pathInFolder() with the way the real name of its first component is found.
+Result<QString> pathInFolder(const QString& folder, const QString& name,
+                             const std::function<std::optional<QString>(const QString&)>& findFirst)
 {
     const auto refuse = [&](const QString& why) {
         return makeError(ErrorKind::Invalid,
@@ -134,11 +161,15 @@ Result<QString> pathInFolder(const QString& folder, const QString& name)
 
     QString path = folder;
     bool existing = true;
+    bool first = true;
     QString component;
     const auto appendComponent = [&]() -> bool {
         if (component.isEmpty() || component == QStringLiteral(".") || component == QStringLiteral(".."))
             return false;
-        std::optional<QString> real = existing ? findInFolder(path, component) : std::nullopt;
+        std::optional<QString> real;
+        if (existing)
+            real = first ? findFirst(component) : findInFolder(path, component);
+        first = false;
         existing = real.has_value();
         if (!path.isEmpty() && !path.endsWith(kSeparator))
             path.append(kSeparator);
@@ -157,6 +188,22 @@ Result<QString> pathInFolder(const QString& folder, const QString& name)
     if (!appendComponent())
         return refuse(QStringLiteral("holds an empty, \".\" or \"..\" part"));
     return path;
+}
+
+}  // namespace
+
+Result<QString> pathInFolder(const QString& folder, const QString& name)
+{
+    return pathInFolder(folder, name, [&](const QString& component) { return findInFolder(folder, component); });
+}
+
+Result<QString> pathInFolder(const FolderEntries& entries, const QString& name)
+{
+    return pathInFolder(entries.folder(), name, [&](const QString& component) {
+        if (std::optional<QString> known = entries.find(component))
+            return known;
+        return findInFolder(entries.folder(), component);
+    });
 }
 
 QString fromWindowsPath(const QString& path)

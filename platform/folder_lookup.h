@@ -10,10 +10,13 @@
 // system. File lists take the Windows wildcards "?" and "*".
 //
 // Plain functions that only read folders: they keep no state. A folder that
-// another program changes between two calls is simply read again.
+// another program changes between two calls is simply read again. Only
+// FolderEntries keeps what it read, for as long as its caller keeps it.
 
 #include "platform/result.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +31,23 @@ namespace platform {
 // such entry, when the folder cannot be read, or when name holds a separator.
 std::optional<QString> findInFolder(const QString& folder, const QString& name);
 
+// The entries of one folder as read once, for a run that looks up many names
+// in it (a list of draw files) without reading the folder for each. find()
+// answers as findInFolder() answered when the folder was read; a name it does
+// not know may have been created since: ask findInFolder() then.
+class FolderEntries {
+public:
+    explicit FolderEntries(const QString& folder);
+    const QString& folder() const { return folder_; }
+    std::optional<QString> find(const QString& name) const;
+
+private:
+    QString folder_;
+    QSet<QString> names_;
+    // By case-folded name: the first entry in code-point order.
+    QHash<QString, QString> folded_;
+};
+
 // The path to use for `name` inside `folder`: each of its components
 // ("FLAGS\FRA.gif" has two; "\" and "/" both separate) is replaced by the
 // real name of an existing entry when there is one, and kept as spelled from
@@ -36,6 +56,9 @@ std::optional<QString> findInFolder(const QString& folder, const QString& name);
 // absolute, starts with a drive letter, or holds an empty, "." or ".."
 // component: a name taken from data must not lead outside the folder.
 Result<QString> pathInFolder(const QString& folder, const QString& name);
+// The same, with the entries of `entries.folder()` already read: a first
+// component they know needs no new reading of the folder.
+Result<QString> pathInFolder(const FolderEntries& entries, const QString& name);
 
 // A path written the Windows way, as settings hold it, made usable here: "\"
 // separators become "/", repeated separators collapse (a leading "\\" of a

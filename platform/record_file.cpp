@@ -70,8 +70,10 @@ Status RecordFile::lockRecords(qint64 first, qint64 last, short type) const
     lock.l_len = (last - first + 1) * recordLength_;
     lock.l_pid = 0;
 
-    const QString which = first == last ? QStringLiteral("record %1").arg(first)
-                                        : QStringLiteral("records %1 to %2").arg(first).arg(last);
+    const auto which = [&] {
+        return first == last ? QStringLiteral("record %1").arg(first)
+                             : QStringLiteral("records %1 to %2").arg(first).arg(last);
+    };
     const auto deadline = std::chrono::steady_clock::now() + kRecordWait;
     for (;;) {
         if (::fcntl(lock_.descriptor(), F_OFD_SETLK, &lock) == 0)
@@ -81,11 +83,11 @@ Status RecordFile::lockRecords(qint64 first, qint64 last, short type) const
             continue;
         if (error != EAGAIN && error != EACCES) {
             return makeError(error == ENOLCK || error == EINVAL ? ErrorKind::Unsupported : ErrorKind::Io,
-                             QStringLiteral("%1: cannot lock %2: %3").arg(path(), which, errnoText(error)));
+                             QStringLiteral("%1: cannot lock %2: %3").arg(path(), which(), errnoText(error)));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             return makeError(ErrorKind::InUse,
-                             QStringLiteral("%1: %2 in use by another program").arg(path(), which));
+                             QStringLiteral("%1: %2 in use by another program").arg(path(), which()));
         }
         std::this_thread::sleep_for(kRetryPause);
     }
@@ -134,16 +136,24 @@ Result<RecordFile::RecordRead> RecordFile::readLocked(qint64 n) const
 
 Status RecordFile::writeLocked(qint64 n, const QByteArray& bytes)
 {
-    const off_t start = (n - 1) * recordLength_;
+    return writeSpanLocked(n, n, bytes.constData());
+}
+
+Status RecordFile::writeSpanLocked(qint64 first, qint64 last, const char* bytes)
+{
+    const off_t start = (first - 1) * recordLength_;
+    const qint64 length = (last - first + 1) * recordLength_;
     qint64 done = 0;
-    while (done < recordLength_) {
-        const ssize_t w = ::pwrite(lock_.descriptor(), bytes.constData() + done, recordLength_ - done, start + done);
+    while (done < length) {
+        const ssize_t w = ::pwrite(lock_.descriptor(), bytes + done, length - done, start + done);
         if (w < 0 && errno == EINTR)
             continue;
         if (w < 0) {
             const int error = errno;
+            const QString which = first == last ? QStringLiteral("record %1").arg(first)
+                                                : QStringLiteral("records %1 to %2").arg(first).arg(last);
             return makeError(ErrorKind::Io,
-                             QStringLiteral("%1: cannot write record %2: %3").arg(path()).arg(n).arg(errnoText(error)));
+                             QStringLiteral("%1: cannot write %2: %3").arg(path(), which, errnoText(error)));
         }
         done += w;
     }
@@ -251,6 +261,9 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
     if (!span)
         return unlocked(Result<int>(span.error()));
     int written = 0;
+    // The span of the records changed inside what was read.
+    qint64 firstChanged = 0;
+    qint64 lastChanged = 0;
     for (qint64 n : numbers) {
         const qint64 offset = (n - first) * recordLength_;
         RecordRead current{span.value().mid(offset, recordLength_), false};
@@ -263,11 +276,21 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
             continue;
         if (Status valid = checkWritable(n, *changed); !valid)
             return unlocked(Result<int>(valid.error()));
-        if (Status done = writeLocked(n, *changed); !done)
-            return unlocked(Result<int>(done.error()));
-        if (offset + recordLength_ <= span.value().size())
-            span.value().replace(offset, recordLength_, *changed);
         ++written;
+        if (current.pastEnd) {
+            // Past the end of what was read: the file grows record by record.
+            if (Status done = writeLocked(n, *changed); !done)
+                return unlocked(Result<int>(done.error()));
+            continue;
+        }
+        span.value().replace(offset, recordLength_, *changed);
+        firstChanged = firstChanged == 0 ? n : std::min(firstChanged, n);
+        lastChanged = std::max(lastChanged, n);
+    }
+    if (firstChanged != 0) {
+        const char* from = span.value().constData() + (firstChanged - first) * recordLength_;
+        if (Status done = writeSpanLocked(firstChanged, lastChanged, from); !done)
+            return unlocked(Result<int>(done.error()));
     }
     return unlocked(Result<int>(written));
 }

@@ -77,7 +77,10 @@ public:
     // records they span and from one read of them, so that no other program
     // writes any of them in between. `change` is called for each number in
     // the order given and returns nothing to leave that record as it is.
-    // Returns the number of records written. Preconditions as write().
+    // The records changed are written in one go, from the first changed to
+    // the last (those between are written back as they were just read, still
+    // under the lock). Returns the number of records changed. Preconditions
+    // as write().
     Result<int> update(const QList<qint64>& numbers,
                        const std::function<std::optional<QByteArray>(qint64 n, const RecordRead&)>& change);
 
@@ -100,6 +103,8 @@ private:
     // Unlocked transfers of record n; the caller holds the record lock.
     Result<RecordRead> readLocked(qint64 n) const;
     Status writeLocked(qint64 n, const QByteArray& bytes);
+    // Writes records first..last from `bytes` (their whole span) at once.
+    Status writeSpanLocked(qint64 first, qint64 last, const char* bytes);
     Status lockRecord(qint64 n, short type) const;
     void unlockRecord(qint64 n) const;
     // Records first..last (inclusive) under one lock.

@@ -1,5 +1,7 @@
 #include "platform/vb_conversions.h"
 
+#include <cmath>
+
 #include <QLocale>
 
 namespace platform::vb {
@@ -84,6 +86,11 @@ QString Str(long long value)
 
 QString Str(double value)
 {
+    // Whole numbers below 10^15 print as their digits: the fight and record
+    // numbers of long lists, without the cost of a floating-point conversion.
+    constexpr double kWholeDigits = 1e15;
+    if (std::trunc(value) == value && std::abs(value) < kWholeDigits)
+        return Str(static_cast<long long>(value));
     QString text = QString::number(value, 'G', 15);
     const bool negative = text.startsWith(u'-');
     if (negative)

@@ -32,7 +32,9 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& code, const QString& 
         return known->second.get();
     }
     std::unique_ptr<FightOrderDraw>& slot = draws_[key];
-    auto path = folder_.file(fileName);
+    if (!entries_)
+        entries_.emplace(folder_.path());
+    auto path = folder_.file(fileName, *entries_);
     if (!path) {
         if (!missing_.contains(code))
             missing_.append(code);

@@ -3,8 +3,9 @@
 // files are found in, the weight labels already looked up, and what went
 // wrong on the way, so that one message at the end can name it all.
 //
-// Each draw file is opened and read once a run, however many phases and
-// boxes name it; the fight numbers the writers give are written by commit(),
+// The working folder is read once a run to find the draws in any case; each
+// draw file is opened and read once a run, however many phases and boxes
+// name it; the fight numbers the writers give are written by commit(),
 // one write per draw file. A missing or empty draw is skipped and its code
 // remembered; the writers go on with the next box. A draw code whose weight names no weight class of
 // catpoids.dbf gets an empty label.
@@ -24,6 +25,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace imprevo {
 
@@ -55,6 +57,8 @@ public:
 
 private:
     const WorkingFolder& folder_;
+    // The working folder's entries, read at the first draw looked up.
+    std::optional<platform::FolderEntries> entries_;
     WeightLabels weights_;
     QHash<QString, QString> labels_;
     // By file name without regard to case; null for a draw not found.

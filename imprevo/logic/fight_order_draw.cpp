@@ -76,15 +76,25 @@ platform::Result<bool> FightOrderDraw::update(int n, bool spareRecordedWinner, c
     auto now = read(n);
     if (!now)
         return now.error();
-    const QByteArray bytes = record.encode();
+    QByteArray bytes = record.encode();
     if (!wanted({now.value(), n > count()}, spareRecordedWinner, bytes))
         return false;
-    records_.replace(qsizetype(n - 1) * kLength, kLength, bytes);
-    decoded_[n - 1] = Enreg_Tirage::decode(bytes);
-    Pending& pending = pending_[n];
-    pending.record = record;
-    // A record spared once stays spared: the winner check is what matters.
-    pending.spareRecordedWinner = pending.spareRecordedWinner || spareRecordedWinner;
+    const qsizetype offset = qsizetype(n - 1) * kLength;
+    const auto [entry, first] = pending_.try_emplace(n);
+    Pending& pending = entry->second;
+    if (first) {
+        // The picture shows what the file held: the check just made holds.
+        pending.fileBytes = records_.mid(offset, kLength);
+        pending.spareRecordedWinner = spareRecordedWinner;
+    } else {
+        // A record spared once stays spared: the winner check is what matters.
+        pending.spareRecordedWinner = pending.spareRecordedWinner || spareRecordedWinner;
+        pending.wantedOverFileBytes =
+            wanted({Enreg_Tirage::decode(pending.fileBytes), false}, pending.spareRecordedWinner, bytes);
+    }
+    records_.replace(offset, kLength, bytes);
+    decoded_[n - 1].reset();
+    pending.bytes = std::move(bytes);
     return true;
 }
 
@@ -111,14 +121,18 @@ platform::Result<int> FightOrderDraw::commit()
     QList<qint64> numbers;
     for (const auto& [n, pending] : pending_)
         numbers.append(n);
-    auto written = writer_->update(numbers, [&](qint64 n, const DrawFile::Read& now) -> std::optional<Enreg_Tirage> {
+    auto written = writer_->updateBytes(numbers, [&](qint64 n, const platform::RecordFile::RecordRead& now)
+                                            -> std::optional<QByteArray> {
         const Pending& pending = pending_.at(int(n));
-        if (wanted(now, pending.spareRecordedWinner, pending.record.encode()))
-            return pending.record;
+        const bool unchanged = !now.pastEnd && now.bytes == pending.fileBytes;
+        if (unchanged ? pending.wantedOverFileBytes
+                      : wanted({Enreg_Tirage::decode(now.bytes), now.pastEnd}, pending.spareRecordedWinner,
+                               pending.bytes))
+            return pending.bytes;
         // Written meanwhile by another PC: read it as it now stands.
         if (!now.pastEnd && n <= count()) {
-            records_.replace(qsizetype(n - 1) * kLength, kLength, now.record.encode());
-            decoded_[n - 1] = now.record;
+            records_.replace(qsizetype(n - 1) * kLength, kLength, now.bytes);
+            decoded_[n - 1].reset();
         }
         return std::nullopt;
     });

@@ -64,8 +64,13 @@ public:
 
 private:
     struct Pending {
-        common::Enreg_Tirage record;
+        QByteArray bytes;  // the record to write, encoded
         bool spareRecordedWinner = false;
+        // What the file held when the record was first to be written, and
+        // whether it is to be written over that: the commit finds the same
+        // bytes unless another PC wrote meanwhile.
+        QByteArray fileBytes;
+        bool wantedOverFileBytes = true;
     };
 
     FightOrderDraw(QString path, std::unique_ptr<common::DrawFile> reader, QByteArray records);

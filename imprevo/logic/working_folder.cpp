@@ -17,12 +17,32 @@ void WorkingFolder::moveTo(const QString& folder)
     path_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-platform::Result<QString> WorkingFolder::file(const QString& name) const
+namespace {
+
+platform::Status plainName(const QString& name)
 {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return platform::makeError(platform::ErrorKind::Invalid,
                                    QStringLiteral("\"%1\" is not a file name of the working folder").arg(name));
+    return {};
+}
+
+}  // namespace
+
+platform::Result<QString> WorkingFolder::file(const QString& name) const
+{
+    if (platform::Status plain = plainName(name); !plain)
+        return plain.error();
     return platform::pathInFolder(path_, name);
+}
+
+platform::Result<QString> WorkingFolder::file(const QString& name, const platform::FolderEntries& entries) const
+{
+    if (entries.folder() != path_)
+        return file(name);
+    if (platform::Status plain = plainName(name); !plain)
+        return plain.error();
+    return platform::pathInFolder(entries, name);
 }
 
 }  // namespace imprevo

@@ -10,6 +10,7 @@
 //
 // A plain value shared by reference; one UI thread.
 
+#include "platform/folder_lookup.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ public:
     // else the name as spelled (for a new file). Refused (Invalid) when the
     // name would lead out of the folder (a separator, "..", a drive letter).
     platform::Result<QString> file(const QString& name) const;
+    // The same, with this folder's entries read once for a whole run.
+    platform::Result<QString> file(const QString& name, const platform::FolderEntries& entries) const;
 
 private:
     QString path_;
