@@ -39,18 +39,21 @@ std::optional<unsigned char> byteOfChar(char16_t c)
 
 QByteArray encode(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // At most one byte a character: written in place, then cut to length.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype length = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             ++i;
-            bytes.append(kReplacementByte);
+            out[length++] = kReplacementByte;
             continue;
         }
         const std::optional<unsigned char> byte = byteOfChar(c.unicode());
-        bytes.append(byte ? static_cast<char>(*byte) : kReplacementByte);
+        out[length++] = byte ? static_cast<char>(*byte) : kReplacementByte;
     }
+    bytes.truncate(length);
     return bytes;
 }
 

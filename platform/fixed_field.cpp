@@ -20,9 +20,14 @@ QByteArray toFixedField(const QString& text, int width)
 
 QString fromFixedField(QByteArrayView bytes)
 {
-    QString text = cp1252::decode(bytes);
-    text.replace(QChar(u'\0'), QChar(u' '));
-    return withoutTrailingBlanks(text);
+    // Trailing blanks and NULs go before decoding: most fields are mostly blank.
+    qsizetype end = bytes.size();
+    while (end > 0 && (bytes[end - 1] == kBlank || bytes[end - 1] == '\0'))
+        --end;
+    QString text = cp1252::decode(bytes.first(end));
+    if (bytes.first(end).contains('\0'))
+        text.replace(QChar(u'\0'), QChar(u' '));
+    return text;
 }
 
 QString withoutTrailingBlanks(const QString& text)

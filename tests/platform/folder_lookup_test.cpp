@@ -34,6 +34,27 @@ protected:
 
 }  // namespace
 
+TEST_F(FolderLookup, EntriesReadOnceAnswerAsTheFolderWasAndPathsStillFindLaterFiles)
+{
+    touch(at(QStringLiteral("ms1.tiv")));
+    touch(at(QStringLiteral("MS1.tiv")));
+    touch(at(QStringLiteral("MS2.TIV")));
+    const platform::FolderEntries entries(folder());
+    touch(at(QStringLiteral("ms3.tiv")));
+
+    EXPECT_EQ(entries.find(QStringLiteral("ms1.tiv")), QStringLiteral("ms1.tiv"));
+    // None spelled as asked: the first in code-point order, as findInFolder.
+    EXPECT_EQ(entries.find(QStringLiteral("MS1.TIV")), QStringLiteral("MS1.tiv"));
+    EXPECT_EQ(entries.find(QStringLiteral("ms2.tiv")), QStringLiteral("MS2.TIV"));
+    EXPECT_EQ(entries.find(QStringLiteral("MS3.TIV")), std::nullopt);
+    EXPECT_EQ(entries.find(QStringLiteral("..")), std::nullopt);
+
+    EXPECT_EQ(pathInFolder(entries, QStringLiteral("MS2.tiv")).value(), at(QStringLiteral("MS2.TIV")));
+    EXPECT_EQ(pathInFolder(entries, QStringLiteral("MS3.TIV")).value(), at(QStringLiteral("ms3.tiv")));
+    EXPECT_EQ(pathInFolder(entries, QStringLiteral("MS4.TIV")).value(), at(QStringLiteral("MS4.TIV")));
+    EXPECT_FALSE(pathInFolder(entries, QStringLiteral("../MS2.TIV")).ok());
+}
+
 TEST_F(FolderLookup, FindsAFileWhateverItsCase)
 {
     touch(at(QStringLiteral("MSen.par")));

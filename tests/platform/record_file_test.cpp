@@ -276,6 +276,22 @@ TEST_F(RecordFileTest, UpdateOfSeveralRecordsChangesThemUnderOneLockAndWritesOnl
     EXPECT_EQ(test_files::read(path), handMadeRecord(1) + QByteArray("bbbbb") + handMadeRecord(3) + handMadeRecord(4));
 }
 
+TEST_F(RecordFileTest, RecordsChangedAroundOthersAreWrittenAndTheOthersKeepTheirBytes)
+{
+    const QString path = pathOf(QStringLiteral("MS8.TIV"));
+    test_files::write(path, handMadeRecord(1) + handMadeRecord(2) + handMadeRecord(3) + handMadeRecord(4));
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWriteExisting);
+    ASSERT_TRUE(file.ok());
+
+    auto written = file.value()->update({3, 1, 6}, [](qint64, const RecordFile::RecordRead& r) {
+        return std::optional<QByteArray>(r.pastEnd ? QByteArray(kLength, 'f') : r.bytes.toLower());
+    });
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    EXPECT_EQ(written.value(), 3);
+    EXPECT_EQ(test_files::read(path), QByteArray("aaaaa") + handMadeRecord(2) + QByteArray("ccccc") + handMadeRecord(4)
+                                          + QByteArray(kLength, '\0') + QByteArray("fffff"));
+}
+
 struct Le16Case {
     const char* name;
     unsigned char low;
