@@ -65,6 +65,10 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
     platform::ReportSettings s;
     s.dataFiles = {context.gCheminFichier};
     s.title = context.title;
+    // Before the report's own formulas (numbered from 0), so that those win.
+    int captionNumber = -1;
+    for (auto caption = context.captions.cbegin(); caption != context.captions.cend(); ++caption)
+        s.formulas.insert(captionNumber--, QStringLiteral("%1='%2'").arg(caption.key(), caption.value()));
     switch (liste) {
     case Liste::Pesee:
         s.recordSelection = fieldAbove("PDS", "0");

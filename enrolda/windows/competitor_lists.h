@@ -10,6 +10,7 @@
 #include "platform/print/report.h"
 #include "platform/print/report_registry.h"
 
+#include <QHash>
 #include <QString>
 
 namespace enrolda {
@@ -26,6 +27,10 @@ public:
         QString gDossierReport;  // the report folder, used as a prefix
         QString title;           // the competition title (the main window's Text1)
         double gLangue = 0;      // 0: the reports' French captions; else English ones
+        // Column and group captions by field key (NOM, CLUB, ...) in the
+        // window's language; the reports' own where a key is missing, and
+        // the English weigh-in list's own captions stand over these.
+        QHash<QString, QString> captions = {};
     };
 
     // The report files of the lists.

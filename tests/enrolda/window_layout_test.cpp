@@ -20,6 +20,7 @@
 #include "tests/enrolda/shipped_texts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/support/poppler.h"
 #include "tests/support/window_check.h"
 
 #include <QAction>
@@ -247,20 +248,34 @@ TEST_P(WindowLayoutTest, SideTools)
             // the operator is told where.
             if (auto* lists = dynamic_cast<enrolda::PrintedListsDialog*>(&dialog)) {
                 lists->setPrinterCheck([] { return false; });
-                lists->List1->setCurrentRow(0);
-                dialogs.answerMessage([&](const platform::MessageRequest& request) {
-                    pdfs << request.text.section(QLatin1Char('\n'), 1);
-                    return platform::MessageAnswer::Ok;
-                });
-                lists->Toolbar1_ButtonClick(QString::fromLatin1(enrolda::PrintedListsDialog::kKeyImprime));
+                // The weigh-in list and the participants' list.
+                for (const int row : {0, 2}) {
+                    lists->List1->setCurrentRow(row);
+                    dialogs.answerMessage([&](const platform::MessageRequest& request) {
+                        pdfs << request.text.section(QLatin1Char('\n'), 1);
+                        return platform::MessageAnswer::Ok;
+                    });
+                    lists->Toolbar1_ButtonClick(QString::fromLatin1(enrolda::PrintedListsDialog::kKeyImprime));
+                }
             }
             dialog.reject();
         });
         window->findChild<QAction*>(QString::fromLatin1(tool.key))->trigger();
         EXPECT_EQ(dialogs.pending(), 0);
     }
-    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(pdfs.size(), 2);
     checkMessages(dialogs, pdfs);
+    // The participants' list heads its columns in the language.
+    if (test_poppler::installed()) {
+        const QString printed = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {QDir::fromNativeSeparators(pdfs.at(1)), QStringLiteral("-")})
+                .value_or(QByteArray()));
+        const bool english = GetParam().index == 1;
+        for (const char* heading : {"Nom", "Né le", "Dép."})
+            EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), !english) << heading;
+        for (const char* heading : {"Name", "Born", "Dept."})
+            EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), english) << heading;
+    }
 }
 
 // The main window as it opens, on its competition tab, before any choice.
