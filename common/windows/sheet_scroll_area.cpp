@@ -24,7 +24,7 @@ void openWithSheetInView(QWidget& window, QScrollArea& scroll)
         wanted = wanted.boundedTo(window.screen()->availableSize() * 8 / 10);
     scroll.setMinimumSize(wanted);
     window.resize(window.sizeHint());
-    scroll.setMinimumSize(QSize());
+    scroll.setMinimumSize(0, 0);
 }
 
 }  // namespace common

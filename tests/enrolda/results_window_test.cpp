@@ -18,12 +18,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -153,6 +156,11 @@ TEST_F(ResultsWindowTest, GroupingWindowCaptionsOptionsAndTheResultsInTwoColumns
         // Every line in view at the opening size.
         EXPECT_GE(results->sheet->height(), results->sheet->sizeHint().height());
         results->show();
+        QCoreApplication::processEvents();
+        auto* area = results->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
         keep(*results, QStringLiteral("results-window.png"));
         results->Command1->click();
     });
