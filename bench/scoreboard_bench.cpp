@@ -9,15 +9,19 @@
 //
 // Latency: Shift+W and Shift+Alt+W typed on the offscreen board, each until
 // the cell has repainted; median and p99. Goal: p99 under one frame (16 ms).
+// Once more with the statistics on, where each press also writes a row.
 #include "bench/offscreen_main.h"
+#include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "tableau/logic/scoreboard.h"
+#include "tableau/logic/statistics_database.h"
 #include "tableau/windows/click_label.h"
 #include "tableau/windows/frmchrono.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -77,11 +81,12 @@ void BM_FightClockDriftUnderLoad(benchmark::State& run)
 }
 BENCHMARK(BM_FightClockDriftUnderLoad)->Iterations(20);
 
-void BM_ShiftWToRepaintedCell(benchmark::State& run)
+// Shift+W and Shift+Alt+W typed in turn on a board of `state`, each until the
+// cell has repainted.
+void measureShiftW(benchmark::State& run, tableau::TableauState& state, const tableau::Scoreboard::Services& services)
 {
     platform::ManualClock clock;
-    tableau::TableauState state = poolBoutState();
-    tableau::Scoreboard board(state, clock, {});
+    tableau::Scoreboard board(state, clock, services);
     (void)board.open(240);
     tableau::frmchrono window(board, QSize(1600, 1000));
     window.show();
@@ -102,7 +107,48 @@ void BM_ShiftWToRepaintedCell(benchmark::State& run)
         run.counters["p99_ms"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
     }
 }
+
+void BM_ShiftWToRepaintedCell(benchmark::State& run)
+{
+    tableau::TableauState state = poolBoutState();
+    measureShiftW(run, state, {});
+}
 BENCHMARK(BM_ShiftWToRepaintedCell)->Iterations(1000);
+
+// The same with the statistics on: each press first appends its row to
+// STAT.mdb (a local file here; a shared disk is slower).
+void BM_ShiftWToRepaintedCellWithStatistics(benchmark::State& run)
+{
+    QTemporaryDir dir;
+    {
+        auto db = platform::Database::open(dir.filePath(QStringLiteral("STAT.mdb")),
+                                           platform::Database::Mode::CreateIfMissing);
+        if (!db) {
+            run.SkipWithError("STAT.mdb not created");
+            return;
+        }
+        for (const char* sql :
+             {"CREATE TABLE DONNEES (Nom TEXT, categ TEXT, poids TEXT, npds TEXT, deleguation TEXT, date TEXT, "
+              "time TEXT, nmouvement INTEGER, point TEXT, res TEXT, blanc INTEGER, vainqueur INTEGER, "
+              "tour INTEGER, TAPiS TEXT, GAUCHE INTEGER)",
+              "CREATE TABLE CLASSE (NUMCLASSE INTEGER, Classe TEXT)",
+              "CREATE TABLE MOUVEMENTS (\"N°\" INTEGER, mouvement TEXT, NCLASSE INTEGER)"})
+            (void)db.value().exec(QString::fromUtf8(sql));
+    }
+    tableau::TableauState state = poolBoutState();
+    state.settings.gDossierStat = dir.path();
+    state.settings.gStatistique = true;
+    tableau::StatisticsDatabase statistics(state);
+    statistics.Ouvre_Base_Stat();
+    if (!state.settings.gStatistique) {
+        run.SkipWithError("STAT.mdb not opened");
+        return;
+    }
+    tableau::Scoreboard::Services services;
+    services.statistics = &statistics;
+    measureShiftW(run, state, services);
+}
+BENCHMARK(BM_ShiftWToRepaintedCellWithStatistics)->Iterations(300);
 
 }  // namespace
 
