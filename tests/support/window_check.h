@@ -261,18 +261,8 @@ public:
 
     ::testing::AssertionResult allTextsOfLanguage(const QWidget& window, const QStringList& data) const
     {
-        QStringList trimmed;
-        for (const QString& d : data)
-            trimmed << d.trimmed();
-        QStringList foreign;
-        for (const QString& text : shownTexts(window)) {
-            if (!ofLanguage(text, trimmed))
-                foreign << QLatin1Char('"') + text + QLatin1Char('"');
-        }
-        if (foreign.isEmpty())
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "not of the language:\n  "
-                                             << foreign.join(QStringLiteral("\n  ")).toStdString();
+        return allPass(shownTexts(window), data, "not of the language",
+                       [this](const QString& text, const QStringList& d) { return ofLanguage(text, d); });
     }
 
     // Whether `text` is a row of the language alone (see ofLanguage), or a
@@ -292,23 +282,14 @@ public:
     ::testing::AssertionResult messagesOfLanguage(const QList<QPair<QString, QString>>& titlesAndTexts,
                                                   const QStringList& data) const
     {
-        QStringList trimmed;
-        for (const QString& d : data)
-            trimmed << d.trimmed();
-        QStringList foreign;
+        QStringList lines;
         for (const auto& [title, text] : titlesAndTexts) {
-            QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             if (!title.isEmpty())
-                lines.prepend(title);
-            for (const QString& line : lines) {
-                if (!lineOfLanguage(line, trimmed))
-                    foreign << QLatin1Char('"') + line + QLatin1Char('"');
-            }
+                lines << title;
+            lines << text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         }
-        if (foreign.isEmpty())
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "message lines not of the language:\n  "
-                                             << foreign.join(QStringLiteral("\n  ")).toStdString();
+        return allPass(lines, data, "message lines not of the language",
+                       [this](const QString& line, const QStringList& d) { return lineOfLanguage(line, d); });
     }
 
     // The rows of table langue in `database` that the sources lack: texts a
@@ -335,6 +316,25 @@ public:
     }
 
 private:
+    // Success, or the texts `isOfLanguage` refuses (given `data` trimmed),
+    // listed under `what`.
+    template <class Check>
+    static ::testing::AssertionResult allPass(const QStringList& texts, const QStringList& data, const char* what,
+                                              Check isOfLanguage)
+    {
+        QStringList trimmed;
+        for (const QString& d : data)
+            trimmed << d.trimmed();
+        QStringList foreign;
+        for (const QString& text : texts) {
+            if (!isOfLanguage(text, trimmed))
+                foreign << QLatin1Char('"') + text + QLatin1Char('"');
+        }
+        if (foreign.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << what << ":\n  " << foreign.join(QStringLiteral("\n  ")).toStdString();
+    }
+
     static QString key(const QString& programme, const QString& forme, int id)
     {
         return QStringLiteral("%1/%2/%3").arg(programme.toUpper(), forme.toUpper()).arg(id);
