@@ -567,11 +567,8 @@ void saisie::translateCaptions(QStringList& failures)
     auto text = [&texts](const Caption& c) { return texts.text(kForme, c.text, QString::fromUtf8(c.design)); };
     auto literal = [&text](const Caption& c) { return EnroldaTexts::literal(text(c)); };
     // Every box of the program speaks the language chosen, its buttons too.
-    platform::Dialogs::setAnswerCaptions({{platform::MessageAnswer::Ok, text({940, "OK"})},
-                                          {platform::MessageAnswer::Cancel, text({941, "Annuler"})},
-                                          {platform::MessageAnswer::Yes, text({942, "Oui"})},
-                                          {platform::MessageAnswer::No, text({943, "Non"})},
-                                          {platform::MessageAnswer::Retry, text({944, "Réessayer"})}});
+    platform::Dialogs::setAnswerCaptionsFrom(
+        [&texts](int number, const QString& design) { return texts.text(kForme, number, design); }, 940);
 
     for (int i = 0; i < int(option1_.size()); ++i)
         option1_[i]->setText(literal(kOption1[i]));

@@ -44,6 +44,7 @@ constexpr char kForme[] = "frmprincipale";
 constexpr char kProgramme[] = "IMPREVO";
 
 // Texts of the main window: number and design caption.
+constexpr int kTexteBoutonOk = 940;  // and the four answers after it
 constexpr int kTexteEdition = 2;
 constexpr char kEditionKav[] = "KAV";
 constexpr int kTexteSysteme = 3;
@@ -652,6 +653,9 @@ void FrmPrincipale::Charge_Langue()
 
 void FrmPrincipale::translateCaptions(ImprevoTexts& texts)
 {
+    // Every box of the program speaks the language chosen, its buttons too.
+    platform::Dialogs::setAnswerCaptionsFrom(
+        [&texts](int number, const QString& design) { return texts.text(kForme, number, design); }, kTexteBoutonOk);
     auto translate = [&texts](int id, const QString& current) { return texts.text(kForme, id, current); };
     auto menuTitle = [&](QMenu* m, int id) {
         m->setTitle(ImprevoTexts::literal(translate(id, shown(m->title()))));

@@ -46,6 +46,15 @@ void Dialogs::setAnswerCaptions(QMap<MessageAnswer, QString> captions)
     answerCaptions = std::move(captions);
 }
 
+void Dialogs::setAnswerCaptionsFrom(const std::function<QString(int number, const QString& design)>& text, int first)
+{
+    setAnswerCaptions({{MessageAnswer::Ok, text(first, QStringLiteral("OK"))},
+                       {MessageAnswer::Cancel, text(first + 1, QStringLiteral("Annuler"))},
+                       {MessageAnswer::Yes, text(first + 2, QStringLiteral("Oui"))},
+                       {MessageAnswer::No, text(first + 3, QStringLiteral("Non"))},
+                       {MessageAnswer::Retry, text(first + 4, QStringLiteral("Réessayer"))}});
+}
+
 DialogHandler* Dialogs::setHandler(DialogHandler* handler)
 {
     DialogHandler* previous = installed;

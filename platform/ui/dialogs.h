@@ -8,6 +8,7 @@
 
 #include "platform/ui/dialog_handler.h"
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -38,6 +39,11 @@ public:
     // language: the toolkit's own are English whatever the program speaks.
     // An answer left out keeps the toolkit's caption.
     static void setAnswerCaptions(QMap<MessageAnswer, QString> captions);
+
+    // The same from a program's text table, where the five captions stand
+    // at `first` (OK) and the four numbers after it (Annuler, Oui, Non,
+    // Réessayer); `text` gives a number's text, or the French default.
+    static void setAnswerCaptionsFrom(const std::function<QString(int number, const QString& design)>& text, int first);
 
     // Puts `handler` behind every later call and returns the one it replaces.
     // nullptr puts back the real dialogs. The handler is not owned and must

@@ -42,6 +42,7 @@ constexpr double kCadre1GaucheMm = 1;
 
 // Texts of this window's own messages (form key "feuille").
 constexpr int kTextePasConstruit = 950;
+constexpr int kTexteBoutonOk = 970;  // and the four answers after it
 constexpr int kTexteOuverturePasConstruite = 951;
 constexpr int kTexteLignesIgnorees = 954;
 constexpr int kTexteParametresNonEnregistres = 955;
@@ -433,6 +434,10 @@ platform::Status Feuille::Form_Load()
             };
             for (const auto& [b, tag] : buttons)
                 b->setText(texts.text(forme, tag, b->text()));
+            // Every box of the program speaks the language chosen, its buttons too.
+            platform::Dialogs::setAnswerCaptionsFrom(
+                [&texts, forme](int number, const QString& design) { return texts.text(forme, number, design); },
+                kTexteBoutonOk);
             const QString masculin = menus_.translate(texts);
             if (masculin.trimmed() != QLatin1String("Male"))
                 menus_.show({Menu::Corg});

@@ -1,6 +1,7 @@
 #include "imprevo/windows/frm_principale.h"
 
 #include "platform/manual_clock.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
 
@@ -34,6 +35,15 @@ using platform::MessageAnswer;
 class FrmPrincipaleTest : public ::testing::Test {
 protected:
     FrmPrincipaleTest() : folder(folders.competition()), chooser(folder) {}
+    ~FrmPrincipaleTest() override { platform::Dialogs::setAnswerCaptions({}); }
+
+    // The caption a message box would give its Yes button now.
+    QString yesCaption()
+    {
+        dialogs.answerMessage(MessageAnswer::Yes);
+        platform::Dialogs::message(nullptr, QStringLiteral("?"), platform::MessageButtons::YesNo);
+        return dialogs.messages().back().captions.value(MessageAnswer::Yes);
+    }
 
     // A store as a previous run left it: French, the default system folder.
     void storeLanguage(const char* langue) { store.setValue("FICHIER", "Langue", QString::fromLatin1(langue)); }
@@ -89,9 +99,10 @@ TEST_F(FrmPrincipaleTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
         const char* tapis;
         const char* option3;
         const char* samedi;
+        const char* oui;
     } cases[] = {
-        {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi"},
-        {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday"},
+        {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi", "Oui"},
+        {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday", "Yes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.langue);
@@ -103,6 +114,7 @@ TEST_F(FrmPrincipaleTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
         EXPECT_EQ(child<QGroupBox>(*window, "Frame2_0")->title(), QString::fromUtf8(c.tapis));
         EXPECT_EQ(child<QRadioButton>(*window, "Option1_3")->text(), QString::fromUtf8(c.option3));
         EXPECT_EQ(child<QLabel>(*window, "Label8_0")->text(), QString::fromUtf8(c.samedi));
+        EXPECT_EQ(yesCaption(), QString::fromUtf8(c.oui)) << "message boxes speak the language too";
         // A text the table lacked was added in French, shown in both languages.
         EXPECT_EQ(action(*window, "Cat_tapis")->text(), QStringLiteral("Cat Tapis"));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1"));

@@ -41,6 +41,7 @@ inline const QList<LangueRow> kLangue = {
     {"IMPREVO", "frmprincipale", 307, "Samedi", "Saturday"},
     {"IMPREVO", "frmprincipale", 310, "Tapis 1", "Mat 1"},
     {"IMPREVO", "frmprincipale", 333, "F. Rep/Tab", "Finals rep./tab."},
+    {"IMPREVO", "frmprincipale", 942, "Oui", "Yes"},
     {"IMPREVO", "tetepesee", 1001, "Weight Category", "Weight Category"},
     {"IMPREVO", "impcadrepesee", 1009, "Nom", "Surname"},
 };

@@ -2,6 +2,7 @@
 // without the access code, the category menus, the parameters window, the
 // directory chooser and the entries of parts not built yet.
 
+#include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/windows/affiche_erreur.h"
 #include "tableau/windows/codeacces.h"
@@ -56,6 +57,16 @@ protected:
         state = folders.state(commandLine);
         feuille = std::make_unique<Feuille>(state);
         return *feuille;
+    }
+
+    ~FeuilleTest() override { platform::Dialogs::setAnswerCaptions({}); }
+
+    // The caption a message box would give its Yes button now.
+    QString yesCaption()
+    {
+        dialogs.answerMessage(MessageAnswer::Yes);
+        platform::Dialogs::message(nullptr, QStringLiteral("?"), platform::MessageButtons::YesNo);
+        return dialogs.messages().back().captions.value(MessageAnswer::Yes);
     }
 
     void openMenu(Menu menu) { Q_EMIT feuille->action(menu)->menu()->aboutToShow(); }
@@ -189,6 +200,7 @@ TEST_F(FeuilleTest, SwitchingToEnglishTranslatesTheWindowAgain)
     f.Form_Initialize();
     EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sexe");
     EXPECT_EQ(f.Command7()->text(), "Poule Suivante");
+    EXPECT_EQ(yesCaption(), "Oui");
     EXPECT_TRUE(shown(Menu::tablplus64));
     dialogs.driveWindow([](QDialog& shown) {
         auto& window = dynamic_cast<tableau::frmparametre&>(shown);
@@ -207,6 +219,7 @@ TEST_F(FeuilleTest, SwitchingToEnglishTranslatesTheWindowAgain)
     EXPECT_EQ(f.action(Menu::param)->text(), "Settings");
     EXPECT_EQ(f.Command7()->text(), "Next pool");
     EXPECT_EQ(f.Command12()->text(), "Back");
+    EXPECT_EQ(yesCaption(), "Yes") << "message boxes speak the language too";
 
     dialogs.driveWindow([](QDialog& shown) {
         auto& window = dynamic_cast<tableau::frmparametre&>(shown);

@@ -33,6 +33,7 @@ inline const QList<LangueRow> kLangue = {
     {"TABLEAU", "feuille", 42, "Cadets", "Cadets"},
     {"TABLEAU", "feuille", 128, " ", " "},
     {"TABLEAU", "feuille", 801, "Poule Suivante", "Next pool"},
+    {"TABLEAU", "feuille", 972, "Oui", "Yes"},
     {"TABLEAU", "FINALE_POULE", 1, "Retour", "Back"},
     {"TABLEAU", "codeacces", 1, "Valider", "OK"},
     {"TABLEAU", "codeacces", 2, "Donnez le Code pour Modifier ", "Enter the code to make changes "},
