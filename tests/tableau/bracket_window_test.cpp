@@ -10,6 +10,7 @@
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/tabl_result.h"
 #include "tests/tableau/bracket_draw_files.h"
+#include "tests/tableau/bracket_main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QAction>
@@ -51,16 +52,11 @@ std::map<int, Fields> seventy()
     return given;
 }
 
-class BracketWindowTest : public ::testing::Test {
+class BracketWindowTest : public tableau_test::BracketMainWindowTest {
 protected:
     void SetUp() override
     {
-        folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
-        state = folders.state();
-        feuille = std::make_unique<tableau::Feuille>(state);
-        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
-        bracket = owned.get();
-        feuille->services().bracket = std::move(owned);
+        installBracket();
         feuille->Form_Initialize();
         feuille->resize(1200, 900);
         state.run.gModifAutorisee = true;
@@ -87,12 +83,6 @@ protected:
         bracket->Etiquette1_Click(k);
     }
 
-    tableau_test::TableauFolders folders;
-    tableau::TableauState state;
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
-    std::unique_ptr<tableau::Feuille> feuille;
-    tableau::BracketWindow* bracket = nullptr;
 };
 
 TEST_F(BracketWindowTest, ClassOfSeventyBothSheetsBothViewsAndKeys)

@@ -22,6 +22,7 @@
 #include "tableau/windows/two_sheet_repechage_window.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/repechage_draws.h"
+#include "tests/tableau/bracket_main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/team_fixture.h"
 
@@ -48,16 +49,11 @@ void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m)
 
 // The main window with the bracket and the repechage windows wired as
 // main.cpp wires them (the team sheet counted).
-class FightRoutesTest : public ::testing::Test {
+class FightRoutesTest : public tableau_test::BracketMainWindowTest {
 protected:
     void SetUp() override
     {
-        folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
-        state = folders.state();
-        feuille = std::make_unique<tableau::Feuille>(state);
-        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
-        bracket = owned.get();
-        feuille->services().bracket = std::move(owned);
+        installBracket();
         tableau::Scoreboard::Services services;
         services.drawFile = [this] { return bracket->drawFile(); };
         launcher = std::make_unique<tableau::ScoreboardLauncher>(state, clock, services, feuille.get());
@@ -105,12 +101,6 @@ protected:
 
     QByteArray record(int n) const { return recordOf(test_files::read(drawPath()), n); }
 
-    tableau_test::TableauFolders folders;
-    tableau::TableauState state;
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
-    std::unique_ptr<tableau::Feuille> feuille;
-    tableau::BracketWindow* bracket = nullptr;
     std::unique_ptr<tableau::ScoreboardLauncher> launcher;
     tableau::RepechageWindows* repechage = nullptr;
     int teamEncounters = 0;

@@ -13,6 +13,7 @@
 #include "tests/tableau/stat_fixture.h"
 #include "tests/support/window_check.h"
 #include "tests/tableau/window_look.h"
+#include "tests/tableau/bracket_main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QLabel>
@@ -32,16 +33,11 @@ using bracket_files::header;
 using bracket_files::person;
 using platform::MessageAnswer;
 
-class TechniqueWindowTest : public ::testing::Test {
+class TechniqueWindowTest : public tableau_test::BracketMainWindowTest {
 protected:
     void SetUp() override
     {
-        folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
-        state = folders.state();
-        feuille = std::make_unique<tableau::Feuille>(state);
-        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
-        bracket = owned.get();
-        feuille->services().bracket = std::move(owned);
+        installBracket();
         bracket->routes().statistics = [this] {
             tableau::frmstatistique window(state, bracket->drawFile(), feuille.get());
             platform::Dialogs::exec(window);
@@ -92,12 +88,6 @@ protected:
         return rows;
     }
 
-    tableau_test::TableauFolders folders;
-    tableau::TableauState state;
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
-    std::unique_ptr<tableau::Feuille> feuille;
-    tableau::BracketWindow* bracket = nullptr;
 };
 
 TEST_F(TechniqueWindowTest, ABracketClickOpensTheWindowAndTechniquesAreAttached)

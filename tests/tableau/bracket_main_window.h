@@ -1,0 +1,41 @@
+#pragma once
+// The main window with the bracket window installed, on a folder whose
+// Tableau.ini lists the .TIV draws and refreshes: the fixture of the tests
+// that click through a bracket as the mat's operator does.
+
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/logic/tableau_state.h"
+#include "tableau/windows/bracket_window.h"
+#include "tableau/windows/feuille.h"
+#include "tests/tableau/tableau_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tableau_test {
+
+class BracketMainWindowTest : public ::testing::Test {
+protected:
+    // Builds the main window and puts the bracket window behind it; the
+    // caller wires its routes and runs Form_Initialize.
+    void installBracket()
+    {
+        folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
+        state = folders.state();
+        feuille = std::make_unique<tableau::Feuille>(state);
+        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
+        bracket = owned.get();
+        feuille->services().bracket = std::move(owned);
+    }
+
+    TableauFolders folders;
+    tableau::TableauState state;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
+    std::unique_ptr<tableau::Feuille> feuille;
+    tableau::BracketWindow* bracket = nullptr;
+};
+
+}  // namespace tableau_test
