@@ -20,13 +20,6 @@ constexpr int kDecalageFeuille2 = 22;
 constexpr double kColonneTapis = 60;
 constexpr double kHauteurRangees = 220;
 
-QString rightTrimmed(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 bool blank(const QString& text)
 {
     return text.trimmed().isEmpty();

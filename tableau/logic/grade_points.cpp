@@ -4,6 +4,7 @@
 #include "common/score_combat.h"
 #include "platform/vb_conversions.h"
 #include "tableau/logic/bracket_tours.h"
+#include "tableau/logic/sheet_records.h"
 
 #include <QHash>
 
@@ -17,11 +18,6 @@ namespace format = common::tirage_format;
 namespace tree = common::Arbre_Tableau;
 using common::Code_Decision;
 using common::Enreg_Tirage;
-
-QString stored(const QString& text, format::Field field)
-{
-    return text.leftJustified(field.width, QLatin1Char(' '), true);
-}
 
 bool stopsPoints(Code_Decision code, bool repechage)
 {

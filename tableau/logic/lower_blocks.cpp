@@ -33,10 +33,7 @@ void textAt(PageCanvas& canvas, double x, double y, const QString& text)
 
 QString name14(const Enreg_Tirage& r)
 {
-    QString nom = stored(r.Nom, 20).left(14);
-    while (nom.endsWith(QLatin1Char(' ')))
-        nom.chop(1);
-    return nom;
+    return rightTrimmed(stored(r.Nom, 20).left(14));
 }
 
 // The score pair of a repechage fight, " 1000 /0001H", when the fight has a

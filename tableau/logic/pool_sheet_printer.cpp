@@ -2,6 +2,7 @@
 
 #include "platform/vb_conversions.h"
 #include "tableau/logic/bracket_labels.h"
+#include "tableau/logic/sheet_records.h"
 
 #include <QList>
 
@@ -135,10 +136,8 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
         at(20, r + 1, c.ir.left(3));
         at(30, r + 1, c.ligue.left(4));
         // The whole name while it fits before the club.
-        QString name = fittedName(c.nom, [this](const QString& t) { return canvas_.textWidth(t); }, kClubX - kNameX - 1);
-        while (name.endsWith(QLatin1Char(' ')))
-            name.chop(1);
-        at(kNameX, r + 1, name);
+        at(kNameX, r + 1,
+           rightTrimmed(fittedName(c.nom, [this](const QString& t) { return canvas_.textWidth(t); }, kClubX - kNameX - 1)));
         at(kClubX, r + 1, c.club.left(20));
         at(kGradeX, r + 1, c.grade.left(2));
         canvas_.setFontSize(8);

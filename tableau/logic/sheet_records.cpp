@@ -55,4 +55,16 @@ QString stored(const QString& text, int width)
     return text.leftJustified(width, QLatin1Char(' '), true);
 }
 
+QString stored(const QString& text, common::tirage_format::Field field)
+{
+    return stored(text, field.width);
+}
+
+QString rightTrimmed(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
 }  // namespace tableau

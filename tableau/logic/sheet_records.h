@@ -43,5 +43,9 @@ private:
 // A text field as the draw file holds it: cut or padded with blanks to its
 // width (Enreg_Tirage keeps texts without their padding).
 QString stored(const QString& text, int width);
+QString stored(const QString& text, common::tirage_format::Field field);
+
+// The text without the blanks that pad it on the right.
+QString rightTrimmed(QString text);
 
 }  // namespace tableau

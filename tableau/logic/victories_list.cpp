@@ -3,6 +3,7 @@
 #include "common/arbre_tableau.h"
 #include "platform/vb_conversions.h"
 #include "tableau/logic/bracket_tours.h"
+#include "tableau/logic/sheet_records.h"
 
 namespace tableau::victories_list {
 
@@ -11,11 +12,6 @@ namespace {
 namespace format = common::tirage_format;
 namespace tree = common::Arbre_Tableau;
 using common::Enreg_Tirage;
-
-QString stored(const QString& text, format::Field field)
-{
-    return text.leftJustified(field.width, QLatin1Char(' '), true);
-}
 
 struct Scan {
     const common::DrawFile& draw;
