@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./run.sh enrolda|tableau|imprevo: installs what is missing, builds, and starts
 # the program on a demo competition folder with the shipped system folder.
+# Each stage says what it does; the build shows its own progress.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 program="${1:-}"
@@ -8,9 +9,13 @@ case "$program" in
     enrolda|tableau|imprevo) ;;
     *) echo "usage: ./run.sh enrolda|tableau|imprevo" >&2; exit 2 ;;
 esac
+stage() { echo "[run.sh $1/4] $2"; }
+stage 1 "Checking the packages of scripts/packages.txt"
 "$root/scripts/install-deps.sh"
-# Only the program and the system folder it starts on: the tests are test.sh's.
-targets=(system_folder)
+# Only the program, the system folder it starts on and the demo generator:
+# the tests are test.sh's (which reuses all of this).
+stage 2 "Building $program in build/ (the first build takes a few minutes)"
+targets=(system_folder make_demo)
 [[ -f "$root/$program/CMakeLists.txt" ]] && targets+=("$program")
 "$root/scripts/build.sh" "$root/build" "${targets[@]}"
 binary="$root/build/$program/$program"
@@ -18,7 +23,9 @@ if [[ ! -x "$binary" ]]; then
     echo "$program is not built yet in this version of the suite." >&2
     exit 1
 fi
+stage 3 "Preparing the demo competition in build/demo"
 demo="$("$root/scripts/make-demo.sh" "$root/build")"
+stage 4 "Starting $program"
 # The programs take their system folder from JUDO_SYSTEM_DIR when their
 # settings name none, and their competition folder starts as the current one.
 export JUDO_SYSTEM_DIR="$demo/system"
