@@ -53,7 +53,7 @@ platform::Result<bool> DrawFile::update(qint64 n,
 
 platform::Result<QByteArray> DrawFile::readAll() const
 {
-    return file_->readAll();
+    return file_->readAll(tirage_format::kLastRecord);
 }
 
 platform::Result<int> DrawFile::update(const QList<qint64>& numbers,

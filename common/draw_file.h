@@ -61,9 +61,9 @@ public:
     // record alone. Returns whether it wrote. The file must be open for writing.
     platform::Result<bool> update(qint64 n, const std::function<std::optional<Enreg_Tirage>(const Read&)>& change);
 
-    // Every whole record the file holds now, as its bytes, read at once (see
-    // RecordFile::readAll); decode record n from kRecordLength bytes at
-    // (n - 1) x kRecordLength.
+    // Every whole record the file holds now up to tirage_format::kLastRecord,
+    // as its bytes, read at once (see RecordFile::readAll); decode record n
+    // from kRecordLength bytes at (n - 1) x kRecordLength.
     platform::Result<QByteArray> readAll() const;
 
     // update() for several records under one write lock and from one read

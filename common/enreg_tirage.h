@@ -62,6 +62,11 @@ inline constexpr int kSelection2Record = 201;   // Tableau: selection line of it
 // The last record written by the draw: 195 for one sheet, 492 for two.
 inline constexpr int kLastHeaderRecord = kDrawTimeRecord;
 
+// The last record any program writes: Tableau's systematic repechage copies
+// the loser of the fight of slots 61 and 63 to record 62 + 620. A file
+// holding more whole records than this is no draw file.
+inline constexpr int kLastRecord = 682;
+
 // A title line is spread over Nom (characters 1-20), Ligue (21-30) and Club (31-45).
 inline constexpr int kTitleNomFrom = 0;
 inline constexpr int kTitleLigueFrom = kNom.width;

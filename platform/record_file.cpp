@@ -223,7 +223,7 @@ Result<bool> RecordFile::update(qint64 n,
     return true;
 }
 
-Result<QByteArray> RecordFile::readAll() const
+Result<QByteArray> RecordFile::readAll(qint64 atMost) const
 {
     // Every record that can ever lie below the sentinel, so that records
     // another PC appends meanwhile are covered as well.
@@ -231,7 +231,8 @@ Result<QByteArray> RecordFile::readAll() const
     if (Status locked = lockRecords(1, last, F_RDLCK); !locked)
         return locked.error();
     Result<qint64> count = recordCount();
-    Result<QByteArray> bytes = count ? readSpan(0, count.value() * recordLength_) : Result<QByteArray>(count.error());
+    Result<QByteArray> bytes = count ? readSpan(0, std::min(count.value(), atMost) * recordLength_)
+                                     : Result<QByteArray>(count.error());
     unlockRecords(1, last);
     if (bytes)
         bytes.value().truncate(bytes.value().size() / recordLength_ * recordLength_);

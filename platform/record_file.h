@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -69,8 +70,9 @@ public:
 
     // Every whole record the file holds now (recordCount() x recordLength()
     // bytes), read at once under one read lock over all records, so that no
-    // record is seen half written.
-    Result<QByteArray> readAll() const;
+    // record is seen half written; at most the first `atMost` records, so
+    // that a file grown huge costs no more memory than its format allows.
+    Result<QByteArray> readAll(qint64 atMost = std::numeric_limits<qint64>::max()) const;
 
     // update() for several records at once: reads records `numbers` and
     // writes what `change` makes of each, all under one write lock over the

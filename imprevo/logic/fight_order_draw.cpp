@@ -27,6 +27,16 @@ platform::Result<FightOrderDraw> FightOrderDraw::open(const QString& path)
     auto reader = DrawFile::open(path, DrawFile::Mode::ReadOnly);
     if (!reader)
         return reader.error();
+    auto held = reader.value()->recordCount();
+    if (!held)
+        return held.error();
+    if (held.value() > common::tirage_format::kLastRecord) {
+        return platform::makeError(ErrorKind::Invalid,
+                                   QStringLiteral("%1: holds %2 records, more than a draw file can hold (%3)")
+                                       .arg(path)
+                                       .arg(held.value())
+                                       .arg(common::tirage_format::kLastRecord));
+    }
     auto records = reader.value()->readAll();
     if (!records)
         return records.error();

@@ -33,8 +33,9 @@ namespace imprevo {
 
 class FightOrderDraw {
 public:
-    // Opens the draw at `path` read-only and reads its record 1. NotFound
-    // when the file is missing or empty; other errors as DrawFile::open.
+    // Opens the draw at `path` read-only and reads its records. NotFound
+    // when the file is missing or empty; Invalid when it holds more records
+    // than a draw file can; other errors as DrawFile::open.
     static platform::Result<FightOrderDraw> open(const QString& path);
 
     FightOrderDraw(FightOrderDraw&&) noexcept = default;

@@ -19,6 +19,8 @@
 // The repechage and final-block files carry the same fighter lines cut after
 // the colour, under a first line holding the weight label (or nothing).
 
+#include <QtGlobal>
+
 namespace imprevo::ordre_format {
 
 inline constexpr int kZoneWidth = 14;
@@ -37,6 +39,10 @@ inline constexpr char kBlankCodeRepechages[] = "...";
 // The draw file named in a fighter line: the code and one of these.
 inline constexpr char kDrawExtension[] = ".TIV";
 inline constexpr char kDrawExtensionRepechages[] = ".tiv";
+
+// The largest file the fight-order sheet reads: a mat's file of all phases
+// over eight draws of two sheets holds well under a megabyte.
+inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
 inline constexpr char kExtension[] = ".txt";
 inline constexpr char kRepechageSuffix[] = "Rep.txt";

@@ -100,7 +100,13 @@ platform::Result<FightOrderSheetFile> readFightOrderSheetFile(const QString& pat
     if (!file.open(QIODevice::ReadOnly))
         return platform::makeError(file.exists() ? platform::ErrorKind::Io : platform::ErrorKind::NotFound,
                                    QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
-    return FightOrderSheetFile::parse(file.readAll());
+    if (file.size() > ordre_format::kMaxFileBytes) {
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   QStringLiteral("%1: %2 bytes is too large for a fight-order file")
+                                       .arg(path)
+                                       .arg(file.size()));
+    }
+    return FightOrderSheetFile::parse(file.read(ordre_format::kMaxFileBytes));
 }
 
 }  // namespace imprevo

@@ -46,7 +46,8 @@ struct FightOrderSheetFile {
     bool operator==(const FightOrderSheetFile&) const = default;
 };
 
-// Reads and parses the file at `path`. Error: it cannot be read.
+// Reads and parses the file at `path`. Errors: it cannot be read (Io,
+// NotFound), it is larger than ordre_format::kMaxFileBytes (Invalid).
 platform::Result<FightOrderSheetFile> readFightOrderSheetFile(const QString& path);
 
 }  // namespace imprevo

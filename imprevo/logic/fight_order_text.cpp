@@ -69,6 +69,11 @@ platform::Status FightOrderText::save(const QString& path, bool append) const
             if (!existing.open(QIODevice::ReadOnly))
                 return platform::makeError(platform::ErrorKind::Io,
                                            QStringLiteral("%1: cannot be read (%2)").arg(path, existing.errorString()));
+            if (existing.size() > of::kMaxFileBytes)
+                return platform::makeError(platform::ErrorKind::Invalid,
+                                           QStringLiteral("%1: %2 bytes is too large for a fight-order file")
+                                               .arg(path)
+                                               .arg(existing.size()));
             content = existing.readAll();
         }
     }

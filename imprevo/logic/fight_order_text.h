@@ -39,7 +39,8 @@ public:
 
     // Writes the lines as the file at `path`, replacing it whole (never left
     // half-written); with `append`, after what the file holds now (a missing
-    // file is created). Error: the file cannot be read or written.
+    // file is created). Error: the file cannot be read or written, or the
+    // file to append to is larger than a fight-order file can be (Invalid).
     platform::Status save(const QString& path, bool append = false) const;
 
 private:

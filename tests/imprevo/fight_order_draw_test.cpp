@@ -85,4 +85,39 @@ TEST_F(FightOrderDrawTest, ARecordedWinnerIsNotEvenPlannedOver)
     EXPECT_EQ(bytesOf(QStringLiteral("MS2.TIV")), before);
 }
 
+TEST_F(FightOrderDrawTest, AFileLargerThanADrawIsRefusedNamingIt)
+{
+    constexpr qint64 kLength = common::tirage_format::kRecordLength;
+    constexpr qint64 kLast = common::tirage_format::kLastRecord;
+    struct Case {
+        const char* what;
+        qint64 size;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"every record a program writes", kLast * kLength, true},
+        {"a torn record after the last", kLast * kLength + 40, true},
+        {"one record more", (kLast + 1) * kLength, false},
+        {"two gigabytes", qint64(2) << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("MS3.TIV");
+        write(name, Draw(4).set(1, competitor("A1", "ALPHA")));
+        test_files::growSparse(path(name), c.size);
+
+        auto draw = FightOrderDraw::open(path(name));
+
+        ASSERT_EQ(draw.ok(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(draw.value().read(1).value().Nom, QStringLiteral("ALPHA"));
+            EXPECT_EQ(draw.value().read(int(kLast)).value(), common::Enreg_Tirage());
+        } else {
+            EXPECT_EQ(draw.error().kind, platform::ErrorKind::Invalid);
+            EXPECT_TRUE(draw.error().message.contains(path(name))) << draw.error().message.toStdString();
+        }
+        QFile::remove(path(name));
+    }
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 #include "imprevo/logic/fight_order_sheet.h"
 
+#include "imprevo/logic/fight_order_format.h"
+#include "imprevo/logic/fight_order_sheet_file.h"
 #include "imprevo/logic/imprevo_texts.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/poppler.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 
@@ -78,6 +81,26 @@ TEST(FightOrderSheetFile, ReadsThreeWholeLinesAFight)
         EXPECT_EQ(file.partial, c.expected.partial);
         EXPECT_EQ(FightOrderSheetFile::parse(file.bytes()), file);
     }
+}
+
+TEST(FightOrderSheetFile, AFileLargerThanAnyFightOrderIsRefusedNamingIt)
+{
+    imprevo_test::ImprevoFolders folders;
+    const QString path = QDir(folders.competition()).filePath(QStringLiteral("Tapis 1E.txt"));
+    test_files::write(path, kHeading + fight(1));
+    test_files::growSparse(path, qint64(2) << 30);
+
+    auto huge = imprevo::readFightOrderSheetFile(path);
+
+    ASSERT_FALSE(huge.ok());
+    EXPECT_EQ(huge.error().kind, platform::ErrorKind::Invalid);
+    EXPECT_TRUE(huge.error().message.contains(path)) << huge.error().message.toStdString();
+
+    // A file of the largest size still reads.
+    test_files::growSparse(path, imprevo::ordre_format::kMaxFileBytes);
+    auto largest = imprevo::readFightOrderSheetFile(path);
+    ASSERT_TRUE(largest.ok());
+    EXPECT_EQ(largest.value().fights.size(), 1);
 }
 
 TEST(FightOrderSheetFile, PhaseTitleFromTheLetterBeforeTheExtension)

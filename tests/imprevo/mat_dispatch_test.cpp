@@ -5,6 +5,8 @@
 #include "tests/common/holding_process.h"
 #include "tests/imprevo/fight_order_fixture.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -399,6 +401,40 @@ TEST_F(MatDispatchTest, MissingAndEmptyDrawsAreNeitherCreatedNorDeleted)
     EXPECT_EQ(files(), (QStringList{QStringLiteral("MS2.TIV"), QStringLiteral("Tapis 1E.txt"), QStringLiteral("ms3.tiv")}));
     // The box after them is written all the same, its draw found in any case.
     EXPECT_EQ(listedIn("Tapis 1E.txt").size(), 2);
+}
+
+TEST_F(MatDispatchTest, AHugeDrawIsReportedAndTheOtherBoxesAreWritten)
+{
+    write(QStringLiteral("MS2.TIV"), fourCompetitors());
+    test_files::growSparse(path(QStringLiteral("MS2.TIV")), qint64(2) << 30);
+    write(QStringLiteral("MS3.TIV"), fourCompetitors());
+    MainWindowBoxes b = boxes();
+    b.tapis[0] = QStringLiteral("MS2");
+    b.tapis[1] = QStringLiteral("MS3");
+    b.phase = Phase::Toutes;
+
+    const imprevo::FightOrderReport report = run(b);
+
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems.first().message.contains(path(QStringLiteral("MS2.TIV"))));
+    EXPECT_FALSE(listedIn("Tapis 1X.txt").isEmpty());
+    for (const Listed& f : listedIn("Tapis 1X.txt"))
+        EXPECT_EQ(f.file.toUpper(), QStringLiteral("MS3.TIV"));
+}
+
+TEST_F(MatDispatchTest, TheRepechagesAreNotAppendedToAHugeFile)
+{
+    write(QStringLiteral("MS1.TIV"), fourCompetitors());
+    MainWindowBoxes b = oneBox("MS1", Phase::Toutes);
+    run(b);
+    constexpr qint64 kHuge = qint64(2) << 30;
+    test_files::growSparse(path(QStringLiteral("Tapis 1X.txt")), kHuge);
+
+    const imprevo::FightOrderReport report = imprevo::repechagesOfLastDispatch(b, folder, folders.system(), state);
+
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems.first().message.contains(path(QStringLiteral("Tapis 1X.txt"))));
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("Tapis 1X.txt"))).size(), kHuge);
 }
 
 TEST_F(MatDispatchTest, CaptionsNameFilesInsideTheWorkingFolder)

@@ -24,6 +24,15 @@ inline void write(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// Makes the file at `path` `size` bytes long, its bytes kept and the new
+// ones a hole: a huge file that costs no disk.
+inline void growSparse(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(file.resize(size)) << path.toStdString();
+}
+
 // Equal bytes, or a failure naming the first offset that differs.
 inline ::testing::AssertionResult sameBytes(const QByteArray& expected, const QByteArray& actual)
 {
