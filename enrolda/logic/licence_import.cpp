@@ -15,7 +15,9 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace enrolda {
@@ -73,18 +75,59 @@ platform::Status forEachLine(const QString& path, const std::function<bool(const
     return {};
 }
 
-// A birth date of the export: day, month and year separated by "/",
-// whatever the machine's settings. Null when it is no date.
-QDate dateOfBirth(const QString& text)
+// The UTF-8 byte-order mark.
+constexpr char kBomUtf8[] = "\xEF\xBB\xBF";
+
+// The lines of an export in its encoding; nothing for a line that is not
+// UTF-8 in a UTF-8 export.
+class LineDecoder {
+public:
+    explicit LineDecoder(LicenceImport::Encoding encoding) : encoding_(encoding) {}
+
+    std::optional<QString> decode(QByteArrayView line)
+    {
+        if (encoding_ == LicenceImport::Encoding::Windows1252)
+            return platform::cp1252::decode(line);
+        if (line.startsWith(kBomUtf8))
+            line = line.sliced(qsizetype(sizeof kBomUtf8) - 1);
+        utf8_.resetState();
+        QString text = utf8_.decode(line);
+        if (utf8_.hasError())
+            return std::nullopt;
+        return text;
+    }
+
+private:
+    LicenceImport::Encoding encoding_;
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+};
+
+// The heading is UTF-8 when it begins with the byte-order mark, or when it
+// holds bytes beyond ASCII that decode as UTF-8 without error.
+LicenceImport::Encoding encodingOf(const QByteArray& heading)
 {
-    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('/'));
-    if (parts.size() != 3 || parts[2].size() != 4)
-        return {};
-    bool day = false;
-    bool month = false;
-    bool year = false;
-    const QDate date(parts[2].toInt(&year), parts[1].toInt(&month), parts[0].toInt(&day));
-    return day && month && year ? date : QDate();
+    if (heading.startsWith(kBomUtf8))
+        return LicenceImport::Encoding::Utf8;
+    const bool ascii = std::all_of(heading.cbegin(), heading.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii && LineDecoder(LicenceImport::Encoding::Utf8).decode(heading))
+        return LicenceImport::Encoding::Utf8;
+    return LicenceImport::Encoding::Windows1252;
+}
+
+// A whole number made of `digits` decimal digits, or of one or two when
+// `digits` is 0; -1 otherwise.
+int digitsValue(QStringView text, int digits)
+{
+    const bool sized = digits == 0 ? (text.size() == 1 || text.size() == 2) : text.size() == digits;
+    if (!sized)
+        return -1;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
 }
 
 // The licence numbers of the base as its number search matches them:
@@ -208,13 +251,36 @@ platform::Status copyBase(const LicenceBase& base, const QString& copyPath)
 
 }  // namespace
 
+QDate LicenceImport::dateOfBirth(QStringView text)
+{
+    // Day, month and year with "/" or "." between them; year, month and day
+    // with "-", as the federation's exports and spreadsheets write them.
+    for (const QChar separator : {QLatin1Char('/'), QLatin1Char('.'), QLatin1Char('-')}) {
+        const QList<QStringView> parts = text.split(separator);
+        if (parts.size() != 3)
+            continue;
+        const bool yearFirst = separator == QLatin1Char('-');
+        const int year = digitsValue(parts[yearFirst ? 0 : 2], 4);
+        const int month = digitsValue(parts[1], 0);
+        const int day = digitsValue(parts[yearFirst ? 2 : 0], 0);
+        if (year < 0 || month < 0 || day < 0)
+            return {};
+        return QDate(year, month, day);
+    }
+    return {};
+}
+
 platform::Result<LicenceImport> LicenceImport::ouvre(const QString& path)
 {
     std::optional<QStringList> heading;
+    Encoding encoding = Encoding::Windows1252;
     qint64 total = 0;
     platform::Status read = forEachLine(path, [&](const QByteArray& line) {
-        if (total++ == 0)
-            heading = el::champs(platform::cp1252::decode(line));
+        if (total++ == 0) {
+            encoding = encodingOf(line);
+            if (const std::optional<QString> decoded = LineDecoder(encoding).decode(line))
+                heading = el::champs(*decoded);
+        }
         return true;
     });
     if (!read)
@@ -228,7 +294,7 @@ platform::Result<LicenceImport> LicenceImport::ouvre(const QString& path)
     auto colonnes = el::colonnesLues(*heading, path);
     if (!colonnes)
         return colonnes.error();
-    return LicenceImport(path, std::move(colonnes).value(), total);
+    return LicenceImport(path, std::move(colonnes).value(), total, encoding);
 }
 
 LicenceImport::Lecture LicenceImport::litLigne(const QString& line, const QList<int>& colonnes)
@@ -258,8 +324,8 @@ LicenceImport::Lecture LicenceImport::litLigne(const QString& line, const QList<
     l.Sexe = p[el::Sexe].left(1);
     l.Club = p[el::DesignationClub].left(kLongueurClub);
     l.CodeOlympique = code;
-    const QString naissance = p[el::DateNaissance].trimmed();
-    l.DATENAIS = naissance.isEmpty() ? kDateParDefaut : dateOfBirth(naissance);
+    lecture.naissance = p[el::DateNaissance].trimmed();
+    l.DATENAIS = lecture.naissance.isEmpty() ? kDateParDefaut : dateOfBirth(lecture.naissance);
     l.IR = club.mid(0, 2);
     l.Ligue = club.mid(2, 2);
     l.Dep = club.mid(4, 2);
@@ -299,11 +365,13 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
             Writer writer(database);
             if (platform::Status ready = writer.prepare(); !ready)
                 return ready;
+            LineDecoder decoder(encoding_);
             qint64 done = 0;
             std::optional<platform::Error> failure;
             platform::Status read = forEachLine(path_, [&](const QByteArray& line) {
                 if (done++ > 0) {
-                    const Lecture lecture = litLigne(platform::cp1252::decode(line), colonnes_);
+                    const std::optional<QString> text = decoder.decode(line);
+                    const Lecture lecture = text ? litLigne(*text, colonnes_) : Lecture{};
                     switch (lecture.sorte) {
                     case Lecture::Sorte::Malformee:
                         ++counts.malformed;
@@ -318,6 +386,8 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
                             return false;
                         }
                         ++(stored.value() ? counts.added : counts.updated);
+                        if (!lecture.licence.DATENAIS.isValid())
+                            counts.unreadDates.append({done, lecture.licence.CodeOlympique, lecture.naissance});
                         break;
                     }
                     }

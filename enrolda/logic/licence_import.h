@@ -4,10 +4,20 @@
 // updated, or added. An import writes CodeOlympique, Nom, Club, Ligue, Dep,
 // IR, Sexe, DATENAIS and Grade, and never the other fields of a row.
 //
+// The export is read as Windows-1252, the federation's own code page, or as
+// UTF-8 when it begins with the UTF-8 byte-order mark or when its heading
+// line is UTF-8: the headings "Prénom" and "DAN N°1" hold letters beyond
+// ASCII, so a heading that is valid UTF-8 cannot be Windows-1252 text.
+//
 // A line is accepted when the tenth character of its club code is "0".
 // A line that reaches fewer than fifteen positions, has more than 201
-// columns, breaks the quoting, or gives no licence number (or one longer
-// than the base's field) is skipped and counted as malformed.
+// columns, breaks the quoting, gives no licence number (or one longer than
+// the base's field), or is no UTF-8 in a UTF-8 export is skipped and
+// counted as malformed.
+//
+// Birth dates are read as d/m/yyyy, dd.mm.yyyy or yyyy-mm-dd, whatever the
+// machine's settings; an empty one stores 1 January 2020. Any other text
+// leaves the birth date unwritten, and the line is named in the counts.
 //
 // The base is never changed in place: the new base is built aside (a copy of
 // the base, or an empty base when the import starts from scratch), every line
@@ -26,6 +36,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -38,14 +49,27 @@ public:
     // The character of the club code that must be "0", counted from 1.
     static constexpr int kCaractereAcceptation = 10;
 
+    // A data line whose birth date could not be read; its licence was
+    // stored all the same, without a birth date of its own.
+    struct UnreadDate {
+        qint64 line = 0;   // in the export, the heading being line 1
+        QString number;    // the licence number
+        QString text;      // the date as the export gives it
+
+        bool operator==(const UnreadDate&) const = default;
+    };
+
     struct Counts {
         int added = 0;
         int updated = 0;
         int skippedClubCode = 0;
         int malformed = 0;
+        QList<UnreadDate> unreadDates = {};  // in line order
 
         bool operator==(const Counts&) const = default;
     };
+
+    enum class Encoding { Windows1252, Utf8 };
 
     // A data line read: accepted (its licence fields), skipped by the club
     // code, or malformed. Of an accepted licence only the fields the import
@@ -55,17 +79,23 @@ public:
         enum class Sorte { Acceptee, CodeClub, Malformee };
         Sorte sorte = Sorte::Malformee;
         Licence licence;
+        QString naissance;  // the birth date as the export gives it, trimmed
     };
 
     // Checks the export at `path`: it opens and its first line holds the
-    // fourteen headings in order. Counts its lines. Errors name the file.
+    // fourteen headings in order. Counts its lines and decides its
+    // encoding. Errors name the file.
     static platform::Result<LicenceImport> ouvre(const QString& path);
 
     // One data line (without its line end), with the columns kept from the
     // heading.
     static Lecture litLigne(const QString& line, const QList<int>& colonnes);
 
+    // A birth date of the export in one of its three forms; null otherwise.
+    static QDate dateOfBirth(QStringView text);
+
     const QString& path() const { return path_; }
+    Encoding encoding() const { return encoding_; }
     const QList<int>& colonnes() const { return colonnes_; }
     // Lines of the export, heading included.
     qint64 total() const { return total_; }
@@ -82,14 +112,15 @@ public:
     platform::Result<Counts> importe(const QString& baseFolder, bool purge, const Progress& progress) const;
 
 private:
-    LicenceImport(QString path, QList<int> colonnes, qint64 total)
-        : path_(std::move(path)), colonnes_(std::move(colonnes)), total_(total)
+    LicenceImport(QString path, QList<int> colonnes, qint64 total, Encoding encoding)
+        : path_(std::move(path)), colonnes_(std::move(colonnes)), total_(total), encoding_(encoding)
     {
     }
 
     QString path_;
     QList<int> colonnes_;
     qint64 total_ = 0;
+    Encoding encoding_ = Encoding::Windows1252;
 };
 
 }  // namespace enrolda

@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace enrolda {
 
 namespace {
@@ -30,7 +32,12 @@ constexpr int kAjoutes = 6041;
 constexpr int kMisAJour = 6042;
 constexpr int kCodeClub = 6043;
 constexpr int kMalFormees = 6044;
+constexpr int kDatesIllisibles = 6045;
+constexpr int kDateIllisible = 6046;
+constexpr int kAutresDates = 6047;
 constexpr int kAnnulee = 6050;
+// Lines with an unread birth date named one by one in the summary.
+constexpr qsizetype kDatesNommees = 10;
 
 }  // namespace
 
@@ -140,11 +147,22 @@ void LicenceImportDialog::Command1_Click()
         return;
     }
     const LicenceImport::Counts& c = counts.value();
-    const QStringList summary{text(kBilan, "Importation terminée :"),
-                              text(kAjoutes, "%1 licencié(s) ajouté(s)").arg(c.added),
-                              text(kMisAJour, "%1 mis à jour").arg(c.updated),
-                              text(kCodeClub, "%1 écarté(s) par le code club").arg(c.skippedClubCode),
-                              text(kMalFormees, "%1 ligne(s) mal formée(s)").arg(c.malformed)};
+    QStringList summary{text(kBilan, "Importation terminée :"),
+                        text(kAjoutes, "%1 licencié(s) ajouté(s)").arg(c.added),
+                        text(kMisAJour, "%1 mis à jour").arg(c.updated),
+                        text(kCodeClub, "%1 écarté(s) par le code club").arg(c.skippedClubCode),
+                        text(kMalFormees, "%1 ligne(s) mal formée(s)").arg(c.malformed)};
+    if (!c.unreadDates.isEmpty()) {
+        summary << text(kDatesIllisibles, "Date de naissance illisible, licence enregistrée sans elle (formes lues : "
+                                          "JJ/MM/AAAA, JJ.MM.AAAA, AAAA-MM-JJ) :");
+        // The first lines show where to look; a whole file of them would not fit a message.
+        for (qsizetype i = 0; i < std::min(c.unreadDates.size(), kDatesNommees); ++i) {
+            const LicenceImport::UnreadDate& d = c.unreadDates.at(i);
+            summary << text(kDateIllisible, "ligne %1, licence %2 : « %3 »").arg(d.line).arg(d.number, d.text);
+        }
+        if (c.unreadDates.size() > kDatesNommees)
+            summary << text(kAutresDates, "et %1 autre(s)").arg(c.unreadDates.size() - kDatesNommees);
+    }
     tell(summary.join(QLatin1Char('\n')), false);
     accept();
 }

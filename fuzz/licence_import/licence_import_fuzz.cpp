@@ -2,7 +2,8 @@
 // line, read as the same fields; an accepted export is imported with every
 // data line counted once, the base holding one row per licence added, and a
 // second import of the same export adds nothing and updates what the first
-// one stored.
+// one stored. A line named for an unread birth date is a stored line whose
+// date is no date in any of the forms read.
 
 #include "enrolda/logic/export_licences.h"
 #include "enrolda/logic/licence_base.h"
@@ -62,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LicenceImport::Counts counts = first.value();
     FUZZ_CHECK(counts.added + counts.updated + counts.skippedClubCode + counts.malformed == dataLines);
     FUZZ_CHECK(baseRows(folder) == counts.added);
+    // Each line named for its birth date is a stored data line, named once.
+    FUZZ_CHECK(counts.unreadDates.size() <= counts.added + counts.updated);
+    qint64 previous = 1;
+    for (const LicenceImport::UnreadDate& d : counts.unreadDates) {
+        FUZZ_CHECK(d.line > previous && d.line <= opened.value().total());
+        FUZZ_CHECK(!d.text.isEmpty() && !LicenceImport::dateOfBirth(d.text).isValid());
+        previous = d.line;
+    }
 
     const auto second = opened.value().importe(folder, false, {});
     FUZZ_CHECK_MSG(second.ok(), second.error().message);
@@ -69,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(second.value().updated == counts.added + counts.updated);
     FUZZ_CHECK(second.value().skippedClubCode == counts.skippedClubCode);
     FUZZ_CHECK(second.value().malformed == counts.malformed);
+    FUZZ_CHECK(second.value().unreadDates == counts.unreadDates);
     FUZZ_CHECK(baseRows(folder) == counts.added);
     return 0;
 }

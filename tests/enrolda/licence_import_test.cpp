@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -273,7 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
                  QDate(2020, 1, 1), "0"},
         LineCase{"BirthDateIsDayMonthYear", dataLine(fields("A1", "MARTIN", "Paul", "3/2/2001", kClub)), Sorte::Acceptee,
                  "MARTIN Paul", QDate(2001, 2, 3), "0"},
-        LineCase{"BirthDateThatIsNoDate", dataLine(fields("A1", "MARTIN", "Paul", "2001-02-03", kClub)), Sorte::Acceptee,
+        LineCase{"BirthDateIsYearMonthDay", dataLine(fields("A1", "MARTIN", "Paul", "2001-02-03", kClub)),
+                 Sorte::Acceptee, "MARTIN Paul", QDate(2001, 2, 3), "0"},
+        LineCase{"BirthDateThatIsNoDate", dataLine(fields("A1", "MARTIN", "Paul", "2001/02/03", kClub)), Sorte::Acceptee,
                  "MARTIN Paul", QDate(), "0"},
         LineCase{"SurnameOfTwentyOneCharacters",
                  dataLine(fields("A1", "ABCDEFGHIJKLMNOPQRSTU", "Paul", "", kClub)), Sorte::Acceptee,
@@ -296,6 +299,36 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NumberLongerThanTheField", dataLine(fields("12345678901234567", "MARTIN", "Paul", "", kClub)),
                  Sorte::Malformee, "", QDate(), ""}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+struct DateCase {
+    const char* text;
+    QDate date;  // null: not read
+};
+
+class LicenceImportDates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(LicenceImportDates, ReadsTheThreeFormsOfTheExportsAndNothingElse)
+{
+    EXPECT_EQ(LicenceImport::dateOfBirth(QString::fromLatin1(GetParam().text)), GetParam().date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LicenceImportDates,
+    ::testing::Values(DateCase{"15/06/1994", QDate(1994, 6, 15)}, DateCase{"3/2/2001", QDate(2001, 2, 3)},
+                      DateCase{"15.06.1994", QDate(1994, 6, 15)}, DateCase{"3.2.2001", QDate(2001, 2, 3)},
+                      DateCase{"1994-06-15", QDate(1994, 6, 15)}, DateCase{"2001-2-3", QDate(2001, 2, 3)},
+                      DateCase{"31/02/2001", QDate()}, DateCase{"1980-13-45", QDate()},
+                      DateCase{"2001/02/03", QDate()}, DateCase{"15-06-1994", QDate()},
+                      DateCase{"15/06/94", QDate()}, DateCase{"15.06/1994", QDate()},
+                      DateCase{"+5/06/1994", QDate()}, DateCase{"15/ 6/1994", QDate()},
+                      DateCase{"015/06/1994", QDate()}, DateCase{"15/06/1994/1", QDate()},
+                      DateCase{"juin 1994", QDate()}),
+    [](const ::testing::TestParamInfo<DateCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.text))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 // ---- The import into the base -----------------------------------------------------
 
@@ -396,6 +429,90 @@ TEST_F(LicenceImportTest, ABirthDateThatIsNoDateKeepsTheStoredOne)
     seed({known});
     ASSERT_TRUE(run(exportOf({line("M1", "A", "B", "1980-13-45", "0175040010")})).ok());
     EXPECT_EQ(stored(QStringLiteral("M1"))->DATENAIS, QDate(1980, 1, 1));
+}
+
+// The same export, one licence holder with accents in his names and club,
+// as the federation's site and spreadsheets save it.
+QByteArray utf8Heading()
+{
+    QByteArray heading = "\"Saison\";\"Code Identifiant\";\"Nom\";\"Pr\xc3\xa9nom\";\"Sexe\";\"Date de naissance\";"
+                         "\"Code Club\";\"D\xc3\xa9signation du Club\";";
+    for (char dan = '1'; dan <= '7'; ++dan)
+        heading += QByteArray("\"DAN N\xc2\xb0") + dan + "\";";
+    return heading;
+}
+
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    LicenceImport::Encoding encoding;
+};
+
+class LicenceImportEncoding : public LicenceImportTest, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(LicenceImportEncoding, ReadsTheNamesInTheExportsOwnEncoding)
+{
+    test_files::write(exportPath(), GetParam().bytes);
+    auto import = LicenceImport::ouvre(exportPath());
+    ASSERT_TRUE(import.ok()) << import.error().message.toStdString();
+    EXPECT_EQ(import.value().encoding(), GetParam().encoding);
+    auto counts = import.value().importe(baseFolder(), false, {});
+    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    EXPECT_EQ(counts.value(), (LicenceImport::Counts{1, 0, 0, 0}));
+    const std::optional<Licence> stored = this->stored(QStringLiteral("M1"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->Nom, QStringLiteral("LÉGER Élodie"));
+    EXPECT_EQ(stored->Club, QStringLiteral("JUDO CLUB SÈTE"));
+    EXPECT_EQ(stored->DATENAIS, QDate(2001, 2, 3));
+    EXPECT_EQ(stored->Grade, QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LicenceImportEncoding,
+    ::testing::Values(
+        EncodingCase{"Windows1252",
+                     kHeading + "\r\n\"2024\";\"M1\";\"L\xc9GER\";\"\xc9lodie\";\"F\";\"03/02/2001\";\"Judo\";"
+                                "\"0175040010\";\"JUDO CLUB S\xc8TE\";\"01/01/2015\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n",
+                     LicenceImport::Encoding::Windows1252},
+        EncodingCase{"Utf8WithoutMark",
+                     utf8Heading() + "\r\n\"2024\";\"M1\";\"L\xc3\x89GER\";\"\xc3\x89lodie\";\"F\";\"2001-02-03\";"
+                                     "\"0175040010\";\"JUDO CLUB S\xc3\x88TE\";\"2015\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n",
+                     LicenceImport::Encoding::Utf8},
+        EncodingCase{"Utf8WithByteOrderMark",
+                     "\xef\xbb\xbf" + utf8Heading() + "\n\"2024\";\"M1\";\"L\xc3\x89GER\";\"\xc3\x89lodie\";\"F\";"
+                                     "\"03.02.2001\";\"0175040010\";\"JUDO CLUB S\xc3\x88TE\";\"2015\";\"\";\"\";\"\";\"\";\"\";"
+                                     "\"\";\n",
+                     LicenceImport::Encoding::Utf8}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LicenceImportTest, AUtf8LineThatIsNoUtf8IsMalformedAndUnreadDatesAreNamedByLine)
+{
+    QByteArray bytes = utf8Heading() + "\r\n";
+    const auto data = [](const QByteArray& code, const QByteArray& nom, const QByteArray& naissance) {
+        return "\"2024\";\"" + code + "\";\"" + nom + "\";\"Jo\";\"M\";\"" + naissance
+               + "\";\"0175040010\";\"JC\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n";
+    };
+    bytes += data("M1", "DUPONT", "15/06/1994");
+    bytes += data("M2", "MARTIN", "31/02/2001");
+    bytes += data("M3", "L\xc9GER", "15/06/1994");  // Windows-1252 inside a UTF-8 export
+    bytes += data("M4", "PETIT", "");
+    bytes += data("M5", "BRUN", "juin 1994");
+    Licence known;
+    known.CodeOlympique = QStringLiteral("M5");
+    known.DATENAIS = QDate(1994, 6, 1);
+    seed({known});
+
+    auto counts = run(bytes);
+    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    LicenceImport::Counts expected{3, 1, 0, 1};
+    expected.unreadDates = {{3, QStringLiteral("M2"), QStringLiteral("31/02/2001")},
+                            {6, QStringLiteral("M5"), QStringLiteral("juin 1994")}};
+    EXPECT_EQ(counts.value(), expected);
+    EXPECT_FALSE(stored(QStringLiteral("M3")).has_value());
+    EXPECT_FALSE(stored(QStringLiteral("M2"))->DATENAIS.isValid());
+    EXPECT_EQ(stored(QStringLiteral("M4"))->DATENAIS, QDate(2020, 1, 1));
+    // An updated row keeps the birth date the line could not give.
+    EXPECT_EQ(stored(QStringLiteral("M5"))->DATENAIS, QDate(1994, 6, 1));
 }
 
 TEST_F(LicenceImportTest, ThePurgeLeavesOnlyTheAcceptedLines)

@@ -379,7 +379,10 @@ protected:
         ASSERT_NE(window_->licenceBase(), nullptr);
     }
 
-    void writeExport(int lines, const QByteArray& codeClubHeading = "Code Club")
+    // `lines` licence holders born on 01/02/2000, but the one of line
+    // `otherLine` (from 2, after the heading) on `other`.
+    void writeExport(int lines, const QByteArray& codeClubHeading = "Code Club", int otherLine = 0,
+                     const QByteArray& other = "")
     {
         QByteArray bytes = "\"S\";\"Code Identifiant\";\"Nom\";\"Pr\xe9nom\";\"Sexe\";\"Date de naissance\";\"" + codeClubHeading
                            + "\";\"D\xe9signation du Club\"";
@@ -387,8 +390,9 @@ protected:
             bytes += ";\"DAN N\xb0" + QByteArray::number(i) + "\"";
         bytes += ";\r\n";
         for (int i = 0; i < lines; ++i) {
+            const QByteArray naissance = i + 2 == otherLine ? other : QByteArray("01/02/2000");
             bytes += "\"2024\";\"N" + QByteArray::number(i) + "\";\"NOUVEAU\";\"Nom" + QByteArray::number(i)
-                     + "\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n";
+                     + "\";\"M\";\"" + naissance + "\";\"0175040010\";\"JC\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n";
         }
         test_files::write(competitionFile("LICENCES.DAT"), bytes);
     }
@@ -425,6 +429,19 @@ TEST_F(LicenceKeyTest, TheLicenceListShowsTheImportedLicences)
     ASSERT_NE(window_->licenceBase(), nullptr);
     EXPECT_EQ(window_->licenceBase()->count().valueOr(0), 4);
     EXPECT_EQ(window_->data7()->rowCount(), 4);
+}
+
+TEST_F(LicenceKeyTest, TheSummaryNamesTheLineWhoseBirthDateCannotBeRead)
+{
+    writeExport(3, "Code Club", 3, "31/02/2000");
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    importWith();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.endsWith(QStringLiteral("0 ligne(s) mal formée(s)\nDate de naissance illisible, licence "
+                                                     "enregistrée sans elle (formes lues : JJ/MM/AAAA, JJ.MM.AAAA, "
+                                                     "AAAA-MM-JJ) :\nligne 3, licence N1 : « 31/02/2000 »")))
+        << told[0].text.toStdString();
 }
 
 TEST_F(LicenceKeyTest, AWrongHeadingLeavesTheBaseByteForByte)
