@@ -16,6 +16,11 @@ namespace enrolda {
 
 class FileDeletion {
 public:
+    // The files offered: dBASE files of up to eight characters, so category
+    // files (MSEN.DBF) and the exports of the selected competitors
+    // (MS0175A0.DBF) alike; each "?" stands for one character or none.
+    static constexpr char kMotif[] = "????????.DBF";
+
     // The path of the file `name` of `folder`.
     static QString chemin(const QString& folder, const QString& name);
 

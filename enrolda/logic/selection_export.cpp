@@ -41,13 +41,25 @@ platform::Result<QString> SelectionExport::nomExport(const QString& sexe, const 
         return makeError(ErrorKind::Invalid,
                          QStringLiteral("The export code \"%1\" names a file: letters and digits only").arg(trimmed));
     }
-    const QString nom = sexe + codeAge.left(1) + trimmed.left(kLongueurCode);
+    if (trimmed.size() > kLongueurCode) {
+        return makeError(ErrorKind::Invalid,
+                         QStringLiteral("The export code \"%1\" has %2 characters: a file name takes %3 at most")
+                             .arg(trimmed)
+                             .arg(trimmed.size())
+                             .arg(kLongueurCode));
+    }
+    const QString nom = sexe + codeAge.left(1) + trimmed;
     if (nom.compare(nomCategorie, Qt::CaseInsensitive) == 0) {
         return makeError(ErrorKind::Invalid,
                          QStringLiteral("The export code \"%1\" gives %2, the name of the open category file")
                              .arg(trimmed, nom));
     }
     return nom;
+}
+
+QString SelectionExport::motifFichiers(const QString& sexe, const QString& codeAge)
+{
+    return (sexe + codeAge.left(1) + QString(kLongueurCode, QLatin1Char('?')) + QLatin1String(fc::kExtension)).toUpper();
 }
 
 QString SelectionExport::cheminExport(const QString& dossier, const QString& nom)

@@ -12,7 +12,9 @@
 // before replacing is the window's part.
 //
 // The code becomes part of a file name: blanks around it are dropped and it
-// must then be letters and digits only.
+// must then be one to six letters and digits, never cut, so that the name
+// stays within the eight characters the file lists of the import and the
+// deletion show (motifFichiers).
 //
 // Plain functions; no file stays open after a call. One UI thread.
 
@@ -32,12 +34,18 @@ public:
     static constexpr int kNombreChamps = 20;
 
     // The export name: the sex letter, the first letter of the age code and
-    // the first six characters of the code, blanks around it dropped (women
-    // juniors, "0175A03": "FJ0175A0"). Invalid when the code is empty, holds
-    // anything but ASCII letters and digits, or gives the name of the open
-    // category `nomCategorie` (code "EN" for men seniors), in any case.
+    // the code, blanks around it dropped (women juniors, "0175A0":
+    // "FJ0175A0"). Invalid when the code is empty, longer than six
+    // characters, holds anything but ASCII letters and digits, or gives the
+    // name of the open category `nomCategorie` (code "EN" for men seniors),
+    // in any case.
     static platform::Result<QString> nomExport(const QString& sexe, const QString& codeAge, const QString& code,
                                                const QString& nomCategorie);
+
+    // The file-list pattern of a group's category file and of every export
+    // of that group: sex letter, age letter and six "?", each standing for
+    // one character or none (men seniors: "MS??????.DBF").
+    static QString motifFichiers(const QString& sexe, const QString& codeAge);
 
     // The export file of `nom` in `dossier`: an existing file of that name
     // with extension .DBF in any letter case, else nom + ".DBF".

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace enrolda {
@@ -34,14 +35,15 @@ DeleteFileDialog::DeleteFileDialog(const Context& context, EnroldaTexts& texts, 
 {
     setObjectName(QStringLiteral("Form13"));
     Dir1 = new FolderList(this, FolderList::DriveList::Below);
-    File1 = new FileList(QStringLiteral("????.dbf"), this);
+    File1 = new FileList(QString::fromLatin1(FileDeletion::kMotif), this);
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Dir1, 0, 0, 2, 1);
+    layout->addWidget(Dir1, 0, 0, 3, 1);
     layout->addWidget(File1, 0, 1);
-    layout->addWidget(Command1, 1, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    layout->addWidget(File1->patternLabel(texts_, this), 1, 1);
+    layout->addWidget(Command1, 2, 1, Qt::AlignHCenter | Qt::AlignBottom);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 

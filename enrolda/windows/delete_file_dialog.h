@@ -1,7 +1,8 @@
 #pragma once
 // The deletion of a file ("Effacer des fichiers"): the operator picks a
-// dBASE file with a short name (pattern "????.dbf": a category file, an
-// export) and presses "Effacer"; after a yes to a question naming the file
+// dBASE file with a short name (FileDeletion::kMotif: a category file, an
+// export; the window says which names it lists) and presses "Effacer";
+// after a yes to a question naming the file
 // it is deleted (FileDeletion). The open category file and a file another
 // program holds are refused with the reason. The window stays open.
 //

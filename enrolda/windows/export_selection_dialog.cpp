@@ -50,14 +50,15 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, EnroldaText
     CompetitorLists::addReports(registry_);
 
     Dir1 = new FolderList(this, FolderList::DriveList::Below);
-    File1 = new FileList(QStringLiteral("????.dbf"), this);
+    // The names an export of this group can take, so that one already there shows.
+    File1 = new FileList(SelectionExport::motifFichiers(context.sexe, context.codeAge), this);
     Label1 = new QLabel(context.sexe, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(context.codeAge, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    // Six characters reach the name; room for a few more shows that they are cut.
+    // Room for the six characters of a code and a few more, which are refused.
     const int letter = Text1->fontMetrics().horizontalAdvance(QLatin1Char('W'));
     Text1->setMinimumWidth(letter * (SelectionExport::kLongueurCode + 4));
     Label3 = new QLabel(this);
@@ -74,10 +75,11 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, EnroldaText
     code->addWidget(Label3, 1);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Dir1, 0, 0);
+    layout->addWidget(Dir1, 0, 0, 2, 1);
     layout->addWidget(File1, 0, 1);
-    layout->addLayout(code, 1, 0, 1, 2);
-    layout->addWidget(Command1, 2, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(File1->patternLabel(texts_, this), 1, 1);
+    layout->addLayout(code, 2, 0, 1, 2);
+    layout->addWidget(Command1, 3, 0, 1, 2, Qt::AlignHCenter);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 

@@ -1,7 +1,10 @@
 #include "enrolda/windows/file_list.h"
 
+#include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/folder_list.h"
 #include "platform/folder_lookup.h"
+
+#include <QLabel>
 
 namespace enrolda {
 
@@ -13,6 +16,22 @@ FileList::FileList(QString pattern, QWidget* parent) : QListWidget(parent), patt
         if (item)
             Q_EMIT fileChosen(item->text());
     });
+}
+
+namespace {
+constexpr int kTexteMotif = 960;
+}  // namespace
+
+QLabel* FileList::patternLabel(EnroldaTexts& texts, QWidget* parent) const
+{
+    auto* label = new QLabel(texts.text(EnroldaTexts::kFormeSaisie, kTexteMotif,
+                                        QStringLiteral("Fichiers listés (chaque ? tient lieu d'un caractère ou "
+                                                       "d'aucun) :"))
+                                 + QLatin1Char(' ') + pattern_,
+                             parent);
+    label->setObjectName(QStringLiteral("ListedFiles"));
+    label->setWordWrap(true);
+    return label;
 }
 
 void FileList::follow(FolderList& folders, const QString& startFolder)

@@ -1,16 +1,19 @@
 #pragma once
 // The file list of the side windows (File1): the files of one folder whose
-// names match a Windows file-list pattern ("MS???.DBF", "????.dbf",
-// "*.DAT"), sorted without regard to case. A click on a name chooses it.
+// names match a Windows file-list pattern ("MS??????.DBF", "*.DAT"), sorted
+// without regard to case. A click on a name chooses it.
 //
 // Reads the folder when it is set or refreshed; holds no file open. Owned
 // by its parent widget. One UI thread.
 
 #include <QListWidget>
+
+class QLabel;
 #include <QString>
 
 namespace enrolda {
 
+class EnroldaTexts;
 class FolderList;
 
 class FileList : public QListWidget {
@@ -19,6 +22,10 @@ public:
     FileList(QString pattern, QWidget* parent = nullptr);
 
     const QString& pattern() const { return pattern_; }
+
+    // A label that tells the operator which file names the list shows: its
+    // pattern and what a "?" stands for, in the language of `texts`.
+    QLabel* patternLabel(EnroldaTexts& texts, QWidget* parent) const;
     const QString& folder() const { return folder_; }
 
     // Shows the files of the folder that `folders` shows, following it from

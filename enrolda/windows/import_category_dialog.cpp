@@ -2,12 +2,14 @@
 
 #include "enrolda/logic/category_import.h"
 #include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/logic/selection_export.h"
 #include "enrolda/windows/file_list.h"
 #include "enrolda/windows/folder_list.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace enrolda {
@@ -26,11 +28,6 @@ QString ImportCategoryDialog::text(int number, const char* design) const
     return texts_.text(kFormKey, number, QString::fromUtf8(design));
 }
 
-QString ImportCategoryDialog::pattern(const QString& sexe, const QString& codeAge)
-{
-    return (sexe + codeAge.left(1) + QStringLiteral("???.dbf")).toUpper();
-}
-
 ImportCategoryDialog::ImportCategoryDialog(const Context& context, EnroldaTexts& texts,
                                            std::function<void()> transferred, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -40,14 +37,15 @@ ImportCategoryDialog::ImportCategoryDialog(const Context& context, EnroldaTexts&
 {
     setObjectName(QStringLiteral("Form11"));
     Dir1 = new FolderList(this, FolderList::DriveList::Below);
-    File1 = new FileList(pattern(context.sexe, context.codeAge), this);
+    File1 = new FileList(SelectionExport::motifFichiers(context.sexe, context.codeAge), this);
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Dir1, 0, 0, 2, 1);
+    layout->addWidget(Dir1, 0, 0, 3, 1);
     layout->addWidget(File1, 0, 1);
-    layout->addWidget(Command1, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    layout->addWidget(File1->patternLabel(texts_, this), 1, 1);
+    layout->addWidget(Command1, 2, 1, Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 

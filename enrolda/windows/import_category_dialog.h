@@ -1,7 +1,8 @@
 #pragma once
 // The import of competitors from another category file: the operator picks
-// a dBASE file of the open group's sex and age letter (pattern sex + age
-// letter + "???.dbf") in any folder and presses "Transfert"; the competitors
+// a dBASE file of the open group's sex and age letter in any folder (the
+// group's category files and its exports, SelectionExport::motifFichiers;
+// the window says which names it lists) and presses "Transfert"; the competitors
 // whose names the open category file lacks are added to it (CategoryImport)
 // and the main window's grid shows them at once. The window says how many
 // were added and how many were there already, or why nothing was imported,
@@ -39,9 +40,6 @@ public:
     // runs after each transfer that added rows.
     ImportCategoryDialog(const Context& context, EnroldaTexts& texts,
                          std::function<void()> transferred, QWidget* parent = nullptr);
-
-    // The file pattern: sex letter, age letter and "???.DBF".
-    static QString pattern(const QString& sexe, const QString& codeAge);
 
     void Command1_Click();
 

@@ -1,5 +1,8 @@
 #include "enrolda/logic/selection_export.h"
 
+#include "enrolda/logic/file_deletion.h"
+#include "platform/folder_lookup.h"
+
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/category_fixture.h"
 
@@ -97,8 +100,10 @@ TEST_P(SelectionExportCode, NamesTheFileOrIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SelectionExportCode,
-    ::testing::Values(CodeCase{"WomenJuniors", "F", "JUN", "0175A03", "FJ0175A0"},
-                      CodeCase{"CutToSixCharacters", "M", "SEN", "ABCDEFGH", "MSABCDEF"},
+    ::testing::Values(CodeCase{"WomenJuniors", "F", "JUN", "0175A0", "FJ0175A0"},
+                      CodeCase{"SixCharacters", "M", "SEN", "LYON12", "MSLYON12"},
+                      CodeCase{"SevenCharactersRefusedNotCut", "F", "JUN", "0175A03", nullptr},
+                      CodeCase{"EightCharactersRefusedNotCut", "M", "SEN", "LYON1226", nullptr},
                       CodeCase{"BlanksAroundDropped", "M", "CAD", "  12  ", "MC12"},
                       CodeCase{"TheOpenCategoryItself", "M", "SEN", "EN", nullptr},
                       CodeCase{"TheOpenCategoryInSmallLetters", "M", "SEN", "en", nullptr},
@@ -108,6 +113,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"BlankInside", "M", "SEN", "AB CD", nullptr},
                       CodeCase{"Empty", "M", "SEN", "   ", nullptr}),
     [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SelectionExportTest, TheImportAndTheDeletionListEveryNameTheExportGives)
+{
+    const std::pair<const char*, const char*> groups[] = {{"M", "SEN"}, {"F", "JUN"}, {"M", "CAD"}};
+    test_files::write(path("MSLYON123.DBF"), "longer than any export");
+    QStringList everyName;
+    for (const auto& [sexe, age] : groups) {
+        QStringList written{QString::fromLatin1(sexe) + QString::fromLatin1(age) + QStringLiteral(".DBF")};
+        for (const char* code : {"1", "EN2", "LYON12", "0175A0"}) {
+            auto nom = SelectionExport::nomExport(QString::fromLatin1(sexe), QString::fromLatin1(age),
+                                                  QString::fromLatin1(code), QStringLiteral("XXXX"));
+            ASSERT_TRUE(nom.ok()) << code;
+            written << nom.value() + QStringLiteral(".DBF");
+        }
+        for (const QString& name : written)
+            test_files::write(QDir(dir_.path()).filePath(name), "dBASE");
+        written.sort();
+        const QString motif = SelectionExport::motifFichiers(QString::fromLatin1(sexe), QString::fromLatin1(age));
+        EXPECT_EQ(platform::listMatching(dir_.path(), motif), written) << motif.toStdString();
+        everyName << written;
+    }
+    everyName.sort();
+    EXPECT_EQ(platform::listMatching(dir_.path(), QString::fromLatin1(enrolda::FileDeletion::kMotif)), everyName);
+}
 
 TEST_F(SelectionExportTest, TheNewFileHasTheTwentyFieldHeaderOfTheFormat)
 {

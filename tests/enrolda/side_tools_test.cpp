@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,7 +124,7 @@ TEST_F(SideToolsTest, ImportedRowsShowInTheGridAtOnce)
     answer(MessageAnswer::Ok, &told);
     onWindow<enrolda::ImportCategoryDialog>("key_importe", [this](enrolda::ImportCategoryDialog& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Importation des Combattants"));
-        EXPECT_EQ(w.File1->pattern(), QStringLiteral("MS???.DBF"));
+        EXPECT_EQ(w.File1->pattern(), QStringLiteral("MS??????.DBF"));
         EXPECT_EQ(w.File1->count(), 2);  // MS017.DBF and MSEN.DBF
         EXPECT_FALSE(w.Command1->isVisibleTo(&w));
         ASSERT_TRUE(w.File1->choose(QStringLiteral("MS017.DBF")));
@@ -213,7 +214,7 @@ TEST_F(ExportTest, ExportsListsAndSavesTheMessageWithoutAMailClient)
     test_support::FakeLauncher launcher;
     QList<MessageRequest> told;
     answer(MessageAnswer::Ok, &told);
-    exportWith(QStringLiteral(" 0175A03"), launcher);
+    exportWith(QStringLiteral(" 0175A0 "), launcher);
 
     const QList<QStringList> rows = storedRows(exportFile());
     ASSERT_EQ(rows.size(), 3);
@@ -257,7 +258,7 @@ TEST_F(ExportTest, TheMailClientGetsThePathWithBlanksAsOneArgument)
     launcher.installed = {QStringLiteral("xdg-email")};
     state_.settings.gDestinataireMail = QStringLiteral("ligue@example.org");
     answer(MessageAnswer::Ok);
-    exportWith(QStringLiteral("0175A03"), launcher);
+    exportWith(QStringLiteral("0175A0"), launcher);
     ASSERT_EQ(launcher.runs.size(), 1);
     EXPECT_TRUE(launcher.runs[0].arguments.contains(exportFile()));
     EXPECT_EQ(launcher.runs[0].arguments.last(), QStringLiteral("ligue@example.org"));
@@ -274,7 +275,7 @@ TEST_F(ExportTest, AFailedHandOffIsToldWithTheErrorText)
     QList<MessageRequest> told;
     answer(MessageAnswer::Ok, &told);
     answer(MessageAnswer::Ok, &told);
-    exportWith(QStringLiteral("0175A03"), launcher);
+    exportWith(QStringLiteral("0175A0"), launcher);
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Echec de la connexion: ")));
     EXPECT_TRUE(told[0].text.endsWith(QStringLiteral("no way to compose")));
@@ -285,12 +286,12 @@ TEST_F(ExportTest, ASecondExportAsksThenReplaces)
 {
     test_support::FakeLauncher launcher;
     answer(MessageAnswer::Ok);
-    exportWith(QStringLiteral("0175A03"), launcher);
+    exportWith(QStringLiteral("0175A0"), launcher);
     const QByteArray first = test_files::read(exportFile());
 
     QList<MessageRequest> asked;
     answer(MessageAnswer::No, &asked);
-    exportWith(QStringLiteral("0175A03"), launcher);
+    exportWith(QStringLiteral("0175A0"), launcher);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_TRUE(asked[0].text.contains(QDir::toNativeSeparators(exportFile()))) << asked[0].text.toStdString();
@@ -298,25 +299,64 @@ TEST_F(ExportTest, ASecondExportAsksThenReplaces)
 
     answer(MessageAnswer::Yes);
     answer(MessageAnswer::Ok);
-    exportWith(QStringLiteral("0175A03"), launcher);
+    exportWith(QStringLiteral("0175A0"), launcher);
     EXPECT_EQ(storedRows(exportFile()).size(), 3);
 }
 
 TEST_F(ExportTest, ACodeThatCannotNameAFileIsRefusedWithTheReason)
 {
     test_support::FakeLauncher launcher;
-    for (const char* code : {"a/b", "EN", "é"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"a/b", "letters and digits"}, {"EN", "MSEN"}, {"é", "letters and digits"}, {"LYON1226", "6 at most"}};
+    for (const auto& [code, why] : refused) {
         SCOPED_TRACE(code);
         QList<MessageRequest> told;
         answer(MessageAnswer::Ok, &told);
         exportWith(QString::fromUtf8(code), launcher);
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Ce code ne peut pas nommer le fichier :")));
+        EXPECT_TRUE(told[0].text.contains(QString::fromLatin1(why))) << told[0].text.toStdString();
     }
     // An empty code does nothing.
     exportWith(QStringLiteral("  "), launcher);
     EXPECT_TRUE(QDir(folder_).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(launcher.runs.isEmpty());
+}
+
+TEST_F(ExportTest, WhatTheExportWritesTheImportAndTheDeletionList)
+{
+    test_support::FakeLauncher launcher;
+    answer(MessageAnswer::Ok);
+    exportWith(QStringLiteral("LYON12"), launcher);
+    const QString exported = QStringLiteral("MSLYON12.DBF");
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder_).filePath(exported)));
+
+    // The export, the import and the deletion all list it.
+    onWindow<enrolda::ExportSelectionDialog>("key_sauve", [&](enrolda::ExportSelectionDialog& w) {
+        ASSERT_TRUE(w.Dir1->setFolder(folder_));
+        EXPECT_EQ(w.File1->pattern(), QStringLiteral("MS??????.DBF"));
+        EXPECT_TRUE(w.File1->choose(exported));
+    });
+    answer(MessageAnswer::Ok);
+    onWindow<enrolda::ImportCategoryDialog>("key_importe", [&](enrolda::ImportCategoryDialog& w) {
+        const auto* listed = w.findChild<QLabel*>(QStringLiteral("ListedFiles"));
+        ASSERT_NE(listed, nullptr);
+        EXPECT_TRUE(listed->text().startsWith(QStringLiteral("Fichiers listés")));
+        EXPECT_TRUE(listed->text().endsWith(QStringLiteral(" MS??????.DBF"))) << listed->text().toStdString();
+        ASSERT_TRUE(w.Dir1->setFolder(folder_));
+        ASSERT_TRUE(w.File1->choose(exported));
+        w.Command1->click();
+    });
+    answer(MessageAnswer::Yes);
+    onWindow<enrolda::DeleteFileDialog>("key_detruire", [&](enrolda::DeleteFileDialog& w) {
+        const auto* listed = w.findChild<QLabel*>(QStringLiteral("ListedFiles"));
+        ASSERT_NE(listed, nullptr);
+        EXPECT_TRUE(listed->text().endsWith(QStringLiteral(" ????????.DBF"))) << listed->text().toStdString();
+        ASSERT_TRUE(w.Dir1->setFolder(folder_));
+        ASSERT_TRUE(w.File1->choose(exported));
+        w.Command1->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder_).filePath(exported)));
 }
 
 // ---- Deletion --------------------------------------------------------------------------
@@ -337,7 +377,7 @@ TEST_F(SideToolsTest, DeletionAsksNamingTheFileAndRefusesTheOpenCategoryAndAFile
     answer(MessageAnswer::Yes, &asked);                // CD: yes
     answer(MessageAnswer::Ok, &asked);                 //   in use
     onWindow<enrolda::DeleteFileDialog>("key_detruire", [this](enrolda::DeleteFileDialog& w) {
-        EXPECT_EQ(w.File1->pattern(), QStringLiteral("????.dbf"));
+        EXPECT_EQ(w.File1->pattern(), QStringLiteral("????????.DBF"));
         EXPECT_EQ(w.Dir1->folder(), folders_.competition());
         ASSERT_TRUE(w.File1->choose(QStringLiteral("AB.DBF")));
         w.Command1->click();

@@ -233,7 +233,10 @@ TEST_P(WindowLayoutTest, SideTools)
     const QStringList shownData = kShippedWeights +
                                   QStringList{QDir(setting.folders.competition()).absolutePath(),
                                               QDir::toNativeSeparators(QDir(setting.folders.competition()).absolutePath()),
-                                              QStringLiteral("MSEN.DBF"), QStringLiteral("M"), QStringLiteral("SEN")};
+                                              QStringLiteral("MSEN.DBF"), QStringLiteral("M"), QStringLiteral("SEN"),
+                                              // the file lists' patterns, and the export made on the way
+                                              QStringLiteral("MS??????.DBF"), QStringLiteral("????????.DBF"),
+                                              QStringLiteral("MS0175A0.DBF")};
     struct Tool {
         const char* key;
         const char* name;
