@@ -3,7 +3,6 @@
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace enrolda {
@@ -193,14 +192,22 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         break;
     }
     case eg::Poids: {
-        static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?$"));
+        // The cell holds a weight class of the category's table, never a
+        // weight measured at the weigh-in: the label heads printed lists and
+        // team sheets as the class of every competitor carrying it.
         text = text.trimmed();
-        const int width = Fc::kChamps[Champ::NPOIDS].largeur;
-        if (!text.isEmpty() && (!number.match(text).hasMatch() || text.size() > width))
-            return refuse(this->text(kTextePoids, QStringLiteral("%1 : « %2 » n'est pas un poids ; tapez un nombre "
-                                                                 "d'au plus %3 caractères, comme -60 ou +100."))
-                              .arg(shownHeading, text)
-                              .arg(width));
+        if (text.isEmpty())
+            break;
+        const common::Catpoids::WeightClass* weight = weightByLabel(text, Qt::CaseInsensitive);
+        if (!weight) {
+            QStringList labels;
+            for (const common::Catpoids::WeightClass& w : weights_)
+                labels << w.label;
+            return refuse(this->text(kTextePoids, QStringLiteral("%1 : « %2 » n'est pas une catégorie de poids de ce "
+                                                                 "sexe et de cet âge ; tapez l'une de celles-ci : %3"))
+                              .arg(shownHeading, text, labels.join(QStringLiteral(", "))));
+        }
+        text = weight->label;
         break;
     }
     case eg::Clef: {
@@ -244,12 +251,13 @@ QString EntryGridModel::storedField(int row, Champ champ) const
     return defaults.at(champ);
 }
 
-const common::Catpoids::WeightClass* EntryGridModel::weightByLabel(const QString& label) const
+const common::Catpoids::WeightClass* EntryGridModel::weightByLabel(const QString& label,
+                                                                   Qt::CaseSensitivity sensitivity) const
 {
     if (label.isEmpty())
         return nullptr;
     for (const common::Catpoids::WeightClass& weight : weights_) {
-        if (weight.label == label)
+        if (weight.label.compare(label, sensitivity) == 0)
             return &weight;
     }
     return nullptr;
@@ -342,6 +350,12 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
             setField(row, def.champ, kept);
         else if (!presencesAdmises().contains(text))
             setField(row, def.champ, QString::fromLatin1(Fc::kPresent));
+        break;
+    case eg::Poids:
+        // The code follows the label typed, so that both name one class, as
+        // the weight change writes them.
+        if (const common::Catpoids::WeightClass* weight = weightByLabel(text))
+            setField(row, Champ::PDS, QString::number(weight->code));
         break;
     default:
         break;

@@ -6,10 +6,12 @@
 // row defaults and the column's rule normalise the row, all in the pending
 // row; the file receives the row when it is committed, with the row defaults
 // applied once more. A typed value never corrupts the row: a text the file
-// cannot hold, a weight that is not a number, a date that is not DD/MM/YYYY
-// or a licence number longer than its field is refused (editRefused says
-// why) and the cell keeps its value; names, clubs and codes are cut to their
-// column's width. Program writes (fills, shortcuts) go through setField.
+// cannot hold, a weight label that is no weight class of the category's
+// table, a date that is not DD/MM/YYYY or a licence number longer than its
+// field is refused (editRefused says why) and the cell keeps its value;
+// names, clubs and codes are cut to their column's width. A weight label
+// typed takes its class's code into PDS with it. Program writes (fills,
+// shortcuts) go through setField.
 //
 // The birth date is shown and typed as DD/MM/YYYY; rowValues() holds it as
 // the file does (YYYYMMDD).
@@ -151,7 +153,8 @@ private:
     // The heading of `column` as the grid shows it.
     QString heading(int column) const;
 
-    const common::Catpoids::WeightClass* weightByLabel(const QString& label) const;
+    const common::Catpoids::WeightClass* weightByLabel(const QString& label,
+                                                       Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
     bool refuse(const QString& message);
     platform::Status writeWeight(int row, const common::Catpoids::WeightClass& weight);
 

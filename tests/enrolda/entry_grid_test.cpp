@@ -227,18 +227,41 @@ TEST_F(EntryGridTest, EditingPdsTakesTheSelectedWeightAndResetsMarks)
     EXPECT_EQ(stored(0, Champ::PI), QString("3"));
 }
 
-TEST_F(EntryGridTest, AWeightThatIsNotANumberIsRefusedWithAMessage)
+TEST_F(EntryGridTest, TheWeightCellTakesAWeightClassOfTheCategoryAndNothingElse)
 {
+    struct Case {
+        const char* typed;
+        const char* npoids;  // stored afterwards; the row starts in "-60", code 1
+        const char* pds;
+    };
+    const Case refused[] = {{"72.4", "-60", "1"}, {"74.5", "-60", "1"}, {"abc", "-60", "1"},
+                            {"+100", "-60", "1"}, {"-81", "-60", "1"},  {"-6", "-60", "1"}};
+    const Case taken[] = {{"-73", "-73", "3"}, {" -66 ", "-66", "2"}};
     storeCompetitor("ANNE", "1", "ARA", "Q");
     open();
-    dialogs.answerMessage(MessageAnswer::Ok);
-    typeAt(0, eg::Poids, "abc");
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages()[0].text.contains("abc"));
-    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-60"));
-
-    typeAt(0, eg::Poids, "+100");
-    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("+100"));
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = dialogs.messages().size();
+        dialogs.answerMessage(MessageAnswer::Ok);
+        typeAt(0, eg::Poids, c.typed);
+        ASSERT_EQ(dialogs.messages().size(), before + 1);
+        // The message names what was typed and what the cell takes.
+        const QString told = dialogs.messages().last().text;
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.typed).trimmed())) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("-60, -66, -73"))) << told.toStdString();
+        EXPECT_EQ(stored(0, Champ::NPOIDS), QString(c.npoids));
+        EXPECT_EQ(stored(0, Champ::PDS), QString(c.pds));
+        QTest::keyClick(target(), Qt::Key_Escape);
+    }
+    const qsizetype told = dialogs.messages().size();
+    for (const Case& c : taken) {
+        SCOPED_TRACE(c.typed);
+        typeAt(0, eg::Poids, c.typed);
+        EXPECT_EQ(stored(0, Champ::NPOIDS), QString(c.npoids));
+        // Label and code name one class.
+        EXPECT_EQ(stored(0, Champ::PDS), QString(c.pds));
+    }
+    EXPECT_EQ(dialogs.messages().size(), told);
 }
 
 TEST_F(EntryGridTest, WeightChangeKeepsPlacingSeedAndPresence)
