@@ -24,6 +24,7 @@
 #include "enrolda/windows/medal_grouping_dialog.h"
 #include "enrolda/windows/saisieparam.h"
 #include "platform/dbf_table_model.h"
+#include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 #include "platform/print/print_destination.h"
 #include "platform/system_clock.h"
@@ -83,6 +84,9 @@ constexpr Caption kOption2[] = {
     {103, "Seniors"}, {104, "Juniors"}, {105, "Cadets"}, {106, "Minimes"}, {112, "Benjamins"}};
 // Text of the third age option left at its default name.
 constexpr int kAgeDefautText = 113;
+// What the licence-number box says when it adds nothing.
+constexpr int kTexteLicenceInconnue = 915;
+constexpr int kTexteAutreSexe = 916;
 constexpr Caption kOption3[] = {{133, "Tableau"}, {134, "Poule"}, {135, "Tableau Final"}};
 constexpr Caption kTabs[] = {{109, "Compétition"}, {110, "Engagement"}, {111, "Tirage au sort"}};
 constexpr const char* kSexes[] = {"F", "M"};
@@ -916,8 +920,24 @@ void saisie::Text4_Enter()
         break;
     }
     case LicenceNumberEntry::Outcome::NotInBase:
-    case LicenceNumberEntry::Outcome::OtherSex:
+        platform::Dialogs::message(
+            this, EnroldaTexts(state_.settings)
+                      .text(kForme, kTexteLicenceInconnue,
+                            QStringLiteral("Le numéro de licence « %1 » n'est pas dans la base des licenciés."))
+                      .arg(typed.trimmed()));
         break;
+    case LicenceNumberEntry::Outcome::OtherSex: {
+        // The search left the licence found as the base's current row.
+        const Licence licence = licenceBase_->current().value_or(Licence{});
+        platform::Dialogs::message(
+            this, EnroldaTexts(state_.settings)
+                      .text(kForme, kTexteAutreSexe,
+                            QStringLiteral("%1 (licence %2) est de sexe « %3 » dans la base des licenciés : pas "
+                                           "d'inscription dans une catégorie de sexe « %4 »."))
+                      .arg(platform::withoutTrailingBlanks(licence.Nom), typed.trimmed(),
+                           platform::withoutTrailingBlanks(licence.Sexe), state_.category.gSexe()));
+        break;
+    }
     }
     if (LicenceNumberEntry::clearsBox(outcome.value()))
         text4_->clear();

@@ -776,12 +776,30 @@ TEST_F(SaisieTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
     EXPECT_EQ(dialogs_.messages().at(0).buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(box->text(), "M7");
 
-    // A woman in a men's category: nothing added, the box cleared.
-    box->clear();
-    QTest::keyClicks(box, "F1");
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(storedRows("MSEN.DBF").size(), 1);
-    EXPECT_EQ(box->text(), "");
+    // A woman in a men's category, a number the base lacks: nothing added,
+    // and the operator is told why.
+    struct Refused {
+        const char* typed;
+        QStringList named;  // in the message
+        const char* left;   // in the box afterwards
+    };
+    const Refused refused[] = {
+        {"F1", {"PETIT Anne", "F1", "« F »", "« M »"}, ""},
+        {"99999", {"99999", "n'est pas dans la base des licenciés"}, "99999"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.typed);
+        box->clear();
+        dialogs_.answerMessage(platform::MessageAnswer::Ok);
+        const qsizetype before = dialogs_.messages().size();
+        QTest::keyClicks(box, r.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(storedRows("MSEN.DBF").size(), 1);
+        ASSERT_EQ(dialogs_.messages().size(), before + 1);
+        for (const QString& named : r.named)
+            EXPECT_TRUE(dialogs_.messages().last().text.contains(named)) << dialogs_.messages().last().text.toStdString();
+        EXPECT_EQ(box->text(), QString::fromLatin1(r.left));
+    }
 }
 
 TEST_F(SaisieTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
