@@ -69,6 +69,16 @@ int SeedList::methodeTetes(QList<int> numeros)
     return TIRNT1281::MethodeRefusee;
 }
 
+QList<QList<int>> SeedList::patterns(int n)
+{
+    QList<QList<int>> sets;
+    for (const Pattern& pattern : kPatterns) {
+        if (int(pattern.numeros.size()) == n)
+            sets.append(QList<int>(pattern.numeros.begin(), pattern.numeros.end()));
+    }
+    return sets;
+}
+
 QString SeedList::ligne(const QString& nom, const QString& ligue, int numero)
 {
     return nom.left(kLargeurNom) + QLatin1Char(' ') + ligue.left(kLargeurLigue) + QStringLiteral(" N° ")

@@ -41,6 +41,10 @@ public:
     // placement keeps apart (TIRNT1281::kMaxTetesPlacees) are refused.
     static int methodeTetes(QList<int> numeros);
 
+    // The sets of `n` seed numbers that methodeTetes accepts, each in
+    // ascending order; none for a count it refuses whatever the numbers.
+    static QList<QList<int>> patterns(int n);
+
     // A line of the list: 15 characters of the name, a blank, 5 of the league,
     // " N° " and the seed number with its sign position (" 3").
     static QString ligne(const QString& nom, const QString& ligue, int numero);

@@ -2,6 +2,7 @@
 
 #include "common/fichier_categorie.h"
 #include "common/ligne_combattant.h"
+#include "enrolda/logic/seed_list.h"
 #include "platform/dbf_table.h"
 #include "platform/vb_conversions.h"
 
@@ -379,16 +380,23 @@ QString TIRNT1281::Texte_Langue(const char* forme, int numero, const QString& de
 
 QString TIRNT1281::refusSeeds(const QList<int>& numeros) const
 {
-    QStringList texts;
-    for (int numero : numeros)
-        texts.append(QString::number(numero));
-    const QString liste = texts.isEmpty() ? Texte_Langue(kFormeTetes, kTexteAucun, QStringLiteral("(aucun)"))
-                                          : texts.join(u", ");
+    const auto listed = [this](const QList<int>& numbers) {
+        QStringList texts;
+        for (int numero : numbers)
+            texts.append(QString::number(numero));
+        return texts.isEmpty() ? Texte_Langue(kFormeTetes, kTexteAucun, QStringLiteral("(aucun)")) : texts.join(u", ");
+    };
+    // The sets accepted for this many seeds, from the table the draw applies,
+    // so that the message never promises what the draw refuses.
+    QStringList accepted;
+    for (const QList<int>& pattern : SeedList::patterns(int(numeros.size())))
+        accepted << listed(pattern);
     return Texte_Langue(kFormeTetes, kTexteSeedsRefuses,
                         QStringLiteral("Les numéros de têtes de série %1 ne correspondent à aucune méthode de "
-                                       "tirage (1 ; 1, 1 ; 1, 2, 3... ; 1, 1, 3, 3...). Changez un numéro, ou "
-                                       "revenez au contrôle."))
-        .arg(liste);
+                                       "tirage. Pour %2 tête(s) de série, le tirage prend : %3. Changez un numéro, "
+                                       "ou revenez au contrôle."))
+        .arg(listed(numeros), QString::number(numeros.size()),
+             accepted.isEmpty() ? listed({}) : accepted.join(QStringLiteral(" ; ")));
 }
 
 platform::Status TIRNT1281::Controle_Tirage() const

@@ -141,7 +141,10 @@ RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QSt
             box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 20);
             connect(box, &QLineEdit::textEdited, this, [this, box] { numberEdited(box); });
         }
-        connect(label1_[r], &QLineEdit::textEdited, this, [this] { commande2_->show(); });
+        connect(label1_[r], &QLineEdit::textEdited, this, [this] {
+            edited_ = true;
+            commande2_->show();
+        });
         rows->addWidget(label1_[r], r + 1, 0);
         rows->addWidget(text1_[r], r + 1, 1);
         rows->addWidget(text2_[r], r + 1, 2);
@@ -229,6 +232,11 @@ void RollCallDialog::Liste1_Click()
     const int row = selectedRow(*liste1_);
     if (row < 0)
         return;
+    // Seeds, placings and names typed for the group shown are written before
+    // another group is shown, as "Modifier" writes them: going from club to
+    // club and confirming once at the end never loses what was typed.
+    if (edited_)
+        Commande2_Click();
     groupe_ = row + 1;
     Affiche_Groupe();
     commande2_->hide();
@@ -323,6 +331,7 @@ void RollCallDialog::numberEdited(QLineEdit* box)
     const QString normalised = RollCall::normaliseNombre(box->text());
     if (normalised != box->text())
         box->setText(normalised);
+    edited_ = true;
     commande2_->show();
     commande1_->hide();
 }
@@ -331,6 +340,7 @@ void RollCallDialog::Commande2_Click()
 {
     if (groupe_ < 1)
         return;
+    edited_ = false;
     const int n = std::clamp(tirage_.gEffectifGroupe[groupe_], 0, kRangees);
     QList<RollCall::RowEdit> edits;
     for (int r = 0; r < n; ++r)

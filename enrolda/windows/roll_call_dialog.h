@@ -4,8 +4,9 @@
 // the previous placing (PI) and the seed number (PN), red when absent. A
 // double-click on a name switches the member's presence and writes it into the
 // category file at once; "Modifier" writes the names, PI and PN of the shown
-// rows. Every member of a group gets a row (up to 20), in a scrolled frame, so
-// that no member is out of reach.
+// rows, and so does choosing another group while they hold what was typed.
+// Every member of a group gets a row (up to 20), in a scrolled frame, so that
+// no member is out of reach.
 //
 // Results: Accepted for "Suite", Rejected for "Annuler". The window serves one
 // weight class; it stays alive while the seeds step can come back to it.
@@ -79,6 +80,9 @@ private:
     QString niveau_;
     QString dossierBase_;
     int groupe_ = 0;
+    // The shown group's boxes hold what the operator typed since they were
+    // filled or written.
+    bool edited_ = false;
 
     QListWidget* liste1_ = nullptr;
     QLabel* etiquette1_ = nullptr;

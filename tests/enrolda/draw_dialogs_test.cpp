@@ -7,6 +7,7 @@
 #include "enrolda/windows/weight_class_dialog.h"
 #include "enrolda/windows/separation_level_dialog.h"
 #include "enrolda/windows/seeds_dialog.h"
+#include "enrolda/logic/seed_list.h"
 #include "platform/dbf_table.h"
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -224,6 +225,9 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
         EXPECT_TRUE(dialogs_.messages()[0].text.startsWith(
             QStringLiteral("Les numéros de têtes de série 1, 2 ne correspondent à aucune méthode de tirage")))
             << dialogs_.messages()[0].text.toStdString();
+        // Two seeds are taken only as 1, 1, and the message says so.
+        EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("le tirage prend : 1, 1.")))
+            << dialogs_.messages()[0].text.toStdString();
         EXPECT_TRUE(seedsDialog.isVisible());
         EXPECT_FALSE(seedsDialog.Liste2()->isEnabled());
         seedsDialog.Liste1()->setCurrentRow(1);
@@ -390,6 +394,45 @@ TEST_F(DrawDialogsTest, ModifierWritesEveryMemberItCanAndNamesTheOneItCouldNot)
     const int pi = table.value().fieldIndex(QStringLiteral("PI"));
     EXPECT_EQ(table.value().value(0, pi).valueOr({}), QStringLiteral("2"));
     EXPECT_EQ(table.value().value(2, pi).valueOr({}), QStringLiteral("1"));
+}
+
+TEST_F(DrawDialogsTest, SeedsTypedForOneClubAreKeptWhenTheOperatorMovesToAnotherBeforeModifier)
+{
+    DrawDialogsSetting s({
+        competitor("1", "JC NORD", "NORD 1"),
+        competitor("1", "JC NORD", "NORD 2"),
+        competitor("1", "DOJO SUD", "SUD 1"),
+    });
+    s.load(QStringLiteral(" 1"));
+    enrolda::EnroldaTexts texts(s.state.settings);
+    RollCallDialog rollCallDialog(*s.tirage, texts, QStringLiteral("NAT"), s.state.settings.gDossierBase,
+                                  s.categoryPath(), QStringLiteral("-60"));
+    const auto typeSeed = [&](int r, const char* seed) {
+        rollCallDialog.Text2(r)->selectAll();
+        QTest::keyClicks(rollCallDialog.Text2(r), QString::fromLatin1(seed));
+    };
+    ASSERT_EQ(s.tirage->gNbGroupes, 2);
+    const int nord = s.tirage->gNomMembre[1][1].trimmed() == QStringLiteral("NORD 1") ? 0 : 1;
+    const int sud = 1 - nord;
+    rollCallDialog.Liste1()->setCurrentRow(nord);
+    typeSeed(1, "1");
+    // To the other club without Modifier, a seed there, and back.
+    rollCallDialog.Liste1()->setCurrentRow(sud);
+    typeSeed(0, "1");
+    click(rollCallDialog.Commande2());
+    rollCallDialog.Liste1()->setCurrentRow(nord);
+
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    EXPECT_EQ(rollCallDialog.Text2(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(s.tirage->gPNMembre[nord + 1][2], 1);
+    EXPECT_EQ(s.tirage->gPNMembre[sud + 1][1], 1);
+    auto table = platform::DbfTable::open(s.categoryPath(), platform::DbfTable::OpenMode::ReadOnly);
+    const int pn = table.value().fieldIndex(QStringLiteral("PN"));
+    EXPECT_EQ(table.value().value(0, pn).valueOr({}), QStringLiteral("0"));
+    EXPECT_EQ(table.value().value(1, pn).valueOr({}), QStringLiteral("1"));
+    EXPECT_EQ(table.value().value(2, pn).valueOr({}), QStringLiteral("1"));
+    // The seeds window then takes them as one set: 1, 1.
+    EXPECT_EQ(enrolda::SeedList::Liste_Tetes_Serie(*s.tirage).methode(), enrolda::TIRNT1281::MethodeAleatoire);
 }
 
 TEST_F(DrawDialogsTest, InternationalRollCallHidesPlacingAndSeedBoxes)

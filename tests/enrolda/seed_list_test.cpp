@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using enrolda::SeedList;
@@ -46,6 +48,55 @@ TEST(SeedListTest, MethodOfEachSetOfSeedNumbers)
 {
     for (const MethodCase& c : kMethodCases)
         EXPECT_EQ(SeedList::methodeTetes(c.numeros), c.methode) << c.name;
+}
+
+// Every set of n numbers from 1 to 8, in ascending order.
+void everySet(int n, int from, QList<int>& set, const std::function<void(const QList<int>&)>& visit)
+{
+    if (int(set.size()) == n) {
+        visit(set);
+        return;
+    }
+    for (int numero = from; numero <= SeedList::kDernierNumero; ++numero) {
+        set.append(numero);
+        everySet(n, numero, set, visit);
+        set.removeLast();
+    }
+}
+
+TEST(SeedListTest, ThePatternsListedAreExactlyTheSetsAccepted)
+{
+    for (int n = 1; n <= TIRNT1281::kMaxTetesPlacees; ++n) {
+        const QList<QList<int>> patterns = SeedList::patterns(n);
+        int accepted = 0;
+        QList<int> set;
+        everySet(n, SeedList::kPremierNumero, set, [&](const QList<int>& numeros) {
+            const bool taken = SeedList::methodeTetes(numeros) != TIRNT1281::MethodeRefusee;
+            accepted += taken ? 1 : 0;
+            EXPECT_EQ(patterns.contains(numeros), taken) << ::testing::PrintToString(std::vector<int>(numeros.begin(), numeros.end()));
+        });
+        EXPECT_EQ(accepted, patterns.size()) << n;
+    }
+    EXPECT_TRUE(SeedList::patterns(TIRNT1281::kMaxTetesPlacees + 1).isEmpty());
+}
+
+TEST(SeedListTest, ARefusalStatesTheSetsTheDrawTakesForThatManySeeds)
+{
+    struct Case {
+        QList<int> numeros;
+        const char* accepted;
+    };
+    const Case cases[] = {
+        {{2}, "Pour 1 tête(s) de série, le tirage prend : 1."},
+        {{1, 2}, "Pour 2 tête(s) de série, le tirage prend : 1, 1."},
+        {{1, 1, 6}, "Pour 3 tête(s) de série, le tirage prend : 1, 1, 1 ; 1, 2, 3 ; 1, 1, 3."},
+        {{1, 1, 2, 2}, "Pour 4 tête(s) de série, le tirage prend : 1, 1, 1, 1 ; 1, 1, 3, 3 ; 1, 2, 3, 4."},
+    };
+    auto t = enrolda_test::newDraw();
+    for (const Case& c : cases) {
+        const QString refusal = t->refusSeeds(c.numeros);
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.accepted))) << refusal.toStdString();
+    }
 }
 
 TEST(SeedListTest, LineShowsNameLeagueAndSeedWithItsSignPosition)
