@@ -44,6 +44,28 @@ const QList<Column> kCbtColumns = {
     {"GRADE", "GRADE", "Grade", 12}, {"DATENAIS", "DATENAIS", "Né le", 21}, {"NPOIDS", "POIDS", "Poids", 13},
 };
 
+// The lists' column and group captions, by field key, with their numbers
+// under the lists' form key.
+struct ListCaption {
+    const char* key;
+    int number;
+    const char* design;
+};
+constexpr ListCaption kListCaptions[] = {
+    {"NOM", 40, "Nom"},     {"CLUB", 41, "Club"},     {"LIGUE", 42, "Ligue"},          {"IR", 43, "IR"},
+    {"GRADE", 44, "Grade"}, {"DATENAIS", 45, "Né le"}, {"NLICENCE", 46, "N° licence"}, {"POIDS", 47, "Poids"},
+    {"PI", 48, "Pl."},      {"PN", 49, "TS"},         {"DEP", 50, "Dép."},
+};
+
+// Captions go in before the report's own formulas (numbered from 0), so
+// that those win.
+void addCaptions(platform::ReportSettings& s, const QHash<QString, QString>& captions)
+{
+    int captionNumber = -1;
+    for (auto caption = captions.cbegin(); caption != captions.cend(); ++caption)
+        s.formulas.insert(captionNumber--, QStringLiteral("%1='%2'").arg(caption.key(), caption.value()));
+}
+
 // A text field compared as text with a constant, as the selection formulas do.
 platform::ReportPredicate fieldAbove(const char* field, const char* floor)
 {
@@ -65,10 +87,7 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
     platform::ReportSettings s;
     s.dataFiles = {context.gCheminFichier};
     s.title = context.title;
-    // Before the report's own formulas (numbered from 0), so that those win.
-    int captionNumber = -1;
-    for (auto caption = context.captions.cbegin(); caption != context.captions.cend(); ++caption)
-        s.formulas.insert(captionNumber--, QStringLiteral("%1='%2'").arg(caption.key(), caption.value()));
+    addCaptions(s, context.captions);
     switch (liste) {
     case Liste::Pesee:
         s.recordSelection = fieldAbove("PDS", "0");
@@ -97,14 +116,24 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
     return s;
 }
 
-platform::ReportSettings CompetitorLists::exportSettings(const QString& exportPath, const QString& title)
+platform::ReportSettings CompetitorLists::exportSettings(const QString& exportPath, const QString& title,
+                                                         const QHash<QString, QString>& captions)
 {
     platform::ReportSettings s;
     s.dataFiles = {exportPath};
     s.title = title;
+    addCaptions(s, captions);
     s.recordSelection = fieldAbove("PDS", "0");
     s.sortFields = {{QStringLiteral("LIGUE"), true}};
     return s;
+}
+
+QHash<QString, QString> CompetitorLists::captions(const std::function<QString(int number, const QString& design)>& text)
+{
+    QHash<QString, QString> captions;
+    for (const ListCaption& c : kListCaptions)
+        captions.insert(QString::fromLatin1(c.key), text(c.number, QString::fromUtf8(c.design)));
+    return captions;
 }
 
 void CompetitorLists::addReports(platform::ReportRegistry& registry)

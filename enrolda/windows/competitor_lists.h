@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace enrolda {
 
 class CompetitorLists {
@@ -46,8 +48,17 @@ public:
 
     // The settings of the list of an export of the selected competitors
     // ("ListeCbt.rpt" on the export file): its rows with a weight class, in
-    // league order, under the competition title.
-    static platform::ReportSettings exportSettings(const QString& exportPath, const QString& title);
+    // league order, under the competition title, headed by `captions` (as
+    // Context::captions).
+    static platform::ReportSettings exportSettings(const QString& exportPath, const QString& title,
+                                                   const QHash<QString, QString>& captions);
+
+    // The form key of the lists' texts in the UI-text table.
+    static constexpr char kFormeTextes[] = "FORM10";
+    // The lists' column and group captions by field key, in the language of
+    // `text`, which gives the text of a number of form kFormeTextes or the
+    // French default it is given.
+    static QHash<QString, QString> captions(const std::function<QString(int number, const QString& design)>& text);
 
     // Adds the two reports to `registry`: the weigh-in list (name, club,
     // league, code, grade, birth date, licence number, weight class, placing,

@@ -134,7 +134,11 @@ void ExportSelectionDialog::Command1_Click()
                             .arg(exported.value())
                             .arg(QDir::toNativeSeparators(path))};
     const QString folder = QFileInfo(path).absolutePath();
-    const platform::ReportSettings list = CompetitorLists::exportSettings(path, context_.title);
+    // The list speaks the window's language, as the printed lists do.
+    const platform::ReportSettings list = CompetitorLists::exportSettings(
+        path, context_.title, CompetitorLists::captions([this](int number, const QString& design) {
+            return texts_.text(CompetitorLists::kFormeTextes, number, design);
+        }));
     auto printed = platform::printDocument(this, printerCheck_(), folder, QFileInfo(path).completeBaseName(),
                                  [&](platform::PageCanvas& canvas) {
                                      return registry_.run(CompetitorLists::kListeCbt, list, canvas);

@@ -39,16 +39,6 @@ constexpr int kOptionAtStart = int(CompetitorLists::Tri::Poids);
 constexpr Caption kTooltipImprime{20, "Imprimer"};
 constexpr Caption kTooltipView{21, "Afficher"};
 constexpr Caption kSansImprimante{30, "Aucune imprimante : la liste est enregistrée dans"};
-// The lists' column and group captions, by field key.
-struct ListCaption {
-    const char* key;
-    Caption caption;
-};
-constexpr ListCaption kListCaptions[] = {
-    {"NOM", {40, "Nom"}},      {"CLUB", {41, "Club"}},          {"LIGUE", {42, "Ligue"}}, {"IR", {43, "IR"}},
-    {"GRADE", {44, "Grade"}},  {"DATENAIS", {45, "Né le"}},     {"NLICENCE", {46, "N° licence"}},
-    {"POIDS", {47, "Poids"}},  {"PI", {48, "Pl."}},             {"PN", {49, "TS"}},       {"DEP", {50, "Dép."}},
-};
 
 QString translated(const common::Texte_Langue* texts, const Caption& caption)
 {
@@ -117,8 +107,9 @@ void PrintedListsDialog::Form_Load(const common::Texte_Langue* texts)
     button(QLatin1String(kKeyView))->setToolTip(view);
     Frame1->hide();
     sansImprimante_ = translated(texts, kSansImprimante);
-    for (const ListCaption& c : kListCaptions)
-        context_.lists.captions.insert(QString::fromLatin1(c.key), translated(texts, c.caption));
+    context_.lists.captions = CompetitorLists::captions([texts](int number, const QString& design) {
+        return texts ? texts->text(QLatin1String(kFormKey), number, design).valueOr(design) : design;
+    });
 }
 
 QAction* PrintedListsDialog::button(const QString& key) const

@@ -45,7 +45,7 @@ public:
         QString categoryName;       // gNomTable, names the PDF
     };
 
-    static constexpr char kFormKey[] = "FORM10";
+    static constexpr const char* kFormKey = CompetitorLists::kFormeTextes;
     static constexpr char kKeyImprime[] = "key_imprime";
     static constexpr char kKeyView[] = "key_view";
     static constexpr char kKeyOut[] = "key_out";

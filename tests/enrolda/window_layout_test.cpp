@@ -7,6 +7,7 @@
 
 #include "enrolda/logic/enrolda_settings.h"
 #include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/windows/export_selection_dialog.h"
 #include "enrolda/windows/present_count_dialog.h"
 #include "enrolda/windows/printed_lists_dialog.h"
 #include "enrolda/windows/roll_call_dialog.h"
@@ -20,6 +21,7 @@
 #include "tests/enrolda/shipped_texts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/support/fake_launcher.h"
 #include "tests/support/poppler.h"
 #include "tests/support/window_check.h"
 
@@ -27,10 +29,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTableView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -228,6 +232,8 @@ TEST_P(WindowLayoutTest, SideTools)
     const std::unique_ptr<enrolda::saisie> window = entryWindow();
     platform::ScriptedDialogs dialogs;
     QStringList pdfs;
+    test_support::FakeLauncher launcher;
+    QString exportList;
     // Shown as data: the competition folder, its files, the category's sex
     // and age codes.
     const QStringList shownData = kShippedWeights +
@@ -261,6 +267,15 @@ TEST_P(WindowLayoutTest, SideTools)
                     lists->Toolbar1_ButtonClick(QString::fromLatin1(enrolda::PrintedListsDialog::kKeyImprime));
                 }
             }
+            // The export's list, printed without a printer either.
+            if (auto* exporting = dynamic_cast<enrolda::ExportSelectionDialog*>(&dialog)) {
+                exporting->setPrinterCheck([] { return false; });
+                exporting->setLauncher(&launcher);
+                exporting->Text1->setText(QStringLiteral("0175A0"));
+                dialogs.answerMessage(platform::MessageAnswer::Ok);
+                exporting->Command1->click();
+                exportList = QDir(exporting->Dir1->folder()).filePath(QStringLiteral("MS0175A0.pdf"));
+            }
             dialog.reject();
         });
         window->findChild<QAction*>(QString::fromLatin1(tool.key))->trigger();
@@ -268,16 +283,20 @@ TEST_P(WindowLayoutTest, SideTools)
     }
     ASSERT_EQ(pdfs.size(), 2);
     checkMessages(dialogs, pdfs);
-    // The participants' list heads its columns in the language.
+    // The participants' list and the list of an export head their columns
+    // in the language.
     if (test_poppler::installed()) {
-        const QString printed = QString::fromUtf8(
-            test_poppler::run(QStringLiteral("pdftotext"), {QDir::fromNativeSeparators(pdfs.at(1)), QStringLiteral("-")})
-                .value_or(QByteArray()));
         const bool english = GetParam().index == 1;
-        for (const char* heading : {"Nom", "Né le", "Dép."})
-            EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), !english) << heading;
-        for (const char* heading : {"Name", "Born", "Dept."})
-            EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), english) << heading;
+        for (const QString& pdf : {QDir::fromNativeSeparators(pdfs.at(1)), exportList}) {
+            SCOPED_TRACE(pdf.toStdString());
+            ASSERT_TRUE(QFileInfo::exists(pdf));
+            const QString printed = QString::fromUtf8(
+                test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
+            for (const char* heading : {"Nom", "Né le", "Dép."})
+                EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), !english) << heading;
+            for (const char* heading : {"Name", "Born", "Dept."})
+                EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), english) << heading;
+        }
     }
 }
 
