@@ -11,6 +11,38 @@ DbfTableModel::DbfTableModel(DbfTable table, QList<int> columns, QObject* parent
         for (int i = 0; i < table_.fieldCount(); ++i)
             columns_.append(i);
     }
+    for (int i = 0; i < table_.fieldCount(); ++i)
+        blank_.append(QString());
+}
+
+void DbfTableModel::setNewLine(bool shown)
+{
+    // A table opened read-only takes no new record.
+    shown = shown && table_.mode() == DbfTable::OpenMode::ReadWrite;
+    if (shown == newLine_)
+        return;
+    // A new row being typed stays either way; only the blank line comes or goes.
+    const bool pendingNew = pending_ && isNewRow(pending_->row);
+    const int row = int(rows_.size());
+    if (pendingNew) {
+        newLine_ = shown;
+        return;
+    }
+    if (shown) {
+        beginInsertRows({}, row, row);
+        newLine_ = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, row, row);
+        newLine_ = false;
+        endRemoveRows();
+    }
+}
+
+int DbfTableModel::newLineRow() const
+{
+    const bool pendingNew = pending_ && isNewRow(pending_->row);
+    return newLine_ || pendingNew ? int(rows_.size()) : -1;
 }
 
 int DbfTableModel::recordOfRow(int row) const
@@ -51,6 +83,8 @@ const QStringList& DbfTableModel::valuesOf(int row) const
 {
     if (pending_ && pending_->row == row)
         return pending_->values;
+    if (isNewRow(row))
+        return blank_;
     return rows_[row].values;
 }
 
@@ -73,8 +107,7 @@ int DbfTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    const bool pendingNew = pending_ && pending_->row >= rows_.size();
-    return int(rows_.size()) + (pendingNew ? 1 : 0);
+    return newLineRow() < 0 ? int(rows_.size()) : int(rows_.size()) + 1;
 }
 
 int DbfTableModel::columnCount(const QModelIndex& parent) const
@@ -95,6 +128,9 @@ QVariant DbfTableModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (orientation == Qt::Horizontal)
         return section >= 0 && section < columns_.size() ? table_.fields().at(columns_[section]).name : QVariant();
+    // The new line is no record yet: it has no number.
+    if (section == newLineRow())
+        return QStringLiteral("*");
     return section + 1;
 }
 
@@ -112,9 +148,13 @@ bool DbfTableModel::startPending(int row)
 {
     if (pending_ && pending_->row == row)
         return true;
-    if (pending_ && !submitRow())
+    // A new row with nothing typed in it is no record: it goes (or becomes
+    // the blank new line again) rather than being written.
+    if (pending_ && isNewRow(pending_->row) && pending_->changedFields.isEmpty())
+        revertRow();
+    else if (pending_ && !submitRow())
         return false;
-    pending_ = Pending{row, rows_[row].values, {}};
+    pending_ = Pending{row, isNewRow(row) ? blank_ : rows_[row].values, {}};
     return true;
 }
 
@@ -142,7 +182,8 @@ bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int
 
 bool DbfTableModel::insertRows(int row, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || count != 1 || row != rowCount() || table_.mode() != DbfTable::OpenMode::ReadWrite)
+    if (parent.isValid() || count != 1 || row != rowCount() || newLine_
+        || table_.mode() != DbfTable::OpenMode::ReadWrite)
         return false;
     if (pending_ && !submitRow())
         return false;
@@ -152,10 +193,7 @@ bool DbfTableModel::insertRows(int row, int count, const QModelIndex& parent)
     }
     const int newRow = int(rows_.size());
     beginInsertRows({}, newRow, newRow);
-    QStringList blank;
-    for (int i = 0; i < table_.fieldCount(); ++i)
-        blank.append(QString());
-    pending_ = Pending{newRow, blank, {}};
+    pending_ = Pending{newRow, blank_, {}};
     endInsertRows();
     return true;
 }
@@ -197,10 +235,17 @@ Status DbfTableModel::submitRow()
     // The cache holds what the file holds: values as cut and trimmed there.
     Result<QStringList> stored = table_.row(record);
     const QStringList values = stored ? stored.value() : pending_->values;
-    if (row >= rows_.size())
+    if (row >= rows_.size()) {
+        // The blank new line follows the row just stored.
+        if (newLine_)
+            beginInsertRows({}, row + 1, row + 1);
         rows_.append(Row{record, values});
-    else
+        pending_.reset();
+        if (newLine_)
+            endInsertRows();
+    } else {
         rows_[row].values = values;
+    }
     pending_.reset();
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
     return {};
@@ -211,12 +256,13 @@ void DbfTableModel::revertRow()
     if (!pending_)
         return;
     const int row = pending_->row;
-    if (row >= rows_.size()) {
+    if (isNewRow(row) && !newLine_) {
         beginRemoveRows({}, row, row);
         pending_.reset();
         endRemoveRows();
         return;
     }
+    // A row edited, or the new line typed into, shows what it held before.
     pending_.reset();
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
 }

@@ -21,6 +21,12 @@
 // Model rows map to their file rows either way (recordOfRow), so an edit
 // made while filtered is written to its own record.
 //
+// With the new line on (setNewLine), the model always ends with one blank
+// row, as a bound grid shows its empty line to type a new record into:
+// typing into it makes it the new pending row; storing that row appends it
+// and a blank line follows it again; reverting it leaves the blank line. The
+// blank line has no record and is never written while nothing is typed in it.
+//
 // Subclasses may complete a row just before it is written (prepareStore),
 // the way a bound grid's before-update event fills defaults.
 //
@@ -65,6 +71,13 @@ public:
     // Rows shown from the next refresh() on; an empty filter shows them all.
     void setRowFilter(RowFilter keep) { rowFilter_ = std::move(keep); }
 
+    // Whether the model ends with the blank new line (see above); off by
+    // default, and never on for a table opened read-only.
+    void setNewLine(bool shown);
+    bool hasNewLine() const { return newLine_; }
+    // Model row of the new line, typed into or not; -1 when there is none.
+    int newLineRow() const;
+
     // Reads every row not marked deleted again from the file.
     Status refresh();
 
@@ -100,7 +113,8 @@ public:
     // Refuses a value the field cannot hold (lastError() says why).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // Only one row, at the end: the new pending row. Refused while a new row
-    // with nothing typed in it is pending.
+    // with nothing typed in it is pending, and with the new line on, which
+    // already is that row.
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool submit() override;
     void revert() override;
@@ -122,12 +136,15 @@ private:
     };
     const QStringList& valuesOf(int row) const;
     bool startPending(int row);
+    bool isNewRow(int row) const { return row >= rows_.size(); }
 
     DbfTable table_;
     QList<int> columns_;
     QList<Row> rows_;
     QList<Row> filteredOut_;
     std::optional<Pending> pending_;
+    bool newLine_ = false;
+    QStringList blank_;  // one empty value per field: the new line's
     RowLess rowOrder_;
     RowFilter rowFilter_;
     Error lastError_;

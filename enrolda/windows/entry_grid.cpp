@@ -85,6 +85,8 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
     if (model_)
         disconnect(model_, nullptr, this, nullptr);
     model_ = model;
+    if (model_)
+        model_->setNewLine(true);
     setModel(shown ? shown : model);
     if (!model_)
         return;
@@ -181,23 +183,16 @@ void EntryGrid::finishEditor(QWidget* editor)
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void EntryGrid::addRow()
+void EntryGrid::goToNewLine()
 {
     if (!model_)
         return;
-    const int last = model_->rowCount() - 1;
-    // An untouched new line is not followed by another one.
-    if (model_->pendingRow() == last && last >= 0 && model_->storedValues(last).isEmpty()
-        && !model_->hasPendingChanges())
+    // The line being typed is stored first; a new blank line then follows it.
+    if (model_->hasPendingChanges() && model_->pendingRow() == model_->newLineRow() && !commitRow())
         return;
-    if (!commitRow())
-        return;
-    const int row = model_->rowCount();
-    if (!model_->insertRows(row, 1)) {
-        tell(model_->lastError().message);
-        return;
-    }
-    setCurrentIndex(model()->index(row, eg::Nom));
+    const int row = model_->newLineRow();
+    if (row >= 0)
+        setCurrentIndex(model()->index(row, eg::Nom));
 }
 
 void EntryGrid::keyPressEvent(QKeyEvent* event)
@@ -214,15 +209,15 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (plain && event->key() == Qt::Key_Down && model_ && currentIndex().row() >= model_->rowCount() - 1) {
-        addRow();
+        goToNewLine();
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
 }
 
-// The original grid always showed a blank line below the last row; a click
-// there started a new competitor. A click below the rows does the same here.
+// A click below the rows, where the new line would follow a longer list,
+// goes to the new line.
 void EntryGrid::mousePressEvent(QMouseEvent* event)
 {
     if (model_ && event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid()) {
@@ -230,7 +225,7 @@ void EntryGrid::mousePressEvent(QMouseEvent* event)
         const bool belowRows = last < 0 || event->position().y() > rowViewportPosition(last) + rowHeight(last);
         if (belowRows) {
             setFocus(Qt::MouseFocusReason);
-            addRow();
+            goToNewLine();
             event->accept();
             return;
         }
@@ -242,6 +237,10 @@ void EntryGrid::handleShortcut(int key)
 {
     const int row = currentIndex().row();
     if (!model_ || row < 0)
+        return;
+    // The blank new line is no competitor yet: a mark or a weight alone would
+    // store one without a name.
+    if (row == model_->newLineRow() && !(model_->pendingRow() == row && model_->hasPendingChanges()))
         return;
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
         if (!commitRow())
@@ -309,8 +308,7 @@ void EntryGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 {
     QTableView::currentChanged(current, previous);
     if (model_ && previous.isValid() && current.row() != previous.row() && model_->pendingRow() == previous.row()) {
-        // A new line left with nothing typed goes away, as a grid's empty
-        // new line does.
+        // The new line left with nothing typed stays the blank new line.
         if (model_->storedValues(previous.row()).isEmpty() && !model_->hasPendingChanges())
             model_->revertRow();
         else

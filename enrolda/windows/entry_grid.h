@@ -13,9 +13,11 @@
 // (shown in the Nom column) over the licence base. The status bar and the
 // flag picture are the host's: the grid hands their contents over by signal.
 //
-// A new competitor is typed on a new row, opened by moving down past the
-// last row. A row reaches the file when the current row changes, on Enter,
-// on a shortcut that writes, or when the focus leaves the grid.
+// A new competitor is typed on the blank new line that always ends the grid
+// (reached by moving down past the last competitor, or by a click below the
+// rows). A row reaches the file when the current row changes, on Enter, on a
+// shortcut that writes, or when the focus leaves the grid; the new line is
+// written only once something is typed in it, and Escape empties it again.
 //
 // Owns its delegate only; the model, the companions and the licence base are
 // the host's and must outlive their attachment (attach null to detach).
@@ -107,7 +109,8 @@ private:
     void finishEditor(QWidget* editor);
     void typed(int column, const QString& text);
     bool commitRow();
-    void addRow();
+    // To the new line, storing the line being typed first.
+    void goToNewLine();
     void positionClubList(const QString& club);
     // The club list's current row as the list shows it. Precondition: it has one.
     common::ClubTable::Club clubOfList() const;

@@ -168,7 +168,9 @@ TEST_F(EntryGridTest, AnUntouchedNewLineStoresNothing)
     QTest::keyClick(&grid, Qt::Key_Up);
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(recordCount(), 1);
-    EXPECT_EQ(model->rowCount(), 1);
+    // The competitor and the blank new line.
+    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->newLineRow(), 1);
 }
 
 struct RuleCase {
@@ -366,7 +368,7 @@ TEST_F(EntryGridTest, HeaderClicksSortByTheColumnsOwnFields)
     open();
     auto names = [this]() {
         QStringList out;
-        for (int r = 0; r < model->rowCount(); ++r)
+        for (int r = 0; r < model->newLineRow(); ++r)
             out << model->cell(r, eg::Nom);
         return out;
     };
@@ -573,20 +575,78 @@ TEST_F(EntryGridTest, DownInATypedCellStoresTheRowAndOpensTheNextLine)
     EXPECT_EQ(grid.currentIndex().row(), 0);
 }
 
-TEST_F(EntryGridTest, AClickBelowTheRowsOpensANewLine)
+TEST_F(EntryGridTest, AClickBelowTheRowsGoesToTheNewLine)
 {
     storeCompetitor("ANNE", "1", "ARA", "Q");
     open();
-    const int below = grid.rowViewportPosition(0) + grid.rowHeight(0) + 20;
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(30, below));
     ASSERT_EQ(model->rowCount(), 2);
+    const int below = grid.rowViewportPosition(1) + grid.rowHeight(1) + 20;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(30, below));
     EXPECT_EQ(grid.currentIndex().row(), 1);
     EXPECT_EQ(grid.currentIndex().column(), int(eg::Nom));
     type("MARTIN Paul");
     QTest::keyClick(target(), Qt::Key_Return);
     EXPECT_EQ(recordCount(), 2);
+    EXPECT_EQ(model->rowCount(), 3);
 
     // A click on a row only moves to it.
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(30, grid.rowViewportPosition(0) + 2));
-    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(recordCount(), 2);
+}
+
+TEST_F(EntryGridTest, AnEmptyCategoryShowsALineToTypeTheFirstCompetitorInto)
+{
+    open();
+    ASSERT_EQ(grid.model()->rowCount(), 1);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("*"));
+    EXPECT_TRUE(grid.isRowHidden(0) == false && grid.rowHeight(0) > 0);
+    const QRect cell = grid.visualRect(grid.model()->index(0, eg::Nom));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    type("MARTIN Paul");
+    QTest::keyClick(target(), Qt::Key_Return);
+    EXPECT_EQ(recordCount(), 1);
+    EXPECT_EQ(stored(0, Champ::NOM), "MARTIN Paul");
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("*"));
+    // Shortcuts on the blank line store no competitor without a name.
+    grid.setCurrentIndex(grid.model()->index(1, eg::Nom));
+    QTest::keyClick(&grid, Qt::Key_F1, Qt::ControlModifier);
+    QTest::keyClick(&grid, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(recordCount(), 1);
+}
+
+TEST_F(EntryGridTest, EscapeThenDownNeverEmptiesTheGridsView)
+{
+    for (const int competitors : {0, 2}) {
+        SCOPED_TRACE(competitors);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(DbfTable::create(path, categoryFields(), QDate(2024, 1, 1)).ok());
+        for (int i = 0; i < competitors; ++i)
+            storeCompetitor(QStringLiteral("COMPETITOR %1").arg(i), "1", "ARA", "Q");
+        open();
+        newLine();
+        type("MAR");
+        // After each key the competitors and the line to type into show,
+        // the cursor on that line.
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Down, Qt::Key_Escape, Qt::Key_Down}) {
+            SCOPED_TRACE(int(key));
+            QTest::keyClick(target(), key);
+            QApplication::processEvents();
+            EXPECT_EQ(recordCount(), competitors);
+            ASSERT_EQ(grid.model()->rowCount(), competitors + 1);
+            for (int r = 0; r <= competitors; ++r) {
+                EXPECT_FALSE(grid.isRowHidden(r)) << r;
+                EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(grid.model()->index(r, eg::Nom)))) << r;
+            }
+            EXPECT_EQ(grid.currentIndex().row(), competitors);
+            EXPECT_TRUE(grid.model()->index(competitors, eg::Nom).data().toString().isEmpty());
+        }
+        // And the line still takes a competitor.
+        type("MARTIN Paul");
+        QTest::keyClick(target(), Qt::Key_Return);
+        EXPECT_EQ(recordCount(), competitors + 1);
+    }
 }

@@ -218,7 +218,9 @@ TEST_F(SaisieTest, MenSeniorsCreatesTheCategoryAndTheTitleBoxesWriteItsTitles)
     EXPECT_TRUE(tabs()->isTabEnabled(2));
     EXPECT_FALSE(child<QListView>("DBList1")->isHidden());
     EXPECT_EQ(window_->data1()->rowCount(), 10);
-    EXPECT_EQ(window_->data2()->rowCount(), 0);
+    // No competitor: the new line alone.
+    EXPECT_EQ(window_->data2()->rowCount(), 1);
+    EXPECT_EQ(window_->data2()->newLineRow(), 0);
 
     QLineEdit* titre = child<QLineEdit>("Text1");
     QLineEdit* date = child<QLineEdit>("Text2");
@@ -594,7 +596,7 @@ TEST_F(SaisieTest, NamesTypedInTheEntryGridAreStoredAndCounted)
         EXPECT_EQ(row.at(Champ::SEXE), "M");
         EXPECT_EQ(row.at(Champ::AGE), "S");
     }
-    EXPECT_EQ(window_->data2()->rowCount(), 2);
+    EXPECT_EQ(window_->data2()->newLineRow(), 2);
 
     // Moving in the grid counts the stored rows into the status bar.
     grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Club));
@@ -762,7 +764,7 @@ TEST_F(SaisieTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
     EXPECT_EQ(rows[0].at(Champ::PDS), "3");
     EXPECT_EQ(rows[0].at(Champ::XTYPE), "Q");
     EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(window_->data2()->rowCount(), 1);
+    EXPECT_EQ(window_->data2()->newLineRow(), 1);
     EXPECT_EQ(grid()->currentIndex().row(), 0);
     EXPECT_EQ(window_->data7()->index(window_->data7()->currentRow(), enrolda::LicenceListModel::OlymCode).data(),
               "M7");
@@ -942,7 +944,7 @@ protected:
     QStringList shownNames()
     {
         QStringList names;
-        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+        for (int row = 0; row < window_->data2()->newLineRow(); ++row)
             names << grid()->model()->index(row, enrolda::entry_grid::Nom).data().toString();
         return names;
     }

@@ -77,7 +77,7 @@ protected:
     {
         QStringList names;
         platform::DbfTableModel* model = window_->data2();
-        for (int row = 0; row < model->rowCount(); ++row)
+        for (int row = 0; row < model->newLineRow(); ++row)
             names << model->index(row, enrolda::entry_grid::Nom).data().toString();
         return names;
     }
@@ -166,8 +166,8 @@ TEST_F(SideToolsTest, TheRowBeingTypedIsStoredBeforeAToolOpens)
         SCOPED_TRACE(key);
         open({competitor("MARTIN Paul")});
         platform::DbfTableModel* model = window_->data2();
-        const int row = model->rowCount();
-        ASSERT_TRUE(model->insertRows(row, 1));
+        const int row = model->newLineRow();
+        ASSERT_EQ(row, 1);
         ASSERT_TRUE(model->setData(model->index(row, enrolda::entry_grid::Nom), QStringLiteral("LEROY Marc")));
         ASSERT_TRUE(model->hasPendingRow());
         dialogs_.driveWindow([](QDialog& dialog) { dialog.reject(); });

@@ -222,7 +222,8 @@ TEST_P(WindowLayoutTest, Parameters)
 TEST_P(WindowLayoutTest, EntryGrid)
 {
     const std::unique_ptr<enrolda::saisie> window = entryWindow();
-    check(*window, QStringLiteral("entry-grid"), kShippedWeights);
+    // The new line's row heading is a star, in every language.
+    check(*window, QStringLiteral("entry-grid"), kShippedWeights + QStringList{QStringLiteral("*")});
 }
 
 // The windows the toolbar opens beside the entry grid, each as it opens, and

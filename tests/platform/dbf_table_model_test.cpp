@@ -200,4 +200,96 @@ TEST_F(DbfTableModelTest, PrepareStoreCompletesTheWrittenRowAndUntouchedNewRowsA
     EXPECT_EQ(model.storedValues(2), QStringList({"DAVID", "", "9"}));
 }
 
+// The rows a view counts from the model's signals, as a grid does: a model
+// that changes its row count without saying so leaves the view showing rows
+// that are gone, or none.
+class ViewMirror {
+public:
+    explicit ViewMirror(const QAbstractItemModel& model) : model_(model), rows_(model.rowCount())
+    {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                         [this](const QModelIndex&, int first, int last) { rows_ += last - first + 1; });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &model,
+                         [this](const QModelIndex&, int first, int last) { rows_ -= last - first + 1; });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &model, [this] { rows_ = model_.rowCount(); });
+    }
+    int rows() const { return rows_; }
+
+private:
+    const QAbstractItemModel& model_;
+    int rows_;
+};
+
+TEST_F(DbfTableModelTest, TheNewLineEndsTheRowsAndIsWrittenOnlyOnceTypedInto)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    const ViewMirror view(model);
+    model.setNewLine(true);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(view.rows(), 3);
+    EXPECT_EQ(model.newLineRow(), 2);
+    EXPECT_EQ(model.headerData(2, Qt::Vertical).toString(), QStringLiteral("*"));
+    EXPECT_EQ(model.headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+    EXPECT_FALSE(model.insertRows(3, 1));
+    EXPECT_TRUE(model.data(model.index(2, 0)).toString().isEmpty());
+    EXPECT_TRUE(model.storedValues(2).isEmpty());
+
+    // Untouched, it is never written; reverted, it is blank again.
+    ASSERT_TRUE(model.submitRow().ok());
+    ASSERT_TRUE(model.setData(model.index(2, 0), "DAVID"));
+    EXPECT_EQ(model.pendingRow(), 2);
+    model.revertRow();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(model.data(model.index(2, 0)).toString().isEmpty());
+    EXPECT_EQ(table().recordCount().valueOr(-1), 3);
+
+    // Stored, it becomes a row and a new line follows it.
+    ASSERT_TRUE(model.setData(model.index(2, 0), "DAVID"));
+    ASSERT_TRUE(model.submitRow().ok());
+    EXPECT_EQ(fileRow(3), QStringList({"DAVID", "", ""}));
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(view.rows(), 4);
+    EXPECT_EQ(model.newLineRow(), 3);
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), QStringLiteral("DAVID"));
+
+    // Typed into, then left for another row: stored first.
+    ASSERT_TRUE(model.setData(model.index(3, 0), "EMMA"));
+    ASSERT_TRUE(model.setData(model.index(0, 1), "Z"));
+    EXPECT_EQ(fileRow(4), QStringList({"EMMA", "", ""}));
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(view.rows(), 5);
+
+    ASSERT_TRUE(model.refresh().ok());
+    EXPECT_EQ(model.rowCount(), 5);
+    model.setNewLine(false);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(view.rows(), 4);
+}
+
+TEST_F(DbfTableModelTest, AReadOnlyTableTakesNoNewLine)
+{
+    auto readOnly = DbfTable::open(path, DbfTable::OpenMode::ReadOnly);
+    ASSERT_TRUE(readOnly.ok());
+    DbfTableModel model(readOnly.value());
+    ASSERT_TRUE(model.refresh().ok());
+    model.setNewLine(true);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.newLineRow(), -1);
+}
+
+TEST_F(DbfTableModelTest, AnUntouchedNewRowLeftForAnotherRowGoesAwayAndSaysSo)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    const ViewMirror view(model);
+    ASSERT_TRUE(model.insertRows(2, 1));
+    EXPECT_EQ(view.rows(), 3);
+    ASSERT_TRUE(model.setData(model.index(0, 1), "Z"));
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(view.rows(), 2);
+    EXPECT_EQ(model.pendingRow(), 0);
+    EXPECT_EQ(table().recordCount().valueOr(-1), 3);
+}
+
 }  // namespace
