@@ -85,6 +85,13 @@ void ParametersModel::setChecked(int index, bool checked)
     if (index < 0 || index >= kNombreCases || cases_[std::size_t(index)].checked == checked)
         return;
     cases_[std::size_t(index)].checked = checked;
+    // Taking one competition system back while the other stays checked (a
+    // file held both): the other's locks stand.
+    const int other = index == GrandPrix ? Master : index == Master ? GrandPrix : -1;
+    if (other >= 0 && !checked && this->checked(other)) {
+        applyRule(other);
+        return;
+    }
     applyRule(index);
 }
 
@@ -116,9 +123,12 @@ void ParametersModel::applyRule(int index)
     case GrandPrix:
     case Master: {
         // Either system has no repechage: both lock the repechage boxes and
-        // the other system.
+        // the other system, unless the other is checked too (a file holding
+        // both, as the keys' defaults do): a checked box stays free, so that
+        // the operator can take it back.
         const int other = index == GrandPrix ? Master : GrandPrix;
-        setEnabled({Systematique, DoubleRepechage, SimpleRepechage, other}, !on);
+        setEnabled({Systematique, DoubleRepechage, SimpleRepechage}, !on);
+        setEnabled({other}, !on || checked(other));
         setChecked(AfficheRepechages, !on);
         setEnabled({AfficheRepechages}, !on);
         break;

@@ -88,9 +88,9 @@ TEST_P(ParametersOpening, ShowsTheBoxesAndWritesThemBack)
 }
 
 const OpeningCase kOpenings[] = {
-    // No file: all four systems set. Master and Grand Prix lock each other
-    // and the repechage boxes.
-    {"NoFile", "", {{5, 6, 12, 13, 15, 16, 17}, {11, 12, 13, 14, 15, 16, 5, 6}},
+    // No file: all four systems set. Master locks the repechage boxes;
+    // neither system locks the other while both are ticked.
+    {"NoFile", "", {{5, 6, 12, 13, 15, 16, 17}, {11, 12, 13, 14, 5, 6}},
      {{"SIMPLE_REP", "0"}, {"DOUBLE_REP", "1"}, {"systematique", "0"}, {"Repechage", "0"}, {"MASTER", "1"},
       {"GRAND_PRIX", "1"}, {"penalite", "1"}, {"Poule", "0"}, {"Langue", "0"}, {"Tapis", "1"}}},
     {"MasterLocksTheRepechageBoxes", "[PARAM]\r\nMASTER=1\r\nGRAND_PRIX=0\r\nRepechage=1\r\n",
@@ -141,6 +141,72 @@ TEST(ParametersModel, MasterLocksAndUnlocksTheRepechageBoxes)
     expectBoxes(f.model(), {{5, 6, 12, 13, 16, 17}, {11, 12, 13, 14, 15, 5, 6}});
     f.model().setChecked(Box::Master, false);
     expectBoxes(f.model(), {{5, 6, 11, 12, 13, 17}, {5, 6}});
+}
+
+// Whatever the file holds, the operator reaches every competition system
+// by clicking the boxes the window leaves enabled, and back.
+TEST(ParametersModel, EveryCompetitionSystemIsReachableFromAnyStoredOne)
+{
+    struct Stored {
+        const char* ini;
+        bool master;
+        bool grandPrix;
+    };
+    const Stored stored[] = {
+        {"", true, true},
+        {"[PARAM]\r\nMASTER=1\r\nGRAND_PRIX=1\r\nRepechage=0\r\n", true, true},
+        {"[PARAM]\r\nMASTER=1\r\nGRAND_PRIX=0\r\n", true, false},
+        {"[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=1\r\n", false, true},
+        {"[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=0\r\nRepechage=0\r\n", false, false},
+    };
+    // The systems an operator may want: none (repechages shown), Master, Grand Prix.
+    const std::pair<bool, bool> wanted[] = {{false, false}, {true, false}, {false, true}};
+    for (const Stored& s : stored) {
+        for (const auto& [master, grandPrix] : wanted) {
+            Filled f(s.ini);
+            Box& m = f.model();
+            EXPECT_EQ(m.checked(Box::Master), s.master) << s.ini;
+            EXPECT_EQ(m.checked(Box::GrandPrix), s.grandPrix) << s.ini;
+            // A click on an enabled box, the one that must go off first.
+            for (int round = 0; round < 4; ++round) {
+                for (const auto& [box, want] : {std::pair{int(Box::Master), master}, std::pair{int(Box::GrandPrix), grandPrix}}) {
+                    if (m.checked(box) && !want && m.box(box).enabled)
+                        m.setChecked(box, false);
+                }
+                for (const auto& [box, want] : {std::pair{int(Box::Master), master}, std::pair{int(Box::GrandPrix), grandPrix}}) {
+                    if (!m.checked(box) && want && m.box(box).enabled)
+                        m.setChecked(box, true);
+                }
+            }
+            EXPECT_EQ(m.checked(Box::Master), master) << s.ini << " to Master " << master << ", Grand Prix " << grandPrix;
+            EXPECT_EQ(m.checked(Box::GrandPrix), grandPrix) << s.ini << " to Master " << master << ", Grand Prix " << grandPrix;
+            // Master shows no repechage; without a system they show.
+            if (master || !grandPrix) {
+                EXPECT_EQ(m.checked(Box::AfficheRepechages), !master) << s.ini;
+                for (int i : {11, 13, 14})
+                    EXPECT_EQ(m.box(i).enabled, !master) << s.ini << " box " << i;
+                const Box::Closing closing = m.close(f.state);
+                ASSERT_TRUE(closing.written.ok());
+                EXPECT_EQ(f.written("Repechage"), master ? "0" : "1") << s.ini;
+            }
+        }
+    }
+}
+
+// The settings shipped beside the program choose neither Master nor Grand
+// Prix: the window opens with the repechages shown, and closing it keeps
+// them on the printed sheets.
+TEST(ParametersModel, TheShippedSettingsShowTheRepechages)
+{
+    QFile shipped(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    Filled f(shipped.readAll());
+    expectBoxes(f.model(), {{5, 6, 11, 13, 17}, {5, 6}});
+    ASSERT_TRUE(f.model().close(f.state).written.ok());
+    EXPECT_EQ(f.written("Repechage"), "1");
+    EXPECT_EQ(f.written("MASTER"), "0");
+    EXPECT_EQ(f.written("GRAND_PRIX"), "0");
+    EXPECT_EQ(f.written("systematique"), "0");
 }
 
 TEST(ParametersModel, EachBoxRuleAppliesOnlyOnAChange)
