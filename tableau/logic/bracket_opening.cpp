@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <tuple>
+
 namespace tableau {
 
 namespace {
@@ -118,6 +120,20 @@ QString codeFromCount(int n)
     return QLatin1Char(' ') + QString::number(n);
 }
 
+std::pair<QString, QString> classTitles(const QString& dossier, const QString& codeCategorie)
+{
+    // Without a title file the caption shows the weight alone.
+    std::pair<QString, QString> titres{QString(), QStringLiteral(" ")};
+    auto lignes = common::lireLignesFichierTitre(common::cheminFichierTitre(dossier, titleFileStem(codeCategorie)));
+    if (lignes) {
+        if (!lignes.value().isEmpty())
+            titres.first = lignes.value().at(0);
+        if (lignes.value().size() > 1)
+            titres.second = lignes.value().at(1);
+    }
+    return titres;
+}
+
 QString windowCaption(const QString& poidsCategorie, const QString& titre1, const QString& titre2)
 {
     QString titres = titre1 + QLatin1Char(' ') + titre2;
@@ -170,17 +186,7 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
         return unreadable(path.value(), advanced.error());
     bracket.recordsWritten += advanced.value();
 
-    // The title lines come from the age group's title file; without one the
-    // caption shows the weight alone.
-    bracket.titre2 = QStringLiteral(" ");
-    const QString stem = titleFileStem(codeCategorie);
-    auto lignes = common::lireLignesFichierTitre(common::cheminFichierTitre(dossier, stem));
-    if (lignes) {
-        if (!lignes.value().isEmpty())
-            bracket.titre1 = lignes.value().at(0);
-        if (lignes.value().size() > 1)
-            bracket.titre2 = lignes.value().at(1);
-    }
+    std::tie(bracket.titre1, bracket.titre2) = classTitles(dossier, codeCategorie);
 
     auto again = storedCount(file);
     if (!again)

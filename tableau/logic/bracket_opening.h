@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace tableau {
 
@@ -51,6 +52,10 @@ int countFromCode(const QString& code);
 
 // The Code that holds count n: one leading blank (" 28", " 7").
 QString codeFromCount(int n);
+
+// The two title lines of the class `codeCategorie` in `dossier`, from its
+// age group's title file: "" and " " when there is none.
+std::pair<QString, QString> classTitles(const QString& dossier, const QString& codeCategorie);
 
 // The window caption: the weight, a blank, and both title lines joined by a
 // blank without their leading blanks.

@@ -3,11 +3,14 @@
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
 #include "platform/folder_lookup.h"
+#include "tableau/logic/bracket_opening.h"
 #include "tableau/logic/pool_points.h"
 
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+
+#include <tuple>
 
 namespace tableau {
 
@@ -86,6 +89,7 @@ PoolOutcome PoolSheet::Ouvre_Fichier_Poule()
         closePoolDatabase();
         return PoolNotice{PoolText::CannotOpen, shown->detail};
     }
+    std::tie(state_.classe.gTitre1, state_.classe.gTitre2) = classTitles(folder, state_.classe.gCodeCategorie);
     updateFinaleButton();
     return shown;
 }

@@ -1,6 +1,7 @@
 #include "tableau/windows/pool_sheet_service.h"
 
 #include "platform/ui/dialogs.h"
+#include "tableau/logic/bracket_opening.h"
 #include "tableau/logic/tableau_texts.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/final_block_view.h"
@@ -59,8 +60,11 @@ PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
     blockView_->setObjectName(QStringLiteral("FinalBlockView"));
     if (auto* layout = qobject_cast<QBoxLayout*>(frame2->layout()))
         layout->insertWidget(0, blockView_, 1);
+    // The block's back is the menu-text colour of the Windows schemes, black,
+    // under its white captions; never the sheet's text colour.
     QPalette menuText = frame2->palette();
-    menuText.setColor(QPalette::Window, frame2->palette().color(QPalette::WindowText));
+    menuText.setColor(QPalette::Window, Qt::black);
+    menuText.setColor(QPalette::WindowText, Qt::white);
     frame2->setPalette(menuText);
     frame2->setAutoFillBackground(true);
 
@@ -119,6 +123,8 @@ void PoolSheetService::opened(const PoolOutcome& outcome)
         feuille_.chooseClassFile();
         return;
     }
+    const OpenClass& classe = state_.classe;
+    feuille_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
     tell(outcome);
 }
 
@@ -208,12 +214,15 @@ void PoolSheetService::refresh()
 {
     view_->showSheet(sheet_);
     blockView_->showBlock(sheet_.finalBlock());
-    view_->setVisible(!feuille_.frames().frame2);
-    feuille_.Command7()->setVisible(sheet_.navigationVisible());
-    feuille_.Command8()->setVisible(sheet_.navigationVisible());
-    feuille_.Command9()->setVisible(sheet_.typedEntryPending());
-    feuille_.Command10(0)->setVisible(!sheet_.rankEditing());
-    feuille_.Command10(1)->setVisible(sheet_.rankEditing());
+    // The final block lies over the sheet and its buttons: while it is
+    // shown, only its own controls can be reached.
+    const bool sheetShown = !feuille_.frames().frame2;
+    view_->setVisible(sheetShown);
+    feuille_.Command7()->setVisible(sheetShown && sheet_.navigationVisible());
+    feuille_.Command8()->setVisible(sheetShown && sheet_.navigationVisible());
+    feuille_.Command9()->setVisible(sheetShown && sheet_.typedEntryPending());
+    feuille_.Command10(0)->setVisible(sheetShown && !sheet_.rankEditing());
+    feuille_.Command10(1)->setVisible(sheetShown && sheet_.rankEditing());
     feuille_.showFrames();
 }
 

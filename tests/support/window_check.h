@@ -1,8 +1,8 @@
 #pragma once
 // What an operator sees of a window, checked as a user would look at it: at
 // its opening size no text is cut and no control stands outside its window,
-// and every text shown is one of the chosen language's rows of the shipped
-// UI-text sources. Header-only test support; one UI thread.
+// every text stands out from what lies behind it, and every text shown is
+// one of the chosen language's rows of the shipped UI-text sources. Header-only test support; one UI thread.
 
 #include "data/tools/csv_file.h"
 #include "platform/database.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -180,6 +181,43 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "cut at the opening size (" << window.width() << " x " << window.height()
                                          << "):\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Every shown label whose text is not blank stands out from what lies behind
+// it: in a picture of the window, its text area holds two colours whose
+// lightness differs enough to read (white on white holds one).
+inline ::testing::AssertionResult textsReadable(QWidget& window)
+{
+    constexpr int kLeastContrast = 60;
+    const QImage picture = window.grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    QStringList unreadable;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!detail::shown(label, window) || label->window() != &window || label->text().trimmed().isEmpty())
+            continue;
+        const QRect area = QRect(label->mapTo(&window, label->contentsRect().topLeft()), label->contentsRect().size())
+                               .intersected(window.rect());
+        const QRect pixels(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
+                           QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = pixels.top(); y <= pixels.bottom() && y < picture.height(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right() && x < picture.width(); ++x) {
+                const int lightness = qGray(picture.pixel(x, y));
+                darkest = std::min(darkest, lightness);
+                lightest = std::max(lightest, lightness);
+            }
+        }
+        if (lightest - darkest < kLeastContrast)
+            unreadable << QStringLiteral("%1: \"%2\" (lightness %3 to %4)")
+                              .arg(detail::nameOf(label), label->text())
+                              .arg(darkest)
+                              .arg(lightest);
+    }
+    if (unreadable.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "texts that do not stand out:\n  "
+                                         << unreadable.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // The texts of one language in the shipped sources (langue.csv).

@@ -16,6 +16,7 @@
 #include "tableau/windows/resultat_poule.h"
 #include "tableau/windows/scoreboard_launcher.h"
 #include "tests/common/category_bytes.h"
+#include "tests/support/test_files.h"
 #include "tests/tableau/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
@@ -229,9 +230,14 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     for (int k = 0; k < 6; ++k)
         fighters[k].classement = QString::fromLatin1(ranks[k]);
     start("[PARAM]\r\nLangue=0\r\n", fighters);
+    ASSERT_TRUE(feuille->Command7()->isVisible());
     feuille->Command11()->click();
     ASSERT_TRUE(feuille->FRAME2()->isVisible());
     EXPECT_FALSE(view().isVisible());
+    // The block lies over the sheet: none of the sheet's buttons is reachable.
+    for (QPushButton* b : {feuille->Command7(), feuille->Command8(), feuille->Command9(), feuille->Command10(0),
+                           feuille->Command10(1), feuille->Command11()})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
     FinalBlockView& block = *service->blockView();
     EXPECT_EQ(block.Label5(0)->text(), QStringLiteral("A"));
     EXPECT_EQ(block.Label5(1)->text(), QStringLiteral("ZB"));
@@ -265,6 +271,21 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     EXPECT_FALSE(feuille->FRAME2()->isVisible());
     EXPECT_TRUE(feuille->Command11()->isVisible());
     EXPECT_TRUE(view().isVisible());
+    EXPECT_TRUE(feuille->Command7()->isVisible());
+    EXPECT_TRUE(feuille->Command10(0)->isVisible());
+}
+
+// The window's title names the pool class, as it names a bracket class,
+// not the class shown before it.
+TEST_F(PoolSheetWindowTest, TheTitleNamesThePoolClass)
+{
+    test_files::write(folders.competition() + QStringLiteral("/MSen.par"),
+                      "OPEN DE NORMANDIE\r\n12 mars, Rouen\r\n");
+    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree());
+    feuille->setWindowTitle(QStringLiteral("-73 TOURNOI"));
+    state.classe.gPoidsCategorie = QStringLiteral("-81");
+    service->Ouvre_Fichier_Poule();
+    EXPECT_EQ(feuille->windowTitle(), QStringLiteral("-81 OPEN DE NORMANDIE 12 mars, Rouen"));
 }
 
 TEST_F(PoolSheetWindowTest, AMissingDatabaseOffersTheChooser)

@@ -1,7 +1,8 @@
 #pragma once
 // A window of Tableau looked at as the operator sees it, in the shipped UI
 // texts: shown at its opening size, its picture kept in the folder named by
-// JUDO_WINDOW_SHOTS, no text cut, every text of the chosen language.
+// JUDO_WINDOW_SHOTS, no text cut, every text readable and of the chosen
+// language.
 // Header-only test support; one UI thread.
 
 #include "tests/support/window_check.h"
@@ -37,6 +38,7 @@ inline void lookAt(const TableauFolders& folders, QWidget& window, const QString
     window_check::showAtOpeningSize(window);
     window_check::keepPicture(window, shown);
     EXPECT_TRUE(window_check::nothingCut(window)) << shown.toStdString();
+    EXPECT_TRUE(window_check::textsReadable(window)) << shown.toStdString();
     EXPECT_TRUE((language == 0 ? french : english).allTextsOfLanguage(window, data)) << shown.toStdString();
     EXPECT_TRUE(french.noRowAddedTo(folders.system() + QStringLiteral("BASEMUL.mdb"))) << shown.toStdString();
 }
