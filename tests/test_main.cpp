@@ -9,6 +9,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef JUDO_TEST_SCREEN
+    // The windows of a program that fills a mat table's display are looked
+    // at on a screen of that size, not on the offscreen platform's 800 x 600.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" JUDO_TEST_SCREEN);
+#endif
     // No test may depend on the machine's locale or time zone.
     qputenv("TZ", "UTC");
     QLocale::setDefault(QLocale::c());
