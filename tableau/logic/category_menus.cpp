@@ -120,13 +120,9 @@ void CategoryMenus::choixSexe(const QString& sexe)
     if (masculin)
         menus_.enable({Menu::pds});
 
+    translateAgeItems();
     TableauTexts texts(state_);
     const char* forme = TableauTexts::kFormeFeuille;
-    for (const AgeItem& item : kAges) {
-        menus_[item.menu].caption = masculin
-                                        ? texts.text(forme, item.texteMasculin, QString::fromUtf8(item.defautMasculin))
-                                        : texts.text(forme, item.texteFeminin, QString::fromUtf8(item.defautFeminin));
-    }
 
     for (int i = 0; i < 7; ++i)
         menus_[poids(i)].caption = QStringLiteral(" ");
@@ -139,6 +135,20 @@ void CategoryMenus::choixSexe(const QString& sexe)
         menus_[poids(i)].visible = true;
     // The items shown no longer stand for rows of the table.
     weights_.clear();
+}
+
+void CategoryMenus::translateAgeItems()
+{
+    if (codeSexe_.isEmpty())
+        return;
+    const bool masculin = codeSexe_ == QLatin1String("M");
+    TableauTexts texts(state_);
+    const char* forme = TableauTexts::kFormeFeuille;
+    for (const AgeItem& item : kAges) {
+        menus_[item.menu].caption = masculin
+                                        ? texts.text(forme, item.texteMasculin, QString::fromUtf8(item.defautMasculin))
+                                        : texts.text(forme, item.texteFeminin, QString::fromUtf8(item.defautFeminin));
+    }
 }
 
 void CategoryMenus::age_Click()

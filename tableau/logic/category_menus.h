@@ -83,6 +83,10 @@ public:
     void JudogiBleu_Click();
     void judogirge_Click();
 
+    // The age items' captions for the sex chosen last, in the language now
+    // loaded; nothing before a sex is chosen.
+    void translateAgeItems();
+
     // The fight time of a class named by its code (as MS3 or MNE2), read back
     // through the age items to its weight row; none when the code names no
     // row (a file picked in the chooser under another name).

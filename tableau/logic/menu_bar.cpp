@@ -10,46 +10,47 @@ struct Design {
     Menu menu;
     const char* name;
     const char* caption;  // UTF-8
+    int texte;            // its text number, form key "feuille"
 };
 
 const Design kDesign[] = {
-    {Menu::sexe, "sexe", "&Sexe"},
-    {Menu::fem, "fem", "Féminine"},
-    {Menu::masc, "masc", "Masculin"},
-    {Menu::xcorpo, "xcorpo", "Corpo"},
-    {Menu::cind, "cind", "Individuel"},
-    {Menu::Ckuy, "Ckuy", "Kyu"},
-    {Menu::Cfem, "Cfem", "Féminine"},
-    {Menu::ccn, "ccn", "CNoire"},
-    {Menu::equi, "equi", "Equipe"},
-    {Menu::equkyu, "equkyu", "Kyu"},
-    {Menu::Eqvet, "Eqvet", "Vétéran"},
-    {Menu::eqcn, "eqcn", "C Noire"},
-    {Menu::age, "age", "&Age"},
-    {Menu::sen, "sen", "Senior"},
-    {Menu::jun, "jun", "Junior"},
-    {Menu::cad, "cad", "Cadet(te)"},
-    {Menu::min, "min", "Minime"},
-    {Menu::ben, "ben", "Benjamin(e)"},
-    {Menu::pds, "pds", "&Poids"},
-    {Menu::sort, "sort", "&Imprimer"},
-    {Menu::IMP_RENCONTRE, "IMP_RENCONTRE", "Rencontre"},
-    {Menu::Tableau, "Tableau", "1er &Tour"},
-    {Menu::finale, "finale", "&Der. Tour"},
-    {Menu::rep, "rep", "&Rep."},
-    {Menu::xfinale, "xfinale", "Barrage"},
-    {Menu::impconf, "impconf", "Imprimante"},
-    {Menu::Corg, "Corg", "Pts"},
-    {Menu::Judogi, "Judogi", "Judogi"},
-    {Menu::JudogiBleu, "JudogiBleu", "Bleu"},
-    {Menu::judogirge, "judogirge", "Rouge"},
-    {Menu::clas, "clas", "Classement"},
-    {Menu::param, "param", "Paramêtres"},
-    {Menu::FORMULE, "FORMULE", "System"},
-    {Menu::T_OK, "T_OK", "Table"},
-    {Menu::P_OK, "P_OK", "Round R."},
-    {Menu::tablplus64, "tablplus64", "Tableau 2"},
-    {Menu::fin, "fin", "Fin"},
+    {Menu::sexe, "sexe", "&Sexe", 0},
+    {Menu::fem, "fem", "Féminine", 1},
+    {Menu::masc, "masc", "Masculin", 2},
+    {Menu::xcorpo, "xcorpo", "Corpo", 23},
+    {Menu::cind, "cind", "Individuel", 24},
+    {Menu::Ckuy, "Ckuy", "Kyu", 25},
+    {Menu::Cfem, "Cfem", "Féminine", 50},
+    {Menu::ccn, "ccn", "CNoire", 26},
+    {Menu::equi, "equi", "Equipe", 27},
+    {Menu::equkyu, "equkyu", "Kyu", 51},
+    {Menu::Eqvet, "Eqvet", "Vétéran", 28},
+    {Menu::eqcn, "eqcn", "C Noire", 29},
+    {Menu::age, "age", "&Age", 14},
+    {Menu::sen, "sen", "Senior", 45},
+    {Menu::jun, "jun", "Junior", 46},
+    {Menu::cad, "cad", "Cadet(te)", 47},
+    {Menu::min, "min", "Minime", 48},
+    {Menu::ben, "ben", "Benjamin(e)", 49},
+    {Menu::pds, "pds", "&Poids", 3},
+    {Menu::sort, "sort", "&Imprimer", 5},
+    {Menu::IMP_RENCONTRE, "IMP_RENCONTRE", "Rencontre", 15},
+    {Menu::Tableau, "Tableau", "1er &Tour", 6},
+    {Menu::finale, "finale", "&Der. Tour", 7},
+    {Menu::rep, "rep", "&Rep.", 8},
+    {Menu::xfinale, "xfinale", "Barrage", 16},
+    {Menu::impconf, "impconf", "Imprimante", 9},
+    {Menu::Corg, "Corg", "Pts", 17},
+    {Menu::Judogi, "Judogi", "Judogi", 18},
+    {Menu::JudogiBleu, "JudogiBleu", "Bleu", 11},
+    {Menu::judogirge, "judogirge", "Rouge", 12},
+    {Menu::clas, "clas", "Classement", 19},
+    {Menu::param, "param", "Paramêtres", 13},
+    {Menu::FORMULE, "FORMULE", "System", 20},
+    {Menu::T_OK, "T_OK", "Table", 21},
+    {Menu::P_OK, "P_OK", "Round R.", 22},
+    {Menu::tablplus64, "tablplus64", "Tableau 2", 962},
+    {Menu::fin, "fin", "Fin", 10},
 };
 
 const Design* design(Menu m)
@@ -60,13 +61,6 @@ const Design* design(Menu m)
     }
     return nullptr;
 }
-
-// The captions the first load translates, with their text numbers.
-const std::pair<Menu, int> kTraduits[] = {
-    {Menu::sexe, 0},    {Menu::fem, 1},      {Menu::masc, 2},        {Menu::pds, 3},        {Menu::sort, 5},
-    {Menu::Tableau, 6}, {Menu::finale, 7},   {Menu::rep, 8},         {Menu::impconf, 9},    {Menu::fin, 10},
-    {Menu::JudogiBleu, 11}, {Menu::judogirge, 12}, {Menu::param, 13},
-};
 
 }  // namespace
 
@@ -125,9 +119,11 @@ void MenuBar::Menus_Tableau()
 
 QString MenuBar::translate(TableauTexts& texts)
 {
-    for (const auto& [menu, number] : kTraduits) {
-        MenuState& item = (*this)[menu];
-        item.caption = texts.text(TableauTexts::kFormeFeuille, number, item.caption);
+    // Every menu from its design caption, so that a change of language
+    // leaves none in the language before.
+    for (const Design& d : kDesign) {
+        MenuState& item = (*this)[d.menu];
+        item.caption = texts.text(TableauTexts::kFormeFeuille, d.texte, QString::fromUtf8(d.caption));
     }
     return (*this)[Menu::masc].caption;
 }

@@ -100,9 +100,9 @@ public:
     // The bracket system's menus: the same five shown, Tableau 2 disabled.
     void Menus_Tableau();
 
-    // The captions that the main window's first load translates, form key
-    // "feuille", each with its current caption as default. Returns the
-    // translated caption of "Masculin".
+    // Every caption but the weight items', translated from its design
+    // caption (form key "feuille"), as the main window's first load and a
+    // change of language do. Returns the translated caption of "Masculin".
     QString translate(TableauTexts& texts);
 
 private:

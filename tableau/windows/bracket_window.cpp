@@ -89,6 +89,7 @@ BracketWindow::BracketWindow(TableauState& state, Feuille& feuille, const platfo
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(&feuille_, &Feuille::languageChanged, this, &BracketWindow::showInNewLanguage);
 
     feuille_.Cadre1()->installEventFilter(this);
     feuille_.Vertical()->installEventFilter(this);
@@ -131,8 +132,41 @@ void BracketWindow::closeDrawFile()
 void BracketWindow::resetSheet()
 {
     state_.bracket.gBaseFeuille = 0;
-    command3_->setText(text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")));
-    feuille_.menus()[Menu::tablplus64].caption = text(kTexteMenuFeuille2, QStringLiteral("Tableau 2"));
+    translateCaptions();
+}
+
+void BracketWindow::translateCaptions()
+{
+    const bool second = state_.bracket.gBaseFeuille != 0;
+    command3_->setText(second ? text(kTexteFeuille2Sur2, QStringLiteral("Tableau 2/2"))
+                              : text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")));
+    command4_->setText(text(kTexteDessin, QStringLiteral("Dessin")));
+    feuille_.menus()[Menu::tablplus64].caption = second ? text(kTexteMenuFeuille1, QStringLiteral("Tableau 1"))
+                                                        : text(kTexteMenuFeuille2, QStringLiteral("Tableau 2"));
+}
+
+void BracketWindow::showInNewLanguage()
+{
+    translateCaptions();
+    feuille_.showMenus();
+    if (!open_)
+        return;
+    showFrameCaption();
+    placeButtons();
+    fitLabelsToClass();
+    if (state_.bracket.gVueDerniersTours > 0)
+        fillLastRounds();
+    else
+        fillFirstRounds(state_.bracket.gDecalageVertical);
+}
+
+void BracketWindow::showFrameCaption()
+{
+    const OpenClass& classe = state_.classe;
+    feuille_.Cadre1()->setTitle(frameCaption(classe.gCodeCategorie,
+                                             text(kTexteNombreCombattants, QStringLiteral("  Nombre combattant(e)s:")),
+                                             classe.gNbCombattants, text(kTexteTapis, QStringLiteral("Tapis N° ")),
+                                             open_->tapis));
 }
 
 void BracketWindow::Ouvre_Tableau()
@@ -174,10 +208,7 @@ void BracketWindow::Ouvre_Tableau()
     command3_->setVisible(deuxFeuilles);
     command4_->show();
     placeButtons();
-    feuille_.Cadre1()->setTitle(frameCaption(classe.gCodeCategorie,
-                                             text(kTexteNombreCombattants, QStringLiteral("  Nombre combattant(e)s:")),
-                                             classe.gNbCombattants, text(kTexteTapis, QStringLiteral("Tapis N° ")),
-                                             open_->tapis));
+    showFrameCaption();
     for (int k = 0; k < kNombreEtiquettes; ++k) {
         auto got = open_->file->read(state_.bracket.gBaseFeuille + k + 1);
         if (got)
@@ -235,6 +266,12 @@ void BracketWindow::fillFirstRounds(int offset)
         fillLabel(k, state_.bracket.gBaseFeuille + offset + k + 1);
 }
 
+void BracketWindow::fillLastRounds()
+{
+    for (int k = 0; k < kNombreEtiquettes; ++k)
+        fillLabel(k, state_.bracket.gBaseFeuille + kPasDerniersTours * (k + 1));
+}
+
 void BracketWindow::Tableau_Click()
 {
     state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
@@ -256,8 +293,7 @@ void BracketWindow::finale_Click()
 {
     state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
     niveauFenetre_ = kNiveauDerniersTours;
-    for (int k = 0; k < kNombreEtiquettes; ++k)
-        fillLabel(k, state_.bracket.gBaseFeuille + kPasDerniersTours * (k + 1));
+    fillLastRounds();
     state_.bracket.gDecalageVertical = 0;
     state_.bracket.gVueDerniersTours = kVueDerniersTours;
     feuille_.placeVertical();

@@ -83,7 +83,15 @@ private:
     // The label font from every name of the open class.
     void fitLabelsToClass();
     void fillFirstRounds(int offset);
+    void fillLastRounds();
     void resetSheet();
+    // The captions of the sheet toggles, the drawing button and the menu
+    // "Tableau 2", for the sheet shown, in the language loaded.
+    void translateCaptions();
+    void showFrameCaption();
+    // After a change of language: the captions translated again and the
+    // open class shown again in the view it was in.
+    void showInNewLanguage();
     void placeButtons();
     void notBuilt(const QString& what);
     void reportEntryError(const platform::Error& error);

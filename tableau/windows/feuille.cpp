@@ -252,10 +252,10 @@ void Feuille::buildFrames()
     etiquette2_ = new QLabel(central_);
     etiquette2_->setObjectName(QStringLiteral("Etiquette2"));
     etiquette2_->hide();
-    // Outside the visible part of the window: it only takes the keys.
+    // Out of sight (no room at all): it only takes the keys.
     vertical_ = new QScrollBar(Qt::Vertical, central_);
     vertical_->setObjectName(QStringLiteral("Vertical"));
-    vertical_->setGeometry(-40, 0, 16, 100);
+    vertical_->setGeometry(0, 0, 0, 0);
 
     cadre2_ = new QFrame(central_);
     cadre2_->setObjectName(QStringLiteral("Cadre2"));
@@ -468,8 +468,8 @@ platform::Status Feuille::Form_Load()
             const LabelBox& box = layout[std::size_t(i)];
             label->hide();
             label->clear();
-            label->setGeometry(int(box.left * parTwipX), int(box.top * parTwipY), int(box.width * parTwipX),
-                               int(box.height * parTwipY));
+            placeLabel(label, QRect(int(box.left * parTwipX), int(box.top * parTwipY), int(box.width * parTwipX),
+                                    int(box.height * parTwipY)));
             label->setFont(labelFont(box.fontPoints));
             labelLayoutPoints_ = box.fontPoints;
         }
@@ -496,13 +496,23 @@ void Feuille::Form_Resize()
     for (int i = 0; i < kNombreEtiquettes; ++i) {
         QLabel* label = etiquette1_[std::size_t(i)];
         const LabelBox& box = layout[std::size_t(i)];
-        label->setGeometry(qRound(box.left / twipsParPixelX), qRound(box.top / twipsParPixelY),
-                           qRound(box.width / twipsParPixelX), qRound(box.height / twipsParPixelY));
+        placeLabel(label, QRect(qRound(box.left / twipsParPixelX), qRound(box.top / twipsParPixelY),
+                                qRound(box.width / twipsParPixelX), qRound(box.height / twipsParPixelY)));
         labelLayoutPoints_ = box.fontPoints;
         label->show();
     }
     applyLabelColours();
     placeVertical();
+}
+
+void Feuille::placeLabel(QLabel* label, const QRect& box)
+{
+    // Label 7 of the layout reaches past the frame's right edge: it ends
+    // there, its name being fitted to the room in sight anyway.
+    QRect inFrame = box;
+    if (cadre1_->width() > box.left())
+        inFrame.setRight(std::min(box.right(), cadre1_->width() - 1));
+    label->setGeometry(inFrame);
 }
 
 void Feuille::placeVertical()
@@ -513,7 +523,7 @@ void Feuille::placeVertical()
         vertical_->setGeometry(central_->width() - width, 0, width, central_->height());
         vertical_->raise();
     } else {
-        vertical_->setGeometry(-width - 40, 0, width, 100);
+        vertical_->setGeometry(0, 0, 0, 0);
     }
     applyLabelFont();
 }
@@ -522,7 +532,7 @@ double Feuille::labelRoom() const
 {
     // The frame's width less the scroll bar when it stands on its edge.
     int right = cadre1_->width();
-    if (vertical_->x() >= 0)
+    if (vertical_->width() > 0)
         right = std::min(right, vertical_->x());
     double room = right;
     for (const QLabel* label : etiquette1_)
@@ -617,6 +627,13 @@ void Feuille::param_Click()
                                    text(kTexteTextesNonTraduits, QStringLiteral("Les textes ne peuvent pas être traduits :"))
                                        + QLatin1Char('\n') + loaded.error().message,
                                    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    if (closing.languageChanged && loaded) {
+        // The load step emptied the labels: the class open is shown again,
+        // and every menu, in the new language.
+        categoryMenus_.translateAgeItems();
+        Form_Resize();
+        Q_EMIT languageChanged();
+    }
     showMenus();
     showFrames();
 }

@@ -62,7 +62,8 @@ public:
     void Form_Resize();
 
     // The menu "Paramêtres": the parameters window, modally; on closing the
-    // settings are written, read back and the load step runs again.
+    // settings are written, read back and the load step runs again; after a
+    // change of language the open class and every menu show in the new one.
     void param_Click();
 
     // The directory chooser, modally: a picked file becomes gCodeCategorie
@@ -128,6 +129,10 @@ public:
 
 Q_SIGNALS:
     void programEnded();
+    // The parameters window changed the language and the window's own texts
+    // are translated again: the parts built elsewhere translate theirs and
+    // show the open class again.
+    void languageChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +147,7 @@ private:
     // The window's outer size (frame included) from the layout unit.
     void resizeOuter();
     double labelRoom() const;
+    void placeLabel(QLabel* label, const QRect& box);
     void applyPouleMenus();
     QString text(int number, const QString& defaultText);
     void report(const QString& message) override;

@@ -68,6 +68,7 @@ PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
     frame2->setPalette(menuText);
     frame2->setAutoFillBackground(true);
 
+    connect(&feuille_, &Feuille::languageChanged, this, &PoolSheetService::refresh);
     connect(view_, &PoolSheetView::boutClicked, this, &PoolSheetService::Label3_Click);
     connect(view_, &PoolSheetView::cellEdited, this,
             [this](int i, int j, const QString& text) { sheet_.setCell(i, j, text); });

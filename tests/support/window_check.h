@@ -127,8 +127,12 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
         const QFontMetrics metrics = widget->fontMetrics();
         if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
             const QRect room = label->contentsRect();
+            // Blanks at the end of a caption show nothing.
+            QString caption = label->textFormat() == Qt::RichText ? label->text() : shownText(label->text());
+            while (caption.endsWith(QLatin1Char(' ')))
+                caption.chop(1);
             const QRect needed = metrics.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                                      label->textFormat() == Qt::RichText ? label->text() : shownText(label->text()));
+                                                      caption);
             if (needed.width() > room.width() || needed.height() > room.height())
                 cut << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
                            .arg(detail::nameOf(widget), label->text())

@@ -322,7 +322,7 @@ protected:
     {
         const QLabel* l = feuille->Etiquette1(k);
         int right = std::min(l->geometry().right() + 1, feuille->Cadre1()->width());
-        if (feuille->Vertical()->x() >= 0)
+        if (feuille->Vertical()->width() > 0)
             right = std::min(right, feuille->Vertical()->x());
         return right - l->x();
     }

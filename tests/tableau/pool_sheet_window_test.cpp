@@ -350,22 +350,11 @@ TEST_F(PoolSheetWindowTest, TheSheetWithBoutsEnteredShowsEverythingInTheChosenLa
                     << l->text().toStdString();
             }
         }
-        // The main window opens larger than the offscreen platform's screen
-        // of 800 x 600: it is looked at whole under Xvfb.
-        const QSize room = feuille->screen()->availableSize();
-        const bool screenHoldsIt = feuille->frameGeometry().width() <= room.width() &&
-                                   feuille->frameGeometry().height() <= room.height();
-        // The scroll bar stands outside the window on purpose: it only takes keys.
-        feuille->Vertical()->hide();
-        if (screenHoldsIt)
-            tableau_test::lookAt(folders, *feuille, QStringLiteral("pool-sheet"), language, data);
+        tableau_test::lookAt(folders, *feuille, QStringLiteral("pool-sheet"), language, data);
 
         feuille->Command11()->click();
         ASSERT_TRUE(feuille->FRAME2()->isVisible());
-        feuille->Vertical()->hide();
-        if (screenHoldsIt)
-            tableau_test::lookAt(folders, *feuille, QStringLiteral("pool-final-block"), language, data);
-        feuille->Vertical()->show();
+        tableau_test::lookAt(folders, *feuille, QStringLiteral("pool-final-block"), language, data);
         dialogs.driveWindow([&](QDialog& shown) {
             auto& dialog = dynamic_cast<RESULTAT_POULE&>(shown);
             tableau_test::lookAt(folders, dialog, QStringLiteral("resultat-poule"), language, data);
