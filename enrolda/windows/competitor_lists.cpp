@@ -38,8 +38,9 @@ const QList<Column> kPeseeColumns = {
     {"PI", "PI", "Pl.", 8},           {"PN", "PN", "TS", 8},
 };
 
+// The seed column holds its English heading whole ("Seed").
 const QList<Column> kCbtColumns = {
-    {"PN", "PN", "TS", 8},           {"NOM", "NOM", "Nom", 44},      {"CLUB", "CLUB", "Club", 32},
+    {"PN", "PN", "TS", 11},          {"NOM", "NOM", "Nom", 44},      {"CLUB", "CLUB", "Club", 32},
     {"DEP", "DEP", "Dép.", 10},      {"LIGUE", "LIGUE", "Ligue", 22}, {"IR", "IR", "IR", 12},
     {"GRADE", "GRADE", "Grade", 12}, {"DATENAIS", "DATENAIS", "Né le", 21}, {"NPOIDS", "POIDS", "Poids", 13},
 };

@@ -295,7 +295,7 @@ TEST_P(WindowLayoutTest, SideTools)
                 test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
             for (const char* heading : {"Nom", "Né le", "Dép."})
                 EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), !english) << heading;
-            for (const char* heading : {"Name", "Born", "Dept."})
+            for (const char* heading : {"Name", "Born", "Dept.", "Seed"})
                 EXPECT_EQ(printed.contains(QString::fromUtf8(heading)), english) << heading;
         }
     }
