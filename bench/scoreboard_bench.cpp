@@ -9,7 +9,8 @@
 //
 // Latency: Shift+W and Shift+Alt+W typed on the offscreen board, each until
 // the cell has repainted; median and p99. Goal: p99 under one frame (16 ms).
-// Once more with the statistics on, where each press also writes a row.
+// Once more with the statistics on, where each press also writes a row, once
+// the cell is on screen: done_p99_ms is the time to the row in the file.
 #include "bench/offscreen_main.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +94,7 @@ void measureShiftW(benchmark::State& run, tableau::TableauState& state, const ta
     window.show();
     QTest::keyClick(&window, Qt::Key_X);
     std::vector<double> samples;
+    std::vector<double> written;
     bool up = true;
     for (auto _ : run) {
         QElapsedTimer timer;
@@ -99,12 +102,21 @@ void measureShiftW(benchmark::State& run, tableau::TableauState& state, const ta
         QTest::keyClick(&window, Qt::Key_W, up ? Qt::ShiftModifier : (Qt::ShiftModifier | Qt::AltModifier));
         window.Label4(5)->repaint();
         samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        // Before the operator's next key the event loop runs: whatever the
+        // key left to do (the statistics row) is done then, after the cell
+        // is on screen.
+        QCoreApplication::processEvents();
+        written.push_back(double(timer.nsecsElapsed()) / 1e6);
         up = !up;
     }
-    std::sort(samples.begin(), samples.end());
+    auto percentile = [](std::vector<double>& v, std::size_t per100) {
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, v.size() * per100 / 100)];
+    };
     if (!samples.empty()) {
-        run.counters["median_ms"] = samples[samples.size() / 2];
-        run.counters["p99_ms"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+        run.counters["median_ms"] = percentile(samples, 50);
+        run.counters["p99_ms"] = percentile(samples, 99);
+        run.counters["done_p99_ms"] = percentile(written, 99);
     }
 }
 

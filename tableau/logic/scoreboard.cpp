@@ -3,7 +3,11 @@
 #include "common/code_decision.h"
 #include "platform/folder_lookup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace tableau {
 
@@ -42,6 +46,9 @@ QString statisticsWordOf(QChar code, bool opponent)
     return opponent ? common::opponentStatisticsWord(c) : common::statisticsWord(c);
 }
 
+// The write of a key's statistics rows, posted behind the repaint.
+const QEvent::Type kWriteStatisticsEvent = QEvent::Type(QEvent::registerEventType());
+
 }  // namespace
 
 Scoreboard::Scoreboard(TableauState& state, const platform::Clock& clock, Services services, QObject* parent)
@@ -57,7 +64,12 @@ Scoreboard::Scoreboard(TableauState& state, const platform::Clock& clock, Servic
     connect(&bannerTimer_, &QTimer::timeout, this, qOverload<>(&Scoreboard::bannerTick));
 }
 
-Scoreboard::~Scoreboard() = default;
+Scoreboard::~Scoreboard()
+{
+    // Closed however it closes, the board leaves every row in the file; the
+    // window that would show a failure is going too.
+    (void)writeWaitingRows();
+}
 
 QString Scoreboard::texte(int number, const QString& fallback) const
 {
@@ -245,7 +257,7 @@ void Scoreboard::Label4_MouseDown(int index, MouseButton button)
         row.poids = state_.classe.gPoidsCategorie.left(4);
         row.nmouvement = button == MouseButton::Right ? 101 : 0;
         row.point = QString::fromLatin1(kPointWords[index % 4]);
-        appendStatistics(row);
+        appendStatistics({row});
     }
     sendState();
     Q_EMIT changed();
@@ -265,8 +277,7 @@ void Scoreboard::Label8_MouseDown(int index, MouseButton button)
         StatisticsRow other = statisticsRow(1 - penalised);
         other.nmouvement = step.stepCode;
         other.point = step.stepped ? statisticsWordOf(step.newCode, true) : QString();
-        appendStatistics(own);
-        appendStatistics(other);
+        appendStatistics({own, other});
     }
     sendState();
     Q_EMIT changed();
@@ -290,12 +301,45 @@ StatisticsRow Scoreboard::statisticsRow(int side) const
     return row;
 }
 
-void Scoreboard::appendStatistics(const StatisticsRow& row)
+// A row costs the file's flushes (more on a shared disk), which the
+// operator would wait for before seeing the cell change. So the rows of a key
+// wait until the board has repainted: their write is posted behind the
+// repaint, and a later key writes them first, so at most the last key's rows
+// are ever waiting and they go to the file in the order of the keys.
+void Scoreboard::appendStatistics(const QList<StatisticsRow>& rows)
 {
     if (services_.statistics == nullptr)
         return;
-    if (const auto added = services_.statistics->appendRow(row); !added)
-        Q_EMIT recordingProblem({added.error().message}, false);
+    writeStatistics();
+    waitingRows_ = rows;
+    if (!writePosted_) {
+        writePosted_ = true;
+        // Qt posts a window's repaint at low priority: lower still is behind it.
+        QCoreApplication::postEvent(this, new QEvent(kWriteStatisticsEvent), Qt::LowEventPriority - 1);
+    }
+}
+
+platform::Status Scoreboard::writeWaitingRows()
+{
+    if (waitingRows_.isEmpty() || services_.statistics == nullptr)
+        return {};
+    const QList<StatisticsRow> rows = std::exchange(waitingRows_, {});
+    return services_.statistics->appendRows(rows);
+}
+
+void Scoreboard::writeStatistics()
+{
+    if (const platform::Status written = writeWaitingRows(); !written)
+        Q_EMIT recordingProblem({written.error().message}, false);
+}
+
+bool Scoreboard::event(QEvent* event)
+{
+    if (event->type() != kWriteStatisticsEvent)
+        return QObject::event(event);
+    writePosted_ = false;
+    writeStatistics();
+    return true;
 }
 
 void Scoreboard::Label5_MouseDown(int index, MouseButton button)
@@ -307,6 +351,8 @@ void Scoreboard::Label5_MouseDown(int index, MouseButton button)
 
 void Scoreboard::record(bool validation)
 {
+    // The keys' rows come before the result's.
+    writeStatistics();
     BoardResult result;
     result.coteVainqueur = coteVainqueur_;
     result.colouredScore = cells_.colouredScore();
@@ -359,6 +405,7 @@ void Scoreboard::finish(Ending ending)
 {
     if (ending_ != Ending::Open)
         return;
+    writeStatistics();
     ending_ = ending;
     clockTimer_.stop();
     bannerTimer_.stop();

@@ -23,6 +23,7 @@
 #include "tableau/logic/scoreboard_services.h"
 #include "tableau/logic/tableau_state.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -156,6 +157,11 @@ public:
     unsigned couleurFond() const { return state_.settings.gCouleurFond; }
     bool penaliteShown() const { return state_.settings.gPenalite; }
 
+    // Writes the statistics rows of the last scoring key now when they are
+    // still waiting (they are written once the board has repainted, see
+    // appendStatistics).
+    void writeStatistics();
+
     // Flag file for a code in a flags folder: empty when the folder is empty
     // or the code holds anything but letters, digits and blanks.
     static QString flagFile(const QString& folder, const QString& code);
@@ -170,6 +176,9 @@ Q_SIGNALS:
     // A recording failed or met errors; the board stays open when failed.
     void recordingProblem(const QStringList& errors, bool failed);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void record(bool validation);
     void sendState();
@@ -181,7 +190,8 @@ private:
     void armHoldDownTimer();
     void countHoldDownSecond();
     void finish(Ending ending);
-    void appendStatistics(const StatisticsRow& row);
+    void appendStatistics(const QList<StatisticsRow>& rows);
+    platform::Status writeWaitingRows();
     StatisticsRow statisticsRow(int side) const;
     QString texte(int number, const QString& fallback) const;
 
@@ -223,6 +233,9 @@ private:
     int lastShown_ = -1;
     std::array<std::optional<int>, 2> durations_;
     std::optional<std::pair<int, QString>> lastLabel_;  // hold-down durations on this board
+    // The rows of the last scoring key, not written yet: at most one key's.
+    QList<StatisticsRow> waitingRows_;
+    bool writePosted_ = false;
 };
 
 }  // namespace tableau

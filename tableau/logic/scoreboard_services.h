@@ -10,6 +10,7 @@
 #include "platform/result.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -77,6 +78,16 @@ public:
     virtual ~StatisticsWriter() = default;
     // Appends one row; the value identifies the row for removeRow.
     virtual platform::Result<qint64> appendRow(const StatisticsRow& row) = 0;
+    // Appends the rows of one action (a penalty step gives two): the
+    // database keeps all of them or none.
+    virtual platform::Status appendRows(const QList<StatisticsRow>& rows)
+    {
+        for (const StatisticsRow& row : rows) {
+            if (const auto added = appendRow(row); !added)
+                return added.error();
+        }
+        return {};
+    }
     // Removes a row this board appended (a recording made again).
     virtual platform::Status removeRow(qint64 id) = 0;
 };

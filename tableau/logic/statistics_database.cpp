@@ -115,6 +115,19 @@ platform::Result<qint64> StatisticsDatabase::appendRow(const StatisticsRow& row)
     return q.value().lastInsertId().toLongLong();
 }
 
+platform::Status StatisticsDatabase::appendRows(const QList<StatisticsRow>& rows)
+{
+    if (!db_)
+        return noFile();
+    return db_->transaction([&]() -> platform::Status {
+        for (const StatisticsRow& row : rows) {
+            if (const auto added = appendRow(row); !added)
+                return added.error();
+        }
+        return {};
+    });
+}
+
 platform::Status StatisticsDatabase::removeRow(qint64 id)
 {
     if (!db_)

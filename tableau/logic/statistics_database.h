@@ -82,6 +82,9 @@ public:
     bool isOpen() const { return db_.has_value(); }
 
     platform::Result<qint64> appendRow(const StatisticsRow& row) override;
+    // One transaction for the rows, so a process stopped in the middle
+    // leaves all of them or none.
+    platform::Status appendRows(const QList<StatisticsRow>& rows) override;
     platform::Status removeRow(qint64 id) override;
 
     // The rows of one competitor in one fight, by time: categ the first two

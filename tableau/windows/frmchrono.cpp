@@ -25,6 +25,15 @@ QString css(unsigned text, std::optional<unsigned> back, bool border = false)
     return s;
 }
 
+// Every change of the board refreshes every control, but a style sheet set
+// again, even unchanged, makes Qt restyle the widget: the key would wait for
+// thirty of them before its cell shows.
+void restyle(QWidget* widget, const QString& styleSheet)
+{
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}
+
 constexpr unsigned kGrey = 0x808080;
 constexpr unsigned kDarkGrey = 0x404040;
 constexpr unsigned kLightGrey = 0xE0E0E0;
@@ -249,10 +258,10 @@ void frmchrono::refresh()
     const QString digits = board_.digits();
     for (int i = 0; i < 3; ++i) {
         digits_[std::size_t(i)]->setText(digits.mid(i, 1));
-        digits_[std::size_t(i)]->setStyleSheet(css(board_.digitColour(), std::nullopt, true));
+        restyle(digits_[std::size_t(i)], css(board_.digitColour(), std::nullopt, true));
     }
     for (QWidget* dot : dots_) {
-        dot->setStyleSheet(QStringLiteral("background-color: %1; border-radius: %2px;")
+        restyle(dot, QStringLiteral("background-color: %1; border-radius: %2px;")
                                .arg(fromVbColour(board_.digitColour()).name())
                                .arg(dot->height() / 2));
     }
@@ -260,7 +269,7 @@ void frmchrono::refresh()
         ClickLabel* cell = label4_[std::size_t(i)];
         const auto look = cells.cellLook(i, fond);
         cell->setText(QString::number(cells.count(i)));
-        cell->setStyleSheet(css(look.text, look.back, true));
+        restyle(cell, css(look.text, look.back, true));
         cell->setVisible(board_.cellsShown());
         const auto& bar = cells.bar(i);
         QPalette p = bars_[std::size_t(i)]->palette();
@@ -271,7 +280,7 @@ void frmchrono::refresh()
     for (int i = 0; i < 2; ++i) {
         ClickLabel* pen = label8_[std::size_t(i)];
         pen->setText(cells.penalty(i));
-        pen->setStyleSheet(css(ScoreCells::penaltyTextColour(i, board_.penaliteShown(), fond), std::nullopt));
+        restyle(pen, css(ScoreCells::penaltyTextColour(i, board_.penaliteShown(), fond), std::nullopt));
         pen->setVisible(board_.penaltiesShown());
         image1_[std::size_t(i)]->setVisible(board_.flagsShown());
     }
@@ -279,20 +288,20 @@ void frmchrono::refresh()
         ClickLabel* label = label5_[std::size_t(i)];
         label->setText(board_.label5(i));
         const bool coloured = i == 0 || i == 3;
-        label->setStyleSheet(css(coloured ? fond : ScoreCells::kWhite, i >= 2 ? std::optional<unsigned>(0) : std::nullopt));
+        restyle(label, css(coloured ? fond : ScoreCells::kWhite, i >= 2 ? std::optional<unsigned>(0) : std::nullopt));
         if (i < 2) {
             label->setVisible(board_.namesShown());
             label->adjustSize();
         }
-        label9_[std::size_t(i)]->setStyleSheet(css(i < 2 ? fond : ScoreCells::kWhite, std::nullopt));
+        restyle(label9_[std::size_t(i)], css(i < 2 ? fond : ScoreCells::kWhite, std::nullopt));
         label9_[std::size_t(i)]->setVisible(board_.marker(i));
     }
     label16_->setText(board_.banner().text);
-    label16_->setStyleSheet(css(board_.bannerColour(), std::nullopt));
+    restyle(label16_, css(board_.bannerColour(), std::nullopt));
     for (int i = 0; i < 2; ++i) {
         ClickLabel* label = label15_[std::size_t(i)];
         label->setText(board_.holdDownLabel(i));
-        label->setStyleSheet(css(board_.holdDownLabelColour(i), std::nullopt));
+        restyle(label, css(board_.holdDownLabelColour(i), std::nullopt));
         if (board_.holdDownLabelLarge(i)) {
             QFont font = label->font();
             font.setPointSizeF(60 * label15Points_[std::size_t(i)] / 15.75);

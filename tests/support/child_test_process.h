@@ -88,6 +88,19 @@ public:
         process_.waitForBytesWritten();
     }
 
+    // Ends the child at once, as a crash or the task manager would
+    // (SIGKILL), and returns what it printed that waitForLine has not gone
+    // through.
+    QByteArray kill()
+    {
+        process_.kill();
+        process_.waitForFinished();
+        const QByteArray more = process_.readAllStandardOutput();
+        output_ += more;
+        unread_ += more;
+        return std::exchange(unread_, {});
+    }
+
     void stop()
     {
         if (process_.state() == QProcess::NotRunning)

@@ -198,3 +198,65 @@ TEST(FrmChrono, AHiddenBoardIsShownAgainAsItWas)
     });
     EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Closed);
 }
+
+namespace {
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Notes how often the watched cell had been painted when each row was written.
+class PaintNotingStatistics final : public StatisticsWriter {
+public:
+    platform::Result<qint64> appendRow(const StatisticsRow&) override
+    {
+        paintsAtWrite.append(cell != nullptr ? cell->paints : -1);
+        return qint64(paintsAtWrite.size());
+    }
+    platform::Status removeRow(qint64) override { return {}; }
+    const PaintCounter* cell = nullptr;
+    QList<int> paintsAtWrite;
+};
+
+}  // namespace
+
+TEST(FrmChrono, AScoreKeysCellIsOnScreenBeforeItsStatisticsRowIsWritten)
+{
+    scoreboard_test::Board t;
+    t.state.settings.gStatistique = true;
+    PaintNotingStatistics statistics;
+    t.realStatistics = &statistics;
+    Scoreboard& b = t.open();
+    frmchrono window(b, QSize(807, 597));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    key(&window, Qt::Key_X);  // the scoring view
+    QCoreApplication::processEvents();
+    PaintCounter cell(window.Label4(5));
+    statistics.cell = &cell;
+
+    key(&window, Qt::Key_W, Qt::ShiftModifier);
+    EXPECT_EQ(window.Label4(5)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(statistics.paintsAtWrite.isEmpty());
+    QCoreApplication::processEvents();
+    // One pass of the event loop: the cell painted, then its row written.
+    ASSERT_EQ(statistics.paintsAtWrite.size(), 1);
+    EXPECT_GT(statistics.paintsAtWrite[0], 0);
+
+    const int paintsBefore = cell.paints;
+    key(&window, Qt::Key_W, Qt::ShiftModifier | Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(statistics.paintsAtWrite.size(), 2);
+    EXPECT_GT(statistics.paintsAtWrite[1], paintsBefore);
+}

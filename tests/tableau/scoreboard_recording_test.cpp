@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <functional>
+
 using namespace tableau;
 using scoreboard_test::Board;
 using scoreboard_test::BracketBoard;
@@ -286,6 +290,9 @@ TEST(ScoreboardCommands, CellClicksWriteRowsAndSendTheBoard)
     Scoreboard& b = t.open();
     const int sentBefore = int(t.sender.states.size());
     b.Label8_MouseDown(1, MouseButton::Left);  // white shido
+    // The rows wait for the repaint, which the event loop runs first.
+    EXPECT_TRUE(t.statistics.rows.isEmpty());
+    QCoreApplication::sendPostedEvents(&b);
     ASSERT_EQ(t.statistics.rows.size(), 2);
     EXPECT_EQ(t.statistics.rows[0].second.point, QStringLiteral("Shido"));
     EXPECT_EQ(t.statistics.rows[0].second.nmouvement, 0);
@@ -294,14 +301,60 @@ TEST(ScoreboardCommands, CellClicksWriteRowsAndSendTheBoard)
     EXPECT_EQ(t.statistics.rows[1].second.nmouvement, 112);
     EXPECT_EQ(t.statistics.rows[1].second.res, QStringLiteral("0001 "));
     b.Label8_MouseDown(0, MouseButton::Right);
+    // A key before the loop ran writes the earlier key's rows first: one
+    // key's rows at most are ever waiting, and they keep the keys' order.
+    b.Label4_MouseDown(4, MouseButton::Right);
+    ASSERT_EQ(t.statistics.rows.size(), 4);
     EXPECT_EQ(t.statistics.rows[2].second.point, QStringLiteral(" "));
     EXPECT_EQ(t.statistics.rows[3].second.nmouvement, 101);
-    b.Label4_MouseDown(4, MouseButton::Right);
+    QCoreApplication::sendPostedEvents(&b);
+    ASSERT_EQ(t.statistics.rows.size(), 5);
     EXPECT_EQ(t.statistics.rows[4].second.point, QStringLiteral("Ippon"));
     EXPECT_EQ(t.statistics.rows[4].second.nmouvement, 101);
     EXPECT_EQ(t.sender.states.size(), sentBefore + 3);
     EXPECT_EQ(t.sender.states.last().nom1, QStringLiteral("DURAND LUC"));
     EXPECT_EQ(t.state.fight.gNom2, QStringLiteral("PETIT MARC"));
+}
+
+TEST(ScoreboardCommands, TheLastKeysRowIsWrittenHoweverTheBoardCloses)
+{
+    const struct {
+        const char* how;
+        std::function<void(Board&)> close;
+    } cases[] = {
+        {"close key", [](Board& t) { t.board->Label11_Click(); }},
+        {"extension key", [](Board& t) { t.board->Label18_Click(); }},
+        {"validation", [](Board& t) { t.board->Label5_MouseDown(0, MouseButton::Right); }},
+        {"board unloaded", [](Board& t) { t.board.reset(); }},
+    };
+    for (const auto& c : cases) {
+        Board t;
+        t.state.settings.gStatistique = true;
+        Scoreboard& b = t.open();
+        b.Label4_MouseDown(5, MouseButton::Left);
+        c.close(t);
+        // No event loop ran: the row went at the closing.
+        ASSERT_FALSE(t.statistics.rows.isEmpty()) << c.how;
+        EXPECT_EQ(t.statistics.rows[0].second.point, QStringLiteral("Waza")) << c.how;
+    }
+}
+
+TEST(ScoreboardCommands, AFailedRowWriteIsReportedOnceTheBoardHasRepainted)
+{
+    Board t;
+    t.state.settings.gStatistique = true;
+    t.statistics.failAppend = true;
+    Scoreboard& b = t.open();
+    QStringList reported;
+    QObject::connect(&b, &Scoreboard::recordingProblem, [&](const QStringList& errors, bool failed) {
+        reported += errors;
+        EXPECT_FALSE(failed);
+    });
+    b.Label4_MouseDown(5, MouseButton::Left);
+    EXPECT_TRUE(reported.isEmpty());
+    QCoreApplication::sendPostedEvents(&b);
+    EXPECT_EQ(reported, QStringList{QStringLiteral("STAT.mdb: disk full")});
+    EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
 }
 
 TEST(ScoreboardCommands, ExtensionFlagSurvivesClosingAndEndsWithAValidation)

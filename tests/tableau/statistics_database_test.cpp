@@ -6,6 +6,7 @@
 #include "tests/tableau/scoreboard_draws.h"
 #include "tests/tableau/stat_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,6 +114,7 @@ TEST(StatisticsDatabase, BoardRowsFieldByField)
     Scoreboard& b = t.open();
     b.Label8_MouseDown(0, MouseButton::Left);  // the coloured competitor's blank penalty
     b.Label4_MouseDown(4, MouseButton::Right);
+    QCoreApplication::sendPostedEvents(&b);  // its row goes once the board has repainted
     const QString date = t.clock.now().date().toString(Qt::ISODate);
     const QList<QStringList> rows = donnees(folder.path());
     ASSERT_EQ(rows.size(), 3);

@@ -10,8 +10,11 @@
 // skipped silently and must stay rare; the board's appends never fail.
 
 #include "tableau/logic/statistics_database.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/frmchrono.h"
 #include "tests/support/child_test_process.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/scoreboard_fakes.h"
 #include "tests/tableau/stat_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +25,10 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+
+#include <random>
 
 namespace {
 
@@ -135,3 +141,139 @@ TEST(StatisticsTwoProcessTest, TechniquesAttachedWhileTheBoardAppendsTenThousand
 }
 
 }  // namespace
+
+namespace {
+
+constexpr char kKillFolderVariable[] = "JUDO_STAT_KILL_FOLDER";
+
+// The keys the board is typed, in turn: a score, a penalty step (two rows),
+// the score taken back, the penalty taken back.
+struct BoardKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const BoardKey kKeys[] = {
+    {Qt::Key_W, Qt::ShiftModifier},
+    {Qt::Key_P, Qt::ControlModifier},
+    {Qt::Key_W, Qt::ShiftModifier | Qt::AltModifier},
+    {Qt::Key_P, Qt::ControlModifier | Qt::AltModifier},
+};
+
+// A pool bout's board on its window, in the scoring view, writing its rows
+// through `statistics`.
+struct TypedBoard {
+    scoreboard_test::Board t;
+    std::unique_ptr<tableau::frmchrono> window;
+
+    explicit TypedBoard(tableau::StatisticsWriter* statistics)
+    {
+        t.state.settings.gStatistique = true;
+        t.realStatistics = statistics;
+        window = std::make_unique<tableau::frmchrono>(t.open(), QSize(807, 597));
+        window->show();
+        QTest::keyClick(window.get(), Qt::Key_X);
+    }
+
+    void type(int n) { QTest::keyClick(window.get(), kKeys[n % 4].key, kKeys[n % 4].modifiers); }
+};
+
+// The columns a row is checked on, as one text.
+QString rowText(const QString& nom, const QString& point, const QString& res, int nmouvement, bool blanc)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5").arg(nom, point, res).arg(nmouvement).arg(blanc);
+}
+
+}  // namespace
+
+// The child, the scoreboard PC: types the keys on its board, says which key
+// it typed once the cell has changed, and lets the event loop repaint and
+// write that key's rows, until it is killed (or two minutes pass).
+TEST(StatisticsChild, DISABLED_TypeKeysUntilKilled)
+{
+    tableau::TableauState settings;
+    settings.settings.gDossierStat = qEnvironmentVariable(kKillFolderVariable);
+    settings.settings.gStatistique = true;
+    tableau::StatisticsDatabase db(settings);
+    db.Ouvre_Base_Stat();
+    ASSERT_TRUE(db.isOpen());
+    TypedBoard board(&db);
+    QCoreApplication::processEvents();
+    std::printf("\n%s\n", test_support::kChildReady);
+    std::fflush(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; timer.elapsed() < 120000; ++n) {
+        board.type(n);
+        std::printf("KEY %d\n", n);
+        std::fflush(stdout);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(StatisticsTwoProcessTest, ABoardKilledAtAnyInstantLosesAtMostTheLastKeysRowsAndTearsNone)
+{
+    // The rows the keys give, key by key, from the same board in this process.
+    scoreboard_test::RecordingStatistics recorded;
+    QList<QStringList> expected;
+    {
+        TypedBoard board(&recorded);
+        for (int n = 0; n < 400; ++n) {
+            const qsizetype before = recorded.rows.size();
+            board.type(n);
+            board.t.board->writeStatistics();
+            QStringList rows;
+            for (qsizetype i = before; i < recorded.rows.size(); ++i) {
+                const tableau::StatisticsRow& r = recorded.rows[i].second;
+                rows << rowText(r.nom, r.point, r.res, r.nmouvement, r.blanc);
+            }
+            expected << rows;
+        }
+    }
+
+    std::mt19937 random(20240316);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        // On the disk, with its flushes: the kill lands inside a commit most
+        // of the time, since the commits are most of the board's work.
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        stat_fixture::write(dir.filePath("STAT.mdb"));
+        test_support::ChildTestProcess board(QStringLiteral("StatisticsChild.DISABLED_TypeKeysUntilKilled"),
+                                             {{kKillFolderVariable, dir.path()}});
+        ASSERT_TRUE(board.ready()) << board.output();
+        const int waitFor = std::uniform_int_distribution<int>(2, 300)(random);
+        ASSERT_FALSE(board.waitForLine("KEY " + QByteArray::number(waitFor)).isEmpty()) << board.output();
+        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 5000)(random));
+        int lastTyped = waitFor;
+        for (const QByteArray& line : board.kill().split('\n')) {
+            if (line.startsWith("KEY "))
+                lastTyped = std::max(lastTyped, line.mid(4).trimmed().toInt());
+        }
+        ASSERT_LT(lastTyped, expected.size());
+
+        auto db = platform::Database::open(dir.filePath("STAT.mdb"), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+        auto check = db.value().query(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(check.ok() && check.value().next());
+        EXPECT_EQ(check.value().value(0).toString(), QStringLiteral("ok"));
+        check.value().finish();
+        auto rows = db.value().query(
+            QStringLiteral("SELECT Nom, point, res, nmouvement, blanc FROM DONNEES ORDER BY rowid"));
+        ASSERT_TRUE(rows.ok());
+        QStringList stored;
+        while (rows.value().next()) {
+            const QSqlQuery& r = rows.value();
+            stored << rowText(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toInt(),
+                              r.value(4).toInt() != 0);
+        }
+        // Every key typed before the last one has all its rows; the last one
+        // all of them or none.
+        QStringList upToLast;
+        for (int n = 0; n < lastTyped; ++n)
+            upToLast << expected[n];
+        const QStringList withLast = upToLast + expected[lastTyped];
+        EXPECT_TRUE(stored == upToLast || stored == withLast)
+            << "last key typed " << lastTyped << ", " << stored.size() << " rows stored of "
+            << upToLast.size() << " or " << withLast.size();
+    }
+}
