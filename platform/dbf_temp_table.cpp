@@ -1,6 +1,7 @@
 #include "platform/dbf_temp_table.h"
 
 #include "platform/dbf_table.h"
+#include "platform/fixed_field.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -57,8 +58,18 @@ Status createCopy(Database& db, const DbfTable& table, const QString& name)
     return db.exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(quoted(name), columns.join(QStringLiteral(", "))));
 }
 
-Status fillCopies(Database& db, const DbfTable& table, const QString& tableName)
+Status fillCopies(Database& db, const DbfTable& table, const QString& tableName, const std::optional<DbfRowFilter>& only)
 {
+    int filterField = -1;
+    QString filterValue;
+    if (only) {
+        filterField = table.fieldIndex(only->field);
+        if (filterField < 0) {
+            return makeError(ErrorKind::Malformed,
+                             QStringLiteral("%1: no field %2 to choose the rows by").arg(table.path(), only->field));
+        }
+        filterValue = withoutOuterBlanks(only->value);
+    }
     const QString placeholders = QStringLiteral(", ?").repeated(table.fieldCount());
     // Prepared once for the whole file: preparing one statement per row cost
     // more than the rows themselves.
@@ -69,6 +80,8 @@ Status fillCopies(Database& db, const DbfTable& table, const QString& tableName)
 
     Status outcome;
     const Status walked = table.forEachRow([&](int row, const QStringList& values) {
+        if (filterField >= 0 && withoutOuterBlanks(values[filterField]) != filterValue)
+            return true;
         intoCopy.bindValue(0, qint64(row) + 1);
         for (int i = 0; i < values.size(); ++i)
             intoCopy.bindValue(i + 1, values[i]);
@@ -139,7 +152,8 @@ Result<QList<Change>> collectChanges(Database& db, const DbfTable& table, const 
 
 }  // namespace
 
-Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString& tableName)
+Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString& tableName,
+                            const std::optional<DbfRowFilter>& only)
 {
     Result<DbfTable> table = DbfTable::open(dbfPath, DbfTable::OpenMode::ReadOnly);
     if (!table.ok())
@@ -151,7 +165,7 @@ Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString&
     if (loaded.ok())
         loaded = createCopy(db, table.value(), kLoadedPrefix + tableName);
     if (loaded.ok())
-        loaded = fillCopies(db, table.value(), tableName);
+        loaded = fillCopies(db, table.value(), tableName, only);
     if (!loaded.ok()) {
         // No half copy may stand in for the file.
         (void)db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(tableName)));

@@ -29,9 +29,23 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
-Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString& tableName);
+// Rows whose field `field` holds `value`, blanks around either aside (as
+// trim(field) = value matches them in SQL).
+struct DbfRowFilter {
+    QString field;
+    QString value;
+};
+
+// With `only`, the copies hold just the rows it keeps (their rowids still the
+// dBASE row numbers plus one); statements and the write-back then see and
+// change those rows only, and every other row of the file stays as it is.
+// Costs a fraction of the whole copy when few rows of a large file are used.
+Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString& tableName,
+                            const std::optional<DbfRowFilter>& only = std::nullopt);
 
 Status writeBackDbfTempTable(Database& db, const QString& dbfPath, const QString& tableName);
 

@@ -38,4 +38,15 @@ QString withoutTrailingBlanks(const QString& text)
     return text.left(end);
 }
 
+QString withoutOuterBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QChar(u' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QChar(u' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 }  // namespace platform

@@ -25,4 +25,8 @@ QString fromFixedField(QByteArrayView bytes);
 // fields are compared. Leading blanks stay.
 QString withoutTrailingBlanks(const QString& text);
 
+// text without the blanks on either end, and only blanks (tabs stay), as the
+// databases' trim() takes them: " 3" and "3 " match "3".
+QString withoutOuterBlanks(const QString& text);
+
 }  // namespace platform

@@ -58,7 +58,7 @@ QString weightCodeOf(const QString& codeCategorie)
     return codeCategorie.mid(start);
 }
 
-platform::Result<QString> Attache_DBF(platform::Database& db, const QString& folder, const QString& table)
+platform::Result<QString> categoryFilePath(const QString& folder, const QString& table)
 {
     const QString dir = folder.isEmpty() ? QDir::currentPath() : folder;
     const QString fileName = table + QStringLiteral(".dbf");
@@ -67,8 +67,16 @@ platform::Result<QString> Attache_DBF(platform::Database& db, const QString& fol
         return platform::makeError(platform::ErrorKind::NotFound,
                                    QStringLiteral("%1: no category file %2").arg(QDir::toNativeSeparators(dir), fileName));
     }
-    const QString path = QDir(dir).filePath(*found);
-    if (platform::Status loaded = platform::loadDbfIntoTempTable(db, path, table); !loaded)
+    return QDir(dir).filePath(*found);
+}
+
+platform::Result<QString> Attache_DBF(platform::Database& db, const QString& folder, const QString& table,
+                                      const std::optional<platform::DbfRowFilter>& only)
+{
+    platform::Result<QString> path = categoryFilePath(folder, table);
+    if (!path)
+        return path;
+    if (platform::Status loaded = platform::loadDbfIntoTempTable(db, path.value(), table, only); !loaded)
         return loaded.error();
     return path;
 }

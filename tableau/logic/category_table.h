@@ -13,6 +13,7 @@
 // statements' changes back into the file. Plain functions; one UI thread.
 
 #include "platform/database.h"
+#include "platform/dbf_temp_table.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -33,10 +34,17 @@ std::optional<CategoryTable> categoryTableOf(const QString& codeCategorie, bool 
 // The digits that end the code ("12" for MS12); empty when it ends otherwise.
 QString weightCodeOf(const QString& codeCategorie);
 
+// The path of the category file `table`.dbf, found in `folder` without
+// regard to case (empty folder: the current one). Error: NotFound.
+platform::Result<QString> categoryFilePath(const QString& folder, const QString& table);
+
 // Copies the category file `table`.dbf, found in `folder` without regard to
 // case (empty folder: the current one), into the temporary table `table` of
 // db. Returns the file's path, for the write-back. Errors: NotFound (no such
 // file), those of the dBASE reader.
-platform::Result<QString> Attache_DBF(platform::Database& db, const QString& folder, const QString& table);
+// With `only`, the copy holds just the rows it keeps (see
+// loadDbfIntoTempTable).
+platform::Result<QString> Attache_DBF(platform::Database& db, const QString& folder, const QString& table,
+                                      const std::optional<platform::DbfRowFilter>& only = std::nullopt);
 
 }  // namespace tableau

@@ -180,7 +180,10 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
 
     platform::Status saved = db.transaction([&]() -> platform::Status {
         if (outcome.table && outcome.categoryFile.ok()) {
-            platform::Result<QString> attached = Attache_DBF(db, target.folder, outcome.table->gTableCategorie);
+            // The ranking marks only the class's rows: the copy holds them
+            // alone, not the whole age group's file.
+            platform::Result<QString> attached = Attache_DBF(db, target.folder, outcome.table->gTableCategorie,
+                                                             platform::DbfRowFilter{QStringLiteral("PDS"), weightCode});
             if (attached.ok()) {
                 categoryPath = attached.value();
                 reg = Registration{outcome.table->gTableCategorie, weightCode};

@@ -110,6 +110,28 @@ TEST_F(DbfTempTableTest, WritesBackOnlyTheChangedFields)
     EXPECT_EQ(test_files::read(dbfPath), changedElsewhere);
 }
 
+TEST_F(DbfTempTableTest, AFilteredCopyHoldsItsRowsAloneAndTheWriteBackLeavesTheOthers)
+{
+    // " 2" stored, "2 " asked: blanks on either side do not count.
+    ASSERT_TRUE(platform::loadDbfIntoTempTable(*db, dbfPath, QStringLiteral("MSEN"),
+                                               platform::DbfRowFilter{QStringLiteral("pds"), QStringLiteral("2 ")})
+                    .ok());
+    EXPECT_EQ(column(QStringLiteral("SELECT rowid || ':' || NOM FROM MSEN")), QStringList{QStringLiteral("3:D'ANNECY")});
+    // Every row marked in the copy: only the kept one changes in the file.
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE MSEN SET XTYPE = 'Q'")).ok());
+    Status written = platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN"));
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    QByteArray expected = handMadeTable();
+    expected[kHeaderLength + 2 * kRecordLength + kXtypeOffsetInRecord] = 'Q';
+    EXPECT_EQ(withoutDate(test_files::read(dbfPath)), withoutDate(expected));
+
+    EXPECT_EQ(platform::loadDbfIntoTempTable(*db, dbfPath, QStringLiteral("MSEN"),
+                                             platform::DbfRowFilter{QStringLiteral("POIDS"), QStringLiteral("2")})
+                  .error()
+                  .kind,
+              ErrorKind::Malformed);
+}
+
 TEST_F(DbfTempTableTest, RefusedWriteBacksLeaveTheFileAsItWas)
 {
     struct Case {
