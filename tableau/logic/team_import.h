@@ -9,8 +9,8 @@
 //
 // Weight codes of two characters ("10" to "15") sort below "8" as text but
 // do not fit the one-character PDS: they are skipped and counted. The
-// category file is copied once into a temporary table (no stored link); a
-// missing or unreadable file imports nothing. One transaction; one UI thread.
+// category file is read, not linked; a missing or unreadable file imports
+// nothing. One transaction; one UI thread.
 
 #include "platform/database.h"
 #include "platform/result.h"
