@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Start-up of the three programs on the demo competition, under a virtual X
+# server: the time from exec to the program's first window on screen, and its
+# peak memory (VmHWM) then and one second later. Goal: under 0.3 s and under
+# 80 MB. Each program is started RUNS times (default 5); the first start may
+# read the libraries from the disk, the others from its cache.
+#
+#   bench/startup.sh [RUNS]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-5}"
+build="$root/build"
+
+if [[ -z "${JUDO_STARTUP_UNDER_XVFB:-}" ]]; then
+    "$root/scripts/build.sh" "$build" system_folder make_demo enrolda tableau imprevo >&2
+    demo="$("$root/scripts/make-demo.sh" "$build")"
+    export JUDO_STARTUP_UNDER_XVFB="$demo"
+    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$runs"
+fi
+
+demo="$JUDO_STARTUP_UNDER_XVFB"
+export JUDO_SYSTEM_DIR="$demo/system"
+# Imprevo keeps its settings per user: a scratch home keeps the runs alike and
+# the user's own settings out of them.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME="$scratch/config"
+cd "$demo/competition"
+
+# True when a top-level window of the display is mapped and viewable.
+window_shown() {
+    local id
+    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && return 0
+    done
+    return 1
+}
+
+peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
+
+printf '%-8s %4s %12s %16s %16s\n' program run first_window peak_at_window peak_after_1s
+for program in enrolda tableau imprevo; do
+    binary="$build/$program/$program"
+    for ((run = 1; run <= runs; run++)); do
+        start=$(date +%s%N)
+        "$binary" >/dev/null 2>&1 &
+        pid=$!
+        until window_shown; do
+            if ! kill -0 "$pid" 2>/dev/null; then
+                echo "$program ended before showing a window" >&2
+                exit 1
+            fi
+            sleep 0.002
+        done
+        shown=$(date +%s%N)
+        at_window=$(peak_kb "$pid")
+        sleep 1
+        after=$(peak_kb "$pid")
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        printf '%-8s %4d %9d ms %13d MB %13d MB\n' "$program" "$run" $(((shown - start) / 1000000)) \
+            $((at_window / 1024)) $((after / 1024))
+    done
+done
+echo "load: $(uptime | sed 's/.*load average/load average/')"
