@@ -237,6 +237,47 @@ private:
     QHash<QString, qint64> rows_;
 };
 
+// The indexes of the table, set aside while the import writes its rows and
+// made again afterwards: sorting the finished table once costs a fraction of
+// updating both indexes at every row.
+class IndexesAside {
+public:
+    explicit IndexesAside(platform::Database& base) : base_(base) {}
+
+    platform::Status drop()
+    {
+        auto q = base_.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                            "tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
+                             {QLatin1String(fmt::kTable)});
+        if (!q)
+            return q.error();
+        QStringList names;
+        while (q.value().next()) {
+            names << q.value().value(0).toString();
+            definitions_ << q.value().value(1).toString();
+        }
+        q.value().finish();
+        for (const QString& name : std::as_const(names)) {
+            if (platform::Status dropped = base_.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name)); !dropped)
+                return dropped;
+        }
+        return {};
+    }
+
+    platform::Status restore()
+    {
+        for (const QString& definition : std::as_const(definitions_)) {
+            if (platform::Status made = base_.exec(definition); !made)
+                return made;
+        }
+        return {};
+    }
+
+private:
+    platform::Database& base_;
+    QStringList definitions_;
+};
+
 // Puts a copy of `base` at `copyPath`, which must not exist yet.
 platform::Status copyBase(const LicenceBase& base, const QString& copyPath)
 {
@@ -361,10 +402,22 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
         if (!opened)
             return opened.error();
         platform::Database& database = opened.value();
+        // Only this import sees the new base until it takes the base's place,
+        // and a failure throws it away: its rollback journal can stay in
+        // memory, and its page cache hold the whole base, so that no page is
+        // written out before the commit. The commit still flushes the file
+        // before the replace.
+        for (const char* pragma : {"PRAGMA journal_mode=MEMORY", "PRAGMA cache_size=-262144"}) {
+            if (auto set = database.query(QString::fromLatin1(pragma)); !set)
+                return set.error();
+        }
         return database.transaction([&]() -> platform::Status {
             Writer writer(database);
             if (platform::Status ready = writer.prepare(); !ready)
                 return ready;
+            IndexesAside indexes(database);
+            if (platform::Status dropped = indexes.drop(); !dropped)
+                return dropped;
             LineDecoder decoder(encoding_);
             qint64 done = 0;
             std::optional<platform::Error> failure;
@@ -402,7 +455,9 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
             });
             if (failure)
                 return *failure;
-            return read;
+            if (!read)
+                return read;
+            return indexes.restore();
         });
     });
     if (!built)

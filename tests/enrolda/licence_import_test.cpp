@@ -3,6 +3,7 @@
 #include "enrolda/logic/export_licences.h"
 #include "enrolda/logic/licence_base.h"
 #include "enrolda/logic/tirnt1281.h"
+#include "platform/database.h"
 #include "tests/common/holding_process.h"
 #include "tests/support/test_files.h"
 
@@ -525,6 +526,34 @@ TEST_F(LicenceImportTest, ThePurgeLeavesOnlyTheAcceptedLines)
     EXPECT_EQ(rowCount(), 1);
     EXPECT_TRUE(stored(QStringLiteral("M1")).has_value());
     EXPECT_FALSE(stored(QStringLiteral("OLD1")).has_value());
+}
+
+TEST_F(LicenceImportTest, TheImportedBaseKeepsItsIndexesAndItsRollbackJournal)
+{
+    seed({});
+    auto indexes = [this] {
+        auto base = platform::Database::open(basePath(), platform::Database::Mode::OpenExisting);
+        EXPECT_TRUE(base.ok());
+        QStringList definitions;
+        auto q = base.value().query(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' ORDER BY name"));
+        while (q.ok() && q.value().next())
+            definitions << q.value().value(0).toString();
+        return definitions;
+    };
+    const QStringList before = indexes();
+    ASSERT_EQ(before.size(), 2);
+    for (bool purge : {false, true}) {
+        ASSERT_TRUE(run(exportOf({line("M1", "A", "B", "", "0175040010")}), purge).ok());
+        EXPECT_EQ(indexes(), before) << purge;
+        auto base = platform::Database::open(basePath(), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(base.ok());
+        auto journal = base.value().query(QStringLiteral("PRAGMA journal_mode"));
+        ASSERT_TRUE(journal.ok() && journal.value().next());
+        EXPECT_EQ(journal.value().value(0).toString(), QStringLiteral("delete")) << purge;
+        auto found = base.value().query(QStringLiteral("SELECT count(*) FROM Fichcbt WHERE CodeOlympique = 'm1'"));
+        ASSERT_TRUE(found.ok() && found.value().next());
+        EXPECT_EQ(found.value().value(0).toInt(), 1) << purge;
+    }
 }
 
 TEST_F(LicenceImportTest, WithoutABaseTheImportCreatesIt)
