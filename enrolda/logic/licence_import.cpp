@@ -4,6 +4,7 @@
 #include "enrolda/logic/export_licences.h"
 #include "enrolda/logic/licence_base.h"
 #include "enrolda/logic/licence_base_format.h"
+#include "platform/bulk_statement.h"
 #include "platform/cp1252.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
@@ -173,33 +174,39 @@ QVariant dateValue(const QDate& date)
 // standing for its number, as the base's number search finds it.
 class Writer {
 public:
-    explicit Writer(const platform::Database& base)
-        : path_(base.path()), connection_(base.connection()), insert_(connection_), update_(connection_)
-    {
-    }
+    explicit Writer(platform::Database& base) : base_(base) {}
 
     platform::Status prepare()
     {
         const QString table = QLatin1String(fmt::kTable);
-        QSqlQuery scan(connection_);
-        scan.setForwardOnly(true);
-        if (!scan.exec(QStringLiteral("SELECT rowid, CodeOlympique FROM %1 ORDER BY CodeOlympique, rowid").arg(table)))
-            return sqlError(path_, scan);
-        while (scan.next()) {
-            const QString key = numberKey(scan.value(1).toString());
-            if (!rows_.contains(key))
-                rows_.insert(key, scan.value(0).toLongLong());
+        {
+            QSqlQuery scan(base_.connection());
+            scan.setForwardOnly(true);
+            if (!scan.exec(
+                    QStringLiteral("SELECT rowid, CodeOlympique FROM %1 ORDER BY CodeOlympique, rowid").arg(table)))
+                return sqlError(base_.path(), scan);
+            while (scan.next()) {
+                const QString key = numberKey(scan.value(1).toString());
+                if (!rows_.contains(key))
+                    rows_.insert(key, scan.value(0).toLongLong());
+            }
         }
-        if (!insert_.prepare(QStringLiteral("INSERT INTO %1 (Nom, Sexe, Club, CodeOlympique, DATENAIS, IR, Ligue, Dep, "
-                                            "Grade) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                 .arg(table)))
-            return sqlError(path_, insert_);
+        auto insert = platform::BulkStatement::prepare(
+            base_, QStringLiteral("INSERT INTO %1 (Nom, Sexe, Club, CodeOlympique, DATENAIS, IR, Ligue, Dep, Grade) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(table));
+        if (!insert)
+            return insert.error();
+        insert_.emplace(std::move(insert).value());
         // A birth date that is no date leaves the stored one.
-        if (!update_.prepare(QStringLiteral("UPDATE %1 SET Nom = ?, Sexe = ?, Club = ?, CodeOlympique = ?, "
-                                            "DATENAIS = coalesce(?, DATENAIS), IR = ?, Ligue = ?, Dep = ?, Grade = ? "
-                                            "WHERE rowid = ?")
-                                 .arg(table)))
-            return sqlError(path_, update_);
+        auto update = platform::BulkStatement::prepare(
+            base_, QStringLiteral("UPDATE %1 SET Nom = ?, Sexe = ?, Club = ?, CodeOlympique = ?, "
+                                  "DATENAIS = coalesce(?, DATENAIS), IR = ?, Ligue = ?, Dep = ?, Grade = ? "
+                                  "WHERE rowid = ?")
+                       .arg(table));
+        if (!update)
+            return update.error();
+        update_.emplace(std::move(update).value());
         return {};
     }
 
@@ -209,31 +216,22 @@ public:
         const QString key = numberKey(l.CodeOlympique);
         const auto found = rows_.constFind(key);
         const bool adding = found == rows_.cend();
-        QSqlQuery& write = adding ? insert_ : update_;
-        write.addBindValue(l.Nom);
-        write.addBindValue(l.Sexe);
-        write.addBindValue(l.Club);
-        write.addBindValue(l.CodeOlympique);
-        write.addBindValue(dateValue(l.DATENAIS));
-        write.addBindValue(l.IR);
-        write.addBindValue(l.Ligue);
-        write.addBindValue(l.Dep);
-        write.addBindValue(l.Grade);
-        if (!adding)
-            write.addBindValue(found.value());
-        if (!write.exec())
-            return sqlError(path_, write);
+        const QVariant date = dateValue(l.DATENAIS);
+        const platform::Status written =
+            adding ? insert_->run({l.Nom, l.Sexe, l.Club, l.CodeOlympique, date, l.IR, l.Ligue, l.Dep, l.Grade})
+                   : update_->run({l.Nom, l.Sexe, l.Club, l.CodeOlympique, date, l.IR, l.Ligue, l.Dep, l.Grade,
+                                   found.value()});
+        if (!written)
+            return written.error();
         if (adding)
-            rows_.insert(key, write.lastInsertId().toLongLong());
-        write.finish();
+            rows_.insert(key, insert_->lastInsertId());
         return adding;
     }
 
 private:
-    QString path_;
-    QSqlDatabase connection_;
-    QSqlQuery insert_;
-    QSqlQuery update_;
+    platform::Database& base_;
+    std::optional<platform::BulkStatement> insert_;
+    std::optional<platform::BulkStatement> update_;
     QHash<QString, qint64> rows_;
 };
 

@@ -1,0 +1,104 @@
+#include "platform/bulk_statement.h"
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// The connection's own SQLite handle, which the Qt driver hands out.
+sqlite3* handleOf(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+}  // namespace
+
+Result<BulkStatement> BulkStatement::prepare(Database& db, const QString& sql)
+{
+    sqlite3* handle = handleOf(db.connection());
+    if (handle == nullptr)
+        return makeError(ErrorKind::Unsupported, QStringLiteral("%1: not an SQLite connection").arg(db.path()));
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * sizeof(char16_t)), &statement, nullptr)
+        != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(statement);
+        return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(db.path(), why));
+    }
+    return BulkStatement(db.path(), handle, statement);
+}
+
+BulkStatement::BulkStatement(QString path, sqlite3* handle, sqlite3_stmt* statement)
+    : path_(std::move(path)), handle_(handle), statement_(statement)
+{
+}
+
+BulkStatement::BulkStatement(BulkStatement&& other) noexcept
+    : path_(std::move(other.path_)),
+      handle_(std::exchange(other.handle_, nullptr)),
+      statement_(std::exchange(other.statement_, nullptr))
+{
+}
+
+BulkStatement& BulkStatement::operator=(BulkStatement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(statement_);
+        path_ = std::move(other.path_);
+        handle_ = std::exchange(other.handle_, nullptr);
+        statement_ = std::exchange(other.statement_, nullptr);
+    }
+    return *this;
+}
+
+BulkStatement::~BulkStatement()
+{
+    sqlite3_finalize(statement_);
+}
+
+Status BulkStatement::run(std::initializer_list<QVariant> values)
+{
+    int index = 0;
+    int bound = SQLITE_OK;
+    for (const QVariant& value : values) {
+        ++index;
+        if (value.isNull()) {
+            bound = sqlite3_bind_null(statement_, index);
+        } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+            bound = sqlite3_bind_int64(statement_, index, value.toLongLong());
+        } else if (value.typeId() == QMetaType::QString) {
+            // The text lives in `values` until the step below is done.
+            const QString& text = *static_cast<const QString*>(value.constData());
+            bound = sqlite3_bind_text16(statement_, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                        SQLITE_STATIC);
+        } else {
+            const QString text = value.toString();
+            bound = sqlite3_bind_text16(statement_, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                        SQLITE_TRANSIENT);
+        }
+        if (bound != SQLITE_OK)
+            break;
+    }
+    const int stepped = bound == SQLITE_OK ? sqlite3_step(statement_) : bound;
+    const QString why = stepped == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(handle_));
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    if (stepped != SQLITE_DONE)
+        return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(path_, why));
+    return {};
+}
+
+qint64 BulkStatement::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(handle_);
+}
+
+}  // namespace platform
