@@ -20,6 +20,13 @@ namespace common {
 struct FightRound {
     int tourTableau = 0;
     int tourRepechage = 0;
+
+    // One rule for every writer of a fight's place codes and link: the
+    // main-table round decides when it is non-zero, the repechage round
+    // otherwise. A round left over from another fight must never pick the
+    // link while the place codes follow the main table.
+    constexpr bool inMainTable() const { return tourTableau != 0; }
+    constexpr int level() const { return inMainTable() ? tourTableau : tourRepechage; }
 };
 
 class Code_Place {
@@ -62,11 +69,10 @@ private:
     static constexpr std::optional<Code_Place> lookUp(FightRound round, const Scale& mainTable,
                                                       const Scale& repechage)
     {
-        const bool main = round.tourTableau != 0;
-        const int r = main ? round.tourTableau : round.tourRepechage;
+        const int r = round.level();
         if (r < 1 || r >= static_cast<int>(mainTable.size()))
             return std::nullopt;
-        const qint16 place = (main ? mainTable : repechage)[static_cast<std::size_t>(r)];
+        const qint16 place = (round.inMainTable() ? mainTable : repechage)[static_cast<std::size_t>(r)];
         if (place == 0)
             return std::nullopt;
         return Code_Place(place);

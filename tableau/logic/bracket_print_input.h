@@ -36,7 +36,7 @@ struct BracketSheetInput {
     QString titre1;          // gTitre1
     QString titre2;          // gTitre2
     QString poidsCategorie;  // gPoidsCategorie
-    QString libelleEquipe;   // gLibelleEquipe
+    bool teamClass = false;  // OpenClass::isTeamClass
     BracketSheetTexts texts;
 };
 

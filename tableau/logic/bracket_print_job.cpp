@@ -47,7 +47,7 @@ platform::Result<BracketSheetInput> BracketPrintJob::prepare(const TableauState&
     input.titre1 = state.classe.gTitre1;
     input.titre2 = state.classe.gTitre2;
     input.poidsCategorie = state.classe.gPoidsCategorie;
-    input.libelleEquipe = state.classe.gLibelleEquipe;
+    input.teamClass = state.classe.isTeamClass();
     input.texts = sheetTexts(texts);
     return input;
 }

@@ -75,7 +75,7 @@ void BracketSheetPrinter::header(int sheet)
     canvas_.setFontName(QStringLiteral("Arial"));
     canvas_.setFontSize(14);
 
-    const bool equipe = input_.poidsCategorie.trimmed() == input_.libelleEquipe;
+    const bool equipe = input_.teamClass;
     QString ligne3;
     if (!equipe) {
         ligne3 = QStringLiteral("Cat. ") + input_.poidsCategorie;

@@ -44,6 +44,18 @@ constexpr int kTexteItem8 = 129;
 const QString kTeam = QStringLiteral("TEAM");
 const QString kEqu = QStringLiteral("EQU");
 
+// The caption of the class chosen; a team label makes its caption the team
+// marker.
+void takeWeightCaption(OpenClass& classe, const QString& caption)
+{
+    const QString upper = caption.toUpper();
+    if (upper == kTeam)
+        classe.gLibelleEquipe = kTeam;
+    else if (upper == kEqu)
+        classe.gLibelleEquipe = kEqu;
+    classe.gPoidsCategorie = caption;
+}
+
 }  // namespace
 
 CategoryMenus::CategoryMenus(TableauState& state, MenuBar& menus, FeuilleFrames& frames, Host& host)
@@ -51,7 +63,8 @@ CategoryMenus::CategoryMenus(TableauState& state, MenuBar& menus, FeuilleFrames&
 {
 }
 
-std::optional<int> CategoryMenus::fightSeconds(const QString& systemFolder, const QString& codeCategorie)
+std::optional<common::Catpoids::WeightClass> CategoryMenus::weightRow(const QString& systemFolder,
+                                                                      const QString& codeCategorie)
 {
     const QString code = codeCategorie.trimmed().toUpper();
     if (code.size() < 3)
@@ -60,10 +73,16 @@ std::optional<int> CategoryMenus::fightSeconds(const QString& systemFolder, cons
     QString codeAge;
     QString rest;
     for (const CorpoItem& item : kCorpo) {
-        const QString partie = QString::fromLatin1(item.partieCode);
-        if (sexe == QLatin1String(item.sexe) && code.mid(1, 2) == partie) {
+        if (sexe != QLatin1String(item.sexe))
+            continue;
+        // The menus name a Corpo class by its two letters, the draw by the
+        // AGE letter of the weight table.
+        if (code.mid(1, 2) == QLatin1String(item.partieCode)) {
             codeAge = QString::fromLatin1(item.codeAge);
             rest = code.mid(3);
+        } else if (codeAge.isEmpty() && code.mid(1, 1) == QLatin1String(item.codeAge)) {
+            codeAge = QString::fromLatin1(item.codeAge);
+            rest = code.mid(2);
         }
     }
     if (codeAge.isEmpty()) {
@@ -83,9 +102,27 @@ std::optional<int> CategoryMenus::fightSeconds(const QString& systemFolder, cons
         return std::nullopt;
     for (const common::Catpoids::WeightClass& row : rows.value()) {
         if (row.code == number)
-            return row.minutes * 60 + row.seconds;
+            return row;
     }
     return std::nullopt;
+}
+
+std::optional<int> CategoryMenus::fightSeconds(const QString& systemFolder, const QString& codeCategorie)
+{
+    const auto row = weightRow(systemFolder, codeCategorie);
+    if (!row)
+        return std::nullopt;
+    return row->minutes * 60 + row->seconds;
+}
+
+void CategoryMenus::takePickedClass(OpenClass& classe, const QString& systemFolder)
+{
+    const auto row = weightRow(systemFolder, classe.gCodeCategorie);
+    takeWeightCaption(classe, row ? row->label : QString());
+    if (row) {
+        classe.gTempsMinutes = row->minutes;
+        classe.gTempsSecondes = row->seconds;
+    }
 }
 
 void CategoryMenus::sexe_Click()
@@ -221,13 +258,9 @@ void CategoryMenus::cat1_Click(int index)
     menus_.enable({Menu::age, Menu::pds});
 
     const QString caption = menus_[poids(index)].caption;
-    const QString upper = caption.toUpper();
     OpenClass& classe = state_.classe;
-    if (upper == kTeam)
-        classe.gLibelleEquipe = kTeam;
-    else if (upper == kEqu)
-        classe.gLibelleEquipe = kEqu;
-    menus_.show({Menu::IMP_RENCONTRE}, caption == classe.gLibelleEquipe);
+    takeWeightCaption(classe, caption);
+    menus_.show({Menu::IMP_RENCONTRE}, classe.isTeamClass());
 
     frames_.vertical = false;
     frames_.command1 = false;
@@ -235,7 +268,6 @@ void CategoryMenus::cat1_Click(int index)
     frames_.cadre1 = true;
     frames_.defilementH1 = false;
 
-    classe.gPoidsCategorie = caption;
     numPoids_ = QString::number(index + 1);
     for (const CorpoItem& item : kCorpo) {
         if (codeAge_ == QLatin1String(item.codeAge))
@@ -250,12 +282,19 @@ void CategoryMenus::cat1_Click(int index)
 
     host_.closeOpenFiles();
     classe.gSystemeTableau = !state_.settings.poolSystem();
+    const bool opened = classe.gSystemeTableau ? host_.Ouvre_Tableau() : host_.Ouvre_Fichier_Poule();
+    if (!opened) {
+        // Neither the class chosen nor another picked instead: nothing of the
+        // class shown before stays on screen to be clicked or printed.
+        frames_.cadre1 = false;
+        frames_.cadre2 = false;
+        menus_.enable({Menu::sort, Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::rep, Menu::finale}, false);
+        return;
+    }
     if (classe.gSystemeTableau) {
-        host_.Ouvre_Tableau();
         menus_.enable({Menu::sort, Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi});
         host_.Tableau_Click();
     } else {
-        host_.Ouvre_Fichier_Poule();
         menus_.enable({Menu::sort});
         menus_.enable({Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi, Menu::rep, Menu::finale}, false);
     }

@@ -47,11 +47,14 @@ public:
         virtual void runLoadStep() = 0;
         // Closes the open draw file or pool database, if any.
         virtual void closeOpenFiles() = 0;
-        // Opens gCodeCategorie in the bracket system, then shows its first rounds.
-        virtual void Ouvre_Tableau() = 0;
+        // Opens gCodeCategorie in the bracket system (or, when it cannot, the
+        // file the operator picks instead); whether a draw file is open then.
+        virtual bool Ouvre_Tableau() = 0;
+        // Shows the first rounds of the open draw file.
         virtual void Tableau_Click() = 0;
-        // Opens gCodeCategorie in the pool system.
-        virtual void Ouvre_Fichier_Poule() = 0;
+        // Opens gCodeCategorie in the pool system, as Ouvre_Tableau; whether
+        // a pool database is open then.
+        virtual bool Ouvre_Fichier_Poule() = 0;
         // Tells the operator why the weight menu offers no class.
         virtual void report(const QString& message) = 0;
     };
@@ -87,10 +90,20 @@ public:
     // loaded; nothing before a sex is chosen.
     void translateAgeItems();
 
-    // The fight time of a class named by its code (as MS3 or MNE2), read back
-    // through the age items to its weight row; none when the code names no
-    // row (a file picked in the chooser under another name).
+    // The weight row of a class named by its code: the menus' code (MS3,
+    // MNE2) or a draw's file name (sex, AGE letter and weight code: MS3,
+    // MN2); none when the code names no row (a file picked in the chooser
+    // under another name).
+    static std::optional<common::Catpoids::WeightClass> weightRow(const QString& systemFolder,
+                                                                  const QString& codeCategorie);
+    // The fight time of that row.
     static std::optional<int> fightSeconds(const QString& systemFolder, const QString& codeCategorie);
+
+    // A file picked in the directory chooser names its class: its weight
+    // caption, fight time and team marker from its weight row, as if the
+    // class had been chosen in the menus; no row leaves the class without
+    // caption (an individual class).
+    static void takePickedClass(OpenClass& classe, const QString& systemFolder);
 
     const QString& codeSexe() const { return codeSexe_; }
     const QString& codeAge() const { return codeAge_; }

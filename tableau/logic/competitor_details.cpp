@@ -34,8 +34,13 @@ platform::Status writeAt(DrawFile& file, int n, const CompetitorIdentity& identi
 
 CompetitorIdentity CompetitorIdentity::of(const Enreg_Tirage& r)
 {
-    return {full(r.Nom, f::kNom), full(r.Club, f::kClub), full(r.Code, f::kCode), full(r.Ligue, f::kLigue),
-            full(r.Grade, f::kGrade)};
+    return {r.Nom, r.Club, r.Code, r.Ligue, r.Grade};
+}
+
+int CompetitorIdentity::width(int k)
+{
+    constexpr f::Field kFields[] = {f::kNom, f::kClub, f::kCode, f::kLigue, f::kGrade};
+    return k >= 0 && k < 5 ? kFields[k].width : 0;
 }
 
 Enreg_Tirage CompetitorIdentity::appliedTo(Enreg_Tirage r) const

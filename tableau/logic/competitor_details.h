@@ -22,7 +22,11 @@ struct CompetitorIdentity {
     QString ligue;  // Text4
     QString grade;  // Text5
 
+    // The record's five fields without the blanks that pad them, so that a
+    // box shows the stored text and typing goes on after it.
     static CompetitorIdentity of(const common::Enreg_Tirage& record);
+    // The width of each field in the record, box k = 0 to 4 as above.
+    static int width(int k);
     // The record with the five fields put in (cut at their widths on writing).
     common::Enreg_Tirage appliedTo(common::Enreg_Tirage record) const;
 };

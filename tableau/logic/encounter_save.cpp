@@ -126,7 +126,7 @@ platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEnc
 {
     const int w = winnerSide == 0 ? encounter.rec1 : encounter.rec2;
     const int l = winnerSide == 0 ? encounter.rec2 : encounter.rec1;
-    const int k = encounter.round.tourTableau != 0 ? encounter.round.tourTableau : encounter.round.tourRepechage;
+    const int k = encounter.round.level();
 
     platform::Result<bool> loser = file.update(l, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
         const std::optional<common::Code_Place> place = common::Code_Place::forLoser(encounter.round);

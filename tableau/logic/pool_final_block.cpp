@@ -154,7 +154,7 @@ PoolOutcome PoolFinalBlock::Label5_Click(platform::Database& db, int index, Tabl
         entry = Entry::ResultDialog;
         return std::nullopt;
     }
-    if (state.settings.gModeEquipe) {
+    if (state.teamEncounters()) {
         state.fight.gEquipe1 = label(a).left(15).trimmed();
         state.fight.gEquipe2 = label(b).left(15).trimmed();
         entry = Entry::EncounterSheet;

@@ -23,6 +23,7 @@ enum class PoolText : int {
     CannotOpenFinal = 10,    // the final block's rows could not be read or written
     NotBuilt = 11,           // the scoreboard or encounter sheet is not built yet
     FinalSlotEmpty = 12,     // a final-block label without fighter
+    EntryPending = 13,       // a typed bout is not saved yet
 };
 
 inline constexpr char kFormePoule[] = "poule";

@@ -1,18 +1,8 @@
 #include "tableau/logic/pool_points.h"
 
-#include "platform/vb_conversions.h"
+#include "common/score_combat.h"
 
 namespace tableau {
-
-namespace {
-
-// The value of one character of a score: its digit, 0 for anything else.
-int digitAt(const QString& score, int position)
-{
-    return position < score.size() ? int(platform::vb::Val(score.mid(position, 1))) : 0;
-}
-
-}  // namespace
 
 QString normalisePoolCell(const QString& cell)
 {
@@ -23,24 +13,28 @@ PoolBoutMarks Calcul_Points_Poule(QString& cellA, QString& cellB)
 {
     cellA = normalisePoolCell(cellA);
     cellB = normalisePoolCell(cellB);
-    const double sa = platform::vb::Val(cellA.left(4));
-    const double sb = platform::vb::Val(cellB.left(4));
+    // A cell's value is the number its leading digits form: no sign, decimal
+    // point or exponent, so that "1e3" never beats "0100".
+    const common::Score_Combat a = common::Score_Combat::fromField(cellA);
+    const common::Score_Combat b = common::Score_Combat::fromField(cellB);
+    const int sa = a.value();
+    const int sb = b.value();
 
     PoolBoutMarks marks;
     if (sa == sb)
         return marks;
 
     const bool firstWins = sa > sb;
-    const QString& winner = firstWins ? cellA : cellB;
-    const QString& loser = firstWins ? cellB : cellA;
+    const common::Score_Combat& winner = firstWins ? a : b;
+    const common::Score_Combat& loser = firstWins ? b : a;
     QString points = QStringLiteral("0");
-    if (digitAt(winner, 3) > digitAt(loser, 3))
+    if (winner.koka() > loser.koka())
         points = QStringLiteral("3");
-    if (digitAt(winner, 2) > digitAt(loser, 2))
+    if (winner.yuko() > loser.yuko())
         points = QStringLiteral("5");
-    if (digitAt(winner, 1) > digitAt(loser, 1))
+    if (winner.wazaAri() > loser.wazaAri())
         points = QStringLiteral("7");
-    if ((firstWins ? sa : sb) >= 200)
+    if (winner.value() >= 200)
         points = QStringLiteral("10");
 
     if (firstWins) {
@@ -51,11 +45,6 @@ PoolBoutMarks Calcul_Points_Poule(QString& cellA, QString& cellB)
         marks.gPts2 = points;
     }
     return marks;
-}
-
-bool isTeamClass(const OpenClass& classe)
-{
-    return !classe.gLibelleEquipe.isEmpty() && classe.gPoidsCategorie.trimmed() == classe.gLibelleEquipe;
 }
 
 }  // namespace tableau

@@ -7,7 +7,6 @@
 // Only the first four characters of a score are read (the code character is
 // not: 0000H against 0000 is a draw). Plain functions; any thread.
 
-#include "tableau/logic/tableau_state.h"
 
 #include <QString>
 
@@ -26,10 +25,5 @@ QString normalisePoolCell(const QString& cell);
 // Rewrites both cells (normalisePoolCell) and gives the marks of the first
 // (cellA) and second (cellB) competitor.
 PoolBoutMarks Calcul_Points_Poule(QString& cellA, QString& cellB);
-
-// A team class: a team marker is known and the trimmed weight caption equals
-// it (letter case counting). An empty marker never matches, so a class
-// opened through the chooser, without caption, is an individual class.
-bool isTeamClass(const OpenClass& classe);
 
 }  // namespace tableau

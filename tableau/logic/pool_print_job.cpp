@@ -190,7 +190,7 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     if (titre)
         input.titre = titre.value();
     input.poidsCategorie = state.classe.gPoidsCategorie;
-    input.libelleEquipe = state.classe.gLibelleEquipe;
+    input.teamClass = state.classe.isTeamClass();
     input.texts.poule = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTextePoule, input.texts.poule);
     input.texts.ordre = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteOrdre, input.texts.ordre);
     input.texts.tropGrande = texts.text(BracketPrintJob::kForme, kTexteTropGrande, input.texts.tropGrande);

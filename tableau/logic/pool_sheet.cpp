@@ -226,25 +226,14 @@ PoolOutcome PoolSheet::Command8_Click()
 
 void PoolSheet::updateFinaleButton()
 {
-    frames_.command11 = poolCount_ == 2 && !frames_.frame2;
+    frames_.command11 = poolCount_ == 2 && !frames_.frame2 && !typedPending_;
 }
 
-void PoolSheet::updateModeEquipe()
-{
-    if (!state_.parametres.isFilled())
-        state_.parametres.fill(state_);
-    if (state_.parametres.checked(1)) {
-        const QString marker = state_.classe.gLibelleEquipe;
-        state_.settings.gModeEquipe = !marker.isEmpty() && state_.classe.gPoidsCategorie.trimmed().toUpper() == marker;
-    }
-}
-
-PoolSheet::Entry PoolSheet::plannedEntry()
+PoolSheet::Entry PoolSheet::plannedEntry() const
 {
     if (!state_.settings.gChrono)
         return Entry::Typed;
-    updateModeEquipe();
-    return state_.settings.gModeEquipe ? Entry::EncounterSheet : Entry::Scoreboard;
+    return state_.teamEncounters() ? Entry::EncounterSheet : Entry::Scoreboard;
 }
 
 PoolBoardBout PoolSheet::boardBout() const
@@ -299,11 +288,11 @@ PoolOutcome PoolSheet::Label3_Click(int index, Entry& entry)
     state_.fight.gCode2 = second.ir;
     if (!state_.settings.gChrono) {
         typedPending_ = true;
+        updateFinaleButton();
         entry = Entry::Typed;
         return std::nullopt;
     }
-    updateModeEquipe();
-    if (state_.settings.gModeEquipe) {
+    if (state_.teamEncounters()) {
         state_.fight.gEquipe1 = first.nom.left(15).trimmed();
         state_.fight.gEquipe2 = second.nom.left(15).trimmed();
         entry = Entry::EncounterSheet;
@@ -358,8 +347,12 @@ PoolOutcome PoolSheet::Command9_Click()
 
 PoolOutcome PoolSheet::Enregistre_Combat_Poule()
 {
-    if (!db_ || !poolBout())
+    if (!db_)
         return std::nullopt;
+    if (!poolBout()) {
+        return PoolNotice{PoolText::CannotSave,
+                          QStringLiteral("%1x%2").arg(state_.fight.gPlace1).arg(state_.fight.gPlace2)};
+    }
     if (!state_.run.gModifAutorisee)
         return PoolNotice{PoolText::NoRight, {}};
     const int a = state_.fight.gPlace1;
@@ -375,7 +368,7 @@ PoolOutcome PoolSheet::Enregistre_Combat_Poule()
     bout.nom2 = rows_[std::size_t(b - 1)].nom;
     bout.cell1 = cellA.text;
     bout.cell2 = cellB.text;
-    bout.team = isTeamClass(state_.classe);
+    bout.team = state_.classe.isTeamClass();
 
     RankingTarget target;
     target.folder = state_.classe.gDossierCategorie;
@@ -483,6 +476,8 @@ PoolOutcome PoolSheet::Command11_Click()
 {
     if (!db_)
         return std::nullopt;
+    if (typedPending_)
+        return PoolNotice{PoolText::EntryPending, {}};
     if (poolCount_ != 2)
         return PoolNotice{PoolText::FinalNeedsTwoPools, QString::number(poolCount_)};
     if (PoolOutcome failed = block_.open(*db_, state_.run.gModifAutorisee))
@@ -503,8 +498,6 @@ PoolOutcome PoolSheet::Label5_Click(int index, PoolFinalBlock::Entry& entry)
     entry = PoolFinalBlock::Entry::None;
     if (!db_ || !frames_.frame2)
         return std::nullopt;
-    if (state_.settings.gChrono)
-        updateModeEquipe();
     return block_.Label5_Click(*db_, index, state_, entry);
 }
 

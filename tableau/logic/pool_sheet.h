@@ -91,10 +91,9 @@ public:
     // pool shown. Sets entry to what the window opens next.
     PoolOutcome Label3_Click(int index, Entry& entry);
     // What a click on a bout opens with the current settings (fight clock,
-    // team class), so that the window can refuse a board not built yet
-    // before anything is written. With the fight clock, brings gModeEquipe
-    // up to date from the parameters window's box "Equipe Oui/Non".
-    Entry plannedEntry();
+    // team encounters), so that the window can refuse a board not built yet
+    // before anything is written.
+    Entry plannedEntry() const;
     // The names and codes a board shows for the bout selected.
     PoolBoardBout boardBout() const;
 
@@ -104,7 +103,8 @@ public:
 
     // Enregistre_Combat_Poule: saves the bout gPlace1 x gPlace2 of the pool
     // shown from its two cells, ranks the pool and writes the category file.
-    // The cells stay editable when nothing was saved.
+    // The cells stay editable when nothing was saved; a bout that is not one
+    // of the pool shown is refused, never passed over as saved.
     PoolOutcome Enregistre_Combat_Poule();
 
     // PoolBoutRecorder: a board's validated result of the bout selected.
@@ -115,7 +115,9 @@ public:
     void setRankBox(int row, const QString& text);
 
     // The final block: "Finale", "Retour", a click on a fighter, and the
-    // result dialog's validation (the winner side is gPlace1).
+    // result dialog's validation (the winner side is gPlace1). "Finale" is
+    // offered only while no typed entry is pending, and refuses to open over
+    // one: the typed bout is saved first.
     PoolOutcome Command11_Click();
     void Command12_Click();
     PoolOutcome Label5_Click(int index, PoolFinalBlock::Entry& entry);
@@ -133,7 +135,9 @@ public:
     bool labelVisible(int index) const;
     bool labelRed(int index) const { return labelRed_[std::size_t(index)]; }
     int selectedLabel() const { return selectedLabel_; }  // red background, -1 none
-    bool typedEntryPending() const { return typedPending_; }  // Frame1(4) and "ENREGISTRER" shown
+    bool typedEntryPending() const { return typedPending_; }  // Frame1(4) shown
+    // "ENREGISTRER": only where it saves, over the pool of the pending entry.
+    bool enregistrerShown() const { return typedPending_ && !frames_.frame2; }
     bool navigationVisible() const { return !typedPending_; }  // Command7, Command8
     bool rankEditing() const { return rankEditing_; }  // Text4 editable, Command10(1) shown
 
@@ -153,7 +157,6 @@ private:
     PoolOutcome refreshTotals(bool cellsFromRows);
     PoolOutcome Cree_Combat_Poule();
     void updateFinaleButton();
-    void updateModeEquipe();
     bool poolBout() const;
 
     TableauState& state_;

@@ -72,7 +72,7 @@ struct PoolSheetTexts {
 struct PoolSheetInput {
     std::optional<common::Fichier_Titre> titre;  // none: the title file could not be read
     QString poidsCategorie;                     // gPoidsCategorie
-    QString libelleEquipe;                      // gLibelleEquipe
+    bool teamClass = false;                     // OpenClass::isTeamClass
     QList<PoolSheetPool> pools;                 // in increasing pool number
     PoolSheetFinalBlock finale;
     PoolSheetTexts texts;

@@ -43,7 +43,7 @@ void PoolSheetPrinter::Entete_Resultats()
     canvas_.setFontName(QStringLiteral("Arial"));
     canvas_.setFontSize(14);
     canvas_.print();
-    const bool equipe = input_.poidsCategorie.trimmed().toUpper() == input_.libelleEquipe;
+    const bool equipe = input_.teamClass;
     QString ligne3 = QStringLiteral(" ");
     QString ligne4 = QStringLiteral("Nombre d'Equipes:") + platform::vb::Str(count_);
     if (!equipe) {

@@ -49,6 +49,12 @@ std::optional<PositionRep> positionRep(int label, int h)
                        row.blanc, row.tour};
 }
 
+bool boxInTables(int box, zone::Tables tables)
+{
+    const bool doubleOnly = (box >= 8 && box <= 12) || (box >= 14 && box <= 16);
+    return tables != zone::Tables::Simple || !doubleOnly;
+}
+
 bool Position_Rep(int label, TableauState& state)
 {
     const std::optional<PositionRep> row = positionRep(label, state.repechage.gBaseRep);
@@ -65,11 +71,13 @@ bool Position_Rep(int label, TableauState& state)
 
 int Info_Label_Rep_Record(int label, TableauState& state)
 {
+    // Pointing names a record and nothing else: the fight values belong to a
+    // click, and a round or next node left by the mouse would be taken by the
+    // next fight on the board.
     if (label == kThirdPlaceBox) {
         state.repechage.gRecSource = state.repechage.gBaseRep + kThirdPlaceFight;
-    } else {
-        Position_Rep(label, state);
-        state.fight.gTourRepechage = 0;
+    } else if (const std::optional<PositionRep> row = positionRep(label, state.repechage.gBaseRep)) {
+        state.repechage.gRecSource = row->recSource;
     }
     return state.repechage.gRecSource;
 }

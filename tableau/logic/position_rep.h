@@ -8,6 +8,7 @@
 // and has no next fight.
 
 #include "common/enreg_tirage.h"
+#include "common/zone_repechage.h"
 #include "tableau/logic/tableau_state.h"
 
 #include <QString>
@@ -30,13 +31,17 @@ struct PositionRep {
 // The row of box `label` for half base h; none for box 15 or a box outside 0..16.
 std::optional<PositionRep> positionRep(int label, int h);
 
+// Whether box `box` belongs to the tables in force: the simple tables leave
+// out the second ladder and the bronze fight (boxes 8 to 12 and 14 to 16).
+bool boxInTables(int box, common::Zone_Repechage::Tables tables);
+
 // Position_Rep: sets the six values of the box in the module state (half
 // base gBaseRep); box 15 or an unknown box sets nothing. Returns whether it set.
 bool Position_Rep(int label, TableauState& state);
 
-// The record a box's tooltip describes (Info_Label_Rep): box 15 sets
-// gRecSource to h + 160 only; every other box runs Position_Rep and then sets
-// gTourRepechage to 0. Returns gRecSource afterwards.
+// The record a box's tooltip describes (Info_Label_Rep): sets gRecSource to
+// the box's record (box 15: h + 160) and nothing else; an unknown box leaves
+// it. Returns gRecSource afterwards.
 int Info_Label_Rep_Record(int label, TableauState& state);
 
 // The tooltip of a record: name, code, club, first score, "/" (blank when the

@@ -115,13 +115,15 @@ ResultForm ResultForm::forEntry(const common::Enreg_Tirage& clicked, const commo
     namespace f = common::tirage_format;
     ResultForm form;
     form.nom = clicked.Nom.leftJustified(f::kNom.width, QLatin1Char(' '));
-    form.club = clicked.Club.leftJustified(f::kClub.width, QLatin1Char(' '));
-    form.ligue = clicked.Ligue.leftJustified(f::kLigue.width, QLatin1Char(' '));
-    form.code = clicked.Code.leftJustified(f::kCode.width, QLatin1Char(' '));
+    // The boxes take the stored texts without their padding: typing goes on
+    // after the last character stored, and the record pads again on writing.
+    form.club = clicked.Club;
+    form.ligue = clicked.Ligue;
+    form.code = clicked.Code;
     form.grade = clicked.Grade;
     form.texte1 = scoreOrStart(winnerNode.Score1);
     form.texte2 = scoreOrStart(winnerNode.Score2);
-    form.texte3 = winnerNode.Texte.leftJustified(f::kTexte.width, QLatin1Char(' '));
+    form.texte3 = winnerNode.Texte;
     form.boxesFromTexts();
     return form;
 }

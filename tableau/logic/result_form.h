@@ -36,7 +36,9 @@ struct ResultForm {
     std::array<QString, kBoxes> text5;  // loser's counter boxes
 
     // The form for an entry: the clicked record's identity, the winner node's
-    // stored texts (a blank score becomes "0000 "), the boxes from them.
+    // stored texts (a blank score becomes "0000 "), the boxes from them. The
+    // name is shown at its full width; club, league, code and technique
+    // without the blanks that pad them in the record.
     static ResultForm forEntry(const common::Enreg_Tirage& clicked, const common::Enreg_Tirage& winnerNode);
 
     // Sets the ten boxes from the two score texts' characters.

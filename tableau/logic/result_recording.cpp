@@ -11,16 +11,10 @@
 
 namespace tableau {
 
-namespace {
-
-constexpr int kNoMemo = 100;
-
-}  // namespace
-
 NextFight nextFight(int recCombat, int nbCombattants, int tourMemo, bool blancMemo)
 {
     namespace arbre = common::Arbre_Tableau;
-    if (tourMemo != kNoMemo)
+    if (tourMemo != ScoreboardState::kNoTourMemo)
         return {tourMemo, blancMemo};
     int base = -1;
     if (recCombat >= 1 && recCombat <= arbre::kLastTreeOffset)
@@ -57,8 +51,12 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
     fight.gScore2 = board.whiteScore;
 
     if (!state_.classe.gSystemeTableau) {
-        if (isTeamClass(state_.classe))
+        // A bout of a team encounter: the encounter sheet takes both scores
+        // when the board closes and saves the encounter itself.
+        if (state_.classe.isTeamClass()) {
+            recorded_ = true;
             return outcome;
+        }
         if (!state_.run.gModifAutorisee) {
             outcome.ok = false;
             outcome.refusal = Refusal::NoRights;
@@ -69,11 +67,13 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
             outcome.refusal = Refusal::NoPoolSave;
             return outcome;
         }
-        const platform::Status saved =
+        const platform::Result<QStringList> saved =
             pools_->savePoolBout(board.colouredScore, board.whiteScore, board.coteVainqueur == 0);
         if (!saved) {
             outcome.ok = false;
             outcome.errors << saved.error().message;
+        } else {
+            outcome.errors << saved.value();
         }
         recorded_ = outcome.ok;
         return outcome;
@@ -82,7 +82,8 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
     if (state_.settings.gStatistique && statistics_ != nullptr)
         writeStatistics(board, today, outcome);
 
-    if (state_.settings.gModeEquipe || !state_.run.gModifAutorisee) {
+    // A bout of a team encounter: the encounter sheet records the encounter.
+    if (state_.teamEncounters() || !state_.run.gModifAutorisee) {
         recorded_ = true;
         return outcome;
     }
@@ -130,7 +131,7 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
     next.blanc = following.blanc;
     next.vainqueur = false;
     next.tour = following.tour;
-    state_.scoreboard.gTourMemo = kNoMemo;
+    state_.scoreboard.gTourMemo = ScoreboardState::kNoTourMemo;
 
     // A recording made again replaces the rows of the earlier one.
     for (qint64 id : std::as_const(statisticsRows_)) {
@@ -177,7 +178,7 @@ void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& 
     const common::FightRound round{tourTableau_, tourRepechage_};
     const std::optional<common::Code_Place> loserPlace = common::Code_Place::forLoser(round);
     const std::optional<common::Code_Place> winnerPlace = common::Code_Place::forWinnerNode(round);
-    const int r = tourRepechage_ != 0 ? tourRepechage_ : tourTableau_;
+    const int r = round.level();
     const bool link = r >= 1 && r <= common::tirage_format::kLienCount - 1
                       && !common::Score_Combat::fromField(loserScore).withholdsLink();
     const common::Enreg_Tirage winner = base.at(winnerRec);

@@ -94,7 +94,7 @@ QString Scoreboard::flagFile(const QString& folder, const QString& code)
     return path + code + QStringLiteral(".gif");
 }
 
-QStringList Scoreboard::open(std::optional<int> fightSeconds)
+QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optional<Competitors>& competitors)
 {
     QStringList errors;
     state_.langue.gForme = QString::fromLatin1(kForme);
@@ -103,7 +103,7 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds)
     coteVainqueur_ = 0;
     recording_.reset();
 
-    const bool teamMode = state_.settings.gModeEquipe;
+    const bool teamMode = state_.teamEncounters();
     const bool bracket = state_.classe.gSystemeTableau;
     common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
     std::optional<PreparedFight> prepared;
@@ -125,7 +125,8 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds)
     lastShown_ = clock_.shownSeconds();
     digitColour_ = kGreen;
 
-    label5_ = {state_.fight.gNom1, state_.fight.gNom2, state_.fight.gCode2, state_.fight.gCode1};
+    label5_ = competitors ? std::array{competitors->nom1, competitors->nom2, competitors->code2, competitors->code1}
+                          : std::array{state_.fight.gNom1, state_.fight.gNom2, state_.fight.gCode2, state_.fight.gCode1};
     recording_ = std::make_unique<ResultRecording>(state_, services_.statistics, services_.pools);
 
     captions_[kTexteAvantageDecisif] = texte(kTexteAvantageDecisif, QString::fromUtf8(defaultText(7)));
@@ -137,7 +138,7 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds)
         const QString folder = state_.settings.gDossierDrapeaux.trimmed().isEmpty()
                                    ? QString()
                                    : platform::fromWindowsPath(state_.settings.gDossierDrapeaux);
-        flagPaths_ = {flagFile(folder, state_.fight.gCode1), flagFile(folder, state_.fight.gCode2)};
+        flagPaths_ = {flagFile(folder, label5_[3]), flagFile(folder, label5_[2])};
         cellsShown_ = false;
 
         // The stored scores of the fight: a bracket fight from its node, a
@@ -173,12 +174,6 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds)
     }
     Q_EMIT changed();
     return errors;
-}
-
-void Scoreboard::setCompetitors(const QString& nom1, const QString& code1, const QString& nom2, const QString& code2)
-{
-    label5_ = {nom1, nom2, code2, code1};
-    Q_EMIT changed();
 }
 
 // ---------------------------------------------------------------- commands
@@ -518,10 +513,9 @@ void Scoreboard::bannerTick()
 void Scoreboard::bannerTick(int digit)
 {
     BannerInput input;
-    input.teamEncounter = state_.settings.gModeEquipe
-                          && state_.classe.gPoidsCategorie.trimmed() == state_.classe.gLibelleEquipe;
+    input.teamEncounter = state_.teamEncounters();
     input.poidsCategorie = state_.classe.gPoidsCategorie;
-    input.libelleEquipe = state_.classe.gLibelleEquipe;
+    input.teamClass = state_.classe.isTeamClass();
     input.libelleTour = state_.scoreboard.gLibelleTour;
     input.avantageDecisif = state_.scoreboard.gAvantageDecisif;
     input.nom1 = label5_[0];

@@ -73,13 +73,20 @@ public:
     Scoreboard(TableauState& state, const platform::Clock& clock, Services services, QObject* parent = nullptr);
     ~Scoreboard() override;
 
-    // Form_Load. fightSeconds: the class's fight time; none opens the board
-    // at 0:00 with the time box enabled. Returns the errors met (a record that
-    // cannot be read), for the caller to show; the board opens all the same.
-    QStringList open(std::optional<int> fightSeconds);
+    // The names and codes the pool sheet and the team sheet give the board
+    // of their bout (a bracket fight takes them from its records).
+    struct Competitors {
+        QString nom1, code1;  // coloured
+        QString nom2, code2;  // white
+    };
 
-    // Pool sheet and team sheet: the name and code labels, set after opening.
-    void setCompetitors(const QString& nom1, const QString& code1, const QString& nom2, const QString& code2);
+    // Form_Load. fightSeconds: the class's fight time; none opens the board
+    // at 0:00 with the time box enabled. competitors: the pool or team bout's
+    // names and codes, shown, flagged and sent from the first message on;
+    // none: the fight values of the state. Returns the errors met (a record
+    // that cannot be read), for the caller to show; the board opens all the
+    // same.
+    QStringList open(std::optional<int> fightSeconds, const std::optional<Competitors>& competitors = std::nullopt);
 
     // --- operator's commands ---
     void Form_KeyDown(int key, KeyModifiers modifiers);

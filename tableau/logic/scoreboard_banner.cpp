@@ -37,8 +37,7 @@ BannerLine bannerTick(int d, const BannerInput& in, BannerToggles& toggles)
         }
         if (toggles.titreAffiche == 0) {
             toggles.titreAffiche = 1;
-            const bool teamLabel = in.poidsCategorie == in.libelleEquipe;
-            return {in.poidsCategorie + (teamLabel ? QString() : QStringLiteral(" Kg")), BannerColour::Yellow};
+            return {in.poidsCategorie + (in.teamClass ? QString() : QStringLiteral(" Kg")), BannerColour::Yellow};
         }
         toggles.titreAffiche = 0;
         return {in.libelleTour, in.avantageDecisif ? BannerColour::Red : BannerColour::Yellow};

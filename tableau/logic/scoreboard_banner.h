@@ -25,7 +25,7 @@ struct TeamBannerTexts {
 struct BannerInput {
     bool teamEncounter = false;  // team class with the team mode on
     QString poidsCategorie;
-    QString libelleEquipe;
+    bool teamClass = false;      // OpenClass::isTeamClass: the caption is the team marker
     QString libelleTour;
     bool avantageDecisif = false;
     QString nom1, nom2;          // the name labels as shown

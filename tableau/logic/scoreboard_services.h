@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -105,12 +106,15 @@ public:
 // the pool sheet's box 10 x gPlace1 + gPlace2, the white one into box
 // 10 x gPlace2 + gPlace1, then the bout is saved and the pool ranked again. A
 // final or bronze bout of two pools takes its winner from colouredWon. A
-// failure names what was not written; the board then stays open.
+// failure names what was not written; the board then stays open. A bout
+// saved and ranked whose category file could not be written is saved: the
+// board closes, and the value names what was not written (empty when
+// everything was).
 class PoolBoutSave {
 public:
     virtual ~PoolBoutSave() = default;
-    virtual platform::Status savePoolBout(const QString& colouredScore, const QString& whiteScore,
-                                          bool colouredWon) = 0;
+    virtual platform::Result<QStringList> savePoolBout(const QString& colouredScore, const QString& whiteScore,
+                                                       bool colouredWon) = 0;
 };
 
 // Implementations that do nothing, for the parts not built yet.

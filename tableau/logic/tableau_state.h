@@ -106,6 +106,12 @@ struct OpenClass {
     QString gTitre2;
     QString gTableCategorie;    // registration table of the category prefix
     int gTailleEquipe = 0;      // team size plus 1
+
+    // A team class: a team marker is known and the trimmed weight caption
+    // equals it, letter case counting. An empty marker never matches, so a
+    // class without caption is an individual class. Recording, routing,
+    // printing and the sheets' headers all ask this.
+    bool isTeamClass() const { return !gLibelleEquipe.isEmpty() && gPoidsCategorie.trimmed() == gLibelleEquipe; }
 };
 
 // The bracket window's position and refresh.
@@ -159,7 +165,8 @@ struct ScoreboardState {
     QString gSecondesOsaekomi;
     bool gOsaekomiBlanc = false;
     bool gOsaekomiCouleur = false;
-    int gTourMemo = 100;     // next node of a repechage fight; 100: none (start value)
+    static constexpr int kNoTourMemo = 100;
+    int gTourMemo = kNoTourMemo;  // next node of a repechage fight; 100: none (start value)
     bool gBlancMemo = true;  // start value
     bool gAvantageDecisif = false;
     QString gLibelleTour;
@@ -205,6 +212,23 @@ struct TableauState {
     // The parameters window's boxes; they outlive the window, whose box 1 the
     // pool sheet reads while it is closed.
     ParametersModel parametres;
+
+    // The class's fights are team encounters: the team setting is on and the
+    // open class is the team class. An individual class is fought on the
+    // board whatever the setting.
+    bool teamEncounters() const { return settings.gModeEquipe && classe.isTeamClass(); }
+
+    // The rounds of the fight being entered and the next fight a repechage
+    // window noted, back to none. Every window that opens a fight sets them
+    // first; a board or window that closes clears them, so that the next
+    // fight never takes a round, link or statistics node left by another.
+    void clearFightRounds()
+    {
+        fight.gTourTableau = 0;
+        fight.gTourRepechage = 0;
+        scoreboard.gTourMemo = ScoreboardState::kNoTourMemo;
+        scoreboard.gBlancMemo = true;
+    }
 };
 
 }  // namespace tableau

@@ -169,7 +169,7 @@ void BracketWindow::showFrameCaption()
                                              open_->tapis));
 }
 
-void BracketWindow::Ouvre_Tableau()
+bool BracketWindow::Ouvre_Tableau()
 {
     closeDrawFile();
     resetSheet();
@@ -188,7 +188,7 @@ void BracketWindow::Ouvre_Tableau()
                                        platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         feuille_.showMenus();
         feuille_.chooseClassFile();
-        return;
+        return open_.has_value();
     }
     open_ = std::move(opened.value());
     classe.gNbCombattants = open_->nbCombattants;
@@ -220,6 +220,7 @@ void BracketWindow::Ouvre_Tableau()
     menus[Menu::Tableau].enabled = true;
     menus[Menu::finale].enabled = true;
     feuille_.showMenus();
+    return true;
 }
 
 void BracketWindow::fillLabel(int k, int record)
@@ -287,6 +288,8 @@ void BracketWindow::Tableau_Click()
     // was, the next refresh would also move the window back to it.
     feuille_.Vertical()->setValue(0);
     feuille_.placeVertical();
+    // It takes the bracket's keys from the moment a class is shown.
+    feuille_.Focus_Vertical();
 }
 
 void BracketWindow::finale_Click()

@@ -39,7 +39,7 @@ public:
     ~BracketWindow() override;
 
     // BracketService
-    void Ouvre_Tableau() override;
+    bool Ouvre_Tableau() override;
     void Tableau_Click() override;
     void finale_Click() override;
     void tablplus64_Click() override;

@@ -50,6 +50,7 @@ CompetitorDetailsDialog::CompetitorDetailsDialog(TableauState& state, common::Dr
         label->setObjectName(QStringLiteral("Label%1").arg(k + 1));
         auto* box = new QLineEdit(values[k], this);
         box->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        box->setMaxLength(CompetitorIdentity::width(k));
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(22, QLatin1Char('W'))));
         texts_[k] = box;
         form->addRow(label, box);

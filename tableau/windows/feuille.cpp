@@ -641,8 +641,12 @@ void Feuille::param_Click()
 void Feuille::chooseClassFile()
 {
     repert chooser(state_, this);
-    if (platform::Dialogs::exec(chooser) != QDialog::Accepted)
+    if (platform::Dialogs::exec(chooser) != QDialog::Accepted) {
+        // The class chosen could not be opened and none was picked instead.
+        setWindowTitle(QStringLiteral("Tableau"));
         return;
+    }
+    CategoryMenus::takePickedClass(state_.classe, state_.settings.systemFolderPath());
     if (state_.classe.gSystemeTableau)
         Ouvre_Tableau();
     else if (services_.pools)
@@ -673,12 +677,13 @@ void Feuille::closeOpenFiles()
         services_.pools->closePoolDatabase();
 }
 
-void Feuille::Ouvre_Tableau()
+bool Feuille::Ouvre_Tableau()
 {
-    if (services_.bracket)
-        services_.bracket->Ouvre_Tableau();
-    else
+    if (!services_.bracket) {
         classNotOpened();
+        return false;
+    }
+    return services_.bracket->Ouvre_Tableau();
 }
 
 void Feuille::Tableau_Click()
@@ -687,12 +692,13 @@ void Feuille::Tableau_Click()
         services_.bracket->Tableau_Click();
 }
 
-void Feuille::Ouvre_Fichier_Poule()
+bool Feuille::Ouvre_Fichier_Poule()
 {
-    if (services_.pools)
-        services_.pools->Ouvre_Fichier_Poule();
-    else
+    if (!services_.pools) {
         classNotOpened();
+        return false;
+    }
+    return services_.pools->Ouvre_Fichier_Poule();
 }
 
 void Feuille::classNotOpened()

@@ -67,7 +67,9 @@ public:
     void param_Click();
 
     // The directory chooser, modally: a picked file becomes gCodeCategorie
-    // and its folder gDossierCategorie, and the class is opened.
+    // and its folder gDossierCategorie, its weight row names the class, and
+    // the class is opened. "Annuler" leaves no class open: the caption says
+    // so.
     void chooseClassFile();
 
     // The menu "Rencontre" (also the print menu of a team class): the team
@@ -157,9 +159,9 @@ private:
     // CategoryMenus::Host
     void runLoadStep() override;
     void closeOpenFiles() override;
-    void Ouvre_Tableau() override;
+    bool Ouvre_Tableau() override;
     void Tableau_Click() override;
-    void Ouvre_Fichier_Poule() override;
+    bool Ouvre_Fichier_Poule() override;
 
     TableauState& state_;
     TableauServices services_;

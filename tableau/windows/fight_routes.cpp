@@ -16,7 +16,7 @@ void connectBracketFights(BracketService& bracket, TableauState& state, Scoreboa
     BracketRoutes& routes = bracket.routes();
     routes.scoreboard = [&state, &launcher, teamEncounter = std::move(teamEncounter)](int label) {
         state.bracket.gIndexEtiquette = label;
-        if (!state.settings.gModeEquipe)
+        if (!state.teamEncounters())
             launcher.open();
         else if (const auto shown = teamEncounter())
             launcher.showWinnerLabel(*shown);

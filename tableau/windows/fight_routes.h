@@ -31,8 +31,9 @@ struct TableauState;
 // winner's name; nothing when no result was written there.
 using TeamEncounterRoute = std::function<std::optional<std::pair<int, QString>>()>;
 
-// The routes of a bracket click that end in the scoreboard, or in a team
-// class (gModeEquipe) in its encounter sheet, and the repechage refresh
+// The routes of a bracket click that end in the scoreboard, or in the team
+// class with the team setting on (teamEncounters) in its encounter sheet,
+// and the repechage refresh
 // after it. The bracket label shows the winner as soon as the board or the
 // encounter sheet has written the node.
 void connectBracketFights(BracketService& bracket, TableauState& state, ScoreboardLauncher& launcher,

@@ -12,21 +12,24 @@ void PoolScoreboard::showPoolBout(const PoolBoardBout& bout, PoolBoutRecorder& r
     if (launcher_ == nullptr)
         return;
     recorder_ = &recorder;
-    launcher_->open([&bout](Scoreboard& board) { board.setCompetitors(bout.nom1, bout.code1, bout.nom2, bout.code2); });
+    launcher_->open(Scoreboard::Competitors{bout.nom1, bout.code1, bout.nom2, bout.code2});
     recorder_ = nullptr;
 }
 
-platform::Status PoolScoreboard::savePoolBout(const QString& colouredScore, const QString& whiteScore,
-                                              bool colouredWon)
+platform::Result<QStringList> PoolScoreboard::savePoolBout(const QString& colouredScore, const QString& whiteScore,
+                                                           bool colouredWon)
 {
     // A board hidden during a pool bout and shown again from elsewhere has
     // no sheet to write to.
     if (recorder_ == nullptr)
         return platform::Error{platform::ErrorKind::Invalid,
                                poolNoticeText(state_, PoolNotice{PoolText::CannotSave, {}})};
-    if (const PoolOutcome notice = recorder_->recordPoolResult(colouredScore, whiteScore, colouredWon))
-        return platform::Error{platform::ErrorKind::Io, poolNoticeText(state_, *notice)};
-    return {};
+    const PoolOutcome notice = recorder_->recordPoolResult(colouredScore, whiteScore, colouredWon);
+    if (!notice)
+        return QStringList();
+    if (notice->text == PoolText::CategoryNotWritten)
+        return QStringList{poolNoticeText(state_, *notice)};
+    return platform::Error{platform::ErrorKind::Io, poolNoticeText(state_, *notice)};
 }
 
 }  // namespace tableau

@@ -3,7 +3,8 @@
 // opens the board through the launcher with the bout's names, and is the
 // board's pool save, which hands the validated result to the sheet's
 // recorder. The recorder's notice comes back as the board's error, so the
-// board stays open and shows it.
+// board stays open and shows it; a bout saved whose category file was not
+// written closes the board, which says what was not written.
 //
 // Installed by main.cpp as the main window's poolScoreboard and as the
 // launcher's Services::pools. One UI thread.
@@ -24,8 +25,8 @@ public:
     void useLauncher(ScoreboardLauncher& launcher) { launcher_ = &launcher; }
 
     void showPoolBout(const PoolBoardBout& bout, PoolBoutRecorder& recorder) override;
-    platform::Status savePoolBout(const QString& colouredScore, const QString& whiteScore,
-                                  bool colouredWon) override;
+    platform::Result<QStringList> savePoolBout(const QString& colouredScore, const QString& whiteScore,
+                                               bool colouredWon) override;
 
 private:
     const TableauState& state_;

@@ -37,6 +37,8 @@ const char* defaultText(PoolText text)
     case PoolText::CannotOpenFinal: return "Le bloc des finales ne peut pas être ouvert :";
     case PoolText::NotBuilt: return "Cette partie du programme n'est pas encore construite :";
     case PoolText::FinalSlotEmpty: return "Ce combat n'a pas encore ses deux combattants.";
+    case PoolText::EntryPending:
+        return "Le combat saisi n'est pas encore enregistré : ENREGISTRER d'abord.";
     }
     return "";
 }
@@ -108,7 +110,7 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
     if (!outcome)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
-                         || outcome->text == PoolText::NotBuilt;
+                         || outcome->text == PoolText::NotBuilt || outcome->text == PoolText::EntryPending;
     platform::Dialogs::message(parent ? parent : &feuille_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }
@@ -129,9 +131,10 @@ void PoolSheetService::opened(const PoolOutcome& outcome)
     tell(outcome);
 }
 
-void PoolSheetService::Ouvre_Fichier_Poule()
+bool PoolSheetService::Ouvre_Fichier_Poule()
 {
     opened(sheet_.Ouvre_Fichier_Poule());
+    return sheet_.isOpen();
 }
 
 void PoolSheetService::Ouvre_Poule()
@@ -221,7 +224,7 @@ void PoolSheetService::refresh()
     view_->setVisible(sheetShown);
     feuille_.Command7()->setVisible(sheetShown && sheet_.navigationVisible());
     feuille_.Command8()->setVisible(sheetShown && sheet_.navigationVisible());
-    feuille_.Command9()->setVisible(sheetShown && sheet_.typedEntryPending());
+    feuille_.Command9()->setVisible(sheetShown && sheet_.enregistrerShown());
     feuille_.Command10(0)->setVisible(sheetShown && !sheet_.rankEditing());
     feuille_.Command10(1)->setVisible(sheetShown && sheet_.rankEditing());
     feuille_.showFrames();

@@ -30,7 +30,7 @@ class PoolSheetService : public QObject, public PoolService {
 public:
     PoolSheetService(TableauState& state, Feuille& feuille);
 
-    void Ouvre_Fichier_Poule() override;
+    bool Ouvre_Fichier_Poule() override;
     void Ouvre_Poule() override;
     void closePoolDatabase() override;
 

@@ -50,7 +50,7 @@ QString PrintMenu::pdfFolder() const
 void PrintMenu::sort_Click()
 {
     const OpenClass& c = state_.classe;
-    if (state_.settings.gModeEquipe && c.gPoidsCategorie.toUpper() == c.gLibelleEquipe) {
+    if (state_.teamEncounters()) {
         feuille_.IMP_RENCONTRE_Click();
         return;
     }

@@ -3,6 +3,7 @@
 #include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/logic/position_rep.h"
+#include "tableau/logic/repechage_bye.h"
 #include "tableau/logic/repechage_ladder.h"
 #include "tableau/logic/repechage_result.h"
 #include "tableau/logic/tableau_state.h"
@@ -56,12 +57,6 @@ constexpr bool kFirstOfFight[RepechageLadderWindow::kBoxes] = {true,  true,  fal
 constexpr unsigned kLightYellow = 0xE0FFFF;
 constexpr unsigned kWhite = 0xFFFFFF;
 constexpr unsigned kOlive = 0x008080;
-
-// Boxes that only the double tables use.
-bool doubleOnly(int i)
-{
-    return (i >= 8 && i <= 12) || (i >= 14 && i <= 16);
-}
 
 void colour(QWidget* widget, const QColor& back)
 {
@@ -117,10 +112,9 @@ RepechageLadderWindow::RepechageLadderWindow(TableauState& state, common::DrawFi
 
 void RepechageLadderWindow::Form_Load(QWidget* mainWindow)
 {
-    const bool simpleTables = zone::tablesInForce(state_.settings.gDoubleRep, state_.settings.gSimpleRep)
-                              == zone::Tables::Simple;
+    const zone::Tables tables = zone::tablesInForce(state_.settings.gDoubleRep, state_.settings.gSimpleRep);
     for (int i = 0; i < kBoxes; ++i)
-        label1_[std::size_t(i)]->setVisible(!(simpleTables && doubleOnly(i)));
+        label1_[std::size_t(i)]->setVisible(boxInTables(i, tables));
     command1_->show();
     command2_->hide();
 
@@ -269,7 +263,7 @@ bool RepechageLadderWindow::openFight()
         }
         return true;  // the result dialog, opened by the caller
     }
-    if (state_.settings.gModeEquipe) {
+    if (state_.teamEncounters()) {
         if (!fights_.teamEncounter)
             return missing();
         state_.fight.gEquipe1 = state_.fight.gNom1.left(15).trimmed();
@@ -292,10 +286,28 @@ void RepechageLadderWindow::Label1_Click(int i)
     const auto finish = [&] {
         rep.gCopieAutorisee = true;
         fight.gCombatRepechage = false;
+        state_.clearFightRounds();
     };
     if (!state_.run.gModifAutorisee) {
         finish();
         return;
+    }
+    // A competitor alone in its fight advances as a bye: nothing opens on
+    // nobody. The ladder is brought up to date first, so that an entry left
+    // empty is empty for good.
+    if (fill(state_.repechage.gBaseRep == 0 ? 1 : 2)) {
+        const zone::Tables tables = zone::tablesInForce(state_.settings.gDoubleRep, state_.settings.gSimpleRep);
+        auto bye = advanceRepechageBye(file_, rep.gRecSource, rep.gRecCible, tables, true);
+        if (!bye.ok()) {
+            tell(bye.error().message);
+            finish();
+            return;
+        }
+        if (bye.value()) {
+            label1_[std::size_t(rep.gLabelCible)]->setText(bye.value()->left(kNameShownAfterClick));
+            finish();
+            return;
+        }
     }
     const bool dialog = !state_.settings.gChrono && !state_.settings.gStatTechnique;
     tablresr result(state_, file_, this);

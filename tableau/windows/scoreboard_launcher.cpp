@@ -24,7 +24,7 @@ std::optional<int> ScoreboardLauncher::fightSeconds() const
     return CategoryMenus::fightSeconds(state_.settings.systemFolderPath(), state_.classe.gCodeCategorie);
 }
 
-ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::function<void(Scoreboard&)>& fill)
+ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::optional<Scoreboard::Competitors>& competitors)
 {
     std::unique_ptr<Scoreboard> board;
     std::unique_ptr<frmchrono> window;
@@ -40,11 +40,9 @@ ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::function<void(Sc
             };
         }
         board = std::make_unique<Scoreboard>(state_, clock_, services);
-        const QStringList errors = board->open(fightSeconds());
+        const QStringList errors = board->open(fightSeconds(), competitors);
         if (!errors.isEmpty())
             platform::Dialogs::message(feuille_, errors.join(QLatin1Char('\n')));
-        if (fill)
-            fill(*board);
         const QSize size = feuille_ != nullptr ? feuille_->frameGeometry().size() : QSize(807, 597);
         window = std::make_unique<frmchrono>(*board, size, feuille_);
         if (feuille_ != nullptr)
@@ -57,6 +55,9 @@ ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::function<void(Sc
     outcome.recorded = board->recorded();
     if (const auto label = board->winnerLabel())
         showWinnerLabel(*label);
+    // The board took its rounds when it opened: whether it recorded or was
+    // closed without a result, none is left for the next fight.
+    state_.clearFightRounds();
     if (outcome.ending == Scoreboard::Ending::Open && board->hidden()) {
         // Hidden, not unloaded: the next opening shows it again as it is.
         hiddenBoard_ = std::move(board);

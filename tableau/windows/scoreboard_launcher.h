@@ -14,7 +14,7 @@
 
 #include <QString>
 
-#include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 
@@ -36,9 +36,8 @@ public:
         bool recorded = false;  // a recording was made on this board
     };
 
-    // Shows the board modally. `fill` runs after the opening and before the
-    // board shows (the pool and team sheets set the names there).
-    Outcome open(const std::function<void(Scoreboard&)>& fill = {});
+    // Shows the board modally; a pool or team bout gives its competitors.
+    Outcome open(const std::optional<Scoreboard::Competitors>& competitors = std::nullopt);
 
     // The main window's bracket label `label.first` (0 to 14) shows the
     // winner's name `label.second`: after a board's validation, and after a

@@ -29,10 +29,12 @@ constexpr int kErreurEcriture = 75;  // Affiche_Erreur's number of a failed writ
 
 constexpr const char* kCounterCaptions[] = {"I", "W", "Y", "K", "P"};
 
+// A box of a draw-record field: it takes no more than the field holds.
 QLineEdit* greyBox(QWidget* parent, const char* name, int characters)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
+    box->setMaxLength(characters);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, QColor(192, 192, 192));
     box->setPalette(p);
@@ -65,12 +67,13 @@ tabl_result::tabl_result(TableauState& state, const ResultForm& form, Write writ
     QPalette grey = etiquette1_->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     etiquette1_->setPalette(grey);
-    text1_ = greyBox(this, "Text1", 15);
-    text3_ = greyBox(this, "Text3", 10);
-    text4_ = greyBox(this, "Text4", 3);
-    texte1_ = greyBox(this, "Texte1", 5);
-    texte2_ = greyBox(this, "Texte2", 5);
-    texte3_ = greyBox(this, "Texte3", 15);
+    namespace f = common::tirage_format;
+    text1_ = greyBox(this, "Text1", f::kClub.width);
+    text3_ = greyBox(this, "Text3", f::kLigue.width);
+    text4_ = greyBox(this, "Text4", f::kCode.width);
+    texte1_ = greyBox(this, "Texte1", f::kScore1.width);
+    texte2_ = greyBox(this, "Texte2", f::kScore2.width);
+    texte3_ = greyBox(this, "Texte3", f::kTexte.width);
     texte1_->installEventFilter(this);
     installEventFilter(this);
 

@@ -43,6 +43,9 @@ public:
 
     // Controls, by the names of the form.
     QLabel* Etiquette1() const { return etiquette1_; }
+    QLineEdit* Text1() const { return text1_; }
+    QLineEdit* Text3() const { return text3_; }
+    QLineEdit* Text4() const { return text4_; }
     QLineEdit* Texte1() const { return texte1_; }
     QLineEdit* Texte2() const { return texte2_; }
     QLineEdit* Texte3() const { return texte3_; }

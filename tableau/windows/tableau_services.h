@@ -56,8 +56,9 @@ public:
     virtual ~BracketService() = default;
     // Ouvre_Tableau: opens the draw file of gCodeCategorie in
     // gDossierCategorie and shows its first labels; when it cannot, offers
-    // the directory chooser (Feuille::chooseClassFile).
-    virtual void Ouvre_Tableau() = 0;
+    // the directory chooser (Feuille::chooseClassFile). Whether a draw file
+    // is open afterwards.
+    virtual bool Ouvre_Tableau() = 0;
     // The menus "1er Tour" and "Der. Tour": first-round and last-round views.
     virtual void Tableau_Click() = 0;
     virtual void finale_Click() = 0;
@@ -81,7 +82,8 @@ public:
     virtual ~PoolService() = default;
     // Ouvre_Fichier_Poule: opens the pool database of gCodeCategorie and
     // shows its first pool; when it cannot, offers the directory chooser.
-    virtual void Ouvre_Fichier_Poule() = 0;
+    // Whether a pool database is open afterwards.
+    virtual bool Ouvre_Fichier_Poule() = 0;
     // Ouvre_Poule: the same, from the directory chooser; sets gSystemeTableau.
     virtual void Ouvre_Poule() = 0;
     // Closes the open pool database, if any.

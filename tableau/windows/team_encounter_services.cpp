@@ -5,6 +5,7 @@
 #include "tableau/logic/encounter_save.h"
 #include "tableau/logic/fight_preparation.h"
 #include "tableau/logic/pool_bout_recorder.h"
+#include "tableau/windows/pool_sheet_service.h"
 
 namespace tableau {
 
@@ -75,11 +76,11 @@ bool TeamEncounterServices::drawFileEncounter()
                     if (file == nullptr)
                         return noDrawFile(state_);
                     platform::Status s = recordBracketEncounter(*file, encounter, winner, totals);
-                    state_.fight.gTourTableau = 0;
-                    state_.fight.gTourRepechage = 0;
                     written = s.ok();
                     return s;
                 });
+    // Saved or not, the encounter's rounds end with its sheet.
+    state_.clearFightRounds();
     return written;
 }
 
@@ -90,13 +91,19 @@ void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBou
     const QString key = bout.finalBlock ? poolFinalBlockKey(a, b) : poolEncounterKey(state_.poule.gPouleCourante, a, b);
     runner_.run(key, [this, &recorder](int winner, const EncounterTotals& totals) -> platform::Status {
         // Only a class chosen as the team weight item takes encounter results.
-        if (state_.classe.gPoidsCategorie.trimmed() != state_.classe.gLibelleEquipe.trimmed())
+        if (!state_.classe.isTeamClass())
             return {};
         const PoolOutcome outcome =
             recorder.recordPoolResult(scoreRencontre(totals, 0), scoreRencontre(totals, 1), winner == 0);
-        if (outcome)
-            return platform::makeError(platform::ErrorKind::Invalid, outcome->detail);
-        return {};
+        if (!outcome)
+            return {};
+        // Saved and ranked: only what was not written is told.
+        if (outcome->text == PoolText::CategoryNotWritten) {
+            platform::Dialogs::message(parent_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Exclamation);
+            return {};
+        }
+        return platform::makeError(platform::ErrorKind::Invalid, poolNoticeText(state_, *outcome));
     });
 }
 

@@ -158,7 +158,7 @@ TEST(BracketSheetHeader, TeamClassNoMatAndEmptyTitles)
     for (const QString& mat : mats) {
         BracketSheetInput input = inputFor(8);
         input.poidsCategorie = QStringLiteral("EQU ");
-        input.libelleEquipe = QStringLiteral("EQU");
+        input.teamClass = true;
         input.titre1.clear();
         input.titre2.clear();
         input.records.set(197, countRecord(mat));

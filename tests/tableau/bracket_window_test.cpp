@@ -8,20 +8,25 @@
 #include "tableau/windows/bracket_window.h"
 #include "tableau/windows/competitor_details_dialog.h"
 #include "tableau/windows/feuille.h"
+#include "tableau/windows/repert.h"
 #include "tableau/windows/tabl_result.h"
 #include "tests/tableau/bracket_draw_files.h"
 #include "tests/tableau/bracket_main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -156,11 +161,18 @@ TEST_F(BracketWindowTest, ResultThroughTheDialogIsWrittenAndShown)
         dialog.Label1_MouseDown(9, Qt::LeftButton);  // loser's first penalty, the winner's koka
         EXPECT_EQ(dialog.Texte1()->text(), "1001 ");
         EXPECT_EQ(dialog.Texte2()->text(), "00001");
-        dialog.Texte3()->setText("Uchi Mata");
+        // The boxes hold the stored texts, typing goes on after them, and
+        // each takes no more than its field.
+        EXPECT_EQ(dialog.Text1()->text(), "CLUB 1");
+        EXPECT_EQ(dialog.Texte3()->text(), "");
+        QTest::keyClicks(dialog.Texte3(), "Uchi Mata");
+        QTest::keyClicks(dialog.Text1(), " NORD EST OUEST");
+        EXPECT_EQ(dialog.Text1()->text(), "CLUB 1 NORD EST");
         dialog.Commande1()->click();
     });
     click(0);
     Fields winner = given[1];
+    winner.club = "CLUB 1 NORD EST";
     winner.links = {3, 0, 0, 0, 0, 0, 0, 17};
     winner.score1 = "1001 ";
     winner.score2 = "00001";
@@ -260,6 +272,65 @@ TEST_F(BracketWindowTest, MissingFileOffersTheChooserAndCreatesNothing)
     EXPECT_FALSE(QFile::exists(folders.competition() + "/MS5.tiv"));
 }
 
+// The class chosen in the menus is missing: a draw picked in the chooser
+// instead is named by its own weight row, and "Annuler" leaves no class on
+// screen for clicks that would do nothing.
+TEST_F(BracketWindowTest, APickedDrawIsNamedByItsOwnWeightAndAnnulerLeavesNoClass)
+{
+    test_files::write(drawPath(), drawBytes(seventy(), 492));
+    feuille->show();
+    const auto chooseWeight = [this](int item) {
+        Q_EMIT feuille->action(Menu::sexe)->menu()->aboutToShow();
+        feuille->action(Menu::masc)->trigger();
+        Q_EMIT feuille->action(Menu::age)->menu()->aboutToShow();
+        feuille->action(Menu::sen)->trigger();
+        feuille->action(tableau::poids(item))->trigger();
+    };
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& chooser = dynamic_cast<tableau::repert&>(shown);
+        const QList<QListWidgetItem*> found = chooser.Fichier1()->findItems("MS3.TIV", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        Q_EMIT chooser.Fichier1()->itemClicked(found.first());
+    });
+    chooseWeight(3);  // -81: MS4 is not there
+    EXPECT_EQ(state.classe.gCodeCategorie, "MS3");
+    EXPECT_EQ(state.classe.gPoidsCategorie, "-73");
+    EXPECT_EQ(state.classe.gTempsMinutes, 5);
+    EXPECT_EQ(state.classe.gTempsSecondes, 30);
+    EXPECT_TRUE(feuille->windowTitle().startsWith("-73")) << feuille->windowTitle().toStdString();
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1");
+
+    dialogs.driveWindow([](QDialog& shown) { dynamic_cast<tableau::repert&>(shown).Commande2()->click(); });
+    chooseWeight(4);  // -90: MS5 is not there either
+    EXPECT_EQ(bracket->drawFile(), nullptr);
+    EXPECT_FALSE(feuille->Cadre1()->isVisible()) << "the names of MS3 are not left to be clicked";
+    EXPECT_EQ(feuille->windowTitle(), "Tableau");
+    EXPECT_FALSE(feuille->action(Menu::sort)->isEnabled());
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// The bracket's keys work as soon as a class is chosen: the scroll bar that
+// takes them has the focus.
+TEST_F(BracketWindowTest, TheKeysMoveTheBracketAsSoonAsAClassIsChosen)
+{
+    test_files::write(drawPath(), drawBytes(seventy(), 492));
+    feuille->show();
+    QApplication::setActiveWindow(feuille.get());
+    Q_EMIT feuille->action(Menu::sexe)->menu()->aboutToShow();
+    feuille->action(Menu::masc)->trigger();
+    Q_EMIT feuille->action(Menu::age)->menu()->aboutToShow();
+    feuille->action(Menu::sen)->trigger();
+    feuille->action(tableau::poids(2))->trigger();
+    ASSERT_EQ(label(0).trimmed(), "COMBATTANT 1");
+    QWidget* keys = feuille->focusWidget();
+    ASSERT_EQ(keys, feuille->Vertical());
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_GT(state.bracket.gDecalageVertical, 0);
+    EXPECT_NE(label(0).trimmed(), "COMBATTANT 1");
+    QTest::keyClick(keys, Qt::Key_Right);
+    EXPECT_EQ(state.bracket.gVueDerniersTours, 32);
+}
+
 // A right click opens the details; "Changer Tous" carries a corrected name
 // into every record that bears it, on both sheets.
 TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
@@ -272,8 +343,10 @@ TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
     open(drawBytes(given, 492));
     dialogs.driveWindow([](QDialog& shown) {
         auto& details = dynamic_cast<tableau::CompetitorDetailsDialog&>(shown);
-        EXPECT_EQ(details.Text(1)->text(), "COMBATTANT 1        ");
+        EXPECT_EQ(details.Text(1)->text(), "COMBATTANT 1");
         details.Text(1)->setText("COMBATTANTE UNE");
+        // Typed on after the stored club, within its 15 characters.
+        QTest::keyClicks(details.Text(2), " NORD EST OUEST");
         details.Check1()->setChecked(true);
         details.Command1()->click();
     });
@@ -282,6 +355,7 @@ TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
     for (int n : {1, 2, 301}) {
         Fields renamed = given[n];
         renamed.nom = "COMBATTANTE UNE";
+        renamed.club = "CLUB 1 NORD EST";
         EXPECT_EQ(recordOf(after, n), handRecord(renamed)) << n;
     }
     EXPECT_EQ(recordOf(after, 3), handRecord(given[3]));

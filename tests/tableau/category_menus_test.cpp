@@ -19,13 +19,22 @@ class RecordingHost : public CategoryMenus::Host {
 public:
     void runLoadStep() override { calls << "load"; }
     void closeOpenFiles() override { calls << "close"; }
-    void Ouvre_Tableau() override { calls << "Ouvre_Tableau"; }
+    bool Ouvre_Tableau() override
+    {
+        calls << "Ouvre_Tableau";
+        return opens;
+    }
     void Tableau_Click() override { calls << "Tableau_Click"; }
-    void Ouvre_Fichier_Poule() override { calls << "Ouvre_Fichier_Poule"; }
+    bool Ouvre_Fichier_Poule() override
+    {
+        calls << "Ouvre_Fichier_Poule";
+        return opens;
+    }
     void report(const QString& message) override { reports << message; }
 
     QStringList calls;
     QStringList reports;
+    bool opens = true;  // the class's file opens
 };
 
 class CategoryMenusTest : public ::testing::Test {
@@ -188,6 +197,54 @@ TEST_F(CategoryMenusTest, ThePoolSystemOpensThePoolDatabase)
         EXPECT_TRUE(menus[Menu::sort].enabled);
         for (Menu m : {Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi, Menu::rep, Menu::finale})
             EXPECT_FALSE(menus[m].enabled) << poule << " " << tableau::MenuBar::name(m).toStdString();
+    }
+}
+
+TEST_F(CategoryMenusTest, AClassThatCannotBeOpenedLeavesNothingOfTheClassBeforeOnScreen)
+{
+    for (const char* poule : {"0", "1"}) {
+        start(QByteArray("[PARAM]\r\nPoule=") + poule + "\r\n");
+        category.masc_Click();
+        category.ageChoisi(CategoryMenus::Age::sen);
+        host.opens = true;
+        category.cat1_Click(1);
+        host.opens = false;
+        host.calls.clear();
+        category.cat1_Click(2);
+        EXPECT_FALSE(frames.cadre1) << poule;
+        EXPECT_FALSE(frames.cadre2) << poule;
+        EXPECT_FALSE(host.calls.contains("Tableau_Click")) << poule;
+        for (Menu m : {Menu::sort, Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::rep, Menu::finale})
+            EXPECT_FALSE(menus[m].enabled) << poule << " " << tableau::MenuBar::name(m).toStdString();
+    }
+}
+
+TEST_F(CategoryMenusTest, AFilePickedInTheChooserIsNamedByItsWeightRow)
+{
+    struct Case {
+        const char* code;
+        const char* caption;
+        int seconds;
+        const char* marker;  // the team marker afterwards
+    };
+    const Case cases[] = {
+        {"MS3", "-73", 330, ""},  {"ms4", "-81", 240, ""},     {"FJ12", "-42", 240, ""},
+        {"MNE3", "EQU", 180, "EQU"}, {"MN1", "-73", 180, ""}, {"MV1", "TEAM", 180, "TEAM"},
+        // No row: no caption, the fight time and marker as they were.
+        {"MS9", "", 600, ""},      {"COUPE", "", 600, ""},
+    };
+    for (const Case& c : cases) {
+        tableau::OpenClass classe;
+        classe.gCodeCategorie = QString::fromLatin1(c.code);
+        classe.gPoidsCategorie = QStringLiteral("-60");  // the menu item chosen before
+        classe.gTempsMinutes = 10;
+        CategoryMenus::takePickedClass(classe, folders.system());
+        EXPECT_EQ(classe.gPoidsCategorie, QLatin1String(c.caption)) << c.code;
+        EXPECT_EQ(classe.gTempsMinutes * 60 + classe.gTempsSecondes, c.seconds) << c.code;
+        EXPECT_EQ(classe.gLibelleEquipe, QLatin1String(c.marker)) << c.code;
+        EXPECT_EQ(CategoryMenus::fightSeconds(folders.system(), classe.gCodeCategorie),
+                  c.caption[0] ? std::optional<int>(c.seconds) : std::nullopt)
+            << c.code;
     }
 }
 

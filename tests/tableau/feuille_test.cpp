@@ -35,7 +35,11 @@ using tableau_test::TableauFolders;
 
 class RecordingBracket : public tableau::BracketService {
 public:
-    void Ouvre_Tableau() override { calls << "Ouvre_Tableau"; }
+    bool Ouvre_Tableau() override
+    {
+        calls << "Ouvre_Tableau";
+        return true;
+    }
     void Tableau_Click() override { calls << "Tableau_Click"; }
     void finale_Click() override { calls << "finale_Click"; }
     void tablplus64_Click() override { calls << "tablplus64_Click"; }

@@ -23,6 +23,7 @@
 #include "tests/support/test_files.h"
 #include "tests/tableau/repechage_draws.h"
 #include "tests/tableau/bracket_main_window.h"
+#include "tests/tableau/scoreboard_fakes.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/team_fixture.h"
 
@@ -56,6 +57,7 @@ protected:
         installBracket();
         tableau::Scoreboard::Services services;
         services.drawFile = [this] { return bracket->drawFile(); };
+        services.statistics = &statistics;
         launcher = std::make_unique<tableau::ScoreboardLauncher>(state, clock, services, feuille.get());
         auto windows = std::make_unique<tableau::RepechageWindows>(
             state, feuille.get(), [this] { return bracket->drawFile(); },
@@ -101,6 +103,7 @@ protected:
 
     QByteArray record(int n) const { return recordOf(test_files::read(drawPath()), n); }
 
+    scoreboard_test::RecordingStatistics statistics;
     std::unique_ptr<tableau::ScoreboardLauncher> launcher;
     tableau::RepechageWindows* repechage = nullptr;
     int teamEncounters = 0;
@@ -157,15 +160,48 @@ TEST_F(FightRoutesTest, ABracketClickOpensTheBoardAndTheValidatedWinnerIsInTheNo
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
-TEST_F(FightRoutesTest, ATeamClassGoesToItsEncounterSheetNotToTheBoard)
+TEST_F(FightRoutesTest, OnlyTheTeamClassGoesToItsEncounterSheet)
 {
-    open(twelve(), 197);
-    bracket->Tableau_Click();
-    state.settings.gModeEquipe = true;
-    click(3);
-    EXPECT_EQ(teamEncounters, 1);
-    EXPECT_EQ(state.bracket.gIndexEtiquette, 3);
-    EXPECT_TRUE(dialogs.windows().isEmpty());
+    // "Equipe Oui" and the fight clock: the team class fights its
+    // encounters, every other class its fights on the board, and the
+    // board's winner is written into the draw file.
+    struct Case {
+        const char* what;
+        const char* caption;
+        const char* marker;
+        bool teamMode;
+        bool encounter;
+    };
+    const Case cases[] = {
+        {"the team class", "EQU", "EQU", true, true},
+        {"an individual class once a team class was chosen", "-73", "EQU", true, false},
+        {"a class picked in the chooser, without caption", "", "", true, false},
+        {"the team class without the team setting", "EQU", "EQU", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(twelve(), 197);
+        bracket->Tableau_Click();
+        state.settings.gModeEquipe = c.teamMode;
+        state.classe.gPoidsCategorie = QString::fromLatin1(c.caption);
+        state.classe.gLibelleEquipe = QString::fromLatin1(c.marker);
+        teamEncounters = 0;
+        const qsizetype boards = dialogs.windows().size();
+        if (!c.encounter) {
+            dialogs.driveWindow([](QDialog& board) {
+                key(&board, Qt::Key_I, Qt::ShiftModifier);
+                key(&board, Qt::Key_V, Qt::ShiftModifier);
+            });
+        }
+        click(4);  // records 5 and 7 into node 6
+        EXPECT_EQ(state.bracket.gIndexEtiquette, 4);
+        EXPECT_EQ(teamEncounters, c.encounter ? 1 : 0);
+        EXPECT_EQ(dialogs.windows().size(), boards + (c.encounter ? 0 : 1));
+        if (!c.encounter) {
+            EXPECT_EQ(record(6).mid(28, 12), QByteArray("COMBATTANT 3")) << "the winner in its node";
+        }
+        bracket->closeDrawFile();
+    }
 }
 
 TEST_F(FightRoutesTest, ASavedTeamEncounterShowsItsWinnerOnTheBracketAtOnce)
@@ -176,6 +212,7 @@ TEST_F(FightRoutesTest, ASavedTeamEncounterShowsItsWinnerOnTheBracketAtOnce)
     open(twelve(), 197);
     bracket->Tableau_Click();
     state.settings.gModeEquipe = true;
+    state.classe.gPoidsCategorie = state.classe.gLibelleEquipe = "EQU";
     tableau::TeamEncounterRunner::Hooks hooks;
     hooks.scoreboard = [](const tableau::EncounterSheet&, int) { return std::optional<std::pair<QString, QString>>(); };
     hooks.printersAvailable = [] { return false; };
@@ -234,6 +271,58 @@ TEST_F(FightRoutesTest, ASemiFinalOnTheBoardBringsTheFirstHalfOfTheRepechageUpTo
     repechage->refreshFirstHalf();
     EXPECT_EQ(test_files::read(drawPath()), after);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(FightRoutesTest, ARepechageFightLeftWithoutAResultGivesTheNextBracketFightNoneOfItsRounds)
+{
+    // What the ladder window leaves behind: box 0's fight (129 against 131,
+    // first repechage round, the winner going on to 132) on a board closed
+    // with F, or box 3 only pointed at.
+    struct Case {
+        const char* what;
+        std::function<void(tableau::RepechageLadderWindow&)> leave;
+    };
+    const Case cases[] = {
+        {"a board closed without a result",
+         [this](tableau::RepechageLadderWindow& ladder) {
+             dialogs.driveWindow([](QDialog& board) { key(&board, Qt::Key_F, Qt::ShiftModifier); });
+             ladder.Label1_Click(0);
+         }},
+        {"a box pointed at", [](tableau::RepechageLadderWindow& ladder) { ladder.Label1_MouseMove(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(semiFinals(), 197);
+        state.settings.gStatistique = true;
+        statistics.rows.clear();
+        dialogs.driveWindow([&](QDialog& shown) {
+            c.leave(dynamic_cast<tableau::RepechageLadderWindow&>(shown));
+            shown.accept();
+        });
+        feuille->services().repechage->rep_Click();
+        // The semi-final of records 16 and 48 into node 32, won by the white
+        // competitor: a round-5 fight of the main table.
+        bracket->finale_Click();
+        dialogs.driveWindow([&](QDialog& shown) {
+            key(&shown, Qt::Key_W, Qt::ControlModifier);
+            key(&shown, Qt::Key_V, Qt::ControlModifier);
+        });
+        click(1);
+        EXPECT_EQ(dialogs.pending(), 0);
+        // The winner's copy with its own links of rounds 1 to 4, the loser in
+        // link 5 and the place it keeps as finalist.
+        Fields node = competitor(17);
+        node.links = {35, 38, 44, 56, 16, 0, 0, 2};
+        node.score1 = "0100 ";
+        node.score2 = "0000 ";
+        EXPECT_TRUE(test_files::sameBytes(handRecord(node).mid(0, 76), record(32).mid(0, 76)));
+        EXPECT_EQ(record(16).mid(50 + 14, 2), QByteArray("\x05\x00", 2)) << "the loser's place of round 5";
+        // The winner is announced for the final, as the coloured competitor.
+        ASSERT_EQ(statistics.rows.size(), 2 + 1);  // the waza-ari, then the result's two rows
+        EXPECT_EQ(statistics.rows.last().second.tour, 64);
+        EXPECT_FALSE(statistics.rows.last().second.blanc);
+        bracket->closeDrawFile();
+    }
 }
 
 TEST_F(FightRoutesTest, TheRefreshLeavesRecordsTheLadderDoesNotOwn)

@@ -4,6 +4,7 @@
 #include "tableau/logic/category_table.h"
 #include "tableau/logic/pool_points.h"
 #include "tableau/logic/pool_recording.h"
+#include "tableau/logic/tableau_state.h"
 #include "tests/tableau/pool_fixture.h"
 
 #include <QDir>
@@ -44,6 +45,11 @@ const PointsCase kPointsCases[] = {
     {"a lone 1 wins with no points", "1", "", "1", "0", " ", "0", "1", ""},
     {"blanks around are trimmed", "  0100  ", "0000 ", "1", "7", " ", "0", "0100", "0000"},
     {"long text cut to five", "01000 X", "0000 ", "1", "7", " ", "0", "01000", "0000"},
+    // A cell is worth its leading digits only: no exponent, sign or point.
+    {"an exponent is a letter", "1e3", "0100", " ", "0", "1", "7", "1e3", "0100"},
+    {"a sign is no digit", "+100", "0010", " ", "0", "1", "5", "+100", "0010"},
+    {"reading stops at a point", "1.5", "0001", " ", "0", " ", "0", "1.5", "0001"},
+    {"blanks inside are skipped", "01 0", "0100", " ", "0", "1", "0", "01 0", "0100"},
 };
 
 TEST(PoolPoints, TheRuleGivesMarksAndRewritesTheCells)
@@ -78,7 +84,7 @@ TEST(PoolPoints, ATeamClassNeedsAMarkerEqualToTheTrimmedCaption)
         OpenClass classe;
         classe.gPoidsCategorie = QString::fromLatin1(c.caption);
         classe.gLibelleEquipe = QString::fromLatin1(c.marker);
-        EXPECT_EQ(isTeamClass(classe), c.team) << c.caption << " / " << c.marker;
+        EXPECT_EQ(classe.isTeamClass(), c.team) << c.caption << " / " << c.marker;
     }
 }
 

@@ -333,6 +333,36 @@ TEST_F(PoolSheetTest, FinaleIsRefusedForOnePool)
 
 // ---- RESULTAT_POULE's counters -------------------------------------------------
 
+TEST_F(PoolSheetTest, APendingTypedEntryIsNeverPassedOverAsSaved)
+{
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3);
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("Z"));
+    open(fighters);
+    EXPECT_TRUE(frames_.command11);
+    PoolSheet::Entry entry = PoolSheet::Entry::None;
+    ASSERT_FALSE(sheet_.Label3_Click(30, entry));
+    ASSERT_EQ(entry, PoolSheet::Entry::Typed);
+    sheet_.setCell(1, 2, QStringLiteral("1000"));
+    sheet_.setCell(2, 1, QStringLiteral("0000"));
+    EXPECT_FALSE(frames_.command11) << "Finale is not offered over a typed entry";
+    const PoolOutcome finale = sheet_.Command11_Click();
+    ASSERT_TRUE(finale);
+    EXPECT_EQ(finale->text, PoolText::EntryPending);
+    EXPECT_FALSE(frames_.frame2);
+    // Were the block shown all the same, the save would say it saved nothing.
+    frames_.frame2 = true;
+    EXPECT_FALSE(sheet_.enregistrerShown());
+    const PoolOutcome over = sheet_.Command9_Click();
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->text, PoolText::CannotSave);
+    EXPECT_TRUE(sheet_.typedEntryPending());
+    frames_.frame2 = false;
+    EXPECT_TRUE(sheet_.enregistrerShown());
+    EXPECT_FALSE(sheet_.Command9_Click());
+    EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("1"));
+    EXPECT_TRUE(frames_.command11);
+}
+
 TEST(ResultatPouleModel, CountersAndPenaltiesStepAsTheButtonsSay)
 {
     ResultatPouleModel m;

@@ -135,8 +135,8 @@ TEST(PoolSheetHeader, FiveCentredLinesItalicFromLineThree)
 TEST(PoolSheetHeader, TeamClassAndMissingTitleFile)
 {
     PoolSheetInput team = inputOf({poolOf(QStringLiteral("1"), 4)});
-    team.poidsCategorie = QStringLiteral("equ ");
-    team.libelleEquipe = QStringLiteral("EQU");
+    team.poidsCategorie = QStringLiteral("EQU ");
+    team.teamClass = true;
     const auto job = run(team);
     EXPECT_TRUE(find(*job, QStringLiteral("Nombre d'Equipes: 4")));
     EXPECT_TRUE(find(*job, QStringLiteral(" ")));

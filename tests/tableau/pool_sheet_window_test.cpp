@@ -21,6 +21,7 @@
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,31 @@ TEST_F(PoolSheetWindowTest, TypedEntryColoursThePairAndEnregistrerSavesIt)
     EXPECT_EQ(background(view().Label3(30)), QColor(Qt::white));
 }
 
+TEST_F(PoolSheetWindowTest, ATypedEntryIsSavedBeforeTheFinalBlockOpens)
+{
+    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree());
+    ASSERT_TRUE(feuille->Command11()->isVisible());
+    clickBout(30);  // "1x2"
+    type(1, 2, QStringLiteral("1000 "));
+    type(2, 1, QStringLiteral("0000 "));
+    EXPECT_FALSE(feuille->Command11()->isVisible()) << "Finale is not offered over a typed entry";
+    // Reached all the same, it says why it does not open.
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    feuille->Command11()->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("ENREGISTRER d'abord")))
+        << dialogs.messages()[0].text.toStdString();
+    EXPECT_FALSE(feuille->FRAME2()->isVisible());
+    ASSERT_TRUE(feuille->Command9()->isVisible());
+    feuille->Command9()->click();
+    EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("1"));
+    ASSERT_TRUE(feuille->Command11()->isVisible());
+    feuille->Command11()->click();
+    EXPECT_TRUE(feuille->FRAME2()->isVisible());
+    EXPECT_FALSE(feuille->Command9()->isVisible()) << "no ENREGISTRER over the final block";
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
 TEST_F(PoolSheetWindowTest, TheBoardPathRecordsThroughTheSheet)
 {
     start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", twoPoolsOfThree());
@@ -182,6 +208,31 @@ TEST_F(PoolSheetWindowTest, TheBoardPathRecordsThroughTheSheet)
     EXPECT_EQ(view().Label4(6)->text(), QStringLiteral(" 7"));
     EXPECT_EQ(view().Text4(0)->text(), QStringLiteral("1"));  // ranked
     EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("1"));
+}
+
+TEST_F(PoolSheetWindowTest, ABoutSavedWhoseCategoryFileCannotBeWrittenClosesTheBoardAndSaysWhatWasNotWritten)
+{
+    start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", twoPoolsOfThree());
+    // The pool database takes the bout; the category file is gone.
+    ASSERT_TRUE(QFile::remove(folders.competition() + QStringLiteral("/MSEN.DBF")));
+    bool closed = false;
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    dialogs.driveWindow([&](QDialog& shown) {
+        QTest::keyClick(&shown, Qt::Key_W, Qt::ShiftModifier);
+        QTest::keyClick(&shown, Qt::Key_V, Qt::ShiftModifier);
+        closed = !shown.isVisible();
+        if (!closed)
+            QTest::keyClick(&shown, Qt::Key_F, Qt::ShiftModifier);
+    });
+    clickBout(30);  // "1x2"
+    EXPECT_TRUE(closed) << "the board closes as saved";
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Le combat est enregistré et la poule classée")))
+        << dialogs.messages()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("MSEN"), Qt::CaseInsensitive));
+    EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(view().Text4(0)->text(), QStringLiteral("1"));  // ranked
+    EXPECT_TRUE(view().Text3(12)->isReadOnly());
 }
 
 TEST_F(PoolSheetWindowTest, TheBoardsWinnerOfTheFinalIsWrittenToTheBlock)

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -116,19 +117,48 @@ TEST_F(PrintMenuTest, AMissingDrawFileSaysSoAndWritesNothing)
     EXPECT_TRUE(QDir(folders.competition()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(PrintMenuTest, ATeamClassGoesToTheTeamReports)
+TEST_F(PrintMenuTest, OnlyTheTeamClassGoesToTheTeamReports)
 {
+    // The rule that routes and records the fights: the team setting on and a
+    // team marker equal to the class's trimmed caption, letter case counting.
+    struct Case {
+        const char* what;
+        const char* caption;
+        const char* marker;
+        bool teamMode;
+        bool teamReports;
+        bool teamHeader;  // the sheet counts teams
+    };
+    const Case cases[] = {
+        {"the team class", "EQU ", "EQU", true, true, true},
+        {"a class picked in the chooser, without caption", "", "", true, false, false},
+        {"a caption in other letters", "equ", "EQU", true, false, false},
+        {"the team class without the team setting", "EQU", "EQU", false, false, true},
+    };
     writeDrawFile(QStringLiteral("MS1.TIV"));
-    state.settings.gModeEquipe = true;
-    state.classe.gPoidsCategorie = QStringLiteral("equ");
-    state.classe.gLibelleEquipe = QStringLiteral("EQU");
-    dialogs.answerMessage([](const MessageRequest& request) {
-        EXPECT_TRUE(request.text.contains(QStringLiteral("pas encore construite"))) << request.text.toStdString();
-        return MessageAnswer::Ok;
-    });
-    choose(Menu::sort);
-    EXPECT_EQ(dialogs.messages().size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(QDir(folders.competition()).filePath(QStringLiteral("MS1.pdf"))));
+    const QString pdf = QDir(folders.competition()).filePath(QStringLiteral("MS1.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pdf);
+        state.settings.gModeEquipe = c.teamMode;
+        state.classe.gPoidsCategorie = QString::fromLatin1(c.caption);
+        state.classe.gLibelleEquipe = QString::fromLatin1(c.marker);
+        QString told;
+        dialogs.answerMessage([&](const MessageRequest& request) {
+            told = request.text;
+            return MessageAnswer::Ok;
+        });
+        choose(Menu::sort);
+        EXPECT_EQ(told.contains(QStringLiteral("pas encore construite")), c.teamReports) << told.toStdString();
+        ASSERT_EQ(QFileInfo::exists(pdf), !c.teamReports);
+        if (!c.teamReports && test_poppler::installed()) {
+            // The sheet's header counts teams only in the team class.
+            const QString text = QString::fromUtf8(
+                test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
+            EXPECT_EQ(text.contains(QStringLiteral("Nb. de Judokas")), !c.teamHeader) << text.toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("Nombre d'Equipes")), c.teamHeader);
+        }
+    }
 }
 
 TEST_F(PrintMenuTest, PrinterSetUpWithoutAPrinterSaysWhereSheetsGo)

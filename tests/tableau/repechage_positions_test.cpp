@@ -60,23 +60,23 @@ TEST(RepechagePositions, PositionRepSetsTheModuleValuesAndBox15SetsNothing)
     EXPECT_EQ(state.fight.gTourRepechage, 2);
 }
 
-TEST(RepechagePositions, PointingSetsTheTooltipRecordAndNoRound)
+TEST(RepechagePositions, PointingSetsTheTooltipRecordAndNothingOfTheFight)
 {
     TableauState state;
     state.repechage.gBaseRep = 0;
     ASSERT_TRUE(tableau::Position_Rep(5, state));
-    // Box 15 changes only the source.
-    EXPECT_EQ(tableau::Info_Label_Rep_Record(15, state), 160);
-    EXPECT_EQ(state.repechage.gRecCible, 144);
-    EXPECT_EQ(state.fight.gTourRepechage, 4);
-    // Any other box: Position_Rep, then no round.
-    EXPECT_EQ(tableau::Info_Label_Rep_Record(16, state), 159);
-    EXPECT_EQ(state.repechage.gRecCible, 160);
-    EXPECT_EQ(state.fight.gTourRepechage, 0);
-    state.repechage.gBaseRep = 32;
-    EXPECT_EQ(tableau::Info_Label_Rep_Record(15, state), 192);
-    EXPECT_EQ(tableau::Info_Label_Rep_Record(16, state), 190);
-    EXPECT_EQ(state.repechage.gRecCible, 192);
+    const TableauState clicked = state;
+    for (const auto& [box, base, record] : {std::tuple{15, 0, 160}, std::tuple{16, 0, 159}, std::tuple{3, 0, 132},
+                                            std::tuple{15, 32, 192}, std::tuple{16, 32, 190}, std::tuple{3, 32, 164}}) {
+        state.repechage.gBaseRep = base;
+        EXPECT_EQ(tableau::Info_Label_Rep_Record(box, state), record) << box << " " << base;
+        // The fight of the last click stays whole, its round and next node too.
+        EXPECT_EQ(state.repechage.gRecCible, clicked.repechage.gRecCible);
+        EXPECT_EQ(state.repechage.gLabelCible, clicked.repechage.gLabelCible);
+        EXPECT_EQ(state.fight.gTourRepechage, clicked.fight.gTourRepechage);
+        EXPECT_EQ(state.scoreboard.gTourMemo, clicked.scoreboard.gTourMemo);
+        EXPECT_EQ(state.scoreboard.gBlancMemo, clicked.scoreboard.gBlancMemo);
+    }
 }
 
 TEST(RepechagePositions, TooltipTextAtStoredWidths)

@@ -324,6 +324,37 @@ TEST_F(RepechageWindowsTest, ScoreboardGetsTheFightOfTheBronzeBox)
     EXPECT_FALSE(state.fight.gCombatRepechage);
 }
 
+TEST_F(RepechageWindowsTest, ALoneCompetitorAdvancesAsAByeWithoutABoard)
+{
+    // Competitor 1 reached the semi-final past a bye: the first entry of the
+    // ladder stays empty, so competitor 3 (box 2) has nobody to fight.
+    HandDraw d = drawOf(17);
+    d.at(3) = Fields{};
+    d.play(0, 4);
+    open(d, 197);
+    state.settings.gChrono = true;
+    int boards = 0;
+    fights.scoreboard = [&] { ++boards; };
+    windows = std::make_unique<tableau::RepechageWindows>(state, &mainWindow, [this] { return file.get(); }, fights);
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& w = dynamic_cast<RepechageLadderWindow&>(dialog);
+        ASSERT_EQ(box(w, 0), QString());
+        ASSERT_EQ(box(w, 2), QStringLiteral("COMBATTANT 3"));
+        w.Label1_Click(2);
+        EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT"));
+        // Box 4's fight has its opponent now: the board opens.
+        w.Label1_Click(4);
+        dialog.accept();
+    });
+    windows->rep_Click();
+    EXPECT_EQ(boards, 1);
+    Fields advanced = competitor(3);
+    advanced.links[0] = 129;
+    EXPECT_TRUE(test_files::sameBytes(handRecord(advanced), record(130)));
+    EXPECT_EQ(state.fight.gTourRepechage, 0);
+    EXPECT_EQ(state.scoreboard.gTourMemo, 100);
+}
+
 TEST_F(RepechageWindowsTest, TwoSheetsWalkAndTheResultDialogsButtons)
 {
     state.classe.gNbCombattants = 100;

@@ -31,7 +31,7 @@ using tableau_test::TableauFolders;
 // An open bracket: the draw file the reports read.
 class OpenBracket : public tableau::BracketService {
 public:
-    void Ouvre_Tableau() override {}
+    bool Ouvre_Tableau() override { return false; }
     void Tableau_Click() override {}
     void finale_Click() override {}
     void tablplus64_Click() override {}

@@ -229,7 +229,10 @@ TEST(ResultFormTest, EntryShowsStoredResultForCorrection)
     EXPECT_EQ(form.texte2, "0000 ");
     EXPECT_EQ(form.text2[1], "1");
     EXPECT_EQ(form.text2[4], " ");
-    EXPECT_EQ(form.validated().Texte, "seoi nage      ");
+    // The boxes take the stored texts, not their padding.
+    EXPECT_EQ(form.club, "JC ANTONY");
+    EXPECT_EQ(form.texte3, "seoi nage");
+    EXPECT_EQ(form.validated().Texte, "seoi nage");
 }
 
 }  // namespace

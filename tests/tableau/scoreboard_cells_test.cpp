@@ -253,7 +253,8 @@ TEST(ScoreboardBanner, IndividualSecondsAlternateTitleRoundAndNames)
     in.avantageDecisif = true;
     t.titreAffiche = 1;
     EXPECT_EQ(bannerTick(2, in, t), (BannerLine{QStringLiteral("Finale"), BannerColour::Red}));
-    in.poidsCategorie = in.libelleEquipe = QStringLiteral("EQU");
+    in.poidsCategorie = QStringLiteral("EQU");
+    in.teamClass = true;
     EXPECT_EQ(bannerTick(4, in, t).text, QStringLiteral("EQU"));
 }
 

@@ -56,10 +56,10 @@ public:
 
 class RecordingPoolSave final : public tableau::PoolBoutSave {
 public:
-    platform::Status savePoolBout(const QString& coloured, const QString& white, bool colouredWon) override
+    platform::Result<QStringList> savePoolBout(const QString& coloured, const QString& white, bool colouredWon) override
     {
         saves.append({coloured, white, colouredWon});
-        return {};
+        return unwritten;
     }
     struct Save {
         QString coloured, white;
@@ -67,6 +67,8 @@ public:
         bool operator==(const Save&) const = default;
     };
     QList<Save> saves;
+    // What each save reports as not written although saved.
+    QStringList unwritten;
 };
 
 // A board of a pool bout (no draw file needed), network mode and statistics
@@ -111,9 +113,8 @@ struct Board {
     tableau::Scoreboard& open(std::optional<int> seconds = 240)
     {
         board = std::make_unique<tableau::Scoreboard>(state, clock, services());
-        openErrors = board->open(seconds);
-        board->setCompetitors(QStringLiteral("DURAND LUC"), QStringLiteral("NOR"), QStringLiteral("PETIT MARC"),
-                              QStringLiteral("SUD"));
+        openErrors = board->open(seconds, tableau::Scoreboard::Competitors{QStringLiteral("DURAND LUC"), QStringLiteral("NOR"),
+                                                                          QStringLiteral("PETIT MARC"), QStringLiteral("SUD")});
         return *board;
     }
 

@@ -76,12 +76,18 @@ void processEvents(int ms)
 TEST(ScoreboardNetwork, OneStateAndOneDisplayPerClickAndSecondAndTheCombatOnce)
 {
     NetworkBoard t;
+    // The fight before this pool bout.
+    t.state.fight.gNom1 = QStringLiteral("MARTIN PAUL");
+    t.state.fight.gCode1 = QStringLiteral("EST");
     Scoreboard& b = t.open();
-    // The opening sent once (before the names were set).
+    // The opening sent once, already with the bout's names and codes.
     t.chrono.waitFor(1);
     t.affichage.waitFor(1);
     ASSERT_EQ(t.chrono.got.size(), 1);
     ASSERT_EQ(t.affichage.got.size(), 1);
+    EXPECT_EQ(t.chrono.got[0].left(21), "2DURAND LUC" + QByteArray(10, ' '));
+    EXPECT_EQ(t.chrono.got[0].mid(41, 6), QByteArray("NORSUD"));
+    EXPECT_EQ(t.affichage.got[0].left(14), QByteArray("MS32L. DURAND "));
 
     b.Label4_MouseDown(5, MouseButton::Left);  // coloured waza-ari
     t.chrono.waitFor(2);

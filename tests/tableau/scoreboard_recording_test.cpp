@@ -83,29 +83,35 @@ TEST(FightPreparation, StoredScoresReturnToTheirCompetitors)
 
 TEST(ResultRecording, WhiteWinInRoundTwo)
 {
-    BracketBoard t(roundTwoFile());
-    Scoreboard& b = t.openBracket();
-    b.Form_KeyPress('x');
-    b.Form_KeyDown('W', kCtrl);
-    b.Form_KeyDown('P', kShift);
-    b.Form_KeyDown('V', kCtrl);
-    EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
+    // A repechage round still set beside the main-table round: the main
+    // table decides the link as it decides the places.
+    for (const int repechageRound : {0, 3}) {
+        SCOPED_TRACE(repechageRound);
+        BracketBoard t(roundTwoFile());
+        t.state.fight.gTourRepechage = repechageRound;
+        Scoreboard& b = t.openBracket();
+        b.Form_KeyPress('x');
+        b.Form_KeyDown('W', kCtrl);
+        b.Form_KeyDown('P', kShift);
+        b.Form_KeyDown('V', kCtrl);
+        EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
 
-    auto expected = roundTwoFile();
-    Fields loser = kDurand;
-    loser.links[7] = 17;
-    expected[2] = handRecord(loser);
-    Fields node = kPetit;
-    node.links = {7, 2, 0, 0, 0, 0, 0, 9};
-    node.score1 = "0101 ";
-    node.score2 = "00001";
-    expected[4] = handRecord(node);
-    EXPECT_TRUE(test_files::sameBytes(joined(expected), t.bytes()));
-    EXPECT_EQ(t.state.fight.gScore1, QStringLiteral("00001"));
-    EXPECT_EQ(t.state.fight.gScore2, QStringLiteral("0101 "));
-    EXPECT_EQ(t.state.fight.gTourTableau, 0);
-    EXPECT_EQ(b.winnerLabel(), (std::pair{3, QStringLiteral("PETIT MARC          ")}));
-    EXPECT_EQ(t.sender.combatSends, 0);  // no combat computer named
+        auto expected = roundTwoFile();
+        Fields loser = kDurand;
+        loser.links[7] = 17;
+        expected[2] = handRecord(loser);
+        Fields node = kPetit;
+        node.links = {7, 2, 0, 0, 0, 0, 0, 9};
+        node.score1 = "0101 ";
+        node.score2 = "00001";
+        expected[4] = handRecord(node);
+        EXPECT_TRUE(test_files::sameBytes(joined(expected), t.bytes()));
+        EXPECT_EQ(t.state.fight.gScore1, QStringLiteral("00001"));
+        EXPECT_EQ(t.state.fight.gScore2, QStringLiteral("0101 "));
+        EXPECT_EQ(t.state.fight.gTourTableau, 0);
+        EXPECT_EQ(b.winnerLabel(), (std::pair{3, QStringLiteral("PETIT MARC          ")}));
+        EXPECT_EQ(t.sender.combatSends, 0);  // no combat computer named
+    }
 }
 
 TEST(ResultRecording, ALoserScoreEndingInWWritesNoLink)
@@ -272,6 +278,24 @@ TEST(ResultRecording, PoolBoutsNeedRightsAndSkipTeamClasses)
         EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
     }
     {
+        // Saved and ranked, but the category file not written: the board
+        // closes as saved and says what was not written.
+        Board t;
+        t.pools.unwritten = {QStringLiteral("MSEN.DBF: in use")};
+        Scoreboard& b = t.open();
+        QStringList told;
+        bool failed = true;
+        QObject::connect(&b, &Scoreboard::recordingProblem, [&](const QStringList& errors, bool f) {
+            told = errors;
+            failed = f;
+        });
+        b.Label5_MouseDown(0, MouseButton::Right);
+        EXPECT_EQ(t.pools.saves.size(), 1);
+        EXPECT_EQ(told, t.pools.unwritten);
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
+    }
+    {
         Board t;
         t.state.classe.gPoidsCategorie = t.state.classe.gLibelleEquipe = QStringLiteral("EQU");
         Scoreboard& b = t.open();
@@ -280,6 +304,8 @@ TEST(ResultRecording, PoolBoutsNeedRightsAndSkipTeamClasses)
         EXPECT_TRUE(t.pools.saves.isEmpty());
         EXPECT_EQ(t.state.fight.gScore1, QStringLiteral("0001 "));
         EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
+        // Recorded for the encounter sheet, which takes both scores.
+        EXPECT_TRUE(b.recorded());
     }
 }
 
@@ -380,4 +406,14 @@ TEST(ScoreboardCommands, FlagFiles)
     EXPECT_EQ(Scoreboard::flagFile(QString(), QStringLiteral("NOR")), QString());
     EXPECT_EQ(Scoreboard::flagFile(QStringLiteral("/flags"), QStringLiteral("../")), QString());
     EXPECT_EQ(Scoreboard::flagFile(QStringLiteral("/flags"), QStringLiteral("A/B")), QString());
+
+    // A pool or team bout's board flags its own competitors, not the fight
+    // before it.
+    Board t;
+    t.state.settings.gDossierDrapeaux = QStringLiteral("/flags");
+    t.state.fight.gCode1 = QStringLiteral("EST");
+    t.state.fight.gCode2 = QStringLiteral("OUE");
+    Scoreboard& b = t.open();
+    EXPECT_EQ(b.flagPath(0), QStringLiteral("/flags/NOR.gif"));
+    EXPECT_EQ(b.flagPath(1), QStringLiteral("/flags/SUD.gif"));
 }
