@@ -20,6 +20,7 @@ const QString kTrouveTexte = QStringLiteral(
     "ORDER BY rowid LIMIT 1");
 const QString kAjouteTexte =
     QStringLiteral("INSERT INTO langue (PROGRAMME, FORME, ID, fra) VALUES (?, ?, ?, ?)");
+const QString kTextesProgramme = QStringLiteral("SELECT * FROM langue WHERE upper(PROGRAMME) = ? ORDER BY rowid");
 const QString kListeLangues =
     QStringLiteral("SELECT fra FROM langue WHERE upper(PROGRAMME) = ? ORDER BY ID, rowid");
 
@@ -60,6 +61,7 @@ platform::Result<QStringList> Texte_Langue::languages() const
 platform::Status Texte_Langue::selectLanguage(int storedSetting)
 {
     position_ = 0;
+    texts_.reset();
     auto noms = languages();
     if (!noms)
         return noms.error();
@@ -69,9 +71,61 @@ platform::Status Texte_Langue::selectLanguage(int storedSetting)
     return {};
 }
 
+QString Texte_Langue::key(const QString& formKey, int number)
+{
+    // As the database's upper() takes them: ASCII letters only.
+    QString upper = formKey;
+    for (QChar& c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper + QLatin1Char('\x1f') + QString::number(number);
+}
+
+platform::Result<Texte_Langue::Texts> Texte_Langue::readTexts() const
+{
+    auto db = Database::open(databasePath(), Database::Mode::OpenExisting);
+    if (!db)
+        return db.error();
+    auto rows = db.value().query(kTextesProgramme, {QString::fromLatin1(policy_.programKey)});
+    if (!rows)
+        return rows.error();
+    Texts texts;
+    QSqlQuery& q = rows.value();
+    while (q.next()) {
+        const QString k = key(q.value(1).toString(), q.value(2).toInt());
+        if (texts.contains(k))
+            continue;
+        QVariantList columns;
+        for (int c = langue_format::kColonneFrancais; c < q.record().count(); ++c)
+            columns.append(q.value(c));
+        texts.insert(k, columns);
+    }
+    return texts;
+}
+
+QString Texte_Langue::chosen(const QVariantList& columns, const QString& defaultText) const
+{
+    QVariant texte = position_ < columns.size() ? columns.at(position_) : QVariant();
+    if (texte.isNull() && !columns.isEmpty())
+        texte = columns.first();
+    return texte.isNull() ? defaultText : texte.toString();
+}
+
 platform::Result<QString> Texte_Langue::text(const QString& formKey, int number,
                                              const QString& defaultText) const
 {
+    if (!texts_) {
+        auto texts = readTexts();
+        if (!texts)
+            return texts.error();
+        texts_ = std::move(texts).value();
+    }
+    const QString k = key(formKey, number);
+    if (const auto found = texts_->constFind(k); found != texts_->cend())
+        return chosen(found.value(), defaultText);
+
+    // Not read at the start: another PC may have added it since.
     auto db = Database::open(databasePath(), Database::Mode::OpenExisting);
     if (!db)
         return db.error();
@@ -82,16 +136,17 @@ platform::Result<QString> Texte_Langue::text(const QString& formKey, int number,
             return rows.error();
         QSqlQuery& q = rows.value();
         if (q.next()) {
-            const int colonne = langue_format::kColonneFrancais + position_;
-            QVariant texte = colonne < q.record().count() ? q.value(colonne) : QVariant();
-            if (texte.isNull())
-                texte = q.value(langue_format::kColonneFrancais);
-            return texte.isNull() ? defaultText : texte.toString();
+            QVariantList columns;
+            for (int c = langue_format::kColonneFrancais; c < q.record().count(); ++c)
+                columns.append(q.value(c));
+            texts_->insert(k, columns);
+            return chosen(columns, defaultText);
         }
     }
     if (platform::Status ajoute = db.value().exec(kAjouteTexte, {programme, formKey, number, defaultText});
         !ajoute)
         return ajoute.error();
+    texts_->insert(k, {defaultText});
     return defaultText;
 }
 

@@ -7,15 +7,23 @@
 // with the caller's French default, which the lookup returns at once, so the
 // table learns each program's vocabulary on first use.
 //
-// Ownership and lifetime: an object holds only the system folder, its
-// program's policy and the chosen column; the database is opened and closed
-// within each call, so several PCs (and the other two programs) may read and
-// extend the table at the same time. One UI thread.
+// Ownership and lifetime: an object holds the system folder, its program's
+// policy, the chosen column and the program's texts as read at its first
+// lookup (read again when a language is chosen): a program's start looks up
+// a hundred captions, and opening the database for each was most of the
+// start. The database is opened and closed within each call, so several PCs
+// (and the other two programs) may read and extend the table at the same
+// time; a text the object has not read is looked for in the database again
+// before it is added. One UI thread.
 
 #include "platform/result.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <optional>
 
 namespace common {
 
@@ -73,9 +81,17 @@ public:
                                    const QString& defaultText) const;
 
 private:
+    // The text columns (French first) of a row, by its form key in capitals
+    // and its number.
+    using Texts = QHash<QString, QVariantList>;
+    static QString key(const QString& formKey, int number);
+    platform::Result<Texts> readTexts() const;
+    QString chosen(const QVariantList& columns, const QString& defaultText) const;
+
     TexteLanguePolicy policy_;
     QString systemFolder_;
     int position_ = 0;
+    mutable std::optional<Texts> texts_;
 };
 
 }  // namespace common

@@ -153,6 +153,22 @@ TEST_F(TexteLangueTest, MissingRowIsAddedAndTheDefaultReturnedAtOnce)
     EXPECT_EQ(count(QStringLiteral("SAISIE"), QStringLiteral("SAISIEPARAM"), 12), 0);
 }
 
+TEST_F(TexteLangueTest, ATextAnotherProgramAddsAfterTheFirstLookupIsFoundNotAddedAgain)
+{
+    Texte_Langue lookup(kTextesTableau, dir_.path());
+    ASSERT_TRUE(lookup.selectLanguage(1).ok());
+    ASSERT_TRUE(lookup.text(QStringLiteral("feuille"), 1, QStringLiteral("x")).ok());
+    {
+        auto db = open();
+        insert(db.value(), {{"TABLEAU", "Repert", 77, QStringLiteral("Ailleurs"), QStringLiteral("Elsewhere")}});
+    }
+    auto texte = lookup.text(QStringLiteral("REPERT"), 77, QStringLiteral("defaut"));
+    ASSERT_TRUE(texte.ok());
+    EXPECT_EQ(texte.value(), QStringLiteral("Elsewhere"));
+    EXPECT_EQ(count(QStringLiteral("TABLEAU"), QStringLiteral("Repert"), 77), 1);
+    EXPECT_EQ(count(QStringLiteral("TABLEAU"), QStringLiteral("REPERT"), 77), 0);
+}
+
 TEST_F(TexteLangueTest, QuotesInKeysAndTextsAreData)
 {
     const QString forme = QStringLiteral("x' OR '1'='1");
