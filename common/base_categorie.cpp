@@ -15,7 +15,6 @@ namespace {
 using platform::ErrorKind;
 using platform::makeError;
 
-const QString kExtension = QStringLiteral(".mdb");
 
 QString createStatement(const Base_Categorie::Table& table)
 {
@@ -45,13 +44,13 @@ QString sqlType(const Column& column)
 
 QString fileName(const QString& sex, const QString& ageLetter, const QString& weightCode)
 {
-    return weightClassFileName(sex, ageLetter, weightCode, kExtension);
+    return weightClassFileName(sex, ageLetter, weightCode, QString::fromLatin1(Base_Categorie::kExtension));
 }
 
 platform::Result<QString> pathIn(const QString& folder, const QString& sex, const QString& ageLetter,
                                  const QString& weightCode)
 {
-    return weightClassFilePath(folder, sex, ageLetter, weightCode, kExtension);
+    return weightClassFilePath(folder, sex, ageLetter, weightCode, QString::fromLatin1(Base_Categorie::kExtension));
 }
 
 }  // namespace Base_Categorie

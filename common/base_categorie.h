@@ -91,6 +91,9 @@ inline constexpr std::array<Table, 4> kTables = {{
 // The declared SQL type of a column: "TEXT(n)" or "SMALLINT".
 QString sqlType(const Column& column);
 
+// The pool database's name: its class's draw code, then this.
+inline constexpr char kExtension[] = ".mdb";
+
 // "MS3.mdb" for sex "M", AGE letter "S" and weight code " 3".
 QString fileName(const QString& sex, const QString& ageLetter, const QString& weightCode);
 

@@ -68,4 +68,10 @@ platform::Result<QList<Catpoids::WeightClass>> Catpoids::weightClasses(const QSt
     return classes;
 }
 
+bool Catpoids::isTeamLabel(const QString& label)
+{
+    const QString shown = label.trimmed().toUpper();
+    return shown == QLatin1String("EQU") || shown == QLatin1String("TEAM");
+}
+
 }  // namespace common

@@ -46,6 +46,10 @@ public:
         bool operator==(const WeightClass&) const = default;
     };
 
+    // Whether a weight label names the team class of its sex and age
+    // ("EQU", "TEAM", in any case, blanks aside): it is no weight.
+    static bool isTeamLabel(const QString& label);
+
     // The field list of the table, in order.
     static QList<platform::DbfField> fields();
 

@@ -13,27 +13,22 @@ using platform::ErrorKind;
 using platform::Result;
 namespace pr = place_records;
 
-// How the seventh of a side is told from its two fighters.
-enum class SeventhRule {
-    None,
-    // The double ladder as the results always read it: the first fighter
-    // gives way when it bears the fifth's or the third's name.
-    AgainstPlaces,
-    // The first fighter gives way when it bears the name first read for the
-    // fifth, the winner of the fight the seventh lost.
-    AgainstFifthRecord,
+// A fight of the draw: its two fighters and the record its winner goes to.
+struct Fight {
+    int first;
+    int second;
+    int winner;
 };
 
-// One repechage side of a bracket: its third, and the two fighters of the
-// fights its fifth and seventh lost.
+// One repechage side of a bracket: the fight its third wins (the bronze
+// fight, whose loser is its fifth) and the fight whose loser is its seventh
+// (none: winner 0).
 struct Side {
-    int third;
-    int fifth;
-    int fifthElse;
-    int seventh;
-    int seventhElse;
-    SeventhRule rule;
+    Fight bronze;
+    Fight seventh;
 };
+
+constexpr Fight kNoFight{0, 0, 0};
 
 struct Half {
     Side doubleLadder;
@@ -43,32 +38,32 @@ struct Half {
 };
 
 constexpr Half kHalves[] = {
-    {{160, 159, 144, 136, 152, SeventhRule::AgainstPlaces}, {144, 136, 152, 0, 0, SeventhRule::None}, 152, {16, 48}},
-    {{192, 190, 176, 168, 184, SeventhRule::AgainstPlaces}, {176, 168, 184, 0, 0, SeventhRule::None}, 184, {80, 112}},
+    {{{159, 144, 160}, {136, 152, 144}}, {{136, 152, 144}, kNoFight}, 152, {16, 48}},
+    {{{190, 176, 192}, {168, 184, 176}}, {{168, 184, 176}, kNoFight}, 184, {80, 112}},
 };
 
 constexpr Side kTwoSheetSides[] = {
-    {148, 138, 149, 136, 146, SeventhRule::AgainstFifthRecord},
-    {170, 160, 171, 158, 168, SeventhRule::AgainstFifthRecord},
+    {{138, 149, 148}, {136, 146, 138}},
+    {{160, 171, 170}, {158, 168, 160}},
 };
 
-// Reads records of one draw file, fight numbers read as blank.
+// Reads records of one draw, fight numbers read as blank.
 class Reader {
 public:
-    explicit Reader(const DrawFile& draw) : draw_(draw) {}
+    explicit Reader(const PlaceFinder::RecordSource& source) : source_(source) {}
 
     Result<Enreg_Tirage> operator()(int n) const
     {
-        auto got = draw_.read(n);
+        auto got = source_(n);
         if (!got.ok())
             return got.error();
-        if (isFightNumber(got.value().record))
+        if (isFightNumber(got.value()))
             return Enreg_Tirage{};
-        return got.value().record;
+        return got.value();
     }
 
 private:
-    const DrawFile& draw_;
+    const PlaceFinder::RecordSource& source_;
 };
 
 // Whole-field name equality; blanks on the right are not stored in memory.
@@ -81,81 +76,52 @@ struct Finder {
     const Reader& read;
     PlaceFinder::Places& places;
 
-    platform::Status add(char place, int n)
+    // Gives `place` to the competitor of record n when it holds one.
+    Result<bool> add(char place, int n)
     {
         auto got = read(n);
         if (!got.ok())
             return got.error();
+        if (!got.value().isNamed())
+            return false;
         places.placed.append({place, n, got.value()});
-        return {};
+        return true;
     }
 
-    // The loser of a fight whose winner is `winner`: `first`, or `second`
-    // when first bears the winner's name.
-    Result<int> loser(const Enreg_Tirage& winner, int first, int second) const
+    // The loser of a fight whose winner is `winner`: its first fighter, or
+    // the second when the first bears the winner's name.
+    Result<int> loser(const Enreg_Tirage& winner, const Fight& fight) const
     {
-        auto a = read(first);
+        auto a = read(fight.first);
         if (!a.ok())
             return a.error();
-        return sameName(a.value(), winner) ? second : first;
+        return sameName(a.value(), winner) ? fight.second : fight.first;
+    }
+
+    // Gives `place` to the loser of `fight` once the fight has a winner.
+    platform::Status addLoser(char place, const Fight& fight)
+    {
+        if (fight.winner == 0)
+            return {};
+        auto winner = read(fight.winner);
+        if (!winner.ok())
+            return winner.error();
+        if (!winner.value().isNamed())
+            return {};
+        auto lost = loser(winner.value(), fight);
+        if (!lost.ok())
+            return lost.error();
+        if (auto added = add(place, lost.value()); !added.ok())
+            return added.error();
+        return {};
     }
 };
 
-}  // namespace
-
-Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool masters)
+// The repechage each half of a sheet of up to 64 ran, read from the file.
+Result<std::array<Side, 2>> oneSheetSides(const Reader& reader)
 {
-    const Reader reader(draw);
-    Places places;
-    Finder finder{reader, places};
-
-    auto count = draw.read(tirage_format::kTitle1Record);
-    auto date = draw.read(tirage_format::kDrawTimeRecord);
-    if (!count.ok())
-        return count.error();
-    if (!date.ok())
-        return date.error();
-    places.drawDate = date.value().record.Club.leftJustified(tirage_format::kClub.width, QLatin1Char(' '));
-    const bool twoSheets = platform::vb::Val(count.value().record.Code) > pr::kOneSheetMaximum;
-
-    // First and second.
-    auto firstPlace = reader(twoSheets ? pr::kFinalOverTwoSheets : pr::kFirstSheetWinner);
-    if (!firstPlace.ok())
-        return firstPlace.error();
-    const Enreg_Tirage first = firstPlace.value();
-    places.placed.append({'1', twoSheets ? pr::kFinalOverTwoSheets : pr::kFirstSheetWinner, first});
-    if (twoSheets) {
-        if (first.isNamed()) {
-            auto second = finder.loser(first, pr::kFirstSheetWinner, pr::kSecondSheetWinner);
-            if (!second.ok())
-                return second.error();
-            if (platform::Status s = finder.add('2', second.value()); !s)
-                return s.error();
-        }
-    } else {
-        const int link = first.Liens[pr::kBeatenFinalistLink - 1];
-        auto records = draw.recordCount();
-        if (!records.ok())
-            return records.error();
-        if (link >= 1 && link <= records.value()) {
-            if (platform::Status s = finder.add('2', link); !s)
-                return s.error();
-        }
-    }
-
-    if (masters) {
-        if (platform::Status s = finder.add('3', twoSheets ? pr::kMastersThirdOverTwoSheets : pr::kMastersThird); !s)
-            return s.error();
-        return places;
-    }
-
-    // The layout of each side.
     std::array<Side, 2> sides{};
     for (int h = 0; h < 2; ++h) {
-        if (twoSheets) {
-            sides[h] = kTwoSheetSides[h];
-            continue;
-        }
         const Half& half = kHalves[h];
         auto entry = reader(half.simpleEntry);
         if (!entry.ok())
@@ -169,60 +135,104 @@ Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool masters
         }
         sides[h] = simple ? half.simpleLadder : half.doubleLadder;
     }
+    return sides;
+}
 
-    std::array<Enreg_Tirage, 2> thirds;
-    for (int h = 0; h < 2; ++h) {
-        if (platform::Status s = finder.add('3', sides[h].third); !s)
-            return s.error();
-        thirds[h] = places.placed.last().competitor;
+}  // namespace
+
+Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int competitors, bool playOff)
+{
+    const Reader reader(source);
+    Places places;
+    Finder finder{reader, places};
+
+    auto date = source(tirage_format::kDrawTimeRecord);
+    if (!date.ok())
+        return date.error();
+    places.drawDate = date.value().Club.leftJustified(tirage_format::kClub.width, QLatin1Char(' '));
+    const bool twoSheets = competitors > pr::kOneSheetMaximum;
+
+    // First and second, once the final has a winner.
+    const int firstRecord = twoSheets ? pr::kFinalOverTwoSheets : pr::kFirstSheetWinner;
+    auto firstPlace = reader(firstRecord);
+    if (!firstPlace.ok())
+        return firstPlace.error();
+    const Enreg_Tirage first = firstPlace.value();
+    if (first.isNamed()) {
+        places.placed.append({'1', firstRecord, first});
+        std::optional<int> second;
+        if (twoSheets) {
+            auto lost = finder.loser(first, {pr::kFirstSheetWinner, pr::kSecondSheetWinner, firstRecord});
+            if (!lost.ok())
+                return lost.error();
+            second = lost.value();
+        } else {
+            // The link names the beaten finalist, never the winner itself.
+            const int link = first.Liens[pr::kBeatenFinalistLink - 1];
+            if (link == pr::kFinalists[0] || link == pr::kFinalists[1]) {
+                auto beaten = reader(link);
+                if (!beaten.ok())
+                    return beaten.error();
+                if (!sameName(beaten.value(), first))
+                    second = link;
+            }
+        }
+        if (second) {
+            if (auto added = finder.add('2', *second); !added.ok())
+                return added.error();
+        }
     }
 
+    if (playOff) {
+        if (auto added = finder.add('3', twoSheets ? pr::kMastersThirdOverTwoSheets : pr::kMastersThird);
+            !added.ok())
+            return added.error();
+        return places;
+    }
+
+    std::array<Side, 2> sides{kTwoSheetSides[0], kTwoSheetSides[1]};
+    if (!twoSheets) {
+        auto read = oneSheetSides(reader);
+        if (!read.ok())
+            return read.error();
+        sides = read.value();
+    }
+
+    for (const Side& side : sides) {
+        if (auto added = finder.add('3', side.bronze.winner); !added.ok())
+            return added.error();
+    }
+
+    // The places behind the podium wait for the final.
     if (!first.isNamed())
         return places;
     places.repechagePlaces = true;
-
-    std::array<Enreg_Tirage, 2> fifths;
-    for (int h = 0; h < 2; ++h) {
-        auto fifth = finder.loser(thirds[h], sides[h].fifth, sides[h].fifthElse);
-        if (!fifth.ok())
-            return fifth.error();
-        if (platform::Status s = finder.add('5', fifth.value()); !s)
+    for (const Side& side : sides) {
+        if (platform::Status s = finder.addLoser('5', side.bronze); !s)
             return s.error();
-        fifths[h] = places.placed.last().competitor;
     }
-
-    for (int h = 0; h < 2; ++h) {
-        const Side& side = sides[h];
-        int seventh = side.seventh;
-        switch (side.rule) {
-        case SeventhRule::None:
-            continue;
-        case SeventhRule::AgainstPlaces: {
-            auto candidate = reader(side.seventh);
-            if (!candidate.ok())
-                return candidate.error();
-            if (sameName(candidate.value(), fifths[h]) || sameName(candidate.value(), thirds[h]))
-                seventh = side.seventhElse;
-            break;
-        }
-        case SeventhRule::AgainstFifthRecord: {
-            auto fifthWinner = reader(side.fifth);
-            if (!fifthWinner.ok())
-                return fifthWinner.error();
-            auto chosen = finder.loser(fifthWinner.value(), side.seventh, side.seventhElse);
-            if (!chosen.ok())
-                return chosen.error();
-            seventh = chosen.value();
-            break;
-        }
-        }
-        if (platform::Status s = finder.add('7', seventh); !s)
+    for (const Side& side : sides) {
+        if (platform::Status s = finder.addLoser('7', side.seventh); !s)
             return s.error();
     }
     return places;
 }
 
-Result<std::optional<PlaceFinder::Places>> PlaceFinder::readFile(const QString& path, bool masters)
+Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool playOff)
+{
+    const RecordSource source = [&draw](int n) -> Result<Enreg_Tirage> {
+        auto got = draw.read(n);
+        if (!got.ok())
+            return got.error();
+        return got.value().record;
+    };
+    auto count = source(tirage_format::kTitle1Record);
+    if (!count.ok())
+        return count.error();
+    return read(source, int(platform::vb::Val(count.value().Code)), playOff);
+}
+
+Result<std::optional<PlaceFinder::Places>> PlaceFinder::readFile(const QString& path, bool playOff)
 {
     auto opened = DrawFile::open(path, DrawFile::Mode::ReadOnly);
     if (!opened.ok()) {
@@ -235,7 +245,7 @@ Result<std::optional<PlaceFinder::Places>> PlaceFinder::readFile(const QString& 
         return records.error();
     if (records.value() < 1)
         return std::optional<Places>();
-    auto places = read(*opened.value(), masters);
+    auto places = read(*opened.value(), playOff);
     if (!places.ok())
         return places.error();
     return std::optional<Places>(std::move(places).value());

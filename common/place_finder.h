@@ -2,30 +2,45 @@
 // The places of one weight class, read from fixed records of its draw file:
 // the winner, the beaten finalist, the thirds, fifths and sevenths, each with
 // the draw record that holds the competitor. Enrolda's and Imprevo's results
-// both read places here, so their lists, files and medal tables agree.
+// and Tableau's printed ranking block all read places here, so that a class
+// gets one podium in the three programs.
 //
-// The place codes Tableau stores in the records are not read: a place follows
-// from where a competitor stands. The results cannot see Tableau's settings,
-// so the repechage each half ran is read from the file itself:
+// A place is given only once the fight that decides it is fought: the
+// first and the second once the final has a winner; a third once the bronze
+// fight (or the play-off) has one; a fifth, the loser of that bronze fight,
+// and a seventh, the loser of the fight before it, once that fight has a
+// winner and the final is fought. A place whose competitor is blank is not
+// given. The place codes Tableau stores in the records are not read: a place
+// follows from where a competitor stands.
 //
-// - Up to 64 competitors, a half whose ladder record 152 (184) bears the name
-//   of one of its semi-finalists 16 or 48 (80 or 112) ran the simple ladder:
-//   its third is the winner at 144 (176), its fifth the other fighter of that
-//   fight, 136 or 152 (168 or 184), and it has no seventh. Any other half ran
-//   the double ladder: third at 160 (192), fifth 159 or 144 (190 or 176),
-//   seventh 136 or 152 (168 or 184).
-// - Above 64 competitors (record 193), the two sheets meet in the final at
-//   200; the second is the other sheet winner, 64 or 364; the thirds stand at
-//   148 and 170, the fifths at 138 or 149 (160 or 171), the sevenths at 136 or
-//   146 (158 or 168).
-// - The Masters option gives one third, from 199 (148 above 64), and no
+// What each competition system awards:
+//
+// - The play-off system (Tableau's and Enrolda's MASTER, Imprevo's Masters
+//   box): the first, the second and one third, the winner of the play-off
+//   between the two bronze winners, at 199 (above 64 competitors, 148); no
 //   fifth or seventh.
+// - Otherwise two thirds, two fifths and, on the double ladder and on two
+//   sheets, two sevenths. The repechage each half ran is read from the file,
+//   as the results cannot see Tableau's settings:
+//   - up to 64 competitors, a half whose ladder record 152 (184) bears the
+//     name of one of its semi-finalists 16 or 48 (80 or 112) ran the simple
+//     ladder: its third is the winner at 144 (176) of 136 v 152 (168 v 184),
+//     its fifth the loser of that fight; no seventh. Any other half ran the
+//     double ladder: its third is the winner at 160 (192) of the bronze fight
+//     159 v 144 (190 v 176), its fifth the loser; its seventh the loser of
+//     136 v 152 (168 v 184), whose winner stands at 144 (176).
+//   - above 64 competitors (record 193), the two sheets meet in the final at
+//     200, the second is the other sheet winner, 64 or 364; each sheet has
+//     its own repechage: thirds at 148 and 170 (bronze fights 138 v 149 and
+//     160 v 171), sevenths the losers of 136 v 146 (winner 138) and 158 v 168
+//     (winner 160).
 //
+// Up to 64 competitors the second is the finalist named by link 6 of record
+// 64, 32 or 96, when it is not the winner; no link (a loser marked W or X
+// keeps none) gives no second.
 // Of two fighters, the loser is the first unless it bears the winner's name,
-// names being compared as whole 20-character fields. Fifths and sevenths are
-// read only once the first place has a name. A winner record that holds a
-// fight number (isFightNumber) reads as blank; the record named by link 6 of
-// record 64 is read only when the file holds it.
+// names being compared as whole 20-character fields. A record that holds a
+// fight number (isFightNumber) reads as blank.
 //
 // Reads only: a draw file is opened read-only and never created, written or
 // deleted. Plain functions; one UI thread.
@@ -37,6 +52,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace common {
@@ -46,6 +62,7 @@ namespace place_records {
 inline constexpr int kFirstSheetWinner = 64;
 inline constexpr int kSecondSheetWinner = 364;
 inline constexpr int kBeatenFinalistLink = 6;  // link of a sheet winner naming the beaten finalist
+inline constexpr int kFinalists[] = {32, 96};  // the finalists of a sheet of up to 64
 inline constexpr int kFinalOverTwoSheets = 200;
 inline constexpr int kMastersThird = 199;
 inline constexpr int kMastersThirdOverTwoSheets = 148;
@@ -58,23 +75,32 @@ public:
     struct Placed {
         char place = '1';   // '1', '2', '3', '5' or '7'
         int record = 0;     // the record the competitor was read from
-        Enreg_Tirage competitor;  // blank for a place not yet decided
+        Enreg_Tirage competitor;
     };
 
     struct Places {
         QString drawDate;           // Club of record 195 as stored: "MM-DD-YYYY", blanks after
-        QList<Placed> placed;       // in the order 1, 2, 3, 3, 5, 5, 7, 7 (those found)
-        bool repechagePlaces = false;  // fifths and sevenths were read (first place named, not Masters)
+        QList<Placed> placed;       // in the order 1, 2, 3, 3, 5, 5, 7, 7, those decided
+        bool repechagePlaces = false;  // the final is fought and the system has fifths and sevenths
     };
 
-    // The places of the open draw file. Precondition: the file holds record 1.
-    // Errors: the file's read errors, naming the file and record.
-    static platform::Result<Places> read(const DrawFile& draw, bool masters);
+    // Record n of a draw, from its file or from a copy of its records; a
+    // record the source does not hold reads blank.
+    using RecordSource = std::function<platform::Result<Enreg_Tirage>(int n)>;
+
+    // The places of a draw of `competitors` (record 193's count). `playOff`:
+    // the class runs the play-off system. Errors: the source's, naming the
+    // file and record.
+    static platform::Result<Places> read(const RecordSource& source, int competitors, bool playOff);
+
+    // The places of the open draw file, its count read from record 193.
+    // Precondition: the file holds record 1.
+    static platform::Result<Places> read(const DrawFile& draw, bool playOff);
 
     // The places of the draw file at path, opened read-only. Nothing when the
     // file is missing or does not hold record 1 (a class not drawn as a
     // bracket). Errors: InUse, Io, naming the file.
-    static platform::Result<std::optional<Places>> readFile(const QString& path, bool masters);
+    static platform::Result<std::optional<Places>> readFile(const QString& path, bool playOff);
 };
 
 }  // namespace common

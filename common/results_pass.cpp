@@ -1,5 +1,7 @@
 #include "common/results_pass.h"
 
+#include <QFileInfo>
+
 namespace common {
 
 QString placeLine(const PlaceFinder::Placed& placed)
@@ -22,8 +24,15 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             reading.problems.append(places.error());
             continue;
         }
-        if (places.value())
+        if (places.value()) {
             reading.pass.categories.append({drawn.code, drawn.label, std::move(*places.value())});
+            continue;
+        }
+        using Why = SkippedClass::Why;
+        const Why why = QFileInfo::exists(drawn.drawPath) ? Why::EmptyDraw
+                        : drawn.poolDatabase             ? Why::Pools
+                                                         : Why::NoDraw;
+        reading.pass.skipped.append({drawn.code, drawn.label, why, reading.pass.categories.size()});
     }
     return reading;
 }

@@ -29,11 +29,28 @@ struct ResultsCategory {
     QString weightDigit() const { return code.mid(2, 1); }
 };
 
+// A class named for the results that gives no places, and why: its places
+// are not in a draw file the results read.
+struct SkippedClass {
+    enum class Why {
+        Pools,      // no draw file but a pool database: the pool sheet ranks it
+        NoDraw,     // neither a draw file nor a pool database
+        EmptyDraw,  // a draw file without a record
+    };
+
+    QString code;
+    QString label;
+    Why why = Why::NoDraw;
+    // Where it stands among the pass's categories: before categories[before].
+    qsizetype before = 0;
+};
+
 struct ResultsPass {
     enum class Heading { Feminins, Masculins };
 
     Heading heading = Heading::Feminins;
     QList<ResultsCategory> categories;
+    QList<SkippedClass> skipped;  // in the order met
 };
 
 // A placed competitor as the results windows show it and Imprevo's printed
@@ -47,6 +64,7 @@ struct DrawCategory {
     QString code;
     QString label;
     QString drawPath;
+    bool poolDatabase = false;  // a pool database of the class stands beside the draw file's place
 };
 
 struct PassReading {
@@ -57,7 +75,7 @@ struct PassReading {
 };
 
 // Reads the classes in order. A missing draw file, or one without record 1,
-// gives no category.
+// gives no category but a skipped class.
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);
 
 }  // namespace common

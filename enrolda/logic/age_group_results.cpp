@@ -104,7 +104,7 @@ AgeGroupResults::Outcome AgeGroupResults::run(const Input& input, const platform
     } passes[] = {{"F", ResultsPass::Heading::Feminins}, {"M", ResultsPass::Heading::Masculins}};
     for (const auto& pass : passes) {
         const QList<common::DrawCategory> classes = classesOf(input, QLatin1String(pass.sex), outcome.problems);
-        common::PassReading reading = common::readResultsPass(pass.heading, classes, false);
+        common::PassReading reading = common::readResultsPass(pass.heading, classes, input.master);
         outcome.problems += reading.problems;
         outcome.passes.append(std::move(reading.pass));
     }

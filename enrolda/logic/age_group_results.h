@@ -39,6 +39,9 @@ public:
         QString systemFolder;       // catpoids.dbf
         QString ageLetter;          // the first letter of the open category's age code
         int grouping = IR;
+        // gMaster: the classes ran the play-off system, which gives one third
+        // place (see common::PlaceFinder), as Tableau's ranking block prints.
+        bool master = false;
     };
 
     struct Outcome {

@@ -90,7 +90,8 @@ void ResultsWindow::Form_Load()
     Imprimer->setText(EnroldaTexts::literal(text(kImprimer.number, kImprimer.text)));
     Command1->setText(EnroldaTexts::literal(text(kFermer.number, kFermer.text)));
 
-    AgeGroupResults::Input input{context_.competitionFolder, context_.systemFolder, context_.ageLetter, grouping_};
+    AgeGroupResults::Input input{context_.competitionFolder, context_.systemFolder, context_.ageLetter, grouping_,
+                                 context_.master};
     outcome_ = AgeGroupResults::run(input, clock_);
     sheet->setContent(context_.text1, outcome_.passes);
     common::openWithSheetInView(*this, *scroll_);

@@ -45,6 +45,7 @@ public:
         QString text1;              // competition title
         QString text2;              // date and place
         QString reportFolder;       // gDossierReport, put in front of the report file names
+        bool master = false;        // gMaster: the play-off system, one third place
     };
 
     static constexpr char kFormKey[] = "FORMDOC1";

@@ -1010,7 +1010,8 @@ void saisie::showResults()
                                          state_.category.ageLetter(),
                                          text1_->text(),
                                          text2_->text(),
-                                         platform::fromWindowsPath(state_.settings.gDossierReport)};
+                                         platform::fromWindowsPath(state_.settings.gDossierReport),
+                                         state_.settings.gMaster};
     MedalGroupingDialog grouping(context, texts, *clock_, this);
     platform::Dialogs::exec(grouping);
 }

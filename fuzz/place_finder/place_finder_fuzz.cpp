@@ -1,14 +1,17 @@
-// The places of a weight class from any draw file, as both programs' results
-// read them: every placed competitor is the record it was read from (or blank
-// for a winner record holding a fight number), the places come in their
-// order, the file is left as it was, and each result line of R keeps its
-// fixed width whatever bytes the names hold.
+// The places of a weight class from any draw file, as the three programs
+// read them: every placed competitor is named and is the record it was read
+// from (never a blank place, never a fight number), no record gives two
+// places, the places come in their order, the file is left as it was, and
+// each result line of R keeps its fixed width whatever bytes the names hold.
 
 #include "common/draw_file.h"
+#include "common/fight_number.h"
 #include "common/enreg_tirage.h"
 #include "common/fichier_resultats.h"
 #include "common/results_pass.h"
 #include "fuzz/fuzz_support.h"
+
+#include <QSet>
 
 namespace {
 
@@ -27,6 +30,7 @@ int rank(char place)
 
 void checkPlaces(const QByteArray& input, const common::PlaceFinder::Places& places, bool masters)
 {
+    QSet<int> records;
     int previous = 0;
     for (const auto& placed : places.placed) {
         FUZZ_CHECK(rank(placed.place) >= previous);
@@ -34,9 +38,12 @@ void checkPlaces(const QByteArray& input, const common::PlaceFinder::Places& pla
         FUZZ_CHECK(!masters || placed.place <= '3');
         FUZZ_CHECK(placed.record >= 1);
         const QByteArray stored = input.mid(qint64(placed.record - 1) * tf::kRecordLength, tf::kRecordLength);
-        // Past the end, or a winner record holding a fight number: blank.
-        FUZZ_CHECK(placed.competitor == Enreg_Tirage::decode(stored) || !placed.competitor.isNamed());
+        FUZZ_CHECK(stored.size() == tf::kRecordLength);
+        FUZZ_CHECK(placed.competitor == Enreg_Tirage::decode(stored));
+        FUZZ_CHECK(placed.competitor.isNamed() && !common::isFightNumber(placed.competitor));
+        records.insert(placed.record);
     }
+    FUZZ_CHECK(records.size() == places.placed.size());
     FUZZ_CHECK(places.placed.size() <= 8);
     FUZZ_CHECK(!(masters && places.repechagePlaces));
 }
@@ -56,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkPlaces(input, *places.value(), masters);
 
         const common::PassReading reading = common::readResultsPass(
-            common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS1"), kLabel, path}}, masters);
+            common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS1"), kLabel, path, false}}, masters);
         FUZZ_CHECK(reading.problems.isEmpty());
         qsizetype placedCount = 0;
         for (const auto& category : reading.pass.categories) {

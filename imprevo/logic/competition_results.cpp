@@ -1,8 +1,12 @@
 #include "imprevo/logic/competition_results.h"
 
+#include "common/base_categorie.h"
+#include "common/catpoids.h"
 #include "common/fichier_resultats.h"
 #include "imprevo/logic/weight_menu.h"
 #include "imprevo/logic/working_folder.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -17,6 +21,8 @@ using common::ResultsPass;
 
 // The draw file of a box: its text as typed, then this.
 constexpr char kDrawExtension[] = ".tiv";
+// A weight label is a weight in kilograms.
+constexpr char kLabelUnit[] = " kg";
 
 constexpr ResultsPass::Heading kHeadings[] = {ResultsPass::Heading::Feminins, ResultsPass::Heading::Masculins};
 
@@ -53,6 +59,8 @@ QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes
             problems.append(path.error());
             continue;
         }
+        auto pool = folder.file(*box + QLatin1String(common::Base_Categorie::kExtension));
+        const bool poolDatabase = pool && QFileInfo::exists(pool.value());
         QString label;
         if (weightTableRead) {
             auto named = libellePoids(*box, systemFolder);
@@ -63,7 +71,7 @@ QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes
                 label = *named.value();
             }
         }
-        found.append({*box, label, path.value()});
+        found.append({*box, label, path.value(), poolDatabase});
     }
     return found;
 }
@@ -124,22 +132,51 @@ CompetitionResults::Outcome CompetitionResults::build(const QList<QList<common::
     return outcome;
 }
 
-QStringList CompetitionResults::windowLines(const ResultsPass& pass)
+const QString& CompetitionResults::SkipTexts::of(common::SkippedClass::Why why) const
+{
+    switch (why) {
+    case common::SkippedClass::Why::Pools:
+        return pools;
+    case common::SkippedClass::Why::EmptyDraw:
+        return emptyDraw;
+    case common::SkippedClass::Why::NoDraw:
+        break;
+    }
+    return noDraw;
+}
+
+QString CompetitionResults::labelWithUnit(const QString& label)
+{
+    return common::Catpoids::isTeamLabel(label) ? label : label + QLatin1String(kLabelUnit);
+}
+
+QString CompetitionResults::skippedLine(const common::SkippedClass& skipped, const SkipTexts& texts)
+{
+    return skipped.code + QLatin1Char(' ') + labelWithUnit(skipped.label) + QStringLiteral(" : ")
+           + texts.of(skipped.why);
+}
+
+QStringList CompetitionResults::windowLines(const ResultsPass& pass, const SkipTexts& texts)
 {
     QStringList lines;
-    for (const ResultsCategory& category : pass.categories) {
-        for (const PlaceFinder::Placed& placed : category.places.placed)
+    qsizetype skipped = 0;
+    for (qsizetype c = 0; c <= pass.categories.size(); ++c) {
+        for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped)
+            lines.append(skippedLine(pass.skipped[skipped], texts));
+        if (c == pass.categories.size())
+            break;
+        for (const PlaceFinder::Placed& placed : pass.categories[c].places.placed)
             lines.append(common::placeLine(placed));
     }
     return lines;
 }
 
-QList<QStringList> CompetitionResults::columns(const QList<ResultsPass>& passes)
+QList<QStringList> CompetitionResults::columns(const QList<ResultsPass>& passes, const SkipTexts& texts)
 {
-    QList<QStringList> texts;
+    QList<QStringList> lines;
     for (const ResultsPass& pass : passes)
-        texts.append(windowLines(pass));
-    return texts;
+        lines.append(windowLines(pass, texts));
+    return lines;
 }
 
 }  // namespace imprevo

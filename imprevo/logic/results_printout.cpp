@@ -24,7 +24,7 @@ constexpr double kLineSize = 8;
 constexpr double kTitleX = 0;
 constexpr double kSaturdayBelowTitle = 0.5;
 constexpr char kLabelIndent[] = "       ";
-constexpr char kLabelUnit[] = " kg";
+constexpr char kReasonIndent[] = "  ";
 
 // Medal page.
 constexpr double kMedalTitleSize = 20;
@@ -45,7 +45,7 @@ struct MedalTable {
 };
 
 constexpr MedalTable kMedalTables[] = {
-    {ResultatDatabase::kSortieT, 2, false, 1, {3, 4, 5}, 6, 0.7, 6.5},
+    {ResultatDatabase::kSortieT, 1, true, 1, {3, 4, 5}, 6, 0.7, 6.5},
     {ResultatDatabase::kSortieF, 1, true, 8, {10, 11, 12}, 13, 7.7, 13.5},
     {ResultatDatabase::kSortieM, 1, true, 14, {16, 17, 18}, 19, 13.7, 19.5},
 };
@@ -190,11 +190,35 @@ void printCategory(Column& column, double x, const common::ResultsCategory& cate
 {
     const qsizetype lines = 1 + category.places.placed.size() + (category.places.repechagePlaces ? 1 : 0);
     column.keep(double(lines) * height);
-    column.line(x, QLatin1String(kLabelIndent) + category.label + QLatin1String(kLabelUnit), kLineSize, height);
+    column.line(x, QLatin1String(kLabelIndent) + CompetitionResults::labelWithUnit(category.label), kLineSize,
+                height);
     for (const common::PlaceFinder::Placed& placed : category.places.placed)
         column.line(x, common::placeLine(placed), kLineSize, height);
     if (category.places.repechagePlaces)
         column.line(x, QLatin1String(ResultsPrintout::kDashes), kLineSize, height);
+}
+
+// A class that gives no places: its label, and why under it.
+void printSkipped(Column& column, double x, const common::SkippedClass& skipped,
+                  const CompetitionResults::SkipTexts& texts, double height)
+{
+    column.keep(2 * height);
+    const QString label = skipped.label.isEmpty() ? skipped.code : CompetitionResults::labelWithUnit(skipped.label);
+    column.line(x, QLatin1String(kLabelIndent) + label, kLineSize, height);
+    column.line(x, QLatin1String(kReasonIndent) + texts.of(skipped.why), kLineSize, height);
+}
+
+// The classes of a day in their order, the skipped ones where they stand.
+void printDay(Column& column, double x, const ResultsPass& pass, const CompetitionResults::SkipTexts& texts,
+              double height)
+{
+    qsizetype skipped = 0;
+    for (qsizetype c = 0; c <= pass.categories.size(); ++c) {
+        for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped)
+            printSkipped(column, x, pass.skipped[skipped], texts, height);
+        if (c < pass.categories.size())
+            printCategory(column, x, pass.categories[c], height);
+    }
 }
 
 // The categories of day `jour`, read again from their draw files.
@@ -212,7 +236,7 @@ int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<pla
 {
     double y = ResultsPrintout::kFirstLineY;
     const double title1 = pages.lineHeight(kTitle1Size);
-    pages.text(1, kTitleX, y, request.titre.trimmed(), kTitle1Size);
+    pages.text(1, kTitleX, y, ResultsPrintout::pageTitle(request.resultsTitle, request.titre), kTitle1Size);
     y += title1;
     const double title2 = pages.lineHeight(kTitle2Size);
     pages.text(1, kTitleX, y, request.lieu.trimmed(), kTitle2Size);
@@ -229,8 +253,7 @@ int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<pla
     for (const Side& side : sides) {
         const ResultsPass pass = readDay(request, side.jour, problems);
         Column column(pages, 1, side.y, ResultsPrintout::kFirstLineY);
-        for (const common::ResultsCategory& category : pass.categories)
-            printCategory(column, side.x, category, height);
+        printDay(column, side.x, pass, request.skipTexts, height);
         last = std::max(last, column.page());
     }
     return last;
@@ -264,7 +287,8 @@ void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, 
 {
     const double titleHeight = pages.lineHeight(kMedalTitleSize);
     double y = kMedalTop;
-    pages.text(page, kMedalTitleX, y, request.titre.trimmed(), kMedalTitleSize);
+    pages.text(page, kMedalTitleX, y, ResultsPrintout::pageTitle(request.medalsTitle, request.titre),
+               kMedalTitleSize);
     y += titleHeight;
     pages.text(page, 0, y, request.lieu.trimmed(), kMedalTitleSize);
     y += 2 * titleHeight;  // the place line, then a blank line
@@ -275,7 +299,7 @@ void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, 
         problems.append(database.error());
         readable = false;
     }
-    const QString headings[] = {QString(), request.feminines, request.masculins};
+    const QString headings[] = {request.ensemble, request.feminines, request.masculins};
     for (int t = 0; t < int(std::size(kMedalTables)); ++t) {
         QList<ResultatDatabase::MedalRow> rows;
         if (readable) {
@@ -293,6 +317,12 @@ void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, 
 }
 
 }  // namespace
+
+QString ResultsPrintout::pageTitle(const QString& heading, const QString& titre)
+{
+    const QString competition = titre.trimmed();
+    return competition.isEmpty() ? heading : heading + QStringLiteral(" - ") + competition;
+}
 
 QList<platform::Error> ResultsPrintout::print(platform::PageCanvas& canvas, const ResultsPrintRequest& request)
 {

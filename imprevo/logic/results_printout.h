@@ -7,8 +7,12 @@
 //   were read, a dashed line. The places are read again from the draw files
 //   by the shared place finder, as the results window reads them.
 // - on a new page, the medal page: the title lines and the three medal tables
-//   of resultat.mdb side by side, overall, women's and men's, each framed
-//   from the top of the tables to its last line.
+//   of resultat.mdb side by side, overall, women's and men's, each with its
+//   heading and column heads when it has rows, framed from the top of the
+//   tables to its last line.
+//
+// Each page's first line is its title, then the competition's: "Résultats -
+// Open de Ligue", "Tableau des médailles - Open de Ligue".
 //
 // A block that does not fit above the foot of the printable area goes on at
 // the top of the next page in its own column; a medal table that runs past
@@ -30,15 +34,20 @@ namespace imprevo {
 struct ResultsPrintRequest {
     // Text1(0..7), then Text1(8..15): the day orders of Saturday and Sunday.
     std::array<QString, CompetitionResults::kJours * CompetitionResults::kCasesJour> jours;
-    QString titre;  // Text5(0), printed trimmed
+    QString titre;  // Text5(0), printed trimmed after each page's title
     QString lieu;   // Text5(1), printed trimmed
     bool masters = false;
     QString workingFolder;  // the draw files and resultat.mdb
     QString systemFolder;   // catpoids.dbf
-    // The headings of the women's and men's medal tables, as the text table
-    // gives them.
+    // The titles of the two pages and the headings of the overall, women's
+    // and men's medal tables, as the text table gives them.
+    QString resultsTitle = QStringLiteral("Résultats");
+    QString medalsTitle = QStringLiteral("Tableau des médailles");
+    QString ensemble;
     QString feminines;
     QString masculins;
+    // Why a class gives no places, as the text table gives it.
+    CompetitionResults::SkipTexts skipTexts;
 };
 
 class ResultsPrintout {
@@ -56,6 +65,10 @@ public:
     // table that could not be read (it prints empty), and last a printer
     // failure, which ends the drawing where it happened.
     static QList<platform::Error> print(platform::PageCanvas& canvas, const ResultsPrintRequest& request);
+
+    // A page's title line: its heading, then " - " and the competition title
+    // when there is one.
+    static QString pageTitle(const QString& heading, const QString& titre);
 };
 
 }  // namespace imprevo

@@ -23,9 +23,9 @@ using platform::Dialogs;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-// The design captions, replaced at the loading by the texts 300 and 400 of
-// the form key in use.
-constexpr char kDesignCaption[] = "Form3";
+// The window's caption and its button, texts of its own form key: the main
+// window's key gives its date label the same number.
+constexpr char kDesignCaption[] = "Imprevo - Résultats et médailles";
 constexpr int kTexteCaption = 300;
 constexpr char kDesignImprimer[] = "Imprimer";
 constexpr int kTexteImprimer = 400;
@@ -35,6 +35,16 @@ constexpr int kFeminines = 1000;
 constexpr char kFemininesDefaut[] = "Féminines/Women";
 constexpr int kMasculins = 1001;
 constexpr char kMasculinsDefaut[] = "Masculins/Men";
+constexpr int kEnsemble = 1002;
+constexpr char kEnsembleDefaut[] = "Ensemble/All";
+constexpr int kTitreResultats = 1003;
+constexpr char kTitreResultatsDefaut[] = "Résultats";
+constexpr int kTitreMedailles = 1004;
+constexpr char kTitreMedaillesDefaut[] = "Tableau des médailles";
+// Why a class gives no places.
+constexpr int kPoules = 1010;
+constexpr int kPasDeTirage = 1011;
+constexpr int kTirageVide = 1012;
 constexpr int kIncomplets = 900;
 constexpr int kImpressionIncomplete = 901;
 constexpr int kEnPdf = 902;
@@ -49,7 +59,7 @@ ResultsWindow::ResultsWindow(FrmPrincipale& principale, const platform::Clock& c
 {
     setObjectName(QStringLiteral("FrmDOC1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kDesignCaption));
+    setWindowTitle(QString::fromUtf8(kDesignCaption));
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -90,12 +100,8 @@ void ResultsWindow::attachTo(FrmPrincipale& principale, const platform::Clock& c
 
 void ResultsWindow::Form_Load()
 {
-    {
-        ImprevoTexts texts = principale_.texts();
-        const QByteArray forme = principale_.state().gForme.toLatin1();
-        Imprimer->setText(ImprevoTexts::literal(texts.text(forme.constData(), kTexteImprimer, Imprimer->text())));
-        setWindowTitle(texts.text(forme.constData(), kTexteCaption, windowTitle()));
-    }
+    Imprimer->setText(ImprevoTexts::literal(message(kTexteImprimer, kDesignImprimer)));
+    setWindowTitle(message(kTexteCaption, kDesignCaption));
 
     const MainWindowBoxes boxes = principale_.boxes();
     CompetitionResults::Input input;
@@ -104,7 +110,7 @@ void ResultsWindow::Form_Load()
     input.workingFolder = principale_.workingFolder().path();
     input.systemFolder = principale_.state().systemFolderPath();
     outcome_ = CompetitionResults::load(input, clock_.now().date());
-    sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes));
+    sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes, skipTexts()));
     common::openWithSheetInView(*this, *scroll_);
 }
 
@@ -125,6 +131,10 @@ void ResultsWindow::Imprimer_Click()
     request.systemFolder = principale_.state().systemFolderPath();
     request.feminines = message(kFeminines, kFemininesDefaut);
     request.masculins = message(kMasculins, kMasculinsDefaut);
+    request.ensemble = message(kEnsemble, kEnsembleDefaut);
+    request.resultsTitle = message(kTitreResultats, kTitreResultatsDefaut);
+    request.medalsTitle = message(kTitreMedailles, kTitreMedaillesDefaut);
+    request.skipTexts = skipTexts();
 
     platform::Result<platform::PrintTarget> target = platform::PrintDestination::open(
         principale_.printer(), principale_.printersAvailable(), request.workingFolder, QLatin1String(kDocument));
@@ -144,6 +154,14 @@ void ResultsWindow::Imprimer_Click()
         tell(message(kEnPdf, "Pas d'imprimante : les résultats sont dans le fichier") + QLatin1Char('\n')
                  + QDir::toNativeSeparators(target.value().pdfPath),
              false);
+}
+
+CompetitionResults::SkipTexts ResultsWindow::skipTexts() const
+{
+    const CompetitionResults::SkipTexts french;
+    return {message(kPoules, french.pools.toUtf8().constData()),
+            message(kPasDeTirage, french.noDraw.toUtf8().constData()),
+            message(kTirageVide, french.emptyDraw.toUtf8().constData())};
 }
 
 QString ResultsWindow::message(int number, const char* french) const

@@ -32,7 +32,7 @@ class ResultsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Form key of the medal headings and of this window's messages.
+    // Form key of this window's captions, the printed headings and its messages.
     static constexpr char kFormeResultats[] = "DOC1";
 
     ResultsWindow(FrmPrincipale& principale, const platform::Clock& clock);
@@ -56,6 +56,8 @@ public:
 
 private:
     QString message(int number, const char* french) const;
+    // Why a class gives no places, in the window's language.
+    CompetitionResults::SkipTexts skipTexts() const;
     void tell(const QString& text, bool problem);
     void tellList(const QString& heading, const QList<platform::Error>& problems);
 

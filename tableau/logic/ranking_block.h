@@ -1,12 +1,9 @@
 #pragma once
 // Imprime_Classement: the framed list of final places at the foot of every
-// printed bracket sheet, read from fixed draw records chosen by the count and
-// the competition system.
-//
-// Third places come from the repechage tables the fill writes
-// (BracketPrintSettings::tables): the simple tables' records only when the
-// simple repechage is in force alone, otherwise the double tables' bronze
-// fights 160 and 192 with fifth places from 144/159 and 176/190.
+// printed bracket sheet. The places are the ones Enrolda's and Imprevo's
+// results give for the same draw (common::PlaceFinder), with the play-off
+// system when MASTER is set; the block lists those decided, the podium alone
+// without the repechage display, then the selection lines of the play-offs.
 //
 // Stateless; one UI thread.
 
@@ -37,8 +34,8 @@ public:
     static constexpr double kCodeX = 89;
 
     // The lines of the block in order, empty lines included; an empty list
-    // when the sheet's final is not fought (record 64's name starts with a
-    // blank). Error: a record the block needs could not be read.
+    // while no place is decided. Error: a record the block needs could not
+    // be read.
     static platform::Result<QList<RankingRow>> rows(const SheetRecords& records, int count,
                                                     const BracketPrintSettings& settings);
 

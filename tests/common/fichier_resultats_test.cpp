@@ -88,10 +88,12 @@ TEST(FichierResultats, ListHasPassHeadingsClassLinesAndTheClosingBlankWhenRepech
 {
     ResultsPass women{ResultsPass::Heading::Feminins,
                       {category(QStringLiteral("FS1"), QStringLiteral("-48"),
-                                {placed('1', QStringLiteral("A"), QStringLiteral("C"), {}, {})}, false)}};
+                                {placed('1', QStringLiteral("A"), QStringLiteral("C"), {}, {})}, false)},
+                      {}};
     ResultsPass men{ResultsPass::Heading::Masculins,
                     {category(QStringLiteral("MS1"), QStringLiteral("-60"),
-                              {placed('1', QStringLiteral("B"), QStringLiteral("D"), {}, {})}, true)}};
+                              {placed('1', QStringLiteral("B"), QStringLiteral("D"), {}, {})}, true)},
+                    {}};
     const Fichier_Resultats::Contents contents = Fichier_Resultats::build({women, men});
     const QByteArray expected = "//R\xE9sultats F\xE9minins\r\n"
                                 " \r\n"
@@ -107,7 +109,7 @@ TEST(FichierResultats, ListHasPassHeadingsClassLinesAndTheClosingBlankWhenRepech
     EXPECT_EQ(contents.f.count("\r\n"), 2);
 
     const Fichier_Resultats::Contents none =
-        Fichier_Resultats::build({{ResultsPass::Heading::Feminins, {}}, {ResultsPass::Heading::Masculins, {}}});
+        Fichier_Resultats::build({{ResultsPass::Heading::Feminins, {}, {}}, {ResultsPass::Heading::Masculins, {}, {}}});
     EXPECT_EQ(none.i, QByteArray("//R\xE9sultats F\xE9minins\r\n \r\n//R\xE9sultats Masculins\r\n \r\n"));
     EXPECT_TRUE(none.r.isEmpty());
 }
@@ -118,7 +120,7 @@ TEST(FichierResultats, WriteReplacesTheFilesOfTheMonthWhateverTheirCase)
     test_files::write(QDir(dir.path()).filePath(QStringLiteral("r92025.TXT")), "old");
     test_files::write(QDir(dir.path()).filePath(QStringLiteral("R82025.txt")), "last month");
     const QList<platform::Error> problems =
-        Fichier_Resultats::write(dir.path(), {{ResultsPass::Heading::Feminins, {}}}, QDate(2025, 9, 2));
+        Fichier_Resultats::write(dir.path(), {{ResultsPass::Heading::Feminins, {}, {}}}, QDate(2025, 9, 2));
     EXPECT_TRUE(problems.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"F92025.txt", "I92025.txt", "R82025.txt", "r92025.TXT"}));
@@ -131,7 +133,7 @@ TEST(FichierResultats, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("F92025.txt"));
     const QList<platform::Error> problems =
-        Fichier_Resultats::write(dir.path(), {{ResultsPass::Heading::Feminins, {}}}, QDate(2025, 9, 2));
+        Fichier_Resultats::write(dir.path(), {{ResultsPass::Heading::Feminins, {}, {}}}, QDate(2025, 9, 2));
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems[0].message.contains(QStringLiteral("F92025.txt")));
     EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("R92025.txt"))));

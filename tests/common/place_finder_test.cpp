@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -58,13 +59,13 @@ TEST_F(PlaceFinderTest, CompleteDoubleRepechageGivesEightPlacesInOrder)
     EXPECT_EQ(found.placed[1].competitor.Code, QStringLiteral("SUD"));
 }
 
-TEST_F(PlaceFinderTest, UnfoughtFinalGivesABlankFirstAndTwoThirds)
+TEST_F(PlaceFinderTest, AnUnfoughtFinalGivesNoFirstAndOnlyTheThirdsDecided)
 {
     Draw d(8);
     d.set(16, person(QStringLiteral("A"))).set(48, person(QStringLiteral("B")));
     d.set(160, person(QStringLiteral("D")));
     const PlaceFinder::Places found = places(d);
-    EXPECT_EQ(summary(found), (QStringList{"1 -@64", "3 D@160", "3 -@192"}));
+    EXPECT_EQ(summary(found), (QStringList{"3 D@160"}));
     EXPECT_FALSE(found.repechagePlaces);
 }
 
@@ -88,14 +89,9 @@ TEST_F(PlaceFinderTest, FifthAndSeventhAreTheLosersOfTheBronzeAndLadderFinals)
 
 TEST_F(PlaceFinderTest, SimpleLadderHalvesTakeTheirThirdFrom144And176WithoutSeventh)
 {
-    Draw d(8);
-    const auto A = person(QStringLiteral("A")), B = person(QStringLiteral("B")), C = person(QStringLiteral("C")),
-               D = person(QStringLiteral("D")), E = person(QStringLiteral("E")), G = person(QStringLiteral("G"));
-    d.set(16, A).set(48, B).set(32, A).set(80, C).set(112, D).set(96, C).set(64, A).link(64, 6, 96);
-    // Each half's losing semi-finalist entered its ladder at 152 (184).
-    d.set(152, B).set(136, E).set(144, B);  // B won the third place from E
-    d.set(184, D).set(168, G).set(176, G);  // G won it from D
-    const PlaceFinder::Places found = places(d);
+    // Each half's losing semi-finalist entered its ladder at 152 (184): B won
+    // the third place from E, G from D.
+    const PlaceFinder::Places found = places(result_draws::simpleLadders());
     EXPECT_EQ(summary(found), (QStringList{"1 A@64", "2 C@96", "3 B@144", "3 G@176", "5 E@136", "5 D@184"}));
     EXPECT_TRUE(found.repechagePlaces);
 }
@@ -119,12 +115,12 @@ TEST_F(PlaceFinderTest, TwoSheetsTakeTheFinalBetweenTheSheetsAndTheirOwnLadders)
                                            "7 F@136", "7 I@168"}));
 }
 
-TEST_F(PlaceFinderTest, TwoSheetsBeforeTheirFinalGiveABlankFirstAndNoSecond)
+TEST_F(PlaceFinderTest, TwoSheetsBeforeTheirFinalGiveNoFirstNorSecond)
 {
     Draw d(80);
     d.set(64, person(QStringLiteral("A"))).set(364, person(QStringLiteral("C"))).set(148, person(QStringLiteral("D")));
     const PlaceFinder::Places found = places(d);
-    EXPECT_EQ(summary(found), (QStringList{"1 -@200", "3 D@148", "3 -@170"}));
+    EXPECT_EQ(summary(found), (QStringList{"3 D@148"}));
     EXPECT_FALSE(found.repechagePlaces);
 }
 
@@ -149,21 +145,31 @@ TEST_F(PlaceFinderTest, MastersTakesOneThirdAndNoRepechagePlaces)
     EXPECT_EQ(summary(places(big, true)), (QStringList{"1 A@200", "2 C@364", "3 T@148"}));
 }
 
-TEST_F(PlaceFinderTest, LinkSixIsFollowedOnlyInsideTheFile)
+TEST_F(PlaceFinderTest, TheSecondIsTheFinalistThatLinkSixNames)
 {
     struct Case {
         const char* name;
         int link;
-        bool second;
+        const char* second;  // nothing: no second place
     };
-    const Case cases[] = {{"zero", 0, false},         {"negative", -3, false}, {"past the end", 196, false},
-                          {"far past the end", 30000, false}, {"last record", 195, true}, {"finalist", 96, true}};
+    const Case cases[] = {
+        {"the other finalist", 96, "2 CHARLIE Claire@96"},
+        {"the winner's own finalist record", 32, nullptr},
+        // A loser marked W or X leaves no link: no silver for it.
+        {"no link", 0, nullptr},
+        {"negative", -3, nullptr},
+        {"a header record", 195, nullptr},
+        {"a table finalist, not a finalist", 48, nullptr},
+        {"far past the end", 30000, nullptr},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Draw d = result_draws::doubleRepechage();
         d.link(64, 6, c.link);
         const QStringList found = summary(places(d));
-        EXPECT_EQ(found.size(), c.second ? 8 : 7) << c.name;
-        EXPECT_EQ(found.join(QLatin1Char(',')).contains(QStringLiteral("2 ")), c.second) << c.name;
+        EXPECT_EQ(found.size(), c.second ? 8 : 7);
+        EXPECT_EQ(found.filter(QRegularExpression(QStringLiteral("^2 "))),
+                  c.second ? QStringList{QString::fromLatin1(c.second)} : QStringList{});
     }
 }
 
@@ -173,9 +179,8 @@ TEST_F(PlaceFinderTest, FightNumbersInWinnerRecordsReadAsBlank)
     d.set(64, fightNumber(QStringLiteral("27")));
     d.set(160, fightNumber(QStringLiteral(" 31")));
     const PlaceFinder::Places found = places(d);
-    EXPECT_EQ(summary(found), (QStringList{"1 -@64", "3 -@160", "3 HOTEL Helene@192"}));
+    EXPECT_EQ(summary(found), (QStringList{"3 HOTEL Helene@192"}));
     EXPECT_FALSE(found.repechagePlaces);
-    EXPECT_EQ(found.placed[0].competitor, common::Enreg_Tirage{});
 }
 
 TEST_F(PlaceFinderTest, MissingOrEmptyFileIsAClassWithoutResultsAndNothingAppears)

@@ -1,11 +1,13 @@
 #pragma once
-// Draw files as Tableau leaves them during a competition, made record by
-// record with Enreg_Tirage and DrawFile for the results tests: only the
-// records a test names are filled, every other record up to the last one
-// written is blank.
+// Draw files as Tableau leaves them during a competition, for the results
+// and fight-order tests: only the records a test names are filled, every
+// other record up to the last one written is blank. The file's bytes are
+// laid out by hand from the format (hand_draw_record.h), not by the
+// program's own record writer.
 
-#include "common/draw_file.h"
 #include "common/enreg_tirage.h"
+#include "tests/common/hand_draw_record.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -70,21 +72,55 @@ public:
     }
 
     const common::Enreg_Tirage& at(int n) { return records_[n]; }
+    // The records set, by number.
+    const std::map<int, common::Enreg_Tirage>& records() const { return records_; }
 
-    void writeTo(const QString& path) const
+    // The file's bytes: records 1 to the last one set, 91 bytes each.
+    QByteArray bytes() const
     {
-        auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWrite);
-        ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
+        QByteArray file;
         for (int n = 1; n <= last_; ++n) {
             auto found = records_.find(n);
-            ASSERT_TRUE(file.value()->write(n, found == records_.end() ? common::Enreg_Tirage{} : found->second).ok());
+            file += found == records_.end() ? hand_draw::kBlankRecord : handBytes(found->second);
         }
+        return file;
     }
 
+    void writeTo(const QString& path) const { test_files::write(path, bytes()); }
+
 private:
+    static QByteArray handBytes(const common::Enreg_Tirage& r)
+    {
+        hand_draw::Fields f;
+        f.code = r.Code.toLatin1();
+        f.ligue = r.Ligue.toLatin1();
+        f.club = r.Club.toLatin1();
+        f.nom = r.Nom.toLatin1();
+        f.grade = r.Grade.toLatin1();
+        for (int k = 0; k < common::tirage_format::kLienCount; ++k)
+            f.links[std::size_t(k)] = r.Liens[std::size_t(k)];
+        f.score1 = r.Score1.toLatin1();
+        f.score2 = r.Score2.toLatin1();
+        f.texte = r.Texte.toLatin1();
+        return hand_draw::handRecord(f);
+    }
+
     std::map<int, common::Enreg_Tirage> records_;
     int last_ = 0;
 };
+
+// A bracket of up to 64 whose halves both ran the simple ladder: the losing
+// semi-finalist entered at 152 (184). Places: 1 A, 2 C, 3 B, 3 G, 5 E, 5 D.
+inline Draw simpleLadders(int count = 8)
+{
+    Draw d(count);
+    const auto A = person(QStringLiteral("A")), B = person(QStringLiteral("B")), C = person(QStringLiteral("C")),
+               D = person(QStringLiteral("D")), E = person(QStringLiteral("E")), G = person(QStringLiteral("G"));
+    d.set(16, A).set(48, B).set(32, A).set(80, C).set(112, D).set(96, C).set(64, A).link(64, 6, 96);
+    d.set(152, B).set(136, E).set(144, B);
+    d.set(184, D).set(168, G).set(176, G);
+    return d;
+}
 
 // A finished bracket of up to 64 on the double ladder, of `count`
 // competitors drawn on `date`, with eight of them in these places:
@@ -126,12 +162,13 @@ inline Draw doubleRepechage(int count = 8)
     return doubleLadder({A, B, C, D, E, F, G, H}, count);
 }
 
-// A finished bracket of 80 on two sheets: A won the final between the
-// sheets against C; each sheet has its own ladders; records a bracket of up
-// to 64 would read hold others. Places: 1 A, 2 C, 3 D, 3 G, 5 E, 5 B, 7 F, 7 I.
-inline Draw twoSheets()
+// A finished bracket of `count` (65 to 128) on two sheets: A won the final
+// between the sheets against C; each sheet has its own ladders; records a
+// bracket of up to 64 would read hold others. Places: 1 A, 2 C, 3 D, 3 G,
+// 5 E, 5 B, 7 F, 7 I.
+inline Draw twoSheets(int count = 80)
 {
-    Draw d(80);
+    Draw d(count);
     const auto A = person(QStringLiteral("A")), B = person(QStringLiteral("B")), C = person(QStringLiteral("C")),
                D = person(QStringLiteral("D")), E = person(QStringLiteral("E")), F = person(QStringLiteral("F")),
                G = person(QStringLiteral("G")), I = person(QStringLiteral("I"));

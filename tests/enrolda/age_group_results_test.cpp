@@ -33,14 +33,14 @@ protected:
     QString draw(const char* name) const { return QDir(folders_.competition()).filePath(QLatin1String(name)); }
     QString file(const char* name) const { return draw(name); }
 
-    AgeGroupResults::Input input(int grouping = AgeGroupResults::IR) const
+    AgeGroupResults::Input input(int grouping = AgeGroupResults::IR, bool master = false) const
     {
-        return {folders_.competition(), folders_.system(), QStringLiteral("S"), grouping};
+        return {folders_.competition(), folders_.system(), QStringLiteral("S"), grouping, master};
     }
 
-    AgeGroupResults::Outcome run(int grouping = AgeGroupResults::IR)
+    AgeGroupResults::Outcome run(int grouping = AgeGroupResults::IR, bool master = false)
     {
-        return AgeGroupResults::run(input(grouping), clock_);
+        return AgeGroupResults::run(input(grouping, master), clock_);
     }
 
     // Women -48 (FS1): the final not fought, DELTA won the first bronze fight.
@@ -92,10 +92,9 @@ TEST_F(AgeGroupResultsTest, ResultFilesEqualTheHandWrittenOnes)
     const AgeGroupResults::Outcome outcome = run();
     EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
 
-    const QByteArray r = "11" + sp(48) + " 0-48FS\r\n"
-                         "13DELTA Denise        JC Cr\xE9teil     NORD      NOR 0-48FS\r\n"
-                         "13" + sp(48) + " 0-48FS\r\n"
-                         "11ALPHA Anne          JC PARIS       ILE       IDF 0+100MS\r\n"
+    // The women's final and second bronze fight are not fought: no place for them yet.
+    const QByteArray r = QByteArray("13DELTA Denise        JC Cr\xE9teil     NORD      NOR 0-48FS\r\n")
+                         + "11ALPHA Anne          JC PARIS       ILE       IDF 0+100MS\r\n"
                          "12CHARLIE Claire      DOJO NICE      COTE      SUD 0+100MS\r\n"
                          "13DELTA Denise        JC ARRAS       NORD      NOR 0+100MS\r\n"
                          "13HOTEL Helene        JC NANCY       LORR      EST 0+100MS\r\n"
@@ -106,10 +105,8 @@ TEST_F(AgeGroupResultsTest, ResultFilesEqualTheHandWrittenOnes)
     EXPECT_TRUE(test_files::sameBytes(r, test_files::read(file("R92025.txt"))));
 
     const QByteArray f =
-        "T20252409FS112025/24/09-48" + sp(22) + "1" + sp(20) + sp(15) + "TFS1" + sp(15) + "  " + sp(10) + "   1\r\n"
         "T20252409FS132025/24/09-48" + sp(22) + "3DELTA Denise        JC Cr\xE9teil     TFS1JC Cr\xE9teil       NORD"
         "         1\r\n"
-        "T20252409FS132025/24/09-48" + sp(22) + "3" + sp(20) + sp(15) + "TFS1" + sp(15) + "  " + sp(10) + "   1\r\n"
         "T20251403MS112025/14/03+100" + sp(22) + "1ALPHA Anne          JC PARIS       TMS1JC PARIS         ILE"
         "          1\r\n"
         "T20251403MS122025/14/03+100" + sp(22) + "2CHARLIE Claire      DOJO NICE      TMS1DOJO NICE        COTE"
@@ -131,9 +128,7 @@ TEST_F(AgeGroupResultsTest, ResultFilesEqualTheHandWrittenOnes)
     const QByteArray i = "//R\xE9sultats F\xE9minins\r\n"
                          " \r\n"
                          "/-48 Kg\r\n"
-                         "- 1-" + sp(20) + " - " + sp(15) + "\r\n"
                          "- 3-DELTA Denise         - JC Cr\xE9teil     \r\n"
-                         "- 3-" + sp(20) + " - " + sp(15) + "\r\n"
                          "//R\xE9sultats Masculins\r\n"
                          " \r\n"
                          "/+100 Kg\r\n"
@@ -191,14 +186,13 @@ TEST_F(AgeGroupResultsTest, MedailleRowsTakeTheGroupingCode)
     for (const Case& c : cases) {
         ASSERT_TRUE(run(c.grouping).problems.isEmpty());
         const QStringList stored = rows(QStringLiteral("SELECT * FROM medaille"));
-        ASSERT_EQ(stored.size(), 11) << c.grouping;
-        EXPECT_EQ(stored[3], QStringLiteral("1|1|ALPHA Anne          |JC PARIS       |IDF|ILE       | |%1|+100|M|S")
+        ASSERT_EQ(stored.size(), 9) << c.grouping;
+        EXPECT_EQ(stored[1], QStringLiteral("1|1|ALPHA Anne          |JC PARIS       |IDF|ILE       | |%1|+100|M|S")
                                  .arg(QLatin1String(c.firstMan)))
             << c.grouping;
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT pds, place, nom, code, poids, sexe, AGE FROM medaille WHERE sexe = 'F'")),
-              (QStringList{"1|1|                    |<null>|-48|F|S", "1|3|DELTA Denise        |<null>|-48|F|S",
-                           "1|3|                    |<null>|-48|F|S"}));
+              (QStringList{"1|3|DELTA Denise        |<null>|-48|F|S"}));
 }
 
 TEST_F(AgeGroupResultsTest, MedalTablesCountNamedCodesOnly)
@@ -215,15 +209,30 @@ TEST_F(AgeGroupResultsTest, MedalTablesCountNamedCodesOnly)
                            "EST|1|<null>|<null>|1"}));
 }
 
+TEST_F(AgeGroupResultsTest, ThePlayOffSystemGivesOneThirdPlace)
+{
+    // Master set: the two bronze winners met again, HOTEL won the play-off.
+    Draw men = result_draws::doubleRepechage();
+    men.set(199, men.at(192));
+    men.writeTo(draw("MS10.TIV"));
+    const AgeGroupResults::Outcome outcome = run(AgeGroupResults::IR, true);
+    ASSERT_EQ(outcome.passes[1].categories.size(), 1);
+    QStringList places;
+    for (const common::PlaceFinder::Placed& p : outcome.passes[1].categories[0].places.placed)
+        places << QStringLiteral("%1 %2@%3").arg(QLatin1Char(p.place)).arg(p.competitor.Nom).arg(p.record);
+    EXPECT_EQ(places, (QStringList{"1 ALPHA Anne@64", "2 CHARLIE Claire@96", "3 HOTEL Helene@199"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT place FROM medaille")), (QStringList{"1", "2", "3"}));
+}
+
 TEST_F(AgeGroupResultsTest, SecondRunReplacesTheFirst)
 {
     writeCompetition();
     ASSERT_TRUE(run().problems.isEmpty());
     ASSERT_TRUE(QFile::remove(draw("MS10.TIV")));
     ASSERT_TRUE(run().problems.isEmpty());
-    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM medaille")), QStringList{"3"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM medaille")), QStringList{"1"});
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM sortieM")), QStringList{});
-    EXPECT_EQ(test_files::read(file("R92025.txt")).count("\r\n"), 3);
+    EXPECT_EQ(test_files::read(file("R92025.txt")).count("\r\n"), 1);
     EXPECT_FALSE(test_files::read(file("I92025.txt")).contains("+100"));
 }
 
@@ -249,7 +258,7 @@ TEST_F(AgeGroupResultsTest, DatabaseHeldByAnotherProgramStaysAndTheFilesAreCompl
     EXPECT_EQ(outcome.problems[0].kind, ErrorKind::InUse);
     EXPECT_TRUE(outcome.problems[0].message.contains(QStringLiteral("file in use")));
     EXPECT_EQ(test_files::read(file("resultat.mdb")), before);
-    EXPECT_EQ(test_files::read(file("R92025.txt")).count("\r\n"), 11);
+    EXPECT_EQ(test_files::read(file("R92025.txt")).count("\r\n"), 9);
     EXPECT_EQ(outcome.passes[1].categories.size(), 1);
 }
 
@@ -299,20 +308,19 @@ TEST_F(AgeGroupResultsTest, WindowTextHasTheTitleThenTwoColumnsFromOneTop)
         if (op.kind == platform::PageOperation::Kind::Text)
             texts << op;
     }
-    ASSERT_EQ(texts.size(), 1 + 1 + 3 + 1 + 8);
+    ASSERT_EQ(texts.size(), 1 + 1 + 1 + 1 + 8);
     EXPECT_EQ(texts[0].text, QStringLiteral("OPEN DE PARIS"));
     EXPECT_EQ(texts[0].font.size, 24);
     const double top = texts[1].from.y();
     EXPECT_EQ(texts[1].text, QStringLiteral("-48"));
     EXPECT_EQ(texts[1].from.x(), 0);
-    EXPECT_EQ(texts[2].text, QStringLiteral("1 -     ") + QString(20, QLatin1Char(' ')));
-    EXPECT_EQ(texts[3].text, QStringLiteral("3 - NOR DELTA Denise        "));
-    EXPECT_EQ(texts[5].text, QStringLiteral("+100"));
-    EXPECT_EQ(texts[5].from.y(), top) << "the men's column starts at the women's top";
-    EXPECT_NEAR(texts[5].from.x(), 9 * 1440 / 2.54, 0.5);
-    EXPECT_EQ(texts[6].text, QStringLiteral("1 - IDF ALPHA Anne          "));
-    EXPECT_EQ(texts[13].text, QStringLiteral("7 - EST GOLF Gaelle         "));
-    EXPECT_EQ(texts[13].font.size, 7);
+    EXPECT_EQ(texts[2].text, QStringLiteral("3 - NOR DELTA Denise        "));
+    EXPECT_EQ(texts[3].text, QStringLiteral("+100"));
+    EXPECT_EQ(texts[3].from.y(), top) << "the men's column starts at the women's top";
+    EXPECT_NEAR(texts[3].from.x(), 9 * 1440 / 2.54, 0.5);
+    EXPECT_EQ(texts[4].text, QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(texts[11].text, QStringLiteral("7 - EST GOLF Gaelle         "));
+    EXPECT_EQ(texts[11].font.size, 7);
     EXPECT_GT(top, 24 * 24 + 18 * 24 - 1) << "below a 24-point and an 18-point line";
 }
 

@@ -145,9 +145,7 @@ TEST_F(ResultsWindowTest, GroupingWindowCaptionsOptionsAndTheResultsInTwoColumns
         EXPECT_EQ(results->Command1->text(), QStringLiteral("Close"));
         const QList<common::ResultsPass>& passes = results->sheet->passes();
         ASSERT_EQ(passes.size(), 2);
-        EXPECT_EQ(columnTexts(passes[0]), (QStringList{"-48", "1 -     " + QString(20, QLatin1Char(' ')),
-                                                       "3 - NOR DELTA Denise        ",
-                                                       "3 -     " + QString(20, QLatin1Char(' '))}));
+        EXPECT_EQ(columnTexts(passes[0]), (QStringList{"-48", "3 - NOR DELTA Denise        "}));
         const QStringList men = columnTexts(passes[1]);
         ASSERT_EQ(men.size(), 9);
         EXPECT_EQ(men[0], QStringLiteral("+100"));

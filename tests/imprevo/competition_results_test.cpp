@@ -76,7 +76,7 @@ protected:
     // The window's lines of each pass, blank names kept.
     static QList<QStringList> lines(const CompetitionResults::Outcome& outcome)
     {
-        return CompetitionResults::columns(outcome.passes);
+        return CompetitionResults::columns(outcome.passes, {});
     }
 
     imprevo_test::ImprevoFolders folders;
@@ -106,7 +106,8 @@ TEST_F(CompetitionResultsTest, TwoDaysGiveTheHandWrittenResultFilesAndNoFileForT
     EXPECT_EQ(outcome.passes[1].categories.size(), 1);
     const QList<QStringList> columns = lines(outcome);
     EXPECT_EQ(columns[0].first(), QStringLiteral("1 - IDF ALPHA Anne          "));
-    EXPECT_EQ(columns[0].size(), 8 + 3);
+    // FS2's final and bronze fights are not fought: it gives no place yet.
+    EXPECT_EQ(columns[0].size(), 8);
     EXPECT_EQ(columns[1].size(), 8);
     EXPECT_EQ(columns[1][2], QStringLiteral("3 - SUD SIMON Samuel        "));
 }
@@ -117,10 +118,10 @@ TEST_F(CompetitionResultsTest, MedailleRowsAndMedalTablesCountTheDrawCodes)
     load(competition_draws::kTwoDays);
 
     const QStringList rows = medaille();
-    ASSERT_EQ(rows.size(), 8 + 3 + 8);
+    ASSERT_EQ(rows.size(), 8 + 8);
     EXPECT_EQ(rows[0], QStringLiteral("1|1|ALPHA Anne          |JC PARIS       |IDF|~|F|S"));
-    EXPECT_EQ(rows[8], QStringLiteral("2|1|                    |               |   |~|F|S"));
-    EXPECT_EQ(rows[14], QStringLiteral("3|3|ROUX Romain         |JC MELUN       |IDF|~|M|S"));
+    EXPECT_EQ(rows[8], QStringLiteral("3|1|PETIT Paul          |JC LILLE       |NOR|~|M|S"));
+    EXPECT_EQ(rows[11], QStringLiteral("3|3|ROUX Romain         |JC MELUN       |IDF|~|M|S"));
 
     const std::optional<int> none;
     EXPECT_EQ(table("sortieF"), (QList<MedalRow>{{"IDF", 1, 1, none, none, "F"},
@@ -195,8 +196,8 @@ TEST_F(CompetitionResultsTest, PlacesOfTheCasesTheFinderSettles)
     Draw eighty = result_draws::twoSheets();
     const Case cases[] = {
         {"masters", masters, true, {"1 ALPHA Anne", "2 CHARLIE Claire", "3 MASTERS Third"}, false},
-        {"fight number in record 64", numbered, false, {"1 -", "3 DELTA Denise", "3 HOTEL Helene"}, false},
-        {"unfought final", unfought, false, {"1 -", "3 DELTA Denise", "3 HOTEL Helene"}, false},
+        {"fight number in record 64", numbered, false, {"3 DELTA Denise", "3 HOTEL Helene"}, false},
+        {"unfought final", unfought, false, {"3 DELTA Denise", "3 HOTEL Helene"}, false},
         {"bronze won by 159",
          result_draws::doubleRepechage(),
          false,
@@ -225,6 +226,53 @@ TEST_F(CompetitionResultsTest, PlacesOfTheCasesTheFinderSettles)
         EXPECT_EQ(medaille().size(), c.places.size()) << c.name;
         QFile::remove(file(QStringLiteral("FS1.TIV")));
     }
+}
+
+TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand)
+{
+    // Saturday: a finished bracket, a pool class, a class never drawn, an
+    // empty draw file and the team class.
+    result_draws::doubleRepechage().writeTo(file(QStringLiteral("MS1.TIV")));
+    test_files::write(file(QStringLiteral("ms2.MDB")), "pools");
+    test_files::write(file(QStringLiteral("MS6.TIV")), QByteArray());
+    result_draws::doubleRepechage().writeTo(file(QStringLiteral("FJ2.TIV")));
+    std::array<QString, 16> jours;
+    const char* const saturday[] = {"MS1", "MS2", "MS5", "MS6", "FJ2"};
+    for (int k = 0; k < 5; ++k)
+        jours[k] = QString::fromLatin1(saturday[k]);
+
+    const CompetitionResults::Outcome outcome = load(jours);
+
+    using Why = common::SkippedClass::Why;
+    const QList<common::SkippedClass>& skipped = outcome.passes[0].skipped;
+    ASSERT_EQ(skipped.size(), 3);
+    const struct {
+        const char* code;
+        const char* label;
+        Why why;
+    } expected[] = {{"MS2", "-61", Why::Pools}, {"MS5", "-64", Why::NoDraw}, {"MS6", "-65", Why::EmptyDraw}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(skipped[k].code, QLatin1String(expected[k].code));
+        EXPECT_EQ(skipped[k].label, QLatin1String(expected[k].label));
+        EXPECT_EQ(skipped[k].why, expected[k].why);
+        EXPECT_EQ(skipped[k].before, 1);
+    }
+    CompetitionResults::SkipTexts texts;
+    texts.pools = QStringLiteral("Pools, see the pool sheet");
+    const QStringList lines = CompetitionResults::windowLines(outcome.passes[0], texts);
+    ASSERT_EQ(lines.size(), 8 + 3 + 8);
+    EXPECT_EQ(lines.mid(8, 3), (QStringList{"MS2 -61 kg : Pools, see the pool sheet",
+                                            "MS5 -64 kg : Pas de fichier de tirage",
+                                            "MS6 -65 kg : Fichier de tirage vide"}));
+    EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("EQU")), QStringLiteral("EQU"));
+    EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("+100")), QStringLiteral("+100 kg"));
+
+    // The result files list the classes read, the files found are left as they were.
+    const QByteArray i = test_files::read(file(QStringLiteral("I32025.txt")));
+    EXPECT_TRUE(i.contains("/-60 Kg\r\n") && i.contains("/EQU Kg\r\n"));
+    EXPECT_FALSE(i.contains("-61") || i.contains("-64") || i.contains("-65"));
+    EXPECT_EQ(test_files::read(file(QStringLiteral("MS6.TIV"))), QByteArray());
+    EXPECT_EQ(test_files::read(file(QStringLiteral("ms2.MDB"))), QByteArray("pools"));
 }
 
 TEST_F(CompetitionResultsTest, DrawFilesAreFoundInAnyCaseReadOnlyAndKeepBytesAndTime)
@@ -296,7 +344,7 @@ TEST_F(CompetitionResultsTest, TheWindowDrawsTheDaysAtZeroAndNineCentimetresUnde
     const CompetitionResults::Outcome outcome = load(competition_draws::kTwoDays);
     platform::RecordingBackend backend;
     platform::PageCanvas canvas(backend);
-    common::ResultsColumns::draw(canvas, QStringLiteral("OPEN DE PARIS"), CompetitionResults::columns(outcome.passes));
+    common::ResultsColumns::draw(canvas, QStringLiteral("OPEN DE PARIS"), CompetitionResults::columns(outcome.passes, {}));
     ASSERT_TRUE(canvas.endDoc().ok());
     const QString dump = backend.dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("\"OPEN DE PARIS\" Arial 24"))) << dump.toStdString();

@@ -30,6 +30,7 @@ using test_langue::LangueRow;
 inline const QList<LangueRow> kLangue = {
     {"LANGUE", "LANGUE", 0, "Français", "French"},
     {"LANGUE", "LANGUE", 1, "English", "English"},
+    {"IMPREVO", "frmprincipale", 1, "Imprevo - Pesées et combats", "Imprevo - Weigh-ins and fights"},
     {"IMPREVO", "frmprincipale", 3, "1", "1"},
     {"IMPREVO", "frmprincipale", 4, "1", "1"},
     {"IMPREVO", "frmprincipale", 100, "Fichier", "File"},
@@ -58,11 +59,13 @@ inline QList<QList<QByteArray>> catpoidsRows(const char* sexe, const char* age, 
     return rows;
 }
 
-// Men seniors 7 classes, juniors 9, cadets 10, minimes 11; women seniors 7.
+// Men seniors 7 classes, juniors 9, cadets 10, minimes 11, veterans 12
+// ("-70" to "-81"); women seniors 7; women juniors "-44" and a team class.
 inline QList<QList<QByteArray>> kCatpoidsRows()
 {
     return catpoidsRows("M", "S", 7, 60) + catpoidsRows("M", "J", 9) + catpoidsRows("M", "C", 10)
-           + catpoidsRows("M", "M", 11) + catpoidsRows("F", "S", 7, 48);
+           + catpoidsRows("M", "M", 11) + catpoidsRows("M", "V", 12, 70) + catpoidsRows("F", "S", 7, 48)
+           + QList<QList<QByteArray>>{{"F", "J", "2", "EQU", "4", "00"}, {"F", "J", "1", "-44", "4", "00"}};
 }
 
 class ImprevoFolders {

@@ -60,6 +60,9 @@ protected:
         request.systemFolder = folders.system();
         request.feminines = QStringLiteral("Féminines/Women");
         request.masculins = QStringLiteral("Masculins/Men");
+        request.ensemble = QStringLiteral("Ensemble/All");
+        request.resultsTitle = QStringLiteral("Results");
+        request.medalsTitle = QStringLiteral("Medal table");
     }
 
     // Builds resultat.mdb as the window's loading does.
@@ -146,15 +149,15 @@ TEST_F(ResultsPrintoutTest, SundayPrintsAtFiveSaturdayAtElevenInBlocksWithTheirD
                                       "5 - NOR THOMAS Theo         ", "5 - EST WEBER Willy         ",
                                       "7 - EST UNGER Ugo           ", "7 - SUD VIDAL Victor        ", kDashes}));
     const QStringList saturday = column(11);
-    ASSERT_EQ(saturday.size(), 10 + 4);
+    ASSERT_EQ(saturday.size(), 10 + 1);
     EXPECT_EQ(saturday[0], QStringLiteral("       -48 kg"));
     EXPECT_EQ(saturday[9], kDashes);
-    // The unfought final: label, a blank first and the two blank thirds, no dashed line.
-    EXPECT_EQ(saturday.mid(10), (QStringList{"       -49 kg", "1 -                         ",
-                                             "3 -                         ", "3 -                         "}));
+    // Nothing fought yet: its label alone.
+    EXPECT_EQ(saturday.mid(10), (QStringList{"       -49 kg"}));
 
-    // The title, trimmed, then the columns under it: Sunday's directly, Saturday's 0.5 lower.
-    const auto title = find(QStringLiteral("OPEN DE PARIS"));
+    // The page's title with the competition's, trimmed, then the columns
+    // under it: Sunday's directly, Saturday's 0.5 lower.
+    const auto title = find(QStringLiteral("Results - OPEN DE PARIS"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->page, 1);
     EXPECT_TRUE(near(title->x, 0) && near(title->y, 0.5));
@@ -167,6 +170,23 @@ TEST_F(ResultsPrintoutTest, SundayPrintsAtFiveSaturdayAtElevenInBlocksWithTheirD
     EXPECT_TRUE(near(saturdayFirst->y, titleEnd + 0.5)) << saturdayFirst->y;
     EXPECT_EQ(sunday->size, 8);
     EXPECT_EQ(pages(), 2);
+}
+
+TEST_F(ResultsPrintoutTest, ClassesWithoutPlacesPrintTheirLabelAndWhyAndATeamClassItsOwnLabel)
+{
+    result_draws::doubleRepechage().writeTo(QDir(folders.competition()).filePath(QStringLiteral("FJ2.TIV")));
+    test_files::write(QDir(folders.competition()).filePath(QStringLiteral("MS2.mdb")), "pools");
+    request.jours = {};
+    request.jours[0] = QStringLiteral("MS2");
+    request.jours[1] = QStringLiteral("MS5");
+    request.jours[2] = QStringLiteral("FJ2");
+    request.skipTexts.pools = QStringLiteral("Pools, see the pool sheet");
+    load();
+    print();
+    const QStringList saturday = column(11);
+    ASSERT_GE(saturday.size(), 5);
+    EXPECT_EQ(saturday.mid(0, 5), (QStringList{"       -61 kg", "  Pools, see the pool sheet", "       -64 kg",
+                                               "  Pas de fichier de tirage", "       EQU"}));
 }
 
 TEST_F(ResultsPrintoutTest, MastersPrintsFourLinesAndNoDashedLine)
@@ -193,16 +213,19 @@ TEST_F(ResultsPrintoutTest, MedalTablesAreFramedFromTheirTopToTheirLastLine)
     const auto men = find(QStringLiteral("Masculins/Men"));
     ASSERT_TRUE(men);
     EXPECT_TRUE(near(men->x, 14));
+    const auto overall = find(QStringLiteral("Ensemble/All"));
+    ASSERT_TRUE(overall);
+    EXPECT_TRUE(near(overall->x, 1));
     QList<double> heads;
     for (const Text& t : texts()) {
         if (t.text == QLatin1String(ResultsPrintout::kMedalHeads))
             heads << t.x;
     }
-    ASSERT_EQ(heads.size(), 2);
-    EXPECT_TRUE(near(heads[0], 10) && near(heads[1], 16));
+    ASSERT_EQ(heads.size(), 3);
+    EXPECT_TRUE(near(heads[0], 3) && near(heads[1], 10) && near(heads[2], 16));
 
     // Title at (1, 1) and its place line at x 0, then a blank line of 20 points.
-    const auto title = find(QStringLiteral("OPEN DE PARIS"));
+    const auto title = find(QStringLiteral("Medal table - OPEN DE PARIS"));
     const auto place = find(QStringLiteral("Paris, 14 mars 2025"));
     ASSERT_TRUE(title && place);
     QList<Text> medalTitles;
@@ -222,7 +245,7 @@ TEST_F(ResultsPrintoutTest, MedalTablesAreFramedFromTheirTopToTheirLastLine)
         double left, right;
         int lines;  // blank lines, heading and heads, rows
     };
-    const Expected expected[] = {{0.7, 6.5, 2 + 4}, {7.7, 13.5, 1 + 2 + 4}, {13.7, 19.5, 1 + 2 + 3}};
+    const Expected expected[] = {{0.7, 6.5, 1 + 2 + 4}, {7.7, 13.5, 1 + 2 + 4}, {13.7, 19.5, 1 + 2 + 3}};
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(boxes[k].page, 2);
         EXPECT_TRUE(near(boxes[k].left, expected[k].left)) << k;
@@ -234,7 +257,7 @@ TEST_F(ResultsPrintoutTest, MedalTablesAreFramedFromTheirTopToTheirLastLine)
     // Overall, first row: IDF with 3 medals, one of each, at x 1, 3, 4, 5 and 6.
     QList<Text> firstRow;
     for (const Text& t : texts()) {
-        if (t.page == 2 && near(t.y, top + 2 * line) && t.x < 7)
+        if (t.page == 2 && near(t.y, top + 3 * line) && t.x < 7)
             firstRow << t;
     }
     ASSERT_EQ(firstRow.size(), 5);
@@ -286,9 +309,9 @@ TEST_F(ResultsPrintoutTest, MissingTablesPrintEmptyFrames)
     EXPECT_TRUE(problems[0].message.contains(QStringLiteral("resultat.mdb")));
     boxes = frames();
     ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(near(boxes[0].bottom, top + 2 * lineHeight(10)));
-    EXPECT_TRUE(near(boxes[1].bottom, top + lineHeight(10)));
-    EXPECT_TRUE(near(boxes[2].bottom, top + lineHeight(10)));
+    for (const Frame& box : boxes)
+        EXPECT_TRUE(near(box.bottom, top + lineHeight(10)));
+    EXPECT_FALSE(find(QStringLiteral("Ensemble/All")));
     EXPECT_EQ(pages(), 2);
 }
 

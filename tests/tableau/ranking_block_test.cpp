@@ -4,6 +4,7 @@
 #include "tests/tableau/bracket_sheet_fixture.h"
 
 #include "tableau/logic/ranking_block.h"
+#include "tests/common/result_draws.h"
 
 using namespace bracket_sheet_test;
 using tableau::RankingBlock;
@@ -32,25 +33,23 @@ QList<RankingRow> parse(const char* rows)
     return out;
 }
 
-// Every repechage record named after itself; the first third place's
-// fifth-place record lost the bronze fight to it (same name), so the fifth
-// place comes from the replacement record.
-tableau::SheetRecords records(bool decided)
+// The records of a draw as a print job copies them.
+tableau::SheetRecords sheetOf(const result_draws::Draw& draw)
 {
     tableau::SheetRecords r;
-    for (int n = 129; n <= 192; ++n)
-        r.set(n, person(QStringLiteral("R%1").arg(n)));
-    r.set(144, person(QStringLiteral("R160")));  // double tables: 160 = 144 v 159, won by 144
-    r.set(138, person(QStringLiteral("R138")));
-    r.set(199, person(QStringLiteral("SEL3")));
-    r.set(32, person(QStringLiteral("FIRST")));
-    r.set(96, person(QStringLiteral("SECOND")));
-    r.set(364, person(QStringLiteral("SHEET2")));
-    if (decided) {
-        r.set(64, person(QStringLiteral("FIRST")));
-        r.set(200, person(QStringLiteral("FIRST")));
-    }
+    for (const auto& [n, record] : draw.records())
+        r.set(n, record);
     return r;
+}
+
+// The finished draws of the results tests (places 1 A, 2 C, 3 D, 3 H, 5 E,
+// 5 B, 7 F, 7 G on the double ladder; 1 A, 2 C, 3 D, 3 G, 5 E, 5 B, 7 F, 7 I
+// on two sheets), with both play-offs fought.
+result_draws::Draw withPlayOffs(result_draws::Draw d)
+{
+    d.set(199, result_draws::person(QStringLiteral("SEL3")));
+    d.set(201, result_draws::person(QStringLiteral("SEL5")));
+    return d;
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ TEST(RankingBlock, RowsByCountSettingsAndFights)
         const char* name;
         int count;
         BracketPrintSettings settings;
-        bool decided;
+        result_draws::Draw draw;
         const char* rows;
     };
     const BracketPrintSettings master = settingsOf(true, false, false, false);
@@ -69,64 +68,62 @@ TEST(RankingBlock, RowsByCountSettingsAndFights)
     const BracketPrintSettings dbl = settingsOf(false, true, false, true);
     const BracketPrintSettings both = settingsOf(false, true, true, true);
     const BracketPrintSettings hidden = settingsOf(false, false, true, true);
+    const result_draws::Draw ladders = withPlayOffs(result_draws::doubleRepechage());
+    const result_draws::Draw sheets = withPlayOffs(result_draws::twoSheets());
+    result_draws::Draw bronzesOnly = ladders;
+    bronzesOnly.set(64, common::Enreg_Tirage{});
     const Case cases[] = {
-        {"20 master", 20, master, true, "1:64 E 2:96 E 3:199 E E E"},
-        {"20 simple", 20, simple, true, "1:64 E 2:96 E 3:144 E 3:176 E 5:136 E 5:168 E E E E"},
-        {"20 double", 20, dbl, true,
-         "1:64 E 2:96 E 3:160 E 3:192 E 5:159 E 5:176 E 7:136 E 7:168 E E E E S:199"},
-        // Both flags: the double tables are in force, third places 160 and 192.
-        {"20 both", 20, both, true,
-         "1:64 E 2:96 E 3:160 E 3:192 E 5:159 E 5:176 E 7:136 E 7:168 E E E E S:199"},
-        {"20 without display", 20, hidden, true, "1:64 E 2:96 E 3:160 E 3:192 E E E E"},
-        {"20 not fought", 20, dbl, false, ""},
-        {"40 master", 40, master, true, "1:64 2:96 3:199 E E E"},
-        {"40 simple", 40, simple, true, "1:64 2:96 3:144 3:176 5:136 5:168 E E E"},
-        {"40 double", 40, dbl, true, "1:64 2:96 3:160 3:192 5:159 5:176 7:136 7:168 E E E S:199"},
-        {"40 both", 40, both, true, "1:64 2:96 3:160 3:192 5:159 5:176 7:136 7:168 E E E S:199"},
-        {"40 not fought", 40, simple, false, ""},
-        {"100 master", 100, master, true, "1:200 2:364 3:148 E E E"},
-        {"100 simple", 100, simple, true, "1:200 2:364 3:148 3:170 5:138 5:160 E E E"},
-        {"100 double", 100, dbl, true, "1:200 2:364 3:148 3:170 5:138 5:160 7:136 7:158 E E E S:199"},
-        {"100 both", 100, both, true, "1:200 2:364 3:148 3:170 5:138 5:160 7:136 7:158 E E E S:199"},
-        {"100 not fought", 100, both, false, ""},
+        {"20 master", 20, master, ladders, "1:64 E 2:96 E 3:199 E E E"},
+        {"20 simple ladders", 20, simple, result_draws::simpleLadders(), "1:64 E 2:96 E 3:144 E 3:176 E 5:136 E 5:184 E E E E"},
+        {"20 double", 20, dbl, ladders,
+         "1:64 E 2:96 E 3:160 E 3:192 E 5:144 E 5:190 E 7:152 E 7:168 E E E E S:199 S:201"},
+        // The file, not the settings, tells which ladder a half ran.
+        {"20 both, double ladders", 20, both, ladders,
+         "1:64 E 2:96 E 3:160 E 3:192 E 5:144 E 5:190 E 7:152 E 7:168 E E E E S:199 S:201"},
+        {"20 simple settings, double ladders", 20, simple, ladders,
+         "1:64 E 2:96 E 3:160 E 3:192 E 5:144 E 5:190 E 7:152 E 7:168 E E E E"},
+        {"20 without display", 20, hidden, ladders, "1:64 E 2:96 E 3:160 E 3:192 E E E E"},
+        {"20 nothing fought", 20, dbl, result_draws::Draw(20), ""},
+        {"20 bronzes before the final", 20, dbl, bronzesOnly, "3:160 E 3:192 E E E E S:199 S:201"},
+        {"40 master", 40, master, ladders, "1:64 2:96 3:199 E E E"},
+        {"40 simple ladders", 40, simple, result_draws::simpleLadders(), "1:64 2:96 3:144 3:176 5:136 5:184 E E E"},
+        {"40 double", 40, dbl, ladders, "1:64 2:96 3:160 3:192 5:144 5:190 7:152 7:168 E E E S:199 S:201"},
+        {"100 master", 100, master, sheets, "1:200 2:364 3:148 E E E"},
+        {"100 double", 100, dbl, sheets, "1:200 2:364 3:148 3:170 5:138 5:171 7:136 7:168 E E E S:199 S:201"},
+        {"100 simple settings", 100, simple, sheets, "1:200 2:364 3:148 3:170 5:138 5:171 7:136 7:168 E E E"},
+        {"100 nothing fought", 100, both, result_draws::Draw(100), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tableau::SheetRecords r = records(c.decided);
-        if (c.count > 64 && c.decided)
-            r.set(64, person(QStringLiteral("FIRST")));  // sheet 1's winner won the final
-        const auto rows = RankingBlock::rows(r, c.count, c.settings);
+        const auto rows = RankingBlock::rows(sheetOf(c.draw), c.count, c.settings);
         ASSERT_TRUE(rows.ok());
         EXPECT_EQ(rows.value(), parse(c.rows));
     }
 }
 
-TEST(RankingBlock, FinalBetweenSheetsNotFoughtEmptiesTheFifthPlaces)
+TEST(RankingBlock, FinalBetweenSheetsNotFoughtGivesTheThirdsAlone)
 {
-    tableau::SheetRecords r = records(false);
-    r.set(64, person(QStringLiteral("SHEET1")));
-    const auto rows = RankingBlock::rows(r, 100, settingsOf(false, true, false, true));
+    result_draws::Draw d = result_draws::twoSheets();
+    d.set(200, common::Enreg_Tirage{});
+    const auto rows = RankingBlock::rows(sheetOf(d), 100, settingsOf(false, true, false, true));
     ASSERT_TRUE(rows.ok());
-    EXPECT_EQ(rows.value(), parse("1:200 2:64 3:148 3:170 E E 7:136 7:158 E E E S:199"));
+    EXPECT_EQ(rows.value(), parse("3:148 3:170 E E E"));
 }
 
-TEST(RankingBlock, EmptyThirdAndSeventhPlacesAreLeftOut)
+TEST(RankingBlock, PlacesNotDecidedAreLeftOut)
 {
-    tableau::SheetRecords r = records(true);
-    r.set(160, Enreg_Tirage{});
-    r.set(168, Enreg_Tirage{});
-    r.set(184, Enreg_Tirage{});
-    r.set(199, Enreg_Tirage{});
-    const auto rows = RankingBlock::rows(r, 20, settingsOf(false, true, false, true));
+    // The first bronze fight and the second half's ladder final are not fought.
+    result_draws::Draw d = result_draws::doubleRepechage();
+    d.set(160, common::Enreg_Tirage{}).set(176, common::Enreg_Tirage{}).set(192, common::Enreg_Tirage{});
+    const auto rows = RankingBlock::rows(sheetOf(d), 20, settingsOf(false, true, false, true));
     ASSERT_TRUE(rows.ok());
-    EXPECT_EQ(rows.value(), parse("1:64 E 2:96 E E 3:192 E 5:144 E 5:176 E 7:136 E E E E E"));
+    EXPECT_EQ(rows.value(), parse("1:64 E 2:96 E 7:152 E E E E"));
 }
 
-TEST(RankingBlock, MasterThirdOverSixtyFourAndItsSelectionLine)
+TEST(RankingBlock, MasterThirdOverSixtyFourAndItsSelectionLines)
 {
-    tableau::SheetRecords r = records(true);
-    r.set(201, person(QStringLiteral("SEL5")));
-    const auto rows = RankingBlock::rows(r, 100, settingsOf(true, true, false, true));
+    const auto rows = RankingBlock::rows(sheetOf(withPlayOffs(result_draws::twoSheets())), 100,
+                                         settingsOf(true, true, false, true));
     ASSERT_TRUE(rows.ok());
     EXPECT_EQ(rows.value(), parse("1:200 2:364 3:148 E E E S:199 S:201"));
 }
@@ -134,10 +131,12 @@ TEST(RankingBlock, MasterThirdOverSixtyFourAndItsSelectionLine)
 TEST(RankingBlock, PrintedInItsFrameAtTheColumns)
 {
     BracketSheetInput input = inputFor(40, settingsOf(false, true, false, true));
-    input.records = records(true);
+    input.records = sheetOf(withPlayOffs(result_draws::doubleRepechage()));
     input.records.set(193, countRecord(QStringLiteral(" 40")));
-    input.records.set(64, person(QStringLiteral("FIRST"), QStringLiteral("AAA"), QStringLiteral("CLUB A"),
-                                 QStringLiteral("1D"), QStringLiteral("LIGA")));
+    Enreg_Tirage first = person(QStringLiteral("FIRST"), QStringLiteral("AAA"), QStringLiteral("CLUB A"),
+                                QStringLiteral("1D"), QStringLiteral("LIGA"));
+    first.Liens[5] = 96;
+    input.records.set(64, first);
     const auto job = run(input);
     bool frame = false;
     for (const Line& box : lines(*job, PageOperation::Kind::Box))
