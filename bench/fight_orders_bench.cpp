@@ -1,9 +1,10 @@
 // Imprevo's fight orders in the middle of a large competition: 100 draws of
-// 64 competitors whose first round is fought, spread over the boxes of the
-// four mats. Each iteration writes every mat's fight order of all five
-// phases with the fight numbers written into the draws, as the mat buttons
-// do. The draws are put back as they were before each iteration (untimed),
-// so every run writes its numbers. Target: under 100 ms in all.
+// 64 competitors (or of 128, on two sheets) whose first round is fought,
+// spread over the boxes of the four mats. Each iteration writes every mat's
+// fight order of all five phases with the fight numbers written into the
+// draws, as the mat buttons do. The draws are put back as they were before
+// each iteration (untimed), so every run writes its numbers. Target: under
+// 100 ms in all.
 
 #include "common/arbre_tableau.h"
 #include "common/draw_file.h"
@@ -16,12 +17,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 namespace tree = common::Arbre_Tableau;
 
 constexpr int kDraws = 100;
-constexpr int kCompetitors = 64;
 constexpr int kClubs = 40;
 constexpr char kAges[] = "SJCMBE";
 
@@ -46,23 +48,31 @@ common::Enreg_Tirage competitor(int draw, int who)
     return r;
 }
 
-// Every slot holds a competitor and every first-round fight its winner.
-bool writeDraw(const QString& path, int draw)
+// Every slot holds a competitor and every first-round fight its winner, on
+// each sheet of the draw.
+bool writeDraw(const QString& path, int draw, int competitors)
 {
     auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWrite);
     if (!file.ok())
         return false;
-    for (int n = 1; n <= common::tirage_format::kLastHeaderRecord; ++n) {
+    const int sheets = tree::sheetCount(competitors);
+    const int last = sheets == 1 ? common::tirage_format::kLastHeaderRecord
+                                 : tree::base(2) + tree::kLastRepechageOffset;
+    for (int n = 1; n <= last; ++n) {
         common::Enreg_Tirage r;
-        if (n <= tree::kLastTreeOffset) {
-            const int level = tree::level(n);
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const int o = n - tree::base(sheet);
+            if (o < 1 || o > tree::kLastTreeOffset)
+                continue;
+            const int who = (sheet - 1) * tree::kSlotsPerSheet + o / 2;
+            const int level = tree::level(o);
             if (level == 0)
-                r = competitor(draw, n / 2);
+                r = competitor(draw, who);
             else if (level == 1)
-                r = competitor(draw, tree::lowerChild(n) / 2);
+                r = competitor(draw, (sheet - 1) * tree::kSlotsPerSheet + tree::lowerChild(o) / 2);
         }
         if (n == common::tirage_format::kTitle1Record)
-            r.Code = QStringLiteral(" %1").arg(kCompetitors);
+            r.Code = QStringLiteral("%1").arg(competitors, 3);
         if (n == common::tirage_format::kDrawTimeRecord)
             r.Club = QStringLiteral("09-24-2025");
         if (!file.value()->write(n, r))
@@ -114,7 +124,7 @@ void BM_FightOrdersOfAllMats(benchmark::State& state)
     for (int d = 0; d < kDraws; ++d) {
         const QString path = QDir(competition).filePath(drawCode(d) + QStringLiteral(".tiv"));
         QFile file(path);
-        if (!writeDraw(path, d) || !file.open(QIODevice::ReadOnly)) {
+        if (!writeDraw(path, d, int(state.range(0))) || !file.open(QIODevice::ReadOnly)) {
             state.SkipWithError("draw not written");
             return;
         }
@@ -135,8 +145,11 @@ void BM_FightOrdersOfAllMats(benchmark::State& state)
         state.PauseTiming();
         for (const auto& [path, bytes] : draws) {
             QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
                 state.SkipWithError("draw not put back");
+            // On the disk before the clock runs: the fight-order files'
+            // own flush would otherwise wait for these bytes too.
+            ::fdatasync(file.handle());
         }
         state.ResumeTiming();
         imprevo::MatDispatchState dispatch;
@@ -150,7 +163,7 @@ void BM_FightOrdersOfAllMats(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_FightOrdersOfAllMats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightOrdersOfAllMats)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

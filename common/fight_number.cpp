@@ -1,12 +1,14 @@
 #include "common/fight_number.h"
 
+#include "platform/fixed_field.h"
+
 namespace common {
 
 bool isFightNumber(const Enreg_Tirage& record)
 {
-    if (!record.Code.trimmed().isEmpty())
+    if (!platform::isBlank(record.Code))
         return false;
-    const QString number = record.Nom.trimmed();
+    const QString number = platform::withoutOuterBlanks(record.Nom);
     if (number.isEmpty())
         return false;
     for (QChar c : number) {
@@ -18,7 +20,7 @@ bool isFightNumber(const Enreg_Tirage& record)
 
 bool holdsRecordedWinner(const Enreg_Tirage& record)
 {
-    if (!record.Code.trimmed().isEmpty())
+    if (!platform::isBlank(record.Code))
         return true;
     return record.isNamed() && !isFightNumber(record);
 }

@@ -12,7 +12,8 @@
 namespace common {
 
 // True when the record holds a fight number: a blank Code and a Nom made of
-// digits only (blanks around them aside). A competitor always has a Code from
+// digits only (blanks around them aside). Blank means the blank character:
+// a no-break space or a tab is part of a name. A competitor always has a Code from
 // the draw, and an empty slot has no Nom, so neither is taken for one.
 bool isFightNumber(const Enreg_Tirage& record);
 

@@ -2,6 +2,8 @@
 
 #include "platform/cp1252.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -47,6 +49,11 @@ QString withoutOuterBlanks(const QString& text)
     while (end > begin && text.at(end - 1) == QChar(u' '))
         --end;
     return text.mid(begin, end - begin);
+}
+
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QChar(u' '); });
 }
 
 }  // namespace platform

@@ -29,4 +29,8 @@ QString withoutTrailingBlanks(const QString& text);
 // databases' trim() takes them: " 3" and "3 " match "3".
 QString withoutOuterBlanks(const QString& text);
 
+// Whether text holds blanks (' ') only, or nothing: a field is padded with
+// blanks and nothing else, so a tab or a no-break space is part of its value.
+bool isBlank(const QString& text);
+
 }  // namespace platform

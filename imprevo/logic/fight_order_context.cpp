@@ -4,8 +4,8 @@
 
 namespace imprevo {
 
-FightOrderContext::FightOrderContext(const WorkingFolder& folder, QString systemFolder)
-    : folder_(folder), weights_(std::move(systemFolder))
+FightOrderContext::FightOrderContext(const WorkingFolder& folder, QString systemFolder, bool renumbering)
+    : folder_(folder), renumbering_(renumbering), weights_(std::move(systemFolder))
 {
 }
 
@@ -27,7 +27,7 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& code, const QString& 
 {
     const QString key = fileName.toLower();
     if (auto known = draws_.find(key); known != draws_.end()) {
-        if (!known->second && !missing_.contains(code))
+        if (!known->second && !missing_.contains(code) && !damaged_.contains(code))
             missing_.append(code);
         return known->second.get();
     }
@@ -41,7 +41,9 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& code, const QString& 
         return nullptr;
     }
     auto draw = FightOrderDraw::open(path.value());
-    if (draw) {
+    if (draw && renumbering_ && draw.value().cut()) {
+        damaged_.append(code);
+    } else if (draw) {
         slot = std::make_unique<FightOrderDraw>(std::move(draw).value());
     } else if (draw.error().kind == platform::ErrorKind::NotFound) {
         if (!missing_.contains(code))

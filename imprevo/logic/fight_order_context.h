@@ -31,7 +31,10 @@ namespace imprevo {
 
 class FightOrderContext {
 public:
-    FightOrderContext(const WorkingFolder& folder, QString systemFolder);
+    // `renumbering`: the run writes fight numbers into the draws, so a draw
+    // cut short (FightOrderDraw::cut) is left out whole and remembered as
+    // damaged: a fight listed must get its number in the draw.
+    FightOrderContext(const WorkingFolder& folder, QString systemFolder, bool renumbering = false);
 
     const WorkingFolder& folder() const { return folder_; }
 
@@ -40,8 +43,9 @@ public:
 
     // The draw file `fileName` of the working folder, found in any case.
     // Null when it is missing or empty (`code` is then remembered as not
-    // found) or cannot be read (the error is remembered). The draw belongs
-    // to the context and lives as long as it.
+    // found), cut short in a renumbering run (remembered as damaged) or
+    // cannot be read (the error is remembered). The draw belongs to the
+    // context and lives as long as it.
     FightOrderDraw* openDraw(const QString& code, const QString& fileName);
 
     // Writes the fight numbers given into every draw opened (see
@@ -52,11 +56,14 @@ public:
 
     // Codes of the draws not found, each once, in the order met.
     const QStringList& missingCodes() const { return missing_; }
+    // Codes of the draws left out as damaged, each once, in the order met.
+    const QStringList& damagedCodes() const { return damaged_; }
     // Every other failure, in the order met.
     const QList<platform::Error>& problems() const { return problems_; }
 
 private:
     const WorkingFolder& folder_;
+    bool renumbering_;
     // The working folder's entries, read at the first draw looked up.
     std::optional<platform::FolderEntries> entries_;
     WeightLabels weights_;
@@ -64,6 +71,7 @@ private:
     // By file name without regard to case; null for a draw not found.
     std::map<QString, std::unique_ptr<FightOrderDraw>> draws_;
     QStringList missing_;
+    QStringList damaged_;
     QList<platform::Error> problems_;
 };
 

@@ -1,5 +1,6 @@
 #include "imprevo/logic/fight_order_draw.h"
 
+#include "common/arbre_tableau.h"
 #include "common/fight_number.h"
 #include "imprevo/logic/fight_order_text.h"
 #include "platform/vb_conversions.h"
@@ -56,9 +57,10 @@ platform::Result<Enreg_Tirage> FightOrderDraw::read(int n) const
         return platform::makeError(ErrorKind::Invalid, QStringLiteral("%1: record number %2 is out of range").arg(path_).arg(n));
     if (n > count())
         return Enreg_Tirage();
-    std::optional<Enreg_Tirage>& decoded = decoded_[n - 1];
+    std::unique_ptr<Enreg_Tirage>& decoded = decoded_[n - 1];
     if (!decoded)
-        decoded = Enreg_Tirage::decode(QByteArrayView(records_).sliced(qsizetype(n - 1) * kLength, kLength));
+        decoded = std::make_unique<Enreg_Tirage>(
+            Enreg_Tirage::decode(QByteArrayView(records_).sliced(qsizetype(n - 1) * kLength, kLength)));
     return *decoded;
 }
 
@@ -68,6 +70,16 @@ platform::Result<int> FightOrderDraw::competitorCount() const
     if (!header)
         return header.error();
     return int(platform::vb::Val(header.value().Code));
+}
+
+bool FightOrderDraw::cut() const
+{
+    namespace arbre = common::Arbre_Tableau;
+    auto count = competitorCount();
+    const bool twoSheets = count && arbre::sheetCount(count.value()) == arbre::kMaxSheets;
+    const int last = twoSheets ? arbre::base(arbre::kMaxSheets) + arbre::kLastRepechageOffset
+                               : common::tirage_format::kLastHeaderRecord;
+    return this->count() < last;
 }
 
 namespace {

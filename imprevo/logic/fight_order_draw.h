@@ -48,6 +48,11 @@ public:
     // when it holds no number.
     platform::Result<int> competitorCount() const;
 
+    // Whether the file ends before the last record the draw writes (195, or
+    // 492 for a draw on two sheets): a file cut short, whose winner records
+    // past its end would lose the fight numbers written there.
+    bool cut() const;
+
     // Record n is to become `record` unless it holds a recorded winner or
     // already holds exactly `record`. Returns whether it is to be written;
     // read() shows it at once, commit() writes it.
@@ -83,9 +88,10 @@ private:
     std::unique_ptr<common::DrawFile> reader_;
     std::unique_ptr<common::DrawFile> writer_;
     // The records as read, with the pending writes already in; each decoded
-    // when first read.
+    // when first read. A run reads a few records of each draw: a slot per
+    // record, the record itself only once decoded.
     QByteArray records_;
-    mutable std::vector<std::optional<common::Enreg_Tirage>> decoded_;
+    mutable std::vector<std::unique_ptr<common::Enreg_Tirage>> decoded_;
     std::map<int, Pending> pending_;
 };
 
@@ -97,7 +103,7 @@ common::Enreg_Tirage numberedWinner(const common::Enreg_Tirage& from, double n, 
 
 // The stem of a draw chosen in a file dialog: its folder and its name up to
 // the first "." (a dotted folder stays a folder). Its draw code is the
-// stem's last three characters.
+// number at the stem's end with the two characters before it (MS10).
 QString drawStem(const QString& path);
 
 }  // namespace imprevo

@@ -2,6 +2,7 @@
 
 #include "imprevo/logic/fight_order_format.h"
 #include "platform/cp1252.h"
+#include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
 
 #include <QFile>
@@ -27,9 +28,23 @@ QString FightOrderText::numberText(double n)
     return platform::vb::Str(n).trimmed();
 }
 
+std::optional<int> FightOrderText::firstNumber(const QString& box)
+{
+    // A fight number fills at most the 20 characters of Nom; nine digits are plenty.
+    constexpr qsizetype kMostDigits = 9;
+    const QString digits = platform::withoutOuterBlanks(box);
+    if (digits.isEmpty() || digits.size() > kMostDigits)
+        return std::nullopt;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    return digits.toInt();
+}
+
 QString FightOrderText::fighterText(const QString& code, const QString& nom, const QString& blankCode)
 {
-    const QString shownCode = code.trimmed().isEmpty() ? blankCode : code;
+    const QString shownCode = platform::isBlank(code) ? blankCode : code;
     return shownCode.leftJustified(of::kCodeWidth, QLatin1Char(' '), true) + QLatin1Char(' ')
            + nom.leftJustified(of::kNomWidth, QLatin1Char(' '), true);
 }

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace imprevo {
 
 class FightOrderText {
@@ -19,6 +21,11 @@ public:
     static QString number(double n);
     // A fight number as written into a winner record: the digits alone.
     static QString numberText(double n);
+    // The first fight number an operator typed in a box: a whole number from
+    // 0 up, blanks around it aside. Nothing for anything else ("2.5", "-1",
+    // "abc", an empty box): numbers written into the draws must read back as
+    // fight numbers.
+    static std::optional<int> firstNumber(const QString& box);
     // Code (blank shown as `blankCode`, else as stored, 3 wide), a blank and
     // the 20 characters of Nom: the start of a fighter line.
     static QString fighterText(const QString& code, const QString& nom, const QString& blankCode);

@@ -1,6 +1,7 @@
 #include "imprevo/logic/final_block.h"
 
 #include "common/arbre_tableau.h"
+#include "common/draw_code.h"
 #include "common/fichier_categorie.h"
 #include "common/fight_number.h"
 #include "common/zone_repechage.h"
@@ -8,7 +9,6 @@
 #include "imprevo/logic/fight_order_text.h"
 #include "platform/dbf_table.h"
 #include "platform/folder_lookup.h"
-#include "platform/vb_conversions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +26,6 @@ namespace cat = common::Fichier_Categorie;
 using common::Enreg_Tirage;
 using platform::ErrorKind;
 
-constexpr int kCodeLength = 3;
 constexpr int kDayBoxes = 8;
 // A Sunday whose first box is no senior category has its finals in six boxes.
 constexpr int kSundayJuniorBoxes = 6;
@@ -51,13 +50,14 @@ QList<zr::Fight> phaseOneFights()
 // The rows of one weight class of a category file, marked in place.
 class Selection {
 public:
-    // Reads the rows of weight `digit` of the category file of `code` in `folder`.
-    Selection(const QString& folder, const QString& code, FinalBlockReport& report) : report_(report)
+    // Reads the rows of the weight class of `code` from the category file of
+    // its sex and age in `folder`.
+    Selection(const QString& folder, const common::DrawCode& code, FinalBlockReport& report) : report_(report)
     {
-        const QString table = categoryTableOf(code);
+        const QString table = categoryTableOf(code.text);
         if (table.isEmpty()) {
             fail(ErrorKind::NotFound,
-                 QStringLiteral("%1: no category file for these sex and age letters; nobody is marked").arg(code));
+                 QStringLiteral("%1: no category file for these sex and age letters; nobody is marked").arg(code.text));
             return;
         }
         const QString fileName = table + QString::fromLatin1(cat::kExtension);
@@ -83,9 +83,9 @@ public:
             table_.reset();
             return;
         }
-        const QString digit = code.right(1);
+        const QString weight = QString::number(code.weight);
         const platform::Status read = table_->forEachRow([&](int row, const QStringList& values) {
-            if (values[pds_].trimmed() == digit)
+            if (values[pds_].trimmed() == weight)
                 rows_.append({row, values[nom_], values[groupe_]});
             return true;
         });
@@ -167,13 +167,14 @@ void saveInFolder(const FightOrderText& text, const WorkingFolder& folder, const
 }
 
 void phaseOne(const FinalBlockRequest& request, FightOrderDraw& draw, const QString& stem, const QString& label,
-              FinalBlockReport& report)
+              int first, FinalBlockReport& report)
 {
     const QFileInfo chosen(request.drawPath);
-    const QString code = stem.right(kCodeLength);
+    const common::DrawCode code = common::DrawCode::atEnd(QFileInfo(stem).fileName());
     FightOrderText text;
     text.line(label);
-    double n = std::max(platform::vb::Val(request.textcbt) - 1, 0.0);
+    // The box's design text is 0: the first fight is then 1.
+    double n = std::max(first - 1, 0);
     Selection selection(chosen.absolutePath(), code, report);
     for (const zr::Fight& fight : phaseOneFights()) {
         auto first = draw.read(fight.first);
@@ -290,23 +291,34 @@ FinalBlockReport Ordre_Bloc_Final(const FinalBlockRequest& request, FightOrderDr
                                   const WorkingFolder& folder, const QString& systemFolder)
 {
     FinalBlockReport report;
+    std::optional<int> first;
+    if (request.gPhase == 1) {
+        first = FightOrderText::firstNumber(request.textcbt);
+        if (!first) {
+            report.refusedFirstNumber = request.textcbt;
+            return report;
+        }
+        if (request.renumber && chosen.cut()) {
+            report.damaged = true;
+            return report;
+        }
+    }
     FightOrderContext context(folder, systemFolder);
     const QString stem = drawStem(request.drawPath);
-    const QString code = stem.right(kCodeLength);
-    const QString label = context.label(code);
+    const QString label = context.label(common::DrawCode::atEnd(QFileInfo(stem).fileName()).text);
 
     auto title2 = chosen.read(common::tirage_format::kTitle2Record);
     if (!title2) {
         context.noteProblem(title2.error());
     } else {
         Enreg_Tirage marked = title2.value();
-        marked.Code = label.left(kCodeLength);
+        marked.Code = label.left(common::tirage_format::kCode.width);
         if (auto written = chosen.rewrite(common::tirage_format::kTitle2Record, marked); !written)
             context.noteProblem(written.error());
     }
 
     if (request.gPhase == 1)
-        phaseOne(request, chosen, stem, label, report);
+        phaseOne(request, chosen, stem, label, *first, report);
     else
         dayPhase(request, label, context, report);
     if (auto written = chosen.commit(); !written)

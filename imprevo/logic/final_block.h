@@ -3,12 +3,14 @@
 // (hidden entries of the main window's Prepare menu):
 //
 // - phase 1 ("F. Tabl. et Rep."): the two repechage finals and the two table
-//   finals of the draw, numbered from the box textcbt (1 when it holds 0 or
-//   less), into "<stem>.txt" beside the draw; every competitor of these
+//   finals of the draw, numbered from the box textcbt (1 when it holds 0),
+//   into "<stem>.txt" beside the draw; every competitor of these
 //   fights is marked selected (GROUPE "S") in the category file of the
 //   draw's sex and age, found beside the draw; with renumbering each fight's
 //   number goes into the record that will receive its winner, unless a
-//   winner is recorded there.
+//   winner is recorded there. Refused, before anything is written, when
+//   textcbt holds no whole number from 0 up, or when it renumbers a draw cut
+//   short (FightOrderDraw::cut).
 // - phase 3 ("Place 3"): the bronze fight of the first half of each category
 //   of the day into FPL1.txt, that of the second half into FPL2.txt.
 // - phase 4 ("Place 1"): the final of each category of the day into
@@ -22,7 +24,8 @@
 // one is skipped and named in the report.
 //
 // The stem of the chosen draw is its folder and its file name up to the
-// first "."; its draw code is the stem's last three characters (MS1).
+// first "."; its draw code is the number at its end with the two characters
+// before it (MS1, MS10: see common::DrawCode::atEnd).
 //
 // Plain functions; one UI thread.
 
@@ -35,6 +38,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace imprevo {
 
@@ -54,6 +58,10 @@ struct FinalBlockReport {
     // Competitors of phase 1 not found in the category file (not marked).
     QStringList unmarked;
     QList<platform::Error> problems;
+    // Phase 1 refused, nothing written: textcbt as typed, when it holds no
+    // whole number from 0 up; the draw, when renumbering met it cut short.
+    std::optional<QString> refusedFirstNumber;
+    bool damaged = false;
 };
 
 // The table name of the category file of a draw code's sex and age letters

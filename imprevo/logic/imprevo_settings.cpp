@@ -62,6 +62,7 @@ ImprevoSettings Charge_Parametres(const platform::SettingsStore& store)
     for (int i = 0; i < ImprevoSettings::kCasesTapis; ++i)
         s.tapis[i] = value(f::kTapis, cleTapis(i));
     s.couleur = etatCouleur(value(f::kJudogi, latin(f::kCouleur)));
+    s.masters = platform::vb::Val(value(f::kResultats, latin(f::kMasters))) == 1;
     return s;
 }
 
@@ -85,6 +86,7 @@ platform::Status Sauve_Parametres(platform::SettingsStore& store, const ImprevoS
     write(f::kTitre, latin(f::kLieu), s.lieu);
     for (int i = 0; i < ImprevoSettings::kCasesTapis; ++i)
         write(f::kTapis, cleTapis(i), s.tapis[i]);
+    write(f::kResultats, latin(f::kMasters), QString::number(s.masters ? 1 : 0));
     return store.sync();
 }
 

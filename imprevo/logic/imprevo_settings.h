@@ -37,6 +37,8 @@ struct ImprevoSettings {
     QString lieu;        // Text5(1), place and date
     // Text6(0..31): the categories placed on the mats, 8 a mat.
     std::array<QString, kCasesTapis> tapis;
+    // Check3, gMasters: the competition runs the play-off system.
+    bool masters = false;
 
     bool operator==(const ImprevoSettings&) const = default;
 };

@@ -35,6 +35,9 @@ inline constexpr char kTitre[] = "Titre";
 inline constexpr char kNom[] = "Nom";
 inline constexpr char kLieu[] = "Lieu";
 
+inline constexpr char kResultats[] = "Resultats";
+inline constexpr char kMasters[] = "Masters";  // "1": the play-off system
+
 inline constexpr char kTapis[] = "Tapis";
 // Mat keys: "T" followed by the box index 0 to 31 in decimal.
 inline constexpr char kPrefixeTapis[] = "T";

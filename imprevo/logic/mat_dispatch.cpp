@@ -2,8 +2,6 @@
 
 #include "imprevo/logic/fight_order_format.h"
 #include "imprevo/logic/fight_order_text.h"
-#include "platform/vb_conversions.h"
-
 
 namespace imprevo {
 
@@ -26,10 +24,21 @@ MatBoxes matBoxes(const MainWindowBoxes& boxes, const std::array<QString, MatBox
     return mat;
 }
 
-// The first number of a mat, less one: the writers add one before each fight.
-double beforeFirstNumber(const MainWindowBoxes& boxes, int mat)
+// The first number of a mat, less one: the writers add one before each
+// fight. Nothing when the box holds no whole number from 0 up.
+std::optional<double> beforeFirstNumber(const MainWindowBoxes& boxes, int mat)
 {
-    return platform::vb::Val(boxes.premierNumero[mat]) - 1;
+    const std::optional<int> first = FightOrderText::firstNumber(boxes.premierNumero[mat]);
+    if (!first)
+        return std::nullopt;
+    return double(*first) - 1;
+}
+
+FightOrderReport refused(const QString& box)
+{
+    FightOrderReport r;
+    r.refusedFirstNumber = box;
+    return r;
 }
 
 // Writes `text` as the file `name` of the folder, after what it holds when
@@ -54,6 +63,7 @@ FightOrderReport report(const FightOrderContext& context, QString path, QList<pl
     FightOrderReport r;
     r.path = std::move(path);
     r.missingCodes = context.missingCodes();
+    r.damagedCodes = context.damagedCodes();
     r.problems = context.problems() + saveProblems;
     return r;
 }
@@ -63,6 +73,11 @@ FightOrderReport report(const FightOrderContext& context, QString path, QList<pl
 QChar phaseLetter(Phase phase)
 {
     return QLatin1Char(kLetters[int(phase)]);
+}
+
+bool readsFirstNumber(Phase phase)
+{
+    return phase != Phase::Bronze && phase != Phase::Finales;
 }
 
 QString matFileName(const QString& caption, int mat)
@@ -83,29 +98,31 @@ QString matFileName(const QString& caption, int mat)
 FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, const WorkingFolder& folder,
                              const QString& systemFolder, MatDispatchState& state)
 {
+    const std::optional<double> first = beforeFirstNumber(boxes, mat);
+    if (readsFirstNumber(boxes.phase) && !first)
+        return refused(boxes.premierNumero[mat]);
     state.gIndexTapis = mat;
     for (int j = 0; j < MatBoxes::kBoxes; ++j)
         state.gCatTapis[j] = boxes.tapis[MatBoxes::kBoxes * mat + j];
     state.gFichierOrdre = matFileName(boxes.nomTapis[mat], mat) + phaseLetter(boxes.phase);
 
     const MatBoxes matBoxes_ = matBoxes(boxes, state.gCatTapis, gPhase);
-    FightOrderContext context(folder, systemFolder);
+    FightOrderContext context(folder, systemFolder, matBoxes_.renumber);
     FightOrderText text;
     text.heading(state.gFichierOrdre);
-    const double first = beforeFirstNumber(boxes, mat);
     double n = 0;
     switch (boxes.phase) {
     case Phase::Eliminatoires:
-        n = Ordre_Eliminatoires(context, matBoxes_, text, first);
+        n = Ordre_Eliminatoires(context, matBoxes_, text, *first);
         break;
     case Phase::Repechages:
-        n = Ordre_Repechages(context, matBoxes_, text, first);
+        n = Ordre_Repechages(context, matBoxes_, text, *first);
         break;
     case Phase::FinalesTableauxPuisRepechages:
-        n = Ordre_Finales_Tableaux(context, matBoxes_, text, first, TableOrder::TableFinalsFirst);
+        n = Ordre_Finales_Tableaux(context, matBoxes_, text, *first, TableOrder::TableFinalsFirst);
         break;
     case Phase::FinalesRepechagesPuisTableaux:
-        n = Ordre_Finales_Tableaux(context, matBoxes_, text, first, TableOrder::RepechageFinalsFirst);
+        n = Ordre_Finales_Tableaux(context, matBoxes_, text, *first, TableOrder::RepechageFinalsFirst);
         break;
     case Phase::Bronze:
         n = Ordre_Bronze(context, matBoxes_, text, 0);
@@ -114,7 +131,7 @@ FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, 
         Ordre_Finales(context, matBoxes_, text, 0);
         break;
     case Phase::Toutes:
-        n = Ordre_Eliminatoires(context, matBoxes_, text, first);
+        n = Ordre_Eliminatoires(context, matBoxes_, text, *first);
         n = Ordre_Repechages(context, matBoxes_, text, n);
         n = Ordre_Finales_Tableaux(context, matBoxes_, text, n, TableOrder::RepechageFinalsFirst);
         n = Ordre_Bronze(context, matBoxes_, text, n);
@@ -141,8 +158,11 @@ FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const Wo
     FightOrderText text;
     double n = state.gNumCombat;
     if (!appended) {
+        const std::optional<double> first = beforeFirstNumber(boxes, state.gIndexTapis);
+        if (!first)
+            return refused(boxes.premierNumero[state.gIndexTapis]);
         text.heading(state.gFichierOrdre);
-        n = beforeFirstNumber(boxes, state.gIndexTapis);
+        n = *first;
     }
     state.gNumCombat = Ordre_Repechages(context, matBoxes(boxes, state.gCatTapis, 0), text, n);
     QList<platform::Error> problems;

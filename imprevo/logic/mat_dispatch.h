@@ -10,10 +10,11 @@
 // A translated caption names other files, as the caption is the name.
 //
 // The numbering: eliminations, repechages and table finals start at the
-// mat's first-number box (its numeric value; 0 when it holds no number), the
-// bronze fights and finals at 1; an all-phases run numbers on from phase to
-// phase without a break. gNumCombat keeps the last number of the last run
-// (0 after the finals).
+// mat's first-number box, the bronze fights and finals at 1; an all-phases
+// run numbers on from phase to phase without a break. gNumCombat keeps the
+// last number of the last run (0 after the finals). A phase that starts at
+// the box takes a whole number from 0 up there (FightOrderText::firstNumber);
+// anything else refuses the run before anything is written.
 //
 // Plain functions over a state the caller keeps; one UI thread.
 
@@ -27,6 +28,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace imprevo {
 
@@ -42,8 +44,17 @@ struct MatDispatchState {
 struct FightOrderReport {
     QString path;              // the file written; empty when none could be
     QStringList missingCodes;  // draws not found, each once
+    // Draws cut short, into which renumbering would lose fight numbers:
+    // nothing was listed or written for them (see FightOrderContext).
+    QStringList damagedCodes;
     QList<platform::Error> problems;
+    // The mat's first-number box as typed, when it holds no whole number
+    // from 0 up: the run was refused and nothing was written or changed.
+    std::optional<QString> refusedFirstNumber;
 };
+
+// Whether `phase` numbers its first fight from the mat's first-number box.
+bool readsFirstNumber(Phase phase);
 
 // The phase letter of each option: E, R, T, T, B, F, X.
 QChar phaseLetter(Phase phase);

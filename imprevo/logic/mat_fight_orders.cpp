@@ -1,9 +1,11 @@
 #include "imprevo/logic/mat_fight_orders.h"
 
 #include "common/arbre_tableau.h"
+#include "common/draw_code.h"
 #include "common/fight_number.h"
 #include "common/zone_repechage.h"
 #include "imprevo/logic/fight_order_format.h"
+#include "imprevo/logic/repechage_ladders.h"
 
 #include <QList>
 
@@ -23,10 +25,11 @@ constexpr int kTwoSheets = arbre::kSlotsPerSheet + 1;
 
 enum class Half { Both, First, Second };
 
-// The half a box selects: its fourth character, "A" or "B" exactly.
+// The half a box selects: the character after its draw code, "A" or "B"
+// exactly.
 Half halfOf(const QString& box)
 {
-    const QString letter = box.mid(3, 1);
+    const QString letter = box.mid(common::DrawCode::atStart(box).text.size(), 1);
     if (letter == QLatin1String("A"))
         return Half::First;
     if (letter == QLatin1String("B"))
@@ -34,10 +37,11 @@ Half halfOf(const QString& box)
     return Half::Both;
 }
 
-// The draw code of a box: its first three characters; empty when blank.
+// The draw code of a box, its weight number read whole (MS10 of "MS10A");
+// empty when blank.
 QString codeOf(const QString& box)
 {
-    const QString code = box.left(3);
+    const QString code = common::DrawCode::atStart(box).text;
     return code.trimmed().isEmpty() ? QString() : code;
 }
 
@@ -70,28 +74,95 @@ void writeNumber(FightOrderContext& context, FightOrderDraw& draw, int winner, c
 }
 
 // One fight of a fixed table: the records of its fighters and winner, and
-// the half of the bracket it belongs to.
+// the half of the bracket it belongs to (on two sheets, "A" takes sheet 1
+// and "B" sheet 2, as in the eliminations); a fight of Half::Both is listed
+// for every box.
 struct TableFight {
     zr::Fight fight;
     Half half;
 };
 
-TableFight tableFinal(int half)
+// The half of a draw numbered 1 or 2 (on two sheets, its sheet).
+Half halfNumbered(int sheet)
 {
-    return {{arbre::nodeRecord(0, 4, 2 * half - 1), arbre::nodeRecord(0, 4, 2 * half), arbre::nodeRecord(0, 5, half)},
-            half == 1 ? Half::First : Half::Second};
+    return sheet == 1 ? Half::First : Half::Second;
 }
 
-TableFight repechageFinal(int half)
+zr::Fight shifted(const zr::Fight& f, int offset)
 {
-    return {zr::kRepechageFinals[half - 1], half == 1 ? Half::First : Half::Second};
+    return {f.first + offset, f.second + offset, f.winner + offset};
 }
 
-// The family of fixed-table writers: for each box, the fights of `table`
-// that its half selects (every fight when `halfRestricts` is false) whose
-// two records both hold a competitor.
-double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n,
-                  const QList<TableFight>& table, bool halfRestricts)
+// The table final of half h (1, 2) of the sheet with base b: 16 v 48 and 80 v 112 on sheet 1.
+zr::Fight tableFinal(int b, int h)
+{
+    return {arbre::nodeRecord(b, 4, 2 * h - 1), arbre::nodeRecord(b, 4, 2 * h), arbre::nodeRecord(b, 5, h)};
+}
+
+// Which of a draw's fights a fixed-table phase lists, by its size.
+enum class Table { TableFinalsFirst, RepechageFinalsFirst, Bronze, Finals };
+
+// Up to 64: the fixed records of the one sheet. Above 64: sheet 1's list,
+// then sheet 2's at its offset (300 in the tree, 22 in the repechage, where
+// each sheet has one repechage final and one bronze fight); the finals end
+// with the final between the sheet winners.
+QList<TableFight> tableOf(Table table, bool twoSheets)
+{
+    namespace df = zr::DeuxFeuilles;
+    QList<TableFight> fights;
+    const int sheets = twoSheets ? arbre::kMaxSheets : 1;
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const int b = arbre::base(sheet);
+        QList<TableFight> tableFinals, repechageFinals, bronzes;
+        if (twoSheets) {
+            const int r = df::kSheetOffset[sheet - 1];
+            tableFinals = {{tableFinal(b, 1), halfNumbered(sheet)}, {tableFinal(b, 2), halfNumbered(sheet)}};
+            repechageFinals = {{shifted(df::kFights[8], r), halfNumbered(sheet)}};
+            bronzes = {{shifted(df::kFights[9], r), halfNumbered(sheet)}};
+        } else {
+            tableFinals = {{tableFinal(b, 1), Half::First}, {tableFinal(b, 2), Half::Second}};
+            repechageFinals = {{zr::kRepechageFinals[0], Half::First}, {zr::kRepechageFinals[1], Half::Second}};
+            bronzes = {{zr::kBronzeFights[0], Half::First}, {zr::kBronzeFights[1], Half::Second}};
+        }
+        const zr::Fight sheetFinal{arbre::nodeRecord(b, 5, 1), arbre::nodeRecord(b, 5, 2), arbre::winnerRecord(b)};
+        switch (table) {
+        case Table::TableFinalsFirst:
+            fights += tableFinals + repechageFinals;
+            break;
+        case Table::RepechageFinalsFirst:
+            fights += repechageFinals + tableFinals;
+            break;
+        case Table::Bronze:
+            fights += bronzes;
+            break;
+        case Table::Finals:
+            // The one final of a sheet of up to 64 is every box's.
+            fights.append({sheetFinal, twoSheets ? halfNumbered(sheet) : Half::Both});
+            break;
+        }
+    }
+    if (twoSheets && table == Table::Finals)
+        fights.append({{arbre::winnerRecord(arbre::base(1)), arbre::winnerRecord(arbre::base(2)),
+                        common::tirage_format::kFinalRecord},
+                       Half::Both});
+    return fights;
+}
+
+// Whether a draw has a second sheet, from its count; nothing after noting
+// why the count could not be read.
+std::optional<bool> twoSheetsOf(FightOrderContext& context, const FightOrderDraw& draw)
+{
+    auto count = draw.competitorCount();
+    if (!count) {
+        context.noteProblem(count.error());
+        return std::nullopt;
+    }
+    return count.value() >= kTwoSheets;
+}
+
+// The family of fixed-table writers: for each box, the fights of its draw's
+// table that its half selects whose two records both hold a competitor.
+double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n, Table table)
 {
     const QString colour = colourOf(mat);
     for (const QString& box : mat.gCatTapis) {
@@ -101,9 +172,12 @@ double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderTex
         FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
         if (!draw)
             continue;
+        const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);
+        if (!twoSheets)
+            continue;
         const Half half = halfOf(box);
-        for (const TableFight& entry : table) {
-            if (halfRestricts && half != Half::Both && entry.half != half)
+        for (const TableFight& entry : tableOf(table, *twoSheets)) {
+            if (half != Half::Both && entry.half != Half::Both && entry.half != half)
                 continue;
             const std::optional<Enreg_Tirage> first = readRecord(context, *draw, entry.fight.first);
             if (!first)
@@ -221,7 +295,7 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
     const QString colour = colourOf(mat);
     const QString blankCode = QString::fromLatin1(of::kBlankCodeRepechages);
     std::array<bool, MatBoxes::kBoxes> started{};
-    for (int level = 1; level <= zr::kLadderLevels; ++level) {
+    for (int level = 1; level <= kMostLadderLevels; ++level) {
         for (int k = 0; k < MatBoxes::kBoxes; ++k) {
             const QString& box = mat.gCatTapis[k];
             const QString code = codeOf(box);
@@ -230,13 +304,16 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
             FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
             if (!draw)
                 continue;
+            const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);
+            if (!twoSheets)
+                continue;
             const Half half = halfOf(box);
             const QString name = drawFile(code, of::kDrawExtensionRepechages);
             bool wrote = false;
-            for (int h = 1; h <= zr::kLadders; ++h) {
-                if ((half == Half::First && !zr::inFirstHalf(h)) || (half == Half::Second && zr::inFirstHalf(h)))
+            for (const LadderFight& ladder : ladderFights(level, *twoSheets)) {
+                if (half != Half::Both && halfNumbered(ladder.half) != half)
                     continue;
-                const zr::Fight fight = zr::ladderFight(h, level);
+                const zr::Fight& fight = ladder.fight;
                 const std::optional<Enreg_Tirage> a = readRecord(context, *draw, fight.first);
                 if (!a)
                     break;
@@ -264,25 +341,18 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
 double Ordre_Finales_Tableaux(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n,
                               TableOrder order)
 {
-    const QList<TableFight> table = order == TableOrder::TableFinalsFirst
-                                        ? QList<TableFight>{tableFinal(1), tableFinal(2), repechageFinal(1),
-                                                            repechageFinal(2)}
-                                        : QList<TableFight>{repechageFinal(1), repechageFinal(2), tableFinal(1),
-                                                            tableFinal(2)};
-    return fixedTable(context, mat, out, n, table, true);
+    return fixedTable(context, mat, out, n,
+                      order == TableOrder::TableFinalsFirst ? Table::TableFinalsFirst : Table::RepechageFinalsFirst);
 }
 
 double Ordre_Bronze(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n)
 {
-    return fixedTable(context, mat, out, n,
-                      {{zr::kBronzeFights[0], Half::First}, {zr::kBronzeFights[1], Half::Second}}, true);
+    return fixedTable(context, mat, out, n, Table::Bronze);
 }
 
 double Ordre_Finales(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n)
 {
-    const TableFight final{{arbre::nodeRecord(0, 5, 1), arbre::nodeRecord(0, 5, 2), arbre::winnerRecord(0)},
-                           Half::Both};
-    return fixedTable(context, mat, out, n, {final}, false);
+    return fixedTable(context, mat, out, n, Table::Finals);
 }
 
 }  // namespace imprevo

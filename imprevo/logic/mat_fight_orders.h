@@ -5,18 +5,24 @@
 //
 // - Ordre_Eliminatoires: the undecided fights of the tree's levels 1 to 4,
 //   level by level across the boxes (both sheets of a draw of 65 or more).
-// - Ordre_Repechages: the fights of the three levels of the four repechage
-//   ladders (records 129 to 192), level by level; fights already fought are
-//   listed again.
+// - Ordre_Repechages: the repechage ladder fights, level by level (see
+//   repechage_ladders.h: records 129 to 192 up to 64 competitors, each
+//   sheet's two ladders above); fights already fought are listed again.
 // - Ordre_Finales_Tableaux: the table finals (16-48, 80-112) and the
 //   repechage finals (136-152, 168-184), in the order asked.
 // - Ordre_Bronze: 144-159 and 176-190.
 // - Ordre_Finales: 32-96.
+// A draw of 65 or more has these fixed fights on each sheet, where the mat
+// program keeps them: sheet 1's list, then sheet 2's, whose tree lies 300
+// records further; each sheet has one repechage final (136-146, 158-168) and
+// one bronze fight (138-149, 160-171), and the finals end with the final
+// between the sheet winners (64-364, its winner to 200).
 //
-// A box holds a draw code (MS1), optionally followed by "A" (first half of
-// the bracket) or "B" (second half), compared exactly. A box whose code is
-// blank is skipped; a draw not found is skipped and remembered (see
-// FightOrderContext). With renumbering, each fight's number is written into
+// A box holds a draw code (MS1, MS10: see common::DrawCode), optionally
+// followed by "A" (first half of the bracket, sheet 1 of two) or "B" (second
+// half, sheet 2), compared exactly; the final between two sheets is every
+// box's. A box whose code is blank is skipped; a draw not found is skipped
+// and remembered (see FightOrderContext). With renumbering, each fight's number is written into
 // the record that will receive its winner, unless that record holds a
 // recorded winner; the repechage writer never writes into a draw.
 //

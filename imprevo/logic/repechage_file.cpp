@@ -1,8 +1,11 @@
 #include "imprevo/logic/repechage_file.h"
 
+#include "common/arbre_tableau.h"
+#include "common/draw_code.h"
 #include "common/zone_repechage.h"
 #include "imprevo/logic/fight_order_format.h"
 #include "imprevo/logic/fight_order_text.h"
+#include "imprevo/logic/repechage_ladders.h"
 #include "imprevo/logic/weight_menu.h"
 #include "platform/folder_lookup.h"
 
@@ -13,7 +16,6 @@ namespace imprevo {
 namespace {
 namespace of = ordre_format;
 namespace zr = common::Zone_Repechage;
-constexpr int kCodeLength = 3;
 }  // namespace
 
 RepechageFileReport Ordre_Repechage_Tirage(const QString& drawPath, const FightOrderDraw& draw, bool blue,
@@ -22,7 +24,7 @@ RepechageFileReport Ordre_Repechage_Tirage(const QString& drawPath, const FightO
     RepechageFileReport report;
     const QString stem = drawStem(drawPath);
     QString label;
-    auto found = libellePoids(stem.right(kCodeLength), systemFolder);
+    auto found = libellePoids(common::DrawCode::atEnd(QFileInfo(stem).fileName()).text, systemFolder);
     if (!found)
         report.problems.append(found.error());
     else if (found.value())
@@ -35,9 +37,15 @@ RepechageFileReport Ordre_Repechage_Tirage(const QString& drawPath, const FightO
     int n = 0;
     bool started = false;
     bool failed = false;
-    for (int level = 1; level <= zr::kLadderLevels && !failed; ++level) {
-        for (int h = 1; h <= zr::kLadders; ++h) {
-            const zr::Fight fight = zr::ladderFight(h, level);
+    auto count = draw.competitorCount();
+    if (!count) {
+        report.problems.append(count.error());
+        failed = true;
+    }
+    const bool twoSheets = count && count.value() > common::Arbre_Tableau::kSlotsPerSheet;
+    for (int level = 1; level <= kMostLadderLevels && !failed; ++level) {
+        for (const LadderFight& ladder : ladderFights(level, twoSheets)) {
+            const zr::Fight& fight = ladder.fight;
             auto first = draw.read(fight.first);
             if (!first) {
                 report.problems.append(first.error());

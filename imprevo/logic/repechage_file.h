@@ -1,9 +1,10 @@
 #pragma once
-// The repechage file of one draw chosen by the operator: the twelve fights
-// of the four repechage ladders (records 129 to 192), level by level and
-// ladder by ladder, numbered from 1, into "<stem>Rep.txt" beside the draw
+// The repechage file of one draw chosen by the operator: the fights of its
+// repechage ladders (the four of records 129 to 192, or above 64 competitors
+// each sheet's two: see repechage_ladders.h), level by level and ladder by
+// ladder, numbered from 1, into "<stem>Rep.txt" beside the draw
 // (MS1Rep.txt beside MS1.tiv). Its first line is the weight label of the
-// draw code (the stem's last three characters).
+// draw code (the number at the stem's end with the two characters before it).
 //
 // Until a first fight is written, a fight is listed only when both its
 // records hold a competitor; from then on every fight is listed, empty places

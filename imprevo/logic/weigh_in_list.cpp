@@ -138,12 +138,14 @@ platform::Result<int> WeighInList::print(PageCanvas& canvas)
     auto rows = OuvreFichierPesee(request_.categoryFile, request_.kind, request_.numPoids);
     if (!rows)
         return rows.error();
+    // The list holds the competitors of the class who are present, in club
+    // order: one marked absent takes no row, and the last page ends with the
+    // class's last competitor.
     Walk walk;
-    walk.rows = std::move(rows.value());
-    // The list starts at the first competitor of the class in club order.
-    walk.current = int(std::find_if(walk.rows.cbegin(), walk.rows.cend(),
-                                    [&](const WeighInRow& r) { return sameText(r.pds, request_.numPoids); })
-                       - walk.rows.cbegin());
+    for (const WeighInRow& row : rows.value()) {
+        if (sameText(row.pds, request_.numPoids) && !sameText(row.xtype, QString::fromLatin1(cat::kAbsent)))
+            walk.rows.append(row);
+    }
     if (walk.atEnd())
         return 0;
 
@@ -298,22 +300,15 @@ void WeighInList::ImpLignesPesee(PageCanvas& canvas, Walk& walk)
             canvas.line({kEdges[i], walk.rowTop}, {kEdges[i + 1], walk.rowTop + kRowHeight}, LineShape::Box);
         if (walk.atEnd())
             continue;
-        // Rows of other classes are passed over, those without a class too.
-        while (!walk.atEnd() && !sameText(walk.rows[walk.current].pds, request_.numPoids))
-            ++walk.current;
-        if (walk.atEnd())
-            continue;
         const WeighInRow& row = walk.rows[walk.current];
-        if (!sameText(row.xtype, QString::fromLatin1(cat::kAbsent))) {
-            ++walk.runningNumber;
-            canvas.setCurrentY(walk.rowTop + 2);
-            canvas.setCurrentX(6);
-            canvas.print(platform::vb::Str(walk.runningNumber), PrintEnd::Adjacent);
-            canvas.setCurrentX(21);
-            canvas.print(row.nom, PrintEnd::Adjacent);
-            canvas.setCurrentX(71);
-            canvas.print(row.club, PrintEnd::Adjacent);
-        }
+        ++walk.runningNumber;
+        canvas.setCurrentY(walk.rowTop + 2);
+        canvas.setCurrentX(6);
+        canvas.print(platform::vb::Str(walk.runningNumber), PrintEnd::Adjacent);
+        canvas.setCurrentX(21);
+        canvas.print(row.nom, PrintEnd::Adjacent);
+        canvas.setCurrentX(71);
+        canvas.print(row.club, PrintEnd::Adjacent);
         ++walk.current;
     }
 }

@@ -6,9 +6,10 @@
 // competitor of the class; the second only those selected (GROUPE "S").
 //
 // The page is drawn on a page canvas in millimetres from the top-left corner
-// of the printable area. A competitor marked absent (XTYPE "R") keeps an
-// empty, unnumbered row. Headings come from the text table (form keys
-// "tetepesee", "impcadrepesee", "imppiedpesee").
+// of the printable area. A competitor marked absent (XTYPE "R") is not
+// listed, and a class that fills its last page ends there. Headings come
+// from the text table (form keys "tetepesee", "impcadrepesee",
+// "imppiedpesee").
 //
 // A list object prints one document; the category file and its title file are
 // read within print(). One UI thread.

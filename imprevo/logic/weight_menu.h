@@ -4,10 +4,12 @@
 // a weight label, read from catpoids.dbf of the system folder.
 //
 // The letters and the position come from one text (gFichierCategorie): the
-// sex and age letters are the first two of its last eight characters (of the
-// whole text when shorter), so that a category file path ending in MSEN.DBF
-// gives M and S; the weight position is its third character, so that a draw
-// code MS1, alone or as MS1x.txt, names the first weight class of M and S.
+// weight position is the number that starts at its third character, read
+// whole, so that a draw code MS1, alone or as MS1x.txt, names the first
+// weight class of M and S, and MS10 the tenth; the sex and age letters are
+// then the text's first two, and otherwise the first two of its last eight
+// characters (of the whole text when shorter), so that a category file path
+// ending in MSEN.DBF gives M and S.
 //
 // Plain values and functions; catpoids.dbf is opened and closed within each
 // call. One UI thread.
@@ -19,12 +21,13 @@
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace imprevo {
 
 struct WeightMenu {
+    // Items before any category file is chosen; a sex and age with more
+    // weight classes adds the items it needs.
     static constexpr int kItems = 10;
     // Caption of the items before any category file is chosen.
     static constexpr char kDesignCaption[] = "X";
@@ -37,14 +40,14 @@ struct WeightMenu {
         bool operator==(const Item&) const = default;
     };
 
-    // items[i] is XPDS(i + 1).
-    std::array<Item, kItems> items;
+    // items[i] is XPDS(i + 1); never fewer than kItems.
+    QList<Item> items = QList<Item>(kItems);
 };
 
 struct CategoryKey {
     QString sexe;  // upper-cased; empty when the text is too short
     QString age;
-    QChar position;  // the third character of the whole text; null when none
+    int position = 0;  // the number at the third character of the whole text; 0 when none
 
     // The key `text` (a category file path, or a draw code) names.
     static CategoryKey of(const QString& text);
@@ -52,12 +55,12 @@ struct CategoryKey {
 
 // Charge_Categories: rewrites `menu` with the weight classes of the sex and
 // age that `gFichierCategorie` names, in code order: item i gets the label of
-// class i, enabled and shown; the items after the last class are hidden and
-// their captions emptied. Sets `gCategorie` to the label of the class whose
-// position the text's third character names, and leaves it as it was when
-// that names none. Error, after filling what it could: catpoids.dbf missing
-// or unreadable (no item filled), no class for the two letters, or more
-// classes than the menu holds (the first ten filled).
+// class i, enabled and shown, items being added for every class; the items
+// after the last class are hidden and their captions emptied. Sets
+// `gCategorie` to the label of the class whose position the text names, and
+// leaves it as it was when that names none. Error, after filling what it
+// could: catpoids.dbf missing or unreadable (no item filled), or no class for
+// the two letters.
 platform::Status Charge_Categories(const QString& gFichierCategorie, const QString& systemFolder,
                                    WeightMenu& menu, QString& gCategorie);
 

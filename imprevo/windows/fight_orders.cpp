@@ -34,6 +34,8 @@ constexpr int kAucunCombat = 926;
 constexpr int kCombatIncomplet = 927;
 constexpr int kNonImprime = 928;
 constexpr int kOrdreEnPdf = 929;
+constexpr int kPremierNumeroRefuse = 930;
+constexpr int kTiragesAbimes = 931;
 
 const FileFilter kFiltreTirage{QStringLiteral("Tirage (*.tiv)"), QStringLiteral("*.tiv")};
 const FileFilter kFiltreOrdre{QStringLiteral("Ordre cbt (*.txt)"), QStringLiteral("*.txt")};
@@ -57,6 +59,10 @@ FightOrders::FightOrders(FrmPrincipale& window) : QObject(&window), window_(wind
 void FightOrders::Frame2_DblClick(int mat)
 {
     const MainWindowBoxes boxes = window_.boxes();
+    if (readsFirstNumber(boxes.phase) && !FightOrderText::firstNumber(boxes.premierNumero[mat])) {
+        refuseFirstNumber(boxes.premierNumero[mat]);
+        return;
+    }
     if (boxes.combatSurTableau) {
         const MessageAnswer answer =
             Dialogs::message(&window_, text(kRenumerotation, "Attention Vous allez Changer les Numéros d'ordre..."),
@@ -64,16 +70,14 @@ void FightOrders::Frame2_DblClick(int mat)
         if (answer != MessageAnswer::Yes)
             return;
     }
-    const FightOrderReport report = dispatchMat(boxes, window_.state().gPhase, mat, window_.workingFolder(),
-                                                window_.state().systemFolderPath(), state_);
-    tellProblems(report.missingCodes, report.problems);
+    tellReport(dispatchMat(boxes, window_.state().gPhase, mat, window_.workingFolder(),
+                           window_.state().systemFolderPath(), state_));
 }
 
 void FightOrders::J1_Click()
 {
-    const FightOrderReport report = repechagesOfLastDispatch(window_.boxes(), window_.workingFolder(),
-                                                             window_.state().systemFolderPath(), state_);
-    tellProblems(report.missingCodes, report.problems);
+    tellReport(repechagesOfLastDispatch(window_.boxes(), window_.workingFolder(), window_.state().systemFolderPath(),
+                                        state_));
 }
 
 void FightOrders::rep_Click()
@@ -112,7 +116,12 @@ void FightOrders::Choix_Tirage()
     request.jours = boxes.jours;
     const FinalBlockReport report =
         Ordre_Bloc_Final(request, draw.value(), window_.workingFolder(), window_.state().systemFolderPath());
-    tellProblems(report.missingCodes, report.problems, report.unmarked);
+    if (report.refusedFirstNumber) {
+        refuseFirstNumber(*report.refusedFirstNumber);
+        return;
+    }
+    tellProblems(report.missingCodes, report.problems, report.unmarked,
+                 report.damaged ? QStringList{QFileInfo(*chosen).fileName()} : QStringList{});
 }
 
 void FightOrders::Imprime_Ordre_Combats()
@@ -177,13 +186,33 @@ void FightOrders::tell(const QString& message, bool problem) const
     Dialogs::message(&window_, message, MessageButtons::Ok, problem ? MessageIcon::Exclamation : MessageIcon::Information);
 }
 
+void FightOrders::tellReport(const FightOrderReport& report) const
+{
+    if (report.refusedFirstNumber) {
+        refuseFirstNumber(*report.refusedFirstNumber);
+        return;
+    }
+    tellProblems(report.missingCodes, report.problems, {}, report.damagedCodes);
+}
+
+void FightOrders::refuseFirstNumber(const QString& box) const
+{
+    tell(text(kPremierNumeroRefuse, "Le premier numéro de combat doit être un nombre entier à partir de 0 ; "
+                                    "rien n'a été écrit. La case contient :")
+             + QLatin1Char('\n') + QLatin1Char('"') + box + QLatin1Char('"'),
+         true);
+}
+
 void FightOrders::tellProblems(const QStringList& missingCodes, const QList<platform::Error>& problems,
-                               const QStringList& unmarked) const
+                               const QStringList& unmarked, const QStringList& damaged) const
 {
     QStringList parts;
     if (!missingCodes.isEmpty())
         parts << text(kTiragesIntrouvables, "Tirages introuvables, aucun combat écrit pour eux :") + QLatin1Char('\n')
                      + missingCodes.join(QStringLiteral(", "));
+    if (!damaged.isEmpty())
+        parts << text(kTiragesAbimes, "Tirages abîmés (fichier tronqué), rien n'est écrit pour eux :")
+                     + QLatin1Char('\n') + damaged.join(QStringLiteral(", "));
     if (!unmarked.isEmpty())
         parts << text(kNonSelectionnes, "Combattants absents du fichier de catégorie, non sélectionnés :")
                      + QLatin1Char('\n') + unmarked.join(QStringLiteral(", "));

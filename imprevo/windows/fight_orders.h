@@ -40,9 +40,14 @@ public:
 private:
     QString text(int id, const char* frenchDefault) const;
     void tell(const QString& text, bool problem) const;
-    // One message naming the draws not found and what went wrong; none when all went well.
+    // One message naming the draws not found or damaged and what went
+    // wrong; none when all went well.
     void tellProblems(const QStringList& missingCodes, const QList<platform::Error>& problems,
-                      const QStringList& unmarked = {}) const;
+                      const QStringList& unmarked = {}, const QStringList& damaged = {}) const;
+    // A mat dispatch's report: its refusal, or its problems.
+    void tellReport(const FightOrderReport& report) const;
+    // Why the run was refused: the first fight number typed in `box`.
+    void refuseFirstNumber(const QString& box) const;
 
     FrmPrincipale& window_;
     MatDispatchState state_;

@@ -44,6 +44,8 @@ constexpr char kForme[] = "frmprincipale";
 constexpr char kProgramme[] = "IMPREVO";
 
 // Texts of the main window: number and design caption.
+constexpr int kTexteTitre = 1;
+constexpr char kTitreFenetre[] = "Imprevo - Pesées, ordres des combats et résultats";
 constexpr int kTexteBoutonOk = 940;  // and the four answers after it
 constexpr int kTexteEdition = 2;
 constexpr char kEditionKav[] = "KAV";
@@ -53,6 +55,8 @@ constexpr int kTexteLegendeSysteme = 5;
 constexpr int kTexteLegendeModifier = 6;
 constexpr int kTexteTapis = 310;
 constexpr int kTexteOption = 330;
+constexpr int kTexteMasters = 309;
+constexpr char kMastersCaption[] = "Masters : un seul 3e (play-off)";
 constexpr int kTexteOptionTous = 336;
 
 // Messages.
@@ -132,7 +136,7 @@ FrmPrincipale::FrmPrincipale(Services services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services))
 {
     setObjectName(QStringLiteral("FrmPrincipale"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(design(kTitreFenetre));
     state_.defaultSystemFolder = services_.defaultSystemFolder;
     if (printersAvailable())
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -177,17 +181,12 @@ void FrmPrincipale::buildMenus()
     connect(fem_, &QAction::triggered, this, &FrmPrincipale::fem_Click);
 
     pds_ = menu(bar, "pds", "Poids");
-    for (int i = 0; i < WeightMenu::kItems; ++i) {
-        xpds_[i] = new QAction(weightMenu_.items[i].caption, this);
-        xpds_[i]->setObjectName(name("XPDS", i + 1));
-        pds_->addAction(xpds_[i]);
-        connect(xpds_[i], &QAction::triggered, this, [this, i] { XPDS_Click(i + 1); });
-    }
     pesee_ = action(pds_, "pesee", "Pesée");
     pesee_->setEnabled(false);
     judogi_ = action(pds_, "judogi", "Pesée N°2");
     judogi_->setEnabled(false);
     judogi_->setVisible(false);
+    addWeightItems();
     connect(pds_, &QMenu::aboutToShow, this, &FrmPrincipale::pds_Click);
     connect(pesee_, &QAction::triggered, this, &FrmPrincipale::pesee_Click);
     connect(judogi_, &QAction::triggered, this, &FrmPrincipale::judogi_Click);
@@ -288,17 +287,13 @@ void FrmPrincipale::buildControls()
     label6_ = label(QStringLiteral("Label6"), "P. Officielle", side);
     text3_ = lineEdit(QStringLiteral("Text3"), side);
     text3_->setText(QStringLiteral("7h00 - 8h00"));
-    check3_ = new QCheckBox(QStringLiteral("Masters"), side);
-    check3_->setObjectName(QStringLiteral("Check3"));
-    connect(check3_, &QCheckBox::clicked, this, &FrmPrincipale::Check3_Click);
     sideLayout->addWidget(image1_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     sideLayout->addWidget(label7_, 1, 0);
     sideLayout->addWidget(text4_, 2, 0);
     sideLayout->addWidget(label6_, 3, 0);
     sideLayout->addWidget(text3_, 4, 0);
-    sideLayout->addWidget(check3_, 5, 0);
-    sideLayout->setRowStretch(6, 1);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{label7_, text4_, label6_, text3_, check3_})
+    sideLayout->setRowStretch(5, 1);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{label7_, text4_, label6_, text3_})
         hidden->setVisible(false);
 
     auto* layoutPage = new QWidget(central);
@@ -406,6 +401,12 @@ QWidget* FrmPrincipale::buildDayOrder()
         const int day = i / ImprevoSettings::kCasesJour;
         grid->addWidget(text1_[i], 1 + i % ImprevoSettings::kCasesJour, 2 * day);
     }
+    // The competition system the results follow: with the play-off, one
+    // third place, as Tableau's and Enrolda's MASTER setting gives.
+    check3_ = new QCheckBox(design(kMastersCaption), frame3_);
+    check3_->setObjectName(QStringLiteral("Check3"));
+    connect(check3_, &QCheckBox::clicked, this, &FrmPrincipale::Check3_Click);
+    grid->addWidget(check3_, 1 + ImprevoSettings::kCasesJour, 0, 1, 3);
     return frame3_;
 }
 
@@ -663,6 +664,7 @@ void FrmPrincipale::translateCaptions(ImprevoTexts& texts)
     auto actionText = [&](QAction* a, int id) {
         a->setText(ImprevoTexts::literal(translate(id, shown(a->text()))));
     };
+    setWindowTitle(translate(kTexteTitre, design(kTitreFenetre)));
     menuTitle(sx_, 100);
     actionText(mas_, 101);
     actionText(fem_, 102);
@@ -693,6 +695,7 @@ void FrmPrincipale::translateCaptions(ImprevoTexts& texts)
     for (const auto& [l, id] : labels)
         l->setText(translate(id, l->text()));
     check1_->setText(ImprevoTexts::literal(translate(303, shown(check1_->text()))));
+    check3_->setText(ImprevoTexts::literal(translate(kTexteMasters, shown(check3_->text()))));
     check2_->setText(ImprevoTexts::literal(translate(304, shown(check2_->text()))));
     command1_->setText(ImprevoTexts::literal(translate(12, shown(command1_->text()))));
     for (int k = 0; k < MainWindowBoxes::kTapis; ++k)
@@ -714,6 +717,8 @@ void FrmPrincipale::applySettings(const ImprevoSettings& s)
     state_.gDossierSysteme = s.systeme;
     state_.gLangue = s.langue;
     text8_->setText(s.systeme);
+    check3_->setChecked(s.masters);
+    state_.gMasters = s.masters;
     for (std::size_t i = 0; i < text6_.size(); ++i)
         text6_[i]->setText(s.tapis[i]);
     if (s.couleur == CheckState::Greyed) {
@@ -738,6 +743,7 @@ ImprevoSettings FrmPrincipale::settings() const
     s.titre = b.titre;
     s.lieu = b.lieu;
     s.tapis = b.tapis;
+    s.masters = state_.gMasters;
     return s;
 }
 
@@ -849,9 +855,22 @@ void FrmPrincipale::chooseCategoryFile(const FileFilter& filter)
              true);
 }
 
+void FrmPrincipale::addWeightItems()
+{
+    for (qsizetype i = xpds_.size(); i < weightMenu_.items.size(); ++i) {
+        auto* item = new QAction(weightMenu_.items[i].caption, this);
+        item->setObjectName(name("XPDS", int(i) + 1));
+        pds_->insertAction(pesee_, item);
+        const int index = int(i) + 1;
+        connect(item, &QAction::triggered, this, [this, index] { XPDS_Click(index); });
+        xpds_.append(item);
+    }
+}
+
 void FrmPrincipale::applyWeightMenu()
 {
-    for (int i = 0; i < WeightMenu::kItems; ++i) {
+    addWeightItems();
+    for (qsizetype i = 0; i < weightMenu_.items.size(); ++i) {
         const WeightMenu::Item& item = weightMenu_.items[i];
         xpds_[i]->setText(ImprevoTexts::literal(item.caption));
         xpds_[i]->setVisible(item.visible);

@@ -134,6 +134,8 @@ private:
     void Sauve_Parametres();
     void setMatFramesEnlarged(bool enlarged);
     void chooseCategoryFile(const FileFilter& filter);
+    // The weight items the menu lacks, added before Pesée.
+    void addWeightItems();
     void applyWeightMenu();
     void printWeighInList(WeighInKind kind);
     void runFinalBlock(int phase, const QString& jour);
@@ -159,7 +161,7 @@ private:
     QAction* mas_ = nullptr;
     QAction* fem_ = nullptr;
     QMenu* pds_ = nullptr;
-    std::array<QAction*, WeightMenu::kItems> xpds_{};
+    QList<QAction*> xpds_;  // XPDS(1) ..: one item per weight class, never fewer than ten
     QAction* pesee_ = nullptr;
     QAction* judogi_ = nullptr;
     QMenu* combat_ = nullptr;

@@ -117,7 +117,7 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
             canvas.setCurrentX(kFrameX);
             canvas.print(row.label);
             canvas.setCurrentX(kPlaceX);
-            canvas.print(platform::withoutBlanks(r.Nom), PrintEnd::Adjacent);
+            canvas.print(platform::withoutOuterBlanks(r.Nom), PrintEnd::Adjacent);
             tail(r);
             break;
         }

@@ -115,7 +115,7 @@ TEST_F(FinalBlockTest, PhaseOneRenumbersFromOneAndSparesRecordedWinners)
     const QByteArray before = bytesOf(QStringLiteral("MS1.tiv"));
     FinalBlockRequest r = request(1);
     r.renumber = true;
-    r.textcbt = QStringLiteral("-3");
+    r.textcbt = QStringLiteral("0");
 
     const FinalBlockReport report = run(r);
 
@@ -249,6 +249,65 @@ TEST_F(FinalBlockTest, TheRepechageFileWaitsForAWholeFirstFight)
         EXPECT_TRUE(text.startsWith(c.start)) << text.toStdString();
         EXPECT_EQ(text.count("Wh/Bl"), c.fights);
     }
+}
+
+TEST_F(FinalBlockTest, PhaseOneIsRefusedForABadFirstNumberOrACutDrawItWouldRenumber)
+{
+    write(QStringLiteral("MS1.tiv"), finalBlockDraw());
+    test_category::writeCategory(path(QStringLiteral("MSEN.DBF")), kRows);
+    const QByteArray category = bytesOf(QStringLiteral("MSEN.DBF"));
+    const QByteArray draw = bytesOf(QStringLiteral("MS1.tiv"));
+    for (const char* textcbt : {"2.5", "-3", "abc", ""}) {
+        SCOPED_TRACE(textcbt);
+        FinalBlockRequest r = request(1);
+        r.textcbt = QString::fromLatin1(textcbt);
+        const FinalBlockReport report = run(r);
+        EXPECT_EQ(report.refusedFirstNumber, std::optional<QString>(QString::fromLatin1(textcbt)));
+        EXPECT_TRUE(report.written.isEmpty());
+    }
+    // The draw ends inside its repechage: its finals' winner records may lie past the end.
+    const QByteArray cut = draw.left(150 * kRecord);
+    test_files::write(path(QStringLiteral("MS1.tiv")), cut);
+    FinalBlockRequest r = request(1);
+    r.renumber = true;
+    const FinalBlockReport report = run(r);
+    EXPECT_TRUE(report.damaged);
+    EXPECT_TRUE(report.written.isEmpty());
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.tiv")), cut);
+    EXPECT_EQ(bytesOf(QStringLiteral("MSEN.DBF")), category);
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("MS1.tiv"), QStringLiteral("MSEN.DBF")}));
+}
+
+TEST_F(FinalBlockTest, ATenthWeightClassTakesItsOwnLabelAndRows)
+{
+    // Cadets have ten classes, "-51" to "-60": MC10 is the tenth, not the first.
+    write(QStringLiteral("MC10.tiv"), finalBlockDraw());
+    test_category::writeCategory(path(QStringLiteral("MCAD.DBF")),
+                                 {row("1", "DUPONT Jean"), row("10", "DUPONT Jean"), row("10", "BERNARD Luc")});
+    FinalBlockRequest r = request(1, "MC10.tiv");
+
+    const FinalBlockReport report = run(r);
+
+    EXPECT_TRUE(report.problems.isEmpty());
+    EXPECT_EQ(report.written, QStringList{path(QStringLiteral("MC10.txt"))});
+    EXPECT_TRUE(bytesOf(QStringLiteral("MC10.txt")).startsWith("-60\r\n"));
+    EXPECT_EQ(record(QStringLiteral("MC10.tiv"), 194).Code, QStringLiteral("-60"));
+    // GROUPE "S" on the rows of weight 10 only.
+    const QByteArray after = bytesOf(QStringLiteral("MCAD.DBF"));
+    EXPECT_EQ(after[kDbfHeader + 0 * kDbfRecord + kGroupeInRecord], ' ');
+    EXPECT_EQ(after[kDbfHeader + 1 * kDbfRecord + kGroupeInRecord], 'S');
+    EXPECT_EQ(after[kDbfHeader + 2 * kDbfRecord + kGroupeInRecord], 'S');
+
+    // The repechage file of the twelfth veterans' class opens with its label.
+    Draw ladders(20);
+    ladders.set(129, competitor("NOR", "BRAVO Berthe")).set(131, competitor("SUD", "CHARLIE Claire"));
+    write(QStringLiteral("MV12.tiv"), ladders);
+    auto draw = imprevo::Verif_Tirage(path(QStringLiteral("MV12.tiv")));
+    ASSERT_TRUE(draw.ok());
+    const imprevo::RepechageFileReport rep =
+        imprevo::Ordre_Repechage_Tirage(path(QStringLiteral("MV12.tiv")), draw.value(), false, folders.system());
+    EXPECT_TRUE(bytesOf(QStringLiteral("MV12Rep.txt")).startsWith("-81\r\n 1            -81\r\n"));
+    EXPECT_TRUE(rep.problems.isEmpty());
 }
 
 TEST_F(FinalBlockTest, AnEmptyChosenDrawIsNoDrawAndStays)

@@ -100,9 +100,10 @@ TEST_F(FrmPrincipaleTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
         const char* option3;
         const char* samedi;
         const char* oui;
+        const char* titre;
     } cases[] = {
-        {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi", "Oui"},
-        {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday", "Yes"},
+        {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi", "Oui", "Imprevo - Pesées et combats"},
+        {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday", "Yes", "Imprevo - Weigh-ins and fights"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.langue);
@@ -117,7 +118,7 @@ TEST_F(FrmPrincipaleTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
         EXPECT_EQ(yesCaption(), QString::fromUtf8(c.oui)) << "message boxes speak the language too";
         // A text the table lacked was added in French, shown in both languages.
         EXPECT_EQ(action(*window, "Cat_tapis")->text(), QStringLiteral("Cat Tapis"));
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1"));
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.titre));
         EXPECT_EQ(window->state().gColLangue, QString::fromLatin1(c.langue).toInt());
         window->close();
     }

@@ -28,6 +28,7 @@ ImprevoSettings typed()
     s.lieu = QStringLiteral("Paris, 12 mars");
     for (int i = 0; i < 32; ++i)
         s.tapis[i] = i % 3 == 0 ? QStringLiteral("MS%1A").arg(i % 9 + 1) : QString();
+    s.masters = true;
     return s;
 }
 
@@ -52,8 +53,26 @@ TEST(ImprevoSettings, ASaveWritesEveryKeyInTheProgramsOrderWithValuesAsTyped)
     expected.append({"Titre", "Lieu", "Paris, 12 mars"});
     for (int i = 0; i < 32; ++i)
         expected.append({"Tapis", QStringLiteral("T%1").arg(i), i % 3 == 0 ? QStringLiteral("MS%1A").arg(i % 9 + 1) : QString()});
+    expected.append({"Resultats", "Masters", "1"});
     EXPECT_EQ(store.writes, expected);
     EXPECT_EQ(store.syncs, 1);
+}
+
+TEST(ImprevoSettings, ThePlayOffSystemIsKeptOnlyWhenTickedAsWritten)
+{
+    const struct {
+        const char* stored;
+        bool masters;
+    } cases[] = {{"1", true}, {"0", false}, {"", false}, {"oui", false}, {"2", false}};
+    for (const auto& c : cases) {
+        RecordingStore store;
+        store.setValue("Resultats", "Masters", QString::fromLatin1(c.stored));
+        EXPECT_EQ(imprevo::Charge_Parametres(store).masters, c.masters) << c.stored;
+    }
+    RecordingStore store;
+    ImprevoSettings s = typed();
+    ASSERT_TRUE(imprevo::Sauve_Parametres(store, s).ok());
+    EXPECT_EQ(imprevo::Charge_Parametres(store), s);
 }
 
 TEST(ImprevoSettings, AFirstStartReadsEmptyBoxesLanguageZeroAndColourUnticked)

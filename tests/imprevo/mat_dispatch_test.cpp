@@ -182,8 +182,12 @@ TEST_F(MatDispatchTest, WhereEachPhaseStartsItsNumbersAndWhatItLeaves)
          {{25, 16, 48, "MS3.TIV"}, {26, 80, 112, "MS3.TIV"}, {27, 136, 152, "MS3.TIV"}, {28, 168, 184, "MS3.TIV"}}, 28},
         {"repechage finals first", "MS3", Phase::FinalesRepechagesPuisTableaux, "25",
          {{25, 136, 152, "MS3.TIV"}, {26, 168, 184, "MS3.TIV"}, {27, 16, 48, "MS3.TIV"}, {28, 80, 112, "MS3.TIV"}}, 28},
-        {"a box that holds no number", "MS3", Phase::FinalesTableauxPuisRepechages, "abc",
+        {"a first number of 0", "MS3", Phase::FinalesTableauxPuisRepechages, "0",
          {{0, 16, 48, "MS3.TIV"}, {1, 80, 112, "MS3.TIV"}, {2, 136, 152, "MS3.TIV"}, {3, 168, 184, "MS3.TIV"}}, 3},
+        {"blanks around the number", "MS3", Phase::FinalesTableauxPuisRepechages, " 7 ",
+         {{7, 16, 48, "MS3.TIV"}, {8, 80, 112, "MS3.TIV"}, {9, 136, 152, "MS3.TIV"}, {10, 168, 184, "MS3.TIV"}}, 10},
+        {"the bronze fights do not read the box", "MS3", Phase::Bronze, "abc",
+         {{1, 144, 159, "MS3.TIV"}, {2, 176, 190, "MS3.TIV"}}, 2},
         {"bronze fights from 1", "MS3", Phase::Bronze, "25", {{1, 144, 159, "MS3.TIV"}, {2, 176, 190, "MS3.TIV"}}, 2},
         {"finals from 1, and 0 left", "MS3", Phase::Finales, "25", {{1, 32, 96, "MS3.TIV"}}, 0},
         {"an empty mat", "", Phase::Eliminatoires, "25", {}, 24},
@@ -199,6 +203,161 @@ TEST_F(MatDispatchTest, WhereEachPhaseStartsItsNumbersAndWhatItLeaves)
     // Running the eliminations again replaces their file.
     run(oneBox("MS1", Phase::Eliminatoires, "3"));
     EXPECT_EQ(listedIn("Tapis 1E.txt"), (QList<Listed>{{3, 8, 24, "MS1.TIV"}, {4, 72, 88, "MS1.TIV"}}));
+}
+
+TEST_F(MatDispatchTest, AFirstNumberThatIsNoWholeNumberIsRefusedBeforeAnythingIsWritten)
+{
+    write(QStringLiteral("MS1.TIV"), waitingForFiveAgainstSeven());
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+    struct Case {
+        const char* box;
+        Phase phase;
+    };
+    const Case cases[] = {
+        {"2.5", Phase::Eliminatoires},         {"-1", Phase::Eliminatoires},
+        {"-8", Phase::Toutes},                 {"abc", Phase::Repechages},
+        {"", Phase::FinalesTableauxPuisRepechages}, {"12a", Phase::FinalesRepechagesPuisTableaux},
+        {"1e3", Phase::Eliminatoires},         {"\xA0" "5", Phase::Eliminatoires},
+        {"9999999999", Phase::Eliminatoires},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        state = MatDispatchState{};
+        state.gNumCombat = 7;
+        MainWindowBoxes b = oneBox("MS1", c.phase, c.box);
+        b.premierNumero[0] = QString::fromLatin1(c.box);
+        b.combatSurTableau = true;
+        const imprevo::FightOrderReport report = run(b);
+        EXPECT_EQ(report.refusedFirstNumber, std::optional<QString>(QString::fromLatin1(c.box)));
+        EXPECT_TRUE(report.path.isEmpty());
+        EXPECT_EQ(files(), QStringList{QStringLiteral("MS1.TIV")});
+        EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), before);
+        EXPECT_EQ(state.gIndexTapis, -1);
+        EXPECT_EQ(state.gNumCombat, 7);
+    }
+
+    // The repechages alone after a dispatch read the box again.
+    run(oneBox("MS1", Phase::Eliminatoires, "3"));
+    const QByteArray listedBefore = bytesOf(QStringLiteral("Tapis 1E.txt"));
+    const imprevo::FightOrderReport again =
+        imprevo::repechagesOfLastDispatch(oneBox("MS1", Phase::Eliminatoires, "-1"), folder, folders.system(), state);
+    EXPECT_EQ(again.refusedFirstNumber, std::optional<QString>(QStringLiteral("-1")));
+    EXPECT_EQ(bytesOf(QStringLiteral("Tapis 1E.txt")), listedBefore);
+}
+
+TEST_F(MatDispatchTest, RenumberingLeavesOutADrawCutShortAndNamesIt)
+{
+    // MS1 ends after record 12: the quarter-final 8 v 24 would be numbered
+    // into record 16, which the file no longer holds.
+    write(QStringLiteral("MS1.TIV"), waitingForFiveAgainstSeven());
+    const QByteArray cut = bytesOf(QStringLiteral("MS1.TIV")).left(12 * 91);
+    test_files::write(path(QStringLiteral("MS1.TIV")), cut);
+    write(QStringLiteral("MS2.TIV"), waitingForFiveAgainstSeven());
+    MainWindowBoxes b = boxes();
+    b.tapis[0] = QStringLiteral("MS1");
+    b.tapis[1] = QStringLiteral("MS2");
+    b.phase = Phase::Toutes;
+    b.combatSurTableau = true;
+
+    const imprevo::FightOrderReport report = run(b);
+
+    EXPECT_EQ(report.damagedCodes, QStringList{QStringLiteral("MS1")});
+    EXPECT_TRUE(report.missingCodes.isEmpty());
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), cut);
+    const QList<Listed> fights = listedIn("Tapis 1X.txt");
+    ASSERT_FALSE(fights.isEmpty());
+    for (const Listed& f : fights)
+        EXPECT_EQ(f.file, QStringLiteral("MS2.TIV"));
+    EXPECT_EQ(record(QStringLiteral("MS2.TIV"), 16).Nom, QStringLiteral("4"));
+
+    // Without renumbering nothing is written into a draw: the cut one is listed.
+    b.combatSurTableau = false;
+    const imprevo::FightOrderReport listing = run(b);
+    EXPECT_TRUE(listing.damagedCodes.isEmpty());
+    EXPECT_EQ(listedIn("Tapis 1X.txt").first().file, QStringLiteral("MS1.TIV"));
+}
+
+// A draw of `count` on two sheets, every fixed fight of both sheets with its
+// two fighters: table finals, repechage finals, bronze fights, sheet finals,
+// the sheet winners, and the first fight of each repechage ladder.
+Draw twoSheetFixedFights(int count)
+{
+    Draw d(count);
+    for (int r : {16, 48, 80, 112, 316, 348, 380, 412, 136, 146, 158, 168, 138, 149, 160, 171, 32, 96, 332, 396, 64,
+                  364, 129, 131, 139, 141, 151, 153, 161, 163})
+        d.set(r, competitor("IDF", QStringLiteral("R%1").arg(r).toLatin1().constData()));
+    return d;
+}
+
+TEST_F(MatDispatchTest, DrawsOnTwoSheetsListTheFightsWhereTheMatKeepsThem)
+{
+    struct Case {
+        const char* name;
+        const char* box;
+        Phase phase;
+        QList<std::pair<int, int>> fights;
+    };
+    using P = std::pair<int, int>;
+    const QList<P> ladders = {P{129, 131}, {139, 141}, {151, 153}, {161, 163},  // level 1
+                              {130, 133},  {140, 143}, {152, 155}, {162, 165},  // level 2
+                              {132, 135},  {142, 145}, {154, 157}, {164, 167},  // level 3
+                              {134, 137},  {144, 147}, {156, 159}, {166, 169}};
+    const Case cases[] = {
+        {"table finals first", "MS1", Phase::FinalesTableauxPuisRepechages,
+         {{16, 48}, {80, 112}, {136, 146}, {316, 348}, {380, 412}, {158, 168}}},
+        {"repechage finals first", "MS1", Phase::FinalesRepechagesPuisTableaux,
+         {{136, 146}, {16, 48}, {80, 112}, {158, 168}, {316, 348}, {380, 412}}},
+        {"sheet 1", "MS1A", Phase::FinalesTableauxPuisRepechages, {{16, 48}, {80, 112}, {136, 146}}},
+        {"sheet 2", "MS1B", Phase::FinalesTableauxPuisRepechages, {{316, 348}, {380, 412}, {158, 168}}},
+        {"bronze fights", "MS1", Phase::Bronze, {{138, 149}, {160, 171}}},
+        {"bronze fight of sheet 2", "MS1B", Phase::Bronze, {{160, 171}}},
+        {"finals", "MS1", Phase::Finales, {{32, 96}, {332, 396}, {64, 364}}},
+        {"finals of sheet 1", "MS1A", Phase::Finales, {{32, 96}, {64, 364}}},
+        {"repechages", "MS1", Phase::Repechages, ladders},
+        {"repechages of sheet 2", "MS1B", Phase::Repechages,
+         {{151, 153}, {161, 163}, {152, 155}, {162, 165}, {154, 157}, {164, 167}, {156, 159}, {166, 169}}},
+    };
+    for (int count : {65, 80, 100, 128}) {
+        write(QStringLiteral("MS1.TIV"), twoSheetFixedFights(count));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 of %2").arg(QLatin1String(c.name)).arg(count).toStdString());
+            run(oneBox(c.box, c.phase));
+            QList<P> fights;
+            for (const Listed& f : listed(bytesOf(QStringLiteral("Tapis 1%1.txt").arg(imprevo::phaseLetter(c.phase)))))
+                fights.append({f.first, f.second});
+            EXPECT_EQ(fights, c.fights);
+        }
+    }
+}
+
+TEST_F(MatDispatchTest, RenumberingTwoSheetsWritesTheirWinnerRecords)
+{
+    // The table finals and repechage finals of both sheets wait for their winners.
+    Draw waiting(100);
+    for (int r : {16, 48, 80, 112, 316, 348, 380, 412, 136, 146, 158, 168})
+        waiting.set(r, competitor("IDF", QStringLiteral("R%1").arg(r).toLatin1().constData()));
+    write(QStringLiteral("MS1.TIV"), waiting);
+    MainWindowBoxes b = oneBox("MS1", Phase::FinalesTableauxPuisRepechages, "20");
+    b.combatSurTableau = true;
+    run(b);
+    const QList<std::pair<int, const char*>> numbered = {{32, "20"}, {96, "21"}, {138, "22"},
+                                                         {332, "23"}, {396, "24"}, {160, "25"}};
+    for (const auto& [winner, number] : numbered)
+        EXPECT_EQ(record(QStringLiteral("MS1.TIV"), winner).Nom, QString::fromLatin1(number)) << winner;
+
+    // The finals then list the numbered fights, and the final between the
+    // sheets the numbers of the sheet finals; its winner goes to 200.
+    Draw d = twoSheetFixedFights(100);
+    d.set(64, Enreg_Tirage{}).set(364, Enreg_Tirage{});
+    write(QStringLiteral("MS2.TIV"), d);
+    b = oneBox("MS2", Phase::Finales);
+    b.combatSurTableau = true;
+    run(b);
+    EXPECT_EQ(listedIn("Tapis 1F.txt"),
+              (QList<Listed>{{1, 32, 96, "MS2.TIV"}, {2, 332, 396, "MS2.TIV"}, {3, 64, 364, "MS2.TIV"}}));
+    EXPECT_EQ(record(QStringLiteral("MS2.TIV"), 64).Nom, QStringLiteral("1"));
+    EXPECT_EQ(record(QStringLiteral("MS2.TIV"), 364).Nom, QStringLiteral("2"));
+    EXPECT_EQ(record(QStringLiteral("MS2.TIV"), 200).Nom, QStringLiteral("3"));
 }
 
 TEST_F(MatDispatchTest, HalfLettersSelectRecordsOfOneHalf)
@@ -259,6 +418,35 @@ TEST_F(MatDispatchTest, HalfLettersSelectRecordsOfOneHalf)
     EXPECT_EQ(listedIn("Tapis 1T.txt"), (QList<Listed>{{1, 16, 48, "MS3.TIV"}, {2, 136, 152, "MS3.TIV"}}));
     run(oneBox("MS3a", Phase::FinalesRepechagesPuisTableaux));
     EXPECT_EQ(listedIn("Tapis 1T.txt").size(), 4);
+}
+
+TEST_F(MatDispatchTest, EveryWeightCodeNamesItsOwnDrawAndLabel)
+{
+    // Veterans have twelve classes, "-70" to "-81"; each draw's table final A
+    // names its class, so a fight read from another draw shows.
+    for (int n = 1; n <= 12; ++n) {
+        Draw d(8);
+        d.set(16, competitor("IDF", QStringLiteral("A%1").arg(n).toLatin1().constData()));
+        d.set(48, competitor("NOR", QStringLiteral("B%1").arg(n).toLatin1().constData()));
+        write(QStringLiteral("MV%1.TIV").arg(n), d);
+    }
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        for (const QString& box : {QStringLiteral("MV%1").arg(n), QStringLiteral("MV%1A").arg(n)}) {
+            SCOPED_TRACE(box.toStdString());
+            run(oneBox(box.toLatin1().constData(), Phase::FinalesTableauxPuisRepechages));
+            const QByteArray text = bytesOf(QStringLiteral("Tapis 1T.txt"));
+            const QString file = QStringLiteral("MV%1.TIV").arg(n);
+            EXPECT_EQ(listed(text), (QList<Listed>{{1, 16, 48, file}}));
+            const QList<QByteArray> lines = text.split('\n');
+            ASSERT_GE(lines.size(), 3);
+            EXPECT_EQ(lines[1].mid(14).trimmed(), QStringLiteral("-%1").arg(69 + n).toLatin1());
+            EXPECT_TRUE(lines[2].contains(QStringLiteral("A%1 ").arg(n).toLatin1()));
+        }
+    }
+    // "MV1B": the second half of class 1, which has no fight there.
+    run(oneBox("MV1B", Phase::FinalesTableauxPuisRepechages));
+    EXPECT_TRUE(listedIn("Tapis 1T.txt").isEmpty());
 }
 
 TEST_F(MatDispatchTest, RenumberingWritesTheWinnerRecordOnly)

@@ -8,6 +8,7 @@
 #include "tests/support/test_files.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,10 @@ protected:
 TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptions)
 {
     QList<LangueRow> rows = imprevo_test::kLangue;
-    rows.append({"IMPREVO", "frmprincipale", 400, "Imprimer", "Print"});
+    rows.append({"IMPREVO", "DOC1", 300, "Imprevo - Résultats", "Imprevo - Results"});
+    rows.append({"IMPREVO", "DOC1", 400, "Imprimer", "Print"});
+    // The main window's texts of the same numbers are its own.
+    rows.append({"IMPREVO", "frmprincipale", 400, "Imprimer la liste", "Print the list"});
     folders.replaceLangue(rows);
     auto main = open();
     resul(*main);
@@ -87,13 +91,14 @@ TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptio
     ResultsWindow& results = *windows.first();
     EXPECT_EQ(results.objectName(), QStringLiteral("FrmDOC1"));
     EXPECT_FALSE(results.isModal());
-    // Text 300 of the main window's form: its date label, as the window always carried it.
-    EXPECT_EQ(results.windowTitle(), QStringLiteral("Date to print"));
+    // Its own caption, not the main window's date label of the same number.
+    EXPECT_EQ(results.windowTitle(), QStringLiteral("Imprevo - Results"));
     EXPECT_EQ(results.Imprimer->text(), QStringLiteral("Print"));
 
     const QList<QStringList>& columns = results.sheet->columns();
     ASSERT_EQ(columns.size(), 2);
-    EXPECT_EQ(columns[0].size(), 11);
+    // FS2 gives no place yet.
+    EXPECT_EQ(columns[0].size(), 8);
     EXPECT_EQ(columns[0][0], QStringLiteral("1 - IDF ALPHA Anne          "));
     EXPECT_EQ(columns[1].size(), 8);
     EXPECT_EQ(columns[1][0], QStringLiteral("1 - NOR PETIT Paul          "));
@@ -145,7 +150,30 @@ TEST_F(ResultsWindowTest, WhatCouldNotBeReadIsToldOnceTheWindowShows)
     // The text table of the test lacks this text: it was added in French.
     EXPECT_TRUE(said.startsWith(QStringLiteral("Les résultats sont incomplets :"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("../FS1.tiv"))) << said.toStdString();
-    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 11);
+    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 8);
+}
+
+TEST_F(ResultsWindowTest, TheMastersBoxGivesOneThirdPlaceAndIsKept)
+{
+    // MS3's bronze winners met again: ROUX won the play-off.
+    result_draws::Draw men = competition_draws::men();
+    men.set(199, men.at(192));
+    men.writeTo(file("MS3.TIV"));
+    auto main = open();
+    QCheckBox* masters = main->findChild<QCheckBox*>(QStringLiteral("Check3"));
+    ASSERT_NE(masters, nullptr);
+    main->show();
+    EXPECT_TRUE(masters->isVisible());
+    EXPECT_FALSE(masters->isChecked());
+    masters->click();
+    resul(*main);
+    const QList<QStringList>& columns = resultWindows(*main).first()->sheet->columns();
+    EXPECT_EQ(columns[1], (QStringList{"1 - NOR PETIT Paul          ", "2 - IDF QUERE Quentin       ",
+                                       "3 - IDF ROUX Romain         "}));
+    main->close();
+    EXPECT_EQ(store.value(QStringLiteral("Resultats"), QStringLiteral("Masters")), QStringLiteral("1"));
+    // The next start keeps it ticked.
+    EXPECT_TRUE(open()->findChild<QCheckBox*>(QStringLiteral("Check3"))->isChecked());
 }
 
 TEST_F(ResultsWindowTest, ImprimerWithoutAPrinterWritesAPdfAndSaysWhere)

@@ -170,17 +170,17 @@ TEST_F(WeighInListTest, SeventeenPresentCompetitorsPutTheSeventeenthFirstOnPageT
     EXPECT_EQ(column(2, 170), QStringList{QStringLiteral(" 2 ")});
 }
 
-TEST_F(WeighInListTest, AnAbsentCompetitorKeepsAnEmptyUnnumberedRow)
+TEST_F(WeighInListTest, AnAbsentCompetitorTakesNoRow)
 {
     const QString path = writeCategory({row("3", "PRESENT B", "B CLUB"), row("3", "ABSENT A", "A CLUB", "R"),
                                         row("3", "PRESENT C", "C CLUB")});
     ASSERT_TRUE(print(request(path, "3")).ok());
-    EXPECT_FALSE(at(1, 6, 87));
-    EXPECT_FALSE(at(1, 21, 87));
-    EXPECT_EQ(at(1, 6, 95)->text, QStringLiteral(" 1"));
-    EXPECT_EQ(at(1, 21, 95)->text, QStringLiteral("PRESENT B"));
-    EXPECT_EQ(at(1, 6, 103)->text, QStringLiteral(" 2"));
-    EXPECT_EQ(at(1, 21, 103)->text, QStringLiteral("PRESENT C"));
+    EXPECT_EQ(at(1, 6, 87)->text, QStringLiteral(" 1"));
+    EXPECT_EQ(at(1, 21, 87)->text, QStringLiteral("PRESENT B"));
+    EXPECT_EQ(at(1, 6, 95)->text, QStringLiteral(" 2"));
+    EXPECT_EQ(at(1, 21, 95)->text, QStringLiteral("PRESENT C"));
+    EXPECT_FALSE(at(1, 21, 103));
+    EXPECT_FALSE(column(1, 21).contains(QStringLiteral("ABSENT A")));
     // Each of the sixteen rows is boxed all the same: six boxes a row.
     int rowBoxes = 0;
     for (const QRectF& b : boxes(1))
@@ -236,7 +236,11 @@ TEST_F(WeighInListTest, TheSignatureBoxesFollowWhatTheRowsLeft)
     } cases[] = {
         {"last page, sixteenth row empty", competitors(3), 1, 217},
         {"last page, sixteenth row filled", competitors(16), 1, 211},
-        {"sixteenth row filled, rows of another class follow", competitors(16) + competitors(2, "4", "ZCLUB "), 2, 217},
+        // The class ends on the sixteenth row: no further, empty page.
+        {"sixteenth row filled, rows of another class follow", competitors(16) + competitors(2, "4", "ZCLUB "), 1, 211},
+        {"sixteenth row filled, an absent competitor follows",
+         competitors(16) + QList<CategoryRow>{row("3", "ZABSENT", "ZZCLUB", "R")}, 1, 211},
+        {"seventeenth on a page of its own", competitors(16) + QList<CategoryRow>{row("3", "ZLAST", "ZZCLUB")}, 2, 217},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,10 +259,8 @@ TEST_F(WeighInListTest, TheSignatureBoxesFollowWhatTheRowsLeft)
     }
     // The page before a further page: the sixteenth row held a competitor.
     backend = platform::RecordingBackend();
-    ASSERT_TRUE(print(request(writeCategory(competitors(16) + competitors(2, "4", "ZCLUB ")), "3")).ok());
+    ASSERT_TRUE(print(request(writeCategory(competitors(17)), "3")).ok());
     EXPECT_TRUE(at(1, 102, 215 + 3));
-    // The further page has its title and an empty table.
-    EXPECT_EQ(column(2, 6).size(), 2);
 }
 
 TEST_F(WeighInListTest, TheSecondListKeepsTheSelectedCompetitorsOnly)

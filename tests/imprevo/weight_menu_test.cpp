@@ -45,7 +45,11 @@ TEST(ChargeCategories, FillsTheMenuAndTheLabelOfThePositionTheTextNames)
         {"position above the classes", "MS8", true, labels(7, 60), "before"},
         {"nine classes", "MJ9", true, labels(9, 51), "-59"},
         {"ten classes", "MC3", true, labels(10, 51), "-53"},
-        {"eleven classes: ten shown", "MM2", false, labels(10, 51), "-52"},
+        {"eleven classes, all shown", "MM2", true, labels(11, 51, 11), "-52"},
+        {"tenth class of twelve", "MV10", true, labels(12, 70, 12), "-79"},
+        {"twelfth class with suffix", "MV12x.txt", true, labels(12, 70, 12), "-81"},
+        {"first class of twelve", "MV1", true, labels(12, 70, 12), "-70"},
+        {"position above twelve", "MV13", true, labels(12, 70, 12), "before"},
         {"lower-case path", "/compet/msen.dbf", true, labels(7, 60), "before"},
         {"six letters before the extension", "/compet/MSENIOR.DBF", false, labels(0, 0), "before"},
         {"no class for the letters", "MX1", false, labels(0, 0), "before"},
@@ -100,6 +104,10 @@ TEST(LibellePoids, GivesTheLabelOfADrawCodeWithoutAMenu)
         {"MS1", QStringLiteral("-60")}, {"MS7x.txt", QStringLiteral("-66")}, {"ms2", QStringLiteral("-61")},
         {"FS3", QStringLiteral("-50")}, {"MS8", std::nullopt},              {"MS0", std::nullopt},
         {"MX1", std::nullopt},          {"M", std::nullopt},                 {"", std::nullopt},
+        // The weight number is read whole: MV10 is the tenth class, never the first.
+        {"MV1", QStringLiteral("-70")}, {"MV10", QStringLiteral("-79")},    {"MV11", QStringLiteral("-80")},
+        {"MV12", QStringLiteral("-81")}, {"MV10A", QStringLiteral("-79")},  {"MS10", std::nullopt},
+        {"MS01", QStringLiteral("-60")},
     };
     for (const auto& c : cases) {
         auto label = imprevo::libellePoids(QString::fromLatin1(c.code), folders.system());
@@ -108,6 +116,18 @@ TEST(LibellePoids, GivesTheLabelOfADrawCodeWithoutAMenu)
     }
     ASSERT_TRUE(QFile::remove(folders.system() + QStringLiteral("catpoids.dbf")));
     EXPECT_FALSE(imprevo::libellePoids(QStringLiteral("MS1"), folders.system()).ok());
+}
+
+TEST(ChargeCategories, ALaterSexAndAgeWithFewerClassesHidesTheItemsAdded)
+{
+    ImprevoFolders folders;
+    WeightMenu menu;
+    QString gCategorie;
+    ASSERT_TRUE(imprevo::Charge_Categories(QStringLiteral("MV12"), folders.system(), menu, gCategorie).ok());
+    EXPECT_EQ(captions(menu), labels(12, 70, 12));
+    ASSERT_TRUE(imprevo::Charge_Categories(QStringLiteral("MS3"), folders.system(), menu, gCategorie).ok());
+    EXPECT_EQ(captions(menu), labels(7, 60, 12));
+    EXPECT_EQ(gCategorie, QStringLiteral("-62"));
 }
 
 }  // namespace

@@ -76,3 +76,28 @@ TEST(FixedField, WithoutTrailingBlanksKeepsLeadingOnes)
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(platform::withoutTrailingBlanks(text), expected) << text.toStdString();
 }
+
+TEST(FixedField, BlanksAreTheBlankCharacterOnly)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString withoutOuterBlanks;
+        bool blank;
+    };
+    const QString nbsp(QChar(0xA0));
+    const Case cases[] = {
+        {"empty", QString(), QString(), true},
+        {"blanks", QStringLiteral("   "), QString(), true},
+        {"blanks around", QStringLiteral("  12 "), QStringLiteral("12"), false},
+        {"no-break spaces", nbsp + nbsp + nbsp, nbsp + nbsp + nbsp, false},
+        {"no-break space before a number", nbsp + QStringLiteral(" 12"), nbsp + QStringLiteral(" 12"), false},
+        {"tab", QStringLiteral("\t12"), QStringLiteral("\t12"), false},
+        {"line feed after blanks", QStringLiteral(" \n "), QStringLiteral("\n"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::withoutOuterBlanks(c.text), c.withoutOuterBlanks);
+        EXPECT_EQ(platform::isBlank(c.text), c.blank);
+    }
+}
