@@ -1,0 +1,421 @@
+// One mat's day in one program, as its operator runs it with the fight clock
+// on and "Equipe Oui": a team class fought in pools, a bracket class of 16
+// with its double repechage and play-offs, and a class of two pools with its
+// final block. Every fight is chosen in the main window's menus and clicked
+// on its sheet, fought on the scoreboard, the encounter sheet or the result
+// dialog; the results are then read back from the files the other programs
+// read: the draw file (also through the results' place reader), the pool
+// databases with their team tables, and the category file.
+
+#include "common/draw_file.h"
+#include "common/fichier_categorie.h"
+#include "common/place_finder.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/click_label.h"
+#include "tableau/windows/final_block_view.h"
+#include "tableau/windows/frmchrono.h"
+#include "tableau/windows/frmcomp_equipe.h"
+#include "tableau/windows/frmcompose_equipe.h"
+#include "tableau/windows/pool_sheet_service.h"
+#include "tableau/windows/pool_sheet_view.h"
+#include "tableau/windows/repechage_ladder_window.h"
+#include "tableau/windows/sheets_final_dialog.h"
+#include "tableau/windows/tabl_result.h"
+#include "tableau/windows/tableau_program.h"
+#include "tests/common/category_bytes.h"
+#include "tests/common/catpoids_fields.h"
+#include "tests/support/dbf_rows.h"
+#include "tests/support/test_files.h"
+#include "tests/tableau/pool_fixture.h"
+#include "tests/tableau/repechage_draws.h"
+#include "tests/tableau/scoreboard_fakes.h"
+#include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/team_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::MessageAnswer;
+using repechage_draws::competitor;
+using repechage_draws::drawOf;
+using repechage_draws::HandDraw;
+using tableau::Menu;
+namespace fc = common::Fichier_Categorie;
+
+// The men seniors of the day: -73 drawn as a bracket, -81 in two pools, the
+// clubs' team class in one pool.
+constexpr int kBracketItem = 2;  // MS3
+constexpr int kPoolsItem = 3;    // MS4
+constexpr int kTeamItem = 4;     // MS5
+
+QList<QList<QByteArray>> weights()
+{
+    return {{"M", "S", "1", "-60", "4", "00"},  {"M", "S", "2", "-66", "4", "00"},
+            {"M", "S", "3", "-73", "4", "00"},  {"M", "S", "4", "-81", "4", "00"},
+            {"M", "S", "5", "EQU", "3", "00"}};
+}
+
+const QList<QByteArray> kTeams = {"ANNECY", "BREST", "CAEN"};
+const QList<QByteArray> kPoolFighters = {"ARNAUD Leo", "BLANC Yves", "CARON Noel",
+                                         "DUMAS Eric", "ETIENNE Guy", "FAURE Marc"};
+
+// The category file: five fighters of each club for the team class, and the
+// six fighters of the two pools of -81.
+QList<test_category::CategoryRow> categoryRows()
+{
+    QList<test_category::CategoryRow> rows = team_test::clubs(kTeams);
+    for (const QByteArray& nom : kPoolFighters) {
+        rows << test_category::CategoryRow{{"PDS", " 4"}, {"DEP", "75"}, {"IR", "IDF"}, {"NOM", nom},
+                                           {"PI", "3"},   {"PN", "0"},   {"XTYPE", "Q"}, {"AGE", "S"},
+                                           {"SEXE", "M"}, {"NPOIDS", "-81"}};
+    }
+    return rows;
+}
+
+class MatDayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folders.writeIni("[PARAM]\r\nChrono=Yes\r\nEquipe=Yes\r\nDOUBLE_REP=1\r\nSIMPLE_REP=0\r\nMASTER=0\r\n"
+                         "GRAND_PRIX=0\r\nsystematique=0\r\nLangue=0\r\nTapis=3\r\nRafraichir=NON\r\n");
+        test_files::write(folders.system() + QStringLiteral("catpoids.dbf"),
+                          test_dbf::table(test_dbf::kCatpoidsFields, weights()));
+        test_category::writeCategory(competition("MSEN.DBF"), categoryRows());
+
+        // The bracket of 16 as the draw spreads it, one competitor every
+        // fourth slot, the count in its header.
+        HandDraw bracket = drawOf(16);
+        bracket.at(193).code = " 16";
+        bracket.writeTo(competition("MS3.TIV"), 197);
+
+        QList<pool_test::Fighter> pools;
+        for (int k = 0; k < kPoolFighters.size(); ++k) {
+            pool_test::Fighter f;
+            f.poule = QString::number(k / 3 + 1);
+            f.place = QString::number(k % 3 + 1);
+            f.nom = QString::fromLatin1(kPoolFighters[k]);
+            f.pds = QStringLiteral(" 4");
+            pools << f;
+        }
+        pool_test::writePoolDatabase(competition("MS4.mdb"), pools);
+
+        QList<pool_test::Fighter> teams;
+        for (int k = 0; k < kTeams.size(); ++k) {
+            pool_test::Fighter f;
+            f.poule = QStringLiteral("1");
+            f.place = QString::number(k + 1);
+            f.nom = QString::fromLatin1(kTeams[k]);
+            f.club = f.nom;
+            f.pds = QStringLiteral(" 5");
+            teams << f;
+        }
+        pool_test::writePoolDatabase(competition("MS5.mdb"), teams);
+
+        state = folders.state();
+        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
+        program->start();
+        feuille().show();
+        ASSERT_TRUE(state.run.gModifAutorisee);
+        ASSERT_TRUE(state.settings.gChrono);
+        ASSERT_TRUE(state.settings.gModeEquipe);
+        // The category folder, as the chooser leaves it once it was picked.
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+    }
+
+    void TearDown() override { program.reset(); }
+
+    QString competition(const char* name) const { return folders.competition() + QLatin1Char('/') + QLatin1String(name); }
+    tableau::Feuille& feuille() { return program->feuille(); }
+    void choose(Menu menu) { feuille().action(menu)->trigger(); }
+    void openMenu(Menu menu) { Q_EMIT feuille().action(menu)->menu()->aboutToShow(); }
+
+    // Men, seniors, weight item `item`, in the bracket or the pool system.
+    void chooseClass(int item, bool pools)
+    {
+        choose(pools ? Menu::P_OK : Menu::T_OK);
+        openMenu(Menu::sexe);
+        choose(Menu::masc);
+        openMenu(Menu::age);
+        choose(Menu::sen);
+        choose(tableau::poids(item));
+    }
+
+    tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*feuille().services().pools); }
+    void clickBout(int label) { QTest::mouseClick(pools().view()->Label3(label), Qt::LeftButton); }
+
+    // The next board: its names are checked, the coloured (Shift) or white
+    // (Ctrl) competitor scores an ippon and is validated.
+    void fightOnTheBoard(bool colouredWins, const QString& coloured = {}, const QString& white = {})
+    {
+        dialogs.driveWindow([=, this](QDialog& shown) {
+            auto& board = dynamic_cast<tableau::frmchrono&>(shown);
+            if (!coloured.isEmpty()) {
+                EXPECT_EQ(board.Label5(0)->text().trimmed(), coloured);
+            }
+            if (!white.isEmpty()) {
+                EXPECT_EQ(board.Label5(1)->text().trimmed(), white);
+            }
+            // The clock runs a minute and a half.
+            QTest::keyClick(&board, Qt::Key_Space);
+            clock.advance(90'000);
+            const Qt::KeyboardModifier side = colouredWins ? Qt::ShiftModifier : Qt::ControlModifier;
+            QTest::keyClick(&board, Qt::Key_I, side);
+            QTest::keyClick(&board, Qt::Key_V, side);
+            ++boards;
+        });
+    }
+
+    // Both teams' line-ups: each first fighter in bout 1.
+    void composeTeams()
+    {
+        for (int side = 0; side < 2; ++side) {
+            dialogs.driveWindow([](QDialog& shown) {
+                auto& window = dynamic_cast<tableau::frmcompose_equipe&>(shown);
+                window.DBGrid1()->item(0, 2)->setText(QStringLiteral("1"));
+                window.Command1()->click();
+            });
+        }
+    }
+
+    QVariant poolValue(const char* file, const QString& sql, const QVariantList& params = {})
+    {
+        return pool_test::value(competition(file), sql, params);
+    }
+
+    tableau_test::TableauFolders folders;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(9, 0, 0))};
+    scoreboard_test::RecordingSound sound;
+    tableau::TableauState state;
+    std::unique_ptr<tableau::TableauProgram> program;
+    int boards = 0;
+};
+
+TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsOnOneMat)
+{
+    // ---- The team class, in one pool of three clubs: each encounter's
+    // first bout on the board, won by the first team, saved.
+    chooseClass(kTeamItem, true);
+    ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS5"));
+    ASSERT_TRUE(state.teamEncounters());
+    ASSERT_EQ(pools().sheet().poolSize(), 3);
+    for (const int label : {30, 31, 32}) {  // 1x2, 2x3, 1x3
+        SCOPED_TRACE(label);
+        composeTeams();
+        dialogs.driveWindow([this](QDialog& shown) {
+            auto& sheet = dynamic_cast<tableau::frmcomp_equipe&>(shown);
+            fightOnTheBoard(true, sheet.Label1(1)->text(), sheet.Label2(1)->text());
+            sheet.Label1(1)->clicked();
+            // The board hands both scores to the sheet when it closes.
+            EXPECT_EQ(sheet.Text1(0)->text(), QStringLiteral("1000 "));
+            EXPECT_EQ(sheet.Text1(7)->text(), QStringLiteral("0000 "));
+            dialogs.answerMessage(MessageAnswer::Yes);  // Sauvegarder
+            sheet.Label1(0)->clicked();
+        });
+        clickBout(label);
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+    EXPECT_EQ(boards, 3);
+
+    // ---- The bracket of 16, every fight on the board: the main table to
+    // the semi-finals, the repechage of both halves, the final, the
+    // play-offs in the result dialog.
+    chooseClass(kBracketItem, false);
+    ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS3"));
+    ASSERT_FALSE(state.teamEncounters()) << "an individual class fights on the board";
+    ASSERT_EQ(state.classe.gNbCombattants, 16);
+    // Round 3 (the first fights past the byes): the window moved to each
+    // fight as the scroll bar moves it, the upper competitor winning.
+    for (int j = 0; j < 8; ++j) {
+        feuille().Vertical()->setValue(16 * j);
+        const QString upper = QStringLiteral("COMBATTANT %1").arg(2 * j + 1);
+        fightOnTheBoard(true, upper, QStringLiteral("COMBATTANT %1").arg(2 * j + 2));
+        QTest::mouseClick(feuille().Etiquette1(3), Qt::LeftButton);
+    }
+    // Quarter-finals and semi-finals in the last-rounds view; the lower
+    // half's semi-final goes to the white competitor.
+    choose(Menu::finale);
+    for (const int label : {0, 4, 8, 12}) {
+        fightOnTheBoard(true);
+        QTest::mouseClick(feuille().Etiquette1(label), Qt::LeftButton);
+    }
+    fightOnTheBoard(true, QStringLiteral("COMBATTANT 1"), QStringLiteral("COMBATTANT 5"));
+    QTest::mouseClick(feuille().Etiquette1(1), Qt::LeftButton);
+    fightOnTheBoard(false, QStringLiteral("COMBATTANT 9"), QStringLiteral("COMBATTANT 13"));
+    QTest::mouseClick(feuille().Etiquette1(9), Qt::LeftButton);
+    EXPECT_EQ(boards, 3 + 8 + 6);
+
+    // The repechage: in each ladder the competitor beaten in round 3 has
+    // nobody to meet (the semi-finalist came past byes) and advances; then
+    // the ladder fight, the repechage final and the bronze fight on the
+    // board, the upper competitor winning. Half 1, then half 2.
+    dialogs.driveWindow([this](QDialog& shown) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+        for (const int half : {1, 2}) {
+            if (half == 2)
+                ladder.Command1()->click();
+            for (const int box : {4, 3, 12, 11, 5, 7}) {
+                const bool bye = box == 4 || box == 12;
+                if (!bye)
+                    fightOnTheBoard(true);
+                QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);
+            }
+        }
+        ladder.Command4()->click();
+    });
+    choose(Menu::rep);
+    EXPECT_EQ(boards, 3 + 8 + 6 + 8);
+
+    // The final: the lower half's winner, in white, wins.
+    choose(Menu::finale);
+    fightOnTheBoard(false, QStringLiteral("COMBATTANT 1"), QStringLiteral("COMBATTANT 13"));
+    QTest::mouseClick(feuille().Etiquette1(3), Qt::LeftButton);
+
+    // The play-offs for a single third and fifth, in the result dialog.
+    const auto playOff = [this](int box) {
+        dialogs.driveWindow([](QDialog& shown) {
+            auto& result = dynamic_cast<tableau::tabl_result&>(shown);
+            result.Label1_MouseDown(0, Qt::LeftButton);
+            result.Commande1()->click();
+        });
+        return box;
+    };
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& barrage = dynamic_cast<tableau::SheetsFinalDialog&>(shown);
+        EXPECT_EQ(barrage.Label1(0)->text().trimmed(), QStringLiteral("COMBATTANT 2"));
+        EXPECT_EQ(barrage.Label1(1)->text().trimmed(), QStringLiteral("COMBATTANT 10"));
+        EXPECT_EQ(barrage.Label1(3)->text().trimmed(), QStringLiteral("COMBATTANT 9"));
+        EXPECT_EQ(barrage.Label1(4)->text().trimmed(), QStringLiteral("COMBATTANT 5"));
+        barrage.Label1_Click(playOff(0));
+        barrage.Label1_Click(playOff(4));
+        barrage.Command1()->click();
+    });
+    choose(Menu::xfinale);
+    EXPECT_EQ(dialogs.pending(), 0);
+
+    // ---- The class of two pools: every bout on the board, the upper
+    // competitor winning; then the final block, its final won in white.
+    chooseClass(kPoolsItem, true);
+    ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS4"));
+    for (const int pool : {1, 2}) {
+        if (pool == 2)
+            feuille().Command7()->click();
+        ASSERT_EQ(state.poule.gPouleCourante, pool);
+        for (const int label : {30, 31, 32}) {
+            fightOnTheBoard(true);
+            clickBout(label);
+        }
+    }
+    feuille().Command11()->click();
+    tableau::FinalBlockView& block = *pools().blockView();
+    fightOnTheBoard(false, QStringLiteral("ARNAUD Leo"), QStringLiteral("DUMAS Eric"));
+    QTest::mouseClick(block.Label5(0), Qt::LeftButton);
+    fightOnTheBoard(true, QStringLiteral("BLANC Yves"), QStringLiteral("ETIENNE Guy"));
+    QTest::mouseClick(block.Label5(3), Qt::LeftButton);
+    EXPECT_EQ(block.Label5(2)->text().trimmed(), QStringLiteral("DUMAS Eric"));
+    EXPECT_EQ(block.Label5(5)->text().trimmed(), QStringLiteral("BLANC Yves"));
+    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + 6 + 2);
+    EXPECT_EQ(dialogs.pending(), 0);
+    // Nothing was refused or failed all day: the only questions were the
+    // three encounter sheets' "Sauvegarder".
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    for (const platform::MessageRequest& asked : dialogs.messages())
+        EXPECT_EQ(asked.text, QStringLiteral("Sauvegarder: "));
+
+    // ==== Read back from the files.
+
+    // The team class: each encounter's result in its two bout rows, the pool
+    // ranked, the encounters' bouts in the team tables under their keys.
+    const QString combat = QStringLiteral("SELECT %1 FROM Combat WHERE Poule = ? AND Combattant = ? AND Adversaire = ?");
+    for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{1, 3}}) {
+        const QVariantList won{QStringLiteral("1"), QString::number(a), QString::number(b)};
+        const QVariantList lost{QStringLiteral("1"), QString::number(b), QString::number(a)};
+        EXPECT_EQ(poolValue("MS5.mdb", combat.arg(QStringLiteral("score")), won).toString().trimmed(),
+                  QStringLiteral("1v10")) << a << "x" << b;
+        EXPECT_EQ(poolValue("MS5.mdb", combat.arg(QStringLiteral("Vict")), won).toString(), QStringLiteral("1"));
+        EXPECT_EQ(poolValue("MS5.mdb", combat.arg(QStringLiteral("score")), lost).toString().trimmed(),
+                  QStringLiteral("0v0"));
+        const QString key = QStringLiteral("P1%1%2").arg(a).arg(b);
+        // One row for each of the sheet's seven bouts.
+        EXPECT_EQ(poolValue("MS5.mdb", QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = ?"), {key}).toInt(),
+                  7) << key.toStdString();
+    }
+    const QString rank = QStringLiteral("SELECT Classement FROM Poule WHERE Poule = ? AND Nom = ?");
+    EXPECT_EQ(poolValue("MS5.mdb", rank, {QStringLiteral("1"), QStringLiteral("ANNECY")}).toString(), QStringLiteral("1"));
+    EXPECT_EQ(poolValue("MS5.mdb", rank, {QStringLiteral("1"), QStringLiteral("BREST")}).toString(), QStringLiteral("2"));
+    EXPECT_EQ(poolValue("MS5.mdb", rank, {QStringLiteral("1"), QStringLiteral("CAEN")}).toString(), QStringLiteral("3"));
+
+    // The bracket: its places as the results read them.
+    const auto read = common::PlaceFinder::readFile(competition("MS3.TIV"), false);
+    ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+    ASSERT_TRUE(read.value().has_value());
+    QStringList places;
+    for (const common::PlaceFinder::Placed& p : read.value()->placed)
+        places << QStringLiteral("%1 %2").arg(QChar::fromLatin1(p.place)).arg(p.competitor.Nom);
+    EXPECT_EQ(places, (QStringList{"1 COMBATTANT 13", "2 COMBATTANT 1", "3 COMBATTANT 2", "3 COMBATTANT 10",
+                                   "5 COMBATTANT 9", "5 COMBATTANT 5", "7 COMBATTANT 6", "7 COMBATTANT 14"}));
+    // The repechage byes, the play-offs and the winners' links and places.
+    auto draw = common::DrawFile::open(competition("MS3.TIV"), common::DrawFile::Mode::ReadOnly);
+    ASSERT_TRUE(draw.ok());
+    const auto record = [&](int n) {
+        auto got = draw.value()->read(n);
+        EXPECT_TRUE(got.ok()) << n;
+        return got.ok() ? got.value().record : common::Enreg_Tirage();
+    };
+    EXPECT_EQ(record(132).Nom, QStringLiteral("COMBATTANT 2"));
+    EXPECT_EQ(record(132).Liens[1], 130) << "the bye names the empty side";
+    EXPECT_EQ(record(132).Score1, QString());
+    EXPECT_EQ(record(164).Nom, QStringLiteral("COMBATTANT 10"));
+    EXPECT_EQ(record(199).Nom, QStringLiteral("COMBATTANT 2"));
+    EXPECT_EQ(record(201).Nom, QStringLiteral("COMBATTANT 5"));
+    const common::Enreg_Tirage winner = record(64);
+    EXPECT_EQ(winner.Score1, QStringLiteral("1000"));
+    EXPECT_EQ(winner.Liens[5], 32) << "the final's link names the beaten finalist";
+    EXPECT_EQ(winner.Liens[7], 1);
+    EXPECT_EQ(record(32).Liens[7], 2) << "the beaten finalist's place";
+    EXPECT_EQ(record(16).Liens[4], 0);
+    EXPECT_EQ(record(32).Liens[4], 48) << "the semi-final's link, round 5";
+
+    // The two pools: ranked, the final block's bouts, and the category file
+    // marks the first two of each pool as qualified.
+    EXPECT_EQ(poolValue("MS4.mdb", rank, {QStringLiteral("1"), QStringLiteral("ARNAUD Leo")}).toString(), QStringLiteral("1"));
+    EXPECT_EQ(poolValue("MS4.mdb", rank, {QStringLiteral("2"), QStringLiteral("ETIENNE Guy")}).toString(), QStringLiteral("2"));
+    EXPECT_EQ(poolValue("MS4.mdb", combat.arg(QStringLiteral("Vict")), {QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("0")}).toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(poolValue("MS4.mdb", combat.arg(QStringLiteral("Vict")), {QStringLiteral("B"), QStringLiteral("3"), QStringLiteral("4")}).toString(),
+              QStringLiteral("1"));
+    QMap<QString, QStringList> category;
+    for (const QStringList& row : test_support::dbfRows(competition("MSEN.DBF")))
+        category[row.value(fc::NOM).trimmed()] = row;
+    const struct {
+        const char* nom;
+        const char* groupe;
+        const char* dep;
+        const char* pi;
+        const char* xtype;
+    } qualified[] = {
+        {"ARNAUD Leo", "S", "P1", "1", "Q"}, {"BLANC Yves", "S", "P1", "2", "Q"}, {"CARON Noel", "", "", "3", "R"},
+        {"DUMAS Eric", "S", "P2", "1", "Q"}, {"ETIENNE Guy", "S", "P2", "2", "Q"}, {"FAURE Marc", "", "", "3", "R"},
+    };
+    for (const auto& q : qualified) {
+        const QStringList row = category.value(QLatin1String(q.nom));
+        ASSERT_FALSE(row.isEmpty()) << q.nom;
+        EXPECT_EQ(row.value(fc::GROUPE).trimmed(), QLatin1String(q.groupe)) << q.nom;
+        EXPECT_EQ(row.value(fc::DEP).trimmed(), QLatin1String(q.dep)) << q.nom;
+        EXPECT_EQ(row.value(fc::PI).trimmed(), QLatin1String(q.pi)) << q.nom;
+        EXPECT_EQ(row.value(fc::XTYPE).trimmed(), QLatin1String(q.xtype)) << q.nom;
+    }
+}
+
+}  // namespace
