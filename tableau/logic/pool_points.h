@@ -7,7 +7,6 @@
 // Only the first four characters of a score are read (the code character is
 // not: 0000H against 0000 is a draw). Plain functions; any thread.
 
-
 #include <QString>
 
 namespace tableau {

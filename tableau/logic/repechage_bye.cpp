@@ -111,12 +111,7 @@ platform::Result<std::optional<QString>> advanceRepechageBye(common::DrawFile& f
     if (const std::optional<int> link = fightLink(recCible, recSource))
         competitor.Liens[std::size_t(*link - 1)] = static_cast<qint16>(other);
     if (mayWrite) {
-        auto wrote = file.update(recCible, [&](const common::DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
-            if (got.record.encode() == competitor.encode())
-                return std::nullopt;
-            return competitor;
-        });
-        if (!wrote.ok())
+        if (platform::Status wrote = writeIfChanged(file, recCible, competitor); !wrote.ok())
             return wrote.error();
     }
     return std::optional<QString>(competitor.Nom);

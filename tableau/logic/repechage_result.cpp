@@ -19,7 +19,8 @@ bool isThirdPlaceFight(int target)
     return target == zone::kBronzeFights[0].winner || target == zone::kBronzeFights[1].winner;
 }
 
-// Writes record n as `record` under its lock when its bytes change.
+}  // namespace
+
 platform::Status writeIfChanged(common::DrawFile& file, int n, const Enreg_Tirage& record)
 {
     auto wrote = file.update(n, [&](const common::DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
@@ -31,8 +32,6 @@ platform::Status writeIfChanged(common::DrawFile& file, int n, const Enreg_Tirag
         return wrote.error();
     return {};
 }
-
-}  // namespace
 
 platform::Result<RepechageResultTexts> Affiche_Resultat_Tableau(common::DrawFile& file, int recSource, int recCible)
 {

@@ -32,6 +32,10 @@ struct RepechageResultTexts {
     QString texte;   // Texte3
 };
 
+// Writes record n as `record`, read again under its lock, only when its bytes
+// change.
+platform::Status writeIfChanged(common::DrawFile& file, int n, const common::Enreg_Tirage& record);
+
 // Affiche_Resultat_Tableau: the competitor of recSource with the scores and
 // technique stored in recCible (its result before the provisional copy).
 platform::Result<RepechageResultTexts> Affiche_Resultat_Tableau(common::DrawFile& file, int recSource, int recCible);
