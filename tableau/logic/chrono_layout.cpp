@@ -1,8 +1,12 @@
 #include "tableau/logic/chrono_layout.h"
 
+#include <algorithm>
+
 namespace tableau {
 
 namespace {
+
+constexpr double kReferenceRight = ChronoLayout::kReferenceWidth;
 
 struct Reference {
     const char* name;
@@ -58,21 +62,64 @@ const Reference kControls[] = {
     {"Label18", 11400, 8640, 645, 165, "Tahoma", 6.75, false, true},
 };
 
+// The rooms of the labels sized to their text: each reaches the next
+// control on its right (the names the flags, the hold-down seconds the
+// board's edge), and down to the next control below it.
+struct Room {
+    const char* name;
+    double left, top, width, height;
+    bool rightAligned;
+};
+
+constexpr double kMarge = 60;
+
+const Room kRooms[] = {
+    {"Label5(0)", 2865, 4035, 10500 - kMarge - 2865, 1815, false},
+    {"Label5(1)", 2820, 6315, 10500 - kMarge - 2820, 1815, false},
+    {"Label15(0)", 10260, 1815, kReferenceRight - kMarge - 10260, 2865 - 1815, false},
+    {"Label15(1)", 10260, 2865, kReferenceRight - kMarge - 10260, 3840 - 2865, false},
+    {"Label11", 60, 8595, 1035 - kMarge - 60, 8955 - 8595, false},
+    {"Label12", 1815, 8595, 3390 - kMarge - 1815, 8955 - 8595, false},
+    {"Label18", 6420 + 900 + kMarge, 8595, kReferenceRight - kMarge - (6420 + 900 + kMarge), 8955 - 8595, true},
+};
+
+// Boxes of the design cut back to what they may cover: the banner ends
+// above the clock's digits, the penalty cells before the flags.
+const Room kCutBoxes[] = {
+    {"Label16", 120, 60, 11910, 1694 - kMarge - 60, false},
+    {"Label8(0)", 9615, 3870, 10500 - kMarge - 9615, 2040, false},
+    {"Label8(1)", 9600, 6360, 10500 - kMarge - 9600, 2040, false},
+};
+
 }  // namespace
 
 std::vector<ChronoControl> ChronoLayout::scaled(double width, double height)
 {
     const double fx = width / kReferenceWidth;
     const double fy = height / kReferenceHeight;
+    const double fonts = std::min(fx, fy);
     std::vector<ChronoControl> controls;
     for (const Reference& r : kControls) {
         ChronoControl c;
         c.name = QString::fromLatin1(r.name);
         c.rect = {r.left * fx, r.top * fy, r.width * fx, r.height * fy};
+        for (const Room& cut : kCutBoxes) {
+            if (c.name == QLatin1String(cut.name))
+                c.rect = {cut.left * fx, cut.top * fy, cut.width * fx, cut.height * fy};
+        }
+        // The hold-down buttons of the design reach past the board's edge.
+        c.rect.width = std::min(c.rect.width, width - c.rect.left);
         c.font = QString::fromLatin1(r.font);
-        c.pointSize = r.pointSize * fx;
+        c.pointSize = r.pointSize * fonts;
         c.bold = r.bold;
         c.sizedToText = r.sizedToText;
+        c.room = c.rect;
+        for (const Room& room : kRooms) {
+            if (c.name == QLatin1String(room.name)) {
+                c.room = {room.left * fx, room.top * fy, room.width * fx, room.height * fy};
+                c.rightAligned = room.rightAligned;
+            }
+        }
         controls.push_back(c);
     }
     return controls;

@@ -2,7 +2,9 @@
 // The scoreboard's layout: every control's place, size and font size in a
 // board of 12105 x 8955 twips, scaled to the main window's size (places and
 // widths by the width, tops and heights by the height, font sizes by the
-// width alone), and the penalty bars laid over the score cells.
+// smaller of the two, so that a wide display does not push a text out of
+// its box), every control kept inside the board, the room each text may
+// take, and the penalty bars laid over the score cells.
 //
 // Plain values; no state.
 
@@ -28,6 +30,10 @@ struct ChronoControl {
     double pointSize = 0;
     bool bold = false;
     bool sizedToText = false;
+    // Where its text may stand: its own box, or for a label sized to its
+    // text the room up to the next control (which it must not run into).
+    TwipRect room;
+    bool rightAligned = false;  // its text ends at the room's right edge
 };
 
 class ChronoLayout {

@@ -31,6 +31,10 @@ const char* defaultText(int number)
     case 7: return "Av.D\u00e9cisif";
     case 8: return "Tableau";
     case 9: return "Modifier Temps";
+    case 10: return "Ippon";
+    case 11: return "Wazari";
+    case 12: return "Yuko";
+    case 13: return "Koka";
     case Scoreboard::kTexteAucunTableau: return "%1 : aucun tableau n'est ouvert; le combat n'est pas enregistr\u00e9.";
     case Scoreboard::kTexteSansDroits: return "Les r\u00e9sultats ne peuvent pas \u00eatre enregistr\u00e9s (code d'acc\u00e8s).";
     case Scoreboard::kTexteSansPoules: return "Les combats de poule ne peuvent pas encore \u00eatre enregistr\u00e9s.";
@@ -132,6 +136,9 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
     captions_[kTexteAvantageDecisif] = texte(kTexteAvantageDecisif, QString::fromUtf8(defaultText(7)));
     captions_[kTexteTableau] = texte(kTexteTableau, QString::fromLatin1(defaultText(8)));
     captions_[kTexteModifierTemps] = texte(kTexteModifierTemps, QString::fromLatin1(defaultText(9)));
+    for (int heading = kTexteIppon; heading < kTexteIppon + 4; ++heading)
+        captions_[std::size_t(heading)] = texte(heading, QString::fromLatin1(defaultText(heading)));
+    bracketLink_ = bracket && !teamMode;
 
     if (!teamMode) {
         banner_ = {state_.classe.gPoidsCategorie, BannerColour::Yellow};
@@ -164,9 +171,11 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
         cells_.setFromScores(s1, s2);
         penaltiesShown_ = false;
     } else {
+        // A team bout opens on its names too: the cells, which the names
+        // would cover, come with the first key or click.
         banner_ = {};
-        cellsShown_ = true;
-        penaltiesShown_ = true;
+        cellsShown_ = false;
+        penaltiesShown_ = false;
     }
     if (state_.run.gModeReseau && services_.sender != nullptr) {
         services_.sender->setUpLinks();

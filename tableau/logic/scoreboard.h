@@ -44,6 +44,8 @@ public:
     static constexpr int kTexteAvantageDecisif = 7;
     static constexpr int kTexteTableau = 8;
     static constexpr int kTexteModifierTemps = 9;
+    // The headings of the four score columns, Ippon to Koka: 10 to 13.
+    static constexpr int kTexteIppon = 10;
     // Messages of the board: no draw file open (%1 the class), results may
     // not be written, pool bouts cannot be saved yet.
     static constexpr int kTexteAucunTableau = 950;
@@ -134,6 +136,9 @@ public:
     bool cellsShown() const { return cellsShown_; }
     bool penaltiesShown() const { return penaltiesShown_; }
     bool flagsShown() const { return flagsShown_; }
+    // The "Tableau" link, back to the bracket without a result: a bracket
+    // fight's only; a pool or team bout has no bracket to go back to.
+    bool bracketLinkShown() const { return bracketLink_; }
     // Some network message did not go since the board opened.
     bool sendProblems() const
     {
@@ -224,6 +229,7 @@ private:
     bool cellsShown_ = false;
     bool penaltiesShown_ = false;
     bool flagsShown_ = true;
+    bool bracketLink_ = true;
     std::array<QString, 2> flagPaths_;
     BannerLine banner_;
     std::array<bool, 4> markers_{};
@@ -233,7 +239,7 @@ private:
     std::array<bool, 2> label15Large_{};
     bool timeBoxEnabled_ = false;
     QString timeBoxText_ = QStringLiteral("00:00");
-    std::array<QString, 10> captions_;
+    std::array<QString, 14> captions_;
     int coteVainqueur_ = 0;
     Ending ending_ = Ending::Open;
     bool hidden_ = false;

@@ -35,6 +35,10 @@ void restyle(QWidget* widget, const QString& styleSheet)
 }
 
 constexpr unsigned kGrey = 0x808080;
+// The hold-down seconds of a hold that ended show in 60 points where the
+// label's own font is 15.75.
+constexpr double kSecondesOsaekomiPoints = 60;
+constexpr double kLabel15Points = 15.75;
 constexpr unsigned kDarkGrey = 0x404040;
 constexpr unsigned kLightGrey = 0xE0E0E0;
 
@@ -107,10 +111,8 @@ frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
             board_.Label4_MouseDown(i, MouseButton(int(b)));
         });
     }
-    const char* headings[] = {"Ippon", "Wazari", "Yuko", "Koka"};
     for (int i = 0; i < 4; ++i) {
         label10_[std::size_t(i)] = makeLabel(QStringLiteral("Label10(%1)").arg(i));
-        label10_[std::size_t(i)]->setText(QString::fromLatin1(headings[i]));
         label10_[std::size_t(i)]->setAlignment(Qt::AlignCenter);
         label10_[std::size_t(i)]->setStyleSheet(css(kGrey, std::nullopt));
     }
@@ -147,7 +149,8 @@ frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
         ClickLabel* holdDown = makeLabel(QStringLiteral("Label7(%1)").arg(i));
         holdDown->setText(QStringLiteral("I"));
         holdDown->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        holdDown->setStyleSheet(css(i == 0 ? kDarkGrey : kGrey, kDarkGrey, i == 0));
+        // Grey on dark grey, the "I" of both buttons readable.
+        holdDown->setStyleSheet(css(kGrey, kDarkGrey, i == 0));
         label7_[std::size_t(i)] = holdDown;
         connect(holdDown, &ClickLabel::clicked, this, [this, i] { board_.Label7_Click(i); });
 
@@ -156,7 +159,9 @@ frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
         connect(duration, &ClickLabel::clicked, this, [this, i] { board_.Label15_Click(i); });
     }
     const unsigned markerTexts[] = {0, 0, 0xFFFFFF, 0xFFFFFF};
-    const unsigned crossColours[] = {0xFFFF00, 0xFF0000, kLightGrey, kLightGrey};
+    // The crosses' colours in VB's blue-green-red order: cyan, a blue light
+    // enough to read on black, light grey.
+    const unsigned crossColours[] = {0xFFFF00, 0xFF6060, kLightGrey, kLightGrey};
     for (int i = 0; i < 4; ++i) {
         ClickLabel* marker = makeLabel(QStringLiteral("Label9(%1)").arg(i));
         marker->setText(QStringLiteral("+"));
@@ -236,8 +241,15 @@ void frmchrono::layOut(QSize size)
             font.setBold(c.bold);
             w->setFont(font);
         }
-        if (c.name == QLatin1String("Label15(0)") || c.name == QLatin1String("Label15(1)"))
-            label15Points_[c.name.at(8) == QLatin1Char('0') ? 0 : 1] = c.pointSize;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !c.font.isEmpty()) {
+            TextRoom& room = rooms_[label];
+            room.room = QRect(qRound(c.room.left / twipsPerPixel_), qRound(c.room.top / twipsPerPixel_),
+                              std::max(1, qRound(c.room.width / twipsPerPixel_)),
+                              std::max(1, qRound(c.room.height / twipsPerPixel_)));
+            room.points = c.pointSize;
+            room.sizedToText = c.sizedToText;
+            room.rightAligned = c.rightAligned;
+        }
     }
     const auto bars = ChronoLayout::bars(controls);
     for (int i = 0; i < 8; ++i) {
@@ -282,17 +294,16 @@ void frmchrono::refresh()
         pen->setText(cells.penalty(i));
         restyle(pen, css(ScoreCells::penaltyTextColour(i, board_.penaliteShown(), fond), std::nullopt));
         pen->setVisible(board_.penaltiesShown());
-        image1_[std::size_t(i)]->setVisible(board_.flagsShown());
+        // A flag without a picture shows nothing: it takes no room either.
+        image1_[std::size_t(i)]->setVisible(board_.flagsShown() && !image1_[std::size_t(i)]->pixmap().isNull());
     }
     for (int i = 0; i < 4; ++i) {
         ClickLabel* label = label5_[std::size_t(i)];
         label->setText(board_.label5(i));
         const bool coloured = i == 0 || i == 3;
         restyle(label, css(coloured ? fond : ScoreCells::kWhite, i >= 2 ? std::optional<unsigned>(0) : std::nullopt));
-        if (i < 2) {
+        if (i < 2)
             label->setVisible(board_.namesShown());
-            label->adjustSize();
-        }
         restyle(label9_[std::size_t(i)], css(i < 2 ? fond : ScoreCells::kWhite, std::nullopt));
         label9_[std::size_t(i)]->setVisible(board_.marker(i));
     }
@@ -302,24 +313,96 @@ void frmchrono::refresh()
         ClickLabel* label = label15_[std::size_t(i)];
         label->setText(board_.holdDownLabel(i));
         restyle(label, css(board_.holdDownLabelColour(i), std::nullopt));
-        if (board_.holdDownLabelLarge(i)) {
-            QFont font = label->font();
-            font.setPointSizeF(60 * label15Points_[std::size_t(i)] / 15.75);
-            label->setFont(font);
-        }
-        label->adjustSize();
         label->setVisible(board_.holdDownLabelShown(i));
     }
     label11_->setText(board_.caption(Scoreboard::kTexteTableau));
+    label11_->setVisible(board_.bracketLinkShown());
     label12_->setText(board_.caption(Scoreboard::kTexteModifierTemps));
     label18_->setText(board_.caption(Scoreboard::kTexteAvantageDecisif));
-    for (ClickLabel* l : {label11_, label12_, label18_})
-        l->adjustSize();
+    for (int i = 0; i < 4; ++i)
+        label10_[std::size_t(i)]->setText(board_.caption(Scoreboard::kTexteIppon + i));
+    fitTexts();
     text1_->setEnabled(board_.timeBoxEnabled());
     sendMark_->setVisible(board_.sendProblems());
     sendMark_->raise();
     if (text1_->text() != board_.timeBoxText())
         text1_->setText(board_.timeBoxText());
+}
+
+double frmchrono::fittingPoints(const QLabel& label, double points, const QSize& room)
+{
+    QString text = label.text();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    if (text.isEmpty())
+        return points;
+    QFont font = label.font();
+    const auto needed = [&](double p) {
+        font.setPointSizeF(p);
+        return QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), int(label.alignment()), text).size();
+    };
+    QSize n = needed(points);
+    if (n.width() <= room.width() && n.height() <= room.height())
+        return points;
+    // Text sizes grow about in step with the font: start near the answer,
+    // then step down past whatever hinting adds.
+    double p = std::floor(2 * points * std::min(double(room.width()) / n.width(), double(room.height()) / n.height())) / 2;
+    for (p = std::max(1.0, p + 0.5); p > 1; p -= 0.5) {
+        n = needed(p);
+        if (n.width() <= room.width() && n.height() <= room.height())
+            return p;
+    }
+    return 1;
+}
+
+void frmchrono::fitTexts()
+{
+    std::array<double, 2> names{};
+    for (auto it = rooms_.begin(); it != rooms_.end(); ++it) {
+        QLabel* label = it.key();
+        TextRoom& room = it.value();
+        double points = room.points;
+        // The seconds of a hold-down that ended show large.
+        for (int i = 0; i < 2; ++i) {
+            if (label == label15_[std::size_t(i)] && board_.holdDownLabelLarge(i))
+                points = kSecondesOsaekomiPoints * room.points / kLabel15Points;
+        }
+        if (label->text() == room.fittedText && points == room.fittedFor)
+            continue;
+        room.fittedText = label->text();
+        room.fittedFor = points;
+        const QMargins frame = label->contentsMargins() + QMargins(label->frameWidth(), label->frameWidth(),
+                                                                   label->frameWidth(), label->frameWidth());
+        const QSize inside = room.room.size().shrunkBy(frame);
+        const double fitted = fittingPoints(*label, points, inside);
+        QFont font = label->font();
+        font.setPointSizeF(fitted);
+        label->setFont(font);
+        if (!room.sizedToText)
+            continue;
+        QString text = label->text();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        const QSize size = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), inside), int(label->alignment()), text)
+                               .size()
+                               .grownBy(frame)
+                               .boundedTo(room.room.size());
+        const int left = room.rightAligned ? room.room.right() + 1 - size.width() : room.room.left();
+        label->setGeometry(QRect(QPoint(left, room.room.top()), size));
+    }
+    // Both names at one size, the smaller of the two that fit.
+    for (int i = 0; i < 2; ++i)
+        names[std::size_t(i)] = label5_[std::size_t(i)]->font().pointSizeF();
+    const double both = std::min(names[0], names[1]);
+    for (int i = 0; i < 2; ++i) {
+        ClickLabel* label = label5_[std::size_t(i)];
+        if (label->font().pointSizeF() == both)
+            continue;
+        QFont font = label->font();
+        font.setPointSizeF(both);
+        label->setFont(font);
+        label->adjustSize();
+    }
 }
 
 void frmchrono::handleKey(QKeyEvent* event)
@@ -374,6 +457,9 @@ void frmchrono::runHoldDown()
     if (!board_.holdDownOpen() || holdDownWindow_ != nullptr)
         return;
     HoldDownWindow window(board_, twipsPerPixel_, this);
+    // Over the banner, in the middle of the board: it hides no score, no
+    // penalty and no name while the hold lasts.
+    window.move(mapToGlobal(QPoint((width() - window.width()) / 2, label16_->y())));
     holdDownWindow_ = &window;
     platform::Dialogs::exec(window);
     holdDownWindow_ = nullptr;

@@ -11,6 +11,8 @@
 #include "tableau/logic/scoreboard.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QRect>
 
 #include <array>
 
@@ -63,6 +65,11 @@ private:
     void layOut(QSize size);
     void handleKey(QKeyEvent* event);
     void runHoldDown();
+    // Every label's text shown whole in its room: its font lowered from the
+    // layout's size as far as it must be; labels sized to their text take
+    // that size, within their room. Both names share one size.
+    void fitTexts();
+    static double fittingPoints(const QLabel& label, double points, const QSize& room);
 
     Scoreboard& board_;
     double twipsPerPixel_ = 15;
@@ -85,7 +92,17 @@ private:
     QLabel* sendMark_ = nullptr;
     QLineEdit* text1_ = nullptr;
     HoldDownWindow* holdDownWindow_ = nullptr;
-    std::array<double, 2> label15Points_{};
+    // Where each label's text may stand, in pixels, and its layout's size;
+    // the text and size it was last fitted for.
+    struct TextRoom {
+        QRect room;
+        double points = 0;
+        bool sizedToText = false;
+        bool rightAligned = false;
+        QString fittedText;
+        double fittedFor = -1;
+    };
+    QHash<QLabel*, TextRoom> rooms_;
 };
 
 // The key and character codes a Qt key event stands for on the board: the

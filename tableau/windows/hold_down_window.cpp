@@ -18,14 +18,11 @@ struct Place {
 constexpr Place kGauges[] = {{240, 150, 1095, 990}, {1320, 150, 1695, 990}, {3000, 150, 1095, 990},
                              {4080, 150, 1095, 990}};
 constexpr Place kCommand1{240, 1200, 720, 240};
-constexpr Place kCommand2{4440, 1200, 705, 255};
+constexpr Place kCommand2{4440, 1200, 705, 255};  // ends where the last gauge ends
 constexpr int kWidth = 5340;
 constexpr int kHeight = 1485;
 // Fills: three greens, darker to the right, then red.
 constexpr unsigned kFills[] = {0x00C000, 0x008000, 0x004000, 0x0000FF};
-// Where the window opens over the board, in twips.
-constexpr int kLeft = 3500;
-constexpr int kTop = 5100;
 
 }  // namespace
 
@@ -36,8 +33,6 @@ HoldDownWindow::HoldDownWindow(Scoreboard& board, double twipsPerPixel, QWidget*
     auto px = [twipsPerPixel](int twips) { return std::max(1, qRound(twips / twipsPerPixel)); };
     // Sized to hold its controls whatever the unit, never smaller than its layout.
     resize(px(kWidth), px(kHeight));
-    if (parent != nullptr)
-        move(parent->mapToGlobal(QPoint(px(kLeft), px(kTop))));
     setAutoFillBackground(true);
     for (int i = 0; i < 4; ++i) {
         auto* gauge = new QProgressBar(this);
@@ -51,12 +46,20 @@ HoldDownWindow::HoldDownWindow(Scoreboard& board, double twipsPerPixel, QWidget*
         gauge->installEventFilter(this);
         gauges_[std::size_t(i)] = gauge;
     }
-    command1_ = new QPushButton(this);
+    command1_ = new QPushButton(QStringLiteral("Y&oshi"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(px(kCommand1.left), px(kCommand1.top), px(kCommand1.width), px(kCommand1.height));
     command2_ = new QPushButton(QStringLiteral("&Toketa"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(px(kCommand2.left), px(kCommand2.top), px(kCommand2.width), px(kCommand2.height));
+    // The buttons as large as their captions need, the first on the left,
+    // the second ending where the gauges end; the window grows to hold them.
+    const QSize button = command1_->sizeHint().expandedTo(command2_->sizeHint());
+    const int buttonTop = px(kCommand1.top);
+    const QSize first = QSize(px(kCommand1.width), px(kCommand1.height)).expandedTo(button);
+    const QSize second = QSize(px(kCommand2.width), px(kCommand2.height)).expandedTo(button);
+    const int right = px(kGauges[3].left) + px(kGauges[3].width);
+    command1_->setGeometry(QRect(QPoint(px(kCommand1.left), buttonTop), first));
+    command2_->setGeometry(QRect(QPoint(right - second.width(), buttonTop), second));
+    resize(width(), std::max(height(), buttonTop + std::max(first.height(), second.height()) + px(kGauges[0].top)));
     for (QPushButton* b : {command1_, command2_}) {
         b->setAutoDefault(false);
         b->installEventFilter(this);

@@ -131,6 +131,8 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
             QString caption = label->textFormat() == Qt::RichText ? label->text() : shownText(label->text());
             while (caption.endsWith(QLatin1Char(' ')))
                 caption.chop(1);
+            if (caption.isEmpty())
+                continue;
             const QRect needed = metrics.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
                                                       caption);
             if (needed.width() > room.width() || needed.height() > room.height())
@@ -189,15 +191,17 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
 
 // Every shown label whose text is not blank stands out from what lies behind
 // it: in a picture of the window, its text area holds two colours whose
-// lightness differs enough to read (white on white holds one).
-inline ::testing::AssertionResult textsReadable(QWidget& window)
+// lightness differs enough to read (white on white holds one). Labels
+// whose text is not to be seen are named in `hiddenOnPurpose`.
+inline ::testing::AssertionResult textsReadable(QWidget& window, const QStringList& hiddenOnPurpose = {})
 {
     constexpr int kLeastContrast = 60;
     const QImage picture = window.grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
     QStringList unreadable;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (!detail::shown(label, window) || label->window() != &window || label->text().trimmed().isEmpty())
+        if (!detail::shown(label, window) || label->window() != &window || label->text().trimmed().isEmpty()
+            || hiddenOnPurpose.contains(label->objectName()))
             continue;
         const QRect area = QRect(label->mapTo(&window, label->contentsRect().topLeft()), label->contentsRect().size())
                                .intersected(window.rect());
@@ -222,6 +226,46 @@ inline ::testing::AssertionResult textsReadable(QWidget& window)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "texts that do not stand out:\n  "
                                          << unreadable.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Every shown label's text stands clear of the other shown controls of
+// `window`: its text's box meets none of theirs. Controls laid over others
+// on purpose are named in `overlays` (object names, or their beginnings).
+inline ::testing::AssertionResult textsClear(const QWidget& window, const QStringList& overlays = {})
+{
+    const auto laidOver = [&overlays](const QWidget* w) {
+        return std::any_of(overlays.cbegin(), overlays.cend(),
+                           [w](const QString& name) { return w->objectName().startsWith(name); });
+    };
+    QList<const QWidget*> controls;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (detail::shown(widget, window) && widget->window() == &window && !laidOver(widget))
+            controls.append(widget);
+    }
+    QStringList faults;
+    for (const QWidget* widget : controls) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!label || label->text().trimmed().isEmpty())
+            continue;
+        QString caption = shownText(label->text());
+        while (caption.endsWith(QLatin1Char(' ')))
+            caption.chop(1);
+        const QRect inLabel = label->fontMetrics().boundingRect(
+            label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), caption);
+        const QRect text(label->mapTo(&window, inLabel.topLeft()), inLabel.size());
+        for (const QWidget* other : controls) {
+            if (other == widget || other->isAncestorOf(widget) || widget->isAncestorOf(other))
+                continue;
+            const QRect box(other->mapTo(&window, QPoint(0, 0)), other->size());
+            const QRect common = text.intersected(box);
+            if (common.width() > 1 && common.height() > 1)
+                faults << QStringLiteral("%1 \"%2\" runs into %3").arg(detail::nameOf(widget), caption, detail::nameOf(other));
+        }
+    }
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "texts over other controls at " << window.width() << " x "
+                                         << window.height() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // The texts of one language in the shipped sources (langue.csv).

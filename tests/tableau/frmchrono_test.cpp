@@ -43,7 +43,9 @@ TEST(FrmChrono, LaidOutToTheMainWindowsSize)
     EXPECT_NEAR(cell.left(), 3840 * fx / tpp, 1);
     EXPECT_NEAR(cell.top(), 3870 * fy / tpp, 1);
     EXPECT_NEAR(cell.width(), 1335 * fx / tpp, 1);
-    EXPECT_NEAR(window.Label4(4)->font().pointSizeF(), 96 * fx, 0.01);
+    // The layout's size, lowered as far as the digit's line must to fit its cell.
+    EXPECT_LE(window.Label4(4)->font().pointSizeF(), 96 * fx);
+    EXPECT_GE(window.Label4(4)->font().pointSizeF(), 0.9 * 96 * fx);
     const QRect bar = window.Shape2(0)->geometry();
     EXPECT_EQ(bar.left(), cell.left());
     EXPECT_EQ(bar.top(), cell.top());
@@ -55,6 +57,7 @@ TEST(FrmChrono, LaidOutToTheMainWindowsSize)
     EXPECT_EQ(window.Label5(0)->text(), QStringLiteral("DURAND LUC          "));
     EXPECT_EQ(window.Label16()->text(), QStringLiteral("-73"));
     EXPECT_EQ(window.Digit(0)->text(), QStringLiteral("4"));
+    EXPECT_TRUE(window.Label11()->isVisible()) << "a bracket fight goes back to its bracket";
 }
 
 TEST(FrmChrono, KeysRunTheBoardAndItsCells)

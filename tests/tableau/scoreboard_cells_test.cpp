@@ -288,10 +288,14 @@ TEST(ScoreboardBanner, RoundTexts)
         EXPECT_EQ(roundTextNumber(c.node), c.text) << c.node;
 }
 
-TEST(ChronoLayout, ReferenceSizeKeepsEveryControlAndDoubleWidthScalesByWidth)
+// Places and widths follow the width, tops and heights the height, and
+// fonts the smaller of the two: a board twice as wide keeps its fonts, one
+// twice as large in both directions doubles them.
+TEST(ChronoLayout, ReferenceSizeKeepsEveryControlAndFontsFollowTheSmallerScale)
 {
     const auto reference = ChronoLayout::scaled(12105, 8955);
     const auto wide = ChronoLayout::scaled(24210, 8955);
+    const auto large = ChronoLayout::scaled(24210, 17910);
     ASSERT_EQ(reference.size(), wide.size());
     const ChronoControl label1 = ChronoLayout::control(reference, QStringLiteral("Label1"));
     EXPECT_EQ(label1.rect, (TwipRect{3510, 1694, 1425, 2200}));
@@ -303,10 +307,31 @@ TEST(ChronoLayout, ReferenceSizeKeepsEveryControlAndDoubleWidthScalesByWidth)
         EXPECT_DOUBLE_EQ(w.rect.width, 2 * r.rect.width) << qPrintable(r.name);
         EXPECT_DOUBLE_EQ(w.rect.top, r.rect.top) << qPrintable(r.name);
         EXPECT_DOUBLE_EQ(w.rect.height, r.rect.height) << qPrintable(r.name);
-        EXPECT_DOUBLE_EQ(w.pointSize, 2 * r.pointSize) << qPrintable(r.name);
+        EXPECT_DOUBLE_EQ(w.pointSize, r.pointSize) << qPrintable(r.name);
+        EXPECT_DOUBLE_EQ(large[i].pointSize, 2 * r.pointSize) << qPrintable(r.name);
+        // Every control within the board.
+        EXPECT_LE(r.rect.left + r.rect.width, 12105) << qPrintable(r.name);
+        EXPECT_LE(r.room.left + r.room.width, 12105) << qPrintable(r.name);
     }
     // The second hold-down label scales like its twin.
-    EXPECT_DOUBLE_EQ(ChronoLayout::control(wide, QStringLiteral("Label15(1)")).pointSize, 31.5);
+    EXPECT_DOUBLE_EQ(ChronoLayout::control(large, QStringLiteral("Label15(1)")).pointSize, 31.5);
+}
+
+// The texts sized to their caption have the room up to the next control:
+// the names up to the flags, the hold-down seconds down to the next row,
+// the deciding-extension link ending at the board's edge.
+TEST(ChronoLayout, TextsSizedToTheirCaptionHaveRoomUpToTheNextControl)
+{
+    const auto controls = ChronoLayout::scaled(12105, 8955);
+    const auto room = [&](const char* name) { return ChronoLayout::control(controls, QString::fromLatin1(name)).room; };
+    const TwipRect flag = ChronoLayout::control(controls, QStringLiteral("Image1(0)")).rect;
+    EXPECT_LE(room("Label5(0)").left + room("Label5(0)").width, flag.left);
+    EXPECT_LE(room("Label15(0)").top + room("Label15(0)").height, room("Label15(1)").top);
+    const TwipRect penalty = ChronoLayout::control(controls, QStringLiteral("Label8(0)")).rect;
+    EXPECT_LE(room("Label15(1)").top + room("Label15(1)").height, penalty.top);
+    EXPECT_TRUE(ChronoLayout::control(controls, QStringLiteral("Label18")).rightAligned);
+    // A box without a room of its own keeps its box.
+    EXPECT_EQ(room("Label4(4)"), ChronoLayout::control(controls, QStringLiteral("Label4(4)")).rect);
 }
 
 TEST(ChronoLayout, BarsLieAlongTheTopOfTheirCells)

@@ -52,10 +52,11 @@ inline void useShippedTexts(const TableauFolders& folders)
 }
 
 // `language`: 0 French, 1 English (the Langue setting). `data`: texts shown
-// as they are stored (names, clubs, scores). The window's texts all have
+// as they are stored (names, clubs, scores). `hiddenOnPurpose`: labels
+// whose text is not to be seen (object names). The window's texts all have
 // their rows: none was added to the shipped texts in `folders`.
 inline void lookAt(const TableauFolders& folders, QWidget& window, const QString& name, int language,
-                   const QStringList& data = {})
+                   const QStringList& data = {}, const QStringList& hiddenOnPurpose = {})
 {
     static const window_check::LanguageTexts french = window_check::LanguageTexts::fromSources(
         QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"), 0);
@@ -65,7 +66,7 @@ inline void lookAt(const TableauFolders& folders, QWidget& window, const QString
     window_check::showAtOpeningSize(window);
     window_check::keepPicture(window, shown);
     EXPECT_TRUE(window_check::nothingCut(window)) << shown.toStdString();
-    EXPECT_TRUE(window_check::textsReadable(window)) << shown.toStdString();
+    EXPECT_TRUE(window_check::textsReadable(window, hiddenOnPurpose)) << shown.toStdString();
     const window_check::LanguageTexts& texts = language == 0 ? french : english;
     EXPECT_TRUE(texts.allTextsOfLanguage(window, data)) << shown.toStdString();
     QStringList foreignMenus;
