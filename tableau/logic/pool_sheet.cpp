@@ -345,6 +345,17 @@ PoolOutcome PoolSheet::Command9_Click()
     return saved;
 }
 
+PoolOutcome PoolSheet::savePendingEntry()
+{
+    if (!typedPending_)
+        return std::nullopt;
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    if (cell(a, b).text.trimmed().isEmpty() && cell(b, a).text.trimmed().isEmpty())
+        return std::nullopt;
+    return Command9_Click();
+}
+
 PoolOutcome PoolSheet::Enregistre_Combat_Poule()
 {
     if (!db_)

@@ -100,6 +100,10 @@ public:
     // Typed entry into a score cell Text3(10 i + j), and "ENREGISTRER".
     void setCell(int i, int j, const QString& text);
     PoolOutcome Command9_Click();
+    // Before the class goes: a typed entry still pending is saved as
+    // "ENREGISTRER" saves it, when something stands in its cells; with
+    // nothing typed it simply ends.
+    PoolOutcome savePendingEntry();
 
     // Enregistre_Combat_Poule: saves the bout gPlace1 x gPlace2 of the pool
     // shown from its two cells, ranks the pool and writes the category file.

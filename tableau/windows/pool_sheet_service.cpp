@@ -144,6 +144,9 @@ void PoolSheetService::Ouvre_Poule()
 
 void PoolSheetService::closePoolDatabase()
 {
+    // Results typed in are never dropped with the class: saved first, or
+    // the operator hears why not.
+    tell(sheet_.savePendingEntry());
     sheet_.closePoolDatabase();
     refresh();
 }

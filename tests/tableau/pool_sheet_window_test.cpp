@@ -21,9 +21,11 @@
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -187,6 +189,31 @@ TEST_F(PoolSheetWindowTest, ATypedEntryIsSavedBeforeTheFinalBlockOpens)
     EXPECT_TRUE(feuille->FRAME2()->isVisible());
     EXPECT_FALSE(feuille->Command9()->isVisible()) << "no ENREGISTRER over the final block";
     EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+TEST_F(PoolSheetWindowTest, ATypedEntryIsSavedWhenTheOperatorLeavesTheClass)
+{
+    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree());
+    const auto chooseSeniors = [this] {
+        Q_EMIT feuille->action(Menu::sexe)->menu()->aboutToShow();
+        feuille->action(Menu::masc)->trigger();
+        Q_EMIT feuille->action(Menu::age)->menu()->aboutToShow();
+        feuille->action(Menu::sen)->trigger();
+    };
+    clickBout(30);  // "1x2"
+    type(1, 2, QStringLiteral("1000 "));
+    type(2, 1, QStringLiteral("0000 "));
+    chooseSeniors();  // the weight menu is filled again: the class closes
+    EXPECT_FALSE(service->sheet().isOpen());
+    EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(combat("score", "1", 1, 2).toString().trimmed(), QStringLiteral("1000"));
+
+    // A bout selected with nothing typed saves nothing.
+    service->Ouvre_Fichier_Poule();
+    clickBout(31);  // "2x3"
+    chooseSeniors();
+    EXPECT_TRUE(combat("Vict", "1", 2, 3).isNull());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
 }
 
 TEST_F(PoolSheetWindowTest, TheBoardPathRecordsThroughTheSheet)
