@@ -1,6 +1,6 @@
 // The licence import: an export of 100,000 lines into a base of 100,000
 // licences, half of the lines updating a stored licence and half adding a
-// new one. Target: under 2 s for the whole import, base copy and swap
+// new one. Target: under 1 s for the whole import, base copy and swap
 // included.
 #include "enrolda/logic/export_licences.h"
 #include "enrolda/logic/licence_base.h"

@@ -1,6 +1,6 @@
 #include "platform/bulk_statement.h"
 
-#include <QSqlDriver>
+#include "platform/sqlite_handle.h"
 
 #include <sqlite3.h>
 
@@ -8,22 +8,9 @@
 
 namespace platform {
 
-namespace {
-
-// The connection's own SQLite handle, which the Qt driver hands out.
-sqlite3* handleOf(const QSqlDatabase& connection)
-{
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-}  // namespace
-
 Result<BulkStatement> BulkStatement::prepare(Database& db, const QString& sql)
 {
-    sqlite3* handle = handleOf(db.connection());
+    sqlite3* handle = sqliteHandle(db.connection());
     if (handle == nullptr)
         return makeError(ErrorKind::Unsupported, QStringLiteral("%1: not an SQLite connection").arg(db.path()));
     sqlite3_stmt* statement = nullptr;

@@ -96,6 +96,8 @@ public:
 
     // The connection, for a list view bound to the table. Valid while open.
     QSqlDatabase connection() const { return database_.connection(); }
+    // The base's database, for copying it whole.
+    const platform::Database& database() const { return database_; }
 
 private:
     explicit LicenceBase(platform::Database database) : database_(std::move(database)) {}

@@ -7,6 +7,7 @@
 #include "platform/bulk_statement.h"
 #include "platform/cp1252.h"
 #include "platform/database.h"
+#include "platform/database_copy.h"
 #include "platform/file_lock.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
@@ -17,9 +18,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace enrolda {
 
@@ -146,14 +149,42 @@ QString numberKey(const QString& number)
 
 // The number of dan grades held: the dan fields whose first two characters
 // read as a number above 0 (a date of promotion does).
-int danCount(const QStringList& positions)
+int danCount(const QStringView (&positions)[el::kPositionsLues])
 {
     int count = 0;
     for (int p = el::Dan1; p <= el::Dan7; ++p) {
-        if (platform::vb::Val(positions[p].left(2)) > 0)
+        // Most licensees hold no dan: an empty field reads 0 without a copy.
+        if (!positions[p].isEmpty() && platform::vb::Val(positions[p].left(2).toString()) > 0)
             ++count;
     }
     return count;
+}
+
+// The kept positions of a data line, as Export_Licences::champs and
+// positions read them, viewed in the line rather than copied: an import
+// reads a hundred thousand lines of some twenty fields each.
+bool keptPositions(QStringView line, const QList<int>& colonnes, QStringView (&kept)[el::kPositionsLues])
+{
+    QVarLengthArray<QStringView, 32> fields;
+    qsizetype start = 0;
+    for (qsizetype end = line.indexOf(u';', start); end >= 0; end = line.indexOf(u';', start)) {
+        // The field runs from its opening quote to the quote before the semicolon.
+        if (end - start < 2 || line[start] != u'"' || line[end - 1] != u'"')
+            return false;
+        fields.append(line.sliced(start + 1, end - start - 2));
+        start = end + 1;
+    }
+    if (fields.size() > el::kColonnes)
+        return false;
+    int count = 0;
+    for (int column : colonnes) {
+        if (column >= fields.size())
+            continue;
+        if (count == el::kPositionsLues)
+            return true;
+        kept[count++] = fields[column];
+    }
+    return count == el::kPositionsLues;
 }
 
 platform::Error sqlError(const QString& path, const QSqlQuery& q)
@@ -165,7 +196,20 @@ QVariant dateValue(const QDate& date)
 {
     if (!date.isValid())
         return QVariant(QMetaType::fromType<QString>());
-    return date.toString(QLatin1String(fmt::kFormatDate));
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return date.toString(QLatin1String(fmt::kFormatDate));
+    static_assert(std::string_view(fmt::kFormatDate) == "yyyy-MM-dd");
+    // yyyy-MM-dd written digit by digit: QDate::toString parses its format
+    // anew for each of an import's hundred thousand dates.
+    const char16_t text[] = {char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10), char16_t(u'0' + year % 10),
+                             u'-', char16_t(u'0' + month / 10), char16_t(u'0' + month % 10),
+                             u'-', char16_t(u'0' + day / 10), char16_t(u'0' + day % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
 }
 
 // The writes of the import, prepared once over the new base. The rows are
@@ -176,7 +220,8 @@ class Writer {
 public:
     explicit Writer(platform::Database& base) : base_(base) {}
 
-    platform::Status prepare()
+    // `lines` is the number of licences the import may add.
+    platform::Status prepare(qint64 lines)
     {
         const QString table = QLatin1String(fmt::kTable);
         {
@@ -191,6 +236,7 @@ public:
                     rows_.insert(key, scan.value(0).toLongLong());
             }
         }
+        rows_.reserve(rows_.size() + lines);
         auto insert = platform::BulkStatement::prepare(
             base_, QStringLiteral("INSERT INTO %1 (Nom, Sexe, Club, CodeOlympique, DATENAIS, IR, Ligue, Dep, Grade) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -276,18 +322,6 @@ private:
     QStringList definitions_;
 };
 
-// Puts a copy of `base` at `copyPath`, which must not exist yet.
-platform::Status copyBase(const LicenceBase& base, const QString& copyPath)
-{
-    QSqlQuery vacuum(base.connection());
-    if (!vacuum.prepare(QStringLiteral("VACUUM INTO ?")))
-        return sqlError(base.path(), vacuum);
-    vacuum.addBindValue(copyPath);
-    if (!vacuum.exec())
-        return sqlError(base.path(), vacuum);
-    return {};
-}
-
 }  // namespace
 
 QDate LicenceImport::dateOfBirth(QStringView text)
@@ -339,35 +373,34 @@ platform::Result<LicenceImport> LicenceImport::ouvre(const QString& path)
 LicenceImport::Lecture LicenceImport::litLigne(const QString& line, const QList<int>& colonnes)
 {
     Lecture lecture;
-    const std::optional<QStringList> fields = el::champs(line);
-    if (!fields)
+    QStringView p[el::kPositionsLues];
+    if (!keptPositions(line, colonnes, p))
         return lecture;
-    const std::optional<QStringList> kept = el::positions(*fields, colonnes);
-    if (!kept)
-        return lecture;
-    const QStringList& p = *kept;
 
-    const QString code = p[el::CodeIdentifiant].trimmed();
+    const QStringView code = p[el::CodeIdentifiant].trimmed();
     if (code.isEmpty() || code.size() > kLongueurCode)
         return lecture;
-    const QString& club = p[el::CodeClub];
+    const QStringView club = p[el::CodeClub];
     if (club.size() < kCaractereAcceptation || club[kCaractereAcceptation - 1] != QLatin1Char('0')) {
         lecture.sorte = Lecture::Sorte::CodeClub;
         return lecture;
     }
 
     Licence& l = lecture.licence;
-    const QString& prenom = p[el::Prenom];
-    l.Nom = (p[el::Nom].trimmed() + QLatin1Char(' ') + prenom.left(1) + prenom.mid(1, kLongueurNom).toLower())
-                .left(kLongueurNom);
-    l.Sexe = p[el::Sexe].left(1);
-    l.Club = p[el::DesignationClub].left(kLongueurClub);
-    l.CodeOlympique = code;
-    lecture.naissance = p[el::DateNaissance].trimmed();
+    const QStringView prenom = p[el::Prenom];
+    l.Nom = p[el::Nom].trimmed().toString();
+    l.Nom += QLatin1Char(' ');
+    l.Nom += prenom.left(1);
+    l.Nom += prenom.mid(1, kLongueurNom).toString().toLower();
+    l.Nom.truncate(kLongueurNom);
+    l.Sexe = p[el::Sexe].left(1).toString();
+    l.Club = p[el::DesignationClub].left(kLongueurClub).toString();
+    l.CodeOlympique = code.toString();
+    lecture.naissance = p[el::DateNaissance].trimmed().toString();
     l.DATENAIS = lecture.naissance.isEmpty() ? kDateParDefaut : dateOfBirth(lecture.naissance);
-    l.IR = club.mid(0, 2);
-    l.Ligue = club.mid(2, 2);
-    l.Dep = club.mid(4, 2);
+    l.IR = club.mid(0, 2).toString();
+    l.Ligue = club.mid(2, 2).toString();
+    l.Dep = club.mid(4, 2).toString();
     l.Grade = QString::number(danCount(p));
     lecture.sorte = Lecture::Sorte::Acceptee;
     return lecture;
@@ -383,35 +416,42 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
         // The base is opened, and refused when it cannot be, before any
         // line is read, even when it is to be emptied: a file that is no
         // licence base is never replaced.
+        std::optional<LicenceBase> base;
         if (exists) {
-            auto base = LicenceBase::open(baseFolder);
-            if (!base)
-                return base.error();
-            if (!purge) {
-                if (platform::Status copied = copyBase(base.value(), aside); !copied)
-                    return copied;
-            }
+            auto opened = LicenceBase::open(baseFolder);
+            if (!opened)
+                return opened.error();
+            base.emplace(std::move(opened).value());
         }
-        if (!exists || purge) {
+        const bool copying = base && !purge;
+        if (!copying) {
             if (platform::Status created = LicenceBase::Cree_Fichier_base(aside); !created)
                 return created;
         }
-        auto opened = platform::Database::open(aside, platform::Database::Mode::OpenExisting);
+        auto opened = platform::Database::open(aside, platform::Database::Mode::CreateIfMissing);
         if (!opened)
             return opened.error();
         platform::Database& database = opened.value();
         // Only this import sees the new base until it takes the base's place,
         // and a failure throws it away: its rollback journal can stay in
-        // memory, and its page cache hold the whole base, so that no page is
-        // written out before the commit. The commit still flushes the file
-        // before the replace.
-        for (const char* pragma : {"PRAGMA journal_mode=MEMORY", "PRAGMA cache_size=-262144"}) {
+        // memory, its page cache hold the whole base, so that no page is
+        // written out before the commit, and the copy of the base need not
+        // reach the disk on its own. The commit flushes the file before the
+        // replace.
+        for (const char* pragma : {"PRAGMA journal_mode=MEMORY", "PRAGMA cache_size=-262144", "PRAGMA synchronous=OFF"}) {
             if (auto set = database.query(QString::fromLatin1(pragma)); !set)
                 return set.error();
         }
+        if (copying) {
+            if (platform::Status copied = platform::copyDatabase(base->database(), database); !copied)
+                return copied;
+        }
+        base.reset();
+        if (auto set = database.query(QStringLiteral("PRAGMA synchronous=FULL")); !set)
+            return set.error();
         return database.transaction([&]() -> platform::Status {
             Writer writer(database);
-            if (platform::Status ready = writer.prepare(); !ready)
+            if (platform::Status ready = writer.prepare(total_); !ready)
                 return ready;
             IndexesAside indexes(database);
             if (platform::Status dropped = indexes.drop(); !dropped)

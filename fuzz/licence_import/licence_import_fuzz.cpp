@@ -1,5 +1,6 @@
 // A licence export from any bytes: every line's fields, written back as a
-// line, read as the same fields; an accepted export is imported with every
+// line, read as the same fields, and the import's reading of the line
+// agreeing with them; an accepted export is imported with every
 // data line counted once, the base holding one row per licence added, and a
 // second import of the same export adds nothing and updates what the first
 // one stored. A line named for an unread birth date is a stored line whose
@@ -22,7 +23,24 @@ void checkLineRoundTrip(QByteArray line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    const std::optional<QStringList> fields = el::champs(platform::cp1252::decode(line));
+    const QString text = platform::cp1252::decode(line);
+    const std::optional<QStringList> fields = el::champs(text);
+
+    // The import reads a line's positions in place: a line whose fields do
+    // not reach them is malformed, and an accepted one keeps its number.
+    static const QList<int> everyColumn = [] {
+        QList<int> columns;
+        for (int c = 0; c < el::kPositionsLues; ++c)
+            columns << c;
+        return columns;
+    }();
+    const std::optional<QStringList> kept = fields ? el::positions(*fields, everyColumn) : std::nullopt;
+    const LicenceImport::Lecture lecture = LicenceImport::litLigne(text, everyColumn);
+    if (!kept)
+        FUZZ_CHECK_MSG(lecture.sorte == LicenceImport::Lecture::Sorte::Malformee, text);
+    else if (lecture.sorte == LicenceImport::Lecture::Sorte::Acceptee)
+        FUZZ_CHECK_MSG(lecture.licence.CodeOlympique == (*kept)[el::CodeIdentifiant].trimmed(), text);
+
     if (!fields)
         return;
     const std::optional<QString> written = el::ligne(*fields);
