@@ -152,8 +152,8 @@ QString CompetitionResults::labelWithUnit(const QString& label)
 
 QString CompetitionResults::skippedLine(const common::SkippedClass& skipped, const SkipTexts& texts)
 {
-    return skipped.code + QLatin1Char(' ') + labelWithUnit(skipped.label) + QStringLiteral(" : ")
-           + texts.of(skipped.why);
+    return skipped.code + QLatin1Char(' ') + labelWithUnit(skipped.label) + QStringLiteral(" (") + texts.of(skipped.why)
+           + QLatin1Char(')');
 }
 
 QStringList CompetitionResults::windowLines(const ResultsPass& pass, const SkipTexts& texts)

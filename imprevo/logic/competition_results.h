@@ -96,8 +96,8 @@ public:
     // A weight label as the results print it: "-60 kg"; a team class's label alone.
     static QString labelWithUnit(const QString& label);
 
-    // The line naming a class skipped and why: "MS3 -62 kg : Poules, voir la
-    // feuille de poules".
+    // The line naming a class skipped and why: "MS3 -62 kg (Poules, voir la
+    // feuille de poules)".
     static QString skippedLine(const common::SkippedClass& skipped, const SkipTexts& texts);
 
     // The lines of one pass on the window: one per placed competitor, with no

@@ -261,9 +261,9 @@ TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand
     texts.pools = QStringLiteral("Pools, see the pool sheet");
     const QStringList lines = CompetitionResults::windowLines(outcome.passes[0], texts);
     ASSERT_EQ(lines.size(), 8 + 3 + 8);
-    EXPECT_EQ(lines.mid(8, 3), (QStringList{"MS2 -61 kg : Pools, see the pool sheet",
-                                            "MS5 -64 kg : Pas de fichier de tirage",
-                                            "MS6 -65 kg : Fichier de tirage vide"}));
+    EXPECT_EQ(lines.mid(8, 3), (QStringList{"MS2 -61 kg (Pools, see the pool sheet)",
+                                            "MS5 -64 kg (Pas de fichier de tirage)",
+                                            "MS6 -65 kg (Fichier de tirage vide)"}));
     EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("EQU")), QStringLiteral("EQU"));
     EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("+100")), QStringLiteral("+100 kg"));
 
