@@ -175,7 +175,16 @@ inline constexpr Fight kFights[10] = {
     {138, 149, 148},                                                     // bronze
 };
 
+// Where kFights holds each ladder's fights (level 1 first) and the last two.
+inline constexpr int kLadderFights = 4;
+inline constexpr int kUpperLadderFights = 0;
+inline constexpr int kLowerLadderFights = kUpperLadderFights + kLadderFights;
+inline constexpr int kRepechageFinalFight = kLowerLadderFights + kLadderFights;
+inline constexpr int kBronzeFight = kRepechageFinalFight + 1;
+
 static_assert(kSheetOffset[1] + kOtherFinalLoser == 171 && kSheetOffset[1] + kEntryRows[0] == 151);
+static_assert(kFights[kRepechageFinalFight].winner == kRepechageFinalWinner && kFights[kBronzeFight].winner == kBronzeWinner);
+static_assert(kFights[kLowerLadderFights + kLadderFights - 1].winner == kLowerLadderWinner);
 static_assert(kFights[3].winner == kUpperLadderWinner && kFights[7].winner == kLowerLadderWinner);
 static_assert(kFights[8].winner == kRepechageFinalWinner && kFights[9].winner == kBronzeWinner);
 

@@ -117,8 +117,8 @@ QList<TableFight> tableOf(Table table, bool twoSheets)
         if (twoSheets) {
             const int r = df::kSheetOffset[sheet - 1];
             tableFinals = {{tableFinal(b, 1), halfNumbered(sheet)}, {tableFinal(b, 2), halfNumbered(sheet)}};
-            repechageFinals = {{shifted(df::kFights[8], r), halfNumbered(sheet)}};
-            bronzes = {{shifted(df::kFights[9], r), halfNumbered(sheet)}};
+            repechageFinals = {{shifted(df::kFights[df::kRepechageFinalFight], r), halfNumbered(sheet)}};
+            bronzes = {{shifted(df::kFights[df::kBronzeFight], r), halfNumbered(sheet)}};
         } else {
             tableFinals = {{tableFinal(b, 1), Half::First}, {tableFinal(b, 2), Half::Second}};
             repechageFinals = {{zr::kRepechageFinals[0], Half::First}, {zr::kRepechageFinals[1], Half::Second}};

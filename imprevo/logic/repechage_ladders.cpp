@@ -7,10 +7,6 @@ namespace {
 namespace zr = common::Zone_Repechage;
 namespace df = zr::DeuxFeuilles;
 
-// On two sheets, kFights holds a sheet's upper ladder, then its lower one.
-constexpr int kTwoSheetLevels = 4;
-constexpr int kLowerLadder = kTwoSheetLevels;
-
 }  // namespace
 
 QList<LadderFight> ladderFights(int level, bool twoSheets)
@@ -23,11 +19,11 @@ QList<LadderFight> ladderFights(int level, bool twoSheets)
             fights.append({zr::ladderFight(h, level), zr::inFirstHalf(h) ? 1 : 2});
         return fights;
     }
-    if (level < 1 || level > kTwoSheetLevels)
+    if (level < 1 || level > df::kLadderFights)
         return fights;
     for (int sheet = 1; sheet <= df::kSheets; ++sheet) {
         const int offset = df::kSheetOffset[sheet - 1];
-        for (int ladder : {0, kLowerLadder}) {
+        for (int ladder : {df::kUpperLadderFights, df::kLowerLadderFights}) {
             const zr::Fight& f = df::kFights[ladder + level - 1];
             fights.append({{f.first + offset, f.second + offset, f.winner + offset}, sheet});
         }

@@ -16,6 +16,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace imprevo {
 
 struct LadderFight {
@@ -24,7 +26,8 @@ struct LadderFight {
 };
 
 // The deepest ladder level of any draw.
-inline constexpr int kMostLadderLevels = 4;
+inline constexpr int kMostLadderLevels =
+    std::max(common::Zone_Repechage::kLadderLevels, common::Zone_Repechage::DeuxFeuilles::kLadderFights);
 
 // The fights of ladder level `level` (1 ..) of a draw, ladder by ladder;
 // none past the draw's last level.
