@@ -270,8 +270,8 @@ void FrmPrincipale::buildControls()
     emblem->setPixmap(drawEmblem(QSize(94, 93)));
     emblem->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-    // The hidden column beside the print options: the printer, the Masters
-    // switch and the weigh-in times, which only the settings keep.
+    // The column beside the print options: the printer, and the weigh-in
+    // times, hidden, which only the settings keep.
     auto* side = new QWidget(central);
     auto* sideLayout = new QGridLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
