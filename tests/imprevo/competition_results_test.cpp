@@ -275,6 +275,30 @@ TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand
     EXPECT_EQ(test_files::read(file(QStringLiteral("ms2.MDB"))), QByteArray("pools"));
 }
 
+TEST_F(CompetitionResultsTest, EveryWeightCodeTakesItsOwnLabel)
+{
+    // Veterans' twelve classes over the two days, "-70" to "-81": MV10 to
+    // MV12 are never read as class 1.
+    std::array<QString, 16> jours;
+    for (int n = 1; n <= 12; ++n) {
+        jours[n - 1] = QStringLiteral("MV%1").arg(n);
+        result_draws::doubleRepechage().writeTo(file(QStringLiteral("MV%1.TIV").arg(n)));
+    }
+    const CompetitionResults::Outcome outcome = load(jours);
+    QStringList labels;
+    for (const common::ResultsPass& pass : outcome.passes) {
+        for (const common::ResultsCategory& category : pass.categories)
+            labels << category.code + QLatin1Char(' ') + category.label;
+    }
+    QStringList expected;
+    for (int n = 1; n <= 12; ++n)
+        expected << QStringLiteral("MV%1 -%2").arg(n).arg(69 + n);
+    EXPECT_EQ(labels, expected);
+    const QByteArray i = test_files::read(file(QStringLiteral("I32025.txt")));
+    EXPECT_TRUE(i.contains("/-79 Kg\r\n- 1-ALPHA Anne")) << i.toStdString();
+    EXPECT_TRUE(i.contains("/-81 Kg\r\n"));
+}
+
 TEST_F(CompetitionResultsTest, DrawFilesAreFoundInAnyCaseReadOnlyAndKeepBytesAndTime)
 {
     result_draws::doubleRepechage().writeTo(file(QStringLiteral("fs1.Tiv")));
