@@ -523,6 +523,37 @@ TEST_F(MatDispatchTest, RecordedWinnersKeepTheirBytesWithOrWithoutACode)
     EXPECT_EQ(listedIn("Tapis 1F.txt").size(), 1);
 }
 
+// A field is blank only when it holds the blank character: a no-break space
+// (0xA0) is text. A code of no-break spaces is listed as it stands, not as
+// the blank code, and a winner whose name is a no-break space and digits is
+// a recorded winner, never renumbered over.
+TEST_F(MatDispatchTest, ANoBreakSpaceIsTextNotABlank)
+{
+    Draw d(20);
+    d.set(129, competitor("\xA0\xA0\xA0", "ALPHA Anne")).set(131, competitor("   ", "BRAVO Berthe"));
+    d.set(16, competitor("IDF", "CHARLIE Claire")).set(48, competitor("SUD", "DELTA Denise"));
+    d.set(32, competitor("   ", "\xA0 12"));
+    d.set(80, competitor("EST", "ECHO Emma")).set(112, competitor("NOR", "FOXTROT Fanny"));
+    write(QStringLiteral("MS1.TIV"), d);
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+
+    run(oneBox("MS1", Phase::Repechages));
+    const QList<QByteArray> lines = bytesOf(QStringLiteral("Tapis 1R.txt")).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[2].startsWith("\xA0\xA0\xA0 ALPHA Anne ")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("... BRAVO Berthe ")) << lines[3].toStdString();
+
+    MainWindowBoxes b = oneBox("MS1", Phase::FinalesTableauxPuisRepechages);
+    b.combatSurTableau = true;
+    run(b);
+    EXPECT_EQ(listedIn("Tapis 1T.txt"), (QList<Listed>{{1, 16, 48, "MS1.TIV"}, {2, 80, 112, "MS1.TIV"}}));
+    // Only the open table final B takes its number.
+    QByteArray expected = before;
+    expected.replace(95 * 91, 91, record(QStringLiteral("MS1.TIV"), 96).encode());
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 96).Nom, QStringLiteral("2"));
+    EXPECT_TRUE(test_files::sameBytes(expected, bytesOf(QStringLiteral("MS1.TIV"))));
+}
+
 TEST_F(MatDispatchTest, EliminationsLeaveAByeAdvancedWithoutACode)
 {
     // Record 1 advanced past two byes without a code; a first-round fight
