@@ -3,6 +3,7 @@
 #include "common/arbre_tableau.h"
 #include "platform/vb_conversions.h"
 #include "tableau/logic/lower_blocks.h"
+#include "tableau/logic/sheet_fit.h"
 
 #include <cmath>
 
@@ -19,6 +20,9 @@ constexpr int kDeuxFeuilles = 64;
 constexpr int kDecalageFeuille2 = 22;
 constexpr double kColonneTapis = 60;
 constexpr double kHauteurRangees = 220;
+constexpr double kEcartTrait = 0.3;       // rows between a line and the texts above and below it
+constexpr double kEcartColonne = 0.5;     // units left free before the next column
+constexpr double kLargeurColonne = 10;    // a later round's column
 
 bool blank(const QString& text)
 {
@@ -97,6 +101,8 @@ void BracketSheetPrinter::header(int sheet)
         canvas_.setFontSize(lines[i].size);
         if (i == 2)
             canvas_.setItalic(true);
+        // A title wider than the page is printed smaller, still centred.
+        canvas_.setFontSize(sheet_fit::sizeFor(canvas_, lines[i].text, canvas_.scaleWidth()));
         canvas_.setCurrentX((canvas_.scaleWidth() - canvas_.textWidth(lines[i].text)) / 2);
         canvas_.print(lines[i].text);
     }
@@ -174,15 +180,21 @@ void BracketSheetPrinter::finalBoxes()
         canvas_.line(QPointF(65, hg + 62), QPointF(75, hg + 66), LineShape::Box);
     }
     canvas_.setFontTransparent(false);
+    // The lower blocks keep their size; a later round of a two-sided sheet
+    // prints its score and technique smaller, so that its three lines fit
+    // between its entries.
     if (count_ > kDeuxCotes) {
         tailleTexte_ = 6.5;
-        tailleScore_ = 6.5;
+        tailleScore_ = 5;
+        tailleBlocs_ = 5.5;
     } else if (count_ > 8) {
         tailleTexte_ = 7;
         tailleScore_ = 6;
+        tailleBlocs_ = 5;
     } else {
         tailleTexte_ = 9;
         tailleScore_ = 9;
+        tailleBlocs_ = 8;
     }
 }
 
@@ -201,120 +213,123 @@ void BracketSheetPrinter::rounds()
 {
     largeurPage_ += BracketGeometry::kMargeDroite;
     const BracketGeometry& g = geometry_;
+    penAfterRounds_ = g.HautGrille + 63.5;
     for (int level = g.NiveauDepart; level <= BracketGeometry::kNiveaux; ++level) {
         const bool first = level == g.NiveauDepart;
         int cursor = g.NoeudDebut[level];
         for (int row = g.LigneDebut[level]; row <= BracketGeometry::kDerniereLigne; row += g.PasLigne[level]) {
-            const double x = entryX(level);
-            const double lineY = g.HautGrille + row - BracketGeometry::kRemonteeTexte
-                                 - (level == BracketGeometry::kNiveaux ? 1 : 0);
-            canvas_.setCurrentX(x);
-            canvas_.setCurrentY(lineY);
             canvas_.setFontSize(tailleTexte_);
             if (const Result<Enreg_Tirage> left = read(cursor); left && left.value().isNamed()) {
                 if (first)
-                    firstLevelEntry(left.value(), x, lineY);
+                    firstLevelEntry(left.value(), level, row);
                 else
-                    laterLevelEntry(left.value(), level, row, x, lineY);
+                    laterLevelEntry(left.value(), level, row);
             }
             if (count_ > kDeuxCotes)
-                rightEntry(level, row, cursor + common::Arbre_Tableau::kSlotsPerSheet, lineY);
+                rightEntry(level, row, cursor + common::Arbre_Tableau::kSlotsPerSheet);
             cursor += g.PasNoeud[level];
         }
     }
-    canvas_.setFontSize(tailleScore_ - 1);
+    canvas_.setFontSize(tailleBlocs_);
+    canvas_.setCurrentY(penAfterRounds_);
 }
 
-void BracketSheetPrinter::firstLevelEntry(const Enreg_Tirage& r, double entryX, double lineY)
+QString BracketSheetPrinter::scoreText(const Enreg_Tirage& r)
 {
-    const bool petit = count_ <= 16;
-    const QString grade = stored(r.Grade, 2);
+    const QString s1 = rightTrimmed(stored(r.Score1, 5));
+    const QString s2 = rightTrimmed(stored(r.Score2, 5));
+    return s2.isEmpty() ? s1 : stored(r.Score1, 5) + QLatin1Char('/') + s2;
+}
+
+double BracketSheetPrinter::nameTop(int row) const
+{
+    return geometry_.HautGrille + row - kEcartTrait - canvas_.textHeight();
+}
+
+double BracketSheetPrinter::columnEnd(int level) const
+{
+    if (level == BracketGeometry::kNiveaux)
+        return count_ > kDeuxCotes ? entryX(level) + kLargeurColonne : largeurPage_ - BracketGeometry::kMargeDroite;
+    return entryX(level + 1);
+}
+
+void BracketSheetPrinter::firstLevelEntry(const Enreg_Tirage& r, int level, int row)
+{
+    // Grade, code, club and name one after the other from the left edge to
+    // the next round's column, smaller when they would run into each other.
     canvas_.setFontSize(input_.settings.master ? tailleTexte_ + 2 : tailleTexte_ - 1);
-    canvas_.setCurrentX(entryX);
-    canvas_.setCurrentY(lineY);
-    canvas_.print(petit ? QStringLiteral("    ") : grade, PrintEnd::Adjacent);
-    canvas_.setCurrentX(canvas_.currentX() + (count_ >= 9 ? 2 : 7));
-    canvas_.print(r.Code);
-    const auto atLine = [this, lineY](double x, const QString& text) {
+    const QStringList parts{stored(r.Grade, 2).trimmed(), stored(r.Code, 3).trimmed(),
+                            rightTrimmed(stored(r.Club, 15).left(14)), rightTrimmed(stored(r.Nom, 20))};
+    lineOfParts(parts, 0, columnEnd(level) - kEcartColonne, row);
+}
+
+void BracketSheetPrinter::lineOfParts(const QStringList& parts, double from, double to, int row)
+{
+    const double own = canvas_.font().size;
+    const QString whole = parts.join(QStringLiteral("   "));
+    canvas_.setFontSize(sheet_fit::sizeFor(canvas_, whole, to - from));
+    const double y = nameTop(row);
+    const double gap = canvas_.textWidth(QStringLiteral("   "));
+    double x = from;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
         canvas_.setCurrentX(x);
-        canvas_.setCurrentY(lineY);
-        canvas_.print(text);
-    };
-    atLine(5, stored(r.Club, 15).left(14));
-    atLine(15, rightTrimmed(stored(r.Nom, 20)));
-    if (petit)
-        atLine(0, QStringLiteral("     ") + grade);
-}
-
-void BracketSheetPrinter::laterLevelEntry(const Enreg_Tirage& r, int level, int row, double entryX, double lineY)
-{
-    const double hg = geometry_.HautGrille;
-    const double x = geometry_.ColonneGauche[level] + 1;
-    canvas_.setFontSize(tailleTexte_);
-    canvas_.setCurrentX(entryX);
-    canvas_.setCurrentY(lineY);
-    canvas_.print(rightTrimmed(stored(r.Nom, 20).left(15)), PrintEnd::Adjacent);
-
-    const QString s1 = stored(r.Score1, 5);
-    const QString s2 = stored(r.Score2, 5);
-    canvas_.setCurrentX(x);
-    canvas_.setCurrentY(hg + row + 1);
-    canvas_.setFontSize(tailleScore_);
-    canvas_.print(s1.left(4), PrintEnd::Adjacent);
-    canvas_.setFontSize(tailleScore_ - 1.5);
-    canvas_.print(s1.mid(4, 1), PrintEnd::Adjacent);
-    if (!blank(s2)) {
-        canvas_.setFontSize(tailleScore_);
-        canvas_.print(QLatin1Char('\\') + s2.left(4), PrintEnd::Adjacent);
-        canvas_.setFontSize(tailleScore_ - 1.5);
-        canvas_.print(s2.mid(4, 1) + QLatin1Char(' '), PrintEnd::Adjacent);
-        canvas_.setFontSize(tailleScore_);
+        canvas_.setCurrentY(y);
+        canvas_.print(part, PrintEnd::Adjacent);
+        x += canvas_.textWidth(part) + gap;
     }
-    canvas_.setCurrentX(x);
-    canvas_.setCurrentY(hg + row + 2.8);
-    canvas_.print(stored(r.Texte, 15).left(13).trimmed());
+    canvas_.setFontSize(own);
+}
+
+void BracketSheetPrinter::resultLines(const Enreg_Tirage& r, double x, double width, int row, bool shown)
+{
+    // The name stands above the fight's line, the score and the technique
+    // below it, each kept to the column.
+    canvas_.setFontSize(tailleTexte_);
+    sheet_fit::print(canvas_, x, nameTop(row), rightTrimmed(stored(r.Nom, 20).left(15)), width);
+    if (!shown)
+        return;
+    canvas_.setFontSize(tailleScore_);
+    double y = geometry_.HautGrille + row + kEcartTrait;
+    const QString score = scoreText(r);
+    if (!score.isEmpty()) {
+        sheet_fit::print(canvas_, x, y, score, width);
+        y += canvas_.textHeight();
+    }
+    sheet_fit::print(canvas_, x, y, stored(r.Texte, 15).left(13).trimmed(), width);
     canvas_.setFontSize(tailleTexte_);
 }
 
-void BracketSheetPrinter::rightEntry(int level, int row, int record, double lineY)
+void BracketSheetPrinter::laterLevelEntry(const Enreg_Tirage& r, int level, int row)
 {
-    const double hg = geometry_.HautGrille;
-    const double lp = largeurPage_;
-    const double x = lp - BracketGeometry::kLargeurCase - 1 - geometry_.ColonneDroite[level];
-    canvas_.setCurrentX(x);
-    canvas_.setCurrentY(lineY);
+    const double x = entryX(level);
+    resultLines(r, x, columnEnd(level) - x - kEcartColonne, row, true);
+    if (level == BracketGeometry::kNiveaux && count_ <= kDeuxCotes) {
+        canvas_.setFontSize(tailleScore_);
+        penAfterRounds_ = geometry_.HautGrille + 68.8 + canvas_.textHeight();
+        canvas_.setFontSize(tailleTexte_);
+    }
+}
+
+void BracketSheetPrinter::rightEntry(int level, int row, int record)
+{
+    const double x = largeurPage_ - BracketGeometry::kLargeurCase - 1 - geometry_.ColonneDroite[level];
     canvas_.setFontTransparent(false);
     const Result<Enreg_Tirage> read = this->read(record);
     if (!read || !read.value().isNamed())
         return;
     const Enreg_Tirage& r = read.value();
     if (level == 1) {
-        // Printed in the size the left entry of the row left.
         canvas_.setBold(false);
-        canvas_.print(stored(r.Grade, 2) + QStringLiteral("  ") + stored(r.Nom, 20), PrintEnd::Adjacent);
-        canvas_.setCurrentX(lp - 11);
-        canvas_.print(stored(r.Code, 3), PrintEnd::Adjacent);
-        canvas_.setCurrentX(lp - 9);
-        canvas_.print(stored(r.Club, 15) + QLatin1Char(' '));
+        canvas_.setFontSize(input_.settings.master ? tailleTexte_ + 2 : tailleTexte_ - 1);
+        lineOfParts({stored(r.Grade, 2).trimmed(), rightTrimmed(stored(r.Nom, 20)), stored(r.Code, 3).trimmed(),
+                     rightTrimmed(stored(r.Club, 15))},
+                    x, largeurPage_ - BracketGeometry::kMargeDroite, row);
+        canvas_.setFontSize(tailleTexte_);
         return;
     }
-    canvas_.setFontSize(tailleTexte_);
-    canvas_.print(rightTrimmed(stored(r.Nom, 20).left(15)));
-    const QString s1 = stored(r.Score1, 5);
-    const QString s2 = stored(r.Score2, 5);
-    const QString score = blank(s2) ? s1 : s1 + QLatin1Char('/') + s2;
-    const double sx = lp - 25.8 - geometry_.ColonneDroite[level];
-    if (!blank(score.left(5))) {
-        canvas_.setFontSize(tailleScore_);
-        canvas_.setCurrentX(sx);
-        canvas_.setCurrentY(hg + row + 1);
-        canvas_.print(score);
-    }
-    canvas_.setFontSize(tailleScore_ - 1);
-    canvas_.setCurrentX(sx);
-    canvas_.setCurrentY(hg + row + 2.8);
-    canvas_.print(stored(r.Texte, 15).left(13).trimmed());
-    canvas_.setFontSize(tailleTexte_);
+    resultLines(r, x, kLargeurColonne - kEcartColonne, row, !blank(stored(r.Score1, 5)) || !blank(r.Texte));
     if (level == BracketGeometry::kNiveaux)
         sheetWinner();
 }
@@ -326,19 +341,19 @@ void BracketSheetPrinter::sheetWinner()
         return;
     const Enreg_Tirage& r = read.value();
     const double hg = geometry_.HautGrille;
+    const double centre = (largeurPage_ - BracketGeometry::kMargeDroite) / 2;
+    // Between the two finalists' columns; the result line, lower than
+    // their techniques, may run under both.
+    const double between = 2 * (centre - entryX(BracketGeometry::kNiveaux) - kLargeurColonne) - kEcartColonne;
     canvas_.setBold(false);
-    const QString nom = stored(r.Nom, 20).left(15);
-    const double x = largeurPage_ / 2 - canvas_.textWidth(nom) / 2;
-    canvas_.setCurrentX(x);
-    canvas_.setCurrentY(hg + 70.5);
-    canvas_.print(nom);
-    const QString s1 = stored(r.Score1, 5);
-    const QString s2 = stored(r.Score2, 5);
-    const QString score = blank(s2) ? s1 : s1 + QLatin1Char('/') + s2 + QStringLiteral("  ");
-    canvas_.setCurrentX(x);
-    canvas_.setCurrentY(hg + 74.56);
-    canvas_.print(score + QLatin1Char(' ') + stored(r.Texte, 15).left(10));
-    canvas_.setCurrentY(hg + 63.56);
+    canvas_.setFontSize(tailleTexte_);
+    sheet_fit::printCentred(canvas_, centre, hg + 70.5, rightTrimmed(stored(r.Nom, 20).left(15)), between);
+    QString line = scoreText(r);
+    const QString texte = stored(r.Texte, 15).left(10).trimmed();
+    if (!texte.isEmpty())
+        line += QStringLiteral("  ") + texte;
+    sheet_fit::printCentred(canvas_, centre, hg + 74.56, line, 2 * (centre - entryX(BracketGeometry::kNiveaux)));
+    penAfterRounds_ = hg + 63.56;
 }
 
 }  // namespace tableau

@@ -33,10 +33,22 @@ private:
     void boxes();
     void finalBoxes();
     void rounds();
-    void firstLevelEntry(const common::Enreg_Tirage& r, double entryX, double lineY);
-    void laterLevelEntry(const common::Enreg_Tirage& r, int level, int row, double entryX, double lineY);
-    void rightEntry(int level, int row, int record, double lineY);
+    void firstLevelEntry(const common::Enreg_Tirage& r, int level, int row);
+    void laterLevelEntry(const common::Enreg_Tirage& r, int level, int row);
+    void rightEntry(int level, int row, int record);
     void sheetWinner();
+    // Parts of one line, a few blanks apart, from `from` to at most `to`.
+    void lineOfParts(const QStringList& parts, double from, double to, int row);
+    // A winner's name above the line of `row`, and below it the score and
+    // technique when `shown`, all within `width` from x.
+    void resultLines(const common::Enreg_Tirage& r, double x, double width, int row, bool shown);
+    // The score as the draw file holds it: the winner's, and the loser's
+    // after a slash when there is one.
+    static QString scoreText(const common::Enreg_Tirage& r);
+    // The top of a text in the current font that ends just above the line of `row`.
+    double nameTop(int row) const;
+    // Where the texts of a level's column must end.
+    double columnEnd(int level) const;
     double entryX(int level) const;
     platform::Result<common::Enreg_Tirage> read(int relative);
 
@@ -49,6 +61,8 @@ private:
     double largeurPage_ = 0;  // with the right margin, from the first entry on
     double tailleTexte_ = 0;
     double tailleScore_ = 0;
+    double tailleBlocs_ = 0;     // the lower blocks' size
+    double penAfterRounds_ = 0;  // the row the lower blocks start from
 };
 
 }  // namespace tableau

@@ -2,7 +2,9 @@
 
 #include "common/arbre_tableau.h"
 #include "tableau/logic/ranking_block.h"
+#include "tableau/logic/sheet_fit.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -22,14 +24,9 @@ constexpr double kHautHaute = 10 + kEcartRep;   // tall box
 constexpr double kEcartPasses = 25;             // rows between the two halves' ladders
 constexpr double kPiedDePageX = 5;
 constexpr double kPiedDePageMarge = 5;
-
-// Prints `text` with its top-left corner at (x, y), ending the line.
-void textAt(PageCanvas& canvas, double x, double y, const QString& text)
-{
-    canvas.setCurrentX(x);
-    canvas.setCurrentY(y);
-    canvas.print(text);
-}
+constexpr double kLargeurMaster = 29.5;        // an arm of the play-off block
+constexpr double kLargeurLadder = kLargeurRep - 0.5;
+constexpr double kLargeurFinale = 20.5;        // the final between the sheets, left of its line
 
 QString name14(const Enreg_Tirage& r)
 {
@@ -164,10 +161,13 @@ void LowerBlocks::print(PageCanvas& canvas, const BracketSheetInput& input, int 
 void LowerBlocks::masterBlock(PageCanvas& canvas, const SheetRecords& records, int count, int decalage,
                               PrintOutcome& outcome)
 {
-    canvas.line(QPointF(20, 170), QPointF(50, 170));
-    canvas.line(QPointF(50, 170), QPointF(50, 190));
-    canvas.line(QPointF(50, 190), QPointF(20, 190));
-    canvas.line(QPointF(50, 180), QPointF(80, 180));
+    // Below the last first-round line of the tree and below the ranking
+    // block beside it.
+    constexpr double top = 183;
+    canvas.line(QPointF(20, top), QPointF(50, top));
+    canvas.line(QPointF(50, top), QPointF(50, top + 20));
+    canvas.line(QPointF(50, top + 20), QPointF(20, top + 20));
+    canvas.line(QPointF(50, top + 10), QPointF(80, top + 10));
 
     // Over 64 each sheet's bronze fight stands in its own repechage zone:
     // the records up to 64 have other roles there.
@@ -180,7 +180,7 @@ void LowerBlocks::masterBlock(PageCanvas& canvas, const SheetRecords& records, i
         double x, y;
         bool code;
     };
-    const Text texts[3] = {{upper, 20, 167, true}, {winner, 55, 177, false}, {lower, 20, 187, true}};
+    const Text texts[3] = {{upper, 20, top - 3, true}, {winner, 55, top + 7, false}, {lower, 20, top + 17, true}};
     for (const Text& t : texts) {
         const Result<Enreg_Tirage> r = records.at(t.record);
         if (!r) {
@@ -188,7 +188,8 @@ void LowerBlocks::masterBlock(PageCanvas& canvas, const SheetRecords& records, i
             continue;
         }
         const QString nom = stored(r.value().Nom, 20);
-        textAt(canvas, t.x, t.y, t.code ? stored(r.value().Code, 3) + QStringLiteral("   ") + nom : nom);
+        sheet_fit::print(canvas, t.x, t.y, t.code ? stored(r.value().Code, 3) + QStringLiteral("   ") + nom : nom,
+                         kLargeurMaster);
     }
 }
 
@@ -202,7 +203,8 @@ void LowerBlocks::ladderBlock(PageCanvas& canvas, const BracketSheetInput& input
         finalBetweenSheets(canvas, input.records, y, outcome);
     else if (count > 32)
         rightHandLadder(canvas, input.records, y, width, outcome);
-    textAt(canvas, kPiedDePageX, canvas.scaleHeight() - kPiedDePageMarge, input.texts.piedDePage);
+    sheet_fit::print(canvas, kPiedDePageX, canvas.scaleHeight() - kPiedDePageMarge, input.texts.piedDePage,
+                     width - 2 * kPiedDePageX);
 }
 
 void LowerBlocks::skeleton(PageCanvas& canvas, Variant variant, int count, double top, double width)
@@ -280,14 +282,18 @@ double LowerBlocks::ladderTexts(PageCanvas& canvas, const BracketSheetInput& inp
                 continue;
             }
             const Enreg_Tirage& r = read.value();
-            textAt(canvas, over64 ? step.nameXOver64 : step.nameX,
-                   ligne + (over64 ? step.nameRowOver64 : step.nameRow), name14(r));
+            const double nameX = over64 ? step.nameXOver64 : step.nameX;
+            const double nameRow = ligne + (over64 ? step.nameRowOver64 : step.nameRow);
+            sheet_fit::print(canvas, nameX, nameRow, name14(r), kLargeurLadder);
             if (codePrinted(step.code, count))
-                textAt(canvas, step.codeX, ligne + step.codeRow, stored(r.Code, 3));
+                sheet_fit::print(canvas, step.codeX, ligne + step.codeRow, stored(r.Code, 3),
+                                 nameX - step.codeX - 0.2);
             if (step.score) {
+                // Under its name, however tall the name's font is.
                 const QString prefix = count <= step.limit ? QString::fromUtf8(step.prefix) : scorePair(r);
-                textAt(canvas, step.scoreX, ligne + (over64 ? step.scoreRowOver64 : step.scoreRow),
-                       prefix + technique10(r));
+                const double row = ligne + (over64 ? step.scoreRowOver64 : step.scoreRow);
+                sheet_fit::print(canvas, step.scoreX, std::max(row, nameRow + canvas.textHeight()),
+                                 prefix + technique10(r), kLargeurLadder);
             }
         }
         if (passes == 2)
@@ -312,16 +318,20 @@ void LowerBlocks::finalBetweenSheets(PageCanvas& canvas, const SheetRecords& rec
             outcome.fail(r.error());
             continue;
         }
-        textAt(canvas, 100, y + row, stored(r.value().Code, 3) + QStringLiteral("    ") + stored(r.value().Nom, 20));
+        sheet_fit::print(canvas, 100, y + row,
+                         stored(r.value().Code, 3) + QStringLiteral("    ") + stored(r.value().Nom, 20),
+                         kLargeurFinale);
     }
     const Result<Enreg_Tirage> fin = records.at(common::tirage_format::kFinalRecord);
     if (!fin) {
         outcome.fail(fin.error());
     } else {
         const Enreg_Tirage& r = fin.value();
-        textAt(canvas, 121, y + 21, stored(r.Nom, 20));
-        textAt(canvas, 121, y + 23,
-               stored(r.Score1, 5) + QLatin1Char('/') + stored(r.Score2, 5) + QStringLiteral("  ") + stored(r.Texte, 15));
+        sheet_fit::print(canvas, 121, y + 21, stored(r.Nom, 20), kLargeurFinale - 4);
+        sheet_fit::print(canvas, 121, std::max(y + 23, y + 21 + canvas.textHeight()),
+                         stored(r.Score1, 5) + QLatin1Char('/') + stored(r.Score2, 5) + QStringLiteral("  ")
+                             + stored(r.Texte, 15),
+                         kLargeurFinale - 4);
     }
     canvas.line(QPointF(98, y + 10), QPointF(138, y + 34), platform::LineShape::Box);
 }
@@ -336,9 +346,10 @@ void LowerBlocks::rightHandLadder(PageCanvas& canvas, const SheetRecords& record
             outcome.fail(r.error());
             continue;
         }
-        textAt(canvas, edge - t.dx, y + t.dy, name14(r.value()));
+        sheet_fit::print(canvas, edge - t.dx, y + t.dy, name14(r.value()), kLargeurLadder);
         if (t.score)
-            textAt(canvas, edge - t.dx, y + t.dy + 2, scorePair(r.value()) + technique10(r.value()));
+            sheet_fit::print(canvas, edge - t.dx, std::max(y + t.dy + 2, y + t.dy + canvas.textHeight()),
+                             scorePair(r.value()) + technique10(r.value()), kLargeurLadder);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/place_finder.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
+#include "tableau/logic/sheet_fit.h"
 
 namespace tableau {
 
@@ -13,6 +14,7 @@ using common::PlaceFinder;
 using platform::Result;
 
 constexpr int kNom = 20;
+constexpr double kColumnGap = 0.5;
 
 struct Frame {
     double top;
@@ -90,14 +92,30 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
     canvas.setCurrentY(frame.top);
     canvas.lineRelative(QPointF(kFrameX, frame.top), QPointF(kFrameWidth, frame.height), platform::LineShape::Box);
     canvas.setCurrentY(frame.firstLine);
+    // Every line inside the frame: a long list is printed smaller rather
+    // than over the repechage blocks beneath.
+    const double own = canvas.font().size;
+    const double room = frame.top + frame.height - frame.firstLine;
+    while (canvas.font().size > sheet_fit::kSmallestSize && list.value().size() * canvas.textHeight() > room)
+        canvas.setFontSize(canvas.font().size - 0.5);
 
-    const auto tail = [&canvas](const Enreg_Tirage& r) {
-        canvas.setCurrentX(kClubX);
-        canvas.print(stored(r.Club, 15), PrintEnd::Adjacent);
-        canvas.setCurrentX(kLigueX);
-        canvas.print(stored(r.Ligue, 10), PrintEnd::Adjacent);
-        canvas.setCurrentX(kCodeX);
-        canvas.print(stored(r.Code, 3));
+    // Each column's texts are kept to the column, smaller when they are long.
+    const auto inColumn = [&canvas](double x, double end, const QStringList& parts, PrintEnd printEnd) {
+        const double own = canvas.font().size;
+        const double y = canvas.currentY();
+        canvas.setFontSize(sheet_fit::sizeFor(canvas, parts.join(QString()), end - x - kColumnGap));
+        canvas.setCurrentX(x);
+        for (const QString& part : parts)
+            canvas.print(part, PrintEnd::Adjacent);
+        canvas.setFontSize(own);
+        canvas.setCurrentY(y);
+        if (printEnd == PrintEnd::NewLine)
+            canvas.print();
+    };
+    const auto tail = [&inColumn](const Enreg_Tirage& r) {
+        inColumn(kClubX, kLigueX, {stored(r.Club, 15)}, PrintEnd::Adjacent);
+        inColumn(kLigueX, kCodeX, {stored(r.Ligue, 10)}, PrintEnd::Adjacent);
+        inColumn(kCodeX, kFrameX + kFrameWidth, {stored(r.Code, 3)}, PrintEnd::NewLine);
     };
     for (const RankingRow& row : list.value()) {
         switch (row.kind) {
@@ -106,9 +124,8 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
             break;
         case RankingRow::Kind::Place: {
             const Enreg_Tirage r = records.at(row.record).value();
-            canvas.setCurrentX(kPlaceX);
-            canvas.print(platform::vb::Str(row.place) + QStringLiteral(" - "), PrintEnd::Adjacent);
-            canvas.print(stored(r.Nom, kNom), PrintEnd::Adjacent);
+            inColumn(kPlaceX, kClubX, {platform::vb::Str(row.place) + QStringLiteral(" - "), stored(r.Nom, kNom)},
+                     PrintEnd::Adjacent);
             tail(r);
             break;
         }
@@ -116,13 +133,13 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
             const Enreg_Tirage r = records.at(row.record).value();
             canvas.setCurrentX(kFrameX);
             canvas.print(row.label);
-            canvas.setCurrentX(kPlaceX);
-            canvas.print(platform::withoutOuterBlanks(r.Nom), PrintEnd::Adjacent);
+            inColumn(kPlaceX, kClubX, {platform::withoutOuterBlanks(r.Nom)}, PrintEnd::Adjacent);
             tail(r);
             break;
         }
         }
     }
+    canvas.setFontSize(own);
     return {};
 }
 

@@ -8,11 +8,11 @@
 #include "enrolda/logic/draw_output.h"
 #include "enrolda/logic/draw_sheet_printer.h"
 #include "tests/support/poppler.h"
+#include "tests/support/sheet_layout.h"
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
 #include "platform/scripted_random_source.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -123,28 +123,6 @@ protected:
     platform::ManualClock clock;
 };
 
-// A text's box in twips: its trailing blanks print nothing.
-QRectF boxOf(const RecordingBackend& backend, const PageOperation& op)
-{
-    qsizetype end = op.text.size();
-    while (end > 0 && op.text.at(end - 1).isSpace())
-        --end;
-    const QString shown = op.text.left(end);
-    return {op.from, QSizeF(backend.textWidth(op.font, shown), backend.textHeight(op.font))};
-}
-
-QString describe(const PageOperation& op, const QRectF& box)
-{
-    constexpr double mm = 1440.0 / 25.4;
-    return QStringLiteral("\"%1\" (%2 pt, x %3..%4 mm, y %5..%6 mm)")
-        .arg(op.text)
-        .arg(op.font.size)
-        .arg(box.left() / mm, 0, 'f', 1)
-        .arg(box.right() / mm, 0, 'f', 1)
-        .arg(box.top() / mm, 0, 'f', 1)
-        .arg(box.bottom() / mm, 0, 'f', 1);
-}
-
 TEST_P(DrawSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
 {
     const LayoutCase& c = GetParam();
@@ -153,32 +131,10 @@ TEST_P(DrawSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
     DrawSheetContext context{random, clock, {}};
     ASSERT_TRUE(DrawOutput::printSheets(canvas, data, context).ok());
 
-    // A hair of overlap, as rounding leaves, is no collision.
-    constexpr double kTolerance = 1;
+    EXPECT_TRUE(sheet_layout::recordedTextsApart(backend, QString::fromLatin1(c.name)));
     const QList<PageOperation> pages = ops(backend, PageOperation::Kind::Page);
     ASSERT_FALSE(pages.isEmpty());
     for (const PageOperation& page : pages) {
-        const QRectF paper(QPointF(0, 0), backend.printableSize(page.setup.orientation));
-        QList<std::pair<PageOperation, QRectF>> texts;
-        for (const PageOperation& op : ops(backend, PageOperation::Kind::Text, page.page)) {
-            if (!op.text.trimmed().isEmpty())
-                texts.append({op, boxOf(backend, op)});
-        }
-        QStringList faults;
-        for (int i = 0; i < texts.size(); ++i) {
-            const QRectF& box = texts.at(i).second;
-            if (!paper.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(box))
-                faults << QStringLiteral("off the page: ") + describe(texts.at(i).first, box);
-            for (int j = i + 1; j < texts.size(); ++j) {
-                const QRectF common = box.intersected(texts.at(j).second);
-                if (common.width() > kTolerance && common.height() > kTolerance)
-                    faults << QStringLiteral("overlap: ") + describe(texts.at(i).first, box) + QStringLiteral(" and ")
-                                  + describe(texts.at(j).first, texts.at(j).second);
-            }
-        }
-        EXPECT_TRUE(faults.isEmpty()) << c.name << ", page " << page.page << ":\n  "
-                                      << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString()
-                                      << (faults.size() > 12 ? "\n  ..." : "");
         // Every page opens with the header's title in the title's own font.
         const QList<PageOperation> onPage = ops(backend, PageOperation::Kind::Text, page.page);
         ASSERT_FALSE(onPage.isEmpty());
@@ -207,11 +163,11 @@ TEST_P(DrawSheetLayout, InformationLinesHideNoLineOfTheBracket)
         if (!text.text.startsWith(QStringLiteral("Ligne d'information")))
             continue;
         ++infoLines;
-        const QRectF box = boxOf(backend, text);
+        const QRectF box = sheet_layout::boxOf(backend, text);
         for (const PageOperation& line : ops(backend, PageOperation::Kind::Line, text.page)) {
             const QRectF span = QRectF(line.from, line.to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
             if (box.intersects(span))
-                faults << describe(text, box);
+                faults << sheet_layout::describe(text, box);
         }
     }
     EXPECT_GT(infoLines, 0);
@@ -237,48 +193,7 @@ TEST_P(DrawSheetLayout, InThePdfsFontsNoWordRunsIntoAnother)
     if (qEnvironmentVariableIsSet("JUDO_KEEP_SHEETS"))
         test_poppler::run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                         pdf, dir.filePath(QString::fromLatin1(c.name))});
-    const QString words = QString::fromUtf8(
-        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
-            .value_or(QByteArray()));
-    static const QRegularExpression pageSize(QLatin1String("<page width=\"([^\"]+)\" height=\"([^\"]+)\">"));
-    static const QRegularExpression word(QLatin1String(
-        "<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
-    // Points; a glyph's box reaches a little beyond its letter.
-    constexpr double kTolerance = 0.6;
-    const QStringList pages = words.split(QStringLiteral("</page>"));
-    ASSERT_GT(pages.size(), 1);
-    for (int p = 0; p + 1 < pages.size(); ++p) {
-        const QRegularExpressionMatch size = pageSize.match(pages.at(p));
-        ASSERT_TRUE(size.hasMatch());
-        const QRectF paper(0, 0, size.captured(1).toDouble(), size.captured(2).toDouble());
-        QList<std::pair<QString, QRectF>> boxes;
-        for (const QRegularExpressionMatch& m : word.globalMatch(pages.at(p)))
-            boxes.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-        ASSERT_FALSE(boxes.isEmpty());
-        QStringList faults;
-        const auto describe = [](const std::pair<QString, QRectF>& w) {
-            return QStringLiteral("\"%1\" (x %2..%3, y %4..%5 pt)")
-                .arg(w.first)
-                .arg(w.second.left(), 0, 'f', 1)
-                .arg(w.second.right(), 0, 'f', 1)
-                .arg(w.second.top(), 0, 'f', 1)
-                .arg(w.second.bottom(), 0, 'f', 1);
-        };
-        for (int i = 0; i < boxes.size(); ++i) {
-            if (!paper.contains(boxes.at(i).second))
-                faults << QStringLiteral("off the page: ") + describe(boxes.at(i));
-            for (int j = i + 1; j < boxes.size(); ++j) {
-                const QRectF common = boxes.at(i).second.intersected(boxes.at(j).second);
-                if (common.width() > kTolerance && common.height() > kTolerance)
-                    faults << QStringLiteral("overlap: ") + describe(boxes.at(i)) + QStringLiteral(" and ")
-                                  + describe(boxes.at(j));
-            }
-        }
-        EXPECT_TRUE(faults.isEmpty()) << c.name << ", page " << p + 1 << ":\n  "
-                                      << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString()
-                                      << (faults.size() > 12 ? "\n  ..." : "");
-    }
+    EXPECT_TRUE(sheet_layout::pdfWordsApart(pdf, QString::fromLatin1(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

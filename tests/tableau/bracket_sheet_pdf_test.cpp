@@ -135,23 +135,27 @@ TEST_F(BracketSheetPdfTest, TwoSidedSheetWordsStandWhereTheLayoutPutsThem)
     EXPECT_TRUE(landscape(pdf));
     const QList<Word> w = words(pdf, 1, true);
     const double lp = (297.0 - 10) / 2 + 1.25;
-    // Level 1: record 1's grade at x 0 and name at 15; record 65's grade at
-    // LargeurPage - 26.
+    // Level 1: record 1's grade at x 0, its club and name after it within
+    // the first round's column; record 65's line starts at LargeurPage - 26.
     ASSERT_TRUE(first(w, QStringLiteral("NOM1")));
-    EXPECT_NEAR(first(w, QStringLiteral("NOM1"))->x, 15, 0.3);
     EXPECT_NEAR(first(w, QStringLiteral("2D"))->x, 0, 0.3);
+    EXPECT_GT(first(w, QStringLiteral("NOM1"))->x, first(w, QStringLiteral("CLUB1"))->x);
+    EXPECT_LT(first(w, QStringLiteral("NOM1"))->x, 25);
     ASSERT_TRUE(first(w, QStringLiteral("NOM65")));
-    EXPECT_NEAR(first(w, QStringLiteral("NOM65"))->x, lp - 26 + 3.2, 1.5);
+    EXPECT_GT(first(w, QStringLiteral("NOM65"))->x, lp - 26);
     // The ranking block: club, league and code columns.
-    const auto club = first(w, QStringLiteral("CLUB"));
     ASSERT_TRUE(first(w, QStringLiteral("SEL3")));
     EXPECT_NEAR(first(w, QStringLiteral("SEL3"))->x, 55, 0.3);
-    EXPECT_NEAR(first(w, QStringLiteral("PARI"))->x, 79, 0.3);
-    EXPECT_NEAR(first(w, QStringLiteral("IDF"))->x, 89, 0.3);
-    bool club69 = false;
-    for (const Word& word : w)
-        club69 |= word.text == QStringLiteral("JC") && std::abs(word.x - 69) < 0.3;
-    EXPECT_TRUE(club69);
+    const auto anyAt = [&w](const QString& text, double x) {
+        for (const Word& word : w) {
+            if (word.text == text && std::abs(word.x - x) < 0.3)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(anyAt(QStringLiteral("PARI"), 79));
+    EXPECT_TRUE(anyAt(QStringLiteral("IDF"), 89));
+    EXPECT_TRUE(anyAt(QStringLiteral("JC"), 69));
     render(pdf, 1);
 }
 
@@ -162,7 +166,8 @@ TEST_F(BracketSheetPdfTest, OneSidedSheetIsPortrait)
     EXPECT_FALSE(landscape(pdf));
     const QList<Word> w = words(pdf, 1, false);
     ASSERT_TRUE(first(w, QStringLiteral("NOM2")));
-    EXPECT_NEAR(first(w, QStringLiteral("NOM2"))->x, 15, 0.3);
+    EXPECT_GT(first(w, QStringLiteral("NOM2"))->x, 5);
+    EXPECT_LT(first(w, QStringLiteral("NOM2"))->x, 25);
     // The place number of the ranking block follows x 55 by its sign blank.
     const auto place = first(w, QStringLiteral("1"));
     ASSERT_TRUE(place);

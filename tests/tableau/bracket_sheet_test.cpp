@@ -227,6 +227,47 @@ TEST(BracketSheetBoxes, TwoSidedSheetMirrorsEveryBox)
     EXPECT_EQ(boxes, 2);
 }
 
+// Each text's box in sheet units, from the recording's metrics.
+double widthUnits(const QString& text, double size, bool landscape)
+{
+    return widthTwips(text, size) / unitsOf(landscape).x;
+}
+
+double heightRows(double size, bool landscape)
+{
+    return size * 24 / unitsOf(landscape).y;
+}
+
+struct Expected {
+    QString text;
+    double x, y, size;
+};
+
+void expectTexts(const Job& job, const QList<Expected>& expected)
+{
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.text.toStdString());
+        const auto t = find(job, e.text);
+        ASSERT_TRUE(t);
+        EXPECT_NEAR(t->x, e.x, 0.01);
+        EXPECT_NEAR(t->y, e.y, 0.01);
+        EXPECT_EQ(t->size, e.size);
+    }
+}
+
+// A first-round line: its parts three blanks apart from `x`, standing on the
+// line of `row`.
+QList<Expected> firstRoundLine(const QStringList& parts, double x, double row, double size, bool landscape)
+{
+    QList<Expected> out;
+    const double top = row - 0.3 - heightRows(size, landscape);
+    for (const QString& part : parts) {
+        out.append({part, x, top, size});
+        x += widthUnits(part + QStringLiteral("   "), size, landscape);
+    }
+    return out;
+}
+
 TEST(BracketSheetRounds, TwoSidedSheetEntries)
 {
     BracketSheetInput input = inputFor(33);
@@ -243,69 +284,53 @@ TEST(BracketSheetRounds, TwoSidedSheetEntries)
     const double lp = pageWidth(true) + 1.25;
     const double hg = 30;
 
-    struct Expected {
-        QString text;
-        double x, y, size;
+    // Level 1: grade, code, club and name from the left edge, and mirrored
+    // from 26 left of the right edge, in the first round's size.
+    QList<Expected> expected = firstRoundLine({QStringLiteral("1D"), QStringLiteral("IDF"), QStringLiteral("JC PARIS"),
+                                               QStringLiteral("ALPHA")},
+                                              0, hg + 1, 5.5, true);
+    expected += firstRoundLine({QStringLiteral("2D"), QStringLiteral("BRAVO"), QStringLiteral("BRE"),
+                                QStringLiteral("JC BREST")},
+                               lp - 26, hg + 1, 5.5, true);
+    // The finalists above the bottom line of their boxes, the score and the
+    // technique under it, one under the other.
+    const double below = hg + 66 + 0.3;
+    expected += {
+        {QStringLiteral("CHARLIE"), 56, hg + 66 - 0.3 - heightRows(6.5, true), 6.5},
+        {QStringLiteral("1000 /0001H"), 56, below, 5},
+        {QStringLiteral("seoi nage"), 56, below + heightRows(5, true), 5},
+        {QStringLiteral("DELTA"), lp - 66, hg + 66 - 0.3 - heightRows(6.5, true), 6.5},
+        {QStringLiteral("0100"), lp - 66, below, 5},
+        {QStringLiteral("uchi mata"), lp - 66, below + heightRows(5, true), 5},
     };
-    const double gradeWidth = widthTwips(QStringLiteral("1D"), 5.5) / unitsOf(true).x;
-    const Expected expected[] = {
-        // Left level 1, record 1: grade, code after it, club at 5, name at 15.
-        {QStringLiteral("1D"), 0, hg + 1 - 1.5, 5.5},
-        {QStringLiteral("IDF"), gradeWidth + 2, hg - 0.5, 5.5},
-        {QStringLiteral("JC PARIS      "), 5, hg - 0.5, 5.5},
-        {QStringLiteral("ALPHA"), 15, hg - 0.5, 5.5},
-        // Right level 1, record 65, in the size the left entry left.
-        {QStringLiteral("2D  BRAVO               "), lp - 26, hg - 0.5, 5.5},
-        {QStringLiteral("BRE"), lp - 11, hg - 0.5, 5.5},
-        {QStringLiteral("JC BREST        "), lp - 9, hg - 0.5, 5.5},
-        // Finalists in their boxes, text at row 63.5.
-        {QStringLiteral("CHARLIE"), 56, hg + 63.5, 6.5},
-        {QStringLiteral("1000"), 56, hg + 67, 6.5},
-        {QStringLiteral("\\0001"), 0, hg + 67, 6.5},
-        {QStringLiteral("seoi nage"), 56, hg + 68.8, 6.5},
-        {QStringLiteral("DELTA"), lp - 66, hg + 63.5, 6.5},
-        {QStringLiteral("0100 "), lp - 25.8 - 40, hg + 67, 6.5},
-        {QStringLiteral("uchi mata"), lp - 25.8 - 40, hg + 68.8, 5.5},
-        // The sheet winner centred, its result line at 104.56.
-        {QStringLiteral("CHARLIE        "), lp / 2 - widthTwips(QStringLiteral("CHARLIE        "), 6.5) / unitsOf(true).x / 2,
-         hg + 70.5, 6.5},
-        {QStringLiteral("1000 /0000    o goshi   "),
-         lp / 2 - widthTwips(QStringLiteral("CHARLIE        "), 6.5) / unitsOf(true).x / 2, 104.56, 6.5},
+    // The sheet winner and the final's result centred between them.
+    const double centre = pageWidth(true) / 2;
+    expected += {
+        {QStringLiteral("CHARLIE"), centre - widthUnits(QStringLiteral("CHARLIE"), 6.5, true) / 2, hg + 70.5, 6.5},
+        {QStringLiteral("1000 /0000  o goshi"),
+         centre - widthUnits(QStringLiteral("1000 /0000  o goshi"), 6.5, true) / 2, hg + 74.56, 6.5},
     };
-    for (const Expected& e : expected) {
-        SCOPED_TRACE(e.text.toStdString());
-        const auto t = find(*job, e.text);
-        ASSERT_TRUE(t);
-        if (e.x != 0 || e.text == QStringLiteral("1D")) {
-            EXPECT_NEAR(t->x, e.x, 0.01);
-        }
-        EXPECT_NEAR(t->y, e.y, 0.01);
-        EXPECT_EQ(t->size, e.size);
-    }
-    // The decision letter of a left-half score is 1.5 points smaller.
-    const auto letter = find(*job, QStringLiteral("H "));
-    ASSERT_TRUE(letter);
-    EXPECT_EQ(letter->size, 5);
+    expectTexts(*job, expected.mid(0, expected.size() - 2));
+    int winners = 0;
+    for (const Text& t : texts(*job))
+        winners += t.text == QStringLiteral("CHARLIE") && near(t.x, expected.at(expected.size() - 2).x)
+                   && near(t.y, hg + 70.5);
+    EXPECT_EQ(winners, 1);
+    expectTexts(*job, expected.mid(expected.size() - 1));
+    for (const Text& t : texts(*job))
+        EXPECT_FALSE(t.text.contains(QLatin1Char('\\'))) << t.text.toStdString();
 }
 
 TEST(BracketSheetRounds, OneSidedFirstLevelsByCount)
 {
     struct Case {
         int count;
-        int record;       // first entry of the first printed level
-        double x;         // its entry x
-        double size;      // first-level size
-        double codeGap;   // after the grade or the four blanks
-        bool smallForm;   // four blanks, then five blanks and the grade at 0
+        int record;  // first entry of the first printed level
+        double row;  // its row
+        double size; // first-level size
     };
     const Case cases[] = {
-        {32, 2, 0, 6, 2, false},
-        {17, 2, 0, 6, 2, false},
-        {16, 4, 2, 6, 2, true},
-        {9, 4, 2, 6, 2, true},
-        {8, 8, 22, 8, 7, true},
-        {5, 8, 22, 8, 7, true},
-        {4, 16, 42, 8, 7, true},
+        {32, 2, 1, 6}, {17, 2, 1, 6}, {16, 4, 3, 6}, {9, 4, 3, 6}, {8, 8, 7, 8}, {5, 8, 7, 8}, {4, 16, 15, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -313,25 +338,35 @@ TEST(BracketSheetRounds, OneSidedFirstLevelsByCount)
         input.records.set(c.record, person(QStringLiteral("ECHO"), QStringLiteral("NOR"), QStringLiteral("CLUB"),
                                            QStringLiteral("3D")));
         const auto job = run(input);
-        const double hg = 45;
-        const double lineY = hg + 1 + (c.record == 2 ? 0 : c.record == 4 ? 2 : c.record == 8 ? 6 : 14) - 1.5;
-        const QString lead = c.smallForm ? QStringLiteral("    ") : QStringLiteral("3D");
-        const auto grade = find(*job, lead);
-        ASSERT_TRUE(grade);
-        EXPECT_NEAR(grade->x, c.x, 0.01);
-        EXPECT_NEAR(grade->y, lineY, 0.01);
-        EXPECT_EQ(grade->size, c.size);
-        const auto code = find(*job, QStringLiteral("NOR"));
-        ASSERT_TRUE(code);
-        EXPECT_NEAR(code->x, c.x + widthTwips(lead, c.size) / unitsOf(false).x + c.codeGap, 0.01);
-        EXPECT_NEAR(find(*job, QStringLiteral("CLUB          "))->x, 5, 0.01);
-        EXPECT_NEAR(find(*job, QStringLiteral("ECHO"))->x, 15, 0.01);
-        EXPECT_EQ(find(*job, QStringLiteral("ECHO"))->y, lineY);
-        const auto tail = find(*job, QStringLiteral("     3D"));
-        EXPECT_EQ(tail.has_value(), c.smallForm);
-        if (tail) {
-            EXPECT_NEAR(tail->x, 0, 0.01);
-        }
+        expectTexts(*job, firstRoundLine({QStringLiteral("3D"), QStringLiteral("NOR"), QStringLiteral("CLUB"),
+                                          QStringLiteral("ECHO")},
+                                         0, 45 + c.row, c.size, false));
+    }
+}
+
+TEST(BracketSheetRounds, AFirstRoundLineTooLongForItsColumnIsPrintedSmaller)
+{
+    struct Case {
+        int count;
+        int record;
+        double columnEnd;  // the next round's column, less its gap
+    };
+    const Case cases[] = {{32, 2, 25.5}, {16, 4, 35.5}, {8, 8, 41.5}, {40, 1, 25.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        BracketSheetInput input = inputFor(c.count, settingsOf(true, false, false, false));
+        input.records.set(c.record, person(QStringLiteral("MONTGOMERY-WAWRZYNIAK"), QStringLiteral("MMM"),
+                                           QStringLiteral("DOJO CHAMBERIEN"), QStringLiteral("6D")));
+        const auto job = run(input);
+        const auto name = find(*job, QStringLiteral("MONTGOMERY-WAWRZYNIA"));
+        ASSERT_TRUE(name);
+        const bool landscape = c.count > 32;
+        EXPECT_LE(name->x + widthUnits(QStringLiteral("MONTGOMERY-WAWRZYNIA"), name->size, landscape), c.columnEnd);
+        const auto club = find(*job, QStringLiteral("DOJO CHAMBERIE"));
+        ASSERT_TRUE(club);
+        EXPECT_LE(club->x + widthUnits(club->text, club->size, landscape), name->x);
+        EXPECT_EQ(club->size, name->size);
+        EXPECT_LT(name->size, c.count > 32 ? 8.5 : c.count > 8 ? 9 : 11);
     }
 }
 
@@ -344,26 +379,25 @@ TEST(BracketSheetRounds, LaterLevelsAndTheSheetWinner)
     input.records.set(64, winner(QStringLiteral("FOXTROT"), QStringLiteral("1000"), QString(), QStringLiteral("ippon")));
     const auto job = run(input);
     const double hg = 45;
-    // Level 4 at x 42, its score at ColonneGauche + 1 = 46.
+    const double h = heightRows(9, false);
+    // Level 4 at x 42: the name above its line, the score and the first 13
+    // characters of the technique under it.
     EXPECT_NEAR(find(*job, QStringLiteral("FOXTROT"))->x, 42, 0.01);
-    EXPECT_NEAR(find(*job, QStringLiteral("FOXTROT"))->y, hg + 15 - 1.5, 0.01);
-    EXPECT_NEAR(find(*job, QStringLiteral("0010"))->x, 46, 0.01);
-    EXPECT_NEAR(find(*job, QStringLiteral("ko soto gari"))->y, hg + 15 + 2.8, 0.01);
-    // Level 5 at x 56; a bye node shows its name, its scores as blanks.
+    EXPECT_NEAR(find(*job, QStringLiteral("FOXTROT"))->y, hg + 15 - 0.3 - h, 0.01);
+    expectTexts(*job, {{QStringLiteral("0010 /0000"), 42, hg + 15.3, 9}, {QStringLiteral("ko soto gari"), 42, hg + 15.3 + h, 9}});
+    // Level 5 at x 56; a bye node shows its name and no score.
     EXPECT_NEAR(find(*job, QStringLiteral("GOLF BYE"))->x, 56, 0.01);
-    // The sheet winner: level 6 at x 66, one row higher; without a loser's
-    // score the technique keeps the letter's size.
-    const auto w = texts(*job);
+    // The sheet winner: level 6 at x 66 in the winner box; without a loser's
+    // score its own score stands alone.
     int winners = 0;
-    for (const Text& t : w) {
+    for (const Text& t : texts(*job)) {
         if (t.text == QStringLiteral("FOXTROT") && near(t.x, 66)) {
             ++winners;
-            EXPECT_NEAR(t.y, hg + 66 - 2.5, 0.01);
+            EXPECT_NEAR(t.y, hg + 66 - 0.3 - h, 0.01);
         }
     }
     EXPECT_EQ(winners, 1);
-    EXPECT_EQ(find(*job, QStringLiteral("ippon"))->size, 7.5);
-    EXPECT_FALSE(find(*job, QStringLiteral("\\    ")));
+    expectTexts(*job, {{QStringLiteral("1000"), 66, hg + 66.3, 9}, {QStringLiteral("ippon"), 66, hg + 66.3 + h, 9}});
 }
 
 TEST(BracketSheetRounds, MasterPrintsTheFirstLevelLarger)
@@ -374,9 +408,8 @@ TEST(BracketSheetRounds, MasterPrintsTheFirstLevelLarger)
     input.records.set(67, person(QStringLiteral("JULIET")));
     const auto job = run(input);
     EXPECT_EQ(find(*job, QStringLiteral("HOTEL"))->size, 8.5);
-    // The right half inherits: 8.5 when its left slot printed, 6.5 when not.
-    EXPECT_EQ(find(*job, QStringLiteral("1D  INDIA               "))->size, 8.5);
-    EXPECT_EQ(find(*job, QStringLiteral("1D  JULIET              "))->size, 6.5);
+    EXPECT_EQ(find(*job, QStringLiteral("INDIA"))->size, 8.5);
+    EXPECT_EQ(find(*job, QStringLiteral("JULIET"))->size, 8.5);
 }
 
 TEST(BracketSheetRounds, SecondSheetReadsItsOwnRecords)
@@ -387,7 +420,8 @@ TEST(BracketSheetRounds, SecondSheetReadsItsOwnRecords)
     const auto job = run(input);
     EXPECT_EQ(find(*job, QStringLiteral("SHEET ONE"))->page, 1);
     EXPECT_EQ(find(*job, QStringLiteral("SHEET TWO"))->page, 2);
-    EXPECT_NEAR(find(*job, QStringLiteral("SHEET TWO"))->x, 15, 0.01);
+    EXPECT_NEAR(find(*job, QStringLiteral("SHEET TWO"))->x, find(*job, QStringLiteral("SHEET ONE"))->x, 0.01);
+    EXPECT_NEAR(find(*job, QStringLiteral("SHEET TWO"))->y, find(*job, QStringLiteral("SHEET ONE"))->y, 0.01);
 }
 
 TEST(BracketSheetFailures, AFailedReadLeavesItsStepOutAndEndsTheDocument)

@@ -47,6 +47,14 @@ QString pair()
     return QStringLiteral(" 1000 /0001H");
 }
 
+// A score line's row: its own, or lower when the name `nameRow` above it is
+// taller than the rows between them, in the lower blocks' size for `count`.
+double scoreRow(int count, double nameRow, double row)
+{
+    const double size = count > 32 ? 5.5 : count > 8 ? 5 : 8;
+    return std::max(row, nameRow + size * 24 / unitsOf(count > 32).y);
+}
+
 void expectAt(const Job& job, const QString& text, double x, double y)
 {
     SCOPED_TRACE(text.toStdString());
@@ -110,13 +118,13 @@ TEST(LowerBlocks, MasterBlockUpTo64ReadsTheBronzeWinnersAndRecord199)
     BracketSheetInput input = ladders(20, settingsOf(true, false, false, false));
     input.records.set(199, person(QStringLiteral("MASTER THIRD")));
     const auto job = run(input);
-    expectAt(*job, QStringLiteral("160   R160                "), 20, 167);
-    expectAt(*job, QStringLiteral("MASTER THIRD        "), 55, 177);
-    expectAt(*job, QStringLiteral("192   R192                "), 20, 187);
-    EXPECT_TRUE(hasLine(*job, 20, 170, 50, 170));
-    EXPECT_TRUE(hasLine(*job, 50, 170, 50, 190));
-    EXPECT_TRUE(hasLine(*job, 50, 190, 20, 190));
-    EXPECT_TRUE(hasLine(*job, 50, 180, 80, 180));
+    expectAt(*job, QStringLiteral("160   R160                "), 20, 180);
+    expectAt(*job, QStringLiteral("MASTER THIRD        "), 55, 190);
+    expectAt(*job, QStringLiteral("192   R192                "), 20, 200);
+    EXPECT_TRUE(hasLine(*job, 20, 183, 50, 183));
+    EXPECT_TRUE(hasLine(*job, 50, 183, 50, 203));
+    EXPECT_TRUE(hasLine(*job, 50, 203, 20, 203));
+    EXPECT_TRUE(hasLine(*job, 50, 193, 80, 193));
 }
 
 TEST(LowerBlocks, MasterBlockOver64ReadsEachSheetsBronzeFight)
@@ -129,7 +137,7 @@ TEST(LowerBlocks, MasterBlockOver64ReadsEachSheetsBronzeFight)
     EXPECT_EQ(find(*job, QStringLiteral("138   R138                "))->page, 1);
     EXPECT_EQ(find(*job, QStringLiteral("R148                "))->page, 1);
     EXPECT_EQ(find(*job, QStringLiteral("149   R149                "))->page, 1);
-    expectAt(*job, QStringLiteral("160   R160                "), 20, 167);
+    expectAt(*job, QStringLiteral("160   R160                "), 20, 180);
     EXPECT_EQ(find(*job, QStringLiteral("160   R160                "))->page, 2);
     EXPECT_EQ(find(*job, QStringLiteral("R170                "))->page, 2);
     EXPECT_EQ(find(*job, QStringLiteral("171   R171                "))->page, 2);
@@ -191,12 +199,12 @@ TEST(LowerBlocks, LadderTextsOfFourCompetitors)
         const int o = half ? 32 : 0;
         expectAt(*simple, QStringLiteral("R%1").arg(132 + o), 20.5, b + half + 6);
         expectAt(*simple, QString::number(132 + o), 18, b + half + 6);
-        expectAt(*simple, scoreLine(QStringLiteral("-"), 132 + o), 20.5, b + half + 8);
-        expectAt(*simple, scoreLine(QStringLiteral("-"), 136 + o), 30.5, b + half + 11);
+        expectAt(*simple, scoreLine(QStringLiteral("-"), 132 + o), 20.5, scoreRow(4, b + half + 6, b + half + 8));
+        expectAt(*simple, scoreLine(QStringLiteral("-"), 136 + o), 30.5, scoreRow(4, b + half + 9, b + half + 11));
         expectAt(*simple, QStringLiteral("R%1").arg(140 + o), 20.5, b + half + 12);
         expectAt(*simple, QStringLiteral("R%1").arg(144 + o), 40.5, b + half + 15);
-        expectAt(*simple, scoreLine(QString(), 144 + o), 40.5, b + half + 17);
-        expectAt(*simple, scoreLine(QString(), 152 + o), 30.5, b + half + 23);
+        expectAt(*simple, scoreLine(QString(), 144 + o), 40.5, scoreRow(4, b + half + 15, b + half + 17));
+        expectAt(*simple, scoreLine(QString(), 152 + o), 30.5, scoreRow(4, b + half + 21, b + half + 23));
     }
     EXPECT_FALSE(find(*simple, QString::number(140)));  // step 7 shows no code up to 8
     for (int r : {129, 130, 131, 134, 145, 146, 148, 156, 159, 160})
@@ -206,7 +214,7 @@ TEST(LowerBlocks, LadderTextsOfFourCompetitors)
     const auto dbl = run(ladders(4, settingsOf(false, true, false, true)));
     expectAt(*dbl, QStringLiteral("R148"), 20.5, d + 18);
     expectAt(*dbl, QString::number(148), 18, d + 18);
-    expectAt(*dbl, scoreLine(QString(), 148), 20.5, d + 20);
+    expectAt(*dbl, scoreLine(QString(), 148), 20.5, scoreRow(4, d + 18, d + 20));
     expectAt(*dbl, QStringLiteral("R160"), 50.5, d + 21);
     expectAt(*dbl, QStringLiteral("R156"), 20.5, d + 24);
     EXPECT_FALSE(find(*dbl, QString::number(156)));
@@ -235,8 +243,8 @@ TEST(LowerBlocks, LadderTextsByCount)
         SCOPED_TRACE(c.name);
         const auto job = run(ladders(c.count, settingsOf(false, true, true, false)));
         const double b = ladderBase(c.count, c.hautGrille);
-        expectAt(*job, scoreLine(c.step11Score, 144), 40.5, b + 17);
-        expectAt(*job, scoreLine(c.step4Score, 132), 20.5, b + 8);
+        expectAt(*job, scoreLine(c.step11Score, 144), 40.5, scoreRow(c.count, b + 15, b + 17));
+        expectAt(*job, scoreLine(c.step4Score, 132), 20.5, scoreRow(c.count, b + 6, b + 8));
         EXPECT_EQ(find(*job, QStringLiteral("132")).has_value(), c.step4Code);
         EXPECT_EQ(find(*job, QStringLiteral("140")).has_value(), c.step7Code);
         if (c.step2Score.isEmpty()) {
@@ -244,10 +252,10 @@ TEST(LowerBlocks, LadderTextsByCount)
         } else {
             expectAt(*job, QStringLiteral("R130"), 10.5, b + 3);
             expectAt(*job, QStringLiteral("130"), 8, b + 3);
-            expectAt(*job, scoreLine(c.step2Score, 130), 10.5, b + 5);
+            expectAt(*job, scoreLine(c.step2Score, 130), 10.5, scoreRow(c.count, b + 3, b + 5));
             expectAt(*job, QStringLiteral("134"), 8, b + 9);
             expectAt(*job, scoreLine(c.step10Score == QStringLiteral("=") ? QString() : c.step10Score, 146), 10.5,
-                     b + 17);
+                     scoreRow(c.count, b + 15, b + 17));
         }
         EXPECT_EQ(find(*job, QStringLiteral("R129")).has_value(), c.outerEntrants);
         if (c.outerEntrants) {
@@ -291,7 +299,7 @@ TEST(LowerBlocks, OverSixtyFourEachSheetPrintsItsOwnZone)
             }
             const auto score11 = find(*job, scoreLine(pair(), 136 + d), sheet);
             ASSERT_TRUE(score11);
-            EXPECT_NEAR(score11->y, b + 19, 0.01);
+            EXPECT_NEAR(score11->y, scoreRow(100, b + 13, b + 19), 0.01);
         }
     }
 }
@@ -316,7 +324,7 @@ TEST(LowerBlocks, FinalBetweenTheSheets)
         const auto score = find(*job, QString(5, QLatin1Char(' ')) + QLatin1Char('/') + QString(22, QLatin1Char(' ')), sheet);
         ASSERT_TRUE(score);
         EXPECT_NEAR(score->x, 121, 0.01);
-        EXPECT_NEAR(score->y, y + 23, 0.01);
+        EXPECT_NEAR(score->y, scoreRow(65, y + 21, y + 23), 0.01);
         EXPECT_TRUE(hasLine(*job, 120, y + 22.5, 135, y + 22.5, sheet));
     }
     bool frame = false;
@@ -334,7 +342,7 @@ TEST(LowerBlocks, RightHandLadderOfThirtyThreeToSixtyFour)
         const double edge = pageWidth(true) - 8.5;
         expectAt(*job, QStringLiteral("R161"), edge, y);
         expectAt(*job, QStringLiteral("R176"), edge - 41, y + 15);
-        expectAt(*job, scoreLine(pair(), 176), edge - 41, y + 17);
+        expectAt(*job, scoreLine(pair(), 176), edge - 41, scoreRow(n, y + 15, y + 17));
         expectAt(*job, QStringLiteral("R192"), edge - 51, y + 21);
         expectAt(*job, QStringLiteral("R190"), edge - 41, y + 29);
         // Entrants carry no score line, fights one without a fixed prefix.
@@ -355,10 +363,10 @@ TEST(LowerBlocks, ScoreLineWithoutAResultAndABlankRecord)
     input.records.set(136, Enreg_Tirage{});
     const auto job = run(input);
     const double b = ladderBase(40, 30);
-    expectAt(*job, scoreLine(QString(), 130), 10.5, b + 5);
+    expectAt(*job, scoreLine(QString(), 130), 10.5, scoreRow(40, b + 3, b + 5));
     // A blank record: an empty name, three blanks for a code, blanks for the
     // score line.
-    expectAt(*job, QStringLiteral("           "), 30.5, b + 11);
+    expectAt(*job, QStringLiteral("           "), 30.5, scoreRow(40, b + 9, b + 11));
 }
 
 TEST(LowerBlocks, FailedRecordLeavesOnlyItsStep)

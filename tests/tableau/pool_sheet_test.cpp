@@ -4,6 +4,7 @@
 #include "tableau/logic/pool_sheet_printer.h"
 
 #include "platform/print/recording_backend.h"
+#include "tests/support/sheet_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,50 @@ TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
                           || (near(a.x(), 190) && near(a.y(), y + 20) && near(b.x(), 260) && near(b.y(), y + 60));
             }
             EXPECT_EQ(frames, 3);
+        }
+    }
+}
+
+// Every pool sheet as a reader sees it: no text runs into another and none
+// leaves the page, for pools of two to six with every member's fields as
+// long as they run, every bout recorded, and the final block of two pools.
+TEST(PoolSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
+{
+    const auto widest = [](int members, const QString& numero) {
+        PoolSheetPool p = poolOf(numero, members);
+        for (int i = 0; i < members; ++i) {
+            PoolMember& m = p.members[i];
+            m.ir = QStringLiteral("MMM");
+            m.ligue = QStringLiteral("MIDI-PYRENE");
+            m.nom = QStringLiteral("MONTGOMERY-WAWRZYNIAK DE LA %1").arg(i + 1);
+            m.club = QStringLiteral("DOJO CHAMBERIEN DES MONTAGNE%1").arg(i + 1);
+            m.grade = QStringLiteral("6D");
+            m.vict = QStringLiteral("5");
+            m.pts = QStringLiteral("50");
+            for (int j = members; j >= 1; --j) {
+                if (j != i + 1)
+                    p.bouts[i].append({QString::number(j), QStringLiteral("1001H")});
+            }
+        }
+        return p;
+    };
+    for (int members = 2; members <= 6; ++members) {
+        for (bool english : {false, true}) {
+            SCOPED_TRACE(members * 10 + english);
+            PoolSheetInput input = inputOf({widest(members, QStringLiteral("1")), widest(members, QStringLiteral("2"))});
+            input.titre = common::Fichier_Titre{QStringLiteral("Championnat départemental par équipes et individuels"),
+                                                QStringLiteral("Samedi 12 mars 2005, Palais des Sports de Lyon-Gerland")};
+            if (english) {
+                input.texts.poule = QStringLiteral("Pool No");
+                input.texts.ordre = QStringLiteral("Order of the fights");
+                input.texts.finale = QStringLiteral("Final");
+                input.texts.bronze = QStringLiteral("Bronze");
+            }
+            const PoolFinalist a{QStringLiteral("MMM"), QStringLiteral("MONTGOMERY-WAWRZYNIAK DE LA 1")};
+            const PoolFinalist b{QStringLiteral("MMM"), QStringLiteral("MONTGOMERY-WAWRZYNIAK DE LA 2")};
+            input.finale = {a, b, a, b, a.nom, b.nom, true, {a, b, a}};
+            const auto job = run(input);
+            EXPECT_TRUE(sheet_layout::recordedTextsApart(job->backend, QStringLiteral("pools of %1").arg(members)));
         }
     }
 }

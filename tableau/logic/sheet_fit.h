@@ -1,0 +1,27 @@
+#pragma once
+// Texts of the printed sheets kept inside their room: a long name or club is
+// printed smaller rather than over its neighbour. The font size is lowered by
+// half points, never below kSmallestSize, and put back after the text.
+//
+// Free functions on one canvas; one UI thread.
+
+#include "platform/print/page_canvas.h"
+
+#include <QString>
+
+namespace tableau::sheet_fit {
+
+inline constexpr double kSmallestSize = 4;
+
+// The size, from the canvas's own down, at which `text` is no wider than
+// `width` (kSmallestSize when none is). Trailing blanks take no room.
+double sizeFor(platform::PageCanvas& canvas, const QString& text, double width);
+
+// Prints `text` with its top-left corner at (x, y) at the size that fits
+// `width`, ending the line; the canvas's size is unchanged afterwards.
+void print(platform::PageCanvas& canvas, double x, double y, const QString& text, double width);
+
+// The same, centred on `centre`.
+void printCentred(platform::PageCanvas& canvas, double centre, double y, const QString& text, double width);
+
+}  // namespace tableau::sheet_fit
