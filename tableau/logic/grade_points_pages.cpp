@@ -2,6 +2,7 @@
 
 #include "platform/vb_conversions.h"
 #include "tableau/logic/bracket_tours.h"
+#include "tableau/logic/sheet_fit.h"
 
 namespace tableau::grade_points {
 
@@ -19,9 +20,13 @@ constexpr double kLineSize = 8;
 void printHeading(PageCanvas& canvas, const RecapHeading& heading, const QString& weightWords, const QString& lineFont)
 {
     canvas.setFontName(QStringLiteral("Arial"));
-    canvas.setFontSize(kHeadingSize);
-    canvas.print(heading.caption);
-    canvas.print(weightWords + heading.weight + QStringLiteral(" Kg"));
+    // A caption wider than the page is printed smaller.
+    const double width = canvas.scaleWidth() - canvas.currentX();
+    for (const QString& line : {heading.caption, weightWords + heading.weight + QStringLiteral(" Kg")}) {
+        canvas.setFontSize(kHeadingSize);
+        canvas.setFontSize(sheet_fit::sizeFor(canvas, line, width));
+        canvas.print(line);
+    }
     canvas.setFontName(lineFont);
     canvas.setFontSize(kLineSize);
     canvas.print();

@@ -1,6 +1,7 @@
 #include "tableau/logic/team_reports.h"
 
 #include "platform/database.h"
+#include "tableau/logic/sheet_fit.h"
 #include "tableau/logic/team_database.h"
 
 #include <QSqlQuery>
@@ -21,6 +22,8 @@ constexpr double kTitleSize = 14;
 constexpr double kHeadingSize = 11;
 constexpr double kBodySize = 10;
 constexpr double kMargin = 10;
+constexpr double kRight = 180;  // the width of the rules under the headings
+constexpr double kGap = 1;      // left free before the next column
 
 platform::Result<QList<platform::ReportRecord>> readTable(const platform::ReportSettings& settings,
                                                           const QString& report, const QString& select)
@@ -64,11 +67,15 @@ public:
             top();
         }
     }
-    void text(double x, const QString& s)
+    // A text from x up to `end`, smaller when it would run past it.
+    void text(double x, double end, const QString& s)
     {
+        const double own = canvas_.font().size;
+        canvas_.setFontSize(sheet_fit::sizeFor(canvas_, s, end - x - kGap));
         canvas_.setCurrentX(kMargin + x);
         canvas_.setCurrentY(y_);
         canvas_.print(s, platform::PrintEnd::Adjacent);
+        canvas_.setFontSize(own);
     }
     void font(double size, bool bold)
     {
@@ -90,7 +97,9 @@ private:
     {
         y_ = kMargin;
         font(kTitleSize, true);
-        text((canvas_.scaleWidth() - 2 * kMargin - canvas_.textWidth(title_)) / 2, title_);
+        const double width = canvas_.scaleWidth() - 2 * kMargin;
+        canvas_.setFontSize(sheet_fit::sizeFor(canvas_, title_, width));
+        text((width - canvas_.textWidth(title_)) / 2, width, title_);
         endLine();
         skip(4);
         font(kBodySize, false);
@@ -138,21 +147,21 @@ public:
                     page.skip(4);
                 first = false;
                 page.font(kHeadingSize, true);
-                page.text(0, field(r, "EQ1") + QStringLiteral("  ") + field(r, "PTS1"));
-                page.text(95, field(r, "EQ2") + QStringLiteral("  ") + field(r, "PTS2"));
+                page.text(0, 95, field(r, "EQ1") + QStringLiteral("  ") + field(r, "PTS1"));
+                page.text(95, kRight, field(r, "EQ2") + QStringLiteral("  ") + field(r, "PTS2"));
                 page.endLine();
                 page.rule(180);
                 page.font(kBodySize, false);
             }
             page.room(1);
-            page.text(0, field(r, "PDS1"));
-            page.text(14, field(r, "NOM1"));
-            page.text(58, field(r, "SCORE1"));
-            page.text(75, field(r, "VICT1") == QStringLiteral("1") ? QStringLiteral("V") : QString());
-            page.text(95, field(r, "PDS2"));
-            page.text(109, field(r, "NOM2"));
-            page.text(153, field(r, "SCORE2"));
-            page.text(170, field(r, "VICT2") == QStringLiteral("1") ? QStringLiteral("V") : QString());
+            page.text(0, 14, field(r, "PDS1"));
+            page.text(14, 58, field(r, "NOM1"));
+            page.text(58, 75, field(r, "SCORE1"));
+            page.text(75, 95, field(r, "VICT1") == QStringLiteral("1") ? QStringLiteral("V") : QString());
+            page.text(95, 109, field(r, "PDS2"));
+            page.text(109, 153, field(r, "NOM2"));
+            page.text(153, 170, field(r, "SCORE2"));
+            page.text(170, kRight, field(r, "VICT2") == QStringLiteral("1") ? QStringLiteral("V") : QString());
             page.endLine();
         }
         return canvas.status();
@@ -180,11 +189,11 @@ public:
                     page.skip(6);
                 first = false;
                 page.font(kHeadingSize, true);
-                page.text(kColumns[0], field(r, "EQ1"));
-                page.text(kColumns[5], field(r, "EQ2"));
+                page.text(kColumns[0], kColumns[5], field(r, "EQ1"));
+                page.text(kColumns[5], kRight, field(r, "EQ2"));
                 page.endLine();
-                page.text(kColumns[0], QStringLiteral("Pts %1").arg(field(r, "PTS1")));
-                page.text(kColumns[5], QStringLiteral("Pts %1").arg(field(r, "PTS2")));
+                page.text(kColumns[0], kColumns[5], QStringLiteral("Pts %1").arg(field(r, "PTS1")));
+                page.text(kColumns[5], kRight, QStringLiteral("Pts %1").arg(field(r, "PTS2")));
                 page.endLine();
                 page.font(kBodySize, false);
                 page.rule(kColumns[9]);
@@ -193,9 +202,9 @@ public:
             const double top = page.y();
             const QString values[] = {field(r, "PDS1"), field(r, "NOM1"), field(r, "SCORE1"), field(r, "VICT1"),
                                       field(r, "PDS2"), field(r, "NOM2"), field(r, "SCORE2"), field(r, "VICT2")};
-            const int at[] = {0, 1, 2, 3, 5, 6, 7, 8};
+            const int at[] = {0, 1, 2, 3, 4, 5, 6, 7};
             for (int i = 0; i < 8; ++i)
-                page.text(kColumns[at[i]] + 1, values[i]);
+                page.text(kColumns[at[i]] + 1, kColumns[at[i] + 1], values[i]);
             page.endLine();
             for (double x : kColumns)
                 page.canvas().line(QPointF(kMargin + x, top), QPointF(kMargin + x, page.y()));
@@ -225,14 +234,14 @@ public:
                     page.skip(4);
                 first = false;
                 page.font(kHeadingSize, true);
-                page.text(0, club);
+                page.text(0, kRight, club);
                 page.endLine();
                 page.rule(180);
                 page.font(kBodySize, false);
             }
             page.room(1);
-            page.text(0, field(r, "NPOIDS"));
-            page.text(14, field(r, "NOM"));
+            page.text(0, 14, field(r, "NPOIDS"));
+            page.text(14, kRight, field(r, "NOM"));
             page.endLine();
             for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
                 const QString opponent = r.value(slotColumn(SlotField::EquipeAdverse, k).toUpper()).trimmed();
@@ -240,11 +249,11 @@ public:
                 if (opponent.isEmpty() || cat.isEmpty())
                     continue;
                 page.room(1);
-                page.text(20, opponent);
-                page.text(70, cat);
-                page.text(80, r.value(slotColumn(SlotField::Score, k).toUpper()).trimmed());
+                page.text(20, 70, opponent);
+                page.text(70, 80, cat);
+                page.text(80, 100, r.value(slotColumn(SlotField::Score, k).toUpper()).trimmed());
                 const QString won = r.value(slotColumn(SlotField::Victoire, k).toUpper());
-                page.text(100, won.toInt() != 0 ? QStringLiteral("V") : QString());
+                page.text(100, kRight, won.toInt() != 0 ? QStringLiteral("V") : QString());
                 page.endLine();
             }
         }

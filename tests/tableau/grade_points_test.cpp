@@ -3,6 +3,7 @@
 #include "platform/print/recording_backend.h"
 
 #include "tests/tableau/report_draw_files.h"
+#include "tests/support/sheet_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -396,6 +397,33 @@ TEST_F(GradePointsPages, APrinterFailureIsReturned)
     const auto printed = gp::printRecap(canvas, heading_, sample());
     ASSERT_FALSE(printed.ok());
     EXPECT_TRUE(printed.error().message.contains("off line"));
+}
+
+// The printed recap as a reader sees it: with every field as long as it runs
+// and a caption as long as the main window's, no text runs into another and
+// none leaves the page.
+TEST_F(GradePointsPages, NoTextOfThePrintedRecapRunsIntoAnotherOrOffThePage)
+{
+    const auto widest = [](const QByteArray& nom, const QByteArray& grade) {
+        return hand_draw::Fields{"MMM", "MIDI-PYREN", "DOJO CHAMBERIEN", nom.leftJustified(20, 'W', true), grade};
+    };
+    std::map<int, QByteArray> records;
+    for (int node = 2; node <= 126; node += 4) {
+        auto won = widest("MONTGOMERY" + QByteArray::number(node), "6D");
+        won.links = {node + 1};
+        won.score1 = "1001H";
+        records[node] = handRecord(won);
+        records[node + 1] = handRecord(widest("WAWRZYNIAK" + QByteArray::number(node), "1K"));
+    }
+    const auto fights = readFights(records, "128");
+    ASSERT_GE(fights.size(), 32);
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    const gp::RecapHeading heading{
+        QStringLiteral("Tableau - Championnat départemental par équipes et individuels - Palais des Sports - Tapis 12"),
+        QStringLiteral("-100")};
+    ASSERT_TRUE(gp::printRecap(canvas, heading, fights).ok());
+    EXPECT_TRUE(sheet_layout::recordedTextsApart(backend, QStringLiteral("recap")));
 }
 
 TEST(GradePointsKeys, DescriptionsKeepThePaddingOfEachField)
