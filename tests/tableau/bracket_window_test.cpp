@@ -347,6 +347,7 @@ TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
         details.Text(1)->setText("COMBATTANTE UNE");
         // Typed on after the stored club, within its 15 characters.
         QTest::keyClicks(details.Text(2), " NORD EST OUEST");
+        EXPECT_EQ(details.Text(2)->text(), "CLUB 1 NORD EST");
         details.Check1()->setChecked(true);
         details.Command1()->click();
     });

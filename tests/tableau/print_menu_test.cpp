@@ -229,6 +229,40 @@ TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
 }
 
+// The pool sheet's header counts teams only in the team class, by the rule
+// that routes and records its bouts: a class picked in the chooser has no
+// caption and no team marker, and stays an individual class.
+TEST_F(PrintMenuPoolTest, OnlyTheTeamClassHeadsItsPoolSheetWithItsTeams)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "pdftotext is not installed";
+    struct Case {
+        const char* what;
+        const char* caption;
+        const char* marker;
+        bool teamHeader;
+    };
+    const Case cases[] = {
+        {"an individual class", "-73", "", false},
+        {"a class picked in the chooser, without caption", "", "", false},
+        {"a caption in other letters", "equ", "EQU", false},
+        {"the team class", "EQU ", "EQU", true},
+    };
+    pool_test::writePoolDatabase(dbPath, pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("DUPONT ")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.classe.gPoidsCategorie = QString::fromLatin1(c.caption);
+        state.classe.gLibelleEquipe = QString::fromLatin1(c.marker);
+        const QString pdf = printed();
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << told.toStdString();
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
+        EXPECT_EQ(text.contains(QStringLiteral("Nombre d'Equipes")), c.teamHeader) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Nb. Judokas")), !c.teamHeader);
+        QFile::remove(pdf);
+    }
+}
+
 // Names and clubs as long as their fields, pools of five and six with bouts
 // entered: every name and club prints whole, every score is on the page.
 TEST_F(PrintMenuPoolTest, LongNamesAndEnteredBoutsPrintWhole)
