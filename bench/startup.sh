@@ -2,8 +2,10 @@
 # Start-up of the three programs on the demo competition, under a virtual X
 # server: the time from exec to the program's first window on screen, and its
 # peak memory (VmHWM) then and one second later. Goal: under 0.3 s and under
-# 80 MB. Each program is started RUNS times (default 5); the first start may
-# read the libraries from the disk, the others from its cache.
+# 80 MB. The processor time the program used up to its window is printed
+# too: a loaded machine swells the time to the window, not that. Each program
+# is started RUNS times (default 5); the first start may read the libraries
+# from the disk, the others from its cache.
 #
 #   bench/startup.sh [RUNS]
 set -euo pipefail
@@ -37,8 +39,11 @@ window_shown() {
 }
 
 peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
+# User and system time of a process, in milliseconds.
+ticks_per_s=$(getconf CLK_TCK)
+cpu_ms() { awk -v hz="$ticks_per_s" '{ sub(/.*\) /, ""); print int(($12 + $13) * 1000 / hz) }' "/proc/$1/stat"; }
 
-printf '%-8s %4s %12s %16s %16s\n' program run first_window peak_at_window peak_after_1s
+printf '%-8s %4s %12s %14s %16s %16s\n' program run first_window cpu_at_window peak_at_window peak_after_1s
 for program in enrolda tableau imprevo; do
     binary="$build/$program/$program"
     for ((run = 1; run <= runs; run++)); do
@@ -54,12 +59,13 @@ for program in enrolda tableau imprevo; do
         done
         shown=$(date +%s%N)
         at_window=$(peak_kb "$pid")
+        cpu=$(cpu_ms "$pid")
         sleep 1
         after=$(peak_kb "$pid")
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        printf '%-8s %4d %9d ms %13d MB %13d MB\n' "$program" "$run" $(((shown - start) / 1000000)) \
-            $((at_window / 1024)) $((after / 1024))
+        printf '%-8s %4d %9d ms %11d ms %13d MB %13d MB\n' "$program" "$run" $(((shown - start) / 1000000)) \
+            "$cpu" $((at_window / 1024)) $((after / 1024))
     done
 done
 echo "load: $(uptime | sed 's/.*load average/load average/')"
