@@ -1,5 +1,7 @@
 #include "common/base_categorie.h"
 
+#include "common/format_texts.h"
+
 #include "common/ligne_combattant.h"
 #include "common/replace_through_temporary.h"
 #include "common/weight_class_file.h"
@@ -114,7 +116,7 @@ platform::Status Ajoute_Combattant_Poule(const PoolClass& poolClass, const QStri
         const int width = pouleWidth(value.column);
         if (value.text.size() > width)
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("%1: column %2 of table Poule takes %3 characters, not \"%4\".")
+                             platform::wording(texts::kPoolColumnWidth)
                                  .arg(path.value(), QLatin1String(value.column))
                                  .arg(width)
                                  .arg(value.text));

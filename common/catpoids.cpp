@@ -1,5 +1,7 @@
 #include "common/catpoids.h"
 
+#include "common/format_texts.h"
+
 #include "common/reference_table.h"
 #include "platform/vb_conversions.h"
 
@@ -59,8 +61,7 @@ platform::Result<QList<Catpoids::WeightClass>> Catpoids::weightClasses(const QSt
         if (classes[i].code != i + 1)
             return platform::makeError(
                 platform::ErrorKind::Malformed,
-                QStringLiteral("%1: the weight codes of sex %2, age %3 do not run from 1 without a gap "
-                               "(position %4 has code %5)")
+                platform::wording(texts::kWeightCodesGap)
                     .arg(ref.path(), sexe, age)
                     .arg(i + 1)
                     .arg(classes[i].code));

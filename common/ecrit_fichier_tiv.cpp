@@ -1,5 +1,7 @@
 #include "common/ecrit_fichier_tiv.h"
 
+#include "common/format_texts.h"
+
 #include "common/arbre_tableau.h"
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
@@ -99,7 +101,7 @@ void advanceByes(FileImage& image, int b)
 platform::Status checkInput(const DrawFileInput& input)
 {
     if (input.competitorCount < 0 || input.competitorCount > at::kMaxCompetitors)
-        return makeError(ErrorKind::Invalid, QStringLiteral("Draw of %1 competitors: a draw file holds 0 to %2.")
+        return makeError(ErrorKind::Invalid, platform::wording(texts::kDrawCount)
                                                  .arg(input.competitorCount)
                                                  .arg(at::kMaxCompetitors));
     const int slots = at::sheetCount(input.competitorCount) * at::kSlotsPerSheet;
@@ -109,12 +111,12 @@ platform::Status checkInput(const DrawFileInput& input)
             continue;
         if (n < 0 || n > input.competitorCount || lc::isEmptySlot(input.lines.value(n)))
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("Slot %1 of the draw holds competitor %2, who has no competitor line.")
+                             platform::wording(texts::kDrawSlotNoLine)
                                  .arg(s)
                                  .arg(n));
         if (s > slots)
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("Slot %1 of a draw of %2 competitors lies outside its %3 slots.")
+                             platform::wording(texts::kDrawSlotOutside)
                                  .arg(s)
                                  .arg(input.competitorCount)
                                  .arg(slots));

@@ -1,5 +1,7 @@
 #include "common/fichier_categorie.h"
 
+#include "common/format_texts.h"
+
 #include "platform/folder_lookup.h"
 
 #include <QDir>
@@ -50,13 +52,13 @@ platform::Status checkStructure(const platform::DbfTable& table)
     };
     const QList<platform::DbfField>& fields = table.fields();
     if (fields.size() != kNombreChamps)
-        differ(QStringLiteral("it has %1 fields, not %2").arg(fields.size()).arg(kNombreChamps));
+        differ(platform::wording(texts::kCategoryFieldCount).arg(fields.size()).arg(kNombreChamps));
     for (int i = 0; i < kNombreChamps && i < fields.size(); ++i) {
         const ChampDef& expected = kChamps[i];
         const platform::DbfField& field = fields[i];
         if (field.name.compare(QLatin1String(expected.nom), Qt::CaseInsensitive) != 0 || field.type != expected.type
             || field.length != expected.largeur)
-            differ(QStringLiteral("field %1 is %2 where %3 belongs")
+            differ(platform::wording(texts::kCategoryFieldDiffers)
                        .arg(i + 1)
                        .arg(describe(field.name, field.type, field.length),
                             describe(QLatin1String(expected.nom), expected.type, expected.largeur)));
@@ -64,9 +66,9 @@ platform::Status checkStructure(const platform::DbfTable& table)
     if (differences.isEmpty())
         return {};
     if (more > 0)
-        differences.append(QStringLiteral("%1 more fields differ").arg(more));
+        differences.append(platform::wording(texts::kCategoryMoreDiffer).arg(more));
     return makeError(ErrorKind::Malformed,
-                     QStringLiteral("%1 is not a category file: %2. It is neither shown nor changed.")
+                     platform::wording(texts::kCategoryNotCategoryFile)
                          .arg(QDir::toNativeSeparators(table.path()), differences.join(QStringLiteral("; "))));
 }
 
@@ -89,10 +91,10 @@ platform::Result<QString> nomTable(const QString& sexe, const QString& code)
 {
     if (sexe != QLatin1String("M") && sexe != QLatin1String("F"))
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("Sex \"%1\" is neither M nor F").arg(sexe));
+                         platform::wording(texts::kCategorySex).arg(sexe));
     if (code.isEmpty() || !nomDeFichierSur(code))
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("Age code \"%1\" cannot name a category file").arg(code));
+                         platform::wording(texts::kCategoryAgeCode).arg(code));
     return sexe + code;
 }
 
@@ -101,7 +103,7 @@ platform::Status Creer_fichier_DBF(const QString& dossier, const QString& nom, Q
     const QString fichier = nom + QLatin1String(kExtension);
     if (const auto existant = platform::findInFolder(dossier, fichier))
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1 already exists and is not replaced")
+                         platform::wording(texts::kCategoryExists)
                              .arg(QDir(dossier).filePath(*existant)));
     return platform::DbfTable::create(QDir(dossier).filePath(fichier), champs(), dateDuJour);
 }

@@ -1,5 +1,7 @@
 #include "common/fichier_resultats.h"
 
+#include "common/format_texts.h"
+
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 
@@ -147,7 +149,7 @@ QList<platform::Error> Fichier_Resultats::write(const QString& folder, const QLi
         }
         QSaveFile file(path.value());
         if (!file.open(QIODevice::WriteOnly) || file.write(*bytes[k]) != bytes[k]->size() || !file.commit())
-            problems.append(makeError(ErrorKind::Io, QStringLiteral("%1: cannot be written (%2)")
+            problems.append(makeError(ErrorKind::Io, platform::wording(texts::kResultsCannotWrite)
                                                          .arg(path.value(), file.errorString())));
     }
     return problems;

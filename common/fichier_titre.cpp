@@ -1,5 +1,7 @@
 #include "common/fichier_titre.h"
 
+#include "common/format_texts.h"
+
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 
@@ -50,9 +52,9 @@ platform::Result<QStringList> lireLignesFichierTitre(const QString& chemin)
 {
     QFile fichier(chemin);
     if (!fichier.exists())
-        return makeError(ErrorKind::NotFound, QStringLiteral("%1: file not found").arg(chemin));
+        return makeError(ErrorKind::NotFound, platform::wording(texts::kTitleNotFound).arg(chemin));
     if (!fichier.open(QIODevice::ReadOnly))
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot be read (%2)")
+        return makeError(ErrorKind::Io, platform::wording(texts::kTitleCannotRead)
                                             .arg(chemin, fichier.errorString()));
     const QByteArray octets = fichier.readAll();
 
@@ -70,7 +72,7 @@ platform::Result<Fichier_Titre> lireFichierTitre(const QString& chemin)
     if (!lignes)
         return lignes.error();
     if (lignes.value().size() < titre_format::kNombreLignes)
-        return makeError(ErrorKind::Malformed, QStringLiteral("%1: ends before line %2 of %3")
+        return makeError(ErrorKind::Malformed, platform::wording(texts::kTitleEndsEarly)
                                                    .arg(chemin)
                                                    .arg(lignes.value().size() + 1)
                                                    .arg(titre_format::kNombreLignes));
@@ -86,8 +88,8 @@ platform::Status EnregistreFichierPar(const QString& dossier, const QString& nom
     for (const QString* ligne : lignes) {
         if (contientFinDeLigne(*ligne))
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("%1: a title line cannot hold a line break").arg(chemin));
-        if (platform::Status s = platform::cp1252::checkEncodable(*ligne, QStringLiteral("the title"));
+                             platform::wording(texts::kTitleLineBreak).arg(chemin));
+        if (platform::Status s = platform::cp1252::checkEncodable(*ligne, platform::wording(texts::kTitleWhat));
             !s)
             return makeError(ErrorKind::Invalid,
                              QStringLiteral("%1: %2").arg(chemin, s.error().message));
@@ -98,7 +100,7 @@ platform::Status EnregistreFichierPar(const QString& dossier, const QString& nom
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size()
         || !fichier.commit())
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot be written (%2)")
+        return makeError(ErrorKind::Io, platform::wording(texts::kTitleCannotWrite)
                                             .arg(chemin, fichier.errorString()));
     return {};
 }

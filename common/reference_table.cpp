@@ -1,5 +1,7 @@
 #include "common/reference_table.h"
 
+#include "common/format_texts.h"
+
 #include "platform/folder_lookup.h"
 
 #include <QDir>
@@ -12,7 +14,7 @@ platform::Result<ReferenceTable> ReferenceTable::open(
     const auto name = platform::findInFolder(folder, fileName);
     if (!name)
         return platform::makeError(platform::ErrorKind::NotFound,
-                                   QStringLiteral("%1 not found in folder %2").arg(fileName, folder));
+                                   platform::wording(texts::kReferenceNotFound).arg(fileName, folder));
     const QString path = QDir(folder).filePath(*name);
     auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
     if (!table)
@@ -22,7 +24,7 @@ platform::Result<ReferenceTable> ReferenceTable::open(
         const int position = reference.table_.fieldIndex(QString::fromLatin1(name));
         if (position < 0)
             return platform::makeError(platform::ErrorKind::Malformed,
-                                       QStringLiteral("%1: field %2 is missing").arg(path, name));
+                                       platform::wording(texts::kReferenceFieldMissing).arg(path, name));
         reference.positions_.append(position);
     }
     return reference;

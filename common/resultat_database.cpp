@@ -1,5 +1,7 @@
 #include "common/resultat_database.h"
 
+#include "common/format_texts.h"
+
 #include "common/replace_through_temporary.h"
 #include "platform/database.h"
 #include "platform/folder_lookup.h"
@@ -50,7 +52,7 @@ Status checkColumns(const QList<ResultatDatabase::Column>& columns)
             found = found || qstricmp(column.name, required) == 0;
         if (!found)
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("%1: table medaille lacks column %2")
+                             platform::wording(texts::kMedalColumnMissing)
                                  .arg(QLatin1String(ResultatDatabase::kFileName), QLatin1String(required)));
     }
     return {};
@@ -104,7 +106,7 @@ Status ResultatDatabase::build(const QString& folder, const QList<Column>& colum
     for (const QVariantList& row : rows) {
         if (row.size() != columns.size())
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("%1: a row of medaille holds %2 values for %3 columns")
+                             platform::wording(texts::kMedalRowValues)
                                  .arg(QLatin1String(kFileName))
                                  .arg(row.size())
                                  .arg(columns.size()));
@@ -129,7 +131,7 @@ platform::Result<QList<ResultatDatabase::MedalRow>> ResultatDatabase::medalTable
             known = QLatin1String(name);
     }
     if (known.isEmpty())
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: %2 is not a medal table").arg(path, table));
+        return makeError(ErrorKind::Invalid, platform::wording(texts::kMedalNotTable).arg(path, table));
 
     auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
     if (!db.ok())

@@ -1,5 +1,7 @@
 #include "common/score_combat.h"
 
+#include "common/format_texts.h"
+
 namespace common {
 
 namespace {
@@ -44,14 +46,14 @@ platform::Result<Score_Combat> Score_Combat::fromCounts(int ippon, int wazaAri, 
         if (count < 0 || count > kMaxCount) {
             return platform::makeError(
                 platform::ErrorKind::Invalid,
-                QStringLiteral("Score %1-%2-%3-%4: each count must lie between 0 and %5")
+                platform::wording(texts::kScoreCounts)
                     .arg(ippon).arg(wazaAri).arg(yuko).arg(koka).arg(kMaxCount));
         }
         text += QChar(u'0' + count);
     }
     if (code == Code_Decision::Other) {
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("Score %1: the penalty or decision code is not one of the known codes")
+                                   platform::wording(texts::kScoreCode)
                                        .arg(text));
     }
     text += characterOf(code);

@@ -1,5 +1,7 @@
 #include "common/weight_class_file.h"
 
+#include "common/format_texts.h"
+
 #include "platform/folder_lookup.h"
 
 namespace common {
@@ -17,7 +19,7 @@ platform::Result<QString> weightClassFilePath(const QString& folder, const QStri
     const QString name = weightClassFileName(sex, ageLetter, weightCode, extension);
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("The file name \"%1\" in folder %2 holds a path separator.")
+                                   platform::wording(texts::kDrawFileSeparator)
                                        .arg(name, folder));
     return platform::pathInFolder(folder, name);
 }

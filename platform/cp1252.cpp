@@ -1,5 +1,7 @@
 #include "platform/cp1252.h"
 
+#include "platform/platform_texts.h"
+
 #include <array>
 
 namespace platform::cp1252 {
@@ -88,9 +90,7 @@ Status checkEncodable(const QString& text, const QString& what)
         shown = text.mid(*at, 2);
     }
     return makeError(ErrorKind::Invalid,
-                     QStringLiteral("Cannot store %1: its character \"%2\" (U+%3) at position %4 "
-                                    "is not in Windows-1252, the character set of the "
-                                    "competition files.")
+                     wording(texts::kCannotStoreCharacter)
                          .arg(what, shown,
                               QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')),
                               QString::number(*at + 1)));

@@ -1,10 +1,11 @@
 #include "platform/database.h"
 
+#include "platform/platform_texts.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 
 #include <cerrno>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -42,8 +43,7 @@ Result<QByteArray> readHeader(const FileUseLock& lock)
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0) {
-            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read: %2")
-                                                .arg(lock.path(), QString::fromLocal8Bit(std::strerror(errno))));
+            return makeError(ErrorKind::Io, wording(texts::kDatabaseCannotRead).arg(lock.path(), systemErrorText(errno)));
         }
         if (r == 0)
             break;
@@ -64,12 +64,10 @@ Status checkHeader(const QString& path, const QByteArray& header)
     if (header.startsWith(QByteArray(kAccessPrefix, kAccessPrefixLength))
         && (signature == kJetSignature || signature == kAceSignature)) {
         return makeError(ErrorKind::Unsupported,
-                         QStringLiteral("%1 is an Access database, which this program cannot read; "
-                                        "convert it to an SQLite database under the same name")
-                             .arg(path));
+                         wording(texts::kDatabaseIsAccess).arg(path));
     }
     return makeError(ErrorKind::Malformed,
-                     QStringLiteral("%1 is not a database (neither SQLite nor Access)").arg(path));
+                     wording(texts::kDatabaseNotADatabase).arg(path));
 }
 
 }  // namespace
@@ -93,15 +91,15 @@ Result<Database> Database::open(const QString& path, Mode mode)
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             return makeError(ErrorKind::Unsupported,
-                             QStringLiteral("%1: the SQLite driver of Qt is not installed").arg(path));
+                             wording(texts::kDatabaseNoDriver).arg(path));
         }
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!db.open()) {
-            const QString text = db.lastError().text();
+            const QString text = errorText(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot open the database: %2").arg(path, text));
+            return makeError(ErrorKind::Io, wording(texts::kDatabaseCannotOpen).arg(path, text));
         }
     }
 
@@ -115,9 +113,9 @@ Result<Database> Database::open(const QString& path, Mode mode)
             const QString code = error.nativeErrorCode();
             if (code == QLatin1String(kSqliteNotADatabase) || code == QLatin1String(kSqliteCorrupt)) {
                 return makeError(ErrorKind::Malformed,
-                                 QStringLiteral("%1 is not a readable database: %2").arg(path, error.text()));
+                                 wording(texts::kDatabaseUnreadable).arg(path, errorText(error)));
             }
-            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read the database: %2").arg(path, error.text()));
+            return makeError(ErrorKind::Io, wording(texts::kDatabaseCannotReadIt).arg(path, errorText(error)));
         }
     }
     // Readers on other PCs cannot share WAL's memory index; a rollback
@@ -129,8 +127,7 @@ Result<Database> Database::open(const QString& path, Mode mode)
     journal.value().finish();
     if (journalMode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
         return makeError(ErrorKind::Io,
-                         QStringLiteral("%1: cannot switch to a rollback journal (journal mode stays \"%2\")")
-                             .arg(path, journalMode));
+                         wording(texts::kDatabaseJournal).arg(path, journalMode));
     }
     return database;
 }
@@ -188,6 +185,37 @@ void Database::close()
     lock_.reset();
 }
 
+QString Database::errorText(const QSqlError& error)
+{
+    using namespace texts;
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    // SQLite's primary result codes; an extended code keeps its primary one
+    // in its low byte.
+    switch (isNumber ? code & 0xFF : -1) {
+    case 5:  // SQLITE_BUSY
+        return wording(kDatabaseBusy);
+    case 6:  // SQLITE_LOCKED
+        return wording(kDatabaseLocked);
+    case 8:  // SQLITE_READONLY
+        return wording(kDatabaseReadOnly);
+    case 10:  // SQLITE_IOERR
+        return wording(kDatabaseIoError);
+    case 11:  // SQLITE_CORRUPT
+        return wording(kDatabaseDamaged);
+    case 13:  // SQLITE_FULL
+        return wording(kDatabaseDiskFull);
+    case 14:  // SQLITE_CANTOPEN
+        return wording(kDatabaseFileUnopenable);
+    case 19:  // SQLITE_CONSTRAINT
+        return wording(kDatabaseConstraint);
+    case 26:  // SQLITE_NOTADB
+        return wording(kDatabaseNotDatabaseFile);
+    default:
+        return wording(kDatabaseOther).arg(error.nativeErrorCode(), error.databaseText());
+    }
+}
+
 QSqlDatabase Database::connection() const
 {
     return QSqlDatabase::database(connectionName_, false);
@@ -195,21 +223,21 @@ QSqlDatabase Database::connection() const
 
 Error Database::sqlError(const QString& sql, const QString& driverText) const
 {
-    return makeError(ErrorKind::Io, QStringLiteral("%1: %2 (statement: %3)").arg(path_, driverText, sql));
+    return makeError(ErrorKind::Io, wording(texts::kDatabaseStatement).arg(path_, driverText, sql));
 }
 
 Result<QSqlQuery> Database::query(const QString& sql, const QVariantList& params)
 {
     if (!isOpen())
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: database is closed").arg(path_));
+        return makeError(ErrorKind::Invalid, wording(texts::kDatabaseClosed).arg(path_));
     QSqlQuery q(connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        return sqlError(sql, q.lastError().text());
+        return sqlError(sql, errorText(q.lastError()));
     for (const QVariant& value : params)
         q.addBindValue(value);
     if (!q.exec())
-        return sqlError(sql, q.lastError().text());
+        return sqlError(sql, errorText(q.lastError()));
     return q;
 }
 
@@ -224,7 +252,7 @@ Status Database::exec(const QString& sql, const QVariantList& params)
 Status Database::transaction(const std::function<Status()>& body)
 {
     if (inTransaction_)
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: a transaction is already open").arg(path_));
+        return makeError(ErrorKind::Invalid, wording(texts::kDatabaseTransactionOpen).arg(path_));
     // IMMEDIATE takes the write lock at the start, waiting out other PCs
     // through the busy timeout; a deferred transaction that reads first could
     // instead fail outright when it later needs to write.

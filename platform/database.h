@@ -22,6 +22,7 @@
 #include "platform/result.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -71,6 +72,11 @@ public:
     // Tables and views, TEMP ones included; names compare without regard to
     // case, as the Access engine compared them.
     bool hasTable(const QString& name);
+
+    // What a refusal of SQLite means, in the program's language: the common
+    // causes (another PC writing, a full or read-only disk, a damaged file)
+    // in words of their own, the others with SQLite's code and wording.
+    static QString errorText(const QSqlError& error);
 
     // The connection, for the Qt models that views bind to. Valid while open.
     QSqlDatabase connection() const;

@@ -1,5 +1,7 @@
 #include "platform/dbf_table.h"
 
+#include "platform/platform_texts.h"
+
 #include "platform/cp1252.h"
 #include "platform/dbf_format.h"
 #include "platform/file_lock.h"
@@ -51,33 +53,32 @@ QString fieldProblem(const DbfField& field)
 {
     static const QRegularExpression namePattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     if (field.name.size() > dbf::kFieldNameMaxLength || !namePattern.match(field.name).hasMatch())
-        return QStringLiteral("field name \"%1\" is not 1 to %2 letters, digits or _ starting with a letter")
-            .arg(field.name).arg(dbf::kFieldNameMaxLength);
-    const QString where = QStringLiteral("field %1: ").arg(field.name);
+        return wording(texts::kDbfFieldName).arg(field.name).arg(dbf::kFieldNameMaxLength);
+    const auto where = [&field](const QString& problem) { return wording(texts::kDbfFieldWhere).arg(field.name, problem); };
     switch (field.type) {
     case dbf::kCharacter:
         if (field.length < 1 || field.length > dbf::kMaxCharacterLength)
-            return where + QStringLiteral("character width %1 is not 1 to %2").arg(field.length).arg(dbf::kMaxCharacterLength);
+            return where(wording(texts::kDbfCharacterWidth).arg(field.length).arg(dbf::kMaxCharacterLength));
         break;
     case dbf::kNumeric:
         if (field.length < 1 || field.length > dbf::kMaxNumericLength)
-            return where + QStringLiteral("numeric width %1 is not 1 to %2").arg(field.length).arg(dbf::kMaxNumericLength);
+            return where(wording(texts::kDbfNumericWidth).arg(field.length).arg(dbf::kMaxNumericLength));
         if (field.decimals < 0 || (field.decimals > 0 && field.decimals > field.length - 2))
-            return where + QStringLiteral("%1 decimals do not fit a width of %2").arg(field.decimals).arg(field.length);
+            return where(wording(texts::kDbfDecimals).arg(field.decimals).arg(field.length));
         return {};
     case dbf::kDate:
         if (field.length != dbf::kDateLength)
-            return where + QStringLiteral("a date field is %1 wide, not %2").arg(dbf::kDateLength).arg(field.length);
+            return where(wording(texts::kDbfDateWidth).arg(dbf::kDateLength).arg(field.length));
         break;
     case dbf::kLogical:
         if (field.length != dbf::kLogicalLength)
-            return where + QStringLiteral("a logical field is %1 wide, not %2").arg(dbf::kLogicalLength).arg(field.length);
+            return where(wording(texts::kDbfLogicalWidth).arg(dbf::kLogicalLength).arg(field.length));
         break;
     default:
-        return where + QStringLiteral("type '%1' is not C, N, D or L").arg(typeName(field.type));
+        return where(wording(texts::kDbfType).arg(typeName(field.type)));
     }
     if (field.decimals != 0)
-        return where + QStringLiteral("only numeric fields have decimals");
+        return where(wording(texts::kDbfDecimalsNotNumeric));
     return {};
 }
 
@@ -90,7 +91,7 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
         // A character the file cannot hold is refused wherever it stands, even
         // in the part cut off, so no value is accepted by luck of width.
         if (const auto bad = cp1252::firstUnencodable(value))
-            return QStringLiteral("the character \"%1\" cannot be stored (Windows-1252)").arg(value.at(*bad));
+            return wording(texts::kDbfCharacter).arg(value.at(*bad));
         const QByteArray bytes = toFixedField(value, width);
         std::copy(bytes.cbegin(), bytes.cend(), out);
         return {};
@@ -100,9 +101,9 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
     if (field.type == dbf::kNumeric) {
         static const QRegularExpression numberPattern(QStringLiteral("^[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
         if (!text.isEmpty() && !numberPattern.match(text).hasMatch())
-            return QStringLiteral("\"%1\" is not a number").arg(value);
+            return wording(texts::kDbfNotNumber).arg(value);
         if (text.size() > width)
-            return QStringLiteral("the number %1 does not fit in %2 characters").arg(text).arg(width);
+            return wording(texts::kDbfNumberTooWide).arg(text).arg(width);
         bytes = QByteArray(width - text.size(), ' ') + text.toLatin1();
     } else if (field.type == dbf::kDate) {
         if (text.isEmpty()) {
@@ -110,7 +111,7 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
         } else {
             static const QRegularExpression datePattern(QStringLiteral("^[0-9]{8}$"));
             if (!datePattern.match(text).hasMatch() || !QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid())
-                return QStringLiteral("\"%1\" is not a date written YYYYMMDD").arg(value);
+                return wording(texts::kDbfNotDate).arg(value);
             bytes = text.toLatin1();
         }
     } else if (field.type == dbf::kLogical) {
@@ -122,9 +123,9 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
         else if (upper == QLatin1String("F") || upper == QLatin1String("N"))
             bytes = QByteArray(1, dbf::kFalse);
         else
-            return QStringLiteral("\"%1\" is not a logical value (T, F or ?)").arg(value);
+            return wording(texts::kDbfNotLogical).arg(value);
     } else {
-        return QStringLiteral("type '%1' cannot be written").arg(typeName(field.type));
+        return wording(texts::kDbfTypeNotWritable).arg(typeName(field.type));
     }
     std::copy(bytes.cbegin(), bytes.cend(), out);
     return {};
@@ -136,13 +137,13 @@ QString encodeValue(const DbfField& field, const QString& value, char* out)
 QString readWidthProblem(const DbfField& field)
 {
     if (field.length == 0)
-        return QStringLiteral("has width 0");
+        return wording(texts::kDbfReadWidthZero);
     if (field.type == dbf::kDate && field.length != dbf::kDateLength)
-        return QStringLiteral("is a date field %1 wide, not %2").arg(field.length).arg(dbf::kDateLength);
+        return wording(texts::kDbfReadDateWidth).arg(field.length).arg(dbf::kDateLength);
     if (field.type == dbf::kLogical && field.length != dbf::kLogicalLength)
-        return QStringLiteral("is a logical field %1 wide, not %2").arg(field.length).arg(dbf::kLogicalLength);
+        return wording(texts::kDbfReadLogicalWidth).arg(field.length).arg(dbf::kLogicalLength);
     if (field.type == dbf::kNumeric && field.length > dbf::kMaxNumericLengthRead)
-        return QStringLiteral("is a numeric field %1 wide, more than %2").arg(field.length).arg(dbf::kMaxNumericLengthRead);
+        return wording(texts::kDbfReadNumericWidth).arg(field.length).arg(dbf::kMaxNumericLengthRead);
     return {};
 }
 
@@ -226,7 +227,7 @@ Status DbfTable::create(const QString& path, const QList<DbfField>& fields, QDat
         return makeError(kind, QStringLiteral("%1: %2").arg(name, what));
     };
     if (fields.isEmpty() || fields.size() > dbf::kMaxFields)
-        return fail(ErrorKind::Invalid, QStringLiteral("a table has 1 to %1 fields, not %2").arg(dbf::kMaxFields).arg(fields.size()));
+        return fail(ErrorKind::Invalid, wording(texts::kDbfFieldCount).arg(dbf::kMaxFields).arg(fields.size()));
     int recordLength = dbf::kDeletionFlagSize;
     for (const DbfField& field : fields) {
         const QString problem = fieldProblem(field);
@@ -235,11 +236,11 @@ Status DbfTable::create(const QString& path, const QList<DbfField>& fields, QDat
         recordLength += field.length;
     }
     if (recordLength > dbf::kMaxRecordLength)
-        return fail(ErrorKind::Invalid, QStringLiteral("a record of %1 bytes is longer than %2").arg(recordLength).arg(dbf::kMaxRecordLength));
+        return fail(ErrorKind::Invalid, wording(texts::kDbfRecordTooLong).arg(recordLength).arg(dbf::kMaxRecordLength));
     if (!lastUpdate.isValid() || lastUpdate.year() < dbf::kYearBase || lastUpdate.year() > dbf::kYearBase + 255)
-        return fail(ErrorKind::Invalid, QStringLiteral("date of last update %1 cannot be stored").arg(lastUpdate.toString(Qt::ISODate)));
+        return fail(ErrorKind::Invalid, wording(texts::kDbfUpdateDate).arg(lastUpdate.toString(Qt::ISODate)));
     if (QFileInfo::exists(path))
-        return fail(ErrorKind::Invalid, QStringLiteral("the file already exists and is not replaced"));
+        return fail(ErrorKind::Invalid, wording(texts::kDbfExists));
 
     const int headerLength = dbf::headerLength(int(fields.size()));
     QByteArray bytes(headerLength + 1, '\0');
@@ -263,15 +264,15 @@ Status DbfTable::create(const QString& path, const QList<DbfField>& fields, QDat
     const QFileInfo info(path);
     QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral("dbf-XXXXXX.tmp")));
     if (!temp.open())
-        return fail(ErrorKind::Io, QStringLiteral("cannot write in the folder (%1)").arg(temp.errorString()));
+        return fail(ErrorKind::Io, wording(texts::kDbfCannotWriteFolder).arg(temp.errorString()));
     if (!temp.setPermissions(newFilePermissions()) || temp.write(bytes) != bytes.size() || !temp.flush())
-        return fail(ErrorKind::Io, QStringLiteral("cannot write (%1)").arg(temp.errorString()));
+        return fail(ErrorKind::Io, wording(texts::kDbfCannotWrite).arg(temp.errorString()));
     temp.close();
     // QFile::rename never replaces an existing file, so a table another
     // program created meanwhile survives.
     QFile written(temp.fileName());
     if (!written.rename(path))
-        return fail(ErrorKind::Io, QStringLiteral("cannot create the file (%1)").arg(written.errorString()));
+        return fail(ErrorKind::Io, wording(texts::kDbfCannotCreate).arg(written.errorString()));
     temp.setAutoRemove(false);
     return {};
 }
@@ -284,37 +285,37 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
 
     QFile file(path);
     if (!file.exists())
-        return table.error(ErrorKind::NotFound, QStringLiteral("no such table"));
+        return table.error(ErrorKind::NotFound, wording(texts::kDbfNoTable));
     if (!file.open(mode == OpenMode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly))
-        return table.error(ErrorKind::Io, QStringLiteral("cannot open (%1)").arg(file.errorString()));
+        return table.error(ErrorKind::Io, wording(texts::kDbfCannotOpen).arg(file.errorString()));
     const QByteArray header = file.read(dbf::kHeaderSize);
     // The size after the count: another program's append makes the file
     // longer before it raises the count, so the two read in this order agree.
     const qint64 size = file.size();
     if (header.size() < dbf::kHeaderSize)
-        return table.error(ErrorKind::Malformed, QStringLiteral("truncated header: the file is %1 bytes, a dBASE header is %2").arg(size).arg(dbf::kHeaderSize));
+        return table.error(ErrorKind::Malformed, wording(texts::kDbfHeaderTruncated).arg(size).arg(dbf::kHeaderSize));
     const auto version = static_cast<unsigned char>(header[dbf::kVersionOffset]);
     if (version != dbf::kVersion)
-        return table.error(ErrorKind::Unsupported, QStringLiteral("not a dBASE III table (version byte 0x%1, expected 0x%2)")
+        return table.error(ErrorKind::Unsupported, wording(texts::kDbfNotDbase)
             .arg(version, 2, 16, QChar(u'0')).arg(dbf::kVersion, 2, 16, QChar(u'0')));
     const quint32 count = readCount(header.constData() + dbf::kRecordCountOffset);
     const int headerLength = readLength(header.constData() + dbf::kHeaderLengthOffset);
     const int recordLength = readLength(header.constData() + dbf::kRecordLengthOffset);
     if (headerLength < dbf::headerLength(1))
-        return table.error(ErrorKind::Malformed, QStringLiteral("header length %1 is too short for one field").arg(headerLength));
+        return table.error(ErrorKind::Malformed, wording(texts::kDbfHeaderTooShort).arg(headerLength));
     if (size < headerLength)
-        return table.error(ErrorKind::Malformed, QStringLiteral("truncated header: the header is %1 bytes, the file %2").arg(headerLength).arg(size));
+        return table.error(ErrorKind::Malformed, wording(texts::kDbfHeaderBeyondFile).arg(headerLength).arg(size));
 
     const QByteArray descriptors = file.read(headerLength - dbf::kHeaderSize);
     int offset = dbf::kDeletionFlagSize;
     int at = 0;
     for (;;) {
         if (at >= descriptors.size())
-            return table.error(ErrorKind::Malformed, QStringLiteral("missing header terminator 0x0D within the %1 header bytes").arg(headerLength));
+            return table.error(ErrorKind::Malformed, wording(texts::kDbfNoTerminator).arg(headerLength));
         if (static_cast<unsigned char>(descriptors[at]) == dbf::kHeaderTerminator)
             break;
         if (at + dbf::kDescriptorSize > descriptors.size())
-            return table.error(ErrorKind::Malformed, QStringLiteral("missing header terminator 0x0D within the %1 header bytes").arg(headerLength));
+            return table.error(ErrorKind::Malformed, wording(texts::kDbfNoTerminator).arg(headerLength));
         const char* d = descriptors.constData() + at;
         DbfField field;
         int nameLength = 0;
@@ -326,19 +327,19 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
         field.decimals = static_cast<unsigned char>(d[dbf::kFieldDecimalsOffset]);
         const int number = int(table.fields_.size()) + 1;
         if (field.type != dbf::kCharacter && field.type != dbf::kNumeric && field.type != dbf::kDate && field.type != dbf::kLogical)
-            return table.error(ErrorKind::Unsupported, QStringLiteral("field %1 (%2) has type '%3', not C, N, D or L")
+            return table.error(ErrorKind::Unsupported, wording(texts::kDbfFieldTypeRead)
                 .arg(number).arg(field.name, typeName(field.type)));
         if (const QString problem = readWidthProblem(field); !problem.isEmpty())
-            return table.error(ErrorKind::Malformed, QStringLiteral("field %1 (%2) %3").arg(number).arg(field.name, problem));
+            return table.error(ErrorKind::Malformed, wording(texts::kDbfFieldProblemRead).arg(number).arg(field.name, problem));
         table.fields_.append(field);
         table.fieldOffsets_.append(offset);
         offset += field.length;
         at += dbf::kDescriptorSize;
     }
     if (table.fields_.isEmpty())
-        return table.error(ErrorKind::Malformed, QStringLiteral("the header declares no field"));
+        return table.error(ErrorKind::Malformed, wording(texts::kDbfNoField));
     if (offset != recordLength)
-        return table.error(ErrorKind::Malformed, QStringLiteral("wrong record length: the header says %1 bytes, the fields make %2")
+        return table.error(ErrorKind::Malformed, wording(texts::kDbfRecordLength)
             .arg(recordLength).arg(offset));
     table.headerLength_ = headerLength;
     table.recordLength_ = recordLength;
@@ -363,33 +364,32 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
 {
     const bool write = access != Access::Read;
     if (write && damagedTail_)
-        return error(ErrorKind::Invalid, QStringLiteral("the file is damaged (%1 records promised, %2 present) and stays "
-                                                        "read-only until it is repaired")
+        return error(ErrorKind::Invalid, wording(texts::kDbfDamagedReadOnly)
             .arg(damagedTail_->promised).arg(damagedTail_->present));
     if (write && mode_ != OpenMode::ReadWrite)
-        return error(ErrorKind::Invalid, QStringLiteral("opened read-only, cannot write"));
+        return error(ErrorKind::Invalid, wording(texts::kDbfReadOnly));
     handle.file.setFileName(path_);
     // Unbuffered: every read goes to the file, so another program's writes
     // are seen at once.
     const QIODevice::OpenMode openMode = (write ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
     if (!handle.file.open(openMode))
         return error(handle.file.exists() ? ErrorKind::Io : ErrorKind::NotFound,
-                     QStringLiteral("cannot open (%1)").arg(handle.file.errorString()));
+                     wording(texts::kDbfCannotOpen).arg(handle.file.errorString()));
     if (access == Access::Append && !lockHeader(handle.file))
-        return error(ErrorKind::InUse, QStringLiteral("cannot lock the header to add a row"));
+        return error(ErrorKind::InUse, wording(texts::kDbfCannotLockHeader));
     char header[dbf::kHeaderSize];
     if (handle.file.read(header, dbf::kHeaderSize) != dbf::kHeaderSize)
-        return error(ErrorKind::Malformed, QStringLiteral("truncated header"));
+        return error(ErrorKind::Malformed, wording(texts::kDbfTruncated));
     if (static_cast<unsigned char>(header[dbf::kVersionOffset]) != dbf::kVersion
         || readLength(header + dbf::kHeaderLengthOffset) != headerLength_
         || readLength(header + dbf::kRecordLengthOffset) != recordLength_)
-        return error(ErrorKind::Malformed, QStringLiteral("the table's structure changed since it was opened"));
+        return error(ErrorKind::Malformed, wording(texts::kDbfStructureChanged));
     handle.count = readCount(header + dbf::kRecordCountOffset);
     const qint64 present = std::max<qint64>(0, (handle.file.size() - headerLength_) / recordLength_);
     if (handle.count > present) {
         // A file known to be cut short reads the records it still holds.
         if (!damagedTail_)
-            return error(ErrorKind::Malformed, QStringLiteral("record count %1 is larger than the file holds").arg(handle.count));
+            return error(ErrorKind::Malformed, wording(texts::kDbfCountTooLarge).arg(handle.count));
         handle.count = quint32(present);
     }
     return {};
@@ -398,7 +398,7 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
 Status DbfTable::checkRow(const Handle& handle, int row) const
 {
     if (row < 0 || quint32(row) >= handle.count)
-        return error(ErrorKind::NotFound, QStringLiteral("no row %1 (the table has %2)").arg(row + 1).arg(handle.count));
+        return error(ErrorKind::NotFound, wording(texts::kDbfNoRow).arg(row + 1).arg(handle.count));
     return {};
 }
 
@@ -419,14 +419,14 @@ Result<bool> DbfTable::isDeleted(int row) const
         return s.error();
     char flag = 0;
     if (!handle.file.seek(recordOffset(row)) || handle.file.read(&flag, 1) != 1)
-        return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(row + 1).arg(handle.file.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfRowCannotRead).arg(row + 1).arg(handle.file.errorString()));
     return flag == dbf::kDeletedFlag;
 }
 
 Result<QString> DbfTable::value(int row, int field) const
 {
     if (field < 0 || field >= fields_.size())
-        return error(ErrorKind::NotFound, QStringLiteral("no field %1").arg(field + 1));
+        return error(ErrorKind::NotFound, wording(texts::kDbfNoFieldNumber).arg(field + 1));
     Handle handle;
     if (Status s = openHandle(handle, Access::Read); !s)
         return s.error();
@@ -435,7 +435,7 @@ Result<QString> DbfTable::value(int row, int field) const
     QByteArray bytes(fields_[field].length, '\0');
     if (!handle.file.seek(recordOffset(row) + fieldOffsets_[field])
         || handle.file.read(bytes.data(), bytes.size()) != bytes.size())
-        return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(row + 1).arg(handle.file.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfRowCannotRead).arg(row + 1).arg(handle.file.errorString()));
     return decodeValue(fields_[field], bytes.constData());
 }
 
@@ -457,7 +457,7 @@ Result<QStringList> DbfTable::row(int row) const
         return s.error();
     QByteArray record(recordLength_, '\0');
     if (!handle.file.seek(recordOffset(row)) || handle.file.read(record.data(), recordLength_) != recordLength_)
-        return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(row + 1).arg(handle.file.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfRowCannotRead).arg(row + 1).arg(handle.file.errorString()));
     return decodeRecord(record.constData());
 }
 
@@ -468,13 +468,13 @@ Status DbfTable::forEachRow(const std::function<bool(int row, const QStringList&
         return s;
     constexpr int kRowsPerRead = 256;
     if (!handle.file.seek(recordOffset(0)))
-        return error(ErrorKind::Io, QStringLiteral("cannot read (%1)").arg(handle.file.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfCannotRead).arg(handle.file.errorString()));
     QByteArray chunk;
     for (int first = 0; quint32(first) < handle.count; first += kRowsPerRead) {
         const int rows = int(std::min<quint32>(kRowsPerRead, handle.count - quint32(first)));
         chunk.resize(qsizetype(rows) * recordLength_);
         if (handle.file.read(chunk.data(), chunk.size()) != chunk.size())
-            return error(ErrorKind::Io, QStringLiteral("row %1: cannot read (%2)").arg(first + 1).arg(handle.file.errorString()));
+            return error(ErrorKind::Io, wording(texts::kDbfRowCannotRead).arg(first + 1).arg(handle.file.errorString()));
         for (int i = 0; i < rows; ++i) {
             const char* record = chunk.constData() + qsizetype(i) * recordLength_;
             if (record[0] == dbf::kDeletedFlag)
@@ -489,24 +489,24 @@ Status DbfTable::forEachRow(const std::function<bool(int row, const QStringList&
 Status DbfTable::checkValue(int field, const QString& value) const
 {
     if (field < 0 || field >= fields_.size())
-        return error(ErrorKind::NotFound, QStringLiteral("no field %1").arg(field + 1));
+        return error(ErrorKind::NotFound, wording(texts::kDbfNoFieldNumber).arg(field + 1));
     QByteArray scratch(fields_[field].length, ' ');
     const QString problem = encodeValue(fields_[field], value, scratch.data());
     if (!problem.isEmpty())
-        return error(ErrorKind::Invalid, QStringLiteral("field %1: %2").arg(fields_[field].name, problem));
+        return error(ErrorKind::Invalid, wording(texts::kDbfFieldValue).arg(fields_[field].name, problem));
     return {};
 }
 
 Status DbfTable::encodeRecordFields(const QStringList& values, QByteArray& out, int row) const
 {
-    const QString where = row < 0 ? QStringLiteral("new row") : QStringLiteral("row %1").arg(row + 1);
+    const QString where = row < 0 ? wording(texts::kDbfNewRow) : wording(texts::kDbfRow).arg(row + 1);
     if (values.size() != fields_.size())
-        return error(ErrorKind::Invalid, QStringLiteral("%1: %2 values for %3 fields").arg(where).arg(values.size()).arg(fields_.size()));
+        return error(ErrorKind::Invalid, wording(texts::kDbfValueCount).arg(where).arg(values.size()).arg(fields_.size()));
     out = QByteArray(recordLength_ - dbf::kDeletionFlagSize, ' ');
     for (int i = 0; i < fields_.size(); ++i) {
         const QString problem = encodeValue(fields_[i], values[i], out.data() + fieldOffsets_[i] - dbf::kDeletionFlagSize);
         if (!problem.isEmpty())
-            return error(ErrorKind::Invalid, QStringLiteral("%1, field %2: %3").arg(where, fields_[i].name, problem));
+            return error(ErrorKind::Invalid, wording(texts::kDbfValueProblem).arg(where, fields_[i].name, problem));
     }
     return {};
 }
@@ -514,7 +514,7 @@ Status DbfTable::encodeRecordFields(const QStringList& values, QByteArray& out, 
 Status DbfTable::writeAt(Handle& handle, qint64 offset, const QByteArray& bytes) const
 {
     if (!handle.file.seek(offset) || handle.file.write(bytes) != bytes.size())
-        return error(ErrorKind::Io, QStringLiteral("cannot write (%1)").arg(handle.file.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfCannotWrite).arg(handle.file.errorString()));
     return {};
 }
 
@@ -638,15 +638,15 @@ Result<QString> DbfTable::repairDamagedTail() const
         return s.error();
     char header[dbf::kHeaderSize];
     if (!handle.file.seek(0) || handle.file.read(header, dbf::kHeaderSize) != dbf::kHeaderSize)
-        return error(ErrorKind::Io, QStringLiteral("cannot read (%1)").arg(handle.file.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfCannotRead).arg(handle.file.errorString()));
     if (readCount(header + dbf::kRecordCountOffset) <= handle.count)
-        return error(ErrorKind::Malformed, QStringLiteral("the file changed since it was opened and is no longer cut short; open it again"));
+        return error(ErrorKind::Malformed, wording(texts::kDbfNoLongerShort));
 
     // What was read, as a sound table: header and descriptors as they stand,
     // the count of the whole records, those records, the end mark.
     QByteArray bytes(headerLength_ + qint64(handle.count) * recordLength_, '\0');
     if (!handle.file.seek(0) || handle.file.read(bytes.data(), bytes.size()) != bytes.size())
-        return error(ErrorKind::Io, QStringLiteral("cannot read (%1)").arg(handle.file.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfCannotRead).arg(handle.file.errorString()));
     handle.file.close();
     writeLe32(bytes.data() + dbf::kRecordCountOffset, qint32(handle.count));
     bytes.append(char(dbf::kEndMark));
@@ -655,11 +655,11 @@ Result<QString> DbfTable::repairDamagedTail() const
         return free.error();
     const QString kept = freeDamagedName(path_);
     if (!QFile::copy(path_, kept))
-        return error(ErrorKind::Io, QStringLiteral("cannot keep a copy of the damaged file as %1").arg(QDir::toNativeSeparators(kept)));
+        return error(ErrorKind::Io, wording(texts::kDbfCannotKeepCopy).arg(QDir::toNativeSeparators(kept)));
     const QFileInfo info(path_);
     QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral("dbf-XXXXXX.tmp")));
     if (!temp.open() || !temp.setPermissions(newFilePermissions()) || temp.write(bytes) != bytes.size() || !temp.flush())
-        return error(ErrorKind::Io, QStringLiteral("cannot write the repaired table (%1)").arg(temp.errorString()));
+        return error(ErrorKind::Io, wording(texts::kDbfCannotWriteRepaired).arg(temp.errorString()));
     temp.close();
     if (Status replaced = replaceFile(path_, temp.fileName()); !replaced)
         return replaced.error();

@@ -1,5 +1,7 @@
 #include "platform/dbf_table_model.h"
 
+#include "platform/platform_texts.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -163,7 +165,7 @@ bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
         return false;
     if (table_.mode() != DbfTable::OpenMode::ReadWrite) {
-        lastError_ = makeError(ErrorKind::Invalid, QStringLiteral("%1: the table is read-only").arg(table_.path()));
+        lastError_ = makeError(ErrorKind::Invalid, wording(texts::kTableReadOnly).arg(table_.path()));
         return false;
     }
     const int field = columns_[index.column()];
@@ -188,7 +190,7 @@ bool DbfTableModel::insertRows(int row, int count, const QModelIndex& parent)
     if (pending_ && !submitRow())
         return false;
     if (pending_) {
-        lastError_ = makeError(ErrorKind::Invalid, QStringLiteral("%1: a new row is already open").arg(table_.path()));
+        lastError_ = makeError(ErrorKind::Invalid, wording(texts::kTableRowOpen).arg(table_.path()));
         return false;
     }
     const int newRow = int(rows_.size());

@@ -1,5 +1,7 @@
 #include "platform/dbf_temp_table.h"
 
+#include "platform/platform_texts.h"
+
 #include "platform/dbf_table.h"
 #include "platform/fixed_field.h"
 
@@ -30,11 +32,11 @@ QString quoted(const QString& plainName)
 Status checkNames(const DbfTable& table, const QString& tableName)
 {
     if (!isPlainName(tableName))
-        return makeError(ErrorKind::Invalid, QStringLiteral("\"%1\" cannot name a table").arg(tableName));
+        return makeError(ErrorKind::Invalid, wording(texts::kTempTableBadName).arg(tableName));
     for (const DbfField& field : table.fields()) {
         if (!isPlainName(field.name)) {
             return makeError(ErrorKind::Malformed,
-                             QStringLiteral("%1: field name \"%2\" is not a dBASE field name").arg(table.path(), field.name));
+                             wording(texts::kTempTableBadField).arg(table.path(), field.name));
         }
     }
     return {};
@@ -76,7 +78,7 @@ Status fillCopies(Database& db, const DbfTable& table, const QString& tableName,
     QSqlQuery intoCopy(db.connection());
     if (!intoCopy.prepare(QStringLiteral("INSERT INTO temp.%1 (rowid, %2) VALUES (?%3)")
                               .arg(quoted(tableName), columnList(table), placeholders)))
-        return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(db.path(), intoCopy.lastError().text()));
+        return makeError(ErrorKind::Io, wording(texts::kDatabaseStatement).arg(db.path(), Database::errorText(intoCopy.lastError()), intoCopy.lastQuery()));
 
     Status outcome;
     const Status walked = table.forEachRow([&](int row, const QStringList& values) {
@@ -87,7 +89,7 @@ Status fillCopies(Database& db, const DbfTable& table, const QString& tableName,
             intoCopy.bindValue(i + 1, values[i]);
         if (!intoCopy.exec()) {
             outcome = makeError(ErrorKind::Io,
-                                QStringLiteral("%1: %2 (row %3)").arg(db.path(), intoCopy.lastError().text()).arg(row + 1));
+                                wording(texts::kDatabaseRow).arg(db.path(), Database::errorText(intoCopy.lastError())).arg(row + 1));
             return false;
         }
         return true;
@@ -120,7 +122,7 @@ Result<QList<Change>> collectChanges(Database& db, const DbfTable& table, const 
     if (!removed.ok())
         return removed.error();
     if (removed.value().next() && removed.value().value(0).toInt() > 0) {
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: rows deleted from table %2 cannot be written back")
+        return makeError(ErrorKind::Invalid, wording(texts::kTempTableRowsDeleted)
                                                  .arg(table.path(), tableName));
     }
     removed.value().finish();
@@ -136,7 +138,7 @@ Result<QList<Change>> collectChanges(Database& db, const DbfTable& table, const 
     QSqlQuery& q = rows.value();
     while (q.next()) {
         if (q.value(1).toBool()) {
-            return makeError(ErrorKind::Invalid, QStringLiteral("%1: rows added to table %2 cannot be written back")
+            return makeError(ErrorKind::Invalid, wording(texts::kTempTableRowsAdded)
                                                      .arg(table.path(), tableName));
         }
         const int row = q.value(0).toInt() - 1;
@@ -184,7 +186,7 @@ Status writeBackDbfTempTable(Database& db, const QString& dbfPath, const QString
         return s;
     if (!db.hasTable(tableName) || !db.hasTable(kLoadedPrefix + tableName)) {
         return makeError(ErrorKind::NotFound,
-                         QStringLiteral("%1: table %2 was not loaded into %3").arg(dbfPath, tableName, db.path()));
+                         wording(texts::kTempTableNotLoaded).arg(dbfPath, tableName, db.path()));
     }
 
     Result<QList<Change>> changes = collectChanges(db, table, tableName);
@@ -199,11 +201,11 @@ Status writeBackDbfTempTable(Database& db, const QString& dbfPath, const QString
             return current.error();
         if (current.value() != change.loaded && current.value() != change.value) {
             return makeError(ErrorKind::InUse,
-                             QStringLiteral("%1: row %2, field %3 was changed by another program meanwhile; nothing written")
+                             wording(texts::kTempTableChanged)
                                  .arg(dbfPath).arg(change.row + 1).arg(fieldName));
         }
         if (Status s = table.checkValue(change.field, change.value); !s)
-            return makeError(s.error().kind, QStringLiteral("%1 (row %2)").arg(s.error().message).arg(change.row + 1));
+            return makeError(s.error().kind, wording(texts::kTempTableValueRow).arg(s.error().message).arg(change.row + 1));
     }
 
     const QString markWritten = QStringLiteral("UPDATE temp.%1 SET %2 = ? WHERE rowid = ?");

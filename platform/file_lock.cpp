@@ -1,11 +1,12 @@
 #include "platform/file_lock.h"
 
+#include "platform/platform_texts.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -21,14 +22,9 @@ namespace {
 constexpr auto kOpenWait = std::chrono::milliseconds(2000);
 constexpr auto kRetryPause = std::chrono::milliseconds(20);
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString inUseMessage(const QString& path)
 {
-    return QStringLiteral("%1: file in use").arg(QFileInfo(path).fileName());
+    return wording(texts::kFileInUse).arg(QFileInfo(path).fileName());
 }
 
 struct flock sentinel(short type)
@@ -61,18 +57,16 @@ Error lockFailure(const QString& path, int error)
 {
     if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP) {
         return makeError(ErrorKind::Unsupported,
-                         QStringLiteral("%1: the disk does not support file locks (%2); "
-                                        "files shared between PCs need a disk that does")
-                             .arg(path, errnoText(error)));
+                         wording(texts::kFileNoLocks).arg(path, systemErrorText(error)));
     }
-    return makeError(ErrorKind::Io, QStringLiteral("%1: cannot lock: %2").arg(path, errnoText(error)));
+    return makeError(ErrorKind::Io, wording(texts::kFileCannotLock).arg(path, systemErrorText(error)));
 }
 
 Error openFailure(const QString& path, int error)
 {
     if (error == ENOENT)
-        return makeError(ErrorKind::NotFound, QStringLiteral("%1: file not found").arg(path));
-    return makeError(ErrorKind::Io, QStringLiteral("%1: cannot open: %2").arg(path, errnoText(error)));
+        return makeError(ErrorKind::NotFound, wording(texts::kFileNotFound).arg(path));
+    return makeError(ErrorKind::Io, wording(texts::kFileCannotOpen).arg(path, systemErrorText(error)));
 }
 
 int openDescriptor(const QByteArray& native, int flags)
@@ -174,7 +168,7 @@ Result<FileUseLock> FileUseLock::acquire(const QString& path, Access access)
         struct stat info {};
         if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
             ::close(fd);
-            return makeError(ErrorKind::Invalid, QStringLiteral("%1: not a file").arg(path));
+            return makeError(ErrorKind::Invalid, wording(texts::kFileNotAFile).arg(path));
         }
 
         int error = 0;
@@ -240,7 +234,7 @@ Status removeFile(const QString& path)
         return exclusive.error();
     DescriptorGuard guard(exclusive.value());
     if (::unlink(QFile::encodeName(path).constData()) != 0)
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot delete: %2").arg(path, errnoText(errno)));
+        return makeError(ErrorKind::Io, wording(texts::kFileCannotDelete).arg(path, systemErrorText(errno)));
     return {};
 }
 
@@ -251,8 +245,7 @@ Status replaceFile(const QString& target, const QString& newFileAlreadyWritten)
         return exclusive.error();
     DescriptorGuard guard(exclusive.ok() ? exclusive.value() : -1);
     if (::rename(QFile::encodeName(newFileAlreadyWritten).constData(), QFile::encodeName(target).constData()) != 0) {
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot replace with %2: %3")
-                                            .arg(target, newFileAlreadyWritten, errnoText(errno)));
+        return makeError(ErrorKind::Io, wording(texts::kFileCannotReplace).arg(target, newFileAlreadyWritten, systemErrorText(errno)));
     }
     return {};
 }

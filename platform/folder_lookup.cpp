@@ -1,5 +1,7 @@
 #include "platform/folder_lookup.h"
 
+#include "platform/platform_texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
@@ -150,14 +152,13 @@ namespace {
 Result<QString> pathInFolder(const QString& folder, const QString& name,
                              const std::function<std::optional<QString>(const QString&)>& findFirst)
 {
-    const auto refuse = [&](const QString& why) {
-        return makeError(ErrorKind::Invalid,
-                         QStringLiteral("The file name \"%1\" in folder %2 %3.").arg(name, folder, why));
+    const auto refuse = [&](const MessageText& why) {
+        return makeError(ErrorKind::Invalid, wording(why).arg(name, folder));
     };
     if (name.isEmpty())
-        return refuse(QStringLiteral("is empty"));
+        return refuse(texts::kFileNameEmpty);
     if (isSeparator(name.at(0)) || hasDriveLetter(name))
-        return refuse(QStringLiteral("is not inside the folder"));
+        return refuse(texts::kFileNameOutside);
 
     QString path = folder;
     bool existing = true;
@@ -183,10 +184,10 @@ Result<QString> pathInFolder(const QString& folder, const QString& name,
             continue;
         }
         if (!appendComponent())
-            return refuse(QStringLiteral("holds an empty, \".\" or \"..\" part"));
+            return refuse(texts::kFileNameBadPart);
     }
     if (!appendComponent())
-        return refuse(QStringLiteral("holds an empty, \".\" or \"..\" part"));
+        return refuse(texts::kFileNameBadPart);
     return path;
 }
 

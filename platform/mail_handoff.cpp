@@ -1,5 +1,7 @@
 #include "platform/mail_handoff.h"
 
+#include "platform/platform_texts.h"
+
 #include "platform/mime_message.h"
 
 #include <QDir>
@@ -16,7 +18,7 @@ Result<MailHandoff> saveMessage(const MailRequest& request)
     QFile attachment(request.attachmentPath);
     if (!attachment.open(QIODevice::ReadOnly)) {
         return makeError(ErrorKind::Io,
-                         QStringLiteral("%1 cannot be read: %2").arg(request.attachmentPath, attachment.errorString()));
+                         wording(texts::kFileCannotRead).arg(request.attachmentPath, attachment.errorString()));
     }
     MimeMessage message;
     message.recipient = request.recipient;
@@ -31,7 +33,7 @@ Result<MailHandoff> saveMessage(const MailRequest& request)
     QSaveFile file(saved.savedMessagePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.value()) != bytes.value().size() || !file.commit()) {
         return makeError(ErrorKind::Io,
-                         QStringLiteral("%1 cannot be written: %2").arg(saved.savedMessagePath, file.errorString()));
+                         wording(texts::kFileCannotWrite).arg(saved.savedMessagePath, file.errorString()));
     }
     return saved;
 }
@@ -47,7 +49,7 @@ QString MailHandoff::messagePathFor(const QString& attachmentPath)
 Result<MailHandoff> MailHandoff::send(ProgramLauncher& launcher, const MailRequest& request)
 {
     if (!QFileInfo(request.attachmentPath).isFile())
-        return makeError(ErrorKind::NotFound, QStringLiteral("%1 does not exist").arg(request.attachmentPath));
+        return makeError(ErrorKind::NotFound, wording(texts::kFileMissing).arg(request.attachmentPath));
     // The recipient comes from the settings and goes on a command line: it
     // must not pass for an option.
     if (Status to = MimeMessage::checkRecipient(request.recipient); !to)
@@ -70,7 +72,7 @@ Result<MailHandoff> MailHandoff::send(ProgramLauncher& launcher, const MailReque
         return MailHandoff{};
     if (outcome.exitCode == kNoMailClient)
         return saveMessage(request);
-    QString why = QStringLiteral("%1 ended with code %2").arg(QString::fromLatin1(kProgram)).arg(outcome.exitCode);
+    QString why = wording(texts::kProgramEnded).arg(QString::fromLatin1(kProgram)).arg(outcome.exitCode);
     if (!outcome.errorOutput.isEmpty())
         why += QStringLiteral(": ") + outcome.errorOutput;
     return makeError(ErrorKind::Io, why);

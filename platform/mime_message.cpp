@@ -1,5 +1,7 @@
 #include "platform/mime_message.h"
 
+#include "platform/platform_texts.h"
+
 namespace platform {
 
 namespace {
@@ -42,10 +44,10 @@ QByteArray quotedName(const QString& name)
     return '"' + text + '"';
 }
 
-Error invalid(const char* header, const QString& value, const char* why)
+Error invalid(const char* header, const QString& value, const MessageText& why)
 {
     return makeError(ErrorKind::Invalid,
-                     QStringLiteral("Mail header %1 \"%2\": %3").arg(QLatin1String(header), value, QLatin1String(why)));
+                     wording(texts::kMailHeader).arg(QLatin1String(header), value, wording(why)));
 }
 
 }  // namespace
@@ -53,9 +55,9 @@ Error invalid(const char* header, const QString& value, const char* why)
 Status MimeMessage::checkRecipient(const QString& recipient)
 {
     if (!isPrintableAscii(recipient))
-        return invalid("To", recipient, "an address holds printable ASCII characters only");
+        return invalid("To", recipient, texts::kMailAddressAscii);
     if (recipient.startsWith(QLatin1Char('-')))
-        return invalid("To", recipient, "an address does not start with \"-\"");
+        return invalid("To", recipient, texts::kMailAddressDash);
     return {};
 }
 
@@ -64,9 +66,9 @@ Result<QByteArray> MimeMessage::toBytes() const
     if (Status to = checkRecipient(recipient); !to)
         return to.error();
     if (hasControlCharacter(subject))
-        return invalid("Subject", subject, "a line break or control character is not allowed");
+        return invalid("Subject", subject, texts::kMailSubjectControl);
     if (attachment.fileName.isEmpty() || hasControlCharacter(attachment.fileName))
-        return invalid("Content-Disposition", attachment.fileName, "the attachment needs a plain file name");
+        return invalid("Content-Disposition", attachment.fileName, texts::kMailAttachmentName);
 
     const QByteArray boundary(kBoundary);
     const QByteArray name = quotedName(attachment.fileName);

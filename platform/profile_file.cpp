@@ -1,5 +1,7 @@
 #include "platform/profile_file.h"
 
+#include "platform/platform_texts.h"
+
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 
@@ -192,10 +194,10 @@ Status checkName(const QString& path, const QString& what, const QString& name, 
     if (name.isEmpty() || hasLineBreak(name) || name.contains(forbidden) || name.startsWith(kComment)
         || name.startsWith(kSectionOpen)) {
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1: the %2 name \"%3\" cannot be written to a settings file.")
+                         wording(texts::kSettingsBadName)
                              .arg(path, what, name));
     }
-    return cp1252::checkEncodable(name, QStringLiteral("the %1 name \"%2\" in %3").arg(what, name, path));
+    return cp1252::checkEncodable(name, wording(texts::kSettingsNameIn).arg(what, name, path));
 }
 
 }  // namespace
@@ -222,24 +224,24 @@ Status ProfileFile::writeString(const QString& filePath, const QString& section,
     const QString path = resolvedPath(filePath);
     const QString sectionName = trimmed(section);
     const QString keyName = trimmed(key);
-    if (Status status = checkName(path, QStringLiteral("section"), sectionName, kSectionClose); !status)
+    if (Status status = checkName(path, wording(texts::kSettingsSection), sectionName, kSectionClose); !status)
         return status;
-    if (Status status = checkName(path, QStringLiteral("key"), keyName, kEquals); !status)
+    if (Status status = checkName(path, wording(texts::kSettingsKey), keyName, kEquals); !status)
         return status;
     if (hasLineBreak(value)) {
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1: the value of [%2] %3 holds a line break and cannot be written.")
+                         wording(texts::kSettingsLineBreak)
                              .arg(path, sectionName, keyName));
     }
     if (Status status = cp1252::checkEncodable(
-            value, QStringLiteral("the value of [%1] %2 in %3").arg(sectionName, keyName, path));
+            value, wording(texts::kSettingsValueOf).arg(sectionName, keyName, path));
         !status)
         return status;
 
     QByteArray content;
     QString failure;
     if (readFile(path, content, failure) == ReadOutcome::Failed) {
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read the settings file to change [%2] %3: %4")
+        return makeError(ErrorKind::Io, wording(texts::kSettingsCannotReadToChange)
                                             .arg(path, sectionName, keyName, failure));
     }
     const QList<Line> lines = parse(content);
@@ -280,7 +282,7 @@ Status ProfileFile::writeString(const QString& filePath, const QString& section,
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(updated) != updated.size() || !file.commit()) {
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot save [%2] %3: %4")
+        return makeError(ErrorKind::Io, wording(texts::kSettingsCannotSave)
                                             .arg(path, sectionName, keyName, file.errorString()));
     }
     return {};
@@ -295,7 +297,7 @@ Status ProfileFile::check(const QString& filePath)
     case ReadOutcome::Missing:
         return {};
     case ReadOutcome::Failed:
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read the settings file: %2").arg(path, failure));
+        return makeError(ErrorKind::Io, wording(texts::kSettingsCannotRead).arg(path, failure));
     case ReadOutcome::Read:
         break;
     }
@@ -305,11 +307,8 @@ Status ProfileFile::check(const QString& filePath)
         const Line& line = lines.at(i);
         if (line.kind != LineKind::Odd)
             continue;
-        const QString why = line.beforeAnySection
-                                ? QStringLiteral("stands before any [section]")
-                                : QStringLiteral("is neither a [section], a key=value line nor a ; comment");
-        problems.append(QStringLiteral("%1, line %2: \"%3\" %4; it is ignored.")
-                            .arg(path, QString::number(i + 1), line.text, why));
+        problems.append(wording(line.beforeAnySection ? texts::kSettingsLineBeforeSection : texts::kSettingsLineOdd)
+                            .arg(path, QString::number(i + 1), line.text));
     }
     if (problems.isEmpty())
         return {};

@@ -1,5 +1,7 @@
 #include "platform/program_launcher.h"
 
+#include "platform/platform_texts.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,7 +12,7 @@ Status DetachedProgramLauncher::start(const QString& program, const QStringList&
 {
     if (QProcess::startDetached(program, arguments))
         return {};
-    return makeError(ErrorKind::Io, QStringLiteral("%1 could not be started").arg(program));
+    return makeError(ErrorKind::Io, wording(texts::kProgramNotStarted).arg(program));
 }
 
 std::optional<QString> DetachedProgramLauncher::findProgram(const QString& name) const
@@ -32,7 +34,7 @@ Result<LaunchOutcome> DetachedProgramLauncher::run(const QString& program, const
     if (!process->waitForStarted()) {
         const QString why = process->errorString();
         delete process;
-        return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be started: %2").arg(program, why));
+        return makeError(ErrorKind::Io, wording(texts::kProgramCannotStart).arg(program, why));
     }
     if (!process->waitForFinished(kWaitMs)) {
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);

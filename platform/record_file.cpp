@@ -1,5 +1,7 @@
 #include "platform/record_file.h"
 
+#include "platform/platform_texts.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -18,18 +20,13 @@ namespace {
 constexpr auto kRecordWait = std::chrono::milliseconds(2000);
 constexpr auto kRetryPause = std::chrono::milliseconds(5);
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 }  // namespace
 
 Result<std::unique_ptr<RecordFile>> RecordFile::open(const QString& path, int recordLength, Mode mode)
 {
     if (recordLength <= 0) {
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1: record length %2 is not positive").arg(path).arg(recordLength));
+                         wording(texts::kRecordLengthNotPositive).arg(path).arg(recordLength));
     }
     Result<FileUseLock> lock = FileUseLock::acquire(
         path, mode == Mode::ReadOnly            ? FileUseLock::Access::ReadOnly
@@ -46,7 +43,7 @@ Status RecordFile::checkRecordNumber(qint64 n) const
     const qint64 last = kInUseSentinelOffset / recordLength_;
     if (n < 1 || n > last) {
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("%1: record number %2 is out of range").arg(path()).arg(n));
+                         wording(texts::kRecordOutOfRange).arg(path()).arg(n));
     }
     return {};
 }
@@ -71,8 +68,7 @@ Status RecordFile::lockRecords(qint64 first, qint64 last, short type) const
     lock.l_pid = 0;
 
     const auto which = [&] {
-        return first == last ? QStringLiteral("record %1").arg(first)
-                             : QStringLiteral("records %1 to %2").arg(first).arg(last);
+        return first == last ? wording(texts::kRecordOne).arg(first) : wording(texts::kRecordSpan).arg(first).arg(last);
     };
     const auto deadline = std::chrono::steady_clock::now() + kRecordWait;
     for (;;) {
@@ -83,11 +79,11 @@ Status RecordFile::lockRecords(qint64 first, qint64 last, short type) const
             continue;
         if (error != EAGAIN && error != EACCES) {
             return makeError(error == ENOLCK || error == EINVAL ? ErrorKind::Unsupported : ErrorKind::Io,
-                             QStringLiteral("%1: cannot lock %2: %3").arg(path(), which(), errnoText(error)));
+                             wording(texts::kRecordCannotLock).arg(path(), which(), systemErrorText(error)));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             return makeError(ErrorKind::InUse,
-                             QStringLiteral("%1: %2 in use by another program").arg(path(), which()));
+                             wording(texts::kRecordInUse).arg(path(), which()));
         }
         std::this_thread::sleep_for(kRetryPause);
     }
@@ -114,7 +110,7 @@ Result<QByteArray> RecordFile::readSpan(off_t start, qint64 length) const
             continue;
         if (r < 0) {
             const int error = errno;
-            return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read: %2").arg(path(), errnoText(error)));
+            return makeError(ErrorKind::Io, wording(texts::kRecordCannotRead).arg(path(), systemErrorText(error)));
         }
         if (r == 0)
             break;
@@ -150,10 +146,10 @@ Status RecordFile::writeSpanLocked(qint64 first, qint64 last, const char* bytes)
             continue;
         if (w < 0) {
             const int error = errno;
-            const QString which = first == last ? QStringLiteral("record %1").arg(first)
-                                                : QStringLiteral("records %1 to %2").arg(first).arg(last);
+            const QString which = first == last ? wording(texts::kRecordOne).arg(first)
+                                                : wording(texts::kRecordSpan).arg(first).arg(last);
             return makeError(ErrorKind::Io,
-                             QStringLiteral("%1: cannot write %2: %3").arg(path(), which, errnoText(error)));
+                             wording(texts::kRecordCannotWrite).arg(path(), which, systemErrorText(error)));
         }
         done += w;
     }
@@ -165,9 +161,9 @@ Status RecordFile::checkWritable(qint64 n, const QByteArray& bytes) const
     if (Status valid = checkRecordNumber(n); !valid)
         return valid;
     if (mode_ == Mode::ReadOnly)
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: opened read-only, record %2 not written").arg(path()).arg(n));
+        return makeError(ErrorKind::Invalid, wording(texts::kRecordReadOnly).arg(path()).arg(n));
     if (bytes.size() != recordLength_) {
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1: record %2 has %3 bytes instead of %4")
+        return makeError(ErrorKind::Invalid, wording(texts::kRecordWrongLength)
                                                  .arg(path()).arg(n).arg(bytes.size()).arg(recordLength_));
     }
     return {};
@@ -300,14 +296,14 @@ Result<qint64> RecordFile::recordCount() const
 {
     struct stat info {};
     if (::fstat(lock_.descriptor(), &info) != 0)
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot read its size: %2").arg(path(), errnoText(errno)));
+        return makeError(ErrorKind::Io, wording(texts::kRecordCannotSize).arg(path(), systemErrorText(errno)));
     return static_cast<qint64>(info.st_size) / recordLength_;
 }
 
 Status RecordFile::flush()
 {
     if (::fdatasync(lock_.descriptor()) != 0)
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot flush: %2").arg(path(), errnoText(errno)));
+        return makeError(ErrorKind::Io, wording(texts::kRecordCannotFlush).arg(path(), systemErrorText(errno)));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/registry_settings.h"
 
+#include "platform/platform_texts.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -78,7 +80,7 @@ Status RegistrySettings::sync()
     settings_->sync();
     if (settings_->status() == QSettings::NoError)
         return {};
-    return makeError(ErrorKind::Io, QStringLiteral("%1: the settings cannot be written")
+    return makeError(ErrorKind::Io, wording(texts::kSettingsCannotWrite)
                                         .arg(QFileInfo(settings_->fileName()).absoluteFilePath()));
 }
 

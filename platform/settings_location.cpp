@@ -1,5 +1,7 @@
 #include "platform/settings_location.h"
 
+#include "platform/platform_texts.h"
+
 #include "platform/folder_lookup.h"
 #include "platform/profile_file.h"
 #include "platform/system_folder.h"
@@ -43,7 +45,7 @@ Status SettingsLocation::copyShippedSettings(const QString& programFolder, const
         return {};
     const QString source = QDir(programFolder).filePath(*shipped);
     if (!QFile::copy(source, iniPath))
-        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot be copied to %2").arg(source, iniPath));
+        return makeError(ErrorKind::Io, wording(texts::kFileCannotCopy).arg(source, iniPath));
     // A copy keeps the shipped file's read-only mark, which would refuse every save.
     QFile::setPermissions(iniPath, QFile::permissions(iniPath) | QFileDevice::WriteOwner);
     return {};

@@ -1,5 +1,7 @@
 #include "platform/print/page_canvas.h"
 
+#include "platform/platform_texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -83,7 +85,7 @@ void PageCanvas::setScale(QPointF topLeft, QPointF bottomRight)
     const double width = bottomRight.x() - topLeft.x();
     const double height = bottomRight.y() - topLeft.y();
     if (width == 0 || height == 0) {
-        fail(ErrorKind::Invalid, QStringLiteral("a scale cannot be empty"));
+        fail(ErrorKind::Invalid, wording(texts::kPrintEmptyScale));
         return;
     }
     mode_ = ScaleMode::User;
@@ -95,7 +97,7 @@ void PageCanvas::setScale(QPointF topLeft, QPointF bottomRight)
 void PageCanvas::setScaleWidth(double extent)
 {
     if (extent == 0) {
-        fail(ErrorKind::Invalid, QStringLiteral("ScaleWidth cannot be 0"));
+        fail(ErrorKind::Invalid, wording(texts::kPrintZeroWidth));
         return;
     }
     mode_ = ScaleMode::User;
@@ -107,7 +109,7 @@ void PageCanvas::setScaleWidth(double extent)
 void PageCanvas::setScaleHeight(double extent)
 {
     if (extent == 0) {
-        fail(ErrorKind::Invalid, QStringLiteral("ScaleHeight cannot be 0"));
+        fail(ErrorKind::Invalid, wording(texts::kPrintZeroHeight));
         return;
     }
     mode_ = ScaleMode::User;
@@ -129,7 +131,7 @@ double PageCanvas::scaleHeight() const
 void PageCanvas::setDrawWidth(int width)
 {
     if (width < 1) {
-        fail(ErrorKind::Invalid, QStringLiteral("DrawWidth must be at least 1, not %1").arg(width));
+        fail(ErrorKind::Invalid, wording(texts::kPrintDrawWidth).arg(width));
         return;
     }
     drawWidth_ = width;
@@ -158,7 +160,7 @@ bool PageCanvas::ensurePage()
     if (!status_.ok())
         return false;
     if (ended_) {
-        fail(ErrorKind::Invalid, QStringLiteral("drawing after the end of the document"));
+        fail(ErrorKind::Invalid, wording(texts::kPrintAfterEnd));
         return false;
     }
     if (pageOpen_)
@@ -307,7 +309,7 @@ Status PageCanvas::endDoc()
     if (!status_.ok())
         return status_;
     if (ended_) {
-        fail(ErrorKind::Invalid, QStringLiteral("the document has already ended"));
+        fail(ErrorKind::Invalid, wording(texts::kPrintEnded));
         return status_;
     }
     ended_ = true;

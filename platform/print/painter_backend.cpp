@@ -1,5 +1,7 @@
 #include "platform/print/painter_backend.h"
 
+#include "platform/platform_texts.h"
+
 #include "platform/print/font_table.h"
 
 #include <QFontMetricsF>
@@ -75,22 +77,22 @@ QRectF PainterBackend::toDevice(const QRectF& twips) const
 Status PainterBackend::painting() const
 {
     if (!painter_.isActive())
-        return makeError(ErrorKind::Io, QStringLiteral("%1: drawing outside a page").arg(deviceName_));
+        return makeError(ErrorKind::Io, wording(texts::kPrintOutsidePage).arg(deviceName_));
     return {};
 }
 
 Status PainterBackend::beginPage(const PageSetup& setup)
 {
     if (pages_ > 0 && !paged_)
-        return makeError(ErrorKind::Unsupported, QStringLiteral("%1 has only one page").arg(deviceName_));
+        return makeError(ErrorKind::Unsupported, wording(texts::kPrintOnePage).arg(deviceName_));
     if (paged_)
         paged_->setPageOrientation(qtOrientation(setup.orientation));
     applySetup(setup);
     if (pages_ == 0) {
         if (!painter_.begin(&device_))
-            return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be opened for printing").arg(deviceName_));
+            return makeError(ErrorKind::Io, wording(texts::kPrintCannotOpen).arg(deviceName_));
     } else if (!paged_->newPage()) {
-        return makeError(ErrorKind::Io, QStringLiteral("%1 refused a new page").arg(deviceName_));
+        return makeError(ErrorKind::Io, wording(texts::kPrintNewPageRefused).arg(deviceName_));
     }
     ++pages_;
     return {};
@@ -143,7 +145,7 @@ Status PainterBackend::drawImage(const QRectF& target, const QImage& image)
 Status PainterBackend::endDocument()
 {
     if (painter_.isActive() && !painter_.end())
-        return makeError(ErrorKind::Io, QStringLiteral("%1 could not be finished").arg(deviceName_));
+        return makeError(ErrorKind::Io, wording(texts::kPrintNotFinished).arg(deviceName_));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/print/pdf_backend.h"
 
+#include "platform/platform_texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,15 +50,15 @@ Status PdfBackend::endDocument()
         return {};
     const QFileInfo working(workingPath);
     if (!working.exists() || working.size() == 0)
-        return makeError(ErrorKind::Io, QStringLiteral("%1 was not written").arg(deviceName()));
+        return makeError(ErrorKind::Io, wording(texts::kPrintNotWritten).arg(deviceName()));
     if (QFileInfo earlier(path_); earlier.exists()) {
         const QString kept = keptName(path_, earlier.lastModified());
         if (!QFile::rename(path_, kept))
-            return makeError(ErrorKind::Io, QStringLiteral("the earlier %1 cannot be kept as %2: the new print is not saved")
+            return makeError(ErrorKind::Io, wording(texts::kPrintEarlierKept)
                                                 .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(kept)));
     }
     if (!QFile::rename(workingPath, path_))
-        return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path_)));
+        return makeError(ErrorKind::Io, wording(texts::kPrintCannotWrite).arg(QDir::toNativeSeparators(path_)));
     return {};
 }
 

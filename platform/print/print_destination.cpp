@@ -1,5 +1,7 @@
 #include "platform/print/print_destination.h"
 
+#include "platform/platform_texts.h"
+
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer_backend.h"
 
@@ -46,14 +48,13 @@ Result<PrintTarget> PrintDestination::open(QPrinter* printer, bool printersAvail
     PrintTarget target;
     if (printersAvailable) {
         if (!printer)
-            return makeError(ErrorKind::Invalid, QStringLiteral("no printer was chosen for \"%1\"").arg(documentName));
+            return makeError(ErrorKind::Invalid, wording(texts::kPrintNoPrinter).arg(documentName));
         target.backend = std::make_unique<PrinterBackend>(*printer);
         return target;
     }
     if (!QFileInfo(competitionFolder).isDir())
         return makeError(ErrorKind::NotFound,
-                         QStringLiteral("competition folder %1 not found: \"%2\" cannot be written as PDF")
-                             .arg(competitionFolder, documentName));
+                         wording(texts::kPrintNoFolder).arg(competitionFolder, documentName));
     target.pdfPath = pdfPath(competitionFolder, documentName);
     target.backend = std::make_unique<PdfBackend>(target.pdfPath, documentName);
     return target;

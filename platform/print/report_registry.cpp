@@ -1,5 +1,7 @@
 #include "platform/print/report_registry.h"
 
+#include "platform/platform_texts.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -35,7 +37,7 @@ Status ReportRegistry::run(const QString& reportFile, const ReportSettings& sett
 {
     Report* report = find(reportFile);
     if (!report)
-        return makeError(ErrorKind::NotFound, QStringLiteral("report file %1: no such report").arg(reportFile));
+        return makeError(ErrorKind::NotFound, wording(texts::kPrintNoReport).arg(reportFile));
     if (Status drawn = report->draw(settings, canvas); !drawn)
         return drawn;
     return canvas.endDoc();

@@ -1,0 +1,162 @@
+// The messages of the libraries and the programs' logic have their rows in
+// the shipped text table, and a program that loads a language gets them, and
+// Qt's own texts, in that language.
+
+#include "common/format_texts.h"
+#include "common/program_language.h"
+#include "data/tools/csv_file.h"
+#include "platform/file_lock.h"
+#include "platform/message_texts.h"
+#include "platform/platform_texts.h"
+#include "platform/qt_translations.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace {
+
+using platform::MessageText;
+
+struct Row {
+    QString french;
+    QString english;
+};
+
+// The rows of one program key and form key of the shipped sources, by number.
+QHash<int, Row> shippedRows(const char* program, const char* form)
+{
+    QHash<int, Row> rows;
+    auto records = system_folder::readCsvFile(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"));
+    EXPECT_TRUE(records.ok());
+    for (const system_folder::CsvRecord& record : records.valueOr({})) {
+        if (record.line == 1 || record.fields.size() < 5)
+            continue;
+        if (record.fields[0].compare(QLatin1String(program), Qt::CaseInsensitive) == 0
+            && record.fields[1].compare(QLatin1String(form), Qt::CaseInsensitive) == 0)
+            rows.insert(record.fields[2].toInt(), {record.fields[3], record.fields[4]});
+    }
+    return rows;
+}
+
+QStringList placeHolders(const QString& text)
+{
+    static const QRegularExpression holder(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (auto it = holder.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+struct MessageList {
+    const char* name;
+    const char* program;
+    std::span<const MessageText> texts;
+};
+
+const MessageList kLists[] = {
+    {"platform", common::langue_format::kProgrammeSysteme, platform::texts::kPlatformTexts},
+    {"formats", common::langue_format::kProgrammeSysteme, common::texts::kFormatTexts},
+};
+
+TEST(ShippedMessagesTest, EveryMessageHasItsRowInBothLanguages)
+{
+    for (const MessageList& list : kLists) {
+        SCOPED_TRACE(list.name);
+        const QHash<int, Row> rows = shippedRows(list.program, common::langue_format::kFormeMessages);
+        for (const MessageText& text : list.texts) {
+            const QString english = QString::fromUtf8(text.english);
+            ASSERT_TRUE(rows.contains(text.number)) << text.number << " \"" << text.english << "\" has no row";
+            const Row& row = rows.value(text.number);
+            EXPECT_EQ(row.english, english) << text.number;
+            EXPECT_FALSE(row.french.trimmed().isEmpty()) << text.number;
+            EXPECT_EQ(placeHolders(row.french), placeHolders(english)) << text.number << " " << row.french.toStdString();
+        }
+    }
+}
+
+// Qt's standard buttons, as every dialog of Qt shows them.
+QString cancelText()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+class ProgramLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        const QString name = QString::fromLatin1(common::langue_format::kNomBase);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_BINARY_DIR "/data/system/") + name, dir_.filePath(name)))
+            << "build the target system_folder";
+    }
+    void TearDown() override
+    {
+        platform::setMessageTexts({});
+        EXPECT_TRUE(platform::useQtTranslations(QLocale(QLocale::English)).ok());
+    }
+
+    // The message of a file that is not there, as the file layer words it.
+    QString missingFileMessage() const
+    {
+        const auto lock = platform::FileUseLock::acquire(dir_.filePath(QStringLiteral("MS9.TIV")),
+                                                         platform::FileUseLock::Access::ReadOnly);
+        return lock.ok() ? QString() : lock.error().message;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ProgramLanguageTest, FrenchThenEnglishForQtAndTheMessages)
+{
+    const QString path = dir_.filePath(QStringLiteral("MS9.TIV"));
+    ASSERT_TRUE(common::useLanguage(common::kTextesTableau, dir_.path(), 0).ok());
+    EXPECT_EQ(missingFileMessage(), path + QStringLiteral(" : fichier introuvable"));
+    EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
+
+    ASSERT_TRUE(common::useLanguage(common::kTextesEnrolda, dir_.path(), 1).ok());
+    EXPECT_EQ(missingFileMessage(), path + QStringLiteral(": file not found"));
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+}
+
+TEST_F(ProgramLanguageTest, WithoutTheTextTableQtStillFollowsAndTheMessagesStayEnglish)
+{
+    ASSERT_TRUE(common::useLanguage(common::kTextesImprevo, dir_.path(), 0).ok());
+    const QString elsewhere = dir_.filePath(QStringLiteral("nowhere"));
+    const platform::Status loaded = common::useLanguage(common::kTextesImprevo, elsewhere, 0);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error().message.contains(QStringLiteral("BASEMUL.mdb"))) << loaded.error().message.toStdString();
+    EXPECT_TRUE(missingFileMessage().endsWith(QStringLiteral(": file not found")));
+    EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
+}
+
+TEST(LanguageLocaleTest, PositionsAndNamesGiveQtsLanguage)
+{
+    const struct {
+        const char* name;
+        int position;
+        QStringList names;
+        QLocale::Language expected;
+    } cases[] = {
+        {"first column", 0, {"Français", "English"}, QLocale::French},
+        {"second column", 1, {"Français", "English"}, QLocale::English},
+        {"third named in its language", 2, {"Français", "English", "Deutsch"}, QLocale::German},
+        {"third named in English", 2, {"Français", "English", "dutch"}, QLocale::Dutch},
+        {"a name no language has", 2, {"Français", "English", "Judo"}, QLocale::English},
+        {"beyond the list", 5, {"Français", "English"}, QLocale::English},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::languageLocale(c.position, c.names).language(), c.expected) << c.name;
+}
+
+}  // namespace
