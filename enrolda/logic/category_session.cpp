@@ -1,5 +1,6 @@
 #include "enrolda/logic/category_session.h"
 
+#include "common/age_groups.h"
 #include "common/fichier_categorie.h"
 
 #include <QDir>
@@ -12,9 +13,11 @@ namespace {
 using platform::ErrorKind;
 using platform::makeError;
 
-// The codes of the age options, by option; the third comes from the settings.
-constexpr const char* kCodesAge[CategorySession::kNombreOptionsAge] = {"SEN", "JUN", nullptr, "MIN",
-                                                                        "BEN"};
+// The codes of the age options, by option: the suite's age groups, the third
+// named by the settings.
+constexpr const char* kCodesAge[CategorySession::kNombreOptionsAge] = {
+    common::kAgeGroups[common::kSeniors].code, common::kAgeGroups[common::kJuniors].code, nullptr,
+    common::kAgeGroups[common::kMinimes].code, common::kAgeGroups[common::kBenjamins].code};
 
 }  // namespace
 

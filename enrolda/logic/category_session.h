@@ -4,7 +4,7 @@
 // empty when missing) and its title file.
 //
 // The age code that names the files comes from a fixed table of the five age
-// options, the third one named by the settings ("Espoir" by default); it never
+// options, the third one named by the settings ("Cadets" by default); it never
 // comes from a translated caption, and it must be letters only, so no caption
 // or setting can lead a file name out of the competition folder.
 //

@@ -4,6 +4,8 @@
 // regard to case; the parameters window writes some of them in another
 // spelling (POULE, MiniCBT, SYSTEM, REPORT, BASE), which is the same key.
 
+#include "common/age_groups.h"
+
 namespace enrolda::ini_format {
 
 inline constexpr char kFileName[] = "Enrolda.ini";
@@ -55,9 +57,9 @@ inline constexpr char kDestinataire[] = "Destinataire";
 inline constexpr char kImageDefaut[] = "FRANCE";
 inline constexpr char kEqDivisionDefaut[] = "1";
 inline constexpr char kEqDivisionFDefaut[] = "5";
-// The two readers disagree: the parameters reader takes the second language
-// when the key is missing, the report flag reader French.
-inline constexpr char kLangueDefautParametres[] = "1";
+// Both readers take French when the key is missing, as Tableau and Imprevo
+// do: the first start then asks for the language in French in all three.
+inline constexpr char kLangueDefautParametres[] = "0";
 inline constexpr char kLangueDefautRapports[] = "FR";
 inline constexpr char kNiveauDefaut[] = "NAT";
 inline constexpr char kPouleDefaut[] = "NON";
@@ -67,7 +69,10 @@ inline constexpr char kMasterDefaut[] = "OUI";
 inline constexpr char kMiniCbtDefaut[] = "5";
 inline constexpr char kInfosDefaut[] = "NON";
 inline constexpr char kPeseeDefaut[] = "0";
-inline constexpr char kAgeDefaut[] = "Espoir";
+// The third age option is the suite's third age group unless the settings
+// name another (common/age_groups.h), so that Tableau's menus open what
+// Enrolda registers.
+inline constexpr const char* kAgeDefaut = common::kAgeGroups[common::kCadets].men;
 
 inline constexpr char kOui[] = "OUI";
 inline constexpr char kNon[] = "NON";

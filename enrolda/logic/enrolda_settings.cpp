@@ -157,6 +157,14 @@ void appliqueMaster(const platform::SettingsLocation& location, bool masterTicke
     c.repechageTicked = s.gRepechage;
 }
 
+bool languageStored(const platform::SettingsLocation& location)
+{
+    // Two defaults that no stored value can equal both.
+    const Reader ini(location.iniPath);
+    return ini.raw(f::kParam, f::kLangue, QStringLiteral("\x01")) != QLatin1String("\x01")
+           || ini.raw(f::kParam, f::kLangue, QStringLiteral("\x02")) != QLatin1String("\x02");
+}
+
 platform::Status EnregistreParametres(const QString& iniPath, const ParameterControls& c)
 {
     const QString oui = QString::fromLatin1(f::kOui);

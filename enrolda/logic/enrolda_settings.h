@@ -44,8 +44,8 @@ struct EnroldaSettings {
     QString gHeureOfficielle;
     QString gDestinataireMail;  // recipient of the exports' mail; empty: none
     bool gModePoule = false;   // both readers clear it; the draw-mode option sets it
-    // Caption of the third age option ([Categorie] Age, "Espoir" by default).
-    QString ageCaption = QStringLiteral("Espoir");
+    // Caption of the third age option ([Categorie] Age, "Cadets" by default).
+    QString ageCaption = QStringLiteral("Cadets");
 
     // The system folder as a path of this system, with its final separator.
     QString systemFolderPath() const;
@@ -69,6 +69,10 @@ platform::Status ChargeInit(const platform::SettingsLocation& location, EnroldaS
 // the settings file. Sets gMaster and gRepechage and the repechage box.
 void appliqueMaster(const platform::SettingsLocation& location, bool masterTicked, EnroldaSettings& settings,
                     ParameterControls& controls);
+
+// Whether the settings file holds a language (key Langue of [PARAM]): without
+// one, the program is at its first start and asks for it.
+bool languageStored(const platform::SettingsLocation& location);
 
 // Writes the keys that the parameters window shows, in the window's order and
 // spelling. Stops at the first write that fails and returns it (the message

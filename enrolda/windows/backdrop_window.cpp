@@ -24,6 +24,8 @@ void BackdropWindow::Form_Activate()
     saisie_ = std::make_unique<saisie>(state_);
     connect(saisie_.get(), &saisie::programEnded, this, &BackdropWindow::programEnded);
     saisie_->show();
+    // Once the main window stands, so that the choice opens over it.
+    QTimer::singleShot(0, saisie_.get(), &saisie::askLanguageAtFirstStart);
 }
 
 bool BackdropWindow::event(QEvent* event)

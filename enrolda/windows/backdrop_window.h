@@ -1,7 +1,8 @@
 #pragma once
 // BackdropWindow, the backdrop window Enrolda starts on: maximised, empty,
-// without control box. Its first activation opens the main window saisie; a
-// later activation (coming back to the backdrop) opens nothing.
+// without control box. Its first activation opens the main window saisie (and,
+// at the program's first start, the language choice over it); a later
+// activation (coming back to the backdrop) opens nothing.
 //
 // Owns the main window; does not own the state, which must outlive it. One UI
 // thread.

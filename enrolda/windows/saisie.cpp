@@ -1,7 +1,9 @@
 #include "enrolda/windows/saisie.h"
 
+#include "common/age_groups.h"
 #include "common/club_table.h"
 #include "common/fichier_categorie.h"
+#include "common/program_language.h"
 #include "enrolda/logic/enrolda_ini_format.h"
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/logic/entry_grid_model.h"
@@ -80,10 +82,12 @@ constexpr Caption kNoCategoryForResults{10, "Choisir d'abord le sexe et l'âge d
 
 // The options and their design captions.
 constexpr Caption kOption1[] = {{101, "Féminines"}, {102, "Masculins"}};
-constexpr Caption kOption2[] = {
-    {103, "Seniors"}, {104, "Juniors"}, {105, "Cadets"}, {106, "Minimes"}, {112, "Benjamins"}};
-// Text of the third age option left at its default name.
-constexpr int kAgeDefautText = 113;
+// The age options name the suite's age groups, in its order.
+constexpr Caption kOption2[] = {{103, common::kAgeGroups[common::kSeniors].men},
+                                {104, common::kAgeGroups[common::kJuniors].men},
+                                {105, common::kAgeGroups[common::kCadets].men},
+                                {106, common::kAgeGroups[common::kMinimes].men},
+                                {112, common::kAgeGroups[common::kBenjamins].men}};
 // What the licence-number box says when it adds nothing.
 constexpr int kTexteLicenceInconnue = 915;
 constexpr int kTexteAutreSexe = 916;
@@ -549,13 +553,13 @@ void saisie::translateAgeCaptions()
     for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
         option2_[i]->setText(
             EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
-    // The third option is named by the settings. Left at its default it
-    // shows that default through the text table; the word stays the same in
-    // every language, since its first letters name the category's files.
+    // The third option is named by the settings. Left at its default it is
+    // the suite's third age group, translated as the others; a name of the
+    // settings shows as it stands, since its first letters name the
+    // category's files.
     const QString& ageCaption = state_.settings.ageCaption;
-    option2_[CategorySession::kOptionAgeReglee]->setText(EnroldaTexts::literal(
-        ageCaption == QLatin1String(ini_format::kAgeDefaut) ? texts.text(kForme, kAgeDefautText, ageCaption)
-                                                            : ageCaption));
+    if (ageCaption != QLatin1String(ini_format::kAgeDefaut))
+        option2_[CategorySession::kOptionAgeReglee]->setText(EnroldaTexts::literal(ageCaption));
     const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
     for (int i = CategorySession::kOptionAgeReglee + 1; i < int(option2_.size()); ++i) {
         if (international)
@@ -573,6 +577,8 @@ void saisie::translateCaptions(QStringList& failures)
     // Every box of the program speaks the language chosen, its buttons too.
     platform::Dialogs::setAnswerCaptionsFrom(
         [&texts](int number, const QString& design) { return texts.text(kForme, number, design); }, 940);
+    common::applyLanguage(common::kTextesEnrolda, state_.settings.systemFolderPath(),
+                          state_.settings.gColLangue - ini_format::kPremiereColonneTexte);
 
     for (int i = 0; i < int(option1_.size()); ++i)
         option1_[i]->setText(literal(kOption1[i]));
@@ -1084,13 +1090,24 @@ void saisie::SSTab1_Click(int tab)
     }
 }
 
+void saisie::showParameters()
+{
+    SAISIEPARAM parametres(state_, this);
+    platform::Dialogs::exec(parametres);
+    Form_Load();
+}
+
+void saisie::askLanguageAtFirstStart()
+{
+    if (!languageStored(state_.location))
+        showParameters();
+}
+
 void saisie::Toolbar1_ButtonClick(QAction* button)
 {
     const QString key = button->objectName();
     if (key == QLatin1String("key_PARAMETRE")) {
-        SAISIEPARAM parametres(state_, this);
-        platform::Dialogs::exec(parametres);
-        Form_Load();
+        showParameters();
     } else if (key == QLatin1String("key_imprime")) {
         showLists();
     } else if (key == QLatin1String("KEY_RESULTAT")) {

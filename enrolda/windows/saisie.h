@@ -72,6 +72,10 @@ public:
     // parameters window closes.
     void Form_Load();
 
+    // At the program's first start (no language in the settings) the
+    // parameters window opens, for the operator to choose the language.
+    void askLanguageAtFirstStart();
+
     // Widgets and models the tests read.
     FolderList* folderList() const { return dir1_; }
     WeightClassModel* data1() const { return data1_; }
@@ -93,6 +97,7 @@ private:
     void buildEntryTab(QWidget* tab);
     void buildDrawTab(QWidget* tab);
     void buildToolbar();
+    void showParameters();
 
     void Option1_Click(int index);
     void Option2_Click(int index);

@@ -1,27 +1,28 @@
 #include "tableau/logic/category_menus.h"
 
+#include "common/age_groups.h"
 #include "tableau/logic/tableau_texts.h"
 
 namespace tableau {
 
 namespace {
 
+// The age items and their texts after each sex; letters and names are the
+// suite's age groups.
 struct AgeItem {
     CategoryMenus::Age age;
     Menu menu;
-    const char* code;
+    const common::AgeGroup& group;
     int texteFeminin;
-    const char* defautFeminin;
     int texteMasculin;
-    const char* defautMasculin;
 };
 
 const AgeItem kAges[] = {
-    {CategoryMenus::Age::sen, Menu::sen, "S", 30, "Seniors", 40, "Seniors"},
-    {CategoryMenus::Age::jun, Menu::jun, "J", 31, "Juniors", 41, "Juniors"},
-    {CategoryMenus::Age::cad, Menu::cad, "C", 32, "Cadettes", 42, "Cadets"},
-    {CategoryMenus::Age::ben, Menu::ben, "B", 33, "Benjamines", 43, "Benjamins"},
-    {CategoryMenus::Age::min, Menu::min, "M", 34, "Minimes", 44, "Minimes"},
+    {CategoryMenus::Age::sen, Menu::sen, common::kAgeGroups[common::kSeniors], 30, 40},
+    {CategoryMenus::Age::jun, Menu::jun, common::kAgeGroups[common::kJuniors], 31, 41},
+    {CategoryMenus::Age::cad, Menu::cad, common::kAgeGroups[common::kCadets], 32, 42},
+    {CategoryMenus::Age::ben, Menu::ben, common::kAgeGroups[common::kBenjamins], 33, 43},
+    {CategoryMenus::Age::min, Menu::min, common::kAgeGroups[common::kMinimes], 34, 44},
 };
 
 struct CorpoItem {
@@ -87,8 +88,8 @@ std::optional<common::Catpoids::WeightClass> CategoryMenus::weightRow(const QStr
     }
     if (codeAge.isEmpty()) {
         for (const AgeItem& item : kAges) {
-            if (code.mid(1, 1) == QLatin1String(item.code)) {
-                codeAge = QString::fromLatin1(item.code);
+            if (code.mid(1, 1) == QLatin1String(item.group.letter)) {
+                codeAge = QString::fromLatin1(item.group.letter);
                 rest = code.mid(2);
             }
         }
@@ -183,8 +184,8 @@ void CategoryMenus::translateAgeItems()
     const char* forme = TableauTexts::kFormeFeuille;
     for (const AgeItem& item : kAges) {
         menus_[item.menu].caption = masculin
-                                        ? texts.text(forme, item.texteMasculin, QString::fromUtf8(item.defautMasculin))
-                                        : texts.text(forme, item.texteFeminin, QString::fromUtf8(item.defautFeminin));
+                                        ? texts.text(forme, item.texteMasculin, QString::fromUtf8(item.group.men))
+                                        : texts.text(forme, item.texteFeminin, QString::fromUtf8(item.group.women));
     }
 }
 
@@ -199,7 +200,7 @@ void CategoryMenus::ageChoisi(Age age)
 {
     for (const AgeItem& item : kAges) {
         if (item.age == age)
-            codeAge_ = QString::fromLatin1(item.code);
+            codeAge_ = QString::fromLatin1(item.group.letter);
     }
     RemplirMenuPoids();
 }

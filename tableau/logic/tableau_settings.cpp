@@ -124,6 +124,13 @@ double uniteEcran(const QString& iniPath)
     return unite > 0 && unite <= f::kUniteEcranMax ? unite : f::kUniteEcranDefaut;
 }
 
+bool languageStored(const QString& iniPath)
+{
+    // Two defaults that no stored value can equal both.
+    const Reader ini(iniPath);
+    return ini.param(f::kLangue, "\x01") != QLatin1String("\x01") || ini.param(f::kLangue, "\x02") != QLatin1String("\x02");
+}
+
 QString TableauSettings::systemFolderPath() const
 {
     return platform::fromWindowsPath(platform::withTrailingSeparator(gDossierSysteme));

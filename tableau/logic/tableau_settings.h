@@ -46,4 +46,8 @@ void Charge_Parametres(TableauState& state);
 // or one above ini_format::kUniteEcranMax (an infinite one included).
 double uniteEcran(const QString& iniPath);
 
+// Whether the settings file holds a language (key Langue of PARAM): without
+// one, the program is at its first start and asks for it.
+bool languageStored(const QString& iniPath);
+
 }  // namespace tableau

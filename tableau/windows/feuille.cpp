@@ -1,5 +1,6 @@
 #include "tableau/windows/feuille.h"
 
+#include "common/program_language.h"
 #include "platform/profile_file.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/logic/access_code.h"
@@ -438,6 +439,8 @@ platform::Status Feuille::Form_Load()
             platform::Dialogs::setAnswerCaptionsFrom(
                 [&texts, forme](int number, const QString& design) { return texts.text(forme, number, design); },
                 kTexteBoutonOk);
+            common::applyLanguage(common::kTextesTableau, state_.settings.systemFolderPath(),
+                                  langue.gColLangue - LanguageState::kColonneFrancais);
             const QString masculin = menus_.translate(texts);
             if (masculin.trimmed() != QLatin1String("Male"))
                 menus_.show({Menu::Corg});
@@ -636,6 +639,12 @@ void Feuille::param_Click()
     }
     showMenus();
     showFrames();
+}
+
+void Feuille::askLanguageAtFirstStart()
+{
+    if (!languageStored(state_.location.iniPath))
+        param_Click();
 }
 
 void Feuille::chooseClassFile()

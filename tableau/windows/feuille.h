@@ -66,6 +66,10 @@ public:
     // change of language the open class and every menu show in the new one.
     void param_Click();
 
+    // At the program's first start (no language in the settings) the
+    // parameters window opens, for the operator to choose the language.
+    void askLanguageAtFirstStart();
+
     // The directory chooser, modally: a picked file becomes gCodeCategorie
     // and its folder gDossierCategorie, its weight row names the class, and
     // the class is opened. "Annuler" leaves no class open: the caption says

@@ -23,9 +23,10 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(s.gDossierBase, f.path("base") + "/");
          EXPECT_EQ(s.gDossierReport, f.path("program") + "/");
          EXPECT_EQ(c.languages, QStringList({QStringLiteral("Français"), QStringLiteral("English")}));
-         EXPECT_EQ(c.languageIndex, 1);
-         EXPECT_EQ(s.gColLangue, 4);
-         EXPECT_EQ(s.gNomLangue, "GBR");
+         // French, as in Tableau and Imprevo: the first start asks in it.
+         EXPECT_EQ(c.languageIndex, 0);
+         EXPECT_EQ(s.gColLangue, 3);
+         EXPECT_EQ(s.gNomLangue, "FRA");
          EXPECT_EQ(s.gLangue, 0);
          EXPECT_EQ(s.gNiveau, "NAT");
          EXPECT_EQ(c.levelIndex, 0);
@@ -43,7 +44,8 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(s.gEqDivisionF, 5);
          EXPECT_EQ(s.gControlePesee, "0");
          EXPECT_EQ(s.gLieuPesee, "");
-         EXPECT_EQ(s.ageCaption, "Espoir");
+         // The suite's third age group, the one Tableau's menus offer.
+         EXPECT_EQ(s.ageCaption, "Cadets");
          EXPECT_FALSE(s.gModePoule);
      }},
     {"keys as the parameters window spells them",

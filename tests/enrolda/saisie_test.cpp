@@ -270,13 +270,13 @@ TEST_F(SaisieTest, ThirdAgeOptionFromTheSettings)
     EXPECT_EQ(window_->data1()->rowCount(), 1);
 }
 
-TEST_F(SaisieTest, ThirdAgeOptionDefaultsToEspoir)
+TEST_F(SaisieTest, ThirdAgeOptionDefaultsToTheSuitesThirdAgeGroup)
 {
     open();
-    EXPECT_EQ(option("Option2", 2)->text(), "Espoir");
+    EXPECT_EQ(option("Option2", 2)->text(), "Cadets");
     option("Option1", 0)->click();
     option("Option2", 2)->click();
-    EXPECT_TRUE(QFile::exists(competitionFile("FESP.DBF")));
+    EXPECT_TRUE(QFile::exists(competitionFile("FCAD.DBF")));
 }
 
 TEST_F(SaisieTest, AnAgeNameThatCannotNameAFileIsRefused)

@@ -1,0 +1,97 @@
+// Enrolda's first start: with no language in its settings it asks for one, in
+// French, over its main window; the language chosen is kept, Qt's own
+// dialogs follow it, and the next start asks nothing.
+
+#include "enrolda/windows/backdrop_window.h"
+#include "enrolda/windows/saisie.h"
+#include "platform/qt_translations.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/enrolda/shipped_texts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace enrolda_test;
+
+QString qtCancel()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+class FirstStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Dialogs::setAnswerCaptions({});
+        useShippedTexts(folders);
+    }
+    void TearDown() override
+    {
+        platform::Dialogs::setAnswerCaptions({});
+        EXPECT_TRUE(platform::useQtTranslations(QLocale(QLocale::English)).ok());
+    }
+
+    // Starts the program as its main() does and lets the start settle.
+    std::unique_ptr<enrolda::BackdropWindow> start()
+    {
+        state = std::make_unique<enrolda::EnroldaState>();
+        state->location = folders.location();
+        auto backdrop = std::make_unique<enrolda::BackdropWindow>(*state);
+        backdrop->Form_Activate();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return backdrop;
+    }
+
+    EnroldaFolders folders;
+    std::unique_ptr<enrolda::EnroldaState> state;
+    platform::ScriptedDialogs dialogs;
+};
+
+TEST_F(FirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
+{
+    dialogs.driveWindow([](QDialog& window) {
+        EXPECT_STREQ(window.metaObject()->className(), "enrolda::SAISIEPARAM");
+        // Asked in French, the first language, Qt's own buttons too.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramêtres"));
+        EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
+        auto* languages = window.findChild<QListWidget*>(QStringLiteral("List1"));
+        ASSERT_NE(languages, nullptr);
+        EXPECT_EQ(languages->currentRow(), 0);
+        languages->setCurrentRow(1);
+        window.accept();
+    });
+    auto backdrop = start();
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("enrolda::SAISIEPARAM")});
+    ASSERT_NE(backdrop->mainWindow(), nullptr);
+    EXPECT_TRUE(folders.ini().contains("Langue= 1\r\n")) << folders.ini().toStdString();
+    // The main window and Qt's dialogs speak English from then on.
+    EXPECT_EQ(backdrop->mainWindow()->windowTitle(), QStringLiteral("Registration and draw"));
+    EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
+
+    // The next start asks nothing and opens in English.
+    backdrop.reset();
+    auto again = start();
+    EXPECT_EQ(dialogs.windows().size(), 1);
+    EXPECT_EQ(again->mainWindow()->windowTitle(), QStringLiteral("Registration and draw"));
+}
+
+TEST_F(FirstStartTest, AStoredLanguageIsNotAskedAgain)
+{
+    folders.writeIni("[PARAM]\r\nLangue= 0\r\n");
+    auto backdrop = start();
+    EXPECT_TRUE(dialogs.windows().isEmpty());
+    EXPECT_EQ(backdrop->mainWindow()->windowTitle(), QStringLiteral("Tirage au Sort"));
+    EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
+}
+
+}  // namespace

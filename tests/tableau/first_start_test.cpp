@@ -1,0 +1,95 @@
+// Tableau's first start: with no language in its settings it asks for one, in
+// French, in its parameters window over the main window; the language chosen
+// is kept, Qt's own dialogs follow it, and the next start asks nothing.
+
+#include "platform/qt_translations.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/feuille.h"
+#include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/window_look.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tableau::Feuille;
+using tableau::Menu;
+using tableau_test::TableauFolders;
+
+QString qtCancel()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+class TableauFirstStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Dialogs::setAnswerCaptions({});
+        tableau_test::useShippedTexts(folders);
+    }
+    void TearDown() override
+    {
+        platform::Dialogs::setAnswerCaptions({});
+        EXPECT_TRUE(platform::useQtTranslations(QLocale(QLocale::English)).ok());
+    }
+
+    // Starts the program as its main() does.
+    Feuille& start()
+    {
+        state = folders.state();
+        feuille = std::make_unique<Feuille>(state);
+        feuille->Form_Initialize();
+        feuille->show();
+        feuille->askLanguageAtFirstStart();
+        return *feuille;
+    }
+
+    TableauFolders folders;
+    tableau::TableauState state;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Feuille> feuille;
+};
+
+TEST_F(TableauFirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
+{
+    dialogs.driveWindow([](QDialog& window) {
+        EXPECT_STREQ(window.metaObject()->className(), "tableau::frmparametre");
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramêtres"));
+        EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
+        auto* languages = window.findChild<QListWidget*>(QStringLiteral("List1"));
+        ASSERT_NE(languages, nullptr);
+        EXPECT_EQ(languages->currentRow(), 0);
+        languages->setCurrentRow(1);
+        window.accept();
+    });
+    Feuille& f = start();
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::frmparametre")});
+    EXPECT_EQ(f.action(Menu::sexe)->menu()->title(), QStringLiteral("&Sex"));
+    EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
+
+    // The next start asks nothing and opens in English.
+    feuille.reset();
+    Feuille& again = start();
+    EXPECT_EQ(dialogs.windows().size(), 1);
+    EXPECT_EQ(again.action(Menu::sexe)->menu()->title(), QStringLiteral("&Sex"));
+}
+
+TEST_F(TableauFirstStartTest, AStoredLanguageIsNotAskedAgain)
+{
+    folders.writeIni("[PARAM]\r\nLangue=0\r\n");
+    Feuille& f = start();
+    EXPECT_TRUE(dialogs.windows().isEmpty());
+    EXPECT_EQ(f.action(Menu::sexe)->menu()->title(), QStringLiteral("&Sexe"));
+    EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
+}
+
+}  // namespace
