@@ -1,12 +1,14 @@
 // Tableau: runs one mat of a judo competition.
 #include "platform/settings_location.h"
 #include "platform/system_clock.h"
+#include "tableau/logic/end_of_fight_sound.h"
 #include "tableau/logic/start_up.h"
 #include "tableau/logic/tableau_state.h"
-#include "tableau/windows/beep_end_sound.h"
+#include "tableau/windows/qt_sound_output.h"
 #include "tableau/windows/tableau_program.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -19,10 +21,16 @@ int main(int argc, char** argv)
     state.run.commandLine = tableau::commandLine(QApplication::arguments());
 
     platform::SystemClock clock;
-    tableau::BeepEndSound endSound;
+    tableau::QtSoundOutput soundOutput;
+    tableau::EndOfFightSound endSound(state, soundOutput);
     tableau::TableauProgram program(state, clock, endSound);
     program.start();
+    // The settings name the system folder: its gong is loaded before the
+    // first fight ends.
+    endSound.prepare();
     QObject::connect(&program.feuille(), &tableau::Feuille::programEnded, &app, &QApplication::quit);
     program.feuille().show();
+    // Once the main window stands, so that the choice opens over it.
+    QTimer::singleShot(0, &program.feuille(), &tableau::Feuille::askLanguageAtFirstStart);
     return app.exec();
 }

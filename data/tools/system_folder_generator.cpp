@@ -3,7 +3,9 @@
 #include "common/catpoids.h"
 #include "common/club_table.h"
 #include "common/texte_langue.h"
+#include "common/end_sound_format.h"
 #include "data/tools/csv_file.h"
+#include "data/tools/end_sound.h"
 #include "platform/cp1252.h"
 #include "platform/database.h"
 #include "platform/dbf_format.h"
@@ -253,6 +255,14 @@ Status writeLangue(const QString& path, const Source& langue)
     });
 }
 
+Status writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return makeError(ErrorKind::Io, QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString()));
+    return {};
+}
+
 // The files written beside their targets; the ones still there when it goes
 // out of scope (a failure on the way) are removed.
 class PendingFiles {
@@ -318,6 +328,9 @@ Status generateSystemFolder(const QString& sourcesFolder, const QString& outputF
         return langue.error();
     if (Status s = checkLangueRows(langue.value()); !s)
         return s;
+    auto partials = readPartials(sources.filePath(QString::fromLatin1(kEndSoundSource)));
+    if (!partials)
+        return partials.error();
 
     if (!QDir().mkpath(outputFolder))
         return makeError(ErrorKind::Io, QStringLiteral("%1: cannot create the folder").arg(outputFolder));
@@ -332,6 +345,10 @@ Status generateSystemFolder(const QString& sourcesFolder, const QString& outputF
         return s;
     if (Status s = writeLangue(files.aside(QString::fromLatin1(common::langue_format::kNomBase)),
                                langue.value());
+        !s)
+        return s;
+    if (Status s = writeFile(files.aside(QString::fromLatin1(common::end_sound_format::kFileName)),
+                             endSoundWave(partials.value()));
         !s)
         return s;
     return files.replaceTargets();

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the readable sources of the shipped system folder (data/sources) into
 // the files the programs read: catpoids.dbf and club.dbf (dBASE III, fields as
-// dbf_fields.csv lists them) and BASEMUL.mdb (table langue). Run at build
+// dbf_fields.csv lists them), BASEMUL.mdb (table langue) and the end-of-fight
+// sound gong.wav (end_sound.h). Run at build
 // time by the make_system_folder tool; the binaries are never committed.
 //
 // Every source is read and checked before anything is written, and each file
@@ -28,7 +29,7 @@ inline constexpr char kFieldsSource[] = "dbf_fields.csv";
 // Date of last update written into the shipped dBASE tables.
 QDate shippedUpdateDate();
 
-// Writes the three files into `outputFolder`, which is created when missing.
+// Writes the four files into `outputFolder`, which is created when missing.
 // Refused with an error naming the source file and line: a header that does
 // not list the defined fields in order, a row with another number of fields,
 // a text that Windows-1252 cannot hold, a text longer than its field, a

@@ -3,6 +3,7 @@
 
 #include "common/catpoids.h"
 #include "common/club_table.h"
+#include "common/end_sound_format.h"
 #include "common/texte_langue.h"
 #include "platform/database.h"
 #include "platform/dbf_table.h"
@@ -157,6 +158,43 @@ TEST_F(ShippedSystemFolderTest, EveryTextHasFrenchAndEnglish)
         ADD_FAILURE() << "no text: " << rows.value().value(0).toString().toStdString() << " "
                       << rows.value().value(1).toString().toStdString() << " "
                       << rows.value().value(2).toInt();
+}
+
+// Read back by hand from the RIFF layout: the end sound Tableau plays is
+// plain 16-bit PCM that any player takes, as long as the fight clock's gong
+// should ring.
+TEST(ShippedEndSoundTest, IsAWaveOfTwoAndAHalfSecondsOfMonoPcm)
+{
+    QFile file(QStringLiteral(JUDO_BINARY_DIR "/data/system/") + QLatin1String(common::end_sound_format::kFileName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target system_folder";
+    const QByteArray wave = file.readAll();
+    ASSERT_GE(wave.size(), 44);
+    const auto le = [&wave](int at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | quint8(wave[at + i]);
+        return value;
+    };
+    EXPECT_EQ(wave.mid(0, 4), "RIFF");
+    EXPECT_EQ(le(4, 4), quint32(wave.size() - 8));
+    EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le(16, 4), 16u);
+    EXPECT_EQ(le(20, 2), 1u);  // PCM
+    EXPECT_EQ(le(22, 2), 1u);  // mono
+    const quint32 rate = le(24, 4);
+    EXPECT_EQ(le(28, 4), rate * 2);
+    EXPECT_EQ(le(32, 2), 2u);
+    EXPECT_EQ(le(34, 2), 16u);
+    EXPECT_EQ(wave.mid(36, 4), "data");
+    const quint32 data = le(40, 4);
+    EXPECT_EQ(data, quint32(wave.size() - 44));
+    EXPECT_EQ(1000 * data / 2 / rate, 2500u);
+    // Loud enough to be heard over a hall, never clipped.
+    quint32 loudest = 0;
+    for (int at = 44; at + 1 < wave.size(); at += 2)
+        loudest = std::max<quint32>(loudest, quint32(std::abs(int(qint16(quint16(le(at, 2)))))));
+    EXPECT_GT(loudest, 16000u);
+    EXPECT_LT(loudest, 32767u);
 }
 
 }  // namespace

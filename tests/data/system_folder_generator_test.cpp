@@ -2,6 +2,7 @@
 
 #include "common/catpoids.h"
 #include "common/texte_langue.h"
+#include "data/tools/end_sound.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +49,35 @@ const QByteArray kLangue =
     "LANGUE,LANGUE,1,English,English\r\n"
     "SAISIE,SAISIE,101,F\xC3\xA9minines,Women\r\n"
     "SAISIE,SAISIE,102,Masculins,\r\n";
+// One partial of 441 Hz: a period of 50 samples at 22050 a second.
+const QByteArray kGong = "HERTZ,AMPLITUDE,DECAY_MS\r\n441,1000,60000\r\n";
+
+// The 44 bytes that open the end sound: RIFF header, 16-byte "fmt " chunk of
+// 16-bit mono PCM at 22050 Hz, and the "data" chunk of 2.5 s (55125 samples).
+QByteArray expectedWaveHeader()
+{
+    QByteArray bytes;
+    bytes += "RIFF";
+    bytes += QByteArray("\xCE\xAE\x01\x00", 4);  // 36 + 110250
+    bytes += "WAVE";
+    bytes += "fmt ";
+    bytes += QByteArray("\x10\x00\x00\x00", 4);  // 16
+    bytes += QByteArray("\x01\x00", 2);            // PCM
+    bytes += QByteArray("\x01\x00", 2);            // one channel
+    bytes += QByteArray("\x22\x56\x00\x00", 4);  // 22050
+    bytes += QByteArray("\x44\xAC\x00\x00", 4);  // 44100 bytes a second
+    bytes += QByteArray("\x02\x00", 2);            // two bytes a sample
+    bytes += QByteArray("\x10\x00", 2);            // 16 bits
+    bytes += "data";
+    bytes += QByteArray("\xAA\xAE\x01\x00", 4);  // 110250
+    return bytes;
+}
+
+qint16 sampleAt(const QByteArray& wave, int i)
+{
+    const int at = 44 + 2 * i;
+    return qint16(quint16(quint8(wave[at])) | quint16(quint16(quint8(wave[at + 1])) << 8));
+}
 
 // catpoids.dbf of kCatpoids, byte by byte: header, six descriptors,
 // terminator, two records, end mark.
@@ -107,7 +140,8 @@ protected:
     }
 
     const QMap<const char*, QByteArray> kValid = {
-        {kFieldsSource, kFields}, {kCatpoidsSource, kCatpoids}, {kClubSource, kClub}, {kLangueSource, kLangue}};
+        {kFieldsSource, kFields}, {kCatpoidsSource, kCatpoids}, {kClubSource, kClub}, {kLangueSource, kLangue},
+        {kEndSoundSource, kGong}};
     QTemporaryDir dir_;
 };
 
@@ -117,7 +151,7 @@ TEST_F(SystemFolderGeneratorTest, WritesTheTablesAsTheFormatLaysThemOut)
     ASSERT_TRUE(made.ok()) << made.error().message.toStdString();
     const QMap<QString, QByteArray> files = outputFiles();
     EXPECT_EQ(files.keys(), (QStringList{QStringLiteral("BASEMUL.mdb"), QStringLiteral("catpoids.dbf"),
-                                        QStringLiteral("club.dbf")}));
+                                        QStringLiteral("club.dbf"), QStringLiteral("gong.wav")}));
     EXPECT_EQ(files.value(QStringLiteral("catpoids.dbf")), expectedCatpoids());
     EXPECT_EQ(files.value(QStringLiteral("club.dbf")).size(), 32 + 6 * 32 + 1 + 1);
 }
@@ -126,7 +160,7 @@ TEST_F(SystemFolderGeneratorTest, SameSourcesGiveTheSameTables)
 {
     ASSERT_TRUE(generate("first").ok());
     ASSERT_TRUE(generate("second").ok());
-    for (const char* table : {"catpoids.dbf", "club.dbf"}) {
+    for (const char* table : {"catpoids.dbf", "club.dbf", "gong.wav"}) {
         SCOPED_TRACE(table);
         EXPECT_EQ(outputFiles("first").value(QString::fromLatin1(table)),
                   outputFiles("second").value(QString::fromLatin1(table)));
@@ -151,7 +185,29 @@ TEST_F(SystemFolderGeneratorTest, NewSourcesReplaceThePreviousFiles)
     auto classes = common::Catpoids::weightClasses(output(), QStringLiteral("M"), QStringLiteral("S"));
     ASSERT_TRUE(classes.ok()) << classes.error().message.toStdString();
     EXPECT_EQ(classes.value().size(), 3);
-    EXPECT_EQ(outputFiles().size(), 3);
+    EXPECT_EQ(outputFiles().size(), 4);
+}
+
+TEST_F(SystemFolderGeneratorTest, EndSoundIsTheRecipesToneInPlainPcm)
+{
+    ASSERT_TRUE(generate().ok());
+    const QByteArray wave = outputFiles().value(QStringLiteral("gong.wav"));
+    ASSERT_EQ(wave.size(), 44 + 2 * 55125);
+    EXPECT_EQ(wave.left(44), expectedWaveHeader());
+    // It rises from silence and fades back to it, its loudest sample at four
+    // fifths of full scale.
+    EXPECT_EQ(sampleAt(wave, 0), 0);
+    EXPECT_LE(std::abs(sampleAt(wave, 55124)), 8);
+    int loudest = 0;
+    int crossings = 0;
+    for (int i = 0; i < 55125; ++i) {
+        loudest = std::max(loudest, std::abs(int(sampleAt(wave, i))));
+        if (i > 0 && i <= 22050 && (sampleAt(wave, i - 1) < 0) != (sampleAt(wave, i) < 0))
+            ++crossings;
+    }
+    EXPECT_EQ(loudest, 26214);
+    // 441 Hz: two crossings a period in the first second.
+    EXPECT_NEAR(crossings, 2 * 441, 2);
 }
 
 struct BadSource {
@@ -187,6 +243,18 @@ const QList<BadSource>& badSources()
          QByteArray(kFields).replace("catpoids,SEXE,C", "catpoids,SEXE,D"), "dbf_fields.csv line 2:",
          "neither C nor N"},
         {"missing source", kClubSource, {}, "club.csv", "cannot read"},
+        {"sound without its recipe", kEndSoundSource, {}, "gong.csv", "cannot read"},
+        {"sound recipe with a column missing", kEndSoundSource, "HERTZ,AMPLITUDE\r\n441,1000\r\n", "gong.csv line 1:",
+         "the header"},
+        {"partial above half the sample rate", kEndSoundSource, "HERTZ,AMPLITUDE,DECAY_MS\r\n11025,1000,500\r\n",
+         "gong.csv line 2:", "11025 Hz"},
+        {"partial louder than the scale", kEndSoundSource, "HERTZ,AMPLITUDE,DECAY_MS\r\n441,1001,500\r\n",
+         "gong.csv line 2:", "amplitude 1001"},
+        {"partial that never fades", kEndSoundSource, "HERTZ,AMPLITUDE,DECAY_MS\r\n441,1000,0\r\n",
+         "gong.csv line 2:", "decay 0 ms"},
+        {"partial not a number", kEndSoundSource, "HERTZ,AMPLITUDE,DECAY_MS\r\n441 Hz,1000,500\r\n",
+         "gong.csv line 2:", "whole numbers"},
+        {"sound recipe without a partial", kEndSoundSource, "HERTZ,AMPLITUDE,DECAY_MS\r\n", "gong.csv", "no partial"},
     };
     return cases;
 }
