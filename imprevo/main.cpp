@@ -8,6 +8,7 @@
 #include "platform/registry_settings.h"
 #include "platform/system_clock.h"
 #include "platform/system_folder.h"
+#include "platform/ui/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     imprevo::ResultsWindow::attachTo(window, clock);
     QObject::connect(&window, &imprevo::FrmPrincipale::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    platform::placeOnScreen(window);
     window.show();
     return app.exec();
 }

@@ -37,8 +37,14 @@ constexpr int kOrdreEnPdf = 929;
 constexpr int kPremierNumeroRefuse = 930;
 constexpr int kTiragesAbimes = 931;
 
-const FileFilter kFiltreTirage{QStringLiteral("Tirage (*.tiv)"), QStringLiteral("*.tiv")};
-const FileFilter kFiltreOrdre{QStringLiteral("Ordre cbt (*.txt)"), QStringLiteral("*.txt")};
+// The file choices: text number (of the main window's form), design
+// description and pattern.
+constexpr int kTexteFiltreTirage = 953;
+constexpr char kFiltreTirage[] = "Tirage (*.tiv)";
+constexpr char kMotifTirage[] = "*.tiv";
+constexpr int kTexteFiltreOrdre = 954;
+constexpr char kFiltreOrdre[] = "Ordre cbt (*.txt)";
+constexpr char kMotifOrdre[] = "*.txt";
 
 QString native(const QString& path)
 {
@@ -82,7 +88,8 @@ void FightOrders::J1_Click()
 
 void FightOrders::rep_Click()
 {
-    const std::optional<QString> chosen = window_.chooser().chooseFile(kFiltreTirage);
+    const std::optional<QString> chosen =
+        window_.chooser().chooseFile(window_.fileFilter(kTexteFiltreTirage, kFiltreTirage, kMotifTirage));
     if (!chosen)
         return;
     auto draw = Verif_Tirage(*chosen);
@@ -97,7 +104,8 @@ void FightOrders::rep_Click()
 
 void FightOrders::Choix_Tirage()
 {
-    const std::optional<QString> chosen = window_.chooser().chooseFile(kFiltreTirage);
+    const std::optional<QString> chosen =
+        window_.chooser().chooseFile(window_.fileFilter(kTexteFiltreTirage, kFiltreTirage, kMotifTirage));
     if (!chosen)
         return;
     auto draw = Verif_Tirage(*chosen);
@@ -126,7 +134,8 @@ void FightOrders::Choix_Tirage()
 
 void FightOrders::Imprime_Ordre_Combats()
 {
-    const std::optional<QString> chosen = window_.chooser().chooseFile(kFiltreOrdre);
+    const std::optional<QString> chosen =
+        window_.chooser().chooseFile(window_.fileFilter(kTexteFiltreOrdre, kFiltreOrdre, kMotifOrdre));
     if (!chosen) {
         tell(text(kPasDeFichierOrdre, "Pas de Fichier ...."), true);
         return;

@@ -4,6 +4,13 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace imprevo {
 
@@ -23,6 +30,33 @@ QString FrmDOC::nameFilter(const FileFilter& filter)
     return filter.description + QStringLiteral(" (") + pattern + QLatin1Char(')');
 }
 
+void FrmDOC::showColumnsWhole(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    // Each column as wide as its heading or its widest entry, in whatever
+    // language Qt's headings are; the dialog wide enough for all of them
+    // beside its list of places.
+    QHeaderView* header = view->header();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    int columns = 0;
+    for (int i = 0; i < header->count(); ++i)
+        columns += header->isSectionHidden(i) ? 0 : header->sectionSizeHint(i);
+    // The list of places as wide as its names ("Ordinateur", the user's folder).
+    int places = 0;
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (sidebar && sidebar->model()) {
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+            places = std::max(places, sidebar->sizeHintForIndex(sidebar->model()->index(row, 0)).width());
+        places += 2 * sidebar->frameWidth() + sidebar->verticalScrollBar()->sizeHint().width();
+        if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+            splitter->setSizes({places, columns});
+    }
+    constexpr int kMargins = 60;
+    dialog.resize(std::max(dialog.sizeHint().width(), places + columns + kMargins), dialog.sizeHint().height());
+}
+
 std::optional<QString> FrmDOC::ask(const FileFilter& filter, const QString& startFolder, const QString& lastFile)
 {
     QFileDialog dialog(parent_, QString(), startFolder);
@@ -36,6 +70,7 @@ std::optional<QString> FrmDOC::ask(const FileFilter& filter, const QString& star
     dialog.setNameFilter(nameFilter(filter));
     if (!lastFile.isEmpty() && QFileInfo(lastFile).absolutePath() == QFileInfo(startFolder).absoluteFilePath())
         dialog.selectFile(QFileInfo(lastFile).fileName());
+    showColumnsWhole(dialog);
     if (platform::Dialogs::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();

@@ -10,6 +10,8 @@
 #include "imprevo/logic/shared_file_chooser.h"
 
 #include <QPointer>
+
+class QFileDialog;
 #include <QWidget>
 
 namespace imprevo {
@@ -29,6 +31,9 @@ protected:
                                const QString& lastFile) override;
 
 private:
+    // The detail list of `dialog` with its columns whole, in any language.
+    static void showColumnsWhole(QFileDialog& dialog);
+
     QPointer<QWidget> parent_;
 };
 

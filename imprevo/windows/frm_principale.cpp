@@ -1,5 +1,6 @@
 #include "imprevo/windows/frm_principale.h"
 
+#include "common/program_language.h"
 #include "imprevo/windows/imprevo_artwork.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
@@ -78,9 +79,15 @@ const char* const kOptionDesign[kOptions] = {"Eliminatoires", "Repéchages", "F.
 // The mat frames show this many boxes until enlarged.
 constexpr int kCasesVisiblesReduit = 3;
 
-const FileFilter kFiltreMasculin{QStringLiteral("Fichier (M*.dbf)"), QStringLiteral("m*.dbf")};
-const FileFilter kFiltreFeminin{QStringLiteral("Fichier (F*.dbf)"), QStringLiteral("F*.dbf")};
-const FileFilter kFiltreOrdre{QStringLiteral("Tirage (*.txt)"), QStringLiteral("*.txt")};
+// The file choices: text number, design description and pattern.
+struct Filtre {
+    int texte;
+    const char* description;
+    const char* pattern;
+};
+constexpr Filtre kFiltreMasculin{950, "Fichier (M*.dbf)", "m*.dbf"};
+constexpr Filtre kFiltreFeminin{951, "Fichier (F*.dbf)", "F*.dbf"};
+constexpr Filtre kFiltreOrdre{952, "Tirage (*.txt)", "*.txt"};
 
 QString design(const char* text)
 {
@@ -657,6 +664,8 @@ void FrmPrincipale::translateCaptions(ImprevoTexts& texts)
     // Every box of the program speaks the language chosen, its buttons too.
     platform::Dialogs::setAnswerCaptionsFrom(
         [&texts](int number, const QString& design) { return texts.text(kForme, number, design); }, kTexteBoutonOk);
+    common::applyLanguage(common::kTextesImprevo, state_.systemFolderPath(),
+                          state_.gColLangue - ImprevoTexts::kColonneFrancais);
     auto translate = [&texts](int id, const QString& current) { return texts.text(kForme, id, current); };
     auto menuTitle = [&](QMenu* m, int id) {
         m->setTitle(ImprevoTexts::literal(translate(id, shown(m->title()))));
@@ -689,7 +698,7 @@ void FrmPrincipale::translateCaptions(ImprevoTexts& texts)
     actionText(fichModif_, kTexteLegendeModifier);
 
     const std::pair<QLabel*, int> labels[] = {
-        {label1_, 300}, {label3_, 301}, {label4_, 302}, {label6_, 305},    {label7_, 306}, {label8_[0], 307},
+        {label1_, 300}, {label3_, 301}, {label4_, 302}, {label5_, 309}, {label6_, 305}, {label7_, 306}, {label8_[0], 307},
         {label8_[1], 308}, {label10_, 10}, {label11_, 11}, {label9_[0], 320}, {label9_[1], 321},
     };
     for (const auto& [l, id] : labels)
@@ -829,12 +838,12 @@ void FrmPrincipale::Command_Click(int index)
 
 void FrmPrincipale::mas_Click()
 {
-    chooseCategoryFile(kFiltreMasculin);
+    chooseCategoryFile(fileFilter(kFiltreMasculin.texte, kFiltreMasculin.description, kFiltreMasculin.pattern));
 }
 
 void FrmPrincipale::fem_Click()
 {
-    chooseCategoryFile(kFiltreFeminin);
+    chooseCategoryFile(fileFilter(kFiltreFeminin.texte, kFiltreFeminin.description, kFiltreFeminin.pattern));
 }
 
 void FrmPrincipale::chooseCategoryFile(const FileFilter& filter)
@@ -966,7 +975,8 @@ void FrmPrincipale::imprime_Click()
 
 void FrmPrincipale::voir_Click()
 {
-    const std::optional<QString> chosen = services_.chooser.chooseFile(kFiltreOrdre);
+    const std::optional<QString> chosen =
+        services_.chooser.chooseFile(fileFilter(kFiltreOrdre.texte, kFiltreOrdre.description, kFiltreOrdre.pattern));
     if (!chosen)
         return;
     const platform::Status started =
@@ -1024,6 +1034,11 @@ bool FrmPrincipale::printersAvailable() const
 void FrmPrincipale::tell(const QString& text, bool problem)
 {
     Dialogs::message(this, text, MessageButtons::Ok, problem ? MessageIcon::Exclamation : MessageIcon::Information);
+}
+
+FileFilter FrmPrincipale::fileFilter(int number, const char* frenchDescription, const char* pattern) const
+{
+    return {texts().text(kForme, number, QString::fromUtf8(frenchDescription)), QString::fromLatin1(pattern)};
 }
 
 QString FrmPrincipale::message(int id, const char* frenchDefault)

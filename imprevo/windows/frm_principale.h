@@ -81,6 +81,9 @@ public:
     // Whether a printer is set up (the service's answer, else the system's).
     bool printersAvailable() const;
     const WeightMenu& weightMenu() const { return weightMenu_; }
+    // A choice of files for the shared chooser, its description (text
+    // `number` of the main window's form) in the language in use.
+    FileFilter fileFilter(int number, const char* frenchDescription, const char* pattern) const;
 
     // Hooks of the fight orders and the results; each enables what starts it.
     void setMatDispatch(std::function<void(int mat)> dispatch);   // Frame2, Command

@@ -5,6 +5,7 @@
 #include "imprevo/windows/frm_principale.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_placement.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -88,6 +89,7 @@ void ResultsWindow::attachTo(FrmPrincipale& principale, const platform::Clock& c
         if (!open) {
             open = new ResultsWindow(principale, clock);
             open->Form_Load();
+            platform::placeOnScreen(*open, &principale);
             open->show();
             open->tellProblems();
             return;

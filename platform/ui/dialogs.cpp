@@ -1,7 +1,9 @@
 #include "platform/ui/dialogs.h"
 
 #include "platform/ui/qt_dialog_handler.h"
+#include "platform/ui/window_placement.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 
 namespace platform {
@@ -38,6 +40,11 @@ std::optional<QString> Dialogs::input(QWidget* parent, const QString& prompt,
 
 int Dialogs::exec(QDialog& dialog)
 {
+    // At the size its layout gives it, over the window it belongs to, whole
+    // on the screen.
+    if (!dialog.testAttribute(Qt::WA_Resized))
+        dialog.adjustSize();
+    placeOnScreen(dialog, dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr);
     return current().exec(dialog);
 }
 

@@ -6,13 +6,19 @@
 
 #include "data/tools/csv_file.h"
 #include "platform/database.h"
+#include "platform/ui/window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -26,6 +32,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -98,6 +105,18 @@ inline bool insideAncestors(const QWidget* widget, QRect inner, const QWidget& w
     return true;
 }
 
+// The captions of `action` and, for a menu, of its shown entries.
+inline void appendMenuTexts(const QAction* action, QStringList& shown)
+{
+    if (!action->isVisible() || action->isSeparator())
+        return;
+    shown << shownText(action->text());
+    if (const QMenu* menu = action->menu()) {
+        for (const QAction* entry : menu->actions())
+            appendMenuTexts(entry, shown);
+    }
+}
+
 inline QString nameOf(const QWidget* widget)
 {
     return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()),
@@ -116,6 +135,20 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
         cut << QStringLiteral("the window (%1 x %2) is larger than the screen")
                    .arg(window.frameGeometry().width())
                    .arg(window.frameGeometry().height());
+    else if (screen && !screen->availableGeometry().contains(window.frameGeometry()))
+        cut << QStringLiteral("the window (%1, %2, %3 x %4) stands partly off the screen (%5 x %6)")
+                   .arg(window.frameGeometry().x())
+                   .arg(window.frameGeometry().y())
+                   .arg(window.frameGeometry().width())
+                   .arg(window.frameGeometry().height())
+                   .arg(screen->availableGeometry().width())
+                   .arg(screen->availableGeometry().height());
+    if (const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) + platform::kTitleBarButtons;
+        window.isWindow() && title > window.width())
+        cut << QStringLiteral("the title \"%1\" needs %2 of the title bar, has %3")
+                   .arg(window.windowTitle())
+                   .arg(title)
+                   .arg(window.width());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!detail::shown(widget, window) || widget->window() != &window)
             continue;
@@ -163,7 +196,9 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 const QModelIndex index = list->model()->index(row, list->modelColumn());
                 const QString text = index.data().toString();
-                const int needed = QFontMetrics(list->font()).horizontalAdvance(text) + 2 * list->spacing() + 4;
+                // Its icon too, where it has one.
+                const int needed = std::max(QFontMetrics(list->font()).horizontalAdvance(text) + 2 * list->spacing() + 4,
+                                            list->sizeHintForIndex(index).width());
                 if (needed > room) {
                     cut << QStringLiteral("%1: item \"%2\" needs %3, has %4")
                                .arg(detail::nameOf(widget), text).arg(needed).arg(room);
@@ -322,6 +357,12 @@ public:
             } else if (const auto* bar = qobject_cast<const QToolBar*>(widget)) {
                 for (const QAction* action : bar->actions())
                     shown << action->toolTip();
+            } else if (const auto* menus = qobject_cast<const QMenuBar*>(widget)) {
+                for (const QAction* action : menus->actions())
+                    detail::appendMenuTexts(action, shown);
+            } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+                for (int i = 0; i < combo->count(); ++i)
+                    shown << combo->itemText(i);
             }
         }
         return shown;
@@ -376,6 +417,14 @@ public:
         }
         return allPass(lines, data, "message lines not of the language",
                        [this](const QString& line, const QStringList& d) { return lineOfLanguage(line, d); });
+    }
+
+    // Takes `texts` as the language's too: what Qt itself shows in its own
+    // dialogs, in that language (see qtTexts).
+    void addTexts(const QStringList& texts)
+    {
+        texts_ << texts;
+        std::sort(texts_.begin(), texts_.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     }
 
     // The rows of table langue in `database` that the sources lack: texts a
@@ -450,5 +499,24 @@ private:
     QList<QRegularExpression> patterns_;
     QSet<QString> rows_;
 };
+
+// What Qt's own dialogs show for `sources` (context and source text, as Qt
+// writes them) in `language`, read from Qt's installed translation and not
+// from the one the program loaded: English is the sources themselves.
+inline QStringList qtTexts(const QLocale& language, const QList<std::pair<const char*, const char*>>& sources)
+{
+    QTranslator translator;
+    const bool english = language.language() == QLocale::English;
+    EXPECT_TRUE(english
+                || translator.load(language, QStringLiteral("qt"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        << "Qt's translation of " << language.name().toStdString() << " is not installed";
+    QStringList texts;
+    for (const auto& [context, source] : sources) {
+        const QString translated = english ? QString() : translator.translate(context, source);
+        texts << shownText(translated.isEmpty() ? QString::fromUtf8(source) : translated);
+    }
+    return texts;
+}
 
 }  // namespace window_check

@@ -1,0 +1,42 @@
+#include "platform/ui/window_placement.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// What a window manager adds around a window before it is shown and the
+// real frame is known: a title bar above, thin borders elsewhere.
+constexpr int kTitleBar = 32;
+constexpr int kBorder = 6;
+
+}  // namespace
+
+void placeOnScreen(QWidget& window, const QWidget* over)
+{
+    const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+    if (window.width() < title)
+        window.resize(title, window.height());
+    const QScreen* screen = over && over->screen() ? over->screen() : window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame(2 * kBorder, kTitleBar + kBorder);
+    const QSize room = area.size() - frame;
+    if (window.width() > room.width() || window.height() > room.height())
+        window.resize(window.size().boundedTo(room));
+    // A top-level window's position is its frame's.
+    const QSize outer = window.size() + frame;
+    const QPoint centre = over && over->isVisible() ? over->frameGeometry().center() : area.center();
+    const int x = std::clamp(centre.x() - outer.width() / 2, area.left(), area.right() + 1 - outer.width());
+    const int y = std::clamp(centre.y() - outer.height() / 2, area.top(), area.bottom() + 1 - outer.height());
+    window.move(x, y);
+}
+
+}  // namespace platform
