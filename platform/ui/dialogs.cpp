@@ -40,11 +40,7 @@ std::optional<QString> Dialogs::input(QWidget* parent, const QString& prompt,
 
 int Dialogs::exec(QDialog& dialog)
 {
-    // At the size its layout gives it, over the window it belongs to, whole
-    // on the screen.
-    if (!dialog.testAttribute(Qt::WA_Resized))
-        dialog.adjustSize();
-    placeOnScreen(dialog, dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr);
+    placeModal(dialog);
     return current().exec(dialog);
 }
 

@@ -18,7 +18,7 @@ constexpr int kBorder = 6;
 
 }  // namespace
 
-void placeOnScreen(QWidget& window, const QWidget* over)
+void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
 {
     const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
     if (window.width() < title)
@@ -29,14 +29,23 @@ void placeOnScreen(QWidget& window, const QWidget* over)
     const QRect area = screen->availableGeometry();
     const QSize frame(2 * kBorder, kTitleBar + kBorder);
     const QSize room = area.size() - frame;
-    if (window.width() > room.width() || window.height() > room.height())
+    if (shrink && (window.width() > room.width() || window.height() > room.height()))
         window.resize(window.size().boundedTo(room));
     // A top-level window's position is its frame's.
     const QSize outer = window.size() + frame;
     const QPoint centre = over && over->isVisible() ? over->frameGeometry().center() : area.center();
-    const int x = std::clamp(centre.x() - outer.width() / 2, area.left(), area.right() + 1 - outer.width());
-    const int y = std::clamp(centre.y() - outer.height() / 2, area.top(), area.bottom() + 1 - outer.height());
+    // A window larger than the screen keeps its top left corner on it.
+    const int x = std::max(area.left(), std::min(centre.x() - outer.width() / 2, area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(centre.y() - outer.height() / 2, area.bottom() + 1 - outer.height()));
     window.move(x, y);
+}
+
+void placeModal(QWidget& window)
+{
+    const bool sized = window.testAttribute(Qt::WA_Resized);
+    if (!sized)
+        window.adjustSize();
+    placeOnScreen(window, window.parentWidget() ? window.parentWidget()->window() : nullptr, !sized);
 }
 
 }  // namespace platform

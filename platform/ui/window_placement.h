@@ -14,8 +14,14 @@ namespace platform {
 inline constexpr int kTitleBarButtons = 120;
 
 // Widens `window` to its title, resizes it down to what the available area
-// of its screen holds and moves it inside that area, centred over `over`
-// when given. Call before the window is shown, once it has its size.
-void placeOnScreen(QWidget& window, const QWidget* over = nullptr);
+// of its screen holds (unless `shrink` is false: a window that lays itself
+// out for the size it was given) and moves it inside that area, centred over
+// `over` when given. Call before the window is shown, once it has its size.
+void placeOnScreen(QWidget& window, const QWidget* over = nullptr, bool shrink = true);
+
+// A modal window as the dialog seam opens it: at the size its layout gives
+// it (unless it was sized already, and then never cut down), placed on the
+// screen over the window it belongs to.
+void placeModal(QWidget& window);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -42,9 +43,12 @@
 
 namespace window_check {
 
-// Shows `window` as the program opens it and lets it settle.
+// Shows `window` as the program opens it and lets it settle: a dialog placed
+// as the dialog seam places every modal window (platform::Dialogs::exec).
 inline void showAtOpeningSize(QWidget& window)
 {
+    if (qobject_cast<QDialog*>(&window))
+        platform::placeModal(window);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int i = 0; i < 3; ++i)
