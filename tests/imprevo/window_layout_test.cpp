@@ -105,7 +105,7 @@ protected:
         window_check::showAtOpeningSize(window);
         window_check::keepPicture(window, QStringLiteral("imprevo-%1-%2").arg(name, QLatin1String(GetParam().name)));
         EXPECT_TRUE(window_check::nothingCut(window)) << name.toStdString();
-        EXPECT_TRUE(texts->allTextsOfLanguage(window, data)) << name.toStdString();
+        EXPECT_TRUE(texts->allTextsOfLanguage(window, data, true)) << name.toStdString();
         EXPECT_TRUE(texts->noRowAddedTo(folders.basemul())) << name.toStdString();
     }
 

@@ -333,8 +333,9 @@ public:
     }
 
     // Every text shown by `window`: its title, the captions, headings, list
-    // items and tooltips of its shown controls.
-    static QStringList shownTexts(const QWidget& window)
+    // items and tooltips of its shown controls, and with `menus` the entries
+    // of its menu bar.
+    static QStringList shownTexts(const QWidget& window, bool menus = false)
     {
         QStringList shown{window.windowTitle()};
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
@@ -361,8 +362,8 @@ public:
             } else if (const auto* bar = qobject_cast<const QToolBar*>(widget)) {
                 for (const QAction* action : bar->actions())
                     shown << action->toolTip();
-            } else if (const auto* menus = qobject_cast<const QMenuBar*>(widget)) {
-                for (const QAction* action : menus->actions())
+            } else if (const auto* menuBar = qobject_cast<const QMenuBar*>(widget); menuBar && menus) {
+                for (const QAction* action : menuBar->actions())
                     detail::appendMenuTexts(action, shown);
             } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
                 for (int i = 0; i < combo->count(); ++i)
@@ -390,9 +391,10 @@ public:
         return false;
     }
 
-    ::testing::AssertionResult allTextsOfLanguage(const QWidget& window, const QStringList& data) const
+    ::testing::AssertionResult allTextsOfLanguage(const QWidget& window, const QStringList& data,
+                                                  bool menus = false) const
     {
-        return allPass(shownTexts(window), data, "not of the language",
+        return allPass(shownTexts(window, menus), data, "not of the language",
                        [this](const QString& text, const QStringList& d) { return ofLanguage(text, d); });
     }
 
