@@ -34,9 +34,14 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
     // A top-level window's position is its frame's.
     const QSize outer = window.size() + frame;
     const QPoint centre = over && over->isVisible() ? over->frameGeometry().center() : area.center();
+    // A window its program moved where it belongs (the hold-down window over
+    // the board's banner) stays there; the others open centred.
+    const QPoint wanted = window.testAttribute(Qt::WA_Moved)
+                              ? window.pos()
+                              : centre - QPoint(outer.width() / 2, outer.height() / 2);
     // A window larger than the screen keeps its top left corner on it.
-    const int x = std::max(area.left(), std::min(centre.x() - outer.width() / 2, area.right() + 1 - outer.width()));
-    const int y = std::max(area.top(), std::min(centre.y() - outer.height() / 2, area.bottom() + 1 - outer.height()));
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - outer.height()));
     window.move(x, y);
 }
 
