@@ -159,14 +159,16 @@ struct ToolbarKey {
 // Buttons up to this one are usable only with a category open.
 constexpr int kLastSwitchedButton = 14;
 
+// Icons in colour or black: the style's grey ones (its bin, its drive) look
+// disabled even while they work.
 const ToolbarKey kToolbar[] = {
     {1, "key_imprime", "Imprimer", 1, QStyle::SP_FileDialogDetailedView, true},
     {3, "key_importe", "Ajouter d' Athlètes", 2, QStyle::SP_FileDialogNewFolder, true},
     {4, "key_sauve", "Enregistrer les séléctionnés", 3, QStyle::SP_DialogSaveButton, true},
     {7, "key_trier", "Trier", 5, QStyle::SP_ArrowDown, true},
     {8, "key_tirage", "Tirage au Sort", 4, QStyle::SP_BrowserReload, true},
-    {11, "key_detruire", "Effacer un Fichier", 6, QStyle::SP_TrashIcon, true},
-    {13, "key_base", "Importe base de donnée", 7, QStyle::SP_DriveHDIcon, true},
+    {11, "key_detruire", "Effacer un Fichier", 6, QStyle::SP_DialogCancelButton, true},
+    {13, "key_base", "Importe base de donnée", 7, QStyle::SP_DriveNetIcon, true},
     {15, "key_PARAMETRE", "Fichier Paramêtre", 9, QStyle::SP_FileDialogInfoView, true},
     {19, "KEY_RESULTAT", "Résultats", 10, QStyle::SP_FileDialogListView, true},
     {23, "Key_Quitte", "Fin du Programme", 11, QStyle::SP_DialogCloseButton, true},

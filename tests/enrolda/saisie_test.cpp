@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -170,6 +171,42 @@ TEST_F(SaisieTest, StartsWithOnlyParametersAndQuitUsable)
     EXPECT_TRUE(state_.gPremierAffichage);
     EXPECT_TRUE(state_.gSaisieChargee);
     EXPECT_TRUE(dialogs_.messages().isEmpty());
+}
+
+// The share of the pixels `picture` paints that show colour or black: what
+// a disabled drawing, all light greys, lacks.
+double vividShare(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    int painted = 0;
+    int vivid = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QColor c = argb.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            ++painted;
+            if (c.hsvSaturationF() >= 0.3 || qGray(c.rgb()) <= 64)
+                ++vivid;
+        }
+    }
+    return painted == 0 ? 0.0 : double(vivid) / painted;
+}
+
+// Each key's icon looks usable when it is and disabled when it is: drawn
+// usable, a fifth of it at least shows colour or black; drawn disabled,
+// next to none. An icon all in light greys (a grey bin, a grey drive) looks
+// disabled even while it works.
+TEST_F(SaisieTest, EveryToolbarIconLooksDisabledOnlyWhenItIs)
+{
+    open();
+    const QSize size = child<QToolBar>(QStringLiteral("Toolbar1"))->iconSize();
+    for (const char* key : kAllKeys) {
+        SCOPED_TRACE(key);
+        const QIcon icon = button(key)->icon();
+        EXPECT_GE(vividShare(icon.pixmap(size, QIcon::Normal).toImage()), 0.2);
+        EXPECT_LT(vividShare(icon.pixmap(size, QIcon::Disabled).toImage()), 0.05);
+    }
 }
 
 TEST_F(SaisieTest, QuitEndsTheProgram)
