@@ -29,12 +29,13 @@ struct WeightMenu {
     // Items before any category file is chosen; a sex and age with more
     // weight classes adds the items it needs.
     static constexpr int kItems = 10;
-    // Caption of the items before any category file is chosen.
+    // Caption of the items before any category file is chosen. They stay
+    // hidden until one is: a menu of "X" entries says nothing to the operator.
     static constexpr char kDesignCaption[] = "X";
 
     struct Item {
         QString caption = QString::fromLatin1(kDesignCaption);
-        bool visible = true;
+        bool visible = false;
         bool enabled = true;
 
         bool operator==(const Item&) const = default;

@@ -193,7 +193,7 @@ void FrmPrincipale::buildMenus()
     judogi_ = action(pds_, "judogi", "Pesée N°2");
     judogi_->setEnabled(false);
     judogi_->setVisible(false);
-    addWeightItems();
+    applyWeightMenu();
     connect(pds_, &QMenu::aboutToShow, this, &FrmPrincipale::pds_Click);
     connect(pesee_, &QAction::triggered, this, &FrmPrincipale::pesee_Click);
     connect(judogi_, &QAction::triggered, this, &FrmPrincipale::judogi_Click);

@@ -20,6 +20,10 @@ constexpr int kBorder = 6;
 
 void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
 {
+    // A window nobody sized takes its layout's size when shown: placed at
+    // any other size, it would grow past the place it was given.
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
     const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
     if (window.width() < title)
         window.resize(title, window.height());
@@ -48,8 +52,6 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
 void placeModal(QWidget& window)
 {
     const bool sized = window.testAttribute(Qt::WA_Resized);
-    if (!sized)
-        window.adjustSize();
     placeOnScreen(window, window.parentWidget() ? window.parentWidget()->window() : nullptr, !sized);
 }
 

@@ -13,11 +13,12 @@ namespace platform {
 // buttons and margins.
 inline constexpr int kTitleBarButtons = 120;
 
-// Widens `window` to its title, resizes it down to what the available area
+// Gives `window` its layout's size unless it was sized already, widens it
+// to its title, resizes it down to what the available area
 // of its screen holds (unless `shrink` is false: a window that lays itself
 // out for the size it was given) and moves it inside that area: centred over
 // `over` when given, or where the program moved it, if it did. Call before
-// the window is shown, once it has its size.
+// the window is shown.
 void placeOnScreen(QWidget& window, const QWidget* over = nullptr, bool shrink = true);
 
 // A modal window as the dialog seam opens it: at the size its layout gives

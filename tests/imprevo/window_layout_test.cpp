@@ -15,6 +15,7 @@
 #include "platform/qt_translations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/window_placement.h"
 #include "tests/imprevo/competition_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/test_files.h"
@@ -203,6 +204,22 @@ TEST_P(ImprevoWindowLayoutTest, FileDialog)
         trigger(*window, choice);
     }
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// The main window placed on the screen as the program places it, as it
+// opens on the competition, then with its system panel open.
+TEST_P(ImprevoWindowLayoutTest, MainWindowOnTheCompetitionAndOnItsSystemPanel)
+{
+    auto window = open();
+    platform::placeOnScreen(*window);
+    // The program's name, the folder shown as it stands, and the languages
+    // as the list names them.
+    const QStringList data{QStringLiteral("Imprevo"), folders.system(), QDir::toNativeSeparators(folders.system()),
+                           QStringLiteral("Français"), QStringLiteral("English")};
+    check(*window, QStringLiteral("main"), data);
+    trigger(*window, "fich_modif");
+    check(*window, QStringLiteral("main-system-panel"), data);
+    checkMessages(data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ImprevoWindowLayoutTest, ::testing::Values(Language{"fr", 0}, Language{"en", 1}),

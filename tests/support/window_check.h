@@ -109,13 +109,14 @@ inline bool insideAncestors(const QWidget* widget, QRect inner, const QWidget& w
     return true;
 }
 
-// The captions of `action` and, for a menu, of its shown entries.
+// The captions of `action` and, for a menu, of its shown entries; a
+// disabled menu does not open, its entries are not seen.
 inline void appendMenuTexts(const QAction* action, QStringList& shown)
 {
     if (!action->isVisible() || action->isSeparator())
         return;
     shown << shownText(action->text());
-    if (const QMenu* menu = action->menu()) {
+    if (const QMenu* menu = action->menu(); menu && action->isEnabled()) {
         for (const QAction* entry : menu->actions())
             appendMenuTexts(entry, shown);
     }
