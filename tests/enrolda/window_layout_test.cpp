@@ -8,6 +8,7 @@
 #include "enrolda/logic/enrolda_settings.h"
 #include "enrolda/logic/enrolda_texts.h"
 #include "enrolda/windows/export_selection_dialog.h"
+#include "enrolda/windows/medal_grouping_dialog.h"
 #include "enrolda/windows/present_count_dialog.h"
 #include "enrolda/windows/printed_lists_dialog.h"
 #include "enrolda/windows/roll_call_dialog.h"
@@ -276,6 +277,14 @@ TEST_P(WindowLayoutTest, SideTools)
                 dialogs.answerMessage(platform::MessageAnswer::Ok);
                 exporting->Command1->click();
                 exportList = QDir(exporting->Dir1->folder()).filePath(QStringLiteral("MS0175A0.pdf"));
+            }
+            // Its Suite opens the results themselves.
+            if (auto* grouping = dynamic_cast<enrolda::MedalGroupingDialog*>(&dialog)) {
+                dialogs.driveWindow([&](QDialog& results) {
+                    check(results, QStringLiteral("results-table"), shownData);
+                    results.reject();
+                });
+                grouping->Command1->click();
             }
             dialog.reject();
         });
