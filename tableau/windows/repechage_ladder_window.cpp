@@ -130,8 +130,10 @@ void RepechageLadderWindow::Form_Load(QWidget* mainWindow)
     const int H = size.height() / 13;
     const int W = size.width() / 6;
     resize(size);
-    frame2_->setGeometry(0, 0, size.width() * 3 / 2, size.height());
-    frame1_->setGeometry(0, kFrameTop, 32000 / kTwipsPerPixel, size.height() * 3 / 2);
+    // Both frames within the window: the boxes' six columns and their rows
+    // fit it whole; the bar only slides the boxes aside.
+    frame2_->setGeometry(0, 0, size.width(), size.height());
+    frame1_->setGeometry(0, kFrameTop, 6 * W, size.height() - kFrameTop);
     hscroll1_->setGeometry(0, 0, size.width(), hscroll1_->sizeHint().height());
     const int buttonsTop = H * 23 / 2;
     int left = W / 4;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kForme[] = "Form1";
 constexpr int kTexteErreurFichier = 1;
+constexpr int kTexteTitre = 2;
 constexpr int kTwipsPerPixel = 15;
 
 int px(int twips)
@@ -29,7 +30,8 @@ SystematicRepechageWindow::SystematicRepechageWindow(TableauState& state, QWidge
     : QDialog(parent), state_(state)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
+    TableauTexts texts(state_);
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Repêchage")));
     resize(px(kSystematicWindowWidth), px(kSystematicWindowHeight));
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -43,7 +45,8 @@ SystematicRepechageWindow::SystematicRepechageWindow(TableauState& state, QWidge
     grey.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
     frame_->setPalette(grey);
     for (const SystematicLabel& place : kSystematicLabels) {
-        auto* label = new QLabel(QStringLiteral("Label1"), frame_);
+        // A box no competitor has reached yet stays blank.
+        auto* label = new QLabel(frame_);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(place.record));
         label->setGeometry(px(place.left), px(place.top), px(kSystematicLabelWidth), px(kSystematicLabelHeight));
         label->setAutoFillBackground(true);

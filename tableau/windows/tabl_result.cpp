@@ -25,6 +25,7 @@ constexpr int kTexteEffacer = 602;
 constexpr int kTexteErreurGagnant = 603;
 constexpr int kTexteErreurPerdant = 604;
 constexpr int kTexteTitre = 605;
+constexpr int kTexteCompteurs = 606;  // the five counters' headings, 606..610
 constexpr int kErreurEcriture = 75;  // Affiche_Erreur's number of a failed write: path or file access
 
 constexpr const char* kCounterCaptions[] = {"I", "W", "Y", "K", "P"};
@@ -107,7 +108,9 @@ tabl_result::tabl_result(TableauState& state, const ResultForm& form, Write writ
         counters->addWidget(right, 0, k + ResultForm::kBoxes + 1);
     }
     for (int k = 0; k < ResultForm::kLabels; ++k) {
-        auto* label = new QLabel(QLatin1String(kCounterCaptions[k % ResultForm::kBoxes]), this);
+        const int counter = k % ResultForm::kBoxes;
+        auto* label = new QLabel(
+            texts.text(kForme, kTexteCompteurs + counter, QLatin1String(kCounterCaptions[counter])), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::PointingHandCursor);

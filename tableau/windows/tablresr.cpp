@@ -20,6 +20,7 @@ constexpr int kTexteAnnuler = 701;
 constexpr int kTexteErreurScore1 = 702;
 constexpr int kTexteErreurScore2 = 703;
 constexpr int kTexteErreurFichier = 704;
+constexpr int kTexteTitre = 705;
 
 QLineEdit* box(QWidget* parent, const char* name, int width)
 {
@@ -101,6 +102,7 @@ void tablresr::showEvent(QShowEvent* event)
     TableauTexts texts(state_);
     command1_->setText(texts.text(kForme, kTexteAnnuler, command1_->text()));
     commande1_->setText(texts.text(kForme, kTexteValidation, commande1_->text()));
+    setWindowTitle(texts.text(kForme, kTexteTitre, windowTitle()));
     QDialog::showEvent(event);
 }
 

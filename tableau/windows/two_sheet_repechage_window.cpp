@@ -22,6 +22,7 @@ constexpr int kTexteErreurFichier = 1;
 constexpr int kTexteFeuille1 = 2;
 constexpr int kTexteFeuille2 = 3;
 constexpr int kTexteTableau = 4;
+constexpr int kTexteTitre = 5;
 
 // Twips to pixels, a little larger than the screen's 15 twips a pixel so
 // that the names fit whole in their boxes.
@@ -44,6 +45,9 @@ constexpr BoxPlace kBoxPlaces[kRep2Boxes] = {
     {7770, 3255, 1275},
 };
 constexpr int kBoxHeight = 285;
+// The bronze winner's box reaches past the ladder's last line: the window
+// holds it whole, with the margin the boxes keep on the left.
+constexpr int kWindowWidth = kBoxPlaces[kRep2Boxes - 1].left + kBoxPlaces[kRep2Boxes - 1].width + 105;
 
 // The ladder's 31 lines: per fight the two horizontals and the vertical
 // (x1, y1, x2, y2), and the bronze winner's last line.
@@ -71,8 +75,8 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
     : QDialog(parent), state_(state), file_(file), fights_(fights)
 {
     setObjectName(QStringLiteral("REP2"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setFixedSize(px(9030), px(4620));
+    setWindowTitle(QStringLiteral("Repêchage"));
+    setFixedSize(px(kWindowWidth), px(4620));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, fromVbColour(kTeal));
@@ -108,6 +112,7 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
     command1_[0]->setText(texts.text(kForme, kTexteFeuille1, command1_[0]->text()));
     command1_[1]->setText(texts.text(kForme, kTexteFeuille2, command1_[1]->text()));
     command2_->setText(texts.text(kForme, kTexteTableau, command2_->text()));
+    setWindowTitle(texts.text(kForme, kTexteTitre, windowTitle()));
     // The window opens on sheet 1: only the button to sheet 2 shows.
     command1_[0]->hide();
     command1_[1]->show();

@@ -433,8 +433,9 @@ TEST_F(RepechageWindowsTest, SystematicViewLoadsTwelveLabelsAndTakesFirstRoundLo
         for (const int r : {129, 133, 137, 141, 131, 139, 147, 155, 135, 151, 143, 175})
             EXPECT_EQ(w.Label1(r)->text(), QStringLiteral("COMBATTANT %1").arg(r)) << r;
         EXPECT_EQ(w.Label1(320)->text(), QStringLiteral("PERDANT Paul"));
+        // Boxes the loading does not fill stay blank until a result reaches them.
         for (const int r : {159, 160, 192, 324, 366, 27})
-            EXPECT_EQ(w.Label1(r)->text(), QStringLiteral("Label1")) << r;
+            EXPECT_EQ(w.Label1(r)->text(), QString()) << r;
         EXPECT_EQ(w.Label1(192)->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
         EXPECT_EQ(w.Label1(479), nullptr);
         w.HScroll1()->setValue(w.HScroll1()->maximum());

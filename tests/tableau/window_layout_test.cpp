@@ -10,24 +10,35 @@
 
 #include "common/catpoids.h"
 #include "common/club_table.h"
+#include "common/draw_file.h"
 #include "common/texte_langue.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tableau/windows/bracket_drawing_window.h"
 #include "tableau/windows/bracket_window.h"
+#include "tableau/windows/codeacces.h"
 #include "tableau/windows/feuille.h"
 #include "tableau/windows/frmparametre.h"
 #include "tableau/windows/pool_sheet_service.h"
+#include "tableau/windows/tableau_program.h"
+#include "tableau/windows/tablresr.h"
+#include "tests/tableau/scoreboard_fakes.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QStorageInfo>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -111,6 +122,31 @@ protected:
         tableau_test::lookAt(folders, window, name, GetParam(), data);
     }
 
+    // The texts stored in draw file `name` of the competition, as its
+    // dialogs show them.
+    QStringList storedTexts(const char* name) const
+    {
+        QStringList texts;
+        auto draw = common::DrawFile::open(folders.competition() + QLatin1Char('/') + QLatin1String(name),
+                                           common::DrawFile::Mode::ReadOnly);
+        EXPECT_TRUE(draw.ok()) << name;
+        if (!draw.ok())
+            return texts;
+        const qint64 count = draw.value()->recordCount().valueOr(0);
+        for (qint64 n = 1; n <= count; ++n) {
+            auto read = draw.value()->read(int(n));
+            if (!read.ok())
+                continue;
+            const common::Enreg_Tirage& r = read.value().record;
+            for (const QString& text : {r.Nom, r.Club, r.Ligue, r.Code, r.Score1, r.Score2, r.Texte}) {
+                if (!text.trimmed().isEmpty())
+                    texts << text.trimmed();
+            }
+        }
+        texts.removeDuplicates();
+        return texts;
+    }
+
     tableau_test::TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
@@ -171,6 +207,124 @@ TEST_P(TableauWindows, AChangeOfLanguageShowsTheOpenClassAgain)
     EXPECT_EQ(after, before);
     EXPECT_EQ(state.bracket.gBaseFeuille, 300) << "the second sheet stays shown";
     look(*feuille, QStringLiteral("main-window-language-changed"), mainWindowData());
+}
+
+// Every dialog the operator opens over a class, as the program opens it:
+// the access code, the parameters, the draw chooser, a bracket's result and
+// details dialogs and its drawing, the repechage windows (two sheets,
+// ladder, systematic view, their result dialog) and the final between the
+// sheets.
+TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
+{
+    folders.writeIni(QByteArrayLiteral("[PARAM]\r\nsystematique=0\r\nMASTER=0\r\nGRAND_PRIX=0\r\nPassword=oui\r\nLangue=")
+                     + QByteArray::number(GetParam()) + "\r\n");
+    state = folders.state();
+    scoreboard_test::RecordingSound sound;
+    tableau::TableauProgram program(state, clock, sound);
+    // Shown as stored: the languages as the list names them, the draws'
+    // names, clubs and scores; the draw chooser's folder, files and drives.
+    QStringList data = QStringList{QStringLiteral("Français"), QStringLiteral("English"),
+                                   QDir::toNativeSeparators(QDir::cleanPath(folders.competition()))}
+                       + QDir(folders.competition()).entryList({QStringLiteral("*.TIV")}, QDir::Files)
+                       + storedTexts("MS1.TIV") + storedTexts("MS3.TIV");
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        data << QDir::toNativeSeparators(volume.rootPath());
+    QStringList looked;
+    const auto lookAtNext = [&](const char* name, std::function<void(QDialog&)> close = {}) {
+        dialogs.driveWindow([&, name, close](QDialog& shown) {
+            look(shown, QString::fromLatin1(name), data);
+            looked << QString::fromLatin1(name);
+            if (close)
+                close(shown);
+            else
+                shown.reject();
+        });
+    };
+    // A wrong code closes the access code's window.
+    lookAtNext("access-code", [](QDialog& shown) {
+        auto& code = dynamic_cast<tableau::codeacces&>(shown);
+        code.Text1()->setText(QStringLiteral("JUDO"));
+        code.Command1()->click();
+    });
+    program.start();
+    program.feuille().show();
+    // The code was not given: the rights are given here, as the code would.
+    state.run.gModifAutorisee = true;
+    lookAtNext("parameters");
+    program.feuille().param_Click();
+
+    auto& brackets = dynamic_cast<tableau::BracketWindow&>(*program.feuille().services().bracket);
+    const auto open = [&](const char* code, const char* weight) {
+        state.classe.gSystemeTableau = true;
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        state.classe.gCodeCategorie = QLatin1String(code);
+        state.classe.gPoidsCategorie = QLatin1String(weight);
+        brackets.Ouvre_Tableau();
+        brackets.Tableau_Click();
+        program.feuille().showMenus();
+        program.feuille().showFrames();
+    };
+    // A class without its draw offers the chooser.
+    lookAtNext("draw-chooser");
+    open("MS9", "-100");
+
+    open("MS3", "-73");
+    lookAtNext("result");
+    brackets.Etiquette1_MouseDown(0, Qt::LeftButton);
+    brackets.Etiquette1_Click(0);
+    lookAtNext("competitor-details");
+    brackets.Etiquette1_MouseDown(0, Qt::RightButton);
+    brackets.Etiquette1_Click(0);
+    lookAtNext("repechage-two-sheets");
+    program.feuille().action(Menu::rep)->trigger();
+    // Its menu item shows in French only: the same click in both languages.
+    lookAtNext("final-between-sheets");
+    brackets.xfinale_Click();
+    {
+        tableau::tablresr result(state, *brackets.drawFile(), &program.feuille());
+        look(result, QStringLiteral("repechage-result"), data);
+    }
+    brackets.Command4_Click();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* drawing = qobject_cast<tableau::BracketDrawingWindow*>(window); drawing && drawing->isVisible()) {
+            look(*drawing, QStringLiteral("bracket-drawing"), data);
+            looked << QStringLiteral("bracket-drawing");
+            drawing->close();
+        }
+    }
+
+    // The systematic view is wider than its window: the operator scrolls it
+    // across with its own bar. Its texts only.
+    const auto texts = window_check::LanguageTexts::fromSources(
+        QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"), GetParam());
+    const auto lookAtNextScrolled = [&](const char* name) {
+        dialogs.driveWindow([&, name](QDialog& shown) {
+            const QString picture =
+                QStringLiteral("%1-%2").arg(QLatin1String(name), GetParam() == 0 ? QStringLiteral("fr") : QStringLiteral("en"));
+            window_check::showAtOpeningSize(shown);
+            window_check::keepPicture(shown, picture);
+            EXPECT_TRUE(window_check::textsReadable(shown)) << name;
+            EXPECT_TRUE(texts.allTextsOfLanguage(shown, data)) << name;
+            looked << QString::fromLatin1(name);
+            shown.reject();
+        });
+    };
+    open("MS1", "-60");
+    lookAtNext("repechage-ladder");
+    program.feuille().action(Menu::rep)->trigger();
+    state.settings.gSystematique = true;
+    lookAtNextScrolled("repechage-systematic");
+    program.feuille().action(Menu::rep)->trigger();
+
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(looked, (QStringList{"access-code", "parameters", "draw-chooser", "result", "competitor-details",
+                                   "repechage-two-sheets", "final-between-sheets", "bracket-drawing",
+                                   "repechage-ladder", "repechage-systematic"}));
+    // What was said on the way is of the language too.
+    QList<QPair<QString, QString>> said;
+    for (const platform::MessageRequest& request : dialogs.messages())
+        said.append({request.title, request.text});
+    EXPECT_TRUE(texts.messagesOfLanguage(said, data));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableauWindows, ::testing::Values(0, 1),
