@@ -6,6 +6,7 @@
 #include "imprevo/windows/results_window.h"
 #include "platform/program_launcher.h"
 #include "platform/registry_settings.h"
+#include "platform/settings_location.h"
 #include "platform/system_clock.h"
 #include "platform/system_folder.h"
 #include "platform/ui/window_placement.h"
@@ -19,8 +20,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Imprevo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Imprevo"));
 
-    platform::RegistrySettings store(
-        platform::RegistrySettings::userFile(QString::fromLatin1(imprevo::settings_format::kApplication)));
+    const QString settingsFile =
+        platform::RegistrySettings::userFile(QString::fromLatin1(imprevo::settings_format::kApplication));
+    // Before the store reads it: a huge file would stall the start, then abort it.
+    const QString settingsNotice = platform::setAsideNotice(settingsFile);
+    platform::RegistrySettings store(settingsFile);
     // Files named without a folder are found in the folder the program was
     // started in, until a file is chosen elsewhere.
     imprevo::WorkingFolder folder(QDir::currentPath());
@@ -29,7 +33,7 @@ int main(int argc, char** argv)
     platform::SystemClock clock;
 
     imprevo::FrmPrincipale window(
-        {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}});
+        {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}, settingsNotice});
     chooser.setParent(&window);
     // Owned by the window.
     new imprevo::FightOrders(window);

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -176,7 +177,11 @@ ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
         failure = file.errorString();
         return ReadOutcome::Failed;
     }
-    content = file.readAll();
+    if (file.size() > ProfileFile::kMaxFileBytes) {
+        failure = QStringLiteral("%1 bytes is too large for a settings file").arg(file.size());
+        return ReadOutcome::Failed;
+    }
+    content = file.read(ProfileFile::kMaxFileBytes);
     if (file.error() != QFileDevice::NoError) {
         failure = file.errorString();
         return ReadOutcome::Failed;
@@ -202,20 +207,71 @@ Status checkName(const QString& path, const QString& what, const QString& name, 
 
 }  // namespace
 
-QString ProfileFile::readString(const QString& filePath, const QString& section, const QString& key,
-                                const QString& defaultValue)
+namespace {
+
+QString contentsKey(const QString& section, const QString& key)
 {
-    const QString fallback = withoutTrailingBlanks(defaultValue).left(kMaxValueLength);
+    return section.toCaseFolded() + QLatin1Char('\n') + key.toCaseFolded();
+}
+
+}  // namespace
+
+ProfileFile::Contents ProfileFile::Contents::read(const QString& filePath)
+{
+    Contents contents;
     QByteArray content;
     QString failure;
     if (readFile(resolvedPath(filePath), content, failure) != ReadOutcome::Read)
-        return fallback;
-    const QList<Line> lines = parse(content);
-    const std::optional<SectionSpan> span = findSection(lines, trimmed(section));
-    if (!span)
-        return fallback;
-    const std::optional<qsizetype> at = findKey(lines, *span, trimmed(key));
-    return at ? deliveredValue(lines.at(*at).value) : fallback;
+        return contents;
+    // Only the first section of a name counts, and in it the first key of a name.
+    QSet<QString> sectionsSeen;
+    std::optional<QString> section;
+    for (const Line& line : parse(content)) {
+        if (line.kind == LineKind::Section) {
+            const QString name = line.name.toCaseFolded();
+            section = sectionsSeen.contains(name) ? std::nullopt : std::optional<QString>(line.name);
+            sectionsSeen.insert(name);
+        } else if (line.kind == LineKind::Key && section) {
+            const QString key = contentsKey(*section, line.name);
+            if (!contents.values_.contains(key))
+                contents.values_.insert(key, deliveredValue(line.value));
+        }
+    }
+    return contents;
+}
+
+QString ProfileFile::Contents::readString(const QString& section, const QString& key,
+                                          const QString& defaultValue) const
+{
+    const auto found = values_.constFind(contentsKey(trimmed(section), trimmed(key)));
+    if (found != values_.constEnd())
+        return *found;
+    return withoutTrailingBlanks(defaultValue).left(kMaxValueLength);
+}
+
+QString ProfileFile::readString(const QString& filePath, const QString& section, const QString& key,
+                                const QString& defaultValue)
+{
+    return Contents::read(filePath).readString(section, key, defaultValue);
+}
+
+Result<std::optional<QString>> ProfileFile::setAsideIfTooLarge(const QString& filePath)
+{
+    const QString path = resolvedPath(filePath);
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() <= kMaxFileBytes)
+        return std::optional<QString>();
+    QString aside = path + QStringLiteral(".too-large");
+    for (int n = 2; QFileInfo::exists(aside) || findInFolder(info.path(), QFileInfo(aside).fileName()); ++n)
+        aside = path + QStringLiteral(".too-large-%1").arg(n);
+    if (!QFile::rename(path, aside)) {
+        return makeError(ErrorKind::Io, QStringLiteral("%1: %2 bytes is too large for a settings file, and it cannot be "
+                                                       "set aside as %3; the program runs on its default settings")
+                                            .arg(path)
+                                            .arg(info.size())
+                                            .arg(QFileInfo(aside).fileName()));
+    }
+    return std::optional<QString>(aside);
 }
 
 Status ProfileFile::writeString(const QString& filePath, const QString& section, const QString& key,

@@ -22,8 +22,13 @@
 // - The file is Windows-1252. Its name is looked up in its folder without
 //   regard to case; a new file is created as spelled.
 //
+// - A file larger than kMaxFileBytes is not read: its keys give the
+//   defaults, a write to it is refused, and setAsideIfTooLarge() moves it out
+//   of the way at start.
+//
 // Each call opens, reads (and for a write, saves) and closes the file; no
-// state is kept between calls. A write goes through a temporary file beside
+// state is kept between calls. A program that reads many keys at once reads
+// and parses the file once through Contents. A write goes through a temporary file beside
 // the settings file (its name, a dot and six letters or digits) that replaces
 // it only when complete, so a failed write leaves the file as it was; a write
 // killed midway leaves the temporary, which removeStaleTemporaries() clears
@@ -32,7 +37,10 @@
 #include "platform/result.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+
+#include <optional>
 
 namespace platform {
 
@@ -40,6 +48,26 @@ class ProfileFile {
 public:
     // Characters of the readers' buffer: a value keeps at most one less.
     static constexpr int kReadBufferLength = 4096;
+
+    // The largest settings file read. The programs' own hold a few
+    // kilobytes; a larger one was filled by a fault or by hand, and reading
+    // it would stall the start for minutes.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+    // The keys of one settings file, read and parsed once: what readString()
+    // gives key by key. A missing, unreadable or too large file holds none.
+    // A plain value.
+    class Contents {
+    public:
+        static Contents read(const QString& filePath);
+        // As ProfileFile::readString.
+        QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+
+    private:
+        // Section and key in lower case, joined by a line feed -> the value
+        // as delivered; the first of a section or key that appears twice.
+        QHash<QString, QString> values_;
+    };
 
     // The value of key in section, or defaultValue (without its trailing
     // blanks, as Win32 gives it) when the file, section or key is missing or
@@ -61,6 +89,15 @@ public:
     // file exists and cannot be read. The reader works the same either way:
     // this only lets a program warn the operator about a hand-edited file.
     static Status check(const QString& filePath);
+
+    // When the settings file at filePath is larger than kMaxFileBytes,
+    // renames it beside itself ("Tableau.ini" becomes "Tableau.ini.too-large",
+    // or "Tableau.ini.too-large-2" and so on when that name is taken), so
+    // that the program starts on its defaults and its next save begins a new
+    // file; the file itself is never deleted. Returns the new path; nothing
+    // when the file is missing or not too large. Io naming the file when it
+    // cannot be renamed (it is then still not read).
+    static Result<std::optional<QString>> setAsideIfTooLarge(const QString& filePath);
 
     // A write still under way keeps its temporary for a moment: only older
     // ones are left over from a write that never finished.

@@ -23,6 +23,18 @@ QString withSeparator(const QString& folder)
 
 }  // namespace
 
+QString setAsideNotice(const QString& iniPath)
+{
+    const Result<std::optional<QString>> aside = ProfileFile::setAsideIfTooLarge(iniPath);
+    if (!aside)
+        return aside.error().message;
+    if (!aside.value())
+        return {};
+    return QStringLiteral("%1 was too large for a settings file; it is set aside as %2 and the program starts on its "
+                          "default settings.")
+        .arg(QDir::toNativeSeparators(iniPath), QFileInfo(*aside.value()).fileName());
+}
+
 QString SettingsLocation::chooseIniPath(const QString& programFolder, const QString& userConfigFolder,
                                         const QString& fileName)
 {
@@ -66,6 +78,7 @@ SettingsLocation SettingsLocation::forProgram(const QString& fileName)
         // tells that the file cannot be written.
         static_cast<void>(copyShippedSettings(programFolder, location.iniPath));
     }
+    location.setAsideNotice = platform::setAsideNotice(location.iniPath);
 
     location.defaultSystemFolder = platform::defaultSystemFolder();
     location.defaultBaseFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -26,6 +26,10 @@ struct SettingsLocation {
     QString defaultSystemFolder;
     QString defaultBaseFolder;
     QString defaultReportFolder;
+    // What forProgram() did with a settings file too large to read (see
+    // ProfileFile::setAsideIfTooLarge), for the program to tell at start;
+    // empty when there was nothing to do.
+    QString setAsideNotice;
 
     // The settings file `fileName` in `programFolder` (in any letter case)
     // when that folder, and the file if it exists, can be written; else the
@@ -45,8 +49,15 @@ struct SettingsLocation {
     // (QCoreApplication must exist). Creates the per-user configuration
     // folder when the settings go there, and starts it from the settings
     // shipped beside the program. Removes the stale temporaries of
-    // interrupted saves beside the settings file.
+    // interrupted saves beside the settings file, and sets a settings file
+    // too large to read aside (setAsideNotice).
     static SettingsLocation forProgram(const QString& fileName);
 };
+
+// Sets the settings file at iniPath aside when it is too large to read (see
+// ProfileFile::setAsideIfTooLarge) and says so, naming both files, or why it
+// could not; empty when the file is missing or of a sane size. Every program
+// calls it at start, Imprevo on its registry file.
+QString setAsideNotice(const QString& iniPath);
 
 }  // namespace platform

@@ -15,14 +15,14 @@ namespace {
 namespace f = ini_format;
 using platform::ProfileFile;
 
+// Reads the file once for all its keys.
 class Reader {
 public:
-    explicit Reader(const QString& path) : path_(path) {}
+    explicit Reader(const QString& path) : contents_(ProfileFile::Contents::read(path)) {}
 
     QString raw(const char* section, const char* key, const QString& defaultValue) const
     {
-        return ProfileFile::readString(path_, QString::fromLatin1(section), QString::fromLatin1(key),
-                                       defaultValue);
+        return contents_.readString(QString::fromLatin1(section), QString::fromLatin1(key), defaultValue);
     }
     QString text(const char* section, const char* key, const QString& defaultValue) const
     {
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    QString path_;
+    ProfileFile::Contents contents_;
 };
 
 // The readers both read these keys, in the same way.

@@ -498,6 +498,8 @@ void saisie::Form_Load()
     state_.gPremierAffichage = true;
     state_.gAnimationTableau2 = true;
     QStringList failures;
+    if (!state_.location.setAsideNotice.isEmpty())
+        failures.append(state_.location.setAsideNotice);
 
     if (platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres); !lu)
         failures.append(lu.error().message);

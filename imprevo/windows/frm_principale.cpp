@@ -72,6 +72,7 @@ constexpr int kParametresNonEnregistres = 907;
 constexpr int kTextesIllisibles = 908;
 constexpr int kPasDePoids = 909;
 constexpr int kChoisirLangue = 910;
+constexpr int kParametresMisDeCote = 911;
 
 constexpr int kOptions = 7;
 const char* const kOptionDesign[kOptions] = {"Eliminatoires", "Repéchages", "F. Rep/Tab", "Bronze",
@@ -156,6 +157,10 @@ FrmPrincipale::FrmPrincipale(Services services, QWidget* parent)
     buildControls();
     setTabOrder();
     Form_Load();
+    if (!services_.settingsNotice.isEmpty())
+        tell(message(kParametresMisDeCote, "Le fichier des paramètres est mis de côté :") + QLatin1Char('\n')
+                 + services_.settingsNotice,
+             true);
 }
 
 FrmPrincipale::~FrmPrincipale() = default;

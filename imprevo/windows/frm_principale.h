@@ -62,6 +62,10 @@ public:
         // Whether a printer is set up; empty asks the system. Without one,
         // lists are written as PDF files into the working folder.
         std::function<bool()> printersAvailable;
+        // What the start did with a settings file too large to read (see
+        // platform::setAsideNotice), told once the window is up; empty
+        // when nothing.
+        QString settingsNotice;
     };
 
     // Runs the start-up (Form_Load) before returning.

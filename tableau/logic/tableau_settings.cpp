@@ -46,14 +46,14 @@ namespace {
 // the language names are loaded.
 constexpr int kEntreesDeConception = 2;
 
+// Reads the file once for all its keys.
 class Reader {
 public:
-    explicit Reader(const QString& path) : path_(path) {}
+    explicit Reader(const QString& path) : contents_(platform::ProfileFile::Contents::read(path)) {}
 
     QString text(const char* section, const char* key, const QString& defaultValue) const
     {
-        return platform::ProfileFile::readString(path_, QLatin1String(section), QLatin1String(key), defaultValue)
-            .trimmed();
+        return contents_.readString(QLatin1String(section), QLatin1String(key), defaultValue).trimmed();
     }
     QString param(const char* key, const char* defaultValue) const
     {
@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    QString path_;
+    platform::ProfileFile::Contents contents_;
 };
 
 }  // namespace

@@ -50,6 +50,7 @@ constexpr int kTexteParametresNonEnregistres = 955;
 constexpr int kTexteTextesNonTraduits = 956;
 constexpr int kTexteCodeIllisible = 957;
 constexpr int kTexteMenuPoidsVide = 958;
+constexpr int kTexteParametresMisDeCote = 959;
 
 // The pool sheet's buttons translated by the first load, with their tags.
 constexpr int kTagCommand7 = 801;
@@ -382,6 +383,9 @@ void Feuille::Form_Initialize()
     const QString& ini = state_.location.iniPath;
     uniteEcran_ = tableau::uniteEcran(ini);
     QStringList startMessages;
+    if (!state_.location.setAsideNotice.isEmpty())
+        startMessages.append(text(kTexteParametresMisDeCote, QStringLiteral("Le fichier de paramètres est mis de côté :"))
+                             + QLatin1Char('\n') + state_.location.setAsideNotice);
     if (platform::Status lines = platform::ProfileFile::check(ini); !lines)
         startMessages.append(text(kTexteLignesIgnorees, QStringLiteral("Des lignes du fichier de paramètres sont ignorées :"))
                              + QLatin1Char('\n') + lines.error().message);

@@ -30,7 +30,7 @@ protected:
     {
         store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QStringLiteral("3"));
         window = std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }});
+            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
         orders = new imprevo::FightOrders(*window);
     }
     ~FightOrdersWindowTest() override

@@ -52,7 +52,7 @@ protected:
     {
         store.writes.clear();
         return std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }});
+            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
     }
 
     template <class T>
@@ -470,6 +470,15 @@ TEST_F(FrmPrincipaleTest, TheTabKeyGoesThroughTheDayBoxesThenTheMatBoxes)
     for (int i = 0; i < 32; ++i)
         expected.append(QStringLiteral("Text6_%1").arg(i));
     EXPECT_EQ(order, expected);
+}
+
+TEST_F(FrmPrincipaleTest, ASettingsFileSetAsideAtStartIsSaid)
+{
+    dialogs.answerMessage(MessageAnswer::Ok);
+    const auto window = std::make_unique<FrmPrincipale>(FrmPrincipale::Services{
+        store, chooser, launcher, clock, folders.system(), [] { return false; }, QStringLiteral("sort_kav.ini was too large.")});
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().at(0).text, QStringLiteral("Le fichier des paramètres est mis de côté :\nsort_kav.ini was too large."));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     std::unique_ptr<FrmPrincipale> open()
     {
         auto window = std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }});
+            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
         ResultsWindow::attachTo(*window, clock);
         for (int k = 0; k < 16; ++k)
             window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(competition_draws::kTwoDays[k]);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <QFileInfo>
 
 using platform::ErrorKind;
 using platform::ProfileFile;
@@ -75,6 +76,41 @@ const QByteArray kTolerantFile(
     "Late=never\r\n"                  // 22
     "[broken\r\n"                     // 23
     "Tail=x\x1A");                    // 24
+
+TEST_F(ProfileFileTest, AFileTooLargeToBeSettingsIsNotReadNorWrittenAndIsSetAside)
+{
+    const QString path = at(QStringLiteral("Tableau.ini"));
+    test_files::write(path, QByteArray("[PARAM]\r\nLangue=1\r\n"));
+    test_files::growSparse(path, qint64(2) << 30);
+
+    EXPECT_EQ(ProfileFile::readString(path, QStringLiteral("PARAM"), QStringLiteral("Langue"), QStringLiteral("0")),
+              QStringLiteral("0"));
+    EXPECT_EQ(ProfileFile::Contents::read(path).readString(QStringLiteral("PARAM"), QStringLiteral("Langue"),
+                                                             QStringLiteral("0")),
+              QStringLiteral("0"));
+    const Status written = ProfileFile::writeString(path, QStringLiteral("PARAM"), QStringLiteral("Langue"),
+                                                    QStringLiteral("2"));
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(written.error().message.contains(path));
+    EXPECT_FALSE(ProfileFile::check(path).ok());
+
+    // Set aside beside itself, never deleted; a second one takes the next name.
+    test_files::write(at(QStringLiteral("tableau.ini.TOO-LARGE")), QByteArray("kept"));
+    auto aside = ProfileFile::setAsideIfTooLarge(path);
+    ASSERT_TRUE(aside.ok()) << aside.error().message.toStdString();
+    ASSERT_TRUE(aside.value().has_value());
+    EXPECT_EQ(*aside.value(), at(QStringLiteral("Tableau.ini.too-large-2")));
+    EXPECT_EQ(QFileInfo(*aside.value()).size(), qint64(2) << 30);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(test_files::read(at(QStringLiteral("tableau.ini.TOO-LARGE"))), QByteArray("kept"));
+
+    // The program then starts a new file, and one of a sane size stays.
+    ASSERT_TRUE(ProfileFile::writeString(path, QStringLiteral("PARAM"), QStringLiteral("Langue"), QStringLiteral("2")).ok());
+    auto kept = ProfileFile::setAsideIfTooLarge(path);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_FALSE(kept.value().has_value());
+    EXPECT_FALSE(ProfileFile::setAsideIfTooLarge(at(QStringLiteral("Enrolda.ini"))).value().has_value());
+}
 
 }  // namespace
 

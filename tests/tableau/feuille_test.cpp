@@ -374,6 +374,17 @@ TEST_F(FeuilleTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
     }
 }
 
+TEST_F(FeuilleTest, ASettingsFileSetAsideAtStartIsSaid)
+{
+    Feuille& f = start("[PARAM]\r\nLangue=0\r\n");
+    state.location.setAsideNotice = QStringLiteral("Tableau.ini was too large; it is set aside as Tableau.ini.too-large.");
+    dialogs.answerMessage(MessageAnswer::Ok);
+    f.Form_Initialize();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().at(0).text,
+              QStringLiteral("Le fichier de paramètres est mis de côté :\n") + state.location.setAsideNotice);
+}
+
 }  // namespace
 
 // The main window opens at the size of its layout unit (28.8 by 25.5 units),
