@@ -80,6 +80,10 @@ public:
     // Whole records the file holds now.
     platform::Result<qint64> recordCount() const;
 
+    // Ok while the path names the file opened; Changed once another file was
+    // put in its place (it then takes no write) or it was deleted.
+    platform::Status checkStillAtPath() const { return file_->checkStillAtPath(); }
+
     // Pushes written records to the disk itself.
     platform::Status flush();
 

@@ -32,6 +32,8 @@ platform::Status replaceThroughTemporary(const QString& target,
     // replace below checks again under its exclusive lock.
     if (platform::Status free = platform::checkNotInUse(target); !free.ok())
         return free;
+    if (platform::Status writable = platform::checkWritable(target); !writable)
+        return writable;
 
     const QString temporary = freshSibling(target);
     platform::Status status = write(temporary);

@@ -19,8 +19,9 @@ namespace common {
 // folder (a hidden name no file list shows); write creates it and must have
 // closed it when it returns. When write succeeds the file replaces target (a
 // missing target is simply created). On any failure the new file is removed
-// and target is left as it was; the error is write's, or InUse ("<target>:
-// file in use") when another program holds target open.
+// and target is left as it was; the error is write's, InUse ("<target>:
+// file in use") when another program holds target open, or Io ("<target> is
+// not writable") when it is read-only, found before write is called.
 platform::Status replaceThroughTemporary(const QString& target,
                                          const std::function<platform::Status(const QString&)>& write);
 

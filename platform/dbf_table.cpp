@@ -286,8 +286,17 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
     QFile file(path);
     if (!file.exists())
         return table.error(ErrorKind::NotFound, wording(texts::kDbfNoTable));
+    if (mode == OpenMode::ReadWrite) {
+        if (Status writable = checkWritable(path); !writable)
+            return writable.error();
+    }
     if (!file.open(mode == OpenMode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly))
         return table.error(ErrorKind::Io, wording(texts::kDbfCannotOpen).arg(file.errorString()));
+    struct stat opened {};
+    if (::fstat(file.handle(), &opened) != 0)
+        return table.error(ErrorKind::Io, QStringLiteral("cannot read its size"));
+    table.device_ = quint64(opened.st_dev);
+    table.inode_ = quint64(opened.st_ino);
     const QByteArray header = file.read(dbf::kHeaderSize);
     // The size after the count: another program's append makes the file
     // longer before it raises the count, so the two read in this order agree.
@@ -368,6 +377,10 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
             .arg(damagedTail_->promised).arg(damagedTail_->present));
     if (write && mode_ != OpenMode::ReadWrite)
         return error(ErrorKind::Invalid, wording(texts::kDbfReadOnly));
+    if (write) {
+        if (Status writable = checkWritable(path_); !writable)
+            return writable;
+    }
     handle.file.setFileName(path_);
     // Unbuffered: every read goes to the file, so another program's writes
     // are seen at once.
@@ -375,6 +388,12 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
     if (!handle.file.open(openMode))
         return error(handle.file.exists() ? ErrorKind::Io : ErrorKind::NotFound,
                      wording(texts::kDbfCannotOpen).arg(handle.file.errorString()));
+    if (write) {
+        struct stat now {};
+        if (::fstat(handle.file.handle(), &now) != 0 || quint64(now.st_dev) != device_ || quint64(now.st_ino) != inode_)
+            return error(ErrorKind::Changed, QStringLiteral("the file changed on disk since it was opened (replaced by "
+                                                            "another); nothing was written"));
+    }
     if (access == Access::Append && !lockHeader(handle.file))
         return error(ErrorKind::InUse, wording(texts::kDbfCannotLockHeader));
     char header[dbf::kHeaderSize];

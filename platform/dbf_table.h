@@ -30,6 +30,11 @@
 // records present, read-only (damagedTail() gives both counts), until
 // repairDamagedTail() saves what was read in its place.
 //
+// Every write first checks that the path still names the file opened (its
+// device and inode): a file replaced meanwhile (another category file copied
+// over it) is refused with ErrorKind::Changed, since its row n is another
+// competitor; open the table again to write into the new file.
+//
 // Threading: the user-interface thread only. Copyable: a copy names the same
 // file.
 
@@ -151,6 +156,9 @@ private:
     int recordLength_ = 0;
     QDate updateDate_;
     std::optional<DamagedTail> damagedTail_;
+    // The file opened: device and inode.
+    quint64 device_ = 0;
+    quint64 inode_ = 0;
 };
 
 }  // namespace platform

@@ -154,6 +154,10 @@ Result<int> openExclusive(const QString& path)
 
 Result<FileUseLock> FileUseLock::acquire(const QString& path, Access access)
 {
+    if (access != Access::ReadOnly) {
+        if (Status writable = checkWritable(path); !writable)
+            return writable.error();
+    }
     const QByteArray native = QFile::encodeName(path);
     int flags = access == Access::ReadOnly ? O_RDONLY : O_RDWR;
     if (access == Access::ReadWriteCreate)
@@ -218,6 +222,28 @@ void FileUseLock::release()
     }
 }
 
+Status checkWritable(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0)
+        return {};
+    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if ((info.st_mode & kAnyWrite) == 0 || ::access(native.constData(), W_OK) != 0)
+        return makeError(ErrorKind::Io, QStringLiteral("%1 is not writable").arg(path));
+    return {};
+}
+
+Status FileUseLock::checkStillAtPath() const
+{
+    if (fd_ >= 0 && stillAtPath(fd_, QFile::encodeName(path_)))
+        return {};
+    return makeError(ErrorKind::Changed,
+                     QStringLiteral("%1: the file changed on disk since it was opened (replaced or deleted); "
+                                    "nothing was written")
+                         .arg(path_));
+}
+
 Status checkNotInUse(const QString& path)
 {
     Result<int> probe = openExclusive(path);
@@ -240,6 +266,9 @@ Status removeFile(const QString& path)
 
 Status replaceFile(const QString& target, const QString& newFileAlreadyWritten)
 {
+    // A rename replaces a read-only file as readily as any other.
+    if (Status writable = checkWritable(target); !writable)
+        return writable;
     Result<int> exclusive = openExclusive(target);
     if (!exclusive.ok() && exclusive.error().kind != ErrorKind::NotFound)
         return exclusive.error();

@@ -63,7 +63,8 @@ public:
     // program is just deleting or replacing the file, and reopens the file
     // when it was replaced meanwhile, so the lock always guards the file now
     // at path. Errors: NotFound (missing, not created), InUse (a replace or
-    // delete did not finish in time), Io, Unsupported (no byte-range locks).
+    // delete did not finish in time), Io (also: opened for writing and not
+    // writable, see checkWritable), Unsupported (no byte-range locks).
     static Result<FileUseLock> acquire(const QString& path, Access access = Access::ReadOnly);
 
     FileUseLock(FileUseLock&& other) noexcept;
@@ -74,6 +75,12 @@ public:
 
     // Closes the descriptor and releases the lock; idempotent.
     void release();
+
+    // Ok while the path still names the file held open; Changed when it
+    // was replaced (a rename over it, by a program that ignores the lock)
+    // or deleted since, with a message naming the path. Writing then would
+    // put data into a file no other program sees any more.
+    Status checkStillAtPath() const;
 
     bool isHeld() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
@@ -86,6 +93,13 @@ private:
     QString path_;
 };
 
+// Ok when path is missing or may be written; Io with "<path> is not
+// writable" otherwise. A file whose permissions let no one write it is
+// read-only for the administrator too, as a file marked read-only on Windows
+// was: every writer, the ones that replace a file through a rename included,
+// asks this first.
+Status checkWritable(const QString& path);
+
 // Ok when no program holds path open through a FileUseLock (or path does not
 // exist); InUse when one does. The answer is only a snapshot: use removeFile
 // and replaceFile, which keep the exclusive lock while they act.
@@ -96,8 +110,9 @@ Status removeFile(const QString& path);
 
 // Puts newFileAlreadyWritten in place of target (an atomic rename: readers see
 // the old file or the new one, never a mix) unless another program holds
-// target open; on InUse both files stay as they were. A missing target is
-// simply created by the rename. Both paths must lie on the same filesystem.
+// target open or target is not writable (see checkWritable); on either both
+// files stay as they were. A missing target is simply created by the
+// rename. Both paths must lie on the same filesystem.
 Status replaceFile(const QString& target, const QString& newFileAlreadyWritten);
 
 }  // namespace platform

@@ -130,13 +130,50 @@ Result<RecordFile::RecordRead> RecordFile::readLocked(qint64 n) const
     return RecordRead{std::move(bytes).value(), false};
 }
 
-Status RecordFile::writeLocked(qint64 n, const QByteArray& bytes)
+Status RecordFile::writeLocked(qint64 n, const QByteArray& bytes, qint64 heldFirst, qint64 heldLast)
 {
-    return writeSpanLocked(n, n, bytes.constData());
+    return writeSpanLocked(n, n, bytes.constData(), heldFirst, heldLast);
 }
 
-Status RecordFile::writeSpanLocked(qint64 first, qint64 last, const char* bytes)
+Result<qint64> RecordFile::fileSize() const
 {
+    struct stat info {};
+    if (::fstat(lock_.descriptor(), &info) != 0)
+        return makeError(ErrorKind::Io, wording(texts::kRecordCannotSize).arg(path(), systemErrorText(errno)));
+    return static_cast<qint64>(info.st_size);
+}
+
+Status RecordFile::blankTornRecordBefore(qint64 from, qint64 heldFirst, qint64 heldLast)
+{
+    Result<qint64> size = fileSize();
+    if (!size)
+        return size.error();
+    if (size.value() % recordLength_ == 0)
+        return {};
+    const qint64 torn = size.value() / recordLength_ + 1;
+    if (torn >= from)
+        return {};
+    const bool held = torn >= heldFirst && torn <= heldLast;
+    if (!held) {
+        if (Status locked = lockRecord(torn, F_WRLCK); !locked)
+            return locked;
+    }
+    // Another PC may have completed the record meanwhile.
+    Status blanked;
+    size = fileSize();
+    if (!size)
+        blanked = size.error();
+    else if (size.value() % recordLength_ != 0 && size.value() / recordLength_ + 1 == torn)
+        blanked = writeSpanLocked(torn, torn, QByteArray(recordLength_, '\0').constData(), torn, torn);
+    if (!held)
+        unlockRecord(torn);
+    return blanked;
+}
+
+Status RecordFile::writeSpanLocked(qint64 first, qint64 last, const char* bytes, qint64 heldFirst, qint64 heldLast)
+{
+    if (Status blanked = blankTornRecordBefore(first, heldFirst, heldLast); !blanked)
+        return blanked;
     const off_t start = (first - 1) * recordLength_;
     const qint64 length = (last - first + 1) * recordLength_;
     qint64 done = 0;
@@ -186,7 +223,9 @@ Status RecordFile::write(qint64 n, const QByteArray& bytes)
         return writable;
     if (Status locked = lockRecord(n, F_WRLCK); !locked)
         return locked;
-    Status written = writeLocked(n, bytes);
+    Status written = lock_.checkStillAtPath();
+    if (written)
+        written = writeLocked(n, bytes, n, n);
     unlockRecord(n);
     return written;
 }
@@ -198,6 +237,10 @@ Result<bool> RecordFile::update(qint64 n,
         return writable.error();
     if (Status locked = lockRecord(n, F_WRLCK); !locked)
         return locked.error();
+    if (Status same = lock_.checkStillAtPath(); !same) {
+        unlockRecord(n);
+        return same.error();
+    }
     Result<RecordRead> current = readLocked(n);
     if (!current) {
         unlockRecord(n);
@@ -212,7 +255,7 @@ Result<bool> RecordFile::update(qint64 n,
         unlockRecord(n);
         return valid.error();
     }
-    Status written = writeLocked(n, *changed);
+    Status written = writeLocked(n, *changed, n, n);
     unlockRecord(n);
     if (!written)
         return written.error();
@@ -253,6 +296,8 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
         unlockRecords(first, last);
         return result;
     };
+    if (Status same = lock_.checkStillAtPath(); !same)
+        return unlocked(Result<int>(same.error()));
     const off_t start = (first - 1) * recordLength_;
     Result<QByteArray> span = readSpan(start, (last - first + 1) * recordLength_);
     if (!span)
@@ -276,7 +321,7 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
         ++written;
         if (current.pastEnd) {
             // Past the end of what was read: the file grows record by record.
-            if (Status done = writeLocked(n, *changed); !done)
+            if (Status done = writeLocked(n, *changed, first, last); !done)
                 return unlocked(Result<int>(done.error()));
             continue;
         }
@@ -286,7 +331,7 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
     }
     if (firstChanged != 0) {
         const char* from = span.value().constData() + (firstChanged - first) * recordLength_;
-        if (Status done = writeSpanLocked(firstChanged, lastChanged, from); !done)
+        if (Status done = writeSpanLocked(firstChanged, lastChanged, from, first, last); !done)
             return unlocked(Result<int>(done.error()));
     }
     return unlocked(Result<int>(written));
@@ -294,10 +339,10 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
 
 Result<qint64> RecordFile::recordCount() const
 {
-    struct stat info {};
-    if (::fstat(lock_.descriptor(), &info) != 0)
-        return makeError(ErrorKind::Io, wording(texts::kRecordCannotSize).arg(path(), systemErrorText(errno)));
-    return static_cast<qint64>(info.st_size) / recordLength_;
+    Result<qint64> size = fileSize();
+    if (!size)
+        return size.error();
+    return size.value() / recordLength_;
 }
 
 Status RecordFile::flush()

@@ -7,7 +7,13 @@
 // whose write never completed, reads as "past the end" and as recordLength
 // NUL bytes, which the record decoders read as blanks and zeros. Writing a
 // record beyond the end extends the file; the records skipped over read as
-// NUL bytes (not past the end).
+// NUL bytes (not past the end), and so does a torn record skipped over: its
+// bytes are blanked first, so that what never was a record does not become
+// one.
+//
+// Every write first checks that the path still names the file opened (see
+// FileUseLock::checkStillAtPath): a file replaced or deleted meanwhile gets
+// nothing, and the caller opens the path again.
 //
 // Sharing: while open, the file holds the shared "file in use" lock
 // (FileUseLock), so no program deletes or replaces it under us. Each write
@@ -89,6 +95,10 @@ public:
     // Whole records the file holds now (another PC may be extending it).
     Result<qint64> recordCount() const;
 
+    // Ok while the path names the file opened; Changed once it was replaced
+    // or deleted (see FileUseLock::checkStillAtPath).
+    Status checkStillAtPath() const { return lock_.checkStillAtPath(); }
+
     // Pushes written records to the disk itself (fdatasync).
     Status flush();
 
@@ -104,9 +114,15 @@ private:
     Status checkWritable(qint64 n, const QByteArray& bytes) const;
     // Unlocked transfers of record n; the caller holds the record lock.
     Result<RecordRead> readLocked(qint64 n) const;
-    Status writeLocked(qint64 n, const QByteArray& bytes);
-    // Writes records first..last from `bytes` (their whole span) at once.
-    Status writeSpanLocked(qint64 first, qint64 last, const char* bytes);
+    Status writeLocked(qint64 n, const QByteArray& bytes, qint64 heldFirst, qint64 heldLast);
+    // Writes records first..last from `bytes` (their whole span) at once;
+    // the caller holds the lock on records heldFirst..heldLast, which
+    // include first..last.
+    Status writeSpanLocked(qint64 first, qint64 last, const char* bytes, qint64 heldFirst, qint64 heldLast);
+    // Before a write from record `from`: blanks a torn last record that lies
+    // before it (under its own lock unless it is among the held records).
+    Status blankTornRecordBefore(qint64 from, qint64 heldFirst, qint64 heldLast);
+    Result<qint64> fileSize() const;
     Status lockRecord(qint64 n, short type) const;
     void unlockRecord(qint64 n) const;
     // Records first..last (inclusive) under one lock.

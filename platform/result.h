@@ -18,6 +18,7 @@ enum class ErrorKind {
     Invalid,      // a value the operation cannot take (a wrong weight, a bad name)
     Unsupported,  // a file of another kind (an Access file that is not SQLite)
     Cancelled,    // the operator said no
+    Changed,      // the file at the path is no longer the one opened (replaced or deleted meanwhile)
 };
 
 struct Error {

@@ -70,7 +70,7 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
         if (!model_)
             return;
         if (platform::Status s = model_->sortByColumn(column); !s)
-            tell(s.error().message);
+            tellFailure(s.error());
     });
 }
 
@@ -116,6 +116,13 @@ QString EntryGrid::text(int number, const QString& design) const
 void EntryGrid::tell(const QString& message)
 {
     platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+void EntryGrid::tellFailure(const platform::Error& error)
+{
+    tell(error.message);
+    if (error.kind == platform::ErrorKind::Changed)
+        QMetaObject::invokeMethod(this, &EntryGrid::categoryFileReplaced, Qt::QueuedConnection);
 }
 
 void EntryGrid::setWeightList(QAbstractItemView* list)
@@ -171,7 +178,7 @@ bool EntryGrid::commitRow()
     if (!model_ || !model_->hasPendingRow())
         return true;
     if (platform::Status s = model_->submitRow(); !s) {
-        tell(s.error().message);
+        tellFailure(s.error());
         return false;
     }
     return true;
@@ -248,7 +255,7 @@ void EntryGrid::handleShortcut(int key)
         platform::Status s = model_->setWeightByCode(row, key - Qt::Key_0);
         // A digit the weight list lacks changes nothing and says nothing.
         if (!s && s.error().kind != platform::ErrorKind::NotFound)
-            tell(s.error().message);
+            tellFailure(s.error());
     } else if (key == Qt::Key_F1) {
         model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kAbsent));
     } else if (key == Qt::Key_F2) {
@@ -257,7 +264,7 @@ void EntryGrid::handleShortcut(int key)
         platform::Result<grid_shortcuts::StoreOutcome> stored =
             grid_shortcuts::storeCompetitor(*model_, row, *licenceBase_, clubs_, QDate::currentDate());
         if (!stored) {
-            tell(stored.error().message);
+            tellFailure(stored.error());
             return;
         }
         Q_EMIT licenceMoved();
@@ -383,7 +390,7 @@ void EntryGrid::DBList1_DblClick()
     platform::Status s = model_->Change_Poids(row);
     // No weight selected, or no current competitor: nothing changes, nothing is said.
     if (!s && s.error().kind != platform::ErrorKind::Invalid && s.error().kind != platform::ErrorKind::NotFound)
-        tell(s.error().message);
+        tellFailure(s.error());
     DBGrid1_RowColChange();
 }
 
@@ -416,7 +423,7 @@ void EntryGrid::Command5_Click()
     if (!model_)
         return;
     if (platform::Status s = model_->sortByName(); !s) {
-        tell(s.error().message);
+        tellFailure(s.error());
         return;
     }
     const QString caption = text(kTexteTeteSerie, QString::fromUtf8(kTeteSerie));

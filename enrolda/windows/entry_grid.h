@@ -94,6 +94,10 @@ Q_SIGNALS:
     void flagChanged(const QString& path);
     // The licence look-up moved the licence base's current row.
     void licenceMoved();
+    // A write found another category file at the path (replaced on disk)
+    // and wrote nothing: the file is to be opened again. Sent after the
+    // message, once the grid's event is over.
+    void categoryFileReplaced();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -115,6 +119,8 @@ private:
     // The club list's current row as the list shows it. Precondition: it has one.
     common::ClubTable::Club clubOfList() const;
     void tell(const QString& message);
+    // Tells a failed write; a category file replaced on disk is opened again.
+    void tellFailure(const platform::Error& error);
 
     EntryGridModel* model_ = nullptr;
     EntryGridDelegate* delegate_ = nullptr;

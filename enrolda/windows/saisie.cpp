@@ -439,6 +439,7 @@ void saisie::buildEntryTab(QWidget* tab)
     connect(dbGrid3_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &saisie::DBGrid3_RowChange);
     connect(dbGrid1_, &EntryGrid::licenceMoved, this, &saisie::followLicence);
     connect(dbGrid1_, &EntryGrid::flagChanged, this, &saisie::showFlag);
+    connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &saisie::bindCategory);
 
     statusBar1_ = new QStatusBar(tab);
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));

@@ -6,6 +6,7 @@
 #include "tableau/logic/avance_exempts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <tuple>
 
@@ -29,10 +30,12 @@ constexpr Suffix kSuffixes[] = {
     {'B', "en"}, {'N', "I"},  {'K', "I"},  {'V', "E"},  {'P', "ou"},
 };
 
+// The file named once: the layers below name it already, most by its path.
 platform::Error unreadable(const QString& path, const platform::Error& error)
 {
+    const bool named = error.message.contains(path) || error.message.contains(QFileInfo(path).fileName());
     return makeError(error.kind == ErrorKind::InUse ? ErrorKind::InUse : ErrorKind::Io,
-                     QStringLiteral("%1: %2").arg(path, error.message));
+                     named ? error.message : QStringLiteral("%1: %2").arg(path, error.message));
 }
 
 // Counts the named first-round slots of sheet 1.

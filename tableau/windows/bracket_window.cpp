@@ -385,6 +385,11 @@ void BracketWindow::Timer1_Timer()
 {
     if (!state_.bracket.gRafraichirFeuille || !state_.classe.gSystemeTableau)
         return;
+    if (open_ && !open_->file->checkStillAtPath()) {
+        // Another PC, or a copy, put a new file in place: follow it.
+        Ouvre_Tableau();
+        return;
+    }
     timer1_->setInterval(kRafraichissementMs);
     const QTime first = clock_.now().time();
     const QTime second = clock_.now().time();
@@ -435,6 +440,7 @@ void BracketWindow::Etiquette1_Click(int index)
         return;
     }
     routes_.scoreboard(index);
+    reopenIfReplaced();
     if (feedsRepechage(index, niveauFenetre_) && routes_.refreshRepechage)
         routes_.refreshRepechage();
 }
@@ -449,6 +455,12 @@ void BracketWindow::Etiquette1_DBLClick(int index)
 void BracketWindow::reportEntryError(const platform::Error& error)
 {
     Affiche_Erreur(state_, &feuille_, error.message, kErreurLecture);
+}
+
+void BracketWindow::reopenIfReplaced()
+{
+    if (open_ && !open_->file->checkStillAtPath())
+        Ouvre_Tableau();
 }
 
 void BracketWindow::Saisie_Resultat()
@@ -494,6 +506,7 @@ void BracketWindow::Saisie_Resultat()
     if (state_.settings.gChrono) {
         if (platform::Status s = write(DialogOutcome{DialogOutcome::Kind::Stored, {}}); !s)
             reportEntryError(s.error());
+        reopenIfReplaced();
         return;
     }
     if (state_.settings.gStatTechnique) {
@@ -510,8 +523,10 @@ void BracketWindow::Saisie_Resultat()
     tabl_result dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner), write, &feuille_);
     platform::Dialogs::exec(dialog);
     const auto& outcome = dialog.outcome();
-    if (!outcome)
+    if (!outcome) {
+        reopenIfReplaced();
         return;
+    }
     const int winnerLabel = target->winnerLabel;
     if (winnerLabel >= 0 && winnerLabel < kNombreEtiquettes)
         feuille_.Etiquette1(winnerLabel)->setText(

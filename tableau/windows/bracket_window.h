@@ -95,6 +95,10 @@ private:
     void placeButtons();
     void notBuilt(const QString& what);
     void reportEntryError(const platform::Error& error);
+    // A draw file replaced on disk takes no write (the write says so): the
+    // class is opened again, so that the next result goes to the file now
+    // at the path.
+    void reopenIfReplaced();
     // Form3 for gRecEtiquette, from the record read at the click.
     void showDetails(const common::Enreg_Tirage& loaded);
 

@@ -451,4 +451,45 @@ TEST(DrawFileRead, PastTheEndAndUnwrittenRecordsReadBlank)
     EXPECT_EQ(test_files::read(path).mid(91, 91), handRecord({{}, {}, {}, "NOM 3", {}, {1}}));
 }
 
+TEST_F(DrawFileWriting, AReadOnlyDrawFileIsNotReplacedByANewDraw)
+{
+    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+    QByteArray before;
+    for (int n = 1; n <= 195; ++n)
+        before += handRecord({"I01", {}, {}, "SUR LE TAPIS", {}, {n, 0, 0, 0, 0, 0, 0, 2}, "I", "W"});
+    test_files::write(path, before);
+    // Read-only for everyone, the administrator the tests run as included.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    auto written = Ecrit_Fichier_TIV(input(1, {1}, {competitor(1)}), clock);
+
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message, path + QStringLiteral(" is not writable"));
+    EXPECT_EQ(test_files::read(path), before);
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS1.TIV")});
+}
+
+TEST(DrawFile, ATornRecordWrittenPastReadsBlankNotAsTheHalfWrittenCompetitor)
+{
+    // Two whole records, then the first 40 bytes of a third: its Code,
+    // Ligue, Club and the start of its Nom (a reproducer kept in fixtures/).
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+    const QByteArray torn = test_files::read(QStringLiteral(JUDO_FIXTURES_DIR "/MS1_torn_third_record.TIV"));
+    ASSERT_EQ(torn.size(), 2 * 91 + 40);
+    test_files::write(path, torn);
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(file.value()->read(3).value().pastEnd);
+
+    ASSERT_TRUE(file.value()->write(5, Enreg_Tirage()).ok());
+
+    const auto third = file.value()->read(3);
+    ASSERT_TRUE(third.ok());
+    EXPECT_FALSE(third.value().pastEnd);
+    EXPECT_EQ(third.value().record, Enreg_Tirage());
+    EXPECT_TRUE(test_files::sameBytes(torn.left(2 * 91) + QByteArray(2 * 91, '\0') + Enreg_Tirage().encode(),
+                                      test_files::read(path)));
+}
+
 }  // namespace

@@ -38,6 +38,8 @@
 
 #include <functional>
 #include <memory>
+#include <cstdio>
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -1116,6 +1118,39 @@ TEST(BackdropWindow, FirstActivationOpensTheMainWindowOnce)
     EXPECT_TRUE(first->isVisible());
     backdrop.Form_Activate();
     EXPECT_EQ(backdrop.mainWindow(), first);
+}
+
+TEST_F(SaisieTest, ANameTypedIntoACategoryFileReplacedOnDiskLandsOnNoOtherCompetitor)
+{
+    open();
+    openEntryTab(1);
+    typeCompetitor(QStringLiteral("MARTIN Paul"));
+    typeCompetitor(QStringLiteral("DURAND Luc"));
+    // Another copy of the category put in its place, Dupont on its row 0.
+    const QString path = competitionFile("MSEN.DBF");
+    const QString aside = competitionFile("copy.DBF");
+    ASSERT_TRUE(QFile::copy(path, aside));
+    {
+        auto copy = platform::DbfTable::open(aside, platform::DbfTable::OpenMode::ReadWrite);
+        ASSERT_TRUE(copy.ok());
+        ASSERT_TRUE(copy.value().setValue(0, Champ::NOM, QStringLiteral("DUPONT Jean")).ok());
+    }
+    const QByteArray replacement = test_files::read(aside);
+    ASSERT_EQ(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()), 0);
+
+    // Row 0 renamed in the grid.
+    grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Nom));
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    grid()->model()->setData(grid()->model()->index(0, enrolda::entry_grid::Nom), QStringLiteral("BERNARD Luc"));
+    grid()->setCurrentIndex(grid()->model()->index(1, enrolda::entry_grid::Nom));
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(dialogs_.messages().at(0).text.contains(QStringLiteral("changed on disk")))
+        << dialogs_.messages().at(0).text.toStdString();
+    EXPECT_EQ(test_files::read(path), replacement);
+    // The grid shows the file now at the path.
+    EXPECT_EQ(window_->data2()->rowValues(0).at(Champ::NOM), QStringLiteral("DUPONT Jean"));
 }
 
 }  // namespace

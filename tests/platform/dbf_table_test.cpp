@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
 
 using platform::DbfField;
 using platform::DbfTable;
@@ -520,6 +522,65 @@ TEST_F(DbfTableTest, TwoProgramsAppendingLoseNoRow)
     }).ok());
     EXPECT_EQ(perTag.value("A"), 300);
     EXPECT_EQ(perTag.value("B"), 300);
+}
+
+TEST_F(DbfTableTest, AFileReplacedSinceItWasOpenedTakesNoWrite)
+{
+    // Two category files of one structure: Dupont on row 0 of the first,
+    // Muller on row 0 of the one copied over it.
+    const QString path = file("MSEN.DBF");
+    test_files::write(path, handHeader(kCategoryFields, 2024, 3, 15, 1) + handRecord(kCategoryFields, dupontBytes()) + '\x1A');
+    const QString other = file("copy.DBF");
+    const QByteArray otherBytes =
+        handHeader(kCategoryFields, 2024, 3, 15, 1) + handRecord(kCategoryFields, mullerBytes()) + '\x1A';
+    test_files::write(other, otherBytes);
+    DbfTable table = openTable(path);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+
+    struct Case {
+        const char* name;
+        std::function<platform::Status()> write;
+    };
+    const Case cases[] = {
+        {"a value", [&] { return table.setValue(0, table.fieldIndex("NOM"), "MARTIN Paul"); }},
+        {"a row", [&] { return table.setRow(0, kDupont); }},
+        {"an appended row", [&]() -> platform::Status {
+             auto added = table.append(kDupont);
+             return added ? platform::Status() : platform::Status(added.error());
+         }},
+        {"a deletion", [&] { return table.markDeleted(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::Status written = c.write();
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().kind, ErrorKind::Changed);
+        EXPECT_TRUE(written.error().message.contains(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(test_files::sameBytes(otherBytes, test_files::read(path)));
+    }
+    // Opened again, the table writes into the file now at the path.
+    DbfTable again = openTable(path);
+    EXPECT_TRUE(again.setValue(0, again.fieldIndex("XTYPE"), "R").ok());
+}
+
+TEST_F(DbfTableTest, AReadOnlyFileIsNotWrittenEvenByTheAdministrator)
+{
+    const QString path = file("MSEN.DBF");
+    ASSERT_TRUE(DbfTable::create(path, kCategoryFields, QDate(2024, 3, 15)).ok());
+    DbfTable table = openTable(path);
+    ASSERT_TRUE(table.append(kDupont).ok());
+    const QByteArray before = test_files::read(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    const platform::Status written = table.setValue(0, table.fieldIndex("XTYPE"), "R");
+    auto reopened = DbfTable::open(path, DbfTable::OpenMode::ReadWrite);
+
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(written.error().message.contains(QStringLiteral("is not writable")));
+    ASSERT_FALSE(reopened.ok());
+    EXPECT_TRUE(reopened.error().message.contains(QStringLiteral("is not writable")));
+    EXPECT_EQ(test_files::read(path), before);
+    EXPECT_TRUE(DbfTable::open(path, DbfTable::OpenMode::ReadOnly).ok());
 }
 
 }  // namespace

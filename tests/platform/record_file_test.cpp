@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
+#include <functional>
 
 using platform::ErrorKind;
 using platform::RecordFile;
@@ -341,6 +343,101 @@ TEST(LittleEndian, ThirtyTwo)
         platform::writeLe32(written, c.value);
         EXPECT_EQ(QByteArray(written, 4), bytes) << c.name;
     }
+}
+
+// The three ways to write, each as a writer of record n calls it.
+struct Writer {
+    const char* name;
+    std::function<platform::Status(RecordFile&, qint64 n, const QByteArray&)> write;
+};
+
+const Writer kWriters[] = {
+    {"write", [](RecordFile& f, qint64 n, const QByteArray& b) { return f.write(n, b); }},
+    {"update of one record",
+     [](RecordFile& f, qint64 n, const QByteArray& b) -> platform::Status {
+         auto done = f.update(n, [&](const RecordFile::RecordRead&) { return std::optional<QByteArray>(b); });
+         return done ? platform::Status() : platform::Status(done.error());
+     }},
+    {"update of several records",
+     [](RecordFile& f, qint64 n, const QByteArray& b) -> platform::Status {
+         auto done = f.update(QList<qint64>{1, n}, [&](qint64 k, const RecordFile::RecordRead& now) {
+             return k == n ? std::optional<QByteArray>(b) : std::optional<QByteArray>(now.bytes);
+         });
+         return done ? platform::Status() : platform::Status(done.error());
+     }},
+};
+
+TEST_F(RecordFileTest, AFileReplacedSinceItWasOpenedTakesNoWrite)
+{
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const QString path = pathOf(QStringLiteral("MS1.TIV"));
+        test_files::write(path, handMadeRecord(1) + handMadeRecord(2));
+        auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+        ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
+
+        // Another draw copied in by a program that ignores the lock.
+        const QString other = pathOf(QStringLiteral("other.TIV"));
+        test_files::write(other, handMadeRecord(3) + handMadeRecord(4));
+        ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+
+        const platform::Status written = writer.write(*file.value(), 2, QByteArray(kLength, 'x'));
+
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().kind, ErrorKind::Changed);
+        EXPECT_TRUE(written.error().message.contains(path)) << written.error().message.toStdString();
+        EXPECT_EQ(test_files::read(path), handMadeRecord(3) + handMadeRecord(4));
+        EXPECT_EQ(file.value()->read(2).value().bytes, handMadeRecord(2));
+        file.value().reset();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(RecordFileTest, ADeletedFileTakesNoWrite)
+{
+    const QString path = pathOf(QStringLiteral("MS1.TIV"));
+    test_files::write(path, handMadeRecord(1));
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(QFile::remove(path));
+
+    const platform::Status written = file.value()->write(1, QByteArray(kLength, 'x'));
+
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().kind, ErrorKind::Changed);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(RecordFileTest, ATornRecordWrittenPastIsBlankNotBroughtBack)
+{
+    // Two whole records, then three bytes of a third whose write was cut short.
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const QString path = pathOf(QStringLiteral("MS1.TIV"));
+        test_files::write(path, handMadeRecord(1) + handMadeRecord(2) + QByteArray("TOR"));
+        auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+        ASSERT_TRUE(file.ok());
+
+        ASSERT_TRUE(writer.write(*file.value(), 5, handMadeRecord(5)).ok());
+
+        const QByteArray nul(kLength, '\0');
+        EXPECT_TRUE(test_files::sameBytes(handMadeRecord(1) + handMadeRecord(2) + nul + nul + handMadeRecord(5),
+                                          test_files::read(path)));
+        file.value().reset();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(RecordFileTest, TheTornRecordItselfIsWrittenWhole)
+{
+    const QString path = pathOf(QStringLiteral("MS1.TIV"));
+    test_files::write(path, handMadeRecord(1) + QByteArray("TOR"));
+    auto file = RecordFile::open(path, kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(file.ok());
+
+    ASSERT_TRUE(file.value()->write(2, handMadeRecord(2)).ok());
+
+    EXPECT_EQ(test_files::read(path), handMadeRecord(1) + handMadeRecord(2));
 }
 
 }  // namespace

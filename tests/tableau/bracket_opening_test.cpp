@@ -257,4 +257,19 @@ TEST(BracketOpeningTest, TitleStemsAndRootCorrection)
     EXPECT_EQ(tableau::codeFromCount(7), " 7");
 }
 
+TEST(BracketOpeningTest, AnOpeningErrorNamesTheFileOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("MS4.TIV");
+    test_files::write(path, drawBytes({{1, A}, {193, header(" 9")}}));
+    // Read-only for everyone: the administrator the tests run as included.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    auto refused = Ouvre_Tableau(dir.path() + "/", "MS4", false);
+
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message.count(QStringLiteral("MS4.TIV")), 1) << refused.error().message.toStdString();
+    EXPECT_TRUE(refused.error().message.contains(QStringLiteral("not writable")));
+}
+
 }  // namespace

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -373,6 +374,44 @@ TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
     click(0, Qt::RightButton);
     EXPECT_EQ(victories, 1);
     EXPECT_EQ(test_files::read(drawPath()), after);
+}
+
+TEST_F(BracketWindowTest, AResultIsNotLostInADrawFileReplacedOnDisk)
+{
+    open(drawBytes(seventy(), 492));
+    // Another copy of the class put in its place by a program that ignores
+    // the lock: its slot 1 holds another competitor.
+    std::map<int, Fields> copied = seventy();
+    copied[1] = person("REMPLACANT", "CLUB R");
+    const QByteArray replacement = drawBytes(copied, 492);
+    const QString aside = folders.competition() + "/copy.TIV";
+    test_files::write(aside, replacement);
+    ASSERT_EQ(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(drawPath()).constData()), 0);
+
+    dialogs.driveWindow([this](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        dialog.Label1_MouseDown(0, Qt::LeftButton);
+        dialogs.answerMessage(MessageAnswer::Ok);
+        dialog.Commande1()->click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Command1()->click();
+    });
+    click(0);
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().at(0).text.contains("changed on disk")) << dialogs.messages().at(0).text.toStdString();
+    // Nothing reached the file now at the path (its winner record of the fight stays as it was).
+    EXPECT_EQ(recordOf(test_files::read(drawPath()), 2), recordOf(replacement, 2));
+    // The class is open again on the file now at the path, where the next result goes.
+    EXPECT_TRUE(label(0).startsWith("REMPLACANT")) << label(0).toStdString();
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        dialog.Label1_MouseDown(0, Qt::LeftButton);
+        dialog.Commande1()->click();
+    });
+    click(0);
+    EXPECT_EQ(recordOf(test_files::read(drawPath()), 2).mid(28, 20), QByteArray("REMPLACANT          "));
+    EXPECT_EQ(dialogs.messages().size(), 1);
 }
 
 }  // namespace

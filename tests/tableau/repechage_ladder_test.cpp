@@ -319,4 +319,21 @@ TEST_F(RepechageLadder, AViewerFollowsAnotherProcessesResultAndNeverWrites)
     EXPECT_EQ(QFileInfo(path_).lastModified(), modified);
 }
 
+TEST_F(RepechageLadder, ATornRecordSkippedOverByTheFillStaysBlankAndTheNextFillWritesNothing)
+{
+    // A draw whose last record, in the second half's ladder, was cut short
+    // while being written (a reproducer kept in fixtures/).
+    test_files::write(path_, test_files::read(QStringLiteral(JUDO_FIXTURES_DIR "/MS3_torn_ladder_record.TIV")));
+    flags(true, false);
+
+    const tableau::LadderFill first = fill(2);
+    ASSERT_GT(first.written, 0);
+    const QByteArray filled = bytes();
+    const tableau::LadderFill second = fill(2);
+
+    EXPECT_EQ(second.written, 0);
+    EXPECT_EQ(second.boxes, first.boxes);
+    EXPECT_EQ(bytes(), filled);
+}
+
 }  // namespace
