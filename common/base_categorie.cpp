@@ -44,6 +44,28 @@ QString sqlType(const Column& column)
     return column.width == 0 ? QStringLiteral("SMALLINT") : QStringLiteral("TEXT(%1)").arg(column.width);
 }
 
+platform::Result<platform::Database> open(const QString& path)
+{
+    auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    if (!db)
+        return db.error();
+    if (!db.value().hasTable(QLatin1String(kTables.front().name)))
+        return makeError(ErrorKind::Malformed, QStringLiteral("%1: no table %2").arg(path, QLatin1String(kTables.front().name)));
+    for (const Table& table : kTables) {
+        if (!db.value().hasTable(QLatin1String(table.name)))
+            continue;
+        QList<platform::Database::Column> columns;
+        for (const Column& column : table.columns)
+            columns.append({QLatin1String(column.name), column.width == 0 ? platform::Database::Affinity::Number
+                                                            : platform::Database::Affinity::Text});
+        if (platform::Status s = db.value().checkColumns(QLatin1String(table.name), columns); !s)
+            return s.error();
+    }
+    if (platform::Status sound = db.value().quickCheck(); !sound)
+        return sound.error();
+    return db;
+}
+
 QString fileName(const QString& sex, const QString& ageLetter, const QString& weightCode)
 {
     return weightClassFileName(sex, ageLetter, weightCode, QString::fromLatin1(Base_Categorie::kExtension));
@@ -125,7 +147,7 @@ platform::Status Ajoute_Combattant_Poule(const PoolClass& poolClass, const QStri
         params << value.text;
     }
 
-    auto db = platform::Database::open(path.value(), platform::Database::Mode::OpenExisting);
+    auto db = Base_Categorie::open(path.value());
     if (!db.ok())
         return db.error();
     return db.value().exec(QStringLiteral("INSERT INTO Poule (%1) VALUES (%2)")

@@ -13,6 +13,7 @@
 // Threading: one UI thread. Each operation opens the database, works and
 // closes it; nothing stays open between calls.
 
+#include "platform/database.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -93,6 +94,15 @@ QString sqlType(const Column& column);
 
 // The pool database's name: its class's draw code, then this.
 inline constexpr char kExtension[] = ".mdb";
+
+// Opens the pool database at `path`, which must exist, and checks it before
+// anything reads or writes it: table Poule is there, every table of
+// kTables that is there has its columns with a declared type that stores
+// them as written (a score "0100 " stays text, a total a number), and the
+// file is sound (a damaged page would lose what is written into it).
+// Errors name the file, and the table and column when one is wrong
+// (Malformed), or as platform::Database::open.
+platform::Result<platform::Database> open(const QString& path);
 
 // "MS3.mdb" for sex "M", AGE letter "S" and weight code " 3".
 QString fileName(const QString& sex, const QString& ageLetter, const QString& weightCode);

@@ -136,6 +136,8 @@ platform::Result<QList<ResultatDatabase::MedalRow>> ResultatDatabase::medalTable
     auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
     if (!db.ok())
         return db.error();
+    if (Status sound = db.value().quickCheck(); !sound)
+        return sound.error();
     QList<MedalRow> rows;
     if (!db.value().hasTable(known))
         return rows;

@@ -3,6 +3,8 @@
 #include "platform/platform_texts.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QStringList>
 #include <QSqlError>
 
 #include <cerrno>
@@ -104,6 +106,12 @@ Result<Database> Database::open(const QString& path, Mode mode)
     }
 
     Database database(path, name, std::move(lock).value());
+    // SQLite would write a read-only file as root does: a file that may not
+    // be written is only read.
+    if (!checkWritable(path)) {
+        if (Status readOnly = database.exec(QStringLiteral("PRAGMA query_only = ON")); !readOnly)
+            return readOnly.error();
+    }
     // Reading the schema proves the rest of the file is a database; SQLite
     // itself only looks at the file on the first statement.
     {
@@ -271,6 +279,87 @@ Status Database::transaction(const std::function<Status()>& body)
     (void)exec(QStringLiteral("ROLLBACK"));
     inTransaction_ = false;
     return outcome;
+}
+
+Status Database::execChanging(const QString& sql, const QVariantList& params)
+{
+    Result<QSqlQuery> q = query(sql, params);
+    if (!q.ok())
+        return q.error();
+    if (q.value().numRowsAffected() > 0)
+        return {};
+    return makeError(ErrorKind::NotFound,
+                     QStringLiteral("%1: no row was changed, the row read a moment before is not there any more "
+                                    "(statement: %2)")
+                         .arg(path_, sql));
+}
+
+Status Database::quickCheck()
+{
+    Result<QSqlQuery> q = query(QStringLiteral("PRAGMA quick_check(5)"));
+    if (!q.ok())
+        return makeError(ErrorKind::Malformed, QStringLiteral("%1 is damaged: %2").arg(path_, q.error().message));
+    QStringList problems;
+    while (q.value().next())
+        problems.append(q.value().value(0).toString());
+    if (problems == QStringList{QStringLiteral("ok")})
+        return {};
+    return makeError(ErrorKind::Malformed,
+                     QStringLiteral("%1 is damaged and is not written: %2").arg(path_, problems.join(QLatin1Char(' '))));
+}
+
+namespace {
+
+enum class Stored { AsText, AsNumber, AsGiven };
+
+// SQLite's rule: the declared type decides how a value is stored. A column
+// without a type, or of type BLOB, keeps each value as it was bound.
+Stored storedAs(const QString& declared)
+{
+    const QString type = declared.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return Stored::AsNumber;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+        return Stored::AsText;
+    if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+        return Stored::AsGiven;
+    return Stored::AsNumber;
+}
+
+// Whether a column of that declared type keeps what the program writes: a
+// text as typed, or a number that sorts and sums as a number.
+bool keeps(Database::Affinity wanted, const QString& declared)
+{
+    const Stored stored = storedAs(declared);
+    return wanted == Database::Affinity::Text ? stored != Stored::AsNumber : stored != Stored::AsText;
+}
+
+}  // namespace
+
+Status Database::checkColumns(const QString& table, const QList<Column>& columns)
+{
+    Result<QSqlQuery> q = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+    if (!q.ok())
+        return q.error();
+    QHash<QString, QString> declared;
+    while (q.value().next())
+        declared.insert(q.value().value(0).toString().toLower(), q.value().value(1).toString());
+    for (const Column& column : columns) {
+        const QString& name = column.name;
+        const auto found = declared.constFind(name.toLower());
+        if (found == declared.constEnd()) {
+            return makeError(ErrorKind::Malformed,
+                             QStringLiteral("%1: table %2 has no column %3").arg(path_, table, name));
+        }
+        if (!keeps(column.affinity, *found)) {
+            return makeError(ErrorKind::Malformed,
+                             QStringLiteral("%1: column %3 of table %2 is declared \"%4\", which does not store %5")
+                                 .arg(path_, table, name, *found,
+                                      column.affinity == Affinity::Text ? QStringLiteral("text as typed")
+                                                                        : QStringLiteral("numbers")));
+        }
+    }
+    return {};
 }
 
 bool Database::hasTable(const QString& name)

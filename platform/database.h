@@ -44,7 +44,8 @@ public:
 
     // Refuses a real Access (Jet/ACE) file with ErrorKind::Unsupported and any
     // other file that is not an SQLite database with ErrorKind::Malformed,
-    // both with a message naming the file.
+    // both with a message naming the file. A file that is not writable (see
+    // checkWritable) opens for reading only: every write is refused.
     static Result<Database> open(const QString& path, Mode mode);
 
     Database(Database&& other) noexcept;
@@ -61,6 +62,30 @@ public:
 
     // Runs one statement. Precondition for all below: isOpen().
     Status exec(const QString& sql, const QVariantList& params = {});
+
+    // exec() of an UPDATE or DELETE that must change a row: NotFound, naming
+    // the file and the statement, when it changed none (the row read a
+    // moment before is gone or the file is damaged), so that a lost write is
+    // never reported as done.
+    Status execChanging(const QString& sql, const QVariantList& params = {});
+
+    // Ok when SQLite's quick check finds every page of the file sound;
+    // Malformed naming the file and the first problems otherwise. It reads
+    // the whole file: for the databases a program opens per action, before
+    // anything is written into them.
+    Status quickCheck();
+
+    // How a column's declared type makes SQLite store a value: as text (a
+    // score "0100 " stays "0100 ") or as a number.
+    enum class Affinity { Text, Number };
+    struct Column {
+        QString name;
+        Affinity affinity;
+    };
+    // Ok when `table` has each of `columns` (names in any letter case) with a
+    // declared type of that affinity; Malformed naming the file, the table
+    // and the column otherwise. Columns beyond these are left alone.
+    Status checkColumns(const QString& table, const QList<Column>& columns);
 
     // Runs one statement and hands back its rows, positioned before the first.
     Result<QSqlQuery> query(const QString& sql, const QVariantList& params = {});

@@ -71,7 +71,7 @@ platform::Status storeFighters(platform::Database& db, const EncounterSheet& she
             const QString& own = row.score[std::size_t(side)];
             const QString& other = row.score[std::size_t(1 - side)];
             platform::Status s =
-                db.exec(QStringLiteral("UPDATE Combattants1 SET %1 = ?, %2 = ? WHERE rowid = ?")
+                db.execChanging(QStringLiteral("UPDATE Combattants1 SET %1 = ?, %2 = ? WHERE rowid = ?")
                             .arg(slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k)),
                         {own.isEmpty() ? kEmptyScore : own.left(kScoreWidth),
                          scoreValue(own) > scoreValue(other) ? 1 : 0, id});

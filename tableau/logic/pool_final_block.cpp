@@ -192,7 +192,7 @@ PoolOutcome PoolFinalBlock::recordBout(platform::Database& db, bool mayWrite, in
             }
             if (side.own == winnerPlace)
                 found = true;
-            if (platform::Status w = db.exec(QStringLiteral("UPDATE Combat SET score = ?, Vict = ? WHERE rowid = ?"),
+            if (platform::Status w = db.execChanging(QStringLiteral("UPDATE Combat SET score = ?, Vict = ? WHERE rowid = ?"),
                                              {storedPoolScore(side.score), side.vict, row.value()->rowid});
                 !w)
                 return w;

@@ -1,5 +1,6 @@
 #include "tableau/logic/pool_print_job.h"
 
+#include "common/base_categorie.h"
 #include "common/fichier_titre.h"
 #include "common/pool_fight_order.h"
 #include "platform/database.h"
@@ -172,7 +173,7 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     const platform::Result<QString> path = databasePath(state.classe);
     if (!path)
         return path.error();
-    platform::Result<platform::Database> db = platform::Database::open(path.value(), platform::Database::Mode::OpenExisting);
+    platform::Result<platform::Database> db = Base::open(path.value());
     if (!db)
         return db.error();
     if (!db.value().hasTable(QStringLiteral("Poule")) || !db.value().hasTable(QStringLiteral("Combat")))

@@ -37,7 +37,7 @@ platform::Status writeCombatRow(platform::Database& db, const QString& pool, int
         return row.error();
     if (!row.value())
         return {};  // no row for this direction: nothing to store for it
-    return db.exec(QStringLiteral("UPDATE Combat SET Nom = ?, Poule = ?, Combattant = ?, Adversaire = ?, score = ?, "
+    return db.execChanging(QStringLiteral("UPDATE Combat SET Nom = ?, Poule = ?, Combattant = ?, Adversaire = ?, score = ?, "
                                   "Vict = ?, Pts = ? WHERE rowid = ?"),
                    {nom, pool, QString::number(own), QString::number(opponent), score, vict, pts,
                     row.value()->rowid});
@@ -49,7 +49,7 @@ platform::Status writeTotals(platform::Database& db, const QString& pool, int pl
     if (!totals.ok())
         return totals.error();
     const PoolTotals t = totals.value().value(place);
-    return db.exec(QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND trim(Place) = ?"),
+    return db.execChanging(QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND trim(Place) = ?"),
                    {t.victoires, t.points, pool, QString::number(place)});
 }
 
@@ -117,7 +117,7 @@ platform::Result<QMap<int, QString>> Classement_Poule(platform::Database& db, co
     QMap<int, QString> ranks;
     for (int r = 1; r <= ranking.size(); ++r) {
         const Base::PouleRow& row = ranking.at(r - 1);
-        if (platform::Status s = db.exec(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
+        if (platform::Status s = db.execChanging(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
                                          {QString::number(r), row.rowid});
             !s)
             return s.error();

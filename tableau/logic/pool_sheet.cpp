@@ -1,5 +1,6 @@
 #include "tableau/logic/pool_sheet.h"
 
+#include "common/base_categorie.h"
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
 #include "platform/folder_lookup.h"
@@ -67,8 +68,7 @@ PoolOutcome PoolSheet::Ouvre_Fichier_Poule()
         platform::findInFolder(folder, state_.classe.gCodeCategorie + QLatin1String(kExtensionBase));
     if (!found)
         return PoolNotice{PoolText::CannotOpen, {}};
-    platform::Result<platform::Database> opened =
-        platform::Database::open(QDir(folder).filePath(*found), platform::Database::Mode::OpenExisting);
+    platform::Result<platform::Database> opened = Base::open(QDir(folder).filePath(*found));
     if (!opened.ok())
         return PoolNotice{PoolText::CannotOpen, opened.error().message};
     platform::Database& db = opened.value();
@@ -462,7 +462,7 @@ PoolOutcome PoolSheet::Command10_Click(int index)
     platform::Status s = db_->transaction([&]() -> platform::Status {
         for (int k = 0; k < std::min(int(rows.size()), int(ranks.size())); ++k) {
             const QVariant value = ranks.at(k) ? QVariant(*ranks.at(k)) : QVariant();
-            if (platform::Status w = db_->exec(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
+            if (platform::Status w = db_->execChanging(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
                                                {value, rows.at(k).rowid});
                 !w)
                 return w;

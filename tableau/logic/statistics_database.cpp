@@ -66,6 +66,23 @@ platform::Result<platform::Database> StatisticsDatabase::openFile(TableauState& 
                                        QStringLiteral("%1: no table %2").arg(path, QLatin1String(table)));
         }
     }
+    // The rows the board writes and the techniques they join: a column that
+    // would store a score "0100 " as the number 100 refuses the file.
+    using Affinity = platform::Database::Affinity;
+    QList<platform::Database::Column> donnees;
+    for (const char* text : {"Nom", "categ", "poids", "npds", "deleguation", "date", "time", "point", "res", "TAPiS"})
+        donnees.append({QLatin1String(text), Affinity::Text});
+    for (const char* number : {"nmouvement", "blanc", "vainqueur", "tour", "GAUCHE"})
+        donnees.append({QLatin1String(number), Affinity::Number});
+    if (platform::Status s = db.value().checkColumns(QLatin1String(stat_format::kDonnees), donnees); !s)
+        return s.error();
+    if (platform::Status s = db.value().checkColumns(
+            QLatin1String(stat_format::kMouvements),
+            {{QStringLiteral("N°"), Affinity::Number}, {QStringLiteral("mouvement"), Affinity::Text}});
+        !s)
+        return s.error();
+    if (platform::Status sound = db.value().quickCheck(); !sound)
+        return sound.error();
     return db;
 }
 
@@ -132,7 +149,7 @@ platform::Status StatisticsDatabase::removeRow(qint64 id)
 {
     if (!db_)
         return noFile();
-    return db_->exec(QStringLiteral("DELETE FROM DONNEES WHERE rowid = ?"), {id});
+    return db_->execChanging(QStringLiteral("DELETE FROM DONNEES WHERE rowid = ?"), {id});
 }
 
 platform::Result<QList<TechniqueViewRow>> StatisticsDatabase::fightRows(const QString& categ, const QString& poids,
@@ -202,7 +219,7 @@ platform::Status StatisticsDatabase::setTechnique(qint64 id, int numero, bool ga
 {
     if (!db_)
         return noFile();
-    return db_->exec(QStringLiteral("UPDATE DONNEES SET nmouvement = ?, GAUCHE = ? WHERE rowid = ?"),
+    return db_->execChanging(QStringLiteral("UPDATE DONNEES SET nmouvement = ?, GAUCHE = ? WHERE rowid = ?"),
                      {numero, boolValue(gauche), id});
 }
 

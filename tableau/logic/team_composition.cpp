@@ -75,7 +75,7 @@ platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const 
                                        .arg(fieldWidth(SlotField::Cat)));
     }
     const bool selected = cat > kNoBout && cat < QStringLiteral("8");
-    platform::Status s = db_.exec(QStringLiteral("UPDATE Combattants1 SET %1 = ?, Selectionne = ? WHERE rowid = ?")
+    platform::Status s = db_.execChanging(QStringLiteral("UPDATE Combattants1 SET %1 = ?, Selectionne = ? WHERE rowid = ?")
                                       .arg(slotColumn(SlotField::Cat, slot_)),
                                   {cat, selected ? 1 : 0, id});
     if (!s)
@@ -89,7 +89,7 @@ platform::Status TeamComposition::setName(qint64 id, const QString& nom)
         return platform::makeError(platform::ErrorKind::Invalid,
                                    QStringLiteral("\"%1\": a name has 1 to %2 characters").arg(nom).arg(nomWidth()));
     }
-    return db_.exec(QStringLiteral("UPDATE Combattants1 SET Nom = ? WHERE rowid = ?"), {nom, id});
+    return db_.execChanging(QStringLiteral("UPDATE Combattants1 SET Nom = ? WHERE rowid = ?"), {nom, id});
 }
 
 }  // namespace tableau

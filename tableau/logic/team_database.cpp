@@ -39,6 +39,36 @@ QString boutTableDefinition()
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(kBoutTable), fields.join(QStringLiteral(", ")));
 }
 
+platform::Database::Column checked(const QString& name, int width)
+{
+    return {name, width == 0 ? platform::Database::Affinity::Number : platform::Database::Affinity::Text};
+}
+
+// The tables that are there keep what is written into them, and the file is
+// sound, before anything is written.
+platform::Status checkDatabase(platform::Database& db)
+{
+    if (db.hasTable(QLatin1String(kFighterTable))) {
+        QList<platform::Database::Column> columns;
+        for (const Column& column : kFighterColumns)
+            columns.append(checked(QLatin1String(column.name), column.width));
+        for (int slot = 1; slot <= kSlotCount; ++slot) {
+            for (const Column& column : kSlotColumns)
+                columns.append(checked(QLatin1String(column.name) + QString::number(slot), column.width));
+        }
+        if (platform::Status s = db.checkColumns(QLatin1String(kFighterTable), columns); !s)
+            return s;
+    }
+    if (db.hasTable(QLatin1String(kBoutTable))) {
+        QList<platform::Database::Column> columns;
+        for (const Column& column : kBoutColumns)
+            columns.append(checked(QLatin1String(column.name), column.width));
+        if (platform::Status s = db.checkColumns(QLatin1String(kBoutTable), columns); !s)
+            return s;
+    }
+    return db.quickCheck();
+}
+
 }  // namespace
 
 QString slotColumn(SlotField field, int slot)
@@ -98,6 +128,8 @@ platform::Result<platform::Database> open(const QString& dossierCategorie, const
     platform::Result<platform::Database> db = platform::Database::open(file.value(), mode);
     if (!db)
         return db.error();
+    if (platform::Status s = checkDatabase(db.value()); !s)
+        return s.error();
     if (platform::Status s = Cree_Base_Equipe(db.value()); !s)
         return s.error();
     return db;

@@ -112,7 +112,7 @@ platform::Result<int> TeamEncounter::findOrTakeSlot(int side, bool writesAllowed
     for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
         if (!adverse[std::size_t(k - 1)].isNull())
             continue;
-        platform::Status s = db_.exec(QStringLiteral("UPDATE Combattants1 SET %1 = ? WHERE %2")
+        platform::Status s = db_.execChanging(QStringLiteral("UPDATE Combattants1 SET %1 = ? WHERE %2")
                                           .arg(slotColumn(SlotField::EquipeAdverse, k), kClubRows),
                                       {opponent, sexe_, team(side)});
         if (!s)

@@ -261,4 +261,47 @@ TEST(PoolDatabaseName, SameStemAsTheDrawFileAndBareWithoutAFolder)
     EXPECT_EQ(outside.error().kind, ErrorKind::Invalid);
 }
 
+TEST_F(PoolDatabase, AMemberIsNotAddedToADatabaseOfAnotherStructureOrDamaged)
+{
+    struct Case {
+        const char* name;
+        const char* fixture;  // a reproducer kept in fixtures/; none: made here
+        QString schema;
+        const char* named;    // what the message names besides the file
+    };
+    const Case cases[] = {
+        {"a score column that stores numbers", "pool_score_declared_fEXT.mdb", {}, "score"},
+        {"a damaged page", "pool_damaged_page.mdb", {}, "damaged"},
+        {"a rank declared as an integer", nullptr,
+         QStringLiteral("CREATE TABLE Poule (PDS TEXT(2), NPoids TEXT(4), Nom TEXT(20), Club TEXT(15), IR TEXT(3), "
+                        "Ligue TEXT(10), Dep TEXT(2), Sexe TEXT(1), Age TEXT(1), Grade TEXT(2), Poule TEXT(2), "
+                        "Place TEXT(2), Pts SMALLINT, Vict SMALLINT, Classement INTEGER)"),
+         "Classement"},
+        {"a column missing", nullptr, QStringLiteral("CREATE TABLE Poule (PDS TEXT(2), Nom TEXT(20), Poule TEXT(2))"),
+         "no column NPoids"},
+        {"no table Poule", nullptr, QStringLiteral("CREATE TABLE Combat (Nom TEXT(20))"), "Poule"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        if (c.fixture) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(c.fixture), path()));
+            ASSERT_TRUE(QFile::setPermissions(path(), QFile::permissions(path()) | QFileDevice::WriteOwner));
+        } else {
+            auto made = Database::open(path(), Database::Mode::CreateIfMissing);
+            ASSERT_TRUE(made.ok());
+            ASSERT_TRUE(made.value().exec(c.schema).ok());
+        }
+        const QByteArray before = test_files::read(path());
+
+        const platform::Status added = Ajoute_Combattant_Poule(pool, line("IDF", "PARI", "JC PARIS", "DUPONT", "1D"), 1, 1);
+
+        ASSERT_FALSE(added.ok());
+        EXPECT_EQ(added.error().kind, ErrorKind::Malformed);
+        EXPECT_TRUE(added.error().message.contains(path())) << added.error().message.toStdString();
+        EXPECT_TRUE(added.error().message.contains(QLatin1String(c.named))) << added.error().message.toStdString();
+        EXPECT_EQ(test_files::read(path()), before);
+    }
+}
+
 }  // namespace

@@ -226,4 +226,103 @@ TEST_F(DatabaseTest, BuiltInATemporaryFileThenPutInPlace)
               QStringLiteral("NEW DRAW"));
 }
 
+TEST_F(DatabaseTest, AnUpdateThatMustChangeARowSaysWhenItChangedNone)
+{
+    Database db = create(QStringLiteral("MS3.mdb"));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT(20), Classement TEXT(2))")).ok());
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Poule (Nom) VALUES ('DUPONT')")).ok());
+
+    EXPECT_TRUE(db.execChanging(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"), {"1", 1}).ok());
+    const Status none = db.execChanging(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"), {"2", 7});
+
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.error().kind, ErrorKind::NotFound);
+    EXPECT_TRUE(none.error().message.contains(dir.filePath(QStringLiteral("MS3.mdb"))));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Classement FROM Poule")).toString(), QStringLiteral("1"));
+}
+
+TEST_F(DatabaseTest, TheQuickCheckFindsADamagedPage)
+{
+    const QString path = dir.filePath(QStringLiteral("MS3.mdb"));
+    {
+        Database db = create(QStringLiteral("MS3.mdb"));
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT(20))")).ok());
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Poule (Nom) VALUES (?)"), {QStringLiteral("NOM %1").arg(i)}).ok());
+        EXPECT_TRUE(db.quickCheck().ok());
+    }
+    // Page 2, the table's first page, overwritten past its header by another program.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(4096 + 12));
+    ASSERT_EQ(file.write(QByteArray(64, '\xFF')), 64);
+    file.close();
+
+    auto db = Database::open(path, Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+    const Status sound = db.value().quickCheck();
+
+    ASSERT_FALSE(sound.ok());
+    EXPECT_EQ(sound.error().kind, ErrorKind::Malformed);
+    EXPECT_TRUE(sound.error().message.startsWith(path)) << sound.error().message.toStdString();
+}
+
+TEST_F(DatabaseTest, ColumnsMustStoreWhatTheProgramWrites)
+{
+    using Affinity = Database::Affinity;
+    struct Case {
+        const char* name;
+        const char* declaration;
+        Affinity wanted;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a text of width 5", "score TEXT(5)", Affinity::Text, true},
+        {"a varchar", "score VARCHAR(5)", Affinity::Text, true},
+        {"no type at all", "score", Affinity::Text, true},
+        {"a misspelt text", "score fEXT(5)", Affinity::Text, false},
+        {"another misspelt text", "score TAXT(5)", Affinity::Text, false},
+        {"an integer for a text", "score INTEGER", Affinity::Text, false},
+        {"a small integer", "score SMALLINT", Affinity::Number, true},
+        {"a boolean", "score BOOLEAN", Affinity::Number, true},
+        {"a text for a number", "score TEXT(3)", Affinity::Number, false},
+        {"another name", "scores TEXT(5)", Affinity::Text, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database db = create(QStringLiteral("t%1.mdb").arg(++n));
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE Combat (Nom TEXT(20), %1)").arg(QLatin1String(c.declaration))).ok());
+
+        const Status checked = db.checkColumns(QStringLiteral("Combat"), {{QStringLiteral("Nom"), Affinity::Text},
+                                                                          {QStringLiteral("SCORE"), c.wanted}});
+
+        EXPECT_EQ(checked.ok(), c.kept);
+        if (!checked.ok()) {
+            EXPECT_EQ(checked.error().kind, ErrorKind::Malformed);
+            EXPECT_TRUE(checked.error().message.contains(QStringLiteral("SCORE"))) << checked.error().message.toStdString();
+            EXPECT_TRUE(checked.error().message.contains(db.path()));
+        }
+    }
+}
+
+TEST_F(DatabaseTest, AReadOnlyFileIsOnlyRead)
+{
+    const QString path = dir.filePath(QStringLiteral("MS3.mdb"));
+    {
+        Database db = create(QStringLiteral("MS3.mdb"));
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE Poule (Nom TEXT(20))")).ok());
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Poule (Nom) VALUES ('DUPONT')")).ok());
+    }
+    const QByteArray before = test_files::read(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    auto db = Database::open(path, Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+    EXPECT_EQ(scalar(db.value(), QStringLiteral("SELECT Nom FROM Poule")).toString(), QStringLiteral("DUPONT"));
+    EXPECT_FALSE(db.value().exec(QStringLiteral("UPDATE Poule SET Nom = 'MARTIN'")).ok());
+    db.value().close();
+    EXPECT_EQ(test_files::read(path), before);
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tests/support/test_files.h"
+#include <QFile>
 
 namespace {
 
@@ -405,6 +407,41 @@ TEST(ResultatPouleModel, CountersAndPenaltiesStepAsTheButtonsSay)
     for (int k = 0; k < 12; ++k)
         top.Label1_MouseDown(1, true);
     EXPECT_EQ(top.Texte1(), QStringLiteral("0900 "));  // counts stay within 9
+}
+
+TEST_F(PoolSheetTest, ADamagedDatabaseIsNotOpened)
+{
+    // Pool 2's rows lie on pages whose cells point past the page.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/pool_damaged_pages.mdb"), path()));
+    const QByteArray before = test_files::read(path());
+
+    const PoolOutcome outcome = sheet_.Ouvre_Fichier_Poule();
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, PoolText::CannotOpen);
+    EXPECT_TRUE(outcome->detail.contains(path())) << outcome->detail.toStdString();
+    EXPECT_TRUE(outcome->detail.contains(QStringLiteral("damaged")));
+    EXPECT_FALSE(sheet_.isOpen());
+    EXPECT_EQ(test_files::read(path()), before);
+}
+
+TEST_F(PoolSheetTest, RanksThatReachNoRowAreNotReportedSaved)
+{
+    open(pool_test::pool(QStringLiteral("1"), 3));
+    // Another program made the rows of the pool refuse every change.
+    pool_test::value(path(), QStringLiteral("CREATE TRIGGER keep BEFORE UPDATE ON Poule BEGIN SELECT RAISE(IGNORE); END"));
+    ASSERT_FALSE(sheet_.Command10_Click(0));
+    sheet_.setRankBox(0, QStringLiteral("1"));
+    sheet_.setRankBox(1, QStringLiteral("2"));
+    sheet_.setRankBox(2, QStringLiteral("3"));
+
+    const PoolOutcome saved = sheet_.Command10_Click(1);
+
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->text, PoolText::CannotSaveRanks);
+    EXPECT_TRUE(saved->detail.contains(path())) << saved->detail.toStdString();
+    EXPECT_TRUE(sheet_.rankEditing());
+    EXPECT_TRUE(pool_test::value(path(), QStringLiteral("SELECT Classement FROM Poule WHERE Place = '1'")).isNull());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tests/support/test_files.h"
 
 using namespace tableau;
 using scoreboard_test::Board;
@@ -345,6 +346,52 @@ TEST(TechniqueEntry, AFileThatCannotBeOpenedTurnsTechniqueEntryOff)
     EXPECT_EQ(e.entry.name(0), e.durand);
     EXPECT_FALSE(e.entry.refresh());
     EXPECT_EQ(e.entry.assign(0, QStringLiteral("Seoi nage")), TechniqueEntry::Assignment::Nothing);
+}
+
+TEST(StatisticsDatabase, AFileThatWouldChangeTheScoresIsNotUsed)
+{
+    struct Case {
+        const char* what;
+        const char* fixture;  // a reproducer kept in fixtures/; none: made here
+        const char* named;
+    };
+    const Case cases[] = {
+        {"res declared in a misspelt type", "stat_res_declared_misspelt.mdb", "res"},
+        {"res declared numeric", nullptr, "res"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("STAT.mdb"));
+        if (c.fixture) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(c.fixture), path));
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner));
+        } else {
+            auto db = platform::Database::open(path, platform::Database::Mode::CreateIfMissing);
+            ASSERT_TRUE(db.ok());
+            for (const char* sql : stat_fixture::kSchema) {
+                QString statement = QString::fromUtf8(sql);
+                statement.replace(QStringLiteral("res TEXT"), QStringLiteral("res NUMERIC"));
+                ASSERT_TRUE(db.value().exec(statement).ok());
+            }
+        }
+        const QByteArray before = test_files::read(path);
+        TableauState state;
+        state.settings.gStatistique = true;
+        state.settings.gDossierStat = dir.path();
+
+        auto technique = StatisticsDatabase::openForTechniques(state);
+        StatisticsDatabase board(state);
+        board.Ouvre_Base_Stat();
+
+        ASSERT_FALSE(technique.ok());
+        EXPECT_TRUE(technique.error().message.contains(path)) << technique.error().message.toStdString();
+        EXPECT_TRUE(technique.error().message.contains(QStringLiteral("column %1 ").arg(QLatin1String(c.named))))
+            << technique.error().message.toStdString();
+        EXPECT_FALSE(board.isOpen());
+        EXPECT_FALSE(state.settings.gStatistique);
+        EXPECT_EQ(test_files::read(path), before);
+    }
 }
 
 }  // namespace
