@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace common {
 
@@ -14,10 +15,20 @@ namespace {
 
 enum Champ { Sexe, Age, Pds, Poids, Minutes, Secondes };
 
-int entier(const QString& texte)
+// The leading number of a field when it lies in [minimum, maximum]; nothing
+// otherwise (1e+11 fits no int, and minutes past the field's two digits are
+// no fight of judo).
+std::optional<int> entier(const QString& texte, int minimum, int maximum)
 {
-    return int(std::trunc(platform::vb::Val(texte)));
+    const double value = std::trunc(platform::vb::Val(texte));
+    if (!(value >= minimum && value <= maximum))
+        return std::nullopt;
+    return int(value);
 }
+
+// A weight code, minutes and seconds each fill two characters in every
+// program's files and windows.
+constexpr int kPlusGrand = 99;
 
 }  // namespace
 
@@ -44,16 +55,34 @@ platform::Result<QList<Catpoids::WeightClass>> Catpoids::weightClasses(const QSt
     const ReferenceTable& ref = reference.value();
 
     QList<WeightClass> classes;
-    const platform::Status lu = ref.table().forEachRow([&](int, const QStringList& values) {
-        if (ref.field(values, Sexe).trimmed().compare(sexe, Qt::CaseInsensitive) == 0
-            && ref.field(values, Age).trimmed().compare(age, Qt::CaseInsensitive) == 0)
-            classes.append(WeightClass{entier(ref.field(values, Pds)), ref.field(values, Poids).trimmed(),
-                                       entier(ref.field(values, Minutes)),
-                                       entier(ref.field(values, Secondes))});
+    std::optional<platform::Error> horsLimites;
+    const platform::Status lu = ref.table().forEachRow([&](int row, const QStringList& values) {
+        if (ref.field(values, Sexe).trimmed().compare(sexe, Qt::CaseInsensitive) != 0
+            || ref.field(values, Age).trimmed().compare(age, Qt::CaseInsensitive) != 0)
+            return true;
+        const std::optional<int> code = entier(ref.field(values, Pds), 0, kPlusGrand);
+        const std::optional<int> minutes = entier(ref.field(values, Minutes), 0, kPlusGrand);
+        const std::optional<int> secondes = entier(ref.field(values, Secondes), 0, kPlusGrand);
+        if (!code || !minutes || !secondes) {
+            horsLimites = platform::makeError(
+                platform::ErrorKind::Malformed,
+                QStringLiteral("%1, row %2 (%3): the weight code, minutes and seconds are numbers from 0 to %4, "
+                               "not \"%5\", \"%6\" and \"%7\"")
+                    .arg(ref.path())
+                    .arg(row + 1)
+                    .arg(ref.field(values, Poids).trimmed())
+                    .arg(kPlusGrand)
+                    .arg(ref.field(values, Pds).trimmed(), ref.field(values, Minutes).trimmed(),
+                         ref.field(values, Secondes).trimmed()));
+            return false;
+        }
+        classes.append(WeightClass{*code, ref.field(values, Poids).trimmed(), *minutes, *secondes});
         return true;
     });
     if (!lu)
         return lu.error();
+    if (horsLimites)
+        return *horsLimites;
 
     std::stable_sort(classes.begin(), classes.end(),
                      [](const WeightClass& a, const WeightClass& b) { return a.code < b.code; });

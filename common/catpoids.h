@@ -57,7 +57,8 @@ public:
     // the table found in `systemFolder` (any letter case), ordered by code.
     // Letters compare without regard to case; numbers read as the leading
     // number of the text, blanks ignored. Errors name the file: missing file
-    // or field, or codes that are not 1 to n.
+    // or field, codes that are not 1 to n, or a row of the sex and age whose
+    // code, minutes or seconds is not a number from 0 to 99 (that row named).
     static platform::Result<QList<WeightClass>> weightClasses(const QString& systemFolder,
                                                              const QString& sexe,
                                                              const QString& age);

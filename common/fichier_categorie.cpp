@@ -79,6 +79,15 @@ platform::Result<platform::DbfTable> openTable(const QString& path, platform::Db
         return table.error();
     if (platform::Status sound = checkStructure(table.value()); !sound)
         return sound.error();
+    auto rows = table.value().recordCount();
+    if (!rows)
+        return rows.error();
+    if (rows.value() > kMaxLignes)
+        return platform::makeError(platform::ErrorKind::Malformed,
+                                   QStringLiteral("%1: %2 rows is too large for a category file (at most %3)")
+                                       .arg(QDir::toNativeSeparators(path))
+                                       .arg(rows.value())
+                                       .arg(kMaxLignes));
     return table;
 }
 

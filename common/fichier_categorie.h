@@ -50,6 +50,11 @@ struct ChampDef {
 
 inline constexpr int kNombreChamps = 21;
 
+// The most rows a category file holds: the competitors of one sex and age
+// group, many times over. A header counting more is no category file, and
+// its rows would fill the memory of the grid that shows them.
+inline constexpr int kMaxLignes = 20000;
+
 // Names as the table defines them, with their dBASE types and widths.
 inline constexpr std::array<ChampDef, kNombreChamps> kChamps = {{
     {"PDS", 'C', 2},
@@ -121,7 +126,8 @@ platform::Status Creer_fichier_DBF(const QString& dossier, const QString& nomTab
 // of the category file reads fields by these positions.
 platform::Status checkStructure(const platform::DbfTable& table);
 
-// Opens the category file at `path` and checks its structure. A file cut
+// Opens the category file at `path` and checks its structure and its size
+// (at most kMaxLignes rows, else Malformed naming the file). A file cut
 // short opens read-only (see DbfTable::damagedTail()).
 platform::Result<platform::DbfTable> openTable(const QString& path, platform::DbfTable::OpenMode mode);
 

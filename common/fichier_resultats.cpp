@@ -1,7 +1,7 @@
 #include "common/fichier_resultats.h"
 
 #include "common/format_texts.h"
-
+#include "common/text_line.h"
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 
@@ -75,7 +75,7 @@ QString headingText(ResultsPass::Heading heading)
 
 void appendLine(QByteArray& file, const QString& line)
 {
-    file += platform::cp1252::encode(line);
+    file += platform::cp1252::encode(lineText(line));
     file += rf::kLineEnd;
 }
 

@@ -23,12 +23,12 @@ QString FightOrderContext::label(const QString& code)
     return text;
 }
 
-FightOrderDraw* FightOrderContext::openDraw(const QString& code, const QString& fileName)
+FightOrderDraw* FightOrderContext::openDraw(const QString& box, const QString& fileName)
 {
     const QString key = fileName.toLower();
     if (auto known = draws_.find(key); known != draws_.end()) {
-        if (!known->second && !missing_.contains(code) && !damaged_.contains(code))
-            missing_.append(code);
+        if (!known->second && !missing_.contains(box) && !damaged_.contains(box))
+            missing_.append(box);
         return known->second.get();
     }
     std::unique_ptr<FightOrderDraw>& slot = draws_[key];
@@ -36,18 +36,18 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& code, const QString& 
         entries_.emplace(folder_.path());
     auto path = folder_.file(fileName, *entries_);
     if (!path) {
-        if (!missing_.contains(code))
-            missing_.append(code);
+        if (!missing_.contains(box))
+            missing_.append(box);
         return nullptr;
     }
     auto draw = FightOrderDraw::open(path.value());
     if (draw && renumbering_ && draw.value().cut()) {
-        damaged_.append(code);
+        damaged_.append(box);
     } else if (draw) {
         slot = std::make_unique<FightOrderDraw>(std::move(draw).value());
     } else if (draw.error().kind == platform::ErrorKind::NotFound) {
-        if (!missing_.contains(code))
-            missing_.append(code);
+        if (!missing_.contains(box))
+            missing_.append(box);
     } else {
         noteProblem(draw.error());
     }

@@ -42,11 +42,11 @@ public:
     QString label(const QString& code);
 
     // The draw file `fileName` of the working folder, found in any case.
-    // Null when it is missing or empty (`code` is then remembered as not
-    // found), cut short in a renumbering run (remembered as damaged) or
-    // cannot be read (the error is remembered). The draw belongs to the
-    // context and lives as long as it.
-    FightOrderDraw* openDraw(const QString& code, const QString& fileName);
+    // Null when it is missing or empty (`box`, the box as the operator typed
+    // it, is then remembered as not found), cut short in a renumbering run
+    // (the box remembered as damaged) or cannot be read (the error is
+    // remembered). The draw belongs to the context and lives as long as it.
+    FightOrderDraw* openDraw(const QString& box, const QString& fileName);
 
     // Writes the fight numbers given into every draw opened (see
     // FightOrderDraw::commit); failures are remembered.
@@ -54,9 +54,11 @@ public:
 
     void noteProblem(const platform::Error& error);
 
-    // Codes of the draws not found, each once, in the order met.
+    // The boxes whose draws were not found, as typed, each once, in the
+    // order met.
     const QStringList& missingCodes() const { return missing_; }
-    // Codes of the draws left out as damaged, each once, in the order met.
+    // The boxes whose draws were left out as damaged, as typed, each once,
+    // in the order met.
     const QStringList& damagedCodes() const { return damaged_; }
     // Every other failure, in the order met.
     const QList<platform::Error>& problems() const { return problems_; }

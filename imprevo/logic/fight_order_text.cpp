@@ -1,5 +1,6 @@
 #include "imprevo/logic/fight_order_text.h"
 
+#include "common/text_line.h"
 #include "imprevo/logic/fight_order_format.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"
@@ -56,7 +57,7 @@ void FightOrderText::heading(const QString& stem)
 
 void FightOrderText::line(const QString& text)
 {
-    bytes_ += platform::cp1252::encode(text);
+    bytes_ += platform::cp1252::encode(common::lineText(text));
     bytes_ += of::kLineEnd;
 }
 

@@ -169,7 +169,7 @@ double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderTex
         const QString code = codeOf(box);
         if (code.isEmpty())
             continue;
-        FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
+        FightOrderDraw* draw = context.openDraw(box, drawFile(code, of::kDrawExtension));
         if (!draw)
             continue;
         const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);
@@ -220,7 +220,7 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
             const QString code = codeOf(box);
             if (code.isEmpty())
                 continue;
-            FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
+            FightOrderDraw* draw = context.openDraw(box, drawFile(code, of::kDrawExtension));
             if (!draw)
                 continue;
             auto count = draw->competitorCount();
@@ -301,7 +301,7 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
             const QString code = codeOf(box);
             if (code.isEmpty())
                 continue;
-            FightOrderDraw* draw = context.openDraw(code, drawFile(code, of::kDrawExtension));
+            FightOrderDraw* draw = context.openDraw(box, drawFile(code, of::kDrawExtension));
             if (!draw)
                 continue;
             const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);

@@ -185,4 +185,35 @@ TEST(FichierCategorie, FieldNamesMatchInAnyLetterCase)
     ASSERT_TRUE(table.ok()) << table.error().message.toStdString();
 }
 
+TEST(FichierCategorie, AHeaderCountingMoreRowsThanACategoryHoldsIsRefused)
+{
+    struct Case {
+        const char* name;
+        int rows;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the most a category holds", common::Fichier_Categorie::kMaxLignes, true},
+        {"one more", common::Fichier_Categorie::kMaxLignes + 1, false},
+        {"21 million", 21'000'000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MSEN.DBF"));
+        // The header promises the rows and the file holds them, blank.
+        const QByteArray header = test_dbf::header(test_category::kCategoryFields, c.rows, 124, 3, 9);
+        test_files::write(path, header);
+        test_files::growSparse(path, header.size() + qint64(c.rows) * 100);
+
+        auto table = common::Fichier_Categorie::openTable(path, platform::DbfTable::OpenMode::ReadWrite);
+
+        ASSERT_EQ(table.ok(), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(table.error().kind, platform::ErrorKind::Malformed);
+            EXPECT_TRUE(table.error().message.contains(path)) << table.error().message.toStdString();
+        }
+    }
+}
+
 }  // namespace

@@ -140,4 +140,23 @@ TEST(FichierResultats, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
     EXPECT_FALSE(test_files::read(QDir(dir.path()).filePath(QStringLiteral("I92025.txt"))).isEmpty());
 }
 
+TEST(FichierResultats, ALineBreakOrTabInADrawFieldKeepsEachPlaceOnItsLine)
+{
+    ResultsPass men{ResultsPass::Heading::Masculins,
+                    {category(QStringLiteral("MS1"), QStringLiteral("-60"),
+                              {placed('1', QStringLiteral("MEUNIER\r\nLouis"), QStringLiteral("JC\tEVREUX"), {}, {})})}};
+    const Fichier_Resultats::Contents contents = Fichier_Resultats::build({men});
+    const QByteArray expected = "//R\xE9sultats Masculins\r\n"
+                                " \r\n"
+                                "/-60 Kg\r\n"
+                                "- 1-MEUNIER  Louis       - JC EVREUX      \r\n"
+                                " \r\n";
+    EXPECT_TRUE(test_files::sameBytes(expected, contents.i));
+    for (const QByteArray* file : {&contents.r, &contents.f}) {
+        EXPECT_EQ(file->count("\r\n"), 1);
+        EXPECT_EQ(file->count('\n'), 1);
+        EXPECT_EQ(file->count('\t'), 0);
+    }
+}
+
 }  // namespace

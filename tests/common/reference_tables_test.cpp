@@ -132,4 +132,55 @@ TEST(ReferenceTables, FieldListsAgreeWithTheShippedDefinitions)
     EXPECT_EQ(shipped.value(QStringLiteral("club")), ClubTable::fields());
 }
 
+TEST(Catpoids, CodesAndDurationsOutOfRangeAreRefusedNamingTheRow)
+{
+    struct Case {
+        const char* name;
+        const char* file;  // a reproducer kept in fixtures/
+        const char* row;
+    };
+    const Case cases[] = {
+        {"minutes past any int", "catpoids_minutes_1e11.dbf", "row 1 (-60)"},
+        {"minutes whose seconds pass any int", "catpoids_minutes_times_60_past_int.dbf", "row 1 (-60)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(c.file),
+                                QDir(dir.path()).filePath(QStringLiteral("catpoids.dbf"))));
+        auto classes = Catpoids::weightClasses(dir.path(), QStringLiteral("M"), QStringLiteral("S"));
+        ASSERT_FALSE(classes.ok());
+        EXPECT_EQ(classes.error().kind, platform::ErrorKind::Malformed);
+        EXPECT_TRUE(classes.error().message.contains(QLatin1String(c.row))) << classes.error().message.toStdString();
+        EXPECT_TRUE(classes.error().message.contains(QStringLiteral("catpoids.dbf")));
+    }
+
+    // Hand-written rows at the edges of what the fields hold.
+    const QList<test_dbf::Field> wide = {{"SEXE", 'C', 1},   {"AGE", 'C', 1},         {"PDS", 'C', 12},
+                                         {"POIDS", 'C', 4},  {"TEMPSMINUT", 'C', 12}, {"TEMPSSECON", 'C', 12}};
+    struct Row {
+        const char* name;
+        QList<QByteArray> second;
+        bool read;
+    };
+    const Row rows[] = {
+        {"two digits everywhere", {"M", "S", "2", "-66", "99", "99"}, true},
+        {"a hundred minutes", {"M", "S", "2", "-66", "100", "00"}, false},
+        {"negative seconds", {"M", "S", "2", "-66", "4", "-5"}, false},
+        {"a code past any int", {"M", "S", "9999999999", "-66", "4", "00"}, false},
+        {"another group's row is not read", {"F", "S", "1", "-48", "1e+11", "00"}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QTemporaryDir dir;
+        test_files::write(QDir(dir.path()).filePath(QStringLiteral("catpoids.dbf")),
+                          table(wide, {{"M", "S", "1", "-60", "4", "00"}, r.second}));
+        auto classes = Catpoids::weightClasses(dir.path(), QStringLiteral("M"), QStringLiteral("S"));
+        EXPECT_EQ(classes.ok(), r.read);
+        if (!classes.ok()) {
+            EXPECT_TRUE(classes.error().message.contains(QStringLiteral("row 2"))) << classes.error().message.toStdString();
+        }
+    }
+}
+
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(FightOrdersWindowTest, OneMessageNamesTheDrawsNotFound)
     dialogs.answerMessage(MessageAnswer::Ok);
     child<QPushButton>(QStringLiteral("Command_0"))->click();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages()[0].text.endsWith(QStringLiteral("MS8, FS9"))) << dialogs.messages()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages()[0].text.endsWith(QStringLiteral("MS8, FS9B"))) << dialogs.messages()[0].text.toStdString();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Tapis 1X.txt"))));
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include "imprevo/logic/fight_order_sheet_file.h"
 
 namespace {
 
@@ -730,6 +731,44 @@ TEST_F(MatDispatchTest, RenumberingWritesIntoADrawThatAMatHoldsOpen)
     EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 6).Nom, QStringLiteral("12"));
     EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 16).Nom, QStringLiteral("15"));
     EXPECT_FALSE(files().contains(QStringLiteral("MS8.TIV"), Qt::CaseInsensitive));
+}
+
+TEST_F(MatDispatchTest, ALineBreakInANameKeepsEveryFightOnItsThreeLines)
+{
+    // A draw of 12 whose winner record 20 holds "MEUNIER", CR LF, "Louis".
+    test_files::write(path(QStringLiteral("MS1.TIV")), fixture("MS1_name_with_line_break.TIV"));
+
+    const imprevo::FightOrderReport report = run(oneBox("MS1", Phase::Eliminatoires));
+
+    ASSERT_TRUE(report.problems.isEmpty());
+    const QByteArray written = bytesOf(QStringLiteral("Tapis 1E.txt"));
+    ASSERT_TRUE(written.endsWith("\r\n"));
+    const QList<QByteArray> lines = written.chopped(2).split('\n');
+    for (const QByteArray& line : lines) {
+        EXPECT_TRUE(line.endsWith('\r') || &line == &lines.last()) << line.toStdString();
+        EXPECT_FALSE(line.chopped(line.endsWith('\r') ? 1 : 0).contains('\r')) << line.toStdString();
+    }
+    EXPECT_EQ((lines.size() - 1) % 3, 0);
+    EXPECT_TRUE(written.contains("MEUNIER  Louis"));
+    // The sheet reads every fight whole, the record number in its column.
+    const imprevo::FightOrderSheetFile sheet = imprevo::FightOrderSheetFile::parse(written);
+    EXPECT_TRUE(sheet.partial.isEmpty());
+    EXPECT_EQ(sheet.fights.size(), (lines.size() - 1) / 3);
+    for (const Listed& f : listedIn("Tapis 1E.txt"))
+        EXPECT_EQ(f.file, QStringLiteral("MS1.TIV"));
+}
+
+TEST_F(MatDispatchTest, ABoxNamingNoDrawIsToldAsTyped)
+{
+    MainWindowBoxes b = boxes();
+    b.tapis[0] = QStringLiteral("../outside/MS1");
+    b.tapis[1] = QStringLiteral("MS9A");
+    b.phase = Phase::Eliminatoires;
+
+    const imprevo::FightOrderReport report = run(b);
+
+    EXPECT_EQ(report.missingCodes, (QStringList{QStringLiteral("../outside/MS1"), QStringLiteral("MS9A")}));
+    EXPECT_TRUE(report.problems.isEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QFile>
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -304,6 +305,22 @@ TEST_F(CategoryMenusTest, AGroupWithoutRowsOffersNoClass)
     category.ageChoisi(CategoryMenus::Age::cad);
     EXPECT_TRUE(weightItems().isEmpty());
     EXPECT_TRUE(host.reports.isEmpty());
+}
+
+TEST_F(CategoryMenusTest, AFightDurationOutOfRangeIsRefusedNamingItsRow)
+{
+    // Minutes times 60 past the largest int, in a table of wider fields.
+    const QList<test_dbf::Field> wide = {{"SEXE", 'C', 1},  {"AGE", 'C', 1},         {"PDS", 'C', 2},
+                                         {"POIDS", 'C', 4}, {"TEMPSMINUT", 'C', 12}, {"TEMPSSECON", 'C', 2}};
+    test_files::write(folders.system() + "catpoids.dbf",
+                      test_dbf::table(wide, {{"M", "S", "1", "-60", "40000000", "00"}, {"M", "S", "2", "-66", "4", "00"}}));
+
+    EXPECT_EQ(CategoryMenus::fightSeconds(folders.system(), QStringLiteral("MS1")), std::nullopt);
+    category.masc_Click();
+    category.ageChoisi(CategoryMenus::Age::sen);
+    EXPECT_TRUE(weightItems().isEmpty());
+    ASSERT_EQ(host.reports.size(), 1);
+    EXPECT_TRUE(host.reports.first().contains("catpoids.dbf, row 1 (-60)")) << host.reports.first().toStdString();
 }
 
 }  // namespace
