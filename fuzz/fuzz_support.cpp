@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -33,9 +34,19 @@ void ensureApplication()
     new QCoreApplication(argc, argv);
 }
 
+// In memory when the system offers a memory file system: the readers sync
+// what they write (SQLite, QSaveFile), which on a disk would bound a target to
+// a few runs a second.
+QString temporaryTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString folder = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("judo-fuzz-XXXXXX"));
+}
+
 QString freshFolder()
 {
-    static QTemporaryDir root;
+    static QTemporaryDir root(temporaryTemplate());
     if (!root.isValid())
         fail("root.isValid()", __FILE__, __LINE__, QStringLiteral("no temporary folder"));
     QDir folder(root.filePath(QStringLiteral("input")));

@@ -38,7 +38,8 @@ namespace fuzz_support {
 // Creates the QCoreApplication once (plugins such as the SQLite driver need it).
 void ensureApplication();
 
-// An empty folder for this input: the folder of the process, emptied.
+// An empty folder for this input: the folder of the process, emptied; in
+// memory (/dev/shm) where the system has it.
 QString freshFolder();
 
 // Writes `size` bytes at `data` as `name` in `folder`; returns the path.

@@ -7,7 +7,12 @@
 #
 #   scripts/fuzz.sh                   every target, 60 s each
 #   scripts/fuzz.sh dbf_table 600     one target, ten minutes
+#   scripts/fuzz.sh all 300           every target, five minutes each
 #   FUZZ_JOBS=3 scripts/fuzz.sh ...   build parallelism (default 3)
+#   FUZZ_PARALLEL=3 scripts/fuzz.sh   targets run at once (default 1); each
+#                                     writes build-fuzz/logs/<target>.log and
+#                                     the run ends with each target's count
+#                                     of executions and what it found
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:-}"
@@ -22,7 +27,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUDO_FUZZ=ON
 fi
 
-if [[ -n "$target" ]]; then
+if [[ -n "$target" && "$target" != all ]]; then
     targets=("$target")
 else
     mapfile -t targets < <(cd "$root/fuzz" && ls -d */ | tr -d / | while read -r t; do
@@ -34,12 +39,44 @@ cmake --build "$build" -j "${FUZZ_JOBS:-3}" --target "${targets[@]/%/_fuzz}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export QT_QPA_PLATFORM=offscreen
-for t in "${targets[@]}"; do
-    seeds="$root/fuzz/$t/corpus"
-    regressions="$root/fuzz/$t/regressions"
-    work="$build/corpus/$t"
+run_target() {
+    local t="$1"
+    local seeds="$root/fuzz/$t/corpus"
+    local regressions="$root/fuzz/$t/regressions"
+    local work="$build/corpus/$t"
     mkdir -p "$work" "$regressions"
     echo "== $t: $seconds s"
     "$build/fuzz/${t}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$regressions/" "$work" "$seeds" "$regressions"
+}
+
+parallel="${FUZZ_PARALLEL:-1}"
+if ((parallel <= 1)); then
+    for t in "${targets[@]}"; do
+        run_target "$t"
+    done
+    exit 0
+fi
+
+logs="$build/logs"
+mkdir -p "$logs"
+status=0
+running=0
+for t in "${targets[@]}"; do
+    if ((running >= parallel)); then
+        wait -n || status=1
+        running=$((running - 1))
+    fi
+    run_target "$t" >"$logs/$t.log" 2>&1 &
+    running=$((running + 1))
 done
+while ((running > 0)); do
+    wait -n || status=1
+    running=$((running - 1))
+done
+for t in "${targets[@]}"; do
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$t.log" | grep -o '[0-9]*$' || true)
+    found=$(grep -c -E '^(==[0-9]+==ERROR|.*property broken|SUMMARY: )' "$logs/$t.log" || true)
+    echo "$t: ${runs:-?} executions, ${found} findings (log: $logs/$t.log)"
+done
+exit "$status"

@@ -1,8 +1,10 @@
 // The rows of a pool database as the pool sheet and the printed sheets read
 // them, from any bytes: every pool of the class reads the same alone as in
 // the whole class, and a bout row written into the file reads back as
-// written. A database that cannot be read says which file.
+// written. A database that cannot be read, or that the programs refuse to
+// open (another structure, a damaged page), says which file.
 
+#include "common/base_categorie.h"
 #include "common/pool_rows.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/database.h"
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_support::ensureApplication();
     const QString folder = fuzz_support::freshFolder();
     const QString path = fuzz_support::writeInput(folder, QStringLiteral("MS3.mdb"), data, size);
-    auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    auto db = common::Base_Categorie::open(path);
     if (!db) {
         FUZZ_CHECK_MSG(namesFile(db.error()), db.error().message);
         return 0;
