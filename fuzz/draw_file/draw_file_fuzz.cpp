@@ -1,7 +1,7 @@
 // The draw file from any bytes: every record decodes, encodes to the same
 // bytes (NUL in a text field written back as a blank, which reads the same),
 // and written back in place reads as before; a torn last record reads as past
-// the end.
+// the end, and a write past it leaves it blank instead of bringing it back.
 
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::DrawFile& file = *opened.value();
     FUZZ_CHECK(file.recordCount().valueOr(-1) == whole);
 
+    QByteArray written;
     for (qint64 n = 1; n <= whole + 1; ++n) {
         const auto read = file.read(n);
         FUZZ_CHECK(read.ok());
@@ -60,8 +61,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.write(n, read.value().record).ok());
         const QByteArray rewritten = fuzz_support::readRange(path, (n - 1) * format::kRecordLength, format::kRecordLength);
         FUZZ_CHECK(rewritten == normalised(stored));
+        written += rewritten;
         FUZZ_CHECK(file.read(n).value().record == read.value().record);
     }
     FUZZ_CHECK(file.recordCount().valueOr(-1) == whole);
+
+    // A record written one past the end: the record skipped over, torn or
+    // not, reads blank, and nothing before it changes.
+    const qint64 beyond = whole + 2;
+    const Enreg_Tirage last = whole > 0 ? file.read(whole).value().record : Enreg_Tirage{};
+    FUZZ_CHECK(file.write(beyond, last).ok());
+    FUZZ_CHECK(file.recordCount().valueOr(-1) == beyond);
+    const auto skipped = file.read(whole + 1);
+    FUZZ_CHECK(skipped.ok() && !skipped.value().pastEnd);
+    FUZZ_CHECK(fuzz_support::readRange(path, 0, (whole + 1) * format::kRecordLength)
+               == written + QByteArray(format::kRecordLength, '\0'));
+    FUZZ_CHECK(file.read(beyond).value().record == last);
     return 0;
 }

@@ -531,16 +531,38 @@ TEST_F(SaisieTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
 
 // Tables that read as dBASE but are no category file: the weight-category
 // table copied under the category's name, and 68 bytes with one field.
-TEST_F(SaisieTest, ACategoryFileOfAnotherStructureIsToldAndNothingOfItShown)
+TEST_F(SaisieTest, ACategoryFileOfAnotherStructureOrSizeIsToldAndNothingOfItShown)
 {
-    const QList<std::pair<const char*, QByteArray>> files = {
-        {"catpoids", test_files::read(folders_.system() + "catpoids.dbf")},
-        {"one field", QByteArray::fromHex("037c0101010000004100020000000000000000000000000000000000000000004e4f"
-                                          "4d00000000000000004300000000010000000000000000000000000000000d20411a")},
+    // A header promising more rows than a category holds, over a file that
+    // holds them all as a hole: the grid would read every one of them.
+    const auto promising = [](int rows) { return test_dbf::header(enrolda_test::kCategoryFields, rows, 124, 3, 9); };
+    const auto holding = [&](int rows) { return promising(rows).size() + rows * 100LL + 1; };
+    const QString path = competitionFile("MSEN.DBF");
+    const QString named = QDir::toNativeSeparators(path);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qint64 sparseSize;  // 0: the bytes as they are
+        QString told;
     };
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
-        test_files::write(competitionFile("MSEN.DBF"), bytes);
+    const QList<Case> cases = {
+        {"catpoids", test_files::read(folders_.system() + "catpoids.dbf"), 0, named + " is not a category file: it has"},
+        {"one field",
+         QByteArray::fromHex("037c0101010000004100020000000000000000000000000000000000000000004e4f"
+                             "4d00000000000000004300000000010000000000000000000000000000000d20411a"),
+         0, named + " is not a category file: it has"},
+        {"one row too many", promising(20'001), holding(20'001),
+         named + ": 20001 rows is too large for a category file"},
+        {"21 million rows", promising(21'000'000), holding(21'000'000),
+         named + ": 21000000 rows is too large for a category file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_files::write(path, c.bytes);
+        if (c.sparseSize > 0)
+            test_files::growSparse(path, c.sparseSize);
+        const QByteArray before = test_files::readHead(path, 4096);
+        const qint64 size = QFileInfo(path).size();
         const qsizetype told = dialogs_.messages().size();
         dialogs_.answerMessage(platform::MessageAnswer::Ok);
         open();
@@ -548,12 +570,12 @@ TEST_F(SaisieTest, ACategoryFileOfAnotherStructureIsToldAndNothingOfItShown)
         option("Option2", 0)->click();
         ASSERT_EQ(dialogs_.messages().size(), told + 1);
         const QString text = dialogs_.messages().back().text;
-        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(competitionFile("MSEN.DBF")) + " is not a category file: it has"))
-            << text.toStdString();
+        EXPECT_TRUE(text.contains(c.told)) << text.toStdString();
         EXPECT_FALSE(option("Option2", 0)->isChecked());
         EXPECT_FALSE(tabs()->isTabEnabled(1));
         EXPECT_EQ(window_->data2(), nullptr);
-        EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(competitionFile("MSEN.DBF"))));
+        EXPECT_TRUE(test_files::sameBytes(before, test_files::readHead(path, 4096)));
+        EXPECT_EQ(QFileInfo(path).size(), size);
     }
 }
 

@@ -17,6 +17,15 @@ inline QByteArray read(const QString& path)
     return file.readAll();
 }
 
+// The first `length` bytes of the file: a huge sparse file is not read whole.
+inline QByteArray readHead(const QString& path, qint64 length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(length);
+}
+
 inline void write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
