@@ -61,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         names.insert(nameKey(row[fc::NOM]));
     }
     // Each added row is the first source row of its name, field by field for
-    // texts and dates (numbers may be written in the target's own format).
+    // texts and dates (numbers may be written in the target's own format; a
+    // date field holding only white space, a line break say, holds no date
+    // and is written blank).
     for (const QStringList& added : after.mid(rowsBefore.size())) {
         const auto from = std::find_if(sourceRows.begin(), sourceRows.end(), [&](const QStringList& row) {
             return nameKey(row[fc::NOM]) == nameKey(added[fc::NOM]);
@@ -69,8 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(from != sourceRows.end());
         for (int field = 0; field < CategoryImport::kChampsCopies; ++field) {
             const char type = fc::kChamps[std::size_t(field)].type;
-            if (type == 'C' || type == 'D')
-                FUZZ_CHECK_MSG(added[field] == (*from)[field], added[field] + QStringLiteral(" / ") + (*from)[field]);
+            if (type != 'C' && type != 'D')
+                continue;
+            const QString stored = type == 'D' ? (*from)[field].trimmed() : (*from)[field];
+            FUZZ_CHECK_MSG(added[field] == stored,
+                           QStringLiteral("field %1: \"%2\" / \"%3\"").arg(field).arg(added[field], stored));
         }
         for (int field = CategoryImport::kChampsCopies; field < fc::kNombreChamps; ++field)
             FUZZ_CHECK(added[field].isEmpty());
