@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -181,7 +182,9 @@ ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
         failure = QStringLiteral("%1 bytes is too large for a settings file").arg(file.size());
         return ReadOutcome::Failed;
     }
-    content = file.read(ProfileFile::kMaxFileBytes);
+    // As much as the file holds, within the bound: a buffer of the bound's
+    // size for every read would cost more than the settings themselves.
+    content = file.read(std::min(file.size(), ProfileFile::kMaxFileBytes));
     if (file.error() != QFileDevice::NoError) {
         failure = file.errorString();
         return ReadOutcome::Failed;
