@@ -144,7 +144,8 @@ TEST(FichierResultats, ALineBreakOrTabInADrawFieldKeepsEachPlaceOnItsLine)
 {
     ResultsPass men{ResultsPass::Heading::Masculins,
                     {category(QStringLiteral("MS1"), QStringLiteral("-60"),
-                              {placed('1', QStringLiteral("MEUNIER\r\nLouis"), QStringLiteral("JC\tEVREUX"), {}, {})})}};
+                              {placed('1', QStringLiteral("MEUNIER\r\nLouis"), QStringLiteral("JC\tEVREUX"), {}, {})})},
+                    {}};
     const Fichier_Resultats::Contents contents = Fichier_Resultats::build({men});
     const QByteArray expected = "//R\xE9sultats Masculins\r\n"
                                 " \r\n"
