@@ -92,7 +92,7 @@ protected:
         imprevo::SharedFileChooser& chooser = withFileDialog ? static_cast<imprevo::SharedFileChooser&>(fileDialog)
                                                              : scriptedChooser;
         auto window = std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }});
+            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
         fileDialog.setParent(window.get());
         new imprevo::FightOrders(*window);
         imprevo::ResultsWindow::attachTo(*window, clock);
