@@ -2,7 +2,7 @@
 // and one refresh of the 15 bracket labels; targets: under 10 ms and under
 // 5 ms on a local disk.
 #include "common/enreg_tirage.h"
-#include "tableau/logic/bracket_opening.h"
+#include "tableau/bracket/bracket_opening.h"
 
 #include <benchmark/benchmark.h>
 

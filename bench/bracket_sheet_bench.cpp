@@ -3,7 +3,7 @@
 
 #include "bench/offscreen_main.h"
 #include "platform/print/pdf_backend.h"
-#include "tableau/logic/bracket_sheet_printer.h"
+#include "tableau/sheets/bracket_sheet_printer.h"
 
 #include <QTemporaryDir>
 

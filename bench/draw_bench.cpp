@@ -4,7 +4,7 @@
 // counters give the median and 99th percentile of the time of a draw and of
 // its number of attempts.
 
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 #include "platform/seeded_random_source.h"
 
 #include <benchmark/benchmark.h>
@@ -17,12 +17,12 @@
 
 namespace {
 
-using enrolda::TIRNT1281;
+using enrolda::WeightClassDraw;
 
 // Club sizes: as few clubs as the limit of 20 members allows, at least four.
-void fillHeavy(TIRNT1281& t, int competitors)
+void fillHeavy(WeightClassDraw& t, int competitors)
 {
-    const int clubs = std::max(4, (competitors + TIRNT1281::kMaxMembres - 1) / TIRNT1281::kMaxMembres);
+    const int clubs = std::max(4, (competitors + WeightClassDraw::kMaxMembres - 1) / WeightClassDraw::kMaxMembres);
     for (int i = 0; i < competitors; ++i) {
         const int g = i % clubs + 1;
         const int m = ++t.gEffectifGroupe[g];
@@ -38,7 +38,7 @@ void fillHeavy(TIRNT1281& t, int competitors)
         // The third member of the first four clubs is seeded 1 to 4.
         t.gPNMembre[g][m] = (m == 3 && g <= 4) ? g : 0;
     }
-    t.gMethodeTetes = competitors >= 12 ? TIRNT1281::MethodeParNumero : TIRNT1281::MethodeSansTetes;
+    t.gMethodeTetes = competitors >= 12 ? WeightClassDraw::MethodeParNumero : WeightClassDraw::MethodeSansTetes;
 }
 
 double percentile(std::vector<double> values, double fraction)
@@ -53,7 +53,7 @@ double percentile(std::vector<double> values, double fraction)
 void BM_Draw(benchmark::State& state)
 {
     const int competitors = int(state.range(0));
-    auto draw = std::make_unique<TIRNT1281>();
+    auto draw = std::make_unique<WeightClassDraw>();
     fillHeavy(*draw, competitors);
     platform::SeededRandomSource random(competitors);
     std::vector<double> micros;

@@ -3,9 +3,9 @@
 // four counters, the licence look-up of the row's name and its flag) and one
 // typed look-up in the licence base.
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/entry_grid_model.h"
-#include "enrolda/logic/grid_shortcuts.h"
-#include "enrolda/logic/licence_base.h"
+#include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/registration/grid_shortcuts.h"
+#include "enrolda/registration/licence_base.h"
 #include "platform/dbf_table.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 
 #include "common/arbre_tableau.h"
 #include "common/draw_file.h"
-#include "imprevo/logic/mat_dispatch.h"
+#include "imprevo/fight_orders/mat_dispatch.h"
 #include "platform/dbf_table.h"
 
 #include <benchmark/benchmark.h>

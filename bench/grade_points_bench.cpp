@@ -5,9 +5,9 @@
 #include "common/draw_file.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/pdf_backend.h"
-#include "tableau/logic/bracket_tours.h"
-#include "tableau/logic/grade_points.h"
-#include "tableau/logic/grade_points_pages.h"
+#include "tableau/reports/bracket_tours.h"
+#include "tableau/reports/grade_points.h"
+#include "tableau/reports/grade_points_pages.h"
 
 #include <benchmark/benchmark.h>
 

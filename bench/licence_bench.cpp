@@ -2,8 +2,8 @@
 // (first name at or after the text typed so far), the exact name search of
 // the store shortcut and the licence-number search of the licence box; and
 // the licence list following the typed look-up.
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_list_model.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_list_model.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // licences, half of the lines updating a stored licence and half adding a
 // new one. Target: under 1 s for the whole import, base copy and swap
 // included.
-#include "enrolda/logic/export_licences.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_import.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/side_tools/export_licences.h"
+#include "enrolda/side_tools/licence_import.h"
 #include "platform/cp1252.h"
 
 #include <benchmark/benchmark.h>

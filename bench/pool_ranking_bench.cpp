@@ -5,7 +5,7 @@
 #include "common/fichier_categorie.h"
 #include "platform/database.h"
 #include "platform/dbf_table.h"
-#include "tableau/logic/pool_recording.h"
+#include "tableau/pools/pool_recording.h"
 
 #include <benchmark/benchmark.h>
 

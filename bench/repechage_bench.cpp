@@ -5,8 +5,8 @@
 // the counter shows the records read from the file.
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
-#include "tableau/logic/repechage_ladder.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/repechage/repechage_ladder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // the results window does when it opens. Target: under 100 ms.
 
 #include "common/draw_file.h"
-#include "imprevo/logic/competition_results.h"
+#include "imprevo/results/competition_results.h"
 
 #include <benchmark/benchmark.h>
 

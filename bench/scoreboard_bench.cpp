@@ -14,10 +14,10 @@
 #include "bench/offscreen_main.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
-#include "tableau/logic/scoreboard.h"
-#include "tableau/logic/statistics_database.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/frmchrono.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/scoreboard/scoreboard.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
+#include "tableau/statistics/statistics_database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,7 +90,7 @@ void measureShiftW(benchmark::State& run, tableau::TableauState& state, const ta
     platform::ManualClock clock;
     tableau::Scoreboard board(state, clock, services);
     (void)board.open(240);
-    tableau::frmchrono window(board, QSize(1600, 1000));
+    tableau::ScoreboardWindow window(board, QSize(1600, 1000));
     window.show();
     QTest::keyClick(&window, Qt::Key_X);
     std::vector<double> samples;

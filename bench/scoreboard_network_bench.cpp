@@ -6,8 +6,8 @@
 // View query: the rows of one competitor in one fight read from a DONNEES of
 // 10,000 and 100,000 rows (every fight of a big event, 20 rows each). Goal:
 // under 50 ms each.
-#include "tableau/logic/scoreboard_network.h"
-#include "tableau/logic/statistics_database.h"
+#include "tableau/scoreboard/scoreboard_network.h"
+#include "tableau/statistics/statistics_database.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include "common/fichier_categorie.h"
 #include "platform/database.h"
 #include "platform/dbf_table.h"
-#include "tableau/logic/encounter_save.h"
-#include "tableau/logic/team_database.h"
-#include "tableau/logic/team_import.h"
+#include "tableau/teams/encounter_save.h"
+#include "tableau/teams/team_database.h"
+#include "tableau/teams/team_import.h"
 
 #include <benchmark/benchmark.h>
 

@@ -79,7 +79,7 @@ platform::Result<QString> pathIn(const QString& folder, const QString& sex, cons
 
 }  // namespace Base_Categorie
 
-namespace TIRNT1281 {
+namespace WeightClassDraw {
 
 platform::Result<QString> Cree_Base_Poule(const PoolClass& poolClass)
 {
@@ -155,6 +155,6 @@ platform::Status Ajoute_Combattant_Poule(const PoolClass& poolClass, const QStri
                            params);
 }
 
-}  // namespace TIRNT1281
+}  // namespace WeightClassDraw
 
 }  // namespace common

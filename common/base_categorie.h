@@ -114,7 +114,7 @@ platform::Result<QString> pathIn(const QString& folder, const QString& sex, cons
 
 }  // namespace Base_Categorie
 
-namespace TIRNT1281 {
+namespace WeightClassDraw {
 
 // The weight class being drawn, as the draw's state describes it.
 struct PoolClass {
@@ -142,6 +142,6 @@ platform::Result<QString> Cree_Base_Poule(const PoolClass& poolClass);
 platform::Status Ajoute_Combattant_Poule(const PoolClass& poolClass, const QString& ligne, qint16 poule,
                                          qint16 place);
 
-}  // namespace TIRNT1281
+}  // namespace WeightClassDraw
 
 }  // namespace common

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace common::TIRNT1281 {
+namespace common::WeightClassDraw {
 
 namespace {
 
@@ -174,4 +174,4 @@ platform::Result<QString> Ecrit_Fichier_TIV(const DrawFileInput& input, const pl
     return path.value();
 }
 
-}  // namespace common::TIRNT1281
+}  // namespace common::WeightClassDraw

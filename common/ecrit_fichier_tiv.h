@@ -15,7 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace common::TIRNT1281 {
+namespace common::WeightClassDraw {
 
 struct DrawFileInput {
     QString folder;      // gRepertoireTirage, as a path of this system; empty = current folder
@@ -44,4 +44,4 @@ struct DrawFileInput {
 // such as a mat, has the draw file open), Io.
 platform::Result<QString> Ecrit_Fichier_TIV(const DrawFileInput& input, const platform::Clock& clock);
 
-}  // namespace common::TIRNT1281
+}  // namespace common::WeightClassDraw

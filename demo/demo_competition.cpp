@@ -2,11 +2,11 @@
 
 #include "common/catpoids.h"
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/draw_output.h"
-#include "enrolda/logic/enrolda_state.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/tirnt1281.h"
-#include "enrolda/logic/weight_list.h"
+#include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/frame/enrolda_state.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/draw/weight_list.h"
 #include "demo/stat_demo_sql.h"
 #include "platform/database.h"
 #include "platform/dbf_table.h"
@@ -147,7 +147,7 @@ platform::Status drawClass(enrolda::EnroldaState& state, const DemoClass& demo,
                            const common::Catpoids::WeightClass& weight, platform::RandomSource& random,
                            const platform::Clock& clock, QStringList& written)
 {
-    enrolda::TIRNT1281 tirage;
+    enrolda::WeightClassDraw tirage;
     tirage.Efface_Combattants();
     tirage.gNiveauSeparation = kSeparationClub;
     tirage.gCodePoids = enrolda::WeightList::codePoids(weight.code - 1);
@@ -157,11 +157,11 @@ platform::Status drawClass(enrolda::EnroldaState& state, const DemoClass& demo,
                                            QString::fromLatin1(kTitre1), QString::fromLatin1(kTitre2)});
     if (!loaded)
         return loaded.error();
-    if (loaded.value().arret != enrolda::TIRNT1281::Chargement::Arret::Aucun)
+    if (loaded.value().arret != enrolda::WeightClassDraw::Chargement::Arret::Aucun)
         return makeError(ErrorKind::Invalid, QStringLiteral("%1 %2: %3")
                                                  .arg(category.gNomTable(), weight.label, loaded.value().message));
-    tirage.gMethodeTetes = demo.seeds > 0 ? enrolda::TIRNT1281::MethodeParNumero
-                                          : enrolda::TIRNT1281::MethodeSansTetes;
+    tirage.gMethodeTetes = demo.seeds > 0 ? enrolda::WeightClassDraw::MethodeParNumero
+                                          : enrolda::WeightClassDraw::MethodeSansTetes;
     auto drawn = tirage.Tirage_Au_Sort(random);
     if (!drawn)
         return drawn.error();

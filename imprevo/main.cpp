@@ -1,9 +1,9 @@
 // Imprevo: weigh-in lists, fight orders and results of a judo competition.
-#include "imprevo/logic/imprevo_settings_format.h"
-#include "imprevo/windows/fight_orders.h"
-#include "imprevo/windows/frm_doc.h"
-#include "imprevo/windows/frm_principale.h"
-#include "imprevo/windows/results_window.h"
+#include "imprevo/fight_orders/windows/fight_orders.h"
+#include "imprevo/frame/imprevo_settings_format.h"
+#include "imprevo/frame/windows/main_window.h"
+#include "imprevo/frame/windows/shared_file_dialog.h"
+#include "imprevo/results/windows/results_window.h"
 #include "platform/program_launcher.h"
 #include "platform/registry_settings.h"
 #include "platform/settings_location.h"
@@ -28,17 +28,17 @@ int main(int argc, char** argv)
     // Files named without a folder are found in the folder the program was
     // started in, until a file is chosen elsewhere.
     imprevo::WorkingFolder folder(QDir::currentPath());
-    imprevo::FrmDOC chooser(folder);
+    imprevo::SharedFileDialog chooser(folder);
     platform::DetachedProgramLauncher launcher;
     platform::SystemClock clock;
 
-    imprevo::FrmPrincipale window(
+    imprevo::MainWindow window(
         {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}, settingsNotice});
     chooser.setParent(&window);
     // Owned by the window.
     new imprevo::FightOrders(window);
     imprevo::ResultsWindow::attachTo(window, clock);
-    QObject::connect(&window, &imprevo::FrmPrincipale::programEnded, &app, &QApplication::quit,
+    QObject::connect(&window, &imprevo::MainWindow::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     platform::placeOnScreen(window);
     window.show();

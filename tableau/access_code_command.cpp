@@ -1,8 +1,8 @@
 // tableau-access-code: reads a new access code on standard input and prints
 // the line that sets it in Tableau.ini's [FICHIER] section. The line holds
 // only a salted hash of the code, never the code itself.
-#include "tableau/logic/access_code.h"
-#include "tableau/logic/tableau_ini_format.h"
+#include "tableau/frame/access_code.h"
+#include "tableau/frame/tableau_ini_format.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,11 +1,11 @@
 // Tableau: runs one mat of a judo competition.
 #include "platform/settings_location.h"
 #include "platform/system_clock.h"
-#include "tableau/logic/end_of_fight_sound.h"
-#include "tableau/logic/start_up.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/qt_sound_output.h"
-#include "tableau/windows/tableau_program.h"
+#include "tableau/frame/start_up.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/end_of_fight_sound.h"
+#include "tableau/scoreboard/windows/qt_sound_output.h"
+#include "tableau/tableau_program.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,9 +28,9 @@ int main(int argc, char** argv)
     // The settings name the system folder: its gong is loaded before the
     // first fight ends.
     endSound.prepare();
-    QObject::connect(&program.feuille(), &tableau::Feuille::programEnded, &app, &QApplication::quit);
-    program.feuille().show();
+    QObject::connect(&program.mainWindow(), &tableau::MainWindow::programEnded, &app, &QApplication::quit);
+    program.mainWindow().show();
     // Once the main window stands, so that the choice opens over it.
-    QTimer::singleShot(0, &program.feuille(), &tableau::Feuille::askLanguageAtFirstStart);
+    QTimer::singleShot(0, &program.mainWindow(), &tableau::MainWindow::askLanguageAtFirstStart);
     return app.exec();
 }

@@ -1,19 +1,19 @@
-#include "tableau/windows/tableau_program.h"
+#include "tableau/tableau_program.h"
 
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/windows/bracket_window.h"
-#include "tableau/windows/fight_routes.h"
-#include "tableau/windows/frmstatistique.h"
-#include "tableau/windows/grade_points_service.h"
-#include "tableau/windows/pool_scoreboard.h"
-#include "tableau/windows/pool_sheet_service.h"
-#include "tableau/windows/print_menu.h"
-#include "tableau/windows/repechage_windows.h"
-#include "tableau/windows/scoreboard_launcher.h"
-#include "tableau/windows/statistics_file_service.h"
-#include "tableau/windows/team_encounter_services.h"
-#include "tableau/windows/victories_window.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/repechage/windows/fight_routes.h"
+#include "tableau/repechage/windows/repechage_windows.h"
+#include "tableau/reports/windows/grade_points_service.h"
+#include "tableau/reports/windows/victories_window.h"
+#include "tableau/scoreboard/windows/pool_scoreboard.h"
+#include "tableau/scoreboard/windows/scoreboard_launcher.h"
+#include "tableau/sheets/windows/print_menu.h"
+#include "tableau/statistics/windows/statistics_file_service.h"
+#include "tableau/statistics/windows/technique_window.h"
+#include "tableau/teams/windows/team_encounter_services.h"
 
 namespace tableau {
 
@@ -39,14 +39,14 @@ struct PoolEncounters : PoolEncounterService {
 }  // namespace
 
 TableauProgram::TableauProgram(TableauState& state, const platform::Clock& clock, EndSound& endSound)
-    : state_(state), feuille_(state), sender_(state, hostNames_), statistics_(state)
+    : state_(state), mainWindow_(state), sender_(state, hostNames_), statistics_(state)
 {
     // The parts built in their own modules install themselves here.
-    feuille_.services().bracket = std::make_unique<BracketWindow>(state, feuille_, clock);
+    mainWindow_.services().bracket = std::make_unique<BracketWindow>(state, mainWindow_, clock);
     // The repechage windows work on the bracket's open draw file and open the
     // fight windows of their modules; the systematic copies of result entry
     // name their labels.
-    BracketService& bracket = *feuille_.services().bracket;
+    BracketService& bracket = *mainWindow_.services().bracket;
     const auto drawFile = [&bracket]() -> common::DrawFile* { return bracket.drawFile(); };
 
     // One scoreboard for the main window: a pool bout's result goes to the
@@ -56,7 +56,7 @@ TableauProgram::TableauProgram(TableauState& state, const platform::Clock& clock
     // statistics on; the main window's load step opens the file again each
     // time it runs.
     auto poolBoard = std::make_unique<PoolScoreboard>(state);
-    feuille_.services().statistics = std::make_unique<StatisticsFileService>(statistics_);
+    mainWindow_.services().statistics = std::make_unique<StatisticsFileService>(statistics_);
     Scoreboard::Services boardServices;
     boardServices.sound = &endSound;
     boardServices.sender = &sender_;
@@ -64,9 +64,9 @@ TableauProgram::TableauProgram(TableauState& state, const platform::Clock& clock
     boardServices.pools = poolBoard.get();
     boardServices.drawFile = drawFile;
     boardServices.teamTexts = [this]() { return teams_->runner().bannerTexts(); };
-    launcher_ = std::make_unique<ScoreboardLauncher>(state, clock, boardServices, &feuille_);
+    launcher_ = std::make_unique<ScoreboardLauncher>(state, clock, boardServices, &mainWindow_);
     poolBoard->useLauncher(*launcher_);
-    feuille_.services().poolScoreboard = std::move(poolBoard);
+    mainWindow_.services().poolScoreboard = std::move(poolBoard);
 
     TeamEncounterRunner::Hooks teamHooks;
     teamHooks.scoreboard = [this](const EncounterSheet& sheet, int row) -> std::optional<std::pair<QString, QString>> {
@@ -78,32 +78,32 @@ TableauProgram::TableauProgram(TableauState& state, const platform::Clock& clock
         return std::pair{state_.fight.gScore1, state_.fight.gScore2};
     };
     teamHooks.printersAvailable = &platform::PrintDestination::printerAvailable;
-    teamHooks.mainCaption = [this]() { return feuille_.windowTitle(); };
-    teams_ = std::make_unique<TeamEncounterServices>(state, &feuille_, teamHooks, drawFile);
+    teamHooks.mainCaption = [this]() { return mainWindow_.windowTitle(); };
+    teams_ = std::make_unique<TeamEncounterServices>(state, &mainWindow_, teamHooks, drawFile);
 
     // The technique-entry PC: the technique window of the clicked fight.
     const auto openTechniques = [this, &bracket] {
-        frmstatistique window(state_, bracket.drawFile(), &feuille_);
+        TechniqueWindow window(state_, bracket.drawFile(), &mainWindow_);
         platform::Dialogs::exec(window);
     };
     bracket.routes().statistics = openTechniques;
     // A bracket click with the fight clock and the repechage fights open the
     // board or the team class's encounter sheet; the two-sheet repechage
     // records through the bracket's result dialog.
-    RepechageFightWindows fightWindows = repechageFightWindows(state, *launcher_, &feuille_);
+    RepechageFightWindows fightWindows = repechageFightWindows(state, *launcher_, &mainWindow_);
     fightWindows.teamEncounter = [this]() { teams_->repechageEncounter(); };
     fightWindows.techniqueWindow = openTechniques;
-    auto repechage = std::make_unique<RepechageWindows>(state, &feuille_, drawFile, fightWindows);
+    auto repechage = std::make_unique<RepechageWindows>(state, &mainWindow_, drawFile, fightWindows);
     connectBracketFights(bracket, state, *launcher_, *repechage, [this]() { return teams_->bracketEncounter(); });
-    feuille_.services().repechage = std::move(repechage);
+    mainWindow_.services().repechage = std::move(repechage);
     bracket.routes().systematicCopy = [this](int record, const QString& nom) {
-        feuille_.services().repechage->systematicLoserCopied(record, nom);
+        mainWindow_.services().repechage->systematicLoserCopied(record, nom);
     };
-    feuille_.services().print = std::make_unique<PrintMenu>(feuille_, state);
-    feuille_.services().pools = std::make_unique<PoolSheetService>(state, feuille_);
-    feuille_.services().teamReports = std::make_unique<TeamReports>(*teams_);
-    feuille_.services().poolEncounter = std::make_unique<PoolEncounters>(*teams_);
-    feuille_.services().points = std::make_unique<GradePointsService>(state, feuille_);
+    mainWindow_.services().print = std::make_unique<PrintMenu>(mainWindow_, state);
+    mainWindow_.services().pools = std::make_unique<PoolSheetService>(state, mainWindow_);
+    mainWindow_.services().teamReports = std::make_unique<TeamReports>(*teams_);
+    mainWindow_.services().poolEncounter = std::make_unique<PoolEncounters>(*teams_);
+    mainWindow_.services().points = std::make_unique<GradePointsService>(state, mainWindow_);
     VictoriesWindow::installRoute(state, bracket);
 }
 
@@ -111,7 +111,7 @@ TableauProgram::~TableauProgram() = default;
 
 void TableauProgram::start()
 {
-    feuille_.Form_Initialize();
+    mainWindow_.Form_Initialize();
     // The settings are read: the mat's computers are looked up meanwhile.
     sender_.resolveNames();
 }

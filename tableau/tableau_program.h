@@ -10,11 +10,11 @@
 
 #include "platform/clock.h"
 #include "platform/udp_link.h"
-#include "tableau/logic/scoreboard_network.h"
-#include "tableau/logic/scoreboard_services.h"
-#include "tableau/logic/statistics_database.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/feuille.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/scoreboard/scoreboard_network.h"
+#include "tableau/scoreboard/scoreboard_services.h"
+#include "tableau/statistics/statistics_database.h"
 
 #include <memory>
 
@@ -36,12 +36,12 @@ public:
     // the window is shown.
     void start();
 
-    Feuille& feuille() { return feuille_; }
+    MainWindow& mainWindow() { return mainWindow_; }
     ScoreboardLauncher& launcher() { return *launcher_; }
 
 private:
     TableauState& state_;
-    Feuille feuille_;
+    MainWindow mainWindow_;
     platform::HostNameCache hostNames_;
     NetworkScoreboardSender sender_;
     StatisticsDatabase statistics_;

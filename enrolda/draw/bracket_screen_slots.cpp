@@ -1,7 +1,7 @@
-#include "enrolda/logic/bracket_screen_slots.h"
+#include "enrolda/draw/bracket_screen_slots.h"
 
 #include "common/ligne_combattant.h"
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 
 namespace enrolda {
 
@@ -23,15 +23,15 @@ QString BracketScreenSlots::slotText(const QString& ligne)
     return text.leftJustified(kTextLength, QLatin1Char(' '), true);
 }
 
-BracketScreenSlots BracketScreenSlots::forScreen(const TIRNT1281& tirage, int screen)
+BracketScreenSlots BracketScreenSlots::forScreen(const WeightClassDraw& tirage, int screen)
 {
     BracketScreenSlots slots;
-    if (screen == 2 && tirage.gNbCombattants <= TIRNT1281::kPlacesParFeuille)
+    if (screen == 2 && tirage.gNbCombattants <= WeightClassDraw::kPlacesParFeuille)
         return slots;
-    const int first = screen == 2 ? TIRNT1281::kPlacesParFeuille + 1 : 1;
+    const int first = screen == 2 ? WeightClassDraw::kPlacesParFeuille + 1 : 1;
     for (int k = 0; k < kLabels; ++k) {
         const int n = tirage.gTableauPlaces[first + k];
-        if (n < 1 || n > TIRNT1281::kMaxCombattants)
+        if (n < 1 || n > WeightClassDraw::kMaxCombattants)
             continue;
         Slot& slot = slots.labels_[k];
         slot.text = slotText(tirage.gLignesCombattants[n]);
@@ -42,7 +42,7 @@ BracketScreenSlots BracketScreenSlots::forScreen(const TIRNT1281& tirage, int sc
 
 bool BracketScreenSlots::offersSecondScreen(int competitors)
 {
-    return competitors >= TIRNT1281::kPlacesParFeuille;
+    return competitors >= WeightClassDraw::kPlacesParFeuille;
 }
 
 int BracketScreenSlots::filledCount() const

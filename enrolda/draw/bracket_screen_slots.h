@@ -18,7 +18,7 @@
 
 namespace enrolda {
 
-class TIRNT1281;
+class WeightClassDraw;
 
 class BracketScreenSlots {
 public:
@@ -35,7 +35,7 @@ public:
 
     // Screen 1 (slots 1..64) or 2 (65..128) of the draw. The second screen
     // carries names only above 64 competitors.
-    static BracketScreenSlots forScreen(const TIRNT1281& tirage, int screen);
+    static BracketScreenSlots forScreen(const WeightClassDraw& tirage, int screen);
 
     // Whether the first screen offers the second ("Vers Tabl. 2"): from 64
     // competitors.

@@ -1,4 +1,4 @@
-#include "enrolda/logic/roll_call.h"
+#include "enrolda/draw/roll_call.h"
 
 #include "common/fichier_categorie.h"
 #include "platform/dbf_table.h"
@@ -37,7 +37,7 @@ int numberOf(const QString& text)
 
 }  // namespace
 
-RollCall::RollCall(TIRNT1281& tirage, QString cheminFichier)
+RollCall::RollCall(WeightClassDraw& tirage, QString cheminFichier)
     : tirage_(tirage), cheminFichier_(std::move(cheminFichier))
 {
 }
@@ -56,7 +56,7 @@ QString RollCall::normaliseNombre(const QString& text)
 RollCall::Counts RollCall::Compte_Controle(int g) const
 {
     Counts counts;
-    const int effectif = std::clamp(tirage_.gEffectifGroupe[g], 0, TIRNT1281::kMaxMembres);
+    const int effectif = std::clamp(tirage_.gEffectifGroupe[g], 0, WeightClassDraw::kMaxMembres);
     for (int m = 1; m <= effectif; ++m) {
         if (estPresent(tirage_.gXTypeMembre[g][m]))
             ++counts.presents;
@@ -123,7 +123,7 @@ platform::Status RollCall::Label1_DblClick(int g, int m)
 
 QList<RollCall::Unwritten> RollCall::Commande2_Click(int g, const QList<RowEdit>& edits)
 {
-    const int effectif = std::clamp(tirage_.gEffectifGroupe[g], 0, TIRNT1281::kMaxMembres);
+    const int effectif = std::clamp(tirage_.gEffectifGroupe[g], 0, WeightClassDraw::kMaxMembres);
     const int shown = std::min(effectif, int(edits.size()));
     QList<Unwritten> unwritten;
     for (int m = 1; m <= shown; ++m) {
@@ -146,7 +146,7 @@ int RollCall::Compte_Presents()
 {
     tirage_.Efface_Tirage();
     int total = 0;
-    for (int g = 1; g <= std::min(tirage_.gNbGroupes, TIRNT1281::kMaxGroupes); ++g)
+    for (int g = 1; g <= std::min(tirage_.gNbGroupes, WeightClassDraw::kMaxGroupes); ++g)
         total += Compte_Controle(g).presents;
     return total;
 }

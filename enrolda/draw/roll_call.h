@@ -11,10 +11,10 @@
 // meanwhile is reported and left alone, with the member tables unchanged.
 //
 // Holds the category file's path only: the file is opened and closed within
-// each call. The member tables belong to TIRNT1281, which must outlive the
+// each call. The member tables belong to WeightClassDraw, which must outlive the
 // object. One UI thread.
 
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 #include "platform/result.h"
 
 #include <QList>
@@ -26,7 +26,7 @@ class RollCall {
 public:
     // Rows of a group on the roll-call window; members past it are counted
     // but get no row in the original window, so this one shows every member.
-    static constexpr int kRangees = TIRNT1281::kMaxMembres;
+    static constexpr int kRangees = WeightClassDraw::kMaxMembres;
 
     struct Counts {
         int presents = 0;  // marks "Q", "B", "H"
@@ -42,7 +42,7 @@ public:
     };
 
     // `cheminFichier`: the open category file (gCheminFichier).
-    RollCall(TIRNT1281& tirage, QString cheminFichier);
+    RollCall(WeightClassDraw& tirage, QString cheminFichier);
 
     // Whether a presence mark counts as present on the roll-call.
     static bool estPresent(const QString& xtype);
@@ -83,7 +83,7 @@ public:
 private:
     platform::Status writeRow(int g, int m, const QList<std::pair<int, QString>>& values);
 
-    TIRNT1281& tirage_;
+    WeightClassDraw& tirage_;
     QString cheminFichier_;
 };
 

@@ -1,4 +1,4 @@
-#include "enrolda/logic/seed_list.h"
+#include "enrolda/draw/seed_list.h"
 
 #include "common/fichier_categorie.h"
 #include "platform/vb_conversions.h"
@@ -21,31 +21,31 @@ struct Pattern {
 // Every accepted set of seed numbers. Numbered seeds (1, 2, ... n) are
 // accepted from three on; two seeds only as 1, 1.
 const Pattern kPatterns[] = {
-    {{1}, TIRNT1281::MethodeParNumero},
-    {{1, 1}, TIRNT1281::MethodeAleatoire},
-    {{1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {{1, 2, 3}, TIRNT1281::MethodeParNumero},
-    {{1, 1, 3}, TIRNT1281::MethodePairesEtendues},
-    {{1, 1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {{1, 1, 3, 3}, TIRNT1281::MethodePaires},
-    {{1, 2, 3, 4}, TIRNT1281::MethodeParNumero},
-    {{1, 2, 3, 4, 5}, TIRNT1281::MethodeParNumero},
-    {{1, 1, 1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {{1, 1, 3, 3, 3}, TIRNT1281::MethodePairesEtendues},
-    {{1, 1, 3, 3, 5}, TIRNT1281::MethodePairesEtendues},
-    {{1, 2, 3, 4, 5, 6}, TIRNT1281::MethodeParNumero},
-    {{1, 1, 1, 1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {{1, 1, 3, 3, 3, 3}, TIRNT1281::MethodePairesEtendues},
-    {{1, 1, 3, 3, 5, 5}, TIRNT1281::MethodePairesEtendues},
-    {{1, 2, 3, 4, 5, 6, 7}, TIRNT1281::MethodeParNumero},
-    {{1, 1, 1, 1, 1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {{1, 1, 3, 3, 3, 3, 3}, TIRNT1281::MethodePairesEtendues},
-    {{1, 1, 3, 3, 5, 5, 7}, TIRNT1281::MethodePairesEtendues},
-    {{1, 2, 3, 4, 5, 6, 7, 8}, TIRNT1281::MethodeParNumero},
-    {{1, 1, 1, 1, 1, 1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {{1, 1, 3, 3, 3, 3, 3, 3}, TIRNT1281::MethodePairesEtendues},
-    {{1, 1, 3, 3, 5, 5, 7, 7}, TIRNT1281::MethodePairesEtendues},
-    {{1, 1, 3, 3, 5, 5, 5, 5}, TIRNT1281::MethodePairesEtendues},
+    {{1}, WeightClassDraw::MethodeParNumero},
+    {{1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 2, 3}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3}, WeightClassDraw::MethodePaires},
+    {{1, 2, 3, 4}, WeightClassDraw::MethodeParNumero},
+    {{1, 2, 3, 4, 5}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3, 4, 5, 6}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3, 4, 5, 6, 7}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5, 7}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3, 4, 5, 6, 7, 8}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5, 7, 7}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5, 5, 5}, WeightClassDraw::MethodePairesEtendues},
 };
 
 bool takesPart(const QString& xtype)
@@ -58,7 +58,7 @@ bool takesPart(const QString& xtype)
 int SeedList::methodeTetes(QList<int> numeros)
 {
     if (numeros.isEmpty())
-        return TIRNT1281::MethodeSansTetes;
+        return WeightClassDraw::MethodeSansTetes;
     // Products and sums of the numbers would also let through sets such as
     // 1, 1, 1, 9: only the listed sets are accepted.
     std::sort(numeros.begin(), numeros.end());
@@ -66,7 +66,7 @@ int SeedList::methodeTetes(QList<int> numeros)
         if (std::equal(numeros.begin(), numeros.end(), pattern.numeros.begin(), pattern.numeros.end()))
             return pattern.methode;
     }
-    return TIRNT1281::MethodeRefusee;
+    return WeightClassDraw::MethodeRefusee;
 }
 
 QList<QList<int>> SeedList::patterns(int n)
@@ -85,12 +85,12 @@ QString SeedList::ligne(const QString& nom, const QString& ligue, int numero)
            + platform::vb::Str(numero);
 }
 
-SeedList SeedList::Liste_Tetes_Serie(TIRNT1281& tirage)
+SeedList SeedList::Liste_Tetes_Serie(WeightClassDraw& tirage)
 {
     SeedList list;
     QList<int> numeros;
-    for (int g = 1; g <= std::min(tirage.gNbGroupes, TIRNT1281::kMaxGroupes); ++g) {
-        const int effectif = std::clamp(tirage.gEffectifGroupe[g], 0, TIRNT1281::kMaxMembres);
+    for (int g = 1; g <= std::min(tirage.gNbGroupes, WeightClassDraw::kMaxGroupes); ++g) {
+        const int effectif = std::clamp(tirage.gEffectifGroupe[g], 0, WeightClassDraw::kMaxMembres);
         for (int m = 1; m <= effectif; ++m) {
             const int numero = tirage.gPNMembre[g][m];
             if (!takesPart(tirage.gXTypeMembre[g][m]) || numero == 0)
@@ -100,7 +100,7 @@ SeedList SeedList::Liste_Tetes_Serie(TIRNT1281& tirage)
         }
     }
     const int count = int(list.lines_.size());
-    tirage.gNbTetes = std::min(count, TIRNT1281::kMaxTetes);
+    tirage.gNbTetes = std::min(count, WeightClassDraw::kMaxTetes);
     for (int i = 1; i <= tirage.gNbTetes; ++i) {
         const Line& line = list.lines_.at(i - 1);
         tirage.gTetesGroupe[i] = line.groupe;
@@ -112,7 +112,7 @@ SeedList SeedList::Liste_Tetes_Serie(TIRNT1281& tirage)
     return list;
 }
 
-void SeedList::Modifie_Tete_Serie(TIRNT1281& tirage, const Line& line, int numero)
+void SeedList::Modifie_Tete_Serie(WeightClassDraw& tirage, const Line& line, int numero)
 {
     tirage.gPNMembre[line.groupe][line.membre] = numero;
 }

@@ -6,10 +6,10 @@
 // tables only (the category file keeps what the roll-call wrote).
 //
 // Holds a copy of the list built by the last Liste_Tetes_Serie; the member
-// tables belong to TIRNT1281, which must outlive nothing here (every call
+// tables belong to WeightClassDraw, which must outlive nothing here (every call
 // takes it by reference). One UI thread.
 
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 
 #include <QList>
 #include <QString>
@@ -33,12 +33,12 @@ public:
     // member that takes part (XTYPE not "R") and has a seed number. Writes
     // gNbTetes, gTetesGroupe, gTetesMembre and gTetesNumero (as far as the
     // tables reach: the first kMaxTetes lines) and gMethodeTetes.
-    static SeedList Liste_Tetes_Serie(TIRNT1281& tirage);
+    static SeedList Liste_Tetes_Serie(WeightClassDraw& tirage);
 
     // The seeding method of a set of seed numbers, order aside: one of the
     // accepted patterns, 5 (MethodeSansTetes) for none, or 0
     // (MethodeRefusee). A number outside 1 to 8 and more seeds than the
-    // placement keeps apart (TIRNT1281::kMaxTetesPlacees) are refused.
+    // placement keeps apart (WeightClassDraw::kMaxTetesPlacees) are refused.
     static int methodeTetes(QList<int> numeros);
 
     // The sets of `n` seed numbers that methodeTetes accepts, each in
@@ -52,14 +52,14 @@ public:
     // Gives the seed of `line` the number `numero` in the member tables.
     // Preconditions: line was built from `tirage` since its last loading;
     // kPremierNumero <= numero <= kDernierNumero.
-    static void Modifie_Tete_Serie(TIRNT1281& tirage, const Line& line, int numero);
+    static void Modifie_Tete_Serie(WeightClassDraw& tirage, const Line& line, int numero);
 
     const QList<Line>& lines() const { return lines_; }
     int methode() const { return methode_; }
 
 private:
     QList<Line> lines_;
-    int methode_ = TIRNT1281::MethodeRefusee;
+    int methode_ = WeightClassDraw::MethodeRefusee;
 };
 
 }  // namespace enrolda

@@ -1,6 +1,6 @@
-#include "enrolda/logic/separation_level.h"
+#include "enrolda/draw/separation_level.h"
 
-#include "enrolda/logic/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_ini_format.h"
 
 namespace enrolda {
 

@@ -1,8 +1,8 @@
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 
 #include "common/fichier_categorie.h"
 #include "common/ligne_combattant.h"
-#include "enrolda/logic/seed_list.h"
+#include "enrolda/draw/seed_list.h"
 #include "platform/dbf_table.h"
 #include "platform/vb_conversions.h"
 
@@ -94,18 +94,18 @@ int halfOfQuarter(int q)
 
 }  // namespace
 
-TIRNT1281::TIRNT1281()
+WeightClassDraw::WeightClassDraw()
 {
     for (auto& group : gMemberRow)
         group.fill(-1);
 }
 
-int TIRNT1281::nombrePlaces() const
+int WeightClassDraw::nombrePlaces() const
 {
     return gNbCombattants > kPlacesParFeuille ? 2 * kPlacesParFeuille : kPlacesParFeuille;
 }
 
-QString TIRNT1281::Ligne_Combattant(const QString& codeGroupe, const QString& ligue, const QString& club,
+QString WeightClassDraw::Ligne_Combattant(const QString& codeGroupe, const QString& ligue, const QString& club,
                                     const QString& nom, const QString& grade)
 {
     namespace lc = common::ligne_combattant;
@@ -123,7 +123,7 @@ QString TIRNT1281::Ligne_Combattant(const QString& codeGroupe, const QString& li
 
 // ---- Loading -----------------------------------------------------------------
 
-platform::Result<TIRNT1281::Chargement> TIRNT1281::Charge_Categorie(const SourceChargement& source)
+platform::Result<WeightClassDraw::Chargement> WeightClassDraw::Charge_Categorie(const SourceChargement& source)
 {
     gIndexMembre = 0;
     gNbGroupes = 0;
@@ -245,7 +245,7 @@ platform::Result<TIRNT1281::Chargement> TIRNT1281::Charge_Categorie(const Source
     return outcome;
 }
 
-void TIRNT1281::Lit_Combattant(int g, int m, int row, const QStringList& values, const QList<int>& fields,
+void WeightClassDraw::Lit_Combattant(int g, int m, int row, const QStringList& values, const QList<int>& fields,
                                int separationField, int separationWidth)
 {
     const auto text = [&](LoadedField f) { return values.value(fields[f]); };
@@ -267,7 +267,7 @@ void TIRNT1281::Lit_Combattant(int g, int m, int row, const QStringList& values,
     gMemberRow[g][m] = row;
 }
 
-QStringList TIRNT1281::Liste_Groupes(const QString& niveau) const
+QStringList WeightClassDraw::Liste_Groupes(const QString& niveau) const
 {
     QStringList lines;
     for (int g = 1; g <= gNbGroupes; ++g)
@@ -298,7 +298,7 @@ void erase(Table& table)
 
 }  // namespace
 
-void TIRNT1281::Efface_Combattants()
+void WeightClassDraw::Efface_Combattants()
 {
     erase(gCleGroupe);
     erase(gEffectifGroupe);
@@ -319,7 +319,7 @@ void TIRNT1281::Efface_Combattants()
     Efface_Tirage();
 }
 
-void TIRNT1281::Efface_Tirage()
+void WeightClassDraw::Efface_Tirage()
 {
     erase(gLignesCombattants);
     erase(gGroupeCombattant);
@@ -373,12 +373,12 @@ constexpr int kTexteAucun = 817;
 constexpr int kTexteSansTableau = 818;
 }  // namespace
 
-QString TIRNT1281::Texte_Langue(const char* forme, int numero, const QString& defaut) const
+QString WeightClassDraw::Texte_Langue(const char* forme, int numero, const QString& defaut) const
 {
     return texteLangue_ ? texteLangue_(forme, numero, defaut) : defaut;
 }
 
-QString TIRNT1281::refusSeeds(const QList<int>& numeros) const
+QString WeightClassDraw::refusSeeds(const QList<int>& numeros) const
 {
     const auto listed = [this](const QList<int>& numbers) {
         QStringList texts;
@@ -399,7 +399,7 @@ QString TIRNT1281::refusSeeds(const QList<int>& numeros) const
              accepted.isEmpty() ? listed({}) : accepted.join(QStringLiteral(" ; ")));
 }
 
-platform::Status TIRNT1281::Controle_Tirage() const
+platform::Status WeightClassDraw::Controle_Tirage() const
 {
     if (gNbGroupes < 0 || gNbGroupes > kMaxGroupes)
         return makeError(ErrorKind::Invalid,
@@ -497,7 +497,7 @@ platform::Status TIRNT1281::Controle_Tirage() const
 
 // ---- Draw ------------------------------------------------------------------------
 
-platform::Result<int> TIRNT1281::Tirage_Au_Sort(platform::RandomSource& random, int maxAttempts)
+platform::Result<int> WeightClassDraw::Tirage_Au_Sort(platform::RandomSource& random, int maxAttempts)
 {
     const auto giveUp = [this](platform::Error error) -> platform::Result<int> {
         Efface_Tirage();
@@ -522,7 +522,7 @@ platform::Result<int> TIRNT1281::Tirage_Au_Sort(platform::RandomSource& random, 
                                 .arg(maxAttempts)));
 }
 
-void TIRNT1281::Permutation_Aleatoire(platform::RandomSource& random)
+void WeightClassDraw::Permutation_Aleatoire(platform::RandomSource& random)
 {
     const int size = std::clamp(gTaillePermutation, 0, kMaxCombattants);
     for (int i = 1; i <= size; ++i)
@@ -541,7 +541,7 @@ void TIRNT1281::Permutation_Aleatoire(platform::RandomSource& random)
     }
 }
 
-void TIRNT1281::drawOrder(platform::RandomSource& random)
+void WeightClassDraw::drawOrder(platform::RandomSource& random)
 {
     gNbTetes = 0;
     gNbCombattants = 0;
@@ -587,7 +587,7 @@ void TIRNT1281::drawOrder(platform::RandomSource& random)
     setSectionTables();
 }
 
-void TIRNT1281::numberMember(int g, int m, int k, int pi, int rank)
+void WeightClassDraw::numberMember(int g, int m, int k, int pi, int rank)
 {
     const int n = ++gNbCombattants;
     QString& code = gCodeGroupe[g];
@@ -608,7 +608,7 @@ void TIRNT1281::numberMember(int g, int m, int k, int pi, int rank)
     }
 }
 
-void TIRNT1281::setSectionTables()
+void WeightClassDraw::setSectionTables()
 {
     if (gNbCombattants <= kPlacesParFeuille) {
         for (int p = 1; p <= 16; ++p)
@@ -631,7 +631,7 @@ void TIRNT1281::setSectionTables()
 
 // ---- Placement -------------------------------------------------------------------
 
-bool TIRNT1281::Placement_Tableau(platform::RandomSource& random)
+bool WeightClassDraw::Placement_Tableau(platform::RandomSource& random)
 {
     attemptFault_ = false;
     if (!buildSeedList(random))
@@ -680,7 +680,7 @@ bool TIRNT1281::Placement_Tableau(platform::RandomSource& random)
     return !attemptFault_ && isBalanced() && slotsAreSound();
 }
 
-bool TIRNT1281::buildSeedList(platform::RandomSource& random)
+bool WeightClassDraw::buildSeedList(platform::RandomSource& random)
 {
     if (gNbTetes > kMaxTetesPlacees)
         return false;
@@ -729,7 +729,7 @@ bool TIRNT1281::buildSeedList(platform::RandomSource& random)
     return true;
 }
 
-void TIRNT1281::placeSeeds(platform::RandomSource& random)
+void WeightClassDraw::placeSeeds(platform::RandomSource& random)
 {
     for (int i = 1; i <= 8; ++i)
         gOrdreQuarts[i] = kOrdreQuarts[i - 1];
@@ -750,7 +750,7 @@ void TIRNT1281::placeSeeds(platform::RandomSource& random)
     }
 }
 
-void TIRNT1281::placeMember(int r, int k, platform::RandomSource& random)
+void WeightClassDraw::placeMember(int r, int k, platform::RandomSource& random)
 {
     const int n = gMembreRang[r][k];
     const auto chooseOfTwo = [&random](int first, int groupOne, int groupTwo, int allOne, int allTwo) {
@@ -774,7 +774,7 @@ void TIRNT1281::placeMember(int r, int k, platform::RandomSource& random)
     book(n, r, k, h, q, e);
 }
 
-void TIRNT1281::book(int n, int r, int k, int h, int q, int e)
+void WeightClassDraw::book(int n, int r, int k, int h, int q, int e)
 {
     if (gNbHuitieme[e] >= kMaxParHuitieme) {
         // Far out of balance: the attempt is refused whatever follows.
@@ -793,7 +793,7 @@ void TIRNT1281::book(int n, int r, int k, int h, int q, int e)
     ++gNbPlacesGroupe[k];
 }
 
-bool TIRNT1281::isBalanced() const
+bool WeightClassDraw::isBalanced() const
 {
     const auto close = [](int a, int b) { return std::abs(a - b) <= 1; };
     if (!close(gNbMoitie[1], gNbMoitie[2]) || !close(gNbQuart[1], gNbQuart[2]) ||
@@ -806,7 +806,7 @@ bool TIRNT1281::isBalanced() const
     return true;
 }
 
-bool TIRNT1281::slotsAreSound() const
+bool WeightClassDraw::slotsAreSound() const
 {
     std::array<int, kMaxCombattants + 1> seen{};
     const int slots = nombrePlaces();
@@ -826,7 +826,7 @@ bool TIRNT1281::slotsAreSound() const
 
 // ---- Slots inside an eighth -------------------------------------------------------
 
-bool TIRNT1281::Place_Huitieme(int e, platform::RandomSource& random)
+bool WeightClassDraw::Place_Huitieme(int e, platform::RandomSource& random)
 {
     const bool large = gNbCombattants > kPlacesParFeuille;
     const int slotsPerEighth = large ? kSlotsPerEighth128 : kSlotsPerEighth64;
@@ -1003,7 +1003,7 @@ bool TIRNT1281::Place_Huitieme(int e, platform::RandomSource& random)
     return sound;
 }
 
-void TIRNT1281::Separe_Premier_Tour(int e)
+void WeightClassDraw::Separe_Premier_Tour(int e)
 {
     const int slotsPerEighth = gNbCombattants > kPlacesParFeuille ? kSlotsPerEighth128 : kSlotsPerEighth64;
     const int half = slotsPerEighth / 2;

@@ -1,5 +1,5 @@
 #pragma once
-// TIRNT1281: the draw of one weight class. It owns every table the draw's
+// WeightClassDraw: the draw of one weight class. It owns every table the draw's
 // steps share: the separation groups and their members loaded from the
 // category file, the numbered competitors with their lines, the seeds, the
 // section tables and the placement's counts, and the bracket itself
@@ -35,7 +35,7 @@ class QImage;
 
 namespace enrolda {
 
-class TIRNT1281 {
+class WeightClassDraw {
 public:
     // Limits of the fixed tables.
     static constexpr int kMaxGroupes = 100;
@@ -187,7 +187,7 @@ public:
         QString titre2;
     };
 
-    TIRNT1281();
+    WeightClassDraw();
 
     // Loads weight class gCodePoids of the category file, separated by
     // gNiveauSeparation. Precondition: Efface_Combattants() ran since the

@@ -1,4 +1,4 @@
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -15,7 +15,7 @@ const QColor kBlanc(255, 255, 255);
 
 }  // namespace
 
-QString TIRNT1281::texteProgression(float fraction, bool exact)
+QString WeightClassDraw::texteProgression(float fraction, bool exact)
 {
     int n = int(std::floor(fraction * 100.0f + 0.5f));
     if (!exact) {
@@ -27,7 +27,7 @@ QString TIRNT1281::texteProgression(float fraction, bool exact)
     return QString::number(n) + QLatin1Char('%');
 }
 
-void TIRNT1281::Barre_Progression(QImage& box, const QFont& font, float fraction, bool exact)
+void WeightClassDraw::Barre_Progression(QImage& box, const QFont& font, float fraction, bool exact)
 {
     QPainter painter(&box);
     painter.fillRect(box.rect(), kBlanc);

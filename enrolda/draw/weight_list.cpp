@@ -1,4 +1,4 @@
-#include "enrolda/logic/weight_list.h"
+#include "enrolda/draw/weight_list.h"
 
 #include "common/catpoids.h"
 #include "platform/vb_conversions.h"

@@ -6,7 +6,7 @@
 // Plain functions; catpoids.dbf is opened and closed within the call. One
 // UI thread.
 
-#include "enrolda/logic/category_session.h"
+#include "enrolda/frame/category_session.h"
 #include "platform/result.h"
 
 #include <QString>

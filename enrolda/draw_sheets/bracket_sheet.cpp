@@ -1,10 +1,10 @@
-#include "enrolda/logic/bracket_sheet.h"
+#include "enrolda/draw_sheets/bracket_sheet.h"
 
 #include "common/arbre_tableau.h"
 #include "common/draw_file.h"
-#include "enrolda/logic/draw_sheet_header.h"
-#include "enrolda/logic/repechage_frames.h"
-#include "enrolda/logic/team_weight_classes.h"
+#include "enrolda/draw_sheets/draw_sheet_header.h"
+#include "enrolda/draw_sheets/repechage_frames.h"
+#include "enrolda/draw_sheets/team_weight_classes.h"
 
 #include <algorithm>
 
@@ -207,7 +207,7 @@ BracketSheet::SizeClass BracketSheet::sizeClass(int competitors)
 
 platform::Result<BracketSheet::Records> BracketSheet::readDrawFile(const DrawSheetData& data)
 {
-    const common::TIRNT1281::PoolClass& c = data.classe;
+    const common::WeightClassDraw::PoolClass& c = data.classe;
     platform::Result<QString> path = common::DrawFile::pathIn(c.folder, c.sex, c.ageLetter, c.weightCode);
     if (!path)
         return path.error();

@@ -12,8 +12,8 @@
 // Stateless. One UI thread.
 
 #include "common/enreg_tirage.h"
-#include "enrolda/logic/draw_sheet_context.h"
-#include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/draw_sheets/draw_sheet_context.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
 

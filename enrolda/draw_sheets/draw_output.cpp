@@ -1,13 +1,13 @@
-#include "enrolda/logic/draw_output.h"
+#include "enrolda/draw_sheets/draw_output.h"
 
 #include "common/draw_file.h"
 #include "common/ecrit_fichier_tiv.h"
-#include "enrolda/logic/bracket_sheet.h"
-#include "enrolda/logic/draw_sheet_legend.h"
-#include "enrolda/logic/enrolda_state.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/pool_sheets.h"
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/draw_sheets/bracket_sheet.h"
+#include "enrolda/draw_sheets/draw_sheet_legend.h"
+#include "enrolda/draw_sheets/pool_sheets.h"
+#include "enrolda/frame/enrolda_state.h"
+#include "enrolda/frame/enrolda_texts.h"
 
 #include <QFileInfo>
 
@@ -22,7 +22,7 @@ constexpr int kTexteSansClassesEquipe = 405;
 
 }  // namespace
 
-DrawSheetData DrawOutput::sheetData(const TIRNT1281& tirage, const EnroldaState& state, EnroldaTexts& texts,
+DrawSheetData DrawOutput::sheetData(const WeightClassDraw& tirage, const EnroldaState& state, EnroldaTexts& texts,
                                     const QString& workingFolder)
 {
     const EnroldaSettings& settings = state.settings;
@@ -35,9 +35,9 @@ DrawSheetData DrawOutput::sheetData(const TIRNT1281& tirage, const EnroldaState&
     data.classe.ageCode = state.category.gCodeAge();
 
     data.nbCombattants = tirage.gNbCombattants;
-    for (int s = 1; s <= TIRNT1281::kMaxCombattants; ++s)
+    for (int s = 1; s <= WeightClassDraw::kMaxCombattants; ++s)
         data.tableauPlaces.append(tirage.gTableauPlaces[s]);
-    for (int c = 0; c <= TIRNT1281::kMaxCombattants; ++c)
+    for (int c = 0; c <= WeightClassDraw::kMaxCombattants; ++c)
         data.lignesCombattants.append(c == 0 ? QString() : tirage.gLignesCombattants[c]);
     data.titre1 = tirage.gTitre1;
     data.titre2 = tirage.gTitre2;
@@ -108,7 +108,7 @@ platform::PageOrientation DrawOutput::orientation() const
 
 QString DrawOutput::documentName() const
 {
-    const common::TIRNT1281::PoolClass& c = data_.classe;
+    const common::WeightClassDraw::PoolClass& c = data_.classe;
     return QFileInfo(common::DrawFile::fileName(c.sex, c.ageLetter, c.weightCode)).completeBaseName();
 }
 
@@ -118,7 +118,7 @@ platform::Status DrawOutput::save(const platform::Clock& clock)
         return {};
     QStringList written;
     if (writesDrawFile()) {
-        common::TIRNT1281::DrawFileInput input;
+        common::WeightClassDraw::DrawFileInput input;
         input.folder = data_.classe.folder;
         input.sex = data_.classe.sex;
         input.ageLetter = data_.classe.ageLetter;
@@ -129,7 +129,7 @@ platform::Status DrawOutput::save(const platform::Clock& clock)
         input.lines = data_.lignesCombattants;
         input.title1 = data_.titre1;
         input.title2 = data_.titre2;
-        platform::Result<QString> path = common::TIRNT1281::Ecrit_Fichier_TIV(input, clock);
+        platform::Result<QString> path = common::WeightClassDraw::Ecrit_Fichier_TIV(input, clock);
         if (!path)
             return path.error();
         written.append(path.value());

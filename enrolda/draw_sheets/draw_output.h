@@ -17,9 +17,9 @@
 // that erasing the draw's tables for the next weight class cannot change what
 // "Imprime" prints. One UI thread.
 
-#include "enrolda/logic/draw_sheet_context.h"
-#include "enrolda/logic/draw_sheet_data.h"
-#include "enrolda/logic/pool_cut.h"
+#include "enrolda/draw_sheets/draw_sheet_context.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
+#include "enrolda/draw_sheets/pool_cut.h"
 #include "platform/clock.h"
 #include "platform/print/page_backend.h"
 #include "platform/print/page_canvas.h"
@@ -31,7 +31,7 @@
 namespace enrolda {
 
 class EnroldaTexts;
-class TIRNT1281;
+class WeightClassDraw;
 struct EnroldaState;
 
 class DrawOutput {
@@ -41,7 +41,7 @@ public:
     // draw's tables, the settings, the texts SAISIE/SAISIE 400 and 401, and
     // the information lines of "InfoTirage.par" in `workingFolder` when the
     // settings ask for them.
-    static DrawSheetData sheetData(const TIRNT1281& tirage, const EnroldaState& state, EnroldaTexts& texts,
+    static DrawSheetData sheetData(const WeightClassDraw& tirage, const EnroldaState& state, EnroldaTexts& texts,
                                    const QString& workingFolder);
 
     explicit DrawOutput(DrawSheetData data);

@@ -1,4 +1,4 @@
-#include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 
 namespace enrolda {
 

@@ -22,7 +22,7 @@ struct DrawSheetData {
     // The weight class drawn: competition folder, sex, AGE letter, weight code
     // and label ("EQU" for a team event), age code. Names the draw file and
     // the pool database.
-    common::TIRNT1281::PoolClass classe;
+    common::WeightClassDraw::PoolClass classe;
 
     int nbCombattants = 0;          // competitors (or teams) drawn, 0 to 128
     QList<int> tableauPlaces;       // [s - 1]: competitor number in slot s (1..128); 0 = empty

@@ -1,4 +1,4 @@
-#include "enrolda/logic/draw_sheet_header.h"
+#include "enrolda/draw_sheets/draw_sheet_header.h"
 
 #include "platform/vb_conversions.h"
 

@@ -1,6 +1,6 @@
-#include "enrolda/logic/draw_sheet_legend.h"
+#include "enrolda/draw_sheets/draw_sheet_legend.h"
 
-#include "enrolda/logic/bracket_sheet.h"
+#include "enrolda/draw_sheets/bracket_sheet.h"
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 #include "platform/vb_conversions.h"

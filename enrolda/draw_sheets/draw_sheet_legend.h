@@ -5,7 +5,7 @@
 //
 // Stateless. One UI thread.
 
-#include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "platform/print/page_canvas.h"
 
 #include <QStringList>

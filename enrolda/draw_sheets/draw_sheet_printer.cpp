@@ -1,9 +1,9 @@
-#include "enrolda/logic/draw_sheet_printer.h"
+#include "enrolda/draw_sheets/draw_sheet_printer.h"
 
 #include "common/draw_file.h"
-#include "enrolda/logic/draw_output.h"
-#include "enrolda/logic/draw_sheet_context.h"
-#include "enrolda/logic/pool_cut.h"
+#include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/draw_sheets/draw_sheet_context.h"
+#include "enrolda/draw_sheets/pool_cut.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
 

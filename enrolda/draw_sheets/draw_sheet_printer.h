@@ -6,7 +6,7 @@
 //
 // Stateless. One UI thread.
 
-#include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
 #include "platform/result.h"

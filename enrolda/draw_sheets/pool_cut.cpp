@@ -1,4 +1,4 @@
-#include "enrolda/logic/pool_cut.h"
+#include "enrolda/draw_sheets/pool_cut.h"
 
 #include "common/arbre_tableau.h"
 #include "common/ligne_combattant.h"
@@ -98,15 +98,15 @@ int PoolCut::memberCount() const
     return count;
 }
 
-platform::Result<QString> PoolCut::save(const common::TIRNT1281::PoolClass& classe) const
+platform::Result<QString> PoolCut::save(const common::WeightClassDraw::PoolClass& classe) const
 {
-    platform::Result<QString> path = common::TIRNT1281::Cree_Base_Poule(classe);
+    platform::Result<QString> path = common::WeightClassDraw::Cree_Base_Poule(classe);
     if (!path)
         return path.error();
     for (int p = 0; p < pools_.size(); ++p) {
         const QStringList& members = pools_.at(p);
         for (int i = 0; i < members.size(); ++i) {
-            const platform::Status stored = common::TIRNT1281::Ajoute_Combattant_Poule(
+            const platform::Status stored = common::WeightClassDraw::Ajoute_Combattant_Poule(
                 classe, members.at(i), static_cast<qint16>(p + 1), static_cast<qint16>(i + 1));
             if (!stored)
                 return platform::makeError(stored.error().kind,

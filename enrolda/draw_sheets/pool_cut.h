@@ -10,7 +10,7 @@
 //
 // A plain value; copyable. One UI thread.
 
-#include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "platform/result.h"
 
 #include <QList>
@@ -46,7 +46,7 @@ public:
     // row per member. Returns the database's path. Errors: those of
     // Cree_Base_Poule and Ajoute_Combattant_Poule, the message naming the
     // pool and place of a member that could not be stored.
-    platform::Result<QString> save(const common::TIRNT1281::PoolClass& classe) const;
+    platform::Result<QString> save(const common::WeightClassDraw::PoolClass& classe) const;
 
 private:
     QList<QStringList> pools_;

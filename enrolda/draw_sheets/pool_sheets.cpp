@@ -1,9 +1,9 @@
-#include "enrolda/logic/pool_sheets.h"
+#include "enrolda/draw_sheets/pool_sheets.h"
 
 #include "common/ligne_combattant.h"
 #include "common/pool_fight_order.h"
-#include "enrolda/logic/draw_sheet_header.h"
-#include "enrolda/logic/team_weight_classes.h"
+#include "enrolda/draw_sheets/draw_sheet_header.h"
+#include "enrolda/draw_sheets/team_weight_classes.h"
 #include "platform/vb_conversions.h"
 
 #include <algorithm>

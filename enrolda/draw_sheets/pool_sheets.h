@@ -11,9 +11,9 @@
 //
 // Stateless. One UI thread.
 
-#include "enrolda/logic/draw_sheet_context.h"
-#include "enrolda/logic/draw_sheet_data.h"
-#include "enrolda/logic/pool_cut.h"
+#include "enrolda/draw_sheets/draw_sheet_context.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
+#include "enrolda/draw_sheets/pool_cut.h"
 #include "platform/print/page_canvas.h"
 
 #include <QStringList>

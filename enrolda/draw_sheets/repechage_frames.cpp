@@ -1,6 +1,6 @@
-#include "enrolda/logic/repechage_frames.h"
+#include "enrolda/draw_sheets/repechage_frames.h"
 
-#include "enrolda/logic/draw_sheet_legend.h"
+#include "enrolda/draw_sheets/draw_sheet_legend.h"
 
 #include <QList>
 

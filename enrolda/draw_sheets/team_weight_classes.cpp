@@ -1,6 +1,6 @@
-#include "enrolda/logic/team_weight_classes.h"
+#include "enrolda/draw_sheets/team_weight_classes.h"
 
-#include "enrolda/logic/draw_sheet_header.h"
+#include "enrolda/draw_sheets/draw_sheet_header.h"
 
 #include <QTime>
 

@@ -9,8 +9,8 @@
 //
 // Stateless. One UI thread.
 
-#include "enrolda/logic/draw_sheet_context.h"
-#include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/draw_sheets/draw_sheet_context.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "platform/print/page_canvas.h"
 
 #include <QList>

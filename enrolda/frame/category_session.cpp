@@ -1,4 +1,4 @@
-#include "enrolda/logic/category_session.h"
+#include "enrolda/frame/category_session.h"
 
 #include "common/age_groups.h"
 #include "common/fichier_categorie.h"

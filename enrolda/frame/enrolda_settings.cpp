@@ -1,7 +1,7 @@
-#include "enrolda/logic/enrolda_settings.h"
+#include "enrolda/frame/enrolda_settings.h"
 
 #include "common/texte_langue.h"
-#include "enrolda/logic/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_ini_format.h"
 #include "platform/folder_lookup.h"
 #include "platform/profile_file.h"
 #include "platform/vb_conversions.h"

@@ -11,7 +11,7 @@
 //
 // One UI thread.
 
-#include "enrolda/logic/parameter_controls.h"
+#include "enrolda/frame/parameter_controls.h"
 #include "platform/result.h"
 #include "platform/settings_location.h"
 

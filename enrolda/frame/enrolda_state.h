@@ -4,9 +4,9 @@
 // program. One instance lives for the whole run (main.cpp); the windows hold
 // it by reference. One UI thread.
 
-#include "enrolda/logic/category_session.h"
-#include "enrolda/logic/enrolda_settings.h"
-#include "enrolda/logic/parameter_controls.h"
+#include "enrolda/frame/category_session.h"
+#include "enrolda/frame/enrolda_settings.h"
+#include "enrolda/frame/parameter_controls.h"
 #include "platform/settings_location.h"
 
 namespace enrolda {

@@ -1,6 +1,6 @@
-#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/frame/enrolda_texts.h"
 
-#include "enrolda/logic/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_ini_format.h"
 
 namespace enrolda {
 

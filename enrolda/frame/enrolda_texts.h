@@ -6,7 +6,7 @@
 // Build one per translation pass, after the settings are read. One UI thread.
 
 #include "common/caption_texts.h"
-#include "enrolda/logic/enrolda_settings.h"
+#include "enrolda/frame/enrolda_settings.h"
 
 namespace enrolda {
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the parameters window SAISIEPARAM shows: filled by the settings
+// What the parameters window shows: filled by the settings
 // readers, edited by the operator, written back to Enrolda.ini when the window
 // closes. It outlives the window, as the window's controls did when the
 // window was only hidden between two showings.

@@ -1,4 +1,4 @@
-#include "enrolda/logic/edition_pictures.h"
+#include "enrolda/registration/edition_pictures.h"
 
 namespace enrolda {
 

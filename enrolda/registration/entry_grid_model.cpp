@@ -1,4 +1,4 @@
-#include "enrolda/logic/entry_grid_model.h"
+#include "enrolda/registration/entry_grid_model.h"
 
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"

@@ -25,7 +25,7 @@
 
 #include "common/catpoids.h"
 #include "common/club_table.h"
-#include "enrolda/logic/entry_grid_columns.h"
+#include "enrolda/registration/entry_grid_columns.h"
 #include "platform/dbf_table_model.h"
 
 #include <QDate>

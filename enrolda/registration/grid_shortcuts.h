@@ -8,9 +8,9 @@
 // One UI thread.
 
 #include "common/club_table.h"
-#include "enrolda/logic/entry_grid_model.h"
-#include "enrolda/logic/licence.h"
-#include "enrolda/logic/licence_base.h"
+#include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/registration/licence.h"
+#include "enrolda/registration/licence_base.h"
 #include "platform/dbf_table_model.h"
 #include "platform/result.h"
 

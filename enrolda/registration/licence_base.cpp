@@ -1,6 +1,6 @@
-#include "enrolda/logic/licence_base.h"
+#include "enrolda/registration/licence_base.h"
 
-#include "enrolda/logic/licence_base_format.h"
+#include "enrolda/registration/licence_base_format.h"
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 

@@ -23,7 +23,7 @@
 // Owns one open connection to the file (platform::Database) for its whole
 // life; move-only. One UI thread.
 
-#include "enrolda/logic/licence.h"
+#include "enrolda/registration/licence.h"
 #include "platform/database.h"
 #include "platform/result.h"
 

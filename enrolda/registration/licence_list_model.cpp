@@ -1,7 +1,7 @@
-#include "enrolda/logic/licence_list_model.h"
+#include "enrolda/registration/licence_list_model.h"
 
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_base_format.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_base_format.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "enrolda/logic/licence_number_entry.h"
+#include "enrolda/registration/licence_number_entry.h"
 
 #include "common/fichier_categorie.h"
 #include "platform/dbf_table.h"

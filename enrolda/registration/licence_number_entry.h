@@ -14,7 +14,7 @@
 // The window shows the message and clears the box as the outcome says.
 // One UI thread.
 
-#include "enrolda/logic/licence_base.h"
+#include "enrolda/registration/licence_base.h"
 #include "platform/result.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "enrolda/logic/weight_class_model.h"
+#include "enrolda/registration/weight_class_model.h"
 
 namespace enrolda {
 

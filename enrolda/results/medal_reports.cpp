@@ -1,4 +1,4 @@
-#include "enrolda/logic/medal_reports.h"
+#include "enrolda/results/medal_reports.h"
 
 #include "common/resultat_database.h"
 #include "platform/database.h"

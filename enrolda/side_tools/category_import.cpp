@@ -1,4 +1,4 @@
-#include "enrolda/logic/category_import.h"
+#include "enrolda/side_tools/category_import.h"
 
 #include "common/fichier_categorie.h"
 #include "platform/dbf_format.h"

@@ -1,4 +1,4 @@
-#include "enrolda/logic/export_licences.h"
+#include "enrolda/side_tools/export_licences.h"
 
 namespace enrolda::Export_Licences {
 

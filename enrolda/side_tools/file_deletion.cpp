@@ -1,4 +1,4 @@
-#include "enrolda/logic/file_deletion.h"
+#include "enrolda/side_tools/file_deletion.h"
 
 #include "platform/file_lock.h"
 

@@ -1,9 +1,9 @@
-#include "enrolda/logic/licence_import.h"
+#include "enrolda/side_tools/licence_import.h"
 
 #include "common/replace_through_temporary.h"
-#include "enrolda/logic/export_licences.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_base_format.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_base_format.h"
+#include "enrolda/side_tools/export_licences.h"
 #include "platform/bulk_statement.h"
 #include "platform/cp1252.h"
 #include "platform/database.h"

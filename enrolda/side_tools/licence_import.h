@@ -30,7 +30,7 @@
 // Holds the export's path, its kept columns and its line count; no file
 // stays open between calls. One UI thread.
 
-#include "enrolda/logic/licence.h"
+#include "enrolda/registration/licence.h"
 #include "platform/result.h"
 
 #include <QDate>

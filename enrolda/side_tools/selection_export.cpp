@@ -1,4 +1,4 @@
-#include "enrolda/logic/selection_export.h"
+#include "enrolda/side_tools/selection_export.h"
 
 #include "common/fichier_categorie.h"
 #include "common/replace_through_temporary.h"

@@ -3,7 +3,7 @@
 // reads the same count, titles and mat.
 
 #include "fuzz/fuzz_support.h"
-#include "tableau/logic/bracket_opening.h"
+#include "tableau/bracket/bracket_opening.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

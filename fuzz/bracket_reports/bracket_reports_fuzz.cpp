@@ -9,9 +9,9 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/recording_backend.h"
-#include "tableau/logic/grade_points.h"
-#include "tableau/logic/grade_points_pages.h"
-#include "tableau/logic/victories_list.h"
+#include "tableau/reports/grade_points.h"
+#include "tableau/reports/grade_points_pages.h"
+#include "tableau/reports/victories_list.h"
 
 #include <QSet>
 

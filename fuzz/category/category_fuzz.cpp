@@ -4,8 +4,8 @@
 
 #include "common/catpoids.h"
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/entry_grid_columns.h"
-#include "enrolda/logic/entry_grid_model.h"
+#include "enrolda/registration/entry_grid_columns.h"
+#include "enrolda/registration/entry_grid_model.h"
 #include "fuzz/fuzz_support.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 // its texts and dates as the source holds them, and no name twice.
 
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/category_import.h"
+#include "enrolda/side_tools/category_import.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/fixed_field.h"
 

@@ -7,7 +7,7 @@
 #include "common/enreg_tirage.h"
 #include "common/fight_number.h"
 #include "fuzz/fuzz_support.h"
-#include "imprevo/logic/fight_order_draw.h"
+#include "imprevo/fight_orders/fight_order_draw.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "common/caption_texts.h"
 #include "fuzz/fuzz_support.h"
-#include "imprevo/logic/fight_order_sheet.h"
-#include "imprevo/logic/fight_order_sheet_file.h"
+#include "imprevo/fight_orders/fight_order_sheet.h"
+#include "imprevo/fight_orders/fight_order_sheet_file.h"
 #include "platform/print/recording_backend.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "common/fight_number.h"
 #include "common/enreg_tirage.h"
 #include "fuzz/fuzz_support.h"
-#include "imprevo/logic/mat_dispatch.h"
+#include "imprevo/fight_orders/mat_dispatch.h"
 
 #include <QDir>
 

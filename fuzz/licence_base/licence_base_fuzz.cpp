@@ -4,7 +4,7 @@
 // base created in its place keeps rows made of the input's text and gives
 // them back, field for field, once reopened.
 
-#include "enrolda/logic/licence_base.h"
+#include "enrolda/registration/licence_base.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
 

@@ -6,9 +6,9 @@
 // one stored. A line named for an unread birth date is a stored line whose
 // date is no date in any of the forms read.
 
-#include "enrolda/logic/export_licences.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_import.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/side_tools/export_licences.h"
+#include "enrolda/side_tools/licence_import.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
 

@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz_support::ensureApplication();
     const QString folder = fuzz_support::freshFolder();
-    const TIRNT1281::PoolClass poolClass{folder, QStringLiteral("M"), QStringLiteral("S"), QStringLiteral(" 1"),
+    const WeightClassDraw::PoolClass poolClass{folder, QStringLiteral("M"), QStringLiteral("S"), QStringLiteral(" 1"),
                                          QStringLiteral("-60"), QStringLiteral("SEN")};
     const QString path = fuzz_support::writeInput(folder, QStringLiteral("MS1.mdb"), data, size);
 
-    const platform::Status added = TIRNT1281::Ajoute_Combattant_Poule(poolClass, kLine, 3, 2);
+    const platform::Status added = WeightClassDraw::Ajoute_Combattant_Poule(poolClass, kLine, 3, 2);
     if (added.ok()) {
         // A damaged database may take the row and fail the next read.
         if (const auto rows = pouleRows(path))
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK_MSG(added.error().message.contains(QLatin1String("MS1.mdb")), added.error().message);
     }
 
-    const auto created = TIRNT1281::Cree_Base_Poule(poolClass);
+    const auto created = WeightClassDraw::Cree_Base_Poule(poolClass);
     FUZZ_CHECK_MSG(created.ok(), created.error().message);
-    FUZZ_CHECK(TIRNT1281::Ajoute_Combattant_Poule(poolClass, kLine, 3, 2).ok());
+    FUZZ_CHECK(WeightClassDraw::Ajoute_Combattant_Poule(poolClass, kLine, 3, 2).ok());
     FUZZ_CHECK(pouleRows(created.value()) == QList<QStringList>{kExpected});
     return 0;
 }

@@ -2,7 +2,7 @@
 // into a new store and into the same one, and both read back unchanged.
 
 #include "fuzz/fuzz_support.h"
-#include "imprevo/logic/imprevo_settings.h"
+#include "imprevo/frame/imprevo_settings.h"
 #include "platform/registry_settings.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 
 #include "common/draw_file.h"
 #include "fuzz/fuzz_support.h"
-#include "tableau/logic/repechage_ladder.h"
+#include "tableau/repechage/repechage_ladder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

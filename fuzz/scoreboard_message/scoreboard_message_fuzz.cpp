@@ -3,7 +3,7 @@
 // are refused, never half read.
 
 #include "fuzz/fuzz_support.h"
-#include "tableau/logic/scoreboard_messages.h"
+#include "tableau/scoreboard/scoreboard_messages.h"
 
 namespace msg = tableau::scoreboard_messages;
 

@@ -5,8 +5,8 @@
 // category file, the export brings every name it holds.
 
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/category_import.h"
-#include "enrolda/logic/selection_export.h"
+#include "enrolda/side_tools/category_import.h"
+#include "enrolda/side_tools/selection_export.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/fixed_field.h"
 

@@ -3,7 +3,7 @@
 // its fight's view as written, and a technique attached to it reads back.
 
 #include "fuzz/fuzz_support.h"
-#include "tableau/logic/statistics_database.h"
+#include "tableau/statistics/statistics_database.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,9 +6,9 @@
 // changes no byte of the file.
 
 #include "fuzz/fuzz_support.h"
-#include "tableau/logic/parameters_model.h"
-#include "tableau/logic/tableau_settings.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/parameters_model.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QStringList>
 

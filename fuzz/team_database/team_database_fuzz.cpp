@@ -10,11 +10,11 @@
 #include "platform/print/page_canvas.h"
 #include "platform/print/recording_backend.h"
 #include "platform/print/report_registry.h"
-#include "tableau/logic/encounter_save.h"
-#include "tableau/logic/team_composition.h"
-#include "tableau/logic/team_database.h"
-#include "tableau/logic/team_encounter.h"
-#include "tableau/logic/team_reports.h"
+#include "tableau/teams/encounter_save.h"
+#include "tableau/teams/team_composition.h"
+#include "tableau/teams/team_database.h"
+#include "tableau/teams/team_encounter.h"
+#include "tableau/teams/team_reports.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -4,7 +4,7 @@
 
 #include "common/caption_texts.h"
 #include "fuzz/fuzz_support.h"
-#include "imprevo/logic/weigh_in_list.h"
+#include "imprevo/weigh_in/weigh_in_list.h"
 #include "platform/dbf_table.h"
 #include "platform/print/recording_backend.h"
 

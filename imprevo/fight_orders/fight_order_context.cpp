@@ -1,6 +1,6 @@
-#include "imprevo/logic/fight_order_context.h"
+#include "imprevo/fight_orders/fight_order_context.h"
 
-#include "imprevo/logic/weight_menu.h"
+#include "imprevo/frame/weight_menu.h"
 
 namespace imprevo {
 

@@ -13,9 +13,9 @@
 // Holds references to the working folder, which must outlive it. One UI
 // thread; one object per run.
 
-#include "imprevo/logic/fight_order_draw.h"
-#include "imprevo/logic/weight_menu.h"
-#include "imprevo/logic/working_folder.h"
+#include "imprevo/fight_orders/fight_order_draw.h"
+#include "imprevo/frame/weight_menu.h"
+#include "imprevo/frame/working_folder.h"
 #include "platform/result.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "imprevo/logic/fight_order_draw.h"
+#include "imprevo/fight_orders/fight_order_draw.h"
 
 #include "common/arbre_tableau.h"
 #include "common/fight_number.h"
-#include "imprevo/logic/fight_order_text.h"
+#include "imprevo/fight_orders/fight_order_text.h"
 #include "platform/vb_conversions.h"
 
 #include <QDir>

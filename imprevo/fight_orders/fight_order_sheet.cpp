@@ -1,6 +1,6 @@
-#include "imprevo/logic/fight_order_sheet.h"
+#include "imprevo/fight_orders/fight_order_sheet.h"
 
-#include "imprevo/logic/fight_order_format.h"
+#include "imprevo/fight_orders/fight_order_format.h"
 #include "platform/vb_conversions.h"
 
 #include <array>

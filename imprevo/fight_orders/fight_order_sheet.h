@@ -13,7 +13,7 @@
 // A sheet object prints one document. One UI thread.
 
 #include "common/caption_texts.h"
-#include "imprevo/logic/fight_order_sheet_file.h"
+#include "imprevo/fight_orders/fight_order_sheet_file.h"
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
 

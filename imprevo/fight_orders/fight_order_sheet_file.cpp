@@ -1,6 +1,6 @@
-#include "imprevo/logic/fight_order_sheet_file.h"
+#include "imprevo/fight_orders/fight_order_sheet_file.h"
 
-#include "imprevo/logic/fight_order_format.h"
+#include "imprevo/fight_orders/fight_order_format.h"
 #include "platform/cp1252.h"
 
 #include <QFile>

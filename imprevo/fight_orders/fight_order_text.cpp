@@ -1,7 +1,7 @@
-#include "imprevo/logic/fight_order_text.h"
+#include "imprevo/fight_orders/fight_order_text.h"
 
 #include "common/text_line.h"
-#include "imprevo/logic/fight_order_format.h"
+#include "imprevo/fight_orders/fight_order_format.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"

@@ -1,12 +1,12 @@
-#include "imprevo/logic/final_block.h"
+#include "imprevo/fight_orders/final_block.h"
 
 #include "common/arbre_tableau.h"
 #include "common/draw_code.h"
 #include "common/fichier_categorie.h"
 #include "common/fight_number.h"
 #include "common/zone_repechage.h"
-#include "imprevo/logic/fight_order_format.h"
-#include "imprevo/logic/fight_order_text.h"
+#include "imprevo/fight_orders/fight_order_format.h"
+#include "imprevo/fight_orders/fight_order_text.h"
 #include "platform/dbf_table.h"
 #include "platform/folder_lookup.h"
 

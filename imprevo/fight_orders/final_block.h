@@ -29,8 +29,8 @@
 //
 // Plain functions; one UI thread.
 
-#include "imprevo/logic/fight_order_context.h"
-#include "imprevo/logic/working_folder.h"
+#include "imprevo/fight_orders/fight_order_context.h"
+#include "imprevo/frame/working_folder.h"
 #include "platform/result.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
-#include "imprevo/logic/mat_dispatch.h"
+#include "imprevo/fight_orders/mat_dispatch.h"
 
-#include "imprevo/logic/fight_order_format.h"
-#include "imprevo/logic/fight_order_text.h"
+#include "imprevo/fight_orders/fight_order_format.h"
+#include "imprevo/fight_orders/fight_order_text.h"
 
 namespace imprevo {
 

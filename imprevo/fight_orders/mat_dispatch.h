@@ -18,9 +18,9 @@
 //
 // Plain functions over a state the caller keeps; one UI thread.
 
-#include "imprevo/logic/main_window_boxes.h"
-#include "imprevo/logic/mat_fight_orders.h"
-#include "imprevo/logic/working_folder.h"
+#include "imprevo/fight_orders/mat_fight_orders.h"
+#include "imprevo/frame/main_window_boxes.h"
+#include "imprevo/frame/working_folder.h"
 #include "platform/result.h"
 
 #include <QList>

@@ -1,11 +1,11 @@
-#include "imprevo/logic/mat_fight_orders.h"
+#include "imprevo/fight_orders/mat_fight_orders.h"
 
 #include "common/arbre_tableau.h"
 #include "common/draw_code.h"
 #include "common/fight_number.h"
 #include "common/zone_repechage.h"
-#include "imprevo/logic/fight_order_format.h"
-#include "imprevo/logic/repechage_ladders.h"
+#include "imprevo/fight_orders/fight_order_format.h"
+#include "imprevo/fight_orders/repechage_ladders.h"
 
 #include <QList>
 

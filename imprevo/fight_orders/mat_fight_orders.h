@@ -28,8 +28,8 @@
 //
 // Plain functions; one UI thread.
 
-#include "imprevo/logic/fight_order_context.h"
-#include "imprevo/logic/fight_order_text.h"
+#include "imprevo/fight_orders/fight_order_context.h"
+#include "imprevo/fight_orders/fight_order_text.h"
 
 #include <QString>
 

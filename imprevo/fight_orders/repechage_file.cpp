@@ -1,12 +1,12 @@
-#include "imprevo/logic/repechage_file.h"
+#include "imprevo/fight_orders/repechage_file.h"
 
 #include "common/arbre_tableau.h"
 #include "common/draw_code.h"
 #include "common/zone_repechage.h"
-#include "imprevo/logic/fight_order_format.h"
-#include "imprevo/logic/fight_order_text.h"
-#include "imprevo/logic/repechage_ladders.h"
-#include "imprevo/logic/weight_menu.h"
+#include "imprevo/fight_orders/fight_order_format.h"
+#include "imprevo/fight_orders/fight_order_text.h"
+#include "imprevo/fight_orders/repechage_ladders.h"
+#include "imprevo/frame/weight_menu.h"
 #include "platform/folder_lookup.h"
 
 #include <QFileInfo>

@@ -12,7 +12,7 @@
 //
 // A plain function; one UI thread.
 
-#include "imprevo/logic/fight_order_draw.h"
+#include "imprevo/fight_orders/fight_order_draw.h"
 #include "platform/result.h"
 
 #include <QList>

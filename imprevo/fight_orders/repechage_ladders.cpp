@@ -1,4 +1,4 @@
-#include "imprevo/logic/repechage_ladders.h"
+#include "imprevo/fight_orders/repechage_ladders.h"
 
 namespace imprevo {
 

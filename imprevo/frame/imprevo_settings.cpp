@@ -1,6 +1,6 @@
-#include "imprevo/logic/imprevo_settings.h"
+#include "imprevo/frame/imprevo_settings.h"
 
-#include "imprevo/logic/imprevo_settings_format.h"
+#include "imprevo/frame/imprevo_settings_format.h"
 #include "platform/vb_conversions.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 //
 // A plain value; one UI thread.
 
-#include "imprevo/logic/imprevo_settings.h"
+#include "imprevo/frame/imprevo_settings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "imprevo/logic/shared_file_chooser.h"
+#include "imprevo/frame/shared_file_chooser.h"
 
 #include <QFileInfo>
 

@@ -6,10 +6,10 @@
 // choice changes nothing and gives nothing back.
 //
 // The bookkeeping lives here; what the operator sees is a subclass's ask():
-// the program's window FrmDOC shows a file dialog, tests answer from a script.
+// the program's window SharedFileDialog shows a file dialog, tests answer from a script.
 // Holds a reference to the working folder, which must outlive it. One UI thread.
 
-#include "imprevo/logic/working_folder.h"
+#include "imprevo/frame/working_folder.h"
 
 #include <QString>
 

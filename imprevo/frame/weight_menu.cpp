@@ -1,4 +1,4 @@
-#include "imprevo/logic/weight_menu.h"
+#include "imprevo/frame/weight_menu.h"
 
 #include "common/catpoids.h"
 #include "common/draw_code.h"

@@ -1,4 +1,4 @@
-#include "imprevo/logic/working_folder.h"
+#include "imprevo/frame/working_folder.h"
 
 #include "platform/folder_lookup.h"
 

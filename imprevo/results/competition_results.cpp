@@ -1,10 +1,10 @@
-#include "imprevo/logic/competition_results.h"
+#include "imprevo/results/competition_results.h"
 
 #include "common/base_categorie.h"
 #include "common/catpoids.h"
 #include "common/fichier_resultats.h"
-#include "imprevo/logic/weight_menu.h"
-#include "imprevo/logic/working_folder.h"
+#include "imprevo/frame/weight_menu.h"
+#include "imprevo/frame/working_folder.h"
 
 #include <QFileInfo>
 

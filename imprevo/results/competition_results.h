@@ -20,7 +20,7 @@
 #include "common/place_finder.h"
 #include "common/resultat_database.h"
 #include "common/results_pass.h"
-#include "imprevo/logic/imprevo_settings.h"
+#include "imprevo/frame/imprevo_settings.h"
 #include "platform/result.h"
 
 #include <QDate>

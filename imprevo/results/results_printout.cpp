@@ -1,8 +1,8 @@
-#include "imprevo/logic/results_printout.h"
+#include "imprevo/results/results_printout.h"
 
 #include "common/resultat_database.h"
 #include "common/results_pass.h"
-#include "imprevo/logic/competition_results.h"
+#include "imprevo/results/competition_results.h"
 #include "platform/vb_conversions.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 // Plain functions; draw files and the database are opened and closed within
 // print(). One UI thread.
 
-#include "imprevo/logic/competition_results.h"
+#include "imprevo/results/competition_results.h"
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
 

@@ -1,9 +1,9 @@
-#include "imprevo/logic/weigh_in_list.h"
+#include "imprevo/weigh_in/weigh_in_list.h"
 
 #include "common/fichier_categorie.h"
 #include "common/fichier_titre.h"
 #include "common/reference_table.h"
-#include "imprevo/logic/imprevo_texts.h"
+#include "imprevo/frame/imprevo_texts.h"
 #include "platform/vb_conversions.h"
 
 #include <QFileInfo>

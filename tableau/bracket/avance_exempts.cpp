@@ -1,4 +1,4 @@
-#include "tableau/logic/avance_exempts.h"
+#include "tableau/bracket/avance_exempts.h"
 
 #include "common/arbre_tableau.h"
 

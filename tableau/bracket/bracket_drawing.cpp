@@ -1,6 +1,6 @@
-#include "tableau/logic/bracket_drawing.h"
+#include "tableau/bracket/bracket_drawing.h"
 
-#include "tableau/logic/bracket_opening.h"
+#include "tableau/bracket/bracket_opening.h"
 
 #include <algorithm>
 

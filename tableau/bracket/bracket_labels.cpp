@@ -1,4 +1,4 @@
-#include "tableau/logic/bracket_labels.h"
+#include "tableau/bracket/bracket_labels.h"
 
 #include <algorithm>
 #include <cmath>

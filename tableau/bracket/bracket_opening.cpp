@@ -1,9 +1,9 @@
-#include "tableau/logic/bracket_opening.h"
+#include "tableau/bracket/bracket_opening.h"
 
 #include "common/arbre_tableau.h"
 #include "common/fichier_titre.h"
 #include "platform/folder_lookup.h"
-#include "tableau/logic/avance_exempts.h"
+#include "tableau/bracket/avance_exempts.h"
 
 #include <QDir>
 #include <QFileInfo>

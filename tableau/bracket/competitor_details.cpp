@@ -1,4 +1,4 @@
-#include "tableau/logic/competitor_details.h"
+#include "tableau/bracket/competitor_details.h"
 
 namespace tableau {
 

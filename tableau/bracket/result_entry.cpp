@@ -1,4 +1,4 @@
-#include "tableau/logic/result_entry.h"
+#include "tableau/bracket/result_entry.h"
 
 #include "common/arbre_tableau.h"
 #include "common/code_place.h"

@@ -1,4 +1,4 @@
-#include "tableau/logic/result_form.h"
+#include "tableau/bracket/result_form.h"
 
 #include "common/score_combat.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the result dialog tabl_result holds, without the window: the winner's
+// What the result dialog holds, without the window: the winner's
 // identity, the two score texts with their five counter boxes per side, the
 // technique, and the rules of its counters and of Validation.
 //

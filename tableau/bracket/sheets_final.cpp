@@ -1,4 +1,4 @@
-#include "tableau/logic/sheets_final.h"
+#include "tableau/bracket/sheets_final.h"
 
 #include "common/arbre_tableau.h"
 

@@ -16,7 +16,7 @@
 
 #include "common/draw_file.h"
 #include "platform/result.h"
-#include "tableau/logic/result_entry.h"
+#include "tableau/bracket/result_entry.h"
 
 #include <array>
 #include <optional>

@@ -5,7 +5,7 @@
 // caller's. Plain function; any thread.
 
 #include "common/enreg_tirage.h"
-#include "tableau/logic/result_entry.h"
+#include "tableau/bracket/result_entry.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "tableau/logic/access_code.h"
+#include "tableau/frame/access_code.h"
 
 #include "platform/password_hash.h"
-#include "tableau/logic/menu_bar.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/menu_bar.h"
+#include "tableau/frame/tableau_state.h"
 
 namespace tableau {
 

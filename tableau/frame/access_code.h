@@ -1,6 +1,6 @@
 #pragma once
 // The access-code lock: whether an entry is the code, and what the dialog
-// codeacces does with the answer.
+// AccessCodeDialog does with the answer.
 //
 // The code is never stored: Tableau.ini's key CodeAcces ([FICHIER], never
 // written by Tableau) holds a salted hash of it (platform::password_hash),

@@ -1,7 +1,7 @@
-#include "tableau/logic/category_menus.h"
+#include "tableau/frame/category_menus.h"
 
 #include "common/age_groups.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_texts.h"
 
 namespace tableau {
 
@@ -59,7 +59,7 @@ void takeWeightCaption(OpenClass& classe, const QString& caption)
 
 }  // namespace
 
-CategoryMenus::CategoryMenus(TableauState& state, MenuBar& menus, FeuilleFrames& frames, Host& host)
+CategoryMenus::CategoryMenus(TableauState& state, MenuBar& menus, MainWindowFrames& frames, Host& host)
     : state_(state), menus_(menus), frames_(frames), host_(host)
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The category menus of the main window without the window: the Sexe, Age,
 // Corpo and Poids menus that name a weight class, the System and Judogi
-// menus, and the frames of Feuille that these choices show and hide.
+// menus, and the frames of MainWindow that these choices show and hide.
 //
 // Choosing a weight item builds gCodeCategorie (sex letter, age part, item
 // number: MS3) and opens the class through the host: its draw file in the
@@ -14,8 +14,8 @@
 // which it does not own. One UI thread.
 
 #include "common/catpoids.h"
-#include "tableau/logic/menu_bar.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/menu_bar.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QList>
 #include <QString>
@@ -24,8 +24,8 @@
 
 namespace tableau {
 
-// Visibility of the frames and controls of Feuille that the menus change.
-struct FeuilleFrames {
+// Visibility of the frames and controls of MainWindow that the menus change.
+struct MainWindowFrames {
     bool cadre1 = false;        // the bracket frame, hidden until a bracket is shown
     bool cadre2 = false;        // the pool sheet
     bool frame2 = false;        // the pool final block inside the pool sheet
@@ -43,7 +43,7 @@ public:
     class Host {
     public:
         virtual ~Host() = default;
-        // The main window's load routine (Feuille.Form_Load).
+        // The main window's load routine (MainWindow.Form_Load).
         virtual void runLoadStep() = 0;
         // Closes the open draw file or pool database, if any.
         virtual void closeOpenFiles() = 0;
@@ -64,7 +64,7 @@ public:
     // The Corpo items.
     enum class Corpo { ccn, Cfem, Ckuy, eqcn, equkyu, Eqvet };
 
-    CategoryMenus(TableauState& state, MenuBar& menus, FeuilleFrames& frames, Host& host);
+    CategoryMenus(TableauState& state, MenuBar& menus, MainWindowFrames& frames, Host& host);
 
     // Opening the Sexe menu, then choosing Féminine or Masculin.
     void sexe_Click();
@@ -114,7 +114,7 @@ private:
 
     TableauState& state_;
     MenuBar& menus_;
-    FeuilleFrames& frames_;
+    MainWindowFrames& frames_;
     Host& host_;
     QString codeSexe_;
     QString codeAge_;

@@ -1,4 +1,4 @@
-#include "tableau/logic/category_table.h"
+#include "tableau/frame/category_table.h"
 
 #include "platform/dbf_temp_table.h"
 #include "platform/folder_lookup.h"

@@ -1,4 +1,4 @@
-#include "tableau/logic/repertoire.h"
+#include "tableau/frame/folder_chooser_rules.h"
 
 namespace tableau {
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/label_geometry.h"
+#include "tableau/frame/label_geometry.h"
 
 #include <algorithm>
 

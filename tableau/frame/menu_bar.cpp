@@ -1,6 +1,6 @@
-#include "tableau/logic/menu_bar.h"
+#include "tableau/frame/menu_bar.h"
 
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_texts.h"
 
 namespace tableau {
 

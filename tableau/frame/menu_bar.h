@@ -1,5 +1,5 @@
 #pragma once
-// The menu bar of the main window Feuille as plain state: every menu and
+// The menu bar of the main window as plain state: every menu and
 // item by its name, with its caption and whether it is enabled, visible and
 // checked. The handlers of the start-up, the category menus, the parameters
 // window and the access-code lock change this state; the window shows it.

@@ -1,7 +1,7 @@
-#include "tableau/logic/parameters_model.h"
+#include "tableau/frame/parameters_model.h"
 
 #include "platform/profile_file.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 namespace tableau {
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the parameters window frmparametre shows and does, without the
+// What the parameters window shows and does, without the
 // window: its 18 boxes with their coupling rules, the language list, the mat
 // box and the three computer names; filled from the module state, changed
 // box by box as the operator clicks, and written back to Tableau.ini when

@@ -1,4 +1,4 @@
-#include "tableau/logic/start_up.h"
+#include "tableau/frame/start_up.h"
 
 namespace tableau {
 

@@ -1,9 +1,9 @@
-#include "tableau/logic/tableau_settings.h"
+#include "tableau/frame/tableau_settings.h"
 
 #include "platform/folder_lookup.h"
 #include "platform/profile_file.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/access_code.h"
+#include "tableau/frame/access_code.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 // default, and a value that does not fit its rule falls to the rule's other
 // side. Each call opens and closes the file. One UI thread.
 
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QString>
 

@@ -18,8 +18,8 @@
 // reference. One UI thread; nothing is saved.
 
 #include "platform/settings_location.h"
-#include "tableau/logic/parameters_model.h"
-#include "tableau/logic/tableau_ini_format.h"
+#include "tableau/frame/parameters_model.h"
+#include "tableau/frame/tableau_ini_format.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include "platform/profile_file.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/tableau_settings.h"
+#include "tableau/frame/tableau_settings.h"
 
 namespace tableau {
 

@@ -8,7 +8,7 @@
 
 #include "common/caption_texts.h"
 #include "platform/result.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QString>
 

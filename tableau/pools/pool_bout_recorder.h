@@ -16,7 +16,7 @@
 // Implemented by PoolSheet, which hands itself to the board it opens; lives
 // as long as the sheet. One UI thread.
 
-#include "tableau/logic/pool_notice.h"
+#include "tableau/pools/pool_notice.h"
 
 #include <QString>
 

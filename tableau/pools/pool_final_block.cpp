@@ -1,7 +1,7 @@
-#include "tableau/logic/pool_final_block.h"
+#include "tableau/pools/pool_final_block.h"
 
 #include "common/pool_rows.h"
-#include "tableau/logic/pool_recording.h"
+#include "tableau/pools/pool_recording.h"
 
 #include <QSqlQuery>
 

@@ -14,9 +14,9 @@
 // thread.
 
 #include "platform/database.h"
-#include "tableau/logic/pool_bout_recorder.h"
-#include "tableau/logic/pool_notice.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/pools/pool_bout_recorder.h"
+#include "tableau/pools/pool_notice.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ public:
     // What a click on a fighter asks the window to open.
     enum class Entry {
         None,          // nothing (a winner label, an empty slot, a refusal)
-        ResultDialog,  // RESULTAT_POULE, the clicked fighter as winner side
+        ResultDialog,  // PoolResultDialog, the clicked fighter as winner side
         Scoreboard,
         EncounterSheet,
     };

@@ -1,4 +1,4 @@
-#include "tableau/logic/pool_points.h"
+#include "tableau/pools/pool_points.h"
 
 #include "common/score_combat.h"
 

@@ -1,10 +1,10 @@
-#include "tableau/logic/pool_recording.h"
+#include "tableau/pools/pool_recording.h"
 
 #include "common/fichier_categorie.h"
 #include "common/pool_rows.h"
 #include "platform/dbf_temp_table.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/pool_points.h"
+#include "tableau/pools/pool_points.h"
 
 #include <QSqlQuery>
 

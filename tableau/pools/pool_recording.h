@@ -19,7 +19,7 @@
 
 #include "platform/database.h"
 #include "platform/result.h"
-#include "tableau/logic/category_table.h"
+#include "tableau/frame/category_table.h"
 
 #include <QMap>
 #include <QString>

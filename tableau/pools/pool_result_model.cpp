@@ -1,4 +1,4 @@
-#include "tableau/logic/resultat_poule_model.h"
+#include "tableau/pools/pool_result_model.h"
 
 #include "common/score_combat.h"
 #include "platform/vb_conversions.h"
@@ -13,7 +13,7 @@ enum Counter { Ippon = 0, WazaAri = 1, Yuko = 2, Koka = 3, Penalty = 4 };
 
 }  // namespace
 
-ResultatPouleModel::ResultatPouleModel()
+PoolResultModel::PoolResultModel()
 {
     for (Counters* side : {&text2_, &text5_}) {
         for (int k = 0; k < Penalty; ++k)
@@ -24,13 +24,13 @@ ResultatPouleModel::ResultatPouleModel()
     texte2_ = QStringLiteral("0000 ");
 }
 
-void ResultatPouleModel::step(QString& counter, int delta)
+void PoolResultModel::step(QString& counter, int delta)
 {
     const int value = int(platform::vb::Val(counter)) + delta;
     counter = QString::number(std::clamp(value, 0, common::Score_Combat::kMaxCount));
 }
 
-void ResultatPouleModel::stepPenalty(QString& own, Counters& opposite, bool leftButton)
+void PoolResultModel::stepPenalty(QString& own, Counters& opposite, bool leftButton)
 {
     struct Step {
         const char* from;
@@ -68,7 +68,7 @@ void ResultatPouleModel::stepPenalty(QString& own, Counters& opposite, bool left
         apply(kBack);
 }
 
-void ResultatPouleModel::Label1_MouseDown(int index, bool leftButton)
+void PoolResultModel::Label1_MouseDown(int index, bool leftButton)
 {
     if (index < 0 || index >= 2 * kCounters)
         return;
@@ -83,13 +83,13 @@ void ResultatPouleModel::Label1_MouseDown(int index, bool leftButton)
     rebuild();
 }
 
-void ResultatPouleModel::setCounter(bool winnerSide, int counter, const QString& text)
+void PoolResultModel::setCounter(bool winnerSide, int counter, const QString& text)
 {
     if (counter >= 0 && counter < kCounters)
         (winnerSide ? text2_ : text5_)[std::size_t(counter)] = text;
 }
 
-void ResultatPouleModel::rebuild()
+void PoolResultModel::rebuild()
 {
     texte1_ = text2_[0] + text2_[1] + text2_[2] + text2_[3] + text2_[4];
     texte2_ = text5_[0] + text5_[1] + text5_[2] + text5_[3] + text5_[4];

@@ -1,5 +1,5 @@
 #pragma once
-// The state of the pool result dialog RESULTAT_POULE (a final or bronze bout
+// The state of the pool result dialog (a final or bronze bout
 // of two pools decided without the fight clock): the five counters of each
 // side (ippon, waza-ari, yuko, koka, penalty code), the two score texts
 // built from them, and the steps of the counter buttons.
@@ -17,12 +17,12 @@
 
 namespace tableau {
 
-class ResultatPouleModel {
+class PoolResultModel {
 public:
     static constexpr int kCounters = 5;  // ippon, waza-ari, yuko, koka, penalty code
 
     // Form_Load: counters "0" and one blank, texts "0000 ".
-    ResultatPouleModel();
+    PoolResultModel();
 
     // Label1_MouseDown: label 0 to 4 steps the winner side's counter, 5 to 9
     // the other side's; leftButton false steps back. Rebuilds both texts.

@@ -1,11 +1,11 @@
-#include "tableau/logic/pool_sheet.h"
+#include "tableau/pools/pool_sheet.h"
 
 #include "common/base_categorie.h"
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
 #include "platform/folder_lookup.h"
-#include "tableau/logic/bracket_opening.h"
-#include "tableau/logic/pool_points.h"
+#include "tableau/bracket/bracket_opening.h"
+#include "tableau/pools/pool_points.h"
 
 #include <QDir>
 #include <QMap>
@@ -28,7 +28,7 @@ QString totalText(int value)
 
 }  // namespace
 
-PoolSheet::PoolSheet(TableauState& state, FeuilleFrames& frames) : state_(state), frames_(frames) {}
+PoolSheet::PoolSheet(TableauState& state, MainWindowFrames& frames) : state_(state), frames_(frames) {}
 
 std::optional<std::pair<int, int>> PoolSheet::labelBout(int index)
 {

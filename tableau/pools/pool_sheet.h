@@ -22,12 +22,12 @@
 
 #include "common/pool_rows.h"
 #include "platform/database.h"
-#include "tableau/logic/category_menus.h"
-#include "tableau/logic/pool_bout_recorder.h"
-#include "tableau/logic/pool_final_block.h"
-#include "tableau/logic/pool_notice.h"
-#include "tableau/logic/pool_recording.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/category_menus.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/pools/pool_bout_recorder.h"
+#include "tableau/pools/pool_final_block.h"
+#include "tableau/pools/pool_notice.h"
+#include "tableau/pools/pool_recording.h"
 
 #include <QString>
 
@@ -66,7 +66,7 @@ public:
         bool red = false;  // the bout being entered
     };
 
-    PoolSheet(TableauState& state, FeuilleFrames& frames);
+    PoolSheet(TableauState& state, MainWindowFrames& frames);
 
     // Ouvre_Fichier_Poule: opens gCodeCategorie's pool database in
     // gDossierCategorie (any letter case) and shows pool 1. A notice means
@@ -164,7 +164,7 @@ private:
     bool poolBout() const;
 
     TableauState& state_;
-    FeuilleFrames& frames_;
+    MainWindowFrames& frames_;
     std::optional<platform::Database> db_;
     PoolFinalBlock block_;
     std::function<void()> beforeWriteBack_;

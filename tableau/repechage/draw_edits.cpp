@@ -1,4 +1,4 @@
-#include "tableau/logic/draw_edits.h"
+#include "tableau/repechage/draw_edits.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/position_rep.h"
+#include "tableau/repechage/position_rep.h"
 
 #include "common/zone_repechage.h"
 

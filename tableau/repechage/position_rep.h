@@ -9,7 +9,7 @@
 
 #include "common/enreg_tirage.h"
 #include "common/zone_repechage.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "tableau/logic/repechage_bye.h"
+#include "tableau/repechage/repechage_bye.h"
 
-#include "tableau/logic/position_rep.h"
-#include "tableau/logic/repechage_result.h"
+#include "tableau/repechage/position_rep.h"
+#include "tableau/repechage/repechage_result.h"
 
 #include <span>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tableau/logic/repechage_ladder.h"
+#include "tableau/repechage/repechage_ladder.h"
 
 #include "common/arbre_tableau.h"
 

@@ -18,8 +18,8 @@
 #include "common/draw_file.h"
 #include "common/zone_repechage.h"
 #include "platform/result.h"
-#include "tableau/logic/draw_edits.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/repechage/draw_edits.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/repechage_result.h"
+#include "tableau/repechage/repechage_result.h"
 
 #include "common/zone_repechage.h"
 

@@ -13,7 +13,7 @@
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
 #include "platform/result.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/systematic_view.h"
+#include "tableau/repechage/systematic_view.h"
 
 namespace tableau {
 

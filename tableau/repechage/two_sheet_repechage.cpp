@@ -1,7 +1,7 @@
-#include "tableau/logic/two_sheet_repechage.h"
+#include "tableau/repechage/two_sheet_repechage.h"
 
 #include "common/zone_repechage.h"
-#include "tableau/logic/draw_edits.h"
+#include "tableau/repechage/draw_edits.h"
 
 namespace tableau {
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/bracket_tours.h"
+#include "tableau/reports/bracket_tours.h"
 
 #include "common/arbre_tableau.h"
 

@@ -1,10 +1,10 @@
-#include "tableau/logic/grade_points.h"
+#include "tableau/reports/grade_points.h"
 
 #include "common/arbre_tableau.h"
 #include "common/score_combat.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/bracket_tours.h"
-#include "tableau/logic/sheet_records.h"
+#include "tableau/reports/bracket_tours.h"
+#include "tableau/sheets/sheet_records.h"
 
 #include <QHash>
 

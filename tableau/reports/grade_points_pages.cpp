@@ -1,8 +1,8 @@
-#include "tableau/logic/grade_points_pages.h"
+#include "tableau/reports/grade_points_pages.h"
 
 #include "platform/vb_conversions.h"
-#include "tableau/logic/bracket_tours.h"
-#include "tableau/logic/sheet_fit.h"
+#include "tableau/reports/bracket_tours.h"
+#include "tableau/sheets/sheet_fit.h"
 
 namespace tableau::grade_points {
 

@@ -7,7 +7,7 @@
 
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
-#include "tableau/logic/grade_points.h"
+#include "tableau/reports/grade_points.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "tableau/logic/victories_list.h"
+#include "tableau/reports/victories_list.h"
 
 #include "common/arbre_tableau.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/bracket_tours.h"
-#include "tableau/logic/sheet_records.h"
+#include "tableau/reports/bracket_tours.h"
+#include "tableau/sheets/sheet_records.h"
 
 namespace tableau::victories_list {
 

@@ -15,7 +15,7 @@
 #include "common/draw_file.h"
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QList>
 #include <QString>

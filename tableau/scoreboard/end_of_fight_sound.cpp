@@ -1,8 +1,8 @@
-#include "tableau/logic/end_of_fight_sound.h"
+#include "tableau/scoreboard/end_of_fight_sound.h"
 
 #include "common/end_sound_format.h"
 #include "platform/folder_lookup.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QDir>
 

@@ -7,7 +7,7 @@
 // Holds references to the module state and the output, which must outlive
 // it. One UI thread.
 
-#include "tableau/logic/scoreboard_services.h"
+#include "tableau/scoreboard/scoreboard_services.h"
 
 #include <QString>
 

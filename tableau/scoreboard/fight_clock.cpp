@@ -1,4 +1,4 @@
-#include "tableau/logic/fight_clock.h"
+#include "tableau/scoreboard/fight_clock.h"
 
 #include <QStringList>
 

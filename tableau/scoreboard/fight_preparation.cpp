@@ -1,4 +1,4 @@
-#include "tableau/logic/fight_preparation.h"
+#include "tableau/scoreboard/fight_preparation.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/hold_down.h"
+#include "tableau/scoreboard/hold_down.h"
 
 #include <algorithm>
 

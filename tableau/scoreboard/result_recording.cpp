@@ -1,11 +1,11 @@
-#include "tableau/logic/result_recording.h"
+#include "tableau/scoreboard/result_recording.h"
 
 #include "common/arbre_tableau.h"
 #include "common/code_place.h"
 #include "common/score_combat.h"
-#include "tableau/logic/fight_preparation.h"
-#include "tableau/logic/pool_points.h"
-#include "tableau/logic/winner_copy.h"
+#include "tableau/bracket/winner_copy.h"
+#include "tableau/pools/pool_points.h"
+#include "tableau/scoreboard/fight_preparation.h"
 
 #include <functional>
 

@@ -14,8 +14,8 @@
 // One instance per opening of the board. One UI thread.
 
 #include "common/draw_file.h"
-#include "tableau/logic/scoreboard_services.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/scoreboard_services.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "tableau/logic/score_cells.h"
+#include "tableau/scoreboard/score_cells.h"
 
 #include "common/code_decision.h"
 

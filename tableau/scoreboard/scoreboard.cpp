@@ -1,4 +1,4 @@
-#include "tableau/logic/scoreboard.h"
+#include "tableau/scoreboard/scoreboard.h"
 
 #include "common/code_decision.h"
 #include "platform/folder_lookup.h"

@@ -1,5 +1,5 @@
 #pragma once
-// frmchrono without its widgets: the board of one fight with its cells,
+// ScoreboardWindow without its widgets: the board of one fight with its cells,
 // fight clock, banner, hold-down and commands. The window shows what this
 // class holds and passes it the operator's keys and clicks; tests drive it
 // directly on a manual clock.
@@ -13,15 +13,15 @@
 // fight). One UI thread.
 
 #include "platform/clock.h"
-#include "tableau/logic/fight_clock.h"
-#include "tableau/logic/fight_preparation.h"
-#include "tableau/logic/hold_down.h"
-#include "tableau/logic/result_recording.h"
-#include "tableau/logic/score_cells.h"
-#include "tableau/logic/scoreboard_banner.h"
-#include "tableau/logic/scoreboard_keys.h"
-#include "tableau/logic/scoreboard_services.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/fight_clock.h"
+#include "tableau/scoreboard/fight_preparation.h"
+#include "tableau/scoreboard/hold_down.h"
+#include "tableau/scoreboard/result_recording.h"
+#include "tableau/scoreboard/score_cells.h"
+#include "tableau/scoreboard/scoreboard_banner.h"
+#include "tableau/scoreboard/scoreboard_keys.h"
+#include "tableau/scoreboard/scoreboard_services.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "tableau/logic/scoreboard_banner.h"
+#include "tableau/scoreboard/scoreboard_banner.h"
 
 #include "common/arbre_tableau.h"
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/scoreboard_keys.h"
+#include "tableau/scoreboard/scoreboard_keys.h"
 
 namespace tableau {
 

@@ -6,7 +6,7 @@
 //
 // Plain functions; no state.
 
-#include "tableau/logic/score_cells.h"
+#include "tableau/scoreboard/score_cells.h"
 
 namespace tableau {
 

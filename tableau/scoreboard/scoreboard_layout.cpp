@@ -1,4 +1,4 @@
-#include "tableau/logic/chrono_layout.h"
+#include "tableau/scoreboard/scoreboard_layout.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@ namespace tableau {
 
 namespace {
 
-constexpr double kReferenceRight = ChronoLayout::kReferenceWidth;
+constexpr double kReferenceRight = ScoreboardLayout::kReferenceWidth;
 
 struct Reference {
     const char* name;
@@ -93,14 +93,14 @@ const Room kCutBoxes[] = {
 
 }  // namespace
 
-std::vector<ChronoControl> ChronoLayout::scaled(double width, double height)
+std::vector<ScoreboardControl> ScoreboardLayout::scaled(double width, double height)
 {
     const double fx = width / kReferenceWidth;
     const double fy = height / kReferenceHeight;
     const double fonts = std::min(fx, fy);
-    std::vector<ChronoControl> controls;
+    std::vector<ScoreboardControl> controls;
     for (const Reference& r : kControls) {
-        ChronoControl c;
+        ScoreboardControl c;
         c.name = QString::fromLatin1(r.name);
         c.rect = {r.left * fx, r.top * fy, r.width * fx, r.height * fy};
         for (const Room& cut : kCutBoxes) {
@@ -125,16 +125,16 @@ std::vector<ChronoControl> ChronoLayout::scaled(double width, double height)
     return controls;
 }
 
-ChronoControl ChronoLayout::control(const std::vector<ChronoControl>& controls, const QString& name)
+ScoreboardControl ScoreboardLayout::control(const std::vector<ScoreboardControl>& controls, const QString& name)
 {
-    for (const ChronoControl& c : controls) {
+    for (const ScoreboardControl& c : controls) {
         if (c.name == name)
             return c;
     }
     return {};
 }
 
-std::array<TwipRect, 8> ChronoLayout::bars(const std::vector<ChronoControl>& controls)
+std::array<TwipRect, 8> ScoreboardLayout::bars(const std::vector<ScoreboardControl>& controls)
 {
     std::array<TwipRect, 8> result;
     for (int i = 0; i < 8; ++i) {

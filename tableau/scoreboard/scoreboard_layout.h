@@ -23,7 +23,7 @@ struct TwipRect {
     bool operator==(const TwipRect&) const = default;
 };
 
-struct ChronoControl {
+struct ScoreboardControl {
     QString name;         // as "Label4(5)"
     TwipRect rect;        // in twips
     QString font;         // empty for shapes and pictures
@@ -36,18 +36,18 @@ struct ChronoControl {
     bool rightAligned = false;  // its text ends at the room's right edge
 };
 
-class ChronoLayout {
+class ScoreboardLayout {
 public:
     static constexpr double kReferenceWidth = 12105;
     static constexpr double kReferenceHeight = 8955;
 
     // The reference controls, scaled to a board of width x height twips.
-    static std::vector<ChronoControl> scaled(double width, double height);
+    static std::vector<ScoreboardControl> scaled(double width, double height);
     // One control by name; precondition: the name is in the table.
-    static ChronoControl control(const std::vector<ChronoControl>& controls, const QString& name);
+    static ScoreboardControl control(const std::vector<ScoreboardControl>& controls, const QString& name);
     // The eight penalty bars over the scaled cells: bar i lies along the top
     // of cell i + 4 (i < 4) or i - 4, as wide as it and a twelfth as high.
-    static std::array<TwipRect, 8> bars(const std::vector<ChronoControl>& controls);
+    static std::array<TwipRect, 8> bars(const std::vector<ScoreboardControl>& controls);
 };
 
 }  // namespace tableau

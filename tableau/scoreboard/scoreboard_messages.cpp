@@ -1,4 +1,4 @@
-#include "tableau/logic/scoreboard_messages.h"
+#include "tableau/scoreboard/scoreboard_messages.h"
 
 #include "platform/cp1252.h"
 #include "platform/vb_conversions.h"

@@ -14,7 +14,7 @@
 // A field that does not have its width is padded with blanks or cut, so one
 // odd value never shifts the fields after it. Plain functions, no state.
 
-#include "tableau/logic/scoreboard_services.h"
+#include "tableau/scoreboard/scoreboard_services.h"
 
 #include <QByteArray>
 #include <QString>

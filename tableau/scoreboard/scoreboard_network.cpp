@@ -1,4 +1,4 @@
-#include "tableau/logic/scoreboard_network.h"
+#include "tableau/scoreboard/scoreboard_network.h"
 
 namespace tableau {
 

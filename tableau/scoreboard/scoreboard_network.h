@@ -13,9 +13,9 @@
 // thread.
 
 #include "platform/udp_link.h"
-#include "tableau/logic/scoreboard_messages.h"
-#include "tableau/logic/scoreboard_services.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/scoreboard_messages.h"
+#include "tableau/scoreboard/scoreboard_services.h"
 
 #include <QObject>
 

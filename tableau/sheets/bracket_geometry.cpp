@@ -1,4 +1,4 @@
-#include "tableau/logic/bracket_geometry.h"
+#include "tableau/sheets/bracket_geometry.h"
 
 namespace tableau {
 

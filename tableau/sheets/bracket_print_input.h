@@ -6,7 +6,7 @@
 // Value types; one UI thread.
 
 #include "common/zone_repechage.h"
-#include "tableau/logic/sheet_records.h"
+#include "tableau/sheets/sheet_records.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "tableau/logic/bracket_print_job.h"
+#include "tableau/sheets/bracket_print_job.h"
 
 #include "common/draw_file.h"
 #include "platform/folder_lookup.h"
-#include "tableau/logic/bracket_opening.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/bracket/bracket_opening.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QFileInfo>
 

@@ -6,8 +6,8 @@
 // Stateless; one UI thread.
 
 #include "platform/result.h"
-#include "tableau/logic/bracket_print_input.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/sheets/bracket_print_input.h"
 
 namespace tableau {
 

@@ -1,9 +1,9 @@
-#include "tableau/logic/bracket_sheet_printer.h"
+#include "tableau/sheets/bracket_sheet_printer.h"
 
 #include "common/arbre_tableau.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/lower_blocks.h"
-#include "tableau/logic/sheet_fit.h"
+#include "tableau/sheets/lower_blocks.h"
+#include "tableau/sheets/sheet_fit.h"
 
 #include <cmath>
 

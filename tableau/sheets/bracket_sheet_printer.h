@@ -11,8 +11,8 @@
 // Holds references to the canvas and the input for one job. One UI thread.
 
 #include "platform/print/page_canvas.h"
-#include "tableau/logic/bracket_geometry.h"
-#include "tableau/logic/bracket_print_input.h"
+#include "tableau/sheets/bracket_geometry.h"
+#include "tableau/sheets/bracket_print_input.h"
 
 namespace tableau {
 

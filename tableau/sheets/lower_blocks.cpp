@@ -1,8 +1,8 @@
-#include "tableau/logic/lower_blocks.h"
+#include "tableau/sheets/lower_blocks.h"
 
 #include "common/arbre_tableau.h"
-#include "tableau/logic/ranking_block.h"
-#include "tableau/logic/sheet_fit.h"
+#include "tableau/sheets/ranking_block.h"
+#include "tableau/sheets/sheet_fit.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tableau/logic/pool_print_job.h"
+#include "tableau/sheets/pool_print_job.h"
 
 #include "common/base_categorie.h"
 #include "common/fichier_titre.h"
@@ -6,9 +6,9 @@
 #include "platform/database.h"
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
-#include "tableau/logic/bracket_opening.h"
-#include "tableau/logic/bracket_print_job.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/bracket/bracket_opening.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/sheets/bracket_print_job.h"
 
 #include <QDir>
 #include <QFileInfo>

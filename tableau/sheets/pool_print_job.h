@@ -8,8 +8,8 @@
 
 #include "common/pool_rows.h"
 #include "platform/result.h"
-#include "tableau/logic/pool_sheet_input.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/sheets/pool_sheet_input.h"
 
 namespace tableau {
 

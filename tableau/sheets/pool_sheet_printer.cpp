@@ -1,8 +1,8 @@
-#include "tableau/logic/pool_sheet_printer.h"
+#include "tableau/sheets/pool_sheet_printer.h"
 
 #include "platform/vb_conversions.h"
-#include "tableau/logic/bracket_labels.h"
-#include "tableau/logic/sheet_records.h"
+#include "tableau/bracket/bracket_labels.h"
+#include "tableau/sheets/sheet_records.h"
 
 #include <QList>
 

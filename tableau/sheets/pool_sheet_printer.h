@@ -10,8 +10,8 @@
 // Holds references for one job. One UI thread.
 
 #include "platform/print/page_canvas.h"
-#include "tableau/logic/bracket_print_input.h"
-#include "tableau/logic/pool_sheet_input.h"
+#include "tableau/sheets/bracket_print_input.h"
+#include "tableau/sheets/pool_sheet_input.h"
 
 namespace tableau {
 

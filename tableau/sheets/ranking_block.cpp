@@ -1,9 +1,9 @@
-#include "tableau/logic/ranking_block.h"
+#include "tableau/sheets/ranking_block.h"
 
 #include "common/place_finder.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/sheet_fit.h"
+#include "tableau/sheets/sheet_fit.h"
 
 namespace tableau {
 

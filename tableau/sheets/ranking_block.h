@@ -8,7 +8,7 @@
 // Stateless; one UI thread.
 
 #include "platform/print/page_canvas.h"
-#include "tableau/logic/bracket_print_input.h"
+#include "tableau/sheets/bracket_print_input.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "tableau/logic/sheet_fit.h"
+#include "tableau/sheets/sheet_fit.h"
 
 namespace tableau::sheet_fit {
 

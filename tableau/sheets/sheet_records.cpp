@@ -1,4 +1,4 @@
-#include "tableau/logic/sheet_records.h"
+#include "tableau/sheets/sheet_records.h"
 
 #include "common/arbre_tableau.h"
 #include "common/draw_file.h"

@@ -1,4 +1,4 @@
-#include "tableau/logic/statistics_database.h"
+#include "tableau/statistics/statistics_database.h"
 
 #include "platform/folder_lookup.h"
 

@@ -16,8 +16,8 @@
 
 #include "platform/database.h"
 #include "platform/result.h"
-#include "tableau/logic/scoreboard_services.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/scoreboard_services.h"
 
 #include <QList>
 #include <QString>

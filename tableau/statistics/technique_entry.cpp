@@ -1,4 +1,4 @@
-#include "tableau/logic/technique_entry.h"
+#include "tableau/statistics/technique_entry.h"
 
 #include "common/enreg_tirage.h"
 

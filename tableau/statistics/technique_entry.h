@@ -8,8 +8,8 @@
 // connection to STAT.mdb while open. One UI thread.
 
 #include "common/draw_file.h"
-#include "tableau/logic/statistics_database.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/statistics/statistics_database.h"
 
 #include <QList>
 #include <QString>

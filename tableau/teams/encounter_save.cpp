@@ -1,9 +1,9 @@
-#include "tableau/logic/encounter_save.h"
+#include "tableau/teams/encounter_save.h"
 
 #include "common/fichier_categorie.h"
 #include "common/score_rencontre.h"
-#include "tableau/logic/team_database.h"
-#include "tableau/logic/winner_copy.h"
+#include "tableau/bracket/winner_copy.h"
+#include "tableau/teams/team_database.h"
 
 #include <QSqlQuery>
 #include <QVariant>

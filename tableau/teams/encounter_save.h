@@ -12,7 +12,7 @@
 #include "common/draw_file.h"
 #include "platform/database.h"
 #include "platform/result.h"
-#include "tableau/logic/encounter_sheet.h"
+#include "tableau/teams/encounter_sheet.h"
 
 #include <QString>
 

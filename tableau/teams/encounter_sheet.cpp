@@ -1,4 +1,4 @@
-#include "tableau/logic/encounter_sheet.h"
+#include "tableau/teams/encounter_sheet.h"
 
 #include "common/score_combat.h"
 

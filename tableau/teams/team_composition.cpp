@@ -1,6 +1,6 @@
-#include "tableau/logic/team_composition.h"
+#include "tableau/teams/team_composition.h"
 
-#include "tableau/logic/team_database.h"
+#include "tableau/teams/team_database.h"
 
 #include <QSqlQuery>
 #include <QVariant>

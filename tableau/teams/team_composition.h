@@ -1,5 +1,5 @@
 #pragma once
-// What the composition window (frmcompose_equipe) does to Combattants1: the
+// What the composition window (TeamLineUpWindow) does to Combattants1: the
 // team's fighters of the class's sex in weight order, each with his bout
 // number for this encounter (the slot's Cat column) and the Sél. mark.
 //

@@ -1,4 +1,4 @@
-#include "tableau/logic/team_database.h"
+#include "tableau/teams/team_database.h"
 
 #include "platform/folder_lookup.h"
 

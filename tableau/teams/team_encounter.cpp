@@ -1,8 +1,8 @@
-#include "tableau/logic/team_encounter.h"
+#include "tableau/teams/team_encounter.h"
 
 #include "platform/vb_conversions.h"
-#include "tableau/logic/category_table.h"
-#include "tableau/logic/team_database.h"
+#include "tableau/frame/category_table.h"
+#include "tableau/teams/team_database.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -20,8 +20,8 @@
 
 #include "platform/database.h"
 #include "platform/result.h"
-#include "tableau/logic/encounter_sheet.h"
-#include "tableau/logic/team_import.h"
+#include "tableau/teams/encounter_sheet.h"
+#include "tableau/teams/team_import.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "tableau/logic/team_import.h"
+#include "tableau/teams/team_import.h"
 
 #include "platform/dbf_table.h"
 #include "platform/fixed_field.h"
-#include "tableau/logic/category_table.h"
-#include "tableau/logic/team_database.h"
+#include "tableau/frame/category_table.h"
+#include "tableau/teams/team_database.h"
 
 #include <QVariant>
 

@@ -1,8 +1,8 @@
-#include "tableau/logic/team_reports.h"
+#include "tableau/teams/team_reports.h"
 
 #include "platform/database.h"
-#include "tableau/logic/sheet_fit.h"
-#include "tableau/logic/team_database.h"
+#include "tableau/sheets/sheet_fit.h"
+#include "tableau/teams/team_database.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

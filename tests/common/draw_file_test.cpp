@@ -18,8 +18,8 @@
 
 using common::DrawFile;
 using common::Enreg_Tirage;
-using common::TIRNT1281::DrawFileInput;
-using common::TIRNT1281::Ecrit_Fichier_TIV;
+using common::WeightClassDraw::DrawFileInput;
+using common::WeightClassDraw::Ecrit_Fichier_TIV;
 using platform::ErrorKind;
 
 namespace {

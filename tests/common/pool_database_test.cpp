@@ -13,9 +13,9 @@
 
 #include <vector>
 
-using common::TIRNT1281::Ajoute_Combattant_Poule;
-using common::TIRNT1281::Cree_Base_Poule;
-using common::TIRNT1281::PoolClass;
+using common::WeightClassDraw::Ajoute_Combattant_Poule;
+using common::WeightClassDraw::Cree_Base_Poule;
+using common::WeightClassDraw::PoolClass;
 using platform::Database;
 using platform::ErrorKind;
 

@@ -5,20 +5,20 @@
 // Set JUDO_WINDOW_SHOTS to a folder to keep a picture of each window there
 // (run under Xvfb with QT_QPA_PLATFORM=xcb to see them in real fonts).
 
-#include "enrolda/logic/enrolda_settings.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/export_selection_dialog.h"
-#include "enrolda/windows/medal_grouping_dialog.h"
-#include "enrolda/windows/present_count_dialog.h"
-#include "enrolda/windows/printed_lists_dialog.h"
-#include "enrolda/windows/roll_call_dialog.h"
-#include "enrolda/windows/saisie.h"
-#include "enrolda/windows/saisieparam.h"
-#include "enrolda/windows/seeds_dialog.h"
-#include "enrolda/windows/separation_level_dialog.h"
-#include "enrolda/windows/weight_class_dialog.h"
-#include "enrolda/windows/folder_list.h"
-#include "tests/enrolda/draw_dialogs_fixture.h"
+#include "enrolda/frame/enrolda_settings.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/side_tools/windows/export_selection_dialog.h"
+#include "enrolda/results/windows/medal_grouping_dialog.h"
+#include "enrolda/draw/windows/present_count_dialog.h"
+#include "enrolda/side_tools/windows/printed_lists_dialog.h"
+#include "enrolda/draw/windows/roll_call_dialog.h"
+#include "enrolda/registration/windows/entry_window.h"
+#include "enrolda/frame/windows/parameters_window.h"
+#include "enrolda/draw/windows/seeds_dialog.h"
+#include "enrolda/draw/windows/separation_level_dialog.h"
+#include "enrolda/draw/windows/weight_class_dialog.h"
+#include "enrolda/side_tools/windows/folder_list.h"
+#include "tests/enrolda/draw/draw_dialogs_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -113,11 +113,11 @@ protected:
     }
 
     // The main window on the entry tab of the men's seniors.
-    std::unique_ptr<enrolda::saisie> entryWindow()
+    std::unique_ptr<enrolda::EntryWindow> entryWindow()
     {
         setting.folders.writeIni(QStringLiteral("[PARAM]\r\nLangue= %1\r\n").arg(GetParam().index).toUtf8());
         setting.state.location = setting.folders.location();
-        auto window = std::make_unique<enrolda::saisie>(setting.state);
+        auto window = std::make_unique<enrolda::EntryWindow>(setting.state);
         EXPECT_TRUE(window->folderList()->setFolder(setting.folders.competition()));
         window->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
         window->findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
@@ -182,7 +182,7 @@ TEST_P(WindowLayoutTest, Parameters)
     setting.folders.writeIni(QStringLiteral("[PARAM]\r\nLangue= %1\r\n").arg(GetParam().index).toUtf8());
     setting.state.location = setting.folders.location();
     ASSERT_TRUE(enrolda::ChargeInit(setting.state.location, setting.state.settings, setting.state.parametres).ok());
-    enrolda::SAISIEPARAM window(setting.state);
+    enrolda::ParametersWindow window(setting.state);
     window_check::showAtOpeningSize(window);
     // Both tables shown, as the operator opens them to edit them.
     window.findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(true);
@@ -222,7 +222,7 @@ TEST_P(WindowLayoutTest, Parameters)
 
 TEST_P(WindowLayoutTest, EntryGrid)
 {
-    const std::unique_ptr<enrolda::saisie> window = entryWindow();
+    const std::unique_ptr<enrolda::EntryWindow> window = entryWindow();
     // The new line's row heading is a star, in every language.
     check(*window, QStringLiteral("entry-grid"), kShippedWeights + QStringList{QStringLiteral("*")});
 }
@@ -231,7 +231,7 @@ TEST_P(WindowLayoutTest, EntryGrid)
 // what they say on the way.
 TEST_P(WindowLayoutTest, SideTools)
 {
-    const std::unique_ptr<enrolda::saisie> window = entryWindow();
+    const std::unique_ptr<enrolda::EntryWindow> window = entryWindow();
     platform::ScriptedDialogs dialogs;
     QStringList pdfs;
     test_support::FakeLauncher launcher;
@@ -315,7 +315,7 @@ TEST_P(WindowLayoutTest, CompetitionTab)
 {
     setting.folders.writeIni(QStringLiteral("[PARAM]\r\nLangue= %1\r\n").arg(GetParam().index).toUtf8());
     setting.state.location = setting.folders.location();
-    enrolda::saisie window(setting.state);
+    enrolda::EntryWindow window(setting.state);
     ASSERT_TRUE(window.folderList()->setFolder(setting.folders.competition()));
     // The folder chosen is shown as it stands.
     const QString folder = QDir::toNativeSeparators(QDir(setting.folders.competition()).absolutePath());

@@ -4,7 +4,7 @@
 // catpoids.dbf written byte by byte, and a competition folder; plus the
 // stand-ins of the settings store, the shared file chooser and the desktop.
 
-#include "imprevo/logic/shared_file_chooser.h"
+#include "imprevo/frame/shared_file_chooser.h"
 #include "platform/registry_settings.h"
 #include "tests/common/category_bytes.h"
 #include "tests/common/catpoids_fields.h"

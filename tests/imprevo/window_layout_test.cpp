@@ -7,17 +7,17 @@
 // (run under Xvfb with QT_QPA_PLATFORM=xcb to see them in real fonts).
 
 #include "common/program_language.h"
-#include "imprevo/windows/fight_orders.h"
-#include "imprevo/windows/frm_doc.h"
-#include "imprevo/windows/frm_principale.h"
-#include "imprevo/windows/results_window.h"
+#include "imprevo/fight_orders/windows/fight_orders.h"
+#include "imprevo/frame/windows/main_window.h"
+#include "imprevo/frame/windows/shared_file_dialog.h"
+#include "imprevo/results/windows/results_window.h"
 #include "platform/manual_clock.h"
 #include "platform/qt_translations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/window_placement.h"
-#include "tests/imprevo/competition_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/test_files.h"
 #include "tests/support/window_check.h"
 
@@ -38,7 +38,7 @@
 
 namespace {
 
-using imprevo::FrmPrincipale;
+using imprevo::MainWindow;
 using imprevo_test::ImprevoFolders;
 using platform::MessageAnswer;
 
@@ -87,12 +87,12 @@ protected:
 
     // The main window as the program opens it; with the real file dialog
     // when `withFileDialog`, else the scripted chooser.
-    std::unique_ptr<FrmPrincipale> open(bool withFileDialog = false)
+    std::unique_ptr<MainWindow> open(bool withFileDialog = false)
     {
         imprevo::SharedFileChooser& chooser = withFileDialog ? static_cast<imprevo::SharedFileChooser&>(fileDialog)
                                                              : scriptedChooser;
-        auto window = std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
+        auto window = std::make_unique<MainWindow>(
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
         fileDialog.setParent(window.get());
         new imprevo::FightOrders(*window);
         imprevo::ResultsWindow::attachTo(*window, clock);
@@ -135,7 +135,7 @@ protected:
     ImprevoFolders folders;
     imprevo::WorkingFolder folder;
     imprevo_test::ScriptedChooser scriptedChooser;
-    imprevo::FrmDOC fileDialog;
+    imprevo::SharedFileDialog fileDialog;
     imprevo_test::RecordingStore store;
     imprevo_test::FakeLauncher launcher;
     platform::ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(9, 30))};

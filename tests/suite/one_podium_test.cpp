@@ -4,11 +4,11 @@
 // and both competition systems.
 
 #include "common/draw_file.h"
-#include "enrolda/logic/age_group_results.h"
-#include "imprevo/logic/competition_results.h"
+#include "enrolda/results/age_group_results.h"
+#include "imprevo/results/competition_results.h"
 #include "platform/manual_clock.h"
 #include "platform/vb_conversions.h"
-#include "tableau/logic/ranking_block.h"
+#include "tableau/sheets/ranking_block.h"
 #include "tests/common/result_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
 

@@ -12,26 +12,26 @@
 #include "common/place_finder.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/final_block_view.h"
-#include "tableau/windows/frmchrono.h"
-#include "tableau/windows/frmcomp_equipe.h"
-#include "tableau/windows/frmcompose_equipe.h"
-#include "tableau/windows/pool_sheet_service.h"
-#include "tableau/windows/pool_sheet_view.h"
-#include "tableau/windows/repechage_ladder_window.h"
-#include "tableau/windows/sheets_final_dialog.h"
-#include "tableau/windows/tabl_result.h"
-#include "tableau/windows/tableau_program.h"
+#include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/bracket/windows/sheets_final_dialog.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/pools/windows/final_block_view.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/pools/windows/pool_sheet_view.h"
+#include "tableau/repechage/windows/repechage_ladder_window.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
+#include "tableau/tableau_program.h"
+#include "tableau/teams/windows/encounter_sheet_window.h"
+#include "tableau/teams/windows/team_line_up_window.h"
 #include "tests/common/category_bytes.h"
 #include "tests/common/catpoids_fields.h"
 #include "tests/support/dbf_rows.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/pool_fixture.h"
-#include "tests/tableau/repechage_draws.h"
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 #include "tests/tableau/tableau_fixture.h"
-#include "tests/tableau/team_fixture.h"
+#include "tests/tableau/teams/team_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -125,7 +125,7 @@ protected:
         state = folders.state();
         program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
         program->start();
-        feuille().show();
+        mainWindow().show();
         ASSERT_TRUE(state.run.gModifAutorisee);
         ASSERT_TRUE(state.settings.gChrono);
         ASSERT_TRUE(state.settings.gModeEquipe);
@@ -136,9 +136,9 @@ protected:
     void TearDown() override { program.reset(); }
 
     QString competition(const char* name) const { return folders.competition() + QLatin1Char('/') + QLatin1String(name); }
-    tableau::Feuille& feuille() { return program->feuille(); }
-    void choose(Menu menu) { feuille().action(menu)->trigger(); }
-    void openMenu(Menu menu) { Q_EMIT feuille().action(menu)->menu()->aboutToShow(); }
+    tableau::MainWindow& mainWindow() { return program->mainWindow(); }
+    void choose(Menu menu) { mainWindow().action(menu)->trigger(); }
+    void openMenu(Menu menu) { Q_EMIT mainWindow().action(menu)->menu()->aboutToShow(); }
 
     // Men, seniors, weight item `item`, in the bracket or the pool system.
     void chooseClass(int item, bool pools)
@@ -151,7 +151,7 @@ protected:
         choose(tableau::poids(item));
     }
 
-    tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*feuille().services().pools); }
+    tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
     void clickBout(int label) { QTest::mouseClick(pools().view()->Label3(label), Qt::LeftButton); }
 
     // The next board: its names are checked, the coloured (Shift) or white
@@ -159,7 +159,7 @@ protected:
     void fightOnTheBoard(bool colouredWins, const QString& coloured = {}, const QString& white = {})
     {
         dialogs.driveWindow([=, this](QDialog& shown) {
-            auto& board = dynamic_cast<tableau::frmchrono&>(shown);
+            auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
             if (!coloured.isEmpty()) {
                 EXPECT_EQ(board.Label5(0)->text().trimmed(), coloured);
             }
@@ -181,7 +181,7 @@ protected:
     {
         for (int side = 0; side < 2; ++side) {
             dialogs.driveWindow([](QDialog& shown) {
-                auto& window = dynamic_cast<tableau::frmcompose_equipe&>(shown);
+                auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
                 window.DBGrid1()->item(0, 2)->setText(QStringLiteral("1"));
                 window.Command1()->click();
             });
@@ -214,7 +214,7 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
         SCOPED_TRACE(label);
         composeTeams();
         dialogs.driveWindow([this](QDialog& shown) {
-            auto& sheet = dynamic_cast<tableau::frmcomp_equipe&>(shown);
+            auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
             fightOnTheBoard(true, sheet.Label1(1)->text(), sheet.Label2(1)->text());
             sheet.Label1(1)->clicked();
             // The board hands both scores to the sheet when it closes.
@@ -238,22 +238,22 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
     // Round 3 (the first fights past the byes): the window moved to each
     // fight as the scroll bar moves it, the upper competitor winning.
     for (int j = 0; j < 8; ++j) {
-        feuille().Vertical()->setValue(16 * j);
+        mainWindow().Vertical()->setValue(16 * j);
         const QString upper = QStringLiteral("COMBATTANT %1").arg(2 * j + 1);
         fightOnTheBoard(true, upper, QStringLiteral("COMBATTANT %1").arg(2 * j + 2));
-        QTest::mouseClick(feuille().Etiquette1(3), Qt::LeftButton);
+        QTest::mouseClick(mainWindow().Etiquette1(3), Qt::LeftButton);
     }
     // Quarter-finals and semi-finals in the last-rounds view; the lower
     // half's semi-final goes to the white competitor.
     choose(Menu::finale);
     for (const int label : {0, 4, 8, 12}) {
         fightOnTheBoard(true);
-        QTest::mouseClick(feuille().Etiquette1(label), Qt::LeftButton);
+        QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
     }
     fightOnTheBoard(true, QStringLiteral("COMBATTANT 1"), QStringLiteral("COMBATTANT 5"));
-    QTest::mouseClick(feuille().Etiquette1(1), Qt::LeftButton);
+    QTest::mouseClick(mainWindow().Etiquette1(1), Qt::LeftButton);
     fightOnTheBoard(false, QStringLiteral("COMBATTANT 9"), QStringLiteral("COMBATTANT 13"));
-    QTest::mouseClick(feuille().Etiquette1(9), Qt::LeftButton);
+    QTest::mouseClick(mainWindow().Etiquette1(9), Qt::LeftButton);
     EXPECT_EQ(boards, 3 + 8 + 6);
 
     // The repechage: in each ladder the competitor beaten in round 3 has
@@ -280,12 +280,12 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
     // The final: the lower half's winner, in white, wins.
     choose(Menu::finale);
     fightOnTheBoard(false, QStringLiteral("COMBATTANT 1"), QStringLiteral("COMBATTANT 13"));
-    QTest::mouseClick(feuille().Etiquette1(3), Qt::LeftButton);
+    QTest::mouseClick(mainWindow().Etiquette1(3), Qt::LeftButton);
 
     // The play-offs for a single third and fifth, in the result dialog.
     const auto playOff = [this](int box) {
         dialogs.driveWindow([](QDialog& shown) {
-            auto& result = dynamic_cast<tableau::tabl_result&>(shown);
+            auto& result = dynamic_cast<tableau::ResultDialog&>(shown);
             result.Label1_MouseDown(0, Qt::LeftButton);
             result.Commande1()->click();
         });
@@ -310,14 +310,14 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
     ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS4"));
     for (const int pool : {1, 2}) {
         if (pool == 2)
-            feuille().Command7()->click();
+            mainWindow().Command7()->click();
         ASSERT_EQ(state.poule.gPouleCourante, pool);
         for (const int label : {30, 31, 32}) {
             fightOnTheBoard(true);
             clickBout(label);
         }
     }
-    feuille().Command11()->click();
+    mainWindow().Command11()->click();
     tableau::FinalBlockView& block = *pools().blockView();
     fightOnTheBoard(false, QStringLiteral("ARNAUD Leo"), QStringLiteral("DUMAS Eric"));
     QTest::mouseClick(block.Label5(0), Qt::LeftButton);

@@ -5,7 +5,7 @@
 // catpoids.dbf written byte by byte, and a competition folder.
 
 #include "platform/settings_location.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 #include "tests/common/catpoids_fields.h"
 #include "tests/common/langue_rows.h"
 #include "tests/support/test_files.h"

@@ -15,15 +15,15 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/bracket_drawing_window.h"
-#include "tableau/windows/bracket_window.h"
-#include "tableau/windows/codeacces.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/frmparametre.h"
-#include "tableau/windows/pool_sheet_service.h"
-#include "tableau/windows/tableau_program.h"
-#include "tableau/windows/tablresr.h"
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tableau/bracket/windows/bracket_drawing_window.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/frame/windows/access_code_dialog.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/frame/windows/parameters_window.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/repechage/windows/repechage_result_dialog.h"
+#include "tableau/tableau_program.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -43,7 +43,7 @@
 
 namespace {
 
-using tableau::Feuille;
+using tableau::MainWindow;
 using tableau::Menu;
 
 class TableauWindows : public ::testing::TestWithParam<int> {
@@ -72,7 +72,7 @@ protected:
         folders.writeIni(QByteArrayLiteral("[PARAM]\r\nsystematique=0\r\nMASTER=0\r\nGRAND_PRIX=0\r\nLangue=")
                          + QByteArray::number(language) + "\r\n");
         state = folders.state();
-        feuille = std::make_unique<Feuille>(state);
+        feuille = std::make_unique<MainWindow>(state);
         auto ownedBracket = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
         bracket = ownedBracket.get();
         feuille->services().bracket = std::move(ownedBracket);
@@ -98,7 +98,7 @@ protected:
     void chooseLanguage(int language)
     {
         dialogs.driveWindow([language](QDialog& shown) {
-            auto& window = dynamic_cast<tableau::frmparametre&>(shown);
+            auto& window = dynamic_cast<tableau::ParametersWindow&>(shown);
             window.List1()->setCurrentRow(language);
             window.close();
         });
@@ -151,7 +151,7 @@ protected:
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock{QDateTime(QDate(2024, 3, 16), QTime(10, 0))};
-    std::unique_ptr<Feuille> feuille;
+    std::unique_ptr<MainWindow> feuille;
     tableau::BracketWindow* bracket = nullptr;
 };
 
@@ -242,18 +242,18 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
     };
     // A wrong code closes the access code's window.
     lookAtNext("access-code", [](QDialog& shown) {
-        auto& code = dynamic_cast<tableau::codeacces&>(shown);
+        auto& code = dynamic_cast<tableau::AccessCodeDialog&>(shown);
         code.Text1()->setText(QStringLiteral("JUDO"));
         code.Command1()->click();
     });
     program.start();
-    program.feuille().show();
+    program.mainWindow().show();
     // The code was not given: the rights are given here, as the code would.
     state.run.gModifAutorisee = true;
     lookAtNext("parameters");
-    program.feuille().param_Click();
+    program.mainWindow().param_Click();
 
-    auto& brackets = dynamic_cast<tableau::BracketWindow&>(*program.feuille().services().bracket);
+    auto& brackets = dynamic_cast<tableau::BracketWindow&>(*program.mainWindow().services().bracket);
     const auto open = [&](const char* code, const char* weight) {
         state.classe.gSystemeTableau = true;
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
@@ -261,8 +261,8 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
         state.classe.gPoidsCategorie = QLatin1String(weight);
         brackets.Ouvre_Tableau();
         brackets.Tableau_Click();
-        program.feuille().showMenus();
-        program.feuille().showFrames();
+        program.mainWindow().showMenus();
+        program.mainWindow().showFrames();
     };
     // A class without its draw offers the chooser.
     lookAtNext("draw-chooser");
@@ -276,12 +276,12 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
     brackets.Etiquette1_MouseDown(0, Qt::RightButton);
     brackets.Etiquette1_Click(0);
     lookAtNext("repechage-two-sheets");
-    program.feuille().action(Menu::rep)->trigger();
+    program.mainWindow().action(Menu::rep)->trigger();
     // Its menu item shows in French only: the same click in both languages.
     lookAtNext("final-between-sheets");
     brackets.xfinale_Click();
     {
-        tableau::tablresr result(state, *brackets.drawFile(), &program.feuille());
+        tableau::RepechageResultDialog result(state, *brackets.drawFile(), &program.mainWindow());
         look(result, QStringLiteral("repechage-result"), data);
     }
     brackets.Command4_Click();
@@ -311,10 +311,10 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
     };
     open("MS1", "-60");
     lookAtNext("repechage-ladder");
-    program.feuille().action(Menu::rep)->trigger();
+    program.mainWindow().action(Menu::rep)->trigger();
     state.settings.gSystematique = true;
     lookAtNextScrolled("repechage-systematic");
-    program.feuille().action(Menu::rep)->trigger();
+    program.mainWindow().action(Menu::rep)->trigger();
 
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(looked, (QStringList{"access-code", "parameters", "draw-chooser", "result", "competitor-details",

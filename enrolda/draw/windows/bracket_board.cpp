@@ -1,4 +1,4 @@
-#include "enrolda/windows/bracket_board.h"
+#include "enrolda/draw/windows/bracket_board.h"
 
 #include "platform/random_source.h"
 

@@ -12,7 +12,7 @@
 //
 // Owns its labels, timer and image. One UI thread.
 
-#include "enrolda/logic/bracket_screen_slots.h"
+#include "enrolda/draw/bracket_screen_slots.h"
 
 #include <QImage>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "enrolda/windows/bracket_screens.h"
+#include "enrolda/draw/windows/bracket_screens.h"
 
-#include "enrolda/logic/bracket_screen_slots.h"
-#include "enrolda/logic/draw_output.h"
-#include "enrolda/logic/enrolda_state.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/tirnt1281.h"
-#include "enrolda/windows/first_bracket_screen.h"
-#include "enrolda/windows/second_bracket_screen.h"
+#include "enrolda/draw/bracket_screen_slots.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/draw/windows/first_bracket_screen.h"
+#include "enrolda/draw/windows/second_bracket_screen.h"
+#include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/frame/enrolda_state.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 
@@ -68,7 +68,7 @@ BracketScreens::BracketScreens(EnroldaState& state, platform::RandomSource& rand
 
 BracketScreens::~BracketScreens() = default;
 
-DrawController::AfterDraw BracketScreens::Affiche_Tableau(TIRNT1281& tirage)
+DrawController::AfterDraw BracketScreens::Affiche_Tableau(WeightClassDraw& tirage)
 {
     EnroldaTexts texts(state_.settings);
     DrawOutput output(DrawOutput::sheetData(tirage, state_, texts, workingFolder_));

@@ -1,5 +1,5 @@
 #pragma once
-// TIRNT1281.Affiche_Tableau: what follows an accepted draw. The draw is saved
+// WeightClassDraw.Affiche_Tableau: what follows an accepted draw. The draw is saved
 // (its draw file, or its pool database), printed, and shown on the bracket
 // screens FirstBracketScreen and SecondBracketScreen, from which the operator
 // prints again, draws the next weight class or ends the draw.
@@ -19,7 +19,7 @@
 // state, the random source, the clock or the printer, which must outlive it.
 // One UI thread.
 
-#include "enrolda/windows/draw_controller.h"
+#include "enrolda/draw/windows/draw_controller.h"
 
 #include <QString>
 
@@ -40,7 +40,7 @@ class DrawOutput;
 class EnroldaTexts;
 class FirstBracketScreen;
 class SecondBracketScreen;
-class TIRNT1281;
+class WeightClassDraw;
 struct EnroldaState;
 
 class BracketScreens {
@@ -67,7 +67,7 @@ public:
     // Saves, prints and shows the draw in `tirage`; returns when
     // FirstBracketScreen closes: DrawAnother for "Tirage", Finished for "Fin",
     // Failed when the operator left a draw that could not be saved.
-    DrawController::AfterDraw Affiche_Tableau(TIRNT1281& tirage);
+    DrawController::AfterDraw Affiche_Tableau(WeightClassDraw& tirage);
 
 private:
     bool save(DrawOutput& output, QWidget* parent);

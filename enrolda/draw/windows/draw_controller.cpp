@@ -1,15 +1,15 @@
-#include "enrolda/windows/draw_controller.h"
+#include "enrolda/draw/windows/draw_controller.h"
 
-#include "enrolda/logic/enrolda_state.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/roll_call.h"
-#include "enrolda/logic/tirnt1281.h"
-#include "enrolda/logic/weight_list.h"
-#include "enrolda/windows/roll_call_dialog.h"
-#include "enrolda/windows/present_count_dialog.h"
-#include "enrolda/windows/weight_class_dialog.h"
-#include "enrolda/windows/separation_level_dialog.h"
-#include "enrolda/windows/seeds_dialog.h"
+#include "enrolda/frame/enrolda_state.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/draw/roll_call.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/draw/weight_list.h"
+#include "enrolda/draw/windows/roll_call_dialog.h"
+#include "enrolda/draw/windows/present_count_dialog.h"
+#include "enrolda/draw/windows/weight_class_dialog.h"
+#include "enrolda/draw/windows/separation_level_dialog.h"
+#include "enrolda/draw/windows/seeds_dialog.h"
 #include "platform/ui/dialogs.h"
 
 #include <QWidget>
@@ -23,7 +23,7 @@ constexpr char kFormePoids[] = "FORM6";
 constexpr int kTexteAgeDeRepli = 612;
 }  // namespace
 
-DrawController::DrawController(EnroldaState& state, TIRNT1281& tirage, platform::RandomSource& random,
+DrawController::DrawController(EnroldaState& state, WeightClassDraw& tirage, platform::RandomSource& random,
                                QWidget* mainWindow)
     : state_(state), tirage_(tirage), random_(random), mainWindow_(mainWindow)
 {
@@ -80,13 +80,13 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
             return;
         }
         switch (loaded.value().arret) {
-        case TIRNT1281::Chargement::Arret::Aucun:
+        case WeightClassDraw::Chargement::Arret::Aucun:
             break;
-        case TIRNT1281::Chargement::Arret::GroupePlein:
+        case WeightClassDraw::Chargement::Arret::GroupePlein:
             message(texts.text(EnroldaTexts::kFormeSaisie, kTexteGroupePlein, QStringLiteral("Choisir un autre tri")));
             weightClassDialog_.reset();
             return;
-        case TIRNT1281::Chargement::Arret::TropDeGroupes:
+        case WeightClassDraw::Chargement::Arret::TropDeGroupes:
             message(loaded.value().message);
             weightClassDialog_.reset();
             return;

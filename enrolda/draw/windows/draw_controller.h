@@ -3,7 +3,7 @@
 // separation level (SeparationLevelDialog), the weight class
 // (WeightClassDialog), the loading of its members, the roll-call
 // (RollCallDialog), the count (PresentCountDialog) and the seeds (SeedsDialog),
-// whose start runs the draw (order, placement, slots) on TIRNT1281. The drawn
+// whose start runs the draw (order, placement, slots) on WeightClassDraw. The drawn
 // class then goes to the handler (the bracket screens), which may ask for
 // another weight class of the same category: the chain goes back to
 // WeightClassDialog.
@@ -35,7 +35,7 @@ namespace enrolda {
 class EnroldaTexts;
 class WeightClassDialog;
 struct EnroldaState;
-class TIRNT1281;
+class WeightClassDraw;
 
 class DrawController {
 public:
@@ -45,10 +45,10 @@ public:
         DrawAnother,  // choose another weight class of the category
         Failed,       // saving or printing failed: the working data are erased
     };
-    using DrawnHandler = std::function<AfterDraw(TIRNT1281&)>;
+    using DrawnHandler = std::function<AfterDraw(WeightClassDraw&)>;
 
     // `mainWindow`: the owner of the draw windows, repainted when they close.
-    DrawController(EnroldaState& state, TIRNT1281& tirage, platform::RandomSource& random,
+    DrawController(EnroldaState& state, WeightClassDraw& tirage, platform::RandomSource& random,
                    QWidget* mainWindow);
     ~DrawController();
     DrawController(const DrawController&) = delete;
@@ -79,7 +79,7 @@ private:
     void windowsClosed();
 
     EnroldaState& state_;
-    TIRNT1281& tirage_;
+    WeightClassDraw& tirage_;
     platform::RandomSource& random_;
     QWidget* mainWindow_ = nullptr;
     QPrinter* printer_ = nullptr;

@@ -1,7 +1,7 @@
-#include "enrolda/windows/first_bracket_screen.h"
+#include "enrolda/draw/windows/first_bracket_screen.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/bracket_board.h"
+#include "enrolda/draw/windows/bracket_board.h"
+#include "enrolda/frame/enrolda_texts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

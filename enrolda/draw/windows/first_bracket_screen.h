@@ -14,7 +14,7 @@
 // coming back from the second screen finds them in place. Owns its controls.
 // One UI thread.
 
-#include "enrolda/logic/bracket_screen_slots.h"
+#include "enrolda/draw/bracket_screen_slots.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "enrolda/windows/list_selection.h"
+#include "enrolda/draw/windows/list_selection.h"
 
 #include <QListWidget>
 

@@ -1,6 +1,6 @@
-#include "enrolda/windows/present_count_dialog.h"
+#include "enrolda/draw/windows/present_count_dialog.h"
 
-#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb_conversions.h"
 

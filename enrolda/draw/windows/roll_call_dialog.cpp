@@ -1,10 +1,10 @@
-#include "enrolda/windows/roll_call_dialog.h"
+#include "enrolda/draw/windows/roll_call_dialog.h"
 
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/enrolda_ini_format.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/tirnt1281.h"
-#include "enrolda/windows/list_selection.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/draw/windows/list_selection.h"
+#include "enrolda/frame/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/folder_lookup.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb_conversions.h"
@@ -71,11 +71,11 @@ QFont boldFont(QFont font, int pointSize, const QString& family = {})
 
 // The widest name of the loaded weight class, at least as wide as a name
 // field of average letters: every name shows whole.
-int widestName(const TIRNT1281& tirage, const QFontMetrics& metrics)
+int widestName(const WeightClassDraw& tirage, const QFontMetrics& metrics)
 {
     int widest = metrics.averageCharWidth() * kLargeurNom;
-    for (int g = 1; g <= std::min(tirage.gNbGroupes, int(TIRNT1281::kMaxGroupes)); ++g) {
-        for (int m = 1; m <= std::min(tirage.gEffectifGroupe[g], int(TIRNT1281::kMaxMembres)); ++m)
+    for (int g = 1; g <= std::min(tirage.gNbGroupes, int(WeightClassDraw::kMaxGroupes)); ++g) {
+        for (int m = 1; m <= std::min(tirage.gEffectifGroupe[g], int(WeightClassDraw::kMaxMembres)); ++m)
             widest = std::max(widest, metrics.horizontalAdvance(tirage.gNomMembre[g][m].trimmed()));
     }
     return widest;
@@ -83,7 +83,7 @@ int widestName(const TIRNT1281& tirage, const QFontMetrics& metrics)
 
 }  // namespace
 
-RollCallDialog::RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau,
+RollCallDialog::RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, const QString& niveau,
                                const QString& dossierBase, const QString& cheminFichier, const QString& libellePoids,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

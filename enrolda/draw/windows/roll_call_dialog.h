@@ -15,7 +15,7 @@
 // file. Does not own the draw's tables, which must outlive it. Messages through
 // platform::Dialogs. One UI thread.
 
-#include "enrolda/logic/roll_call.h"
+#include "enrolda/draw/roll_call.h"
 
 #include <QDialog>
 
@@ -30,7 +30,7 @@ class QScrollArea;
 namespace enrolda {
 
 class EnroldaTexts;
-class TIRNT1281;
+class WeightClassDraw;
 
 class RollCallDialog : public QDialog {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     // folder FLAGS); `cheminFichier`: the open category file;
     // `libellePoids`: the weight label appended to the heading.
     // Precondition: the weight class was loaded into `tirage`.
-    RollCallDialog(TIRNT1281& tirage, EnroldaTexts& texts, const QString& niveau, const QString& dossierBase,
+    RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, const QString& niveau, const QString& dossierBase,
           const QString& cheminFichier, const QString& libellePoids, QWidget* parent = nullptr);
 
     static constexpr int kRangees = RollCall::kRangees;
@@ -74,7 +74,7 @@ private:
     void numberEdited(QLineEdit* box);
     void report(const QString& text);
 
-    TIRNT1281& tirage_;
+    WeightClassDraw& tirage_;
     RollCall rollCall_;
     EnroldaTexts& texts_;
     QString niveau_;

@@ -1,8 +1,8 @@
-#include "enrolda/windows/second_bracket_screen.h"
+#include "enrolda/draw/windows/second_bracket_screen.h"
 
-#include "enrolda/logic/bracket_sheet.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/bracket_board.h"
+#include "enrolda/draw/windows/bracket_board.h"
+#include "enrolda/draw_sheets/bracket_sheet.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/painter_backend.h"
 

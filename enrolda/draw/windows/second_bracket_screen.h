@@ -6,7 +6,7 @@
 // Its names slide in the first time it is shown for a draw (when the animation
 // is on); shown again, they are in place. Owns its controls. One UI thread.
 
-#include "enrolda/logic/bracket_screen_slots.h"
+#include "enrolda/draw/bracket_screen_slots.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "enrolda/windows/seeds_dialog.h"
+#include "enrolda/draw/windows/seeds_dialog.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/tirnt1281.h"
-#include "enrolda/windows/list_selection.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/draw/windows/list_selection.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb_conversions.h"
 
@@ -26,7 +26,7 @@ constexpr int kTailleNumeros = 12;
 constexpr int kLargeurLigne = 27;
 }  // namespace
 
-SeedsDialog::SeedsDialog(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent)
+SeedsDialog::SeedsDialog(WeightClassDraw& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       tirage_(tirage),
       tirer_(std::move(tirer))
@@ -113,8 +113,8 @@ void SeedsDialog::Modifie_Tete_Serie()
     if (numeroRow < 0) {
         // The continue command. A refused pattern of up to 8 seeds says why,
         // and the operator changes numbers until one fits.
-        const bool tooMany = seeds_.lines().size() > TIRNT1281::kMaxTetesPlacees;
-        if (seeds_.methode() == TIRNT1281::MethodeRefusee && !tooMany) {
+        const bool tooMany = seeds_.lines().size() > WeightClassDraw::kMaxTetesPlacees;
+        if (seeds_.methode() == WeightClassDraw::MethodeRefusee && !tooMany) {
             Liste_Tetes_Serie();
             QList<int> numeros;
             for (const SeedList::Line& line : seeds_.lines())

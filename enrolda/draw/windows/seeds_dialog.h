@@ -14,7 +14,7 @@
 // Seed changes live in the draw's member tables only. Does not own the
 // tables. Messages through platform::Dialogs. One UI thread.
 
-#include "enrolda/logic/seed_list.h"
+#include "enrolda/draw/seed_list.h"
 #include "platform/result.h"
 
 #include <QDialog>
@@ -27,7 +27,7 @@ class QPushButton;
 namespace enrolda {
 
 class EnroldaTexts;
-class TIRNT1281;
+class WeightClassDraw;
 
 class SeedsDialog : public QDialog {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
 
     // Builds the list (Liste_Tetes_Serie). Precondition: the weight class is
     // loaded into `tirage`.
-    SeedsDialog(TIRNT1281& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent = nullptr);
+    SeedsDialog(WeightClassDraw& tirage, EnroldaTexts& texts, Tirage tirer, QWidget* parent = nullptr);
 
     QListWidget* Liste1() const { return liste1_; }
     QListWidget* Liste2() const { return liste2_; }
@@ -59,7 +59,7 @@ public Q_SLOTS:
 private:
     void Liste_Tetes_Serie();
 
-    TIRNT1281& tirage_;
+    WeightClassDraw& tirage_;
     Tirage tirer_;
     SeedList seeds_;
     QListWidget* liste1_ = nullptr;

@@ -1,8 +1,8 @@
-#include "enrolda/windows/separation_level_dialog.h"
+#include "enrolda/draw/windows/separation_level_dialog.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/separation_level.h"
-#include "enrolda/windows/list_selection.h"
+#include "enrolda/draw/separation_level.h"
+#include "enrolda/draw/windows/list_selection.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "enrolda/windows/weight_class_dialog.h"
+#include "enrolda/draw/windows/weight_class_dialog.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/list_selection.h"
+#include "enrolda/draw/windows/list_selection.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "enrolda/windows/heading_proxy_model.h"
+#include "enrolda/frame/windows/heading_proxy_model.h"
 
 namespace enrolda {
 

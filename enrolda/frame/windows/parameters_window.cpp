@@ -1,10 +1,10 @@
-#include "enrolda/windows/saisieparam.h"
+#include "enrolda/frame/windows/parameters_window.h"
 
 #include "common/catpoids.h"
 #include "common/club_table.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/entry_grid_model.h"
-#include "enrolda/windows/heading_proxy_model.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/frame/windows/heading_proxy_model.h"
+#include "enrolda/registration/entry_grid_model.h"
 #include "platform/dbf_table_model.h"
 #include "platform/folder_lookup.h"
 #include "platform/ui/dialogs.h"
@@ -133,7 +133,7 @@ Widget* named(Widget* widget, const char* name)
 
 }  // namespace
 
-SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent), state_(state)
+ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
     setObjectName(QStringLiteral("SAISIEPARAM"));
     setWindowTitle(QStringLiteral("Paramêtres"));
@@ -222,7 +222,7 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
 
     connect(check3_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid1Frame_, on); });
     connect(check4_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid2Frame_, on); });
-    connect(command1_, &QPushButton::clicked, this, &SAISIEPARAM::Command1_Click);
+    connect(command1_, &QPushButton::clicked, this, &ParametersWindow::Command1_Click);
 
     auto* lists = new QGridLayout;
     lists->addWidget(label1_, 0, 0);
@@ -275,9 +275,9 @@ SAISIEPARAM::SAISIEPARAM(EnroldaState& state, QWidget* parent) : QDialog(parent)
     Form_Load();
 }
 
-SAISIEPARAM::~SAISIEPARAM() = default;
+ParametersWindow::~ParametersWindow() = default;
 
-void SAISIEPARAM::showGrid(QGroupBox* frame, bool shown)
+void ParametersWindow::showGrid(QGroupBox* frame, bool shown)
 {
     frame->setVisible(shown);
     // The window grows to show the table and shrinks back without it, within
@@ -295,7 +295,7 @@ void SAISIEPARAM::showGrid(QGroupBox* frame, bool shown)
     resize(wanted.expandedTo(QSize(width(), 0)).width(), wanted.height());
 }
 
-void SAISIEPARAM::Form_Load()
+void ParametersWindow::Form_Load()
 {
     // The controls show what the settings readers left: the main window's
     // load has just read the file, with the Master rule applied.
@@ -309,7 +309,7 @@ void SAISIEPARAM::Form_Load()
     }
 }
 
-void SAISIEPARAM::showControls()
+void ParametersWindow::showControls()
 {
     const ParameterControls& c = state_.parametres;
     list1_->clear();
@@ -326,7 +326,7 @@ void SAISIEPARAM::showControls()
     text2_->setText(c.reportBox);
 }
 
-void SAISIEPARAM::translate(QStringList& failures)
+void ParametersWindow::translate(QStringList& failures)
 {
     EnroldaTexts texts(state_.settings);
     auto set = [&texts](auto* widget, int number, const char* design) {
@@ -368,7 +368,7 @@ void SAISIEPARAM::translate(QStringList& failures)
                             .arg(texts.failure().error().message));
 }
 
-void SAISIEPARAM::bindGrids(QStringList& failures)
+void ParametersWindow::bindGrids(QStringList& failures)
 {
     const QString folder = state_.settings.systemFolderPath();
     auto bind = [&](const char* file, const auto& columns, std::unique_ptr<platform::DbfTableModel>& data,
@@ -402,7 +402,7 @@ void SAISIEPARAM::bindGrids(QStringList& failures)
     bind(common::ClubTable::kNomFichier, kClubColumns, data2_, order2_);
 }
 
-void SAISIEPARAM::tellRefusal(const platform::DbfTableModel* data, const QModelIndex& index, const QString& typed)
+void ParametersWindow::tellRefusal(const platform::DbfTableModel* data, const QModelIndex& index, const QString& typed)
 {
     if (!data)
         return;
@@ -428,7 +428,7 @@ void SAISIEPARAM::tellRefusal(const platform::DbfTableModel* data, const QModelI
     platform::Dialogs::message(this, why, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
-void SAISIEPARAM::takeControls()
+void ParametersWindow::takeControls()
 {
     ParameterControls& c = state_.parametres;
     // An empty list (text database unreadable) chose nothing: the stored
@@ -446,12 +446,12 @@ void SAISIEPARAM::takeControls()
     c.baseBox = text1_->text();
 }
 
-void SAISIEPARAM::Command1_Click()
+void ParametersWindow::Command1_Click()
 {
     accept();
 }
 
-void SAISIEPARAM::done(int result)
+void ParametersWindow::done(int result)
 {
     if (!saved_) {
         saved_ = true;

@@ -1,5 +1,5 @@
 #pragma once
-// SAISIEPARAM ("Paramêtres"), the parameters window: the settings of
+// ParametersWindow ("Paramêtres"), the parameters window: the settings of
 // Enrolda.ini that the operator may change (language, level, pool and
 // repechage options, the three folders) and two grids over the weight-category
 // and club tables of the system folder.
@@ -14,7 +14,7 @@
 // Does not own the state. Shown modally through platform::Dialogs by the main
 // window, which reloads itself afterwards. One UI thread.
 
-#include "enrolda/logic/enrolda_state.h"
+#include "enrolda/frame/enrolda_state.h"
 
 #include <QDialog>
 
@@ -39,11 +39,11 @@ namespace enrolda {
 
 class HeadingProxyModel;
 
-class SAISIEPARAM : public QDialog {
+class ParametersWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit SAISIEPARAM(EnroldaState& state, QWidget* parent = nullptr);
-    ~SAISIEPARAM() override;
+    explicit ParametersWindow(EnroldaState& state, QWidget* parent = nullptr);
+    ~ParametersWindow() override;
 
     // Saves once, then closes.
     void done(int result) override;

@@ -1,6 +1,6 @@
-#include "enrolda/windows/backdrop_window.h"
+#include "enrolda/registration/windows/backdrop_window.h"
 
-#include "enrolda/windows/saisie.h"
+#include "enrolda/registration/windows/entry_window.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -21,11 +21,11 @@ void BackdropWindow::Form_Activate()
 {
     if (state_.gPremierAffichage)
         return;
-    saisie_ = std::make_unique<saisie>(state_);
-    connect(saisie_.get(), &saisie::programEnded, this, &BackdropWindow::programEnded);
-    saisie_->show();
+    entryWindow_ = std::make_unique<EntryWindow>(state_);
+    connect(entryWindow_.get(), &EntryWindow::programEnded, this, &BackdropWindow::programEnded);
+    entryWindow_->show();
     // Once the main window stands, so that the choice opens over it.
-    QTimer::singleShot(0, saisie_.get(), &saisie::askLanguageAtFirstStart);
+    QTimer::singleShot(0, entryWindow_.get(), &EntryWindow::askLanguageAtFirstStart);
 }
 
 bool BackdropWindow::event(QEvent* event)

@@ -1,13 +1,13 @@
 #pragma once
 // BackdropWindow, the backdrop window Enrolda starts on: maximised, empty,
-// without control box. Its first activation opens the main window saisie (and,
+// without control box. Its first activation opens the main window EntryWindow (and,
 // at the program's first start, the language choice over it); a later
 // activation (coming back to the backdrop) opens nothing.
 //
 // Owns the main window; does not own the state, which must outlive it. One UI
 // thread.
 
-#include "enrolda/logic/enrolda_state.h"
+#include "enrolda/frame/enrolda_state.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@
 
 namespace enrolda {
 
-class saisie;
+class EntryWindow;
 
 class BackdropWindow : public QWidget {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     void Form_Activate();
 
     // Nullptr until the first activation.
-    saisie* mainWindow() const { return saisie_.get(); }
+    EntryWindow* mainWindow() const { return entryWindow_.get(); }
 
 Q_SIGNALS:
     // The main window was closed: the program ends.
@@ -39,7 +39,7 @@ protected:
 
 private:
     EnroldaState& state_;
-    std::unique_ptr<saisie> saisie_;
+    std::unique_ptr<EntryWindow> entryWindow_;
 };
 
 }  // namespace enrolda

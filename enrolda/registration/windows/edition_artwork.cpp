@@ -1,4 +1,4 @@
-#include "enrolda/windows/edition_artwork.h"
+#include "enrolda/registration/windows/edition_artwork.h"
 
 #include <QFont>
 #include <QPainter>

@@ -24,7 +24,7 @@
 // Messages go through platform::Dialogs. One UI thread.
 
 #include "common/club_table.h"
-#include "enrolda/logic/entry_grid_model.h"
+#include "enrolda/registration/entry_grid_model.h"
 
 #include <QStringList>
 #include <QTableView>

@@ -1,7 +1,7 @@
-#include "enrolda/windows/entry_grid_delegate.h"
+#include "enrolda/registration/windows/entry_grid_delegate.h"
 
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/entry_grid_columns.h"
+#include "enrolda/registration/entry_grid_columns.h"
 
 #include <QCompleter>
 #include <QKeyEvent>

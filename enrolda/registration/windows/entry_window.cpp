@@ -1,30 +1,30 @@
-#include "enrolda/windows/saisie.h"
+#include "enrolda/registration/windows/entry_window.h"
 
 #include "common/age_groups.h"
 #include "common/club_table.h"
 #include "common/fichier_categorie.h"
 #include "common/program_language.h"
-#include "enrolda/logic/enrolda_ini_format.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/entry_grid_model.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_list_model.h"
-#include "enrolda/logic/licence_number_entry.h"
-#include "enrolda/logic/tirnt1281.h"
-#include "enrolda/logic/weight_class_model.h"
-#include "enrolda/windows/bracket_screens.h"
-#include "enrolda/windows/delete_file_dialog.h"
-#include "enrolda/windows/draw_controller.h"
-#include "enrolda/windows/edition_artwork.h"
-#include "enrolda/windows/entry_grid.h"
-#include "enrolda/windows/export_selection_dialog.h"
-#include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/printed_lists_dialog.h"
-#include "enrolda/windows/heading_proxy_model.h"
-#include "enrolda/windows/import_category_dialog.h"
-#include "enrolda/windows/licence_import_dialog.h"
-#include "enrolda/windows/medal_grouping_dialog.h"
-#include "enrolda/windows/saisieparam.h"
+#include "enrolda/frame/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_list_model.h"
+#include "enrolda/registration/licence_number_entry.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/registration/weight_class_model.h"
+#include "enrolda/draw/windows/bracket_screens.h"
+#include "enrolda/side_tools/windows/delete_file_dialog.h"
+#include "enrolda/draw/windows/draw_controller.h"
+#include "enrolda/registration/windows/edition_artwork.h"
+#include "enrolda/registration/windows/entry_grid.h"
+#include "enrolda/side_tools/windows/export_selection_dialog.h"
+#include "enrolda/side_tools/windows/folder_list.h"
+#include "enrolda/side_tools/windows/printed_lists_dialog.h"
+#include "enrolda/frame/windows/heading_proxy_model.h"
+#include "enrolda/side_tools/windows/import_category_dialog.h"
+#include "enrolda/side_tools/windows/licence_import_dialog.h"
+#include "enrolda/results/windows/medal_grouping_dialog.h"
+#include "enrolda/frame/windows/parameters_window.h"
 #include "platform/dbf_table_model.h"
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
@@ -176,11 +176,11 @@ const ToolbarKey kToolbar[] = {
 
 }  // namespace
 
-saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), state_(state)
+EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(parent), state_(state)
 {
     setObjectName(QStringLiteral("saisie"));
     setWindowTitle(QStringLiteral("Tirage au Sort"));
-    tirage_ = std::make_unique<TIRNT1281>();
+    tirage_ = std::make_unique<WeightClassDraw>();
     random_ = std::make_unique<platform::SystemRandomSource>();
     clock_ = std::make_unique<platform::SystemClock>();
     draw_ = std::make_unique<DrawController>(state_, *tirage_, *random_, this);
@@ -191,7 +191,7 @@ saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), stat
         draw_->setPrinter(printer_.get());
         screens_->setPrinter(printer_.get());
     }
-    draw_->setDrawnHandler([this](TIRNT1281& tirage) { return screens_->Affiche_Tableau(tirage); });
+    draw_->setDrawnHandler([this](WeightClassDraw& tirage) { return screens_->Affiche_Tableau(tirage); });
     draw_->setCategoryChanged([this] { rereadCategory(); });
     buildToolbar();
 
@@ -203,13 +203,13 @@ saisie::saisie(EnroldaState& state, QWidget* parent) : QMainWindow(parent), stat
     buildEntryTab(tabs_->widget(1));
     buildDrawTab(tabs_->widget(2));
     setCentralWidget(tabs_);
-    connect(tabs_, &QTabWidget::currentChanged, this, &saisie::SSTab1_Click);
+    connect(tabs_, &QTabWidget::currentChanged, this, &EntryWindow::SSTab1_Click);
 
     Form_Load();
     fitToContent();
 }
 
-void saisie::fitToContent()
+void EntryWindow::fitToContent()
 {
     // Wide enough for every shown column of the entry grid and of the club
     // list where the screen allows; on a narrow screen the grids scroll.
@@ -237,7 +237,7 @@ void saisie::fitToContent()
     resize(std::min(wanted, room.width()), std::min(800, room.height()));
 }
 
-saisie::~saisie()
+EntryWindow::~EntryWindow()
 {
     // The grid's companions and model go before the grid itself; it must not
     // reach them while it is torn down.
@@ -248,7 +248,7 @@ saisie::~saisie()
     data7_->detach();
 }
 
-void saisie::buildToolbar()
+void EntryWindow::buildToolbar()
 {
     toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
@@ -265,10 +265,10 @@ void saisie::buildToolbar()
         keyedButtons_.append(button);
         position = key.button + 1;
     }
-    connect(toolbar_, &QToolBar::actionTriggered, this, &saisie::Toolbar1_ButtonClick);
+    connect(toolbar_, &QToolBar::actionTriggered, this, &EntryWindow::Toolbar1_ButtonClick);
 }
 
-void saisie::buildCompetitionTab(QWidget* tab)
+void EntryWindow::buildCompetitionTab(QWidget* tab)
 {
     dir1_ = new FolderList(tab);
 
@@ -325,7 +325,7 @@ void saisie::buildCompetitionTab(QWidget* tab)
     for (QLineEdit* box : {text1_, text2_}) {
         box->installEventFilter(this);
         box->hide();
-        connect(box, &QLineEdit::textEdited, this, &saisie::EnregistreFichierPar);
+        connect(box, &QLineEdit::textEdited, this, &EntryWindow::EnregistreFichierPar);
     }
     label3_ = new QLabel(QStringLiteral("Version ") + QLatin1String(kVersion), tab);
     label3_->setObjectName(QStringLiteral("Label3"));
@@ -369,13 +369,13 @@ void saisie::buildCompetitionTab(QWidget* tab)
     layout->addLayout(right, 5);
 }
 
-void saisie::buildEntryTab(QWidget* tab)
+void EntryWindow::buildEntryTab(QWidget* tab)
 {
     label4_ = new QLabel(QStringLiteral("Saisie du n° de Licence"), tab);
     label4_->setObjectName(QStringLiteral("Label4"));
     text4_ = new QLineEdit(tab);
     text4_->setObjectName(QStringLiteral("Text4"));
-    connect(text4_, &QLineEdit::returnPressed, this, &saisie::Text4_Enter);
+    connect(text4_, &QLineEdit::returnPressed, this, &EntryWindow::Text4_Enter);
     frame4_ = new QGroupBox(QStringLiteral("Nom && prénom"), tab);
     frame4_->setObjectName(QStringLiteral("Frame4"));
     text3_ = new QLineEdit(frame4_);
@@ -436,10 +436,10 @@ void saisie::buildEntryTab(QWidget* tab)
     dbGrid3_->verticalHeader()->hide();
     dbGrid3_->verticalHeader()->setDefaultSectionSize(dbGrid3_->fontMetrics().height() + 6);
     dbGrid3_->horizontalHeader()->setStretchLastSection(true);
-    connect(dbGrid3_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &saisie::DBGrid3_RowChange);
-    connect(dbGrid1_, &EntryGrid::licenceMoved, this, &saisie::followLicence);
-    connect(dbGrid1_, &EntryGrid::flagChanged, this, &saisie::showFlag);
-    connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &saisie::bindCategory);
+    connect(dbGrid3_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &EntryWindow::DBGrid3_RowChange);
+    connect(dbGrid1_, &EntryGrid::licenceMoved, this, &EntryWindow::followLicence);
+    connect(dbGrid1_, &EntryGrid::flagChanged, this, &EntryWindow::showFlag);
+    connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &EntryWindow::bindCategory);
 
     statusBar1_ = new QStatusBar(tab);
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
@@ -478,7 +478,7 @@ void saisie::buildEntryTab(QWidget* tab)
     layout->addWidget(statusBar1_);
 }
 
-void saisie::buildDrawTab(QWidget* tab)
+void EntryWindow::buildDrawTab(QWidget* tab)
 {
     auto* layout = new QHBoxLayout(tab);
     layout->addStretch();
@@ -494,7 +494,7 @@ void saisie::buildDrawTab(QWidget* tab)
     layout->addStretch();
 }
 
-void saisie::Form_Load()
+void EntryWindow::Form_Load()
 {
     state_.gPremierAffichage = true;
     state_.gAnimationTableau2 = true;
@@ -531,7 +531,7 @@ void saisie::Form_Load()
         report(failures.join(QLatin1Char('\n')));
 }
 
-void saisie::setToolbarButtons(bool firstFourteen)
+void EntryWindow::setToolbarButtons(bool firstFourteen)
 {
     for (QAction* button : keyedButtons_) {
         const int position = button->data().toInt();
@@ -544,7 +544,7 @@ void saisie::setToolbarButtons(bool firstFourteen)
     }
 }
 
-void saisie::setAgeOptions(bool enabled)
+void EntryWindow::setAgeOptions(bool enabled)
 {
     for (QRadioButton* age : option2_) {
         age->setEnabled(enabled);
@@ -552,7 +552,7 @@ void saisie::setAgeOptions(bool enabled)
     }
 }
 
-void saisie::translateAgeCaptions()
+void EntryWindow::translateAgeCaptions()
 {
     EnroldaTexts texts(state_.settings);
     for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
@@ -574,7 +574,7 @@ void saisie::translateAgeCaptions()
     }
 }
 
-void saisie::translateCaptions(QStringList& failures)
+void EntryWindow::translateCaptions(QStringList& failures)
 {
     EnroldaTexts texts(state_.settings);
     auto text = [&texts](const Caption& c) { return texts.text(kForme, c.text, QString::fromUtf8(c.design)); };
@@ -641,7 +641,7 @@ void saisie::translateCaptions(QStringList& failures)
         failures.append(text({910, "Les textes restent en français : %1"}).arg(texts.failure().error().message));
 }
 
-void saisie::bindClubTable(QStringList& failures)
+void EntryWindow::bindClubTable(QStringList& failures)
 {
     const QString folder = state_.settings.systemFolderPath();
     const QString name = QString::fromLatin1(common::ClubTable::kNomFichier);
@@ -673,7 +673,7 @@ void saisie::bindClubTable(QStringList& failures)
     dbGrid1_->setClubList(dbGrid2_, data3_.get());
 }
 
-void saisie::applyEditionPictures()
+void EntryWindow::applyEditionPictures()
 {
     const EditionPictures pictures = EditionPictures::forImage(state_.settings.gImage);
     for (int i = 0; i < EditionPictures::kPictureCount; ++i) {
@@ -690,7 +690,7 @@ void saisie::applyEditionPictures()
     }
 }
 
-void saisie::Option1_Click(int index)
+void EntryWindow::Option1_Click(int index)
 {
     text1_->hide();
     text2_->hide();
@@ -701,7 +701,7 @@ void saisie::Option1_Click(int index)
     state_.category.setSexe(QString::fromLatin1(kSexes[index]));
 }
 
-void saisie::Option2_Click(int index)
+void EntryWindow::Option2_Click(int index)
 {
     for (int i = 0; i < int(option2_.size()); ++i)
         option2_[i]->setChecked(i == index);
@@ -745,7 +745,7 @@ void saisie::Option2_Click(int index)
     tabs_->setTabEnabled(2, true);
 }
 
-void saisie::bindCategory()
+void EntryWindow::bindCategory()
 {
     dbGrid1_->bind(nullptr, grid1Headings_);
     grid1Headings_->setSourceModel(nullptr);
@@ -773,7 +773,7 @@ void saisie::bindCategory()
     fitColumns(dbGrid1_, chars);
 }
 
-platform::Result<platform::DbfTable> saisie::offerRepair(const platform::DbfTable& damaged)
+platform::Result<platform::DbfTable> EntryWindow::offerRepair(const platform::DbfTable& damaged)
 {
     EnroldaTexts texts(state_.settings);
     const platform::DbfTable::DamagedTail tail = *damaged.damagedTail();
@@ -804,13 +804,13 @@ platform::Result<platform::DbfTable> saisie::offerRepair(const platform::DbfTabl
     return common::Fichier_Categorie::openTable(damaged.path(), platform::DbfTable::OpenMode::ReadWrite);
 }
 
-QString saisie::baseFolder() const
+QString EntryWindow::baseFolder() const
 {
     // The setting ends with its separator, as a prefix of file names does.
     return QDir::cleanPath(platform::fromWindowsPath(state_.settings.gDossierBase));
 }
 
-void saisie::releaseLicenceBase()
+void EntryWindow::releaseLicenceBase()
 {
     dbGrid1_->setLicenceBase(nullptr);
     dbGrid1_->setLicenceList(nullptr);
@@ -818,7 +818,7 @@ void saisie::releaseLicenceBase()
     licenceBase_.reset();
 }
 
-void saisie::openLicenceBase(QStringList& failures)
+void EntryWindow::openLicenceBase(QStringList& failures)
 {
     releaseLicenceBase();
     dbGrid3Frame_->hide();
@@ -847,7 +847,7 @@ void saisie::openLicenceBase(QStringList& failures)
     followLicence();
 }
 
-void saisie::followLicence()
+void EntryWindow::followLicence()
 {
     platform::Status read = data7_->setBase(licenceBase_.get());
     if (!read && !licenceListFailureShown_) {
@@ -867,7 +867,7 @@ void saisie::followLicence()
     followingLicence_ = false;
 }
 
-void saisie::DBGrid3_RowChange(const QModelIndex& current)
+void EntryWindow::DBGrid3_RowChange(const QModelIndex& current)
 {
     if (followingLicence_ || !current.isValid() || !licenceBase_)
         return;
@@ -875,7 +875,7 @@ void saisie::DBGrid3_RowChange(const QModelIndex& current)
         report(moved.error().message);
 }
 
-void saisie::showFlag(const QString& path)
+void EntryWindow::showFlag(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         image9_->clear();
@@ -887,7 +887,7 @@ void saisie::showFlag(const QString& path)
         image9_->setPixmap(flag);
 }
 
-void saisie::Text4_Enter()
+void EntryWindow::Text4_Enter()
 {
     if (!licenceBase_ || !data2_ || !state_.category.isOpen())
         return;
@@ -954,7 +954,7 @@ void saisie::Text4_Enter()
         text4_->clear();
 }
 
-bool saisie::commitGrid()
+bool EntryWindow::commitGrid()
 {
     if (!data2_ || !data2_->hasPendingRow())
         return true;
@@ -965,7 +965,7 @@ bool saisie::commitGrid()
     return true;
 }
 
-void saisie::rereadCategory()
+void EntryWindow::rereadCategory()
 {
     if (!data2_)
         return;
@@ -973,12 +973,12 @@ void saisie::rereadCategory()
         report(lu.error().message);
 }
 
-EntryGridModel::TextLookup saisie::textLookup()
+EntryGridModel::TextLookup EntryWindow::textLookup()
 {
     return [this](int number, const QString& design) { return EnroldaTexts(state_.settings).text(kForme, number, design); };
 }
 
-void saisie::startDraw()
+void EntryWindow::startDraw()
 {
     // The draw reads the category file as stored.
     if (!commitGrid())
@@ -994,7 +994,7 @@ void saisie::startDraw()
     draw_->start(text1_->text(), text2_->text());
 }
 
-void saisie::showLists()
+void EntryWindow::showLists()
 {
     if (!state_.category.isOpen() || !commitGrid())
         return;
@@ -1008,7 +1008,7 @@ void saisie::showLists()
     platform::Dialogs::exec(lists);
 }
 
-void saisie::showResults()
+void EntryWindow::showResults()
 {
     EnroldaTexts texts(state_.settings);
     if (!state_.category.isOpen()) {
@@ -1027,7 +1027,7 @@ void saisie::showResults()
     platform::Dialogs::exec(grouping);
 }
 
-void saisie::sortByCurrentCell()
+void EntryWindow::sortByCurrentCell()
 {
     EntryGridModel* entry = dbGrid1_->entryModel();
     const QModelIndex current = dbGrid1_->currentIndex();
@@ -1048,7 +1048,7 @@ void saisie::sortByCurrentCell()
         dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(0, column));
 }
 
-void saisie::applyLevelToGrids()
+void EntryWindow::applyLevelToGrids()
 {
     const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
     dbGrid2_->setColumnHidden(kGrid2Ligue, international);
@@ -1056,7 +1056,7 @@ void saisie::applyLevelToGrids()
     dbGrid1_->setColumnHidden(eg::Gde, international);
 }
 
-void saisie::Option3_Click(int index)
+void EntryWindow::Option3_Click(int index)
 {
     for (int i = 0; i < int(option3_.size()); ++i)
         option3_[i]->setChecked(i == index);
@@ -1064,7 +1064,7 @@ void saisie::Option3_Click(int index)
     state_.gModeTableauFinal = index == 2;
 }
 
-void saisie::clearChoice()
+void EntryWindow::clearChoice()
 {
     toolbar_->setEnabled(true);
     setToolbarButtons(false);
@@ -1077,7 +1077,7 @@ void saisie::clearChoice()
     text2_->hide();
 }
 
-void saisie::SSTab1_Click(int tab)
+void EntryWindow::SSTab1_Click(int tab)
 {
     switch (tab) {
     case 0:
@@ -1095,20 +1095,20 @@ void saisie::SSTab1_Click(int tab)
     }
 }
 
-void saisie::showParameters()
+void EntryWindow::showParameters()
 {
-    SAISIEPARAM parametres(state_, this);
+    ParametersWindow parametres(state_, this);
     platform::Dialogs::exec(parametres);
     Form_Load();
 }
 
-void saisie::askLanguageAtFirstStart()
+void EntryWindow::askLanguageAtFirstStart()
 {
     if (!languageStored(state_.location))
         showParameters();
 }
 
-void saisie::Toolbar1_ButtonClick(QAction* button)
+void EntryWindow::Toolbar1_ButtonClick(QAction* button)
 {
     const QString key = button->objectName();
     if (key == QLatin1String("key_PARAMETRE")) {
@@ -1139,7 +1139,7 @@ void saisie::Toolbar1_ButtonClick(QAction* button)
     }
 }
 
-void saisie::importCategory()
+void EntryWindow::importCategory()
 {
     // The transfer appends to the file as stored: what the grid holds goes first.
     if (!state_.category.isOpen() || !commitGrid())
@@ -1151,7 +1151,7 @@ void saisie::importCategory()
     platform::Dialogs::exec(dialog);
 }
 
-void saisie::exportSelection()
+void EntryWindow::exportSelection()
 {
     // The export reads the file as stored, the row being typed included.
     if (!state_.category.isOpen() || !commitGrid())
@@ -1169,7 +1169,7 @@ void saisie::exportSelection()
     platform::Dialogs::exec(dialog);
 }
 
-void saisie::deleteFile()
+void EntryWindow::deleteFile()
 {
     if (!commitGrid())
         return;
@@ -1180,7 +1180,7 @@ void saisie::deleteFile()
     platform::Dialogs::exec(dialog);
 }
 
-void saisie::importLicences()
+void EntryWindow::importLicences()
 {
     if (!commitGrid())
         return;
@@ -1197,7 +1197,7 @@ void saisie::importLicences()
     platform::Dialogs::exec(dialog);
 }
 
-void saisie::EnregistreFichierPar()
+void EntryWindow::EnregistreFichierPar()
 {
     if (!state_.category.isOpen())
         return;
@@ -1210,14 +1210,14 @@ void saisie::EnregistreFichierPar()
     }
 }
 
-bool saisie::eventFilter(QObject* watched, QEvent* event)
+bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == text1_ || watched == text2_) && event->type() == QEvent::MouseButtonDblClick)
         EnregistreFichierPar();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void saisie::closeEvent(QCloseEvent* event)
+void EntryWindow::closeEvent(QCloseEvent* event)
 {
     if (data2_ && data2_->hasPendingRow()) {
         if (platform::Status written = data2_->submitRow(); !written) {
@@ -1236,7 +1236,7 @@ void saisie::closeEvent(QCloseEvent* event)
     Q_EMIT programEnded();
 }
 
-void saisie::report(const QString& text)
+void EntryWindow::report(const QString& text)
 {
     platform::Dialogs::message(this, text, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// saisie, Enrolda's main window ("Tirage au Sort"): the competition folder,
+// EntryWindow, Enrolda's main window ("Tirage au Sort"): the competition folder,
 // the sex, age group and draw mode, the two title lines, the entry tab and the
 // draw tab, and the toolbar that opens the other windows.
 //
@@ -14,12 +14,12 @@
 //
 // Owns the licence base while it is open (a base that cannot be opened turns
 // the licence features off until the next load), the draw's working tables
-// (TIRNT1281) and the draw chain. Does not own the state, which must outlive
+// (WeightClassDraw) and the draw chain. Does not own the state, which must outlive
 // it. One UI thread.
 
-#include "enrolda/logic/edition_pictures.h"
-#include "enrolda/logic/enrolda_state.h"
-#include "enrolda/logic/entry_grid_model.h"
+#include "enrolda/frame/enrolda_state.h"
+#include "enrolda/registration/edition_pictures.h"
+#include "enrolda/registration/entry_grid_model.h"
 #include "platform/dbf_table.h"
 
 #include <QList>
@@ -58,14 +58,14 @@ class FolderList;
 class HeadingProxyModel;
 class LicenceBase;
 class LicenceListModel;
-class TIRNT1281;
+class WeightClassDraw;
 class WeightClassModel;
 
-class saisie : public QMainWindow {
+class EntryWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit saisie(EnroldaState& state, QWidget* parent = nullptr);
-    ~saisie() override;
+    explicit EntryWindow(EnroldaState& state, QWidget* parent = nullptr);
+    ~EntryWindow() override;
 
     // The load: reads the settings, sets the start state of the controls and
     // translates the captions. Run at construction and again after the
@@ -198,7 +198,7 @@ private:
     bool followingLicence_ = false;
     bool licenceListFailureShown_ = false;
 
-    std::unique_ptr<TIRNT1281> tirage_;
+    std::unique_ptr<WeightClassDraw> tirage_;
     std::unique_ptr<platform::SystemRandomSource> random_;
     std::unique_ptr<platform::SystemClock> clock_;
     std::unique_ptr<QPrinter> printer_;

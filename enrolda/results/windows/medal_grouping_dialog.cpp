@@ -1,6 +1,6 @@
-#include "enrolda/windows/medal_grouping_dialog.h"
+#include "enrolda/results/windows/medal_grouping_dialog.h"
 
-#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
 
 #include <QGroupBox>

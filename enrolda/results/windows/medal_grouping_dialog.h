@@ -7,7 +7,7 @@
 // The controls keep the names of the window's design. Owns its controls; the
 // caller shows it modally through platform::Dialogs::exec. One UI thread.
 
-#include "enrolda/windows/results_window.h"
+#include "enrolda/results/windows/results_window.h"
 #include "platform/clock.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "enrolda/windows/results_sheet.h"
+#include "enrolda/results/windows/results_sheet.h"
 
-#include "enrolda/logic/age_group_results.h"
+#include "enrolda/results/age_group_results.h"
 
 namespace enrolda {
 

@@ -1,9 +1,9 @@
-#include "enrolda/windows/results_window.h"
+#include "enrolda/results/windows/results_window.h"
 
 #include "common/resultat_database.h"
 #include "common/windows/sheet_scroll_area.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/results_sheet.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/results/windows/results_sheet.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/document_printing.h"

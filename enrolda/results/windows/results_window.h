@@ -16,8 +16,8 @@
 // caller calls Form_Load() and shows it modally through platform::Dialogs::exec.
 // One UI thread.
 
-#include "enrolda/logic/age_group_results.h"
-#include "enrolda/logic/medal_reports.h"
+#include "enrolda/results/age_group_results.h"
+#include "enrolda/results/medal_reports.h"
 #include "platform/clock.h"
 
 #include <QDialog>

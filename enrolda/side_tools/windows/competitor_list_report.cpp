@@ -1,4 +1,4 @@
-#include "enrolda/windows/competitor_list_report.h"
+#include "enrolda/side_tools/windows/competitor_list_report.h"
 
 #include "common/fichier_titre.h"
 #include "platform/dbf_table.h"

@@ -1,6 +1,6 @@
-#include "enrolda/windows/competitor_lists.h"
+#include "enrolda/side_tools/windows/competitor_lists.h"
 
-#include "enrolda/windows/competitor_list_report.h"
+#include "enrolda/side_tools/windows/competitor_list_report.h"
 
 namespace enrolda {
 

@@ -1,9 +1,9 @@
-#include "enrolda/windows/delete_file_dialog.h"
+#include "enrolda/side_tools/windows/delete_file_dialog.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/file_deletion.h"
-#include "enrolda/windows/file_list.h"
-#include "enrolda/windows/folder_list.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/side_tools/file_deletion.h"
+#include "enrolda/side_tools/windows/file_list.h"
+#include "enrolda/side_tools/windows/folder_list.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "enrolda/windows/file_list.h"
+#include "enrolda/side_tools/windows/file_list.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/folder_list.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/side_tools/windows/folder_list.h"
 #include "platform/folder_lookup.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "enrolda/windows/folder_list.h"
+#include "enrolda/side_tools/windows/folder_list.h"
 
 #include <QComboBox>
 #include <QDir>

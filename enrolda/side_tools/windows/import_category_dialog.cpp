@@ -1,10 +1,10 @@
-#include "enrolda/windows/import_category_dialog.h"
+#include "enrolda/side_tools/windows/import_category_dialog.h"
 
-#include "enrolda/logic/category_import.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/selection_export.h"
-#include "enrolda/windows/file_list.h"
-#include "enrolda/windows/folder_list.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/side_tools/category_import.h"
+#include "enrolda/side_tools/selection_export.h"
+#include "enrolda/side_tools/windows/file_list.h"
+#include "enrolda/side_tools/windows/folder_list.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "enrolda/windows/licence_import_dialog.h"
+#include "enrolda/side_tools/windows/licence_import_dialog.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/licence_import.h"
-#include "enrolda/windows/file_list.h"
-#include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/progress_box.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/side_tools/licence_import.h"
+#include "enrolda/side_tools/windows/file_list.h"
+#include "enrolda/side_tools/windows/folder_list.h"
+#include "enrolda/side_tools/windows/progress_box.h"
 #include "platform/ui/dialogs.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "enrolda/windows/printed_lists_dialog.h"
+#include "enrolda/side_tools/windows/printed_lists_dialog.h"
 
 #include "common/texte_langue.h"
 #include "platform/print/print_destination.h"

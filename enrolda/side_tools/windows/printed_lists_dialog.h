@@ -14,7 +14,7 @@
 // tests reach them. Owns its controls; the caller shows it modally through
 // platform::Dialogs::exec. One UI thread.
 
-#include "enrolda/windows/competitor_lists.h"
+#include "enrolda/side_tools/windows/competitor_lists.h"
 #include "platform/print/report_registry.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "enrolda/windows/progress_box.h"
+#include "enrolda/side_tools/windows/progress_box.h"
 
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 
 #include <QPainter>
 
@@ -28,7 +28,7 @@ QSize ProgressBox::sizeHint() const
 
 bool ProgressBox::setFraction(float fraction)
 {
-    const QString text = TIRNT1281::texteProgression(fraction, true);
+    const QString text = WeightClassDraw::texteProgression(fraction, true);
     fraction_ = fraction;
     if (shown_ && text == shownText_)
         return false;
@@ -52,7 +52,7 @@ void ProgressBox::redraw()
 {
     picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     if (shown_) {
-        TIRNT1281::Barre_Progression(picture_, font(), fraction_, true);
+        WeightClassDraw::Barre_Progression(picture_, font(), fraction_, true);
     } else {
         picture_.fill(Qt::white);
     }

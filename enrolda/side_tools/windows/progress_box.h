@@ -1,5 +1,5 @@
 #pragma once
-// The progress bar of a long task (PicStatus): TIRNT1281::Barre_Progression
+// The progress bar of a long task (PicStatus): WeightClassDraw::Barre_Progression
 // drawn on an image the size of the box, repainted at once whenever the
 // percentage it shows changes, so that a task running on the UI thread shows
 // its progress without repainting at every step.

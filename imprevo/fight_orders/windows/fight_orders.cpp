@@ -1,9 +1,9 @@
-#include "imprevo/windows/fight_orders.h"
+#include "imprevo/fight_orders/windows/fight_orders.h"
 
-#include "imprevo/logic/fight_order_sheet.h"
-#include "imprevo/logic/final_block.h"
-#include "imprevo/logic/repechage_file.h"
-#include "imprevo/windows/frm_principale.h"
+#include "imprevo/fight_orders/fight_order_sheet.h"
+#include "imprevo/fight_orders/final_block.h"
+#include "imprevo/fight_orders/repechage_file.h"
+#include "imprevo/frame/windows/main_window.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
@@ -53,7 +53,7 @@ QString native(const QString& path)
 
 }  // namespace
 
-FightOrders::FightOrders(FrmPrincipale& window) : QObject(&window), window_(window)
+FightOrders::FightOrders(MainWindow& window) : QObject(&window), window_(window)
 {
     window_.setMatDispatch([this](int mat) { Frame2_DblClick(mat); });
     window_.setRepechageOrder([this] { J1_Click(); });

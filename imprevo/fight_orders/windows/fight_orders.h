@@ -8,20 +8,20 @@
 // Keeps the state of the last mat dispatch for the hidden entry that writes
 // the repechages alone. The window must outlive it. One UI thread.
 
-#include "imprevo/logic/mat_dispatch.h"
+#include "imprevo/fight_orders/mat_dispatch.h"
 
 #include <QObject>
 #include <QStringList>
 
 namespace imprevo {
 
-class FrmPrincipale;
+class MainWindow;
 
 class FightOrders : public QObject {
     Q_OBJECT
 public:
     // Sets the window's hooks; the window owns the object.
-    explicit FightOrders(FrmPrincipale& window);
+    explicit FightOrders(MainWindow& window);
 
     // Frame2_DblClick, Command_Click: the fight order of mat `mat` (0..3).
     void Frame2_DblClick(int mat);
@@ -49,7 +49,7 @@ private:
     // Why the run was refused: the first fight number typed in `box`.
     void refuseFirstNumber(const QString& box) const;
 
-    FrmPrincipale& window_;
+    MainWindow& window_;
     MatDispatchState state_;
 };
 

@@ -1,4 +1,4 @@
-#include "imprevo/windows/imprevo_artwork.h"
+#include "imprevo/frame/windows/imprevo_artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "imprevo/windows/frm_principale.h"
+#include "imprevo/frame/windows/main_window.h"
 
 #include "common/program_language.h"
-#include "imprevo/windows/imprevo_artwork.h"
+#include "imprevo/frame/windows/imprevo_artwork.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
@@ -140,7 +140,7 @@ QLabel* label(const QString& objectName, const char* text, QWidget* parent)
 
 }  // namespace
 
-FrmPrincipale::FrmPrincipale(Services services, QWidget* parent)
+MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services))
 {
     setObjectName(QStringLiteral("FrmPrincipale"));
@@ -163,11 +163,11 @@ FrmPrincipale::FrmPrincipale(Services services, QWidget* parent)
              true);
 }
 
-FrmPrincipale::~FrmPrincipale() = default;
+MainWindow::~MainWindow() = default;
 
 // ---------------------------------------------------------------- building
 
-void FrmPrincipale::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     auto action = [this](QWidget* owner, const char* objectName, const char* caption) {
@@ -189,8 +189,8 @@ void FrmPrincipale::buildMenus()
     sx_ = menu(bar, "sx", "Fichier");
     mas_ = action(sx_, "mas", "Masculin");
     fem_ = action(sx_, "fem", "Feminin");
-    connect(mas_, &QAction::triggered, this, &FrmPrincipale::mas_Click);
-    connect(fem_, &QAction::triggered, this, &FrmPrincipale::fem_Click);
+    connect(mas_, &QAction::triggered, this, &MainWindow::mas_Click);
+    connect(fem_, &QAction::triggered, this, &MainWindow::fem_Click);
 
     pds_ = menu(bar, "pds", "Poids");
     pesee_ = action(pds_, "pesee", "Pesée");
@@ -199,9 +199,9 @@ void FrmPrincipale::buildMenus()
     judogi_->setEnabled(false);
     judogi_->setVisible(false);
     applyWeightMenu();
-    connect(pds_, &QMenu::aboutToShow, this, &FrmPrincipale::pds_Click);
-    connect(pesee_, &QAction::triggered, this, &FrmPrincipale::pesee_Click);
-    connect(judogi_, &QAction::triggered, this, &FrmPrincipale::judogi_Click);
+    connect(pds_, &QMenu::aboutToShow, this, &MainWindow::pds_Click);
+    connect(pesee_, &QAction::triggered, this, &MainWindow::pesee_Click);
+    connect(judogi_, &QAction::triggered, this, &MainWindow::judogi_Click);
 
     combat_ = menu(bar, "combat", "Combat");
     prepare_ = menu(combat_, "prepare", "Prépare");
@@ -237,19 +237,19 @@ void FrmPrincipale::buildMenus()
         if (fightOrderSheet_)
             fightOrderSheet_();
     });
-    connect(voir_, &QAction::triggered, this, &FrmPrincipale::voir_Click);
+    connect(voir_, &QAction::triggered, this, &MainWindow::voir_Click);
 
     imprime_ = action(bar, "imprime", "Imprimante");
     resul_ = action(bar, "resul", "Résultats");
     catTapis_ = action(bar, "Cat_tapis", "Cat Tapis");
     ordrecat_ = action(bar, "Ordrecat", "Ordre Cat");
-    connect(imprime_, &QAction::triggered, this, &FrmPrincipale::imprime_Click);
+    connect(imprime_, &QAction::triggered, this, &MainWindow::imprime_Click);
     connect(resul_, &QAction::triggered, this, [this] {
         if (results_)
             results_();
     });
-    connect(catTapis_, &QAction::triggered, this, &FrmPrincipale::Cat_tapis_Click);
-    connect(ordrecat_, &QAction::triggered, this, &FrmPrincipale::Ordrecat_Click);
+    connect(catTapis_, &QAction::triggered, this, &MainWindow::Cat_tapis_Click);
+    connect(ordrecat_, &QAction::triggered, this, &MainWindow::Ordrecat_Click);
 
     fichSystem_ = menu(bar, "fich_system", "Système");
     fichModif_ = action(fichSystem_, "fich_modif", "Modifier");
@@ -261,14 +261,14 @@ void FrmPrincipale::buildMenus()
     });
 
     fin_ = action(bar, "fin", "Fin");
-    connect(fin_, &QAction::triggered, this, &FrmPrincipale::fin_Click);
+    connect(fin_, &QAction::triggered, this, &MainWindow::fin_Click);
 
     // Until the fight orders and the results hang on the window.
     for (QAction* a : {j1_, j2_, pl31_, pl11_, pl12_, pl32_, rep_, edition_, resul_})
         a->setEnabled(false);
 }
 
-void FrmPrincipale::buildControls()
+void MainWindow::buildControls()
 {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
@@ -292,7 +292,7 @@ void FrmPrincipale::buildControls()
     image1_->setIcon(QIcon(drawPrinter(QSize(32, 32))));
     image1_->setIconSize(QSize(32, 32));
     image1_->setAutoRaise(true);
-    connect(image1_, &QToolButton::clicked, this, &FrmPrincipale::imprime_Click);
+    connect(image1_, &QToolButton::clicked, this, &MainWindow::imprime_Click);
     label7_ = label(QStringLiteral("Label7"), "P. Officieuse", side);
     text4_ = lineEdit(QStringLiteral("Text4"), side);
     text4_->setText(QStringLiteral("6h00 - 7h00"));
@@ -354,7 +354,7 @@ void FrmPrincipale::buildControls()
     setCentralWidget(central);
 }
 
-QWidget* FrmPrincipale::buildPrintOptions()
+QWidget* MainWindow::buildPrintOptions()
 {
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -393,7 +393,7 @@ QWidget* FrmPrincipale::buildPrintOptions()
     return frame1_;
 }
 
-QWidget* FrmPrincipale::buildDayOrder()
+QWidget* MainWindow::buildDayOrder()
 {
     frame3_ = new QGroupBox(this);
     frame3_->setObjectName(QStringLiteral("Frame3"));
@@ -417,12 +417,12 @@ QWidget* FrmPrincipale::buildDayOrder()
     // third place, as Tableau's and Enrolda's MASTER setting gives.
     check3_ = new QCheckBox(design(kMastersCaption), frame3_);
     check3_->setObjectName(QStringLiteral("Check3"));
-    connect(check3_, &QCheckBox::clicked, this, &FrmPrincipale::Check3_Click);
+    connect(check3_, &QCheckBox::clicked, this, &MainWindow::Check3_Click);
     grid->addWidget(check3_, 1 + ImprevoSettings::kCasesJour, 0, 1, 3);
     return frame3_;
 }
 
-QWidget* FrmPrincipale::buildMats()
+QWidget* MainWindow::buildMats()
 {
     auto* mats = new QWidget(this);
     auto* row = new QHBoxLayout(mats);
@@ -491,7 +491,7 @@ QWidget* FrmPrincipale::buildMats()
     return mats;
 }
 
-QWidget* FrmPrincipale::buildSystemPanel()
+QWidget* MainWindow::buildSystemPanel()
 {
     frame5_ = new QGroupBox(QStringLiteral(" "), this);
     frame5_->setObjectName(QStringLiteral("Frame5"));
@@ -510,7 +510,7 @@ QWidget* FrmPrincipale::buildSystemPanel()
     panelProblem_->setWordWrap(true);
     command1_ = new QPushButton(design("Valider"), frame5_);
     command1_->setObjectName(QStringLiteral("Command1"));
-    connect(command1_, &QPushButton::clicked, this, &FrmPrincipale::fich_modif_Click);
+    connect(command1_, &QPushButton::clicked, this, &MainWindow::fich_modif_Click);
 
     grid->addWidget(label10_, 0, 0, 1, 2);
     grid->addWidget(text8_, 1, 1);
@@ -523,7 +523,7 @@ QWidget* FrmPrincipale::buildSystemPanel()
     return frame5_;
 }
 
-void FrmPrincipale::setTabOrder()
+void MainWindow::setTabOrder()
 {
     // The day boxes first in index order, then the mat boxes.
     QWidget* previous = text1_[0];
@@ -539,7 +539,7 @@ void FrmPrincipale::setTabOrder()
 
 // ---------------------------------------------------------------- hooks and reading
 
-MainWindowBoxes FrmPrincipale::boxes() const
+MainWindowBoxes MainWindow::boxes() const
 {
     MainWindowBoxes b;
     for (std::size_t i = 0; i < text6_.size(); ++i)
@@ -563,50 +563,50 @@ MainWindowBoxes FrmPrincipale::boxes() const
     return b;
 }
 
-ImprevoTexts FrmPrincipale::texts() const
+ImprevoTexts MainWindow::texts() const
 {
     return ImprevoTexts(state_.systemFolderPath(), state_.gColLangue);
 }
 
-void FrmPrincipale::setMatDispatch(std::function<void(int)> dispatch)
+void MainWindow::setMatDispatch(std::function<void(int)> dispatch)
 {
     matDispatch_ = std::move(dispatch);
     for (QPushButton* button : command_)
         button->setEnabled(bool(matDispatch_));
 }
 
-void FrmPrincipale::setFightOrderSheet(std::function<void()> print)
+void MainWindow::setFightOrderSheet(std::function<void()> print)
 {
     fightOrderSheet_ = std::move(print);
     edition_->setEnabled(bool(fightOrderSheet_));
 }
 
-void FrmPrincipale::setRepechageFile(std::function<void()> write)
+void MainWindow::setRepechageFile(std::function<void()> write)
 {
     repechageFile_ = std::move(write);
     rep_->setEnabled(bool(repechageFile_));
 }
 
-void FrmPrincipale::setRepechageOrder(std::function<void()> write)
+void MainWindow::setRepechageOrder(std::function<void()> write)
 {
     repechageOrder_ = std::move(write);
     j1_->setEnabled(bool(repechageOrder_));
 }
 
-void FrmPrincipale::setFinalBlock(std::function<void()> prepare)
+void MainWindow::setFinalBlock(std::function<void()> prepare)
 {
     finalBlock_ = std::move(prepare);
     for (QAction* a : {j2_, pl31_, pl11_, pl12_, pl32_})
         a->setEnabled(bool(finalBlock_));
 }
 
-void FrmPrincipale::setResults(std::function<void()> show)
+void MainWindow::setResults(std::function<void()> show)
 {
     results_ = std::move(show);
     resul_->setEnabled(bool(results_));
 }
 
-void FrmPrincipale::runFinalBlock(int phase, const QString& jour)
+void MainWindow::runFinalBlock(int phase, const QString& jour)
 {
     if (!finalBlock_)
         return;
@@ -617,7 +617,7 @@ void FrmPrincipale::runFinalBlock(int phase, const QString& jour)
 
 // ---------------------------------------------------------------- start-up
 
-void FrmPrincipale::Form_Load()
+void MainWindow::Form_Load()
 {
     state_.gProgramme = QString::fromLatin1(kProgramme);
     state_.gForme = QString::fromLatin1(kForme);
@@ -637,7 +637,7 @@ void FrmPrincipale::Form_Load()
     setMatFramesEnlarged(false);
 }
 
-void FrmPrincipale::Charge_Langue()
+void MainWindow::Charge_Langue()
 {
     applySettings(Charge_Parametres(services_.store));
     const LanguageLoad load = imprevo::Charge_Langue(state_.systemFolderPath(), state_.gLangue);
@@ -664,7 +664,7 @@ void FrmPrincipale::Charge_Langue()
     state_.gColLangue = state_.gLangue;
 }
 
-void FrmPrincipale::translateCaptions(ImprevoTexts& texts)
+void MainWindow::translateCaptions(ImprevoTexts& texts)
 {
     // Every box of the program speaks the language chosen, its buttons too.
     platform::Dialogs::setAnswerCaptionsFrom(
@@ -720,7 +720,7 @@ void FrmPrincipale::translateCaptions(ImprevoTexts& texts)
     }
 }
 
-void FrmPrincipale::applySettings(const ImprevoSettings& s)
+void MainWindow::applySettings(const ImprevoSettings& s)
 {
     for (std::size_t i = 0; i < text1_.size(); ++i)
         text1_[i]->setText(s.jours[i]);
@@ -744,7 +744,7 @@ void FrmPrincipale::applySettings(const ImprevoSettings& s)
     }
 }
 
-ImprevoSettings FrmPrincipale::settings() const
+ImprevoSettings MainWindow::settings() const
 {
     const MainWindowBoxes b = boxes();
     ImprevoSettings s;
@@ -761,7 +761,7 @@ ImprevoSettings FrmPrincipale::settings() const
     return s;
 }
 
-void FrmPrincipale::Sauve_Parametres()
+void MainWindow::Sauve_Parametres()
 {
     const platform::Status saved = imprevo::Sauve_Parametres(services_.store, settings());
     if (!saved)
@@ -772,7 +772,7 @@ void FrmPrincipale::Sauve_Parametres()
 
 // ---------------------------------------------------------------- panels and frames
 
-void FrmPrincipale::fich_modif_Click()
+void MainWindow::fich_modif_Click()
 {
     const bool open = !fichModif_->isChecked();
     fichModif_->setChecked(open);
@@ -789,12 +789,12 @@ void FrmPrincipale::fich_modif_Click()
     Form_Load();
 }
 
-void FrmPrincipale::Label10_DblClick()
+void MainWindow::Label10_DblClick()
 {
     text8_->setEnabled(true);
 }
 
-void FrmPrincipale::setMatFramesEnlarged(bool enlarged)
+void MainWindow::setMatFramesEnlarged(bool enlarged)
 {
     matFramesEnlarged_ = enlarged;
     for (std::size_t i = 0; i < text6_.size(); ++i)
@@ -803,12 +803,12 @@ void FrmPrincipale::setMatFramesEnlarged(bool enlarged)
     image4_[1]->setVisible(!enlarged);
 }
 
-void FrmPrincipale::Image4_Click(int index)
+void MainWindow::Image4_Click(int index)
 {
     setMatFramesEnlarged(index == 1);
 }
 
-void FrmPrincipale::Cat_tapis_Click()
+void MainWindow::Cat_tapis_Click()
 {
     const bool show = frame2_[0]->isHidden();
     for (QGroupBox* frame : frame2_)
@@ -818,40 +818,40 @@ void FrmPrincipale::Cat_tapis_Click()
         arrow->setVisible(show);
 }
 
-void FrmPrincipale::Ordrecat_Click()
+void MainWindow::Ordrecat_Click()
 {
     frame3_->setVisible(frame3_->isHidden());
 }
 
-void FrmPrincipale::Check3_Click()
+void MainWindow::Check3_Click()
 {
     state_.gMasters = check3_->isChecked();
 }
 
-void FrmPrincipale::Frame2_DblClick(int index)
+void MainWindow::Frame2_DblClick(int index)
 {
     if (matDispatch_)
         matDispatch_(index);
 }
 
-void FrmPrincipale::Command_Click(int index)
+void MainWindow::Command_Click(int index)
 {
     Frame2_DblClick(index);
 }
 
 // ---------------------------------------------------------------- category and weight
 
-void FrmPrincipale::mas_Click()
+void MainWindow::mas_Click()
 {
     chooseCategoryFile(fileFilter(kFiltreMasculin.texte, kFiltreMasculin.description, kFiltreMasculin.pattern));
 }
 
-void FrmPrincipale::fem_Click()
+void MainWindow::fem_Click()
 {
     chooseCategoryFile(fileFilter(kFiltreFeminin.texte, kFiltreFeminin.description, kFiltreFeminin.pattern));
 }
 
-void FrmPrincipale::chooseCategoryFile(const FileFilter& filter)
+void MainWindow::chooseCategoryFile(const FileFilter& filter)
 {
     const std::optional<QString> chosen = services_.chooser.chooseFile(filter);
     if (!chosen)
@@ -869,7 +869,7 @@ void FrmPrincipale::chooseCategoryFile(const FileFilter& filter)
              true);
 }
 
-void FrmPrincipale::addWeightItems()
+void MainWindow::addWeightItems()
 {
     for (qsizetype i = xpds_.size(); i < weightMenu_.items.size(); ++i) {
         auto* item = new QAction(weightMenu_.items[i].caption, this);
@@ -881,7 +881,7 @@ void FrmPrincipale::addWeightItems()
     }
 }
 
-void FrmPrincipale::applyWeightMenu()
+void MainWindow::applyWeightMenu()
 {
     addWeightItems();
     for (qsizetype i = 0; i < weightMenu_.items.size(); ++i) {
@@ -892,30 +892,30 @@ void FrmPrincipale::applyWeightMenu()
     }
 }
 
-void FrmPrincipale::pds_Click()
+void MainWindow::pds_Click()
 {
     pesee_->setEnabled(true);
     judogi_->setEnabled(true);
 }
 
-void FrmPrincipale::XPDS_Click(int index)
+void MainWindow::XPDS_Click(int index)
 {
     state_.NumPoids = QString::number(index);
 }
 
 // ---------------------------------------------------------------- printing and viewing
 
-void FrmPrincipale::pesee_Click()
+void MainWindow::pesee_Click()
 {
     printWeighInList(WeighInKind::All);
 }
 
-void FrmPrincipale::judogi_Click()
+void MainWindow::judogi_Click()
 {
     printWeighInList(WeighInKind::Selected);
 }
 
-void FrmPrincipale::printWeighInList(WeighInKind kind)
+void MainWindow::printWeighInList(WeighInKind kind)
 {
     SharedFileChooser& chooser = services_.chooser;
     if (chooser.fileTitle().isEmpty()) {
@@ -966,7 +966,7 @@ void FrmPrincipale::printWeighInList(WeighInKind kind)
              false);
 }
 
-void FrmPrincipale::imprime_Click()
+void MainWindow::imprime_Click()
 {
     if (!printer_) {
         tell(message(kPasDImprimante, "Aucune imprimante n'est installée : les listes sont écrites en fichiers "
@@ -978,7 +978,7 @@ void FrmPrincipale::imprime_Click()
     Dialogs::exec(setup);
 }
 
-void FrmPrincipale::voir_Click()
+void MainWindow::voir_Click()
 {
     const std::optional<QString> chosen =
         services_.chooser.chooseFile(fileFilter(kFiltreOrdre.texte, kFiltreOrdre.description, kFiltreOrdre.pattern));
@@ -994,12 +994,12 @@ void FrmPrincipale::voir_Click()
 
 // ---------------------------------------------------------------- closing
 
-void FrmPrincipale::fin_Click()
+void MainWindow::fin_Click()
 {
     close();
 }
 
-void FrmPrincipale::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!ending_) {
         ending_ = true;
@@ -1011,7 +1011,7 @@ void FrmPrincipale::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool FrmPrincipale::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == label10_) {
@@ -1030,23 +1030,23 @@ bool FrmPrincipale::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- helpers
 
-bool FrmPrincipale::printersAvailable() const
+bool MainWindow::printersAvailable() const
 {
     return services_.printersAvailable ? services_.printersAvailable()
                                        : platform::PrintDestination::printerAvailable();
 }
 
-void FrmPrincipale::tell(const QString& text, bool problem)
+void MainWindow::tell(const QString& text, bool problem)
 {
     Dialogs::message(this, text, MessageButtons::Ok, problem ? MessageIcon::Exclamation : MessageIcon::Information);
 }
 
-FileFilter FrmPrincipale::fileFilter(int number, const char* frenchDescription, const char* pattern) const
+FileFilter MainWindow::fileFilter(int number, const char* frenchDescription, const char* pattern) const
 {
     return {texts().text(kForme, number, QString::fromUtf8(frenchDescription)), QString::fromLatin1(pattern)};
 }
 
-QString FrmPrincipale::message(int id, const char* frenchDefault)
+QString MainWindow::message(int id, const char* frenchDefault)
 {
     return texts().text(kForme, id, QString::fromUtf8(frenchDefault));
 }

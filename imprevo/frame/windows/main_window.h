@@ -1,5 +1,5 @@
 #pragma once
-// FrmPrincipale: Imprevo's main window, open for the whole run. It holds the
+// MainWindow: Imprevo's main window, open for the whole run. It holds the
 // competition layout (categories per mat with their first fight numbers, the
 // phase to write, the order of the categories on the two days, title and
 // place) and the print options, keeps them between runs in the store
@@ -16,13 +16,13 @@
 // Owns its widgets, its state and its printer; the services it is given must
 // outlive it. One UI thread.
 
-#include "imprevo/logic/imprevo_settings.h"
-#include "imprevo/logic/imprevo_state.h"
-#include "imprevo/logic/imprevo_texts.h"
-#include "imprevo/logic/main_window_boxes.h"
-#include "imprevo/logic/shared_file_chooser.h"
-#include "imprevo/logic/weigh_in_list.h"
-#include "imprevo/logic/weight_menu.h"
+#include "imprevo/frame/imprevo_settings.h"
+#include "imprevo/frame/imprevo_state.h"
+#include "imprevo/frame/imprevo_texts.h"
+#include "imprevo/frame/main_window_boxes.h"
+#include "imprevo/frame/shared_file_chooser.h"
+#include "imprevo/frame/weight_menu.h"
+#include "imprevo/weigh_in/weigh_in_list.h"
 #include "platform/clock.h"
 #include "platform/program_launcher.h"
 #include "platform/registry_settings.h"
@@ -49,7 +49,7 @@ class QToolButton;
 
 namespace imprevo {
 
-class FrmPrincipale : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     struct Services {
@@ -69,8 +69,8 @@ public:
     };
 
     // Runs the start-up (Form_Load) before returning.
-    explicit FrmPrincipale(Services services, QWidget* parent = nullptr);
-    ~FrmPrincipale() override;
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // What the boxes and options hold now.
     MainWindowBoxes boxes() const;

@@ -1,4 +1,4 @@
-#include "imprevo/windows/frm_doc.h"
+#include "imprevo/frame/windows/shared_file_dialog.h"
 
 #include "platform/ui/dialogs.h"
 
@@ -14,11 +14,11 @@
 
 namespace imprevo {
 
-FrmDOC::FrmDOC(WorkingFolder& folder, QWidget* parent) : SharedFileChooser(folder), parent_(parent)
+SharedFileDialog::SharedFileDialog(WorkingFolder& folder, QWidget* parent) : SharedFileChooser(folder), parent_(parent)
 {
 }
 
-QString FrmDOC::nameFilter(const FileFilter& filter)
+QString SharedFileDialog::nameFilter(const FileFilter& filter)
 {
     QString pattern;
     for (const QChar c : filter.pattern) {
@@ -30,7 +30,7 @@ QString FrmDOC::nameFilter(const FileFilter& filter)
     return filter.description + QStringLiteral(" (") + pattern + QLatin1Char(')');
 }
 
-void FrmDOC::showColumnsWhole(QFileDialog& dialog)
+void SharedFileDialog::showColumnsWhole(QFileDialog& dialog)
 {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view)
@@ -57,7 +57,7 @@ void FrmDOC::showColumnsWhole(QFileDialog& dialog)
     dialog.resize(std::max(dialog.sizeHint().width(), places + columns + kMargins), dialog.sizeHint().height());
 }
 
-std::optional<QString> FrmDOC::ask(const FileFilter& filter, const QString& startFolder, const QString& lastFile)
+std::optional<QString> SharedFileDialog::ask(const FileFilter& filter, const QString& startFolder, const QString& lastFile)
 {
     QFileDialog dialog(parent_, QString(), startFolder);
     dialog.setObjectName(QStringLiteral("FrmDOC"));

@@ -1,5 +1,5 @@
 #pragma once
-// FrmDOC: the shared file dialog of Imprevo, shown by every file choice
+// SharedFileDialog: the shared file dialog of Imprevo, shown by every file choice
 // (category file, draw file, fight-order file) through the one modal-window
 // seam. Patterns match file names without regard to case, as Windows did:
 // "M*.dbf" lists MSEN.DBF.
@@ -7,7 +7,7 @@
 // Owns nothing but the parent pointer; the working folder must outlive it.
 // One UI thread.
 
-#include "imprevo/logic/shared_file_chooser.h"
+#include "imprevo/frame/shared_file_chooser.h"
 
 #include <QPointer>
 
@@ -16,9 +16,9 @@ class QFileDialog;
 
 namespace imprevo {
 
-class FrmDOC final : public SharedFileChooser {
+class SharedFileDialog final : public SharedFileChooser {
 public:
-    FrmDOC(WorkingFolder& folder, QWidget* parent = nullptr);
+    SharedFileDialog(WorkingFolder& folder, QWidget* parent = nullptr);
 
     void setParent(QWidget* parent) { parent_ = parent; }
 

@@ -1,8 +1,8 @@
-#include "imprevo/windows/results_window.h"
+#include "imprevo/results/windows/results_window.h"
 
 #include "common/windows/sheet_scroll_area.h"
-#include "imprevo/logic/results_printout.h"
-#include "imprevo/windows/frm_principale.h"
+#include "imprevo/frame/windows/main_window.h"
+#include "imprevo/results/results_printout.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_placement.h"
@@ -55,7 +55,7 @@ constexpr char kDocument[] = "Resultats";
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(FrmPrincipale& principale, const platform::Clock& clock)
+ResultsWindow::ResultsWindow(MainWindow& principale, const platform::Clock& clock)
     : QWidget(&principale, Qt::Window), principale_(principale), clock_(clock)
 {
     setObjectName(QStringLiteral("FrmDOC1"));
@@ -83,7 +83,7 @@ ResultsWindow::ResultsWindow(FrmPrincipale& principale, const platform::Clock& c
 
 ResultsWindow::~ResultsWindow() = default;
 
-void ResultsWindow::attachTo(FrmPrincipale& principale, const platform::Clock& clock)
+void ResultsWindow::attachTo(MainWindow& principale, const platform::Clock& clock)
 {
     principale.setResults([&principale, &clock, open = QPointer<ResultsWindow>()]() mutable {
         if (!open) {

@@ -16,7 +16,7 @@
 // clock. One UI thread.
 
 #include "common/windows/results_columns_sheet.h"
-#include "imprevo/logic/competition_results.h"
+#include "imprevo/results/competition_results.h"
 #include "platform/clock.h"
 
 #include <QWidget>
@@ -26,7 +26,7 @@ class QScrollArea;
 
 namespace imprevo {
 
-class FrmPrincipale;
+class MainWindow;
 
 class ResultsWindow : public QWidget {
     Q_OBJECT
@@ -35,12 +35,12 @@ public:
     // Form key of this window's captions, the printed headings and its messages.
     static constexpr char kFormeResultats[] = "DOC1";
 
-    ResultsWindow(FrmPrincipale& principale, const platform::Clock& clock);
+    ResultsWindow(MainWindow& principale, const platform::Clock& clock);
     ~ResultsWindow() override;
 
     // Hangs the results on Résultats of `principale`: shows its results
     // window, loaded first when none is open, brought forward otherwise.
-    static void attachTo(FrmPrincipale& principale, const platform::Clock& clock);
+    static void attachTo(MainWindow& principale, const platform::Clock& clock);
 
     // The loading: captions, then the results built and drawn.
     void Form_Load();
@@ -61,7 +61,7 @@ private:
     void tell(const QString& text, bool problem);
     void tellList(const QString& heading, const QList<platform::Error>& problems);
 
-    FrmPrincipale& principale_;
+    MainWindow& principale_;
     const platform::Clock& clock_;
     QScrollArea* scroll_ = nullptr;
     CompetitionResults::Outcome outcome_;

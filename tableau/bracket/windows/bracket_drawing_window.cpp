@@ -1,7 +1,7 @@
-#include "tableau/windows/bracket_drawing_window.h"
+#include "tableau/bracket/windows/bracket_drawing_window.h"
 
 #include "platform/print/painter_backend.h"
-#include "tableau/logic/bracket_drawing.h"
+#include "tableau/bracket/bracket_drawing.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 // file by reference: the bracket window closes it when the class changes,
 // which closes this window first (closeDrawing). One UI thread.
 
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QImage>
 #include <QWidget>

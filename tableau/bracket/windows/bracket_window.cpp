@@ -1,19 +1,19 @@
-#include "tableau/windows/bracket_window.h"
+#include "tableau/bracket/windows/bracket_window.h"
 
 #include "common/arbre_tableau.h"
 #include "platform/folder_lookup.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/bracket_labels.h"
-#include "tableau/logic/label_geometry.h"
-#include "tableau/logic/result_form.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/affiche_erreur.h"
-#include "tableau/windows/bracket_drawing_window.h"
-#include "tableau/windows/competitor_details_dialog.h"
-#include "tableau/windows/sheets_final_dialog.h"
-#include "tableau/logic/sheets_final.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/tabl_result.h"
+#include "tableau/bracket/bracket_labels.h"
+#include "tableau/frame/label_geometry.h"
+#include "tableau/bracket/result_form.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/error_window.h"
+#include "tableau/bracket/windows/bracket_drawing_window.h"
+#include "tableau/bracket/windows/competitor_details_dialog.h"
+#include "tableau/bracket/windows/sheets_final_dialog.h"
+#include "tableau/bracket/sheets_final.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/bracket/windows/result_dialog.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -73,15 +73,15 @@ bool feedsRepechage(int label, int niveau)
 
 }  // namespace
 
-BracketWindow::BracketWindow(TableauState& state, Feuille& feuille, const platform::Clock& clock)
-    : state_(state), feuille_(feuille), clock_(clock)
+BracketWindow::BracketWindow(TableauState& state, MainWindow& feuille, const platform::Clock& clock)
+    : state_(state), mainWindow_(feuille), clock_(clock)
 {
-    command3_ = new QPushButton(text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")), feuille_.Cadre1());
+    command3_ = new QPushButton(text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")), mainWindow_.Cadre1());
     command3_->setObjectName(QStringLiteral("Command3"));
     command3_->setFocusPolicy(Qt::NoFocus);
     command3_->hide();
     connect(command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    command4_ = new QPushButton(text(kTexteDessin, QStringLiteral("Dessin")), feuille_.Cadre1());
+    command4_ = new QPushButton(text(kTexteDessin, QStringLiteral("Dessin")), mainWindow_.Cadre1());
     command4_->setObjectName(QStringLiteral("Command4"));
     command4_->setFocusPolicy(Qt::NoFocus);
     command4_->hide();
@@ -89,19 +89,19 @@ BracketWindow::BracketWindow(TableauState& state, Feuille& feuille, const platfo
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(&feuille_, &Feuille::languageChanged, this, &BracketWindow::showInNewLanguage);
+    connect(&mainWindow_, &MainWindow::languageChanged, this, &BracketWindow::showInNewLanguage);
 
-    feuille_.Cadre1()->installEventFilter(this);
-    feuille_.Vertical()->installEventFilter(this);
+    mainWindow_.Cadre1()->installEventFilter(this);
+    mainWindow_.Vertical()->installEventFilter(this);
     // The scroll bar in sight moves the first-round window with the mouse as
     // its keys do.
-    connect(feuille_.Vertical(), &QScrollBar::valueChanged, this, [this](int value) {
+    connect(mainWindow_.Vertical(), &QScrollBar::valueChanged, this, [this](int value) {
         const BracketView& view = state_.bracket;
         if (open_ && view.gVueDerniersTours == 0 && view.gRafraichirAutorise && value != view.gDecalageVertical)
             fillFirstRounds(value);
     });
     for (int k = 0; k < kNombreEtiquettes; ++k) {
-        QLabel* label = feuille_.Etiquette1(k);
+        QLabel* label = mainWindow_.Etiquette1(k);
         label->installEventFilter(this);
         label->setMouseTracking(true);
     }
@@ -141,14 +141,14 @@ void BracketWindow::translateCaptions()
     command3_->setText(second ? text(kTexteFeuille2Sur2, QStringLiteral("Tableau 2/2"))
                               : text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")));
     command4_->setText(text(kTexteDessin, QStringLiteral("Dessin")));
-    feuille_.menus()[Menu::tablplus64].caption = second ? text(kTexteMenuFeuille1, QStringLiteral("Tableau 1"))
+    mainWindow_.menus()[Menu::tablplus64].caption = second ? text(kTexteMenuFeuille1, QStringLiteral("Tableau 1"))
                                                         : text(kTexteMenuFeuille2, QStringLiteral("Tableau 2"));
 }
 
 void BracketWindow::showInNewLanguage()
 {
     translateCaptions();
-    feuille_.showMenus();
+    mainWindow_.showMenus();
     if (!open_)
         return;
     showFrameCaption();
@@ -163,7 +163,7 @@ void BracketWindow::showInNewLanguage()
 void BracketWindow::showFrameCaption()
 {
     const OpenClass& classe = state_.classe;
-    feuille_.Cadre1()->setTitle(frameCaption(classe.gCodeCategorie,
+    mainWindow_.Cadre1()->setTitle(frameCaption(classe.gCodeCategorie,
                                              text(kTexteNombreCombattants, QStringLiteral("  Nombre combattant(e)s:")),
                                              classe.gNbCombattants, text(kTexteTapis, QStringLiteral("Tapis N° ")),
                                              open_->tapis));
@@ -182,12 +182,12 @@ bool BracketWindow::Ouvre_Tableau()
         // simply offers another. Anything else is named first.
         const auto kind = opened.error().kind;
         if (kind != platform::ErrorKind::NotFound && kind != platform::ErrorKind::Malformed)
-            platform::Dialogs::message(&feuille_,
+            platform::Dialogs::message(&mainWindow_,
                                        text(kTexteIllisible, QStringLiteral("Ce tableau ne peut pas être ouvert :"))
                                            + QLatin1Char('\n') + opened.error().message,
                                        platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
-        feuille_.showMenus();
-        feuille_.chooseClassFile();
+        mainWindow_.showMenus();
+        mainWindow_.chooseClassFile();
         return open_.has_value();
     }
     open_ = std::move(opened.value());
@@ -196,15 +196,15 @@ bool BracketWindow::Ouvre_Tableau()
     classe.gTitre2 = open_->titre2;
     const bool deuxFeuilles = common::Arbre_Tableau::sheetCount(classe.gNbCombattants) == 2;
 
-    MenuBar& menus = feuille_.menus();
+    MenuBar& menus = mainWindow_.menus();
     menus[Menu::tablplus64].visible = deuxFeuilles;
     menus[Menu::tablplus64].enabled = deuxFeuilles;
-    FeuilleFrames& frames = feuille_.frames();
+    MainWindowFrames& frames = mainWindow_.frames();
     frames.cadre1 = true;
     frames.vertical = true;
     frames.defilementH1 = false;
-    feuille_.showFrames();
-    feuille_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
+    mainWindow_.showFrames();
+    mainWindow_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
     command3_->setVisible(deuxFeuilles);
     command4_->show();
     placeButtons();
@@ -212,14 +212,14 @@ bool BracketWindow::Ouvre_Tableau()
     for (int k = 0; k < kNombreEtiquettes; ++k) {
         auto got = open_->file->read(state_.bracket.gBaseFeuille + k + 1);
         if (got)
-            feuille_.Etiquette1(k)->setText(openingCaption(got.value().record));
+            mainWindow_.Etiquette1(k)->setText(openingCaption(got.value().record));
     }
     fitLabelsToClass();
     timer1_->start(kPremierTimerMs);
     menus[Menu::rep].enabled = true;
     menus[Menu::Tableau].enabled = true;
     menus[Menu::finale].enabled = true;
-    feuille_.showMenus();
+    mainWindow_.showMenus();
     return true;
 }
 
@@ -231,14 +231,14 @@ void BracketWindow::fillLabel(int k, int record)
     if (!got)
         return;
     const QString caption = captionOf(got.value().record);
-    feuille_.fitLabelCaption(caption);
-    feuille_.Etiquette1(k)->setText(caption);
+    mainWindow_.fitLabelCaption(caption);
+    mainWindow_.Etiquette1(k)->setText(caption);
 }
 
 QString BracketWindow::captionOf(const common::Enreg_Tirage& record) const
 {
-    const QFontMetricsF metrics(feuille_.font());
-    const double dpi = feuille_.logicalDpiX() > 0 ? feuille_.logicalDpiX() : 96.0;
+    const QFontMetricsF metrics(mainWindow_.font());
+    const double dpi = mainWindow_.logicalDpiX() > 0 ? mainWindow_.logicalDpiX() : 96.0;
     return fittedName(record.Nom, [&](const QString& s) { return metrics.horizontalAdvance(s) * 25.4 / dpi; });
 }
 
@@ -257,7 +257,7 @@ void BracketWindow::fitLabelsToClass()
         }
     }
     captions.removeDuplicates();
-    feuille_.fitLabelFont(captions);
+    mainWindow_.fitLabelFont(captions);
 }
 
 void BracketWindow::fillFirstRounds(int offset)
@@ -277,19 +277,19 @@ void BracketWindow::Tableau_Click()
 {
     state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
     niveauFenetre_ = kNiveauPremierTour;
-    FeuilleFrames& frames = feuille_.frames();
+    MainWindowFrames& frames = mainWindow_.frames();
     frames.vertical = true;
     frames.command1 = false;
     frames.command2 = false;
-    feuille_.showFrames();
+    mainWindow_.showFrames();
     fillFirstRounds(0);
     state_.bracket.gVueDerniersTours = 0;
     // The scroll bar in sight shows where the window stands; left where it
     // was, the next refresh would also move the window back to it.
-    feuille_.Vertical()->setValue(0);
-    feuille_.placeVertical();
+    mainWindow_.Vertical()->setValue(0);
+    mainWindow_.placeVertical();
     // It takes the bracket's keys from the moment a class is shown.
-    feuille_.Focus_Vertical();
+    mainWindow_.Focus_Vertical();
 }
 
 void BracketWindow::finale_Click()
@@ -299,8 +299,8 @@ void BracketWindow::finale_Click()
     fillLastRounds();
     state_.bracket.gDecalageVertical = 0;
     state_.bracket.gVueDerniersTours = kVueDerniersTours;
-    feuille_.placeVertical();
-    feuille_.Focus_Vertical();
+    mainWindow_.placeVertical();
+    mainWindow_.Focus_Vertical();
 }
 
 void BracketWindow::Command3_Click()
@@ -314,11 +314,11 @@ void BracketWindow::Command3_Click()
 
 void BracketWindow::tablplus64_Click()
 {
-    MenuState& menu = feuille_.menus()[Menu::tablplus64];
+    MenuState& menu = mainWindow_.menus()[Menu::tablplus64];
     const QString second = text(kTexteMenuFeuille2, QStringLiteral("Tableau 2"));
     const bool toSecond = menu.caption == second;
     menu.caption = toSecond ? text(kTexteMenuFeuille1, QStringLiteral("Tableau 1")) : second;
-    feuille_.showMenus();
+    mainWindow_.showMenus();
     state_.bracket.gBaseFeuille = toSecond ? common::Arbre_Tableau::kSecondSheetBase : 0;
     Tableau_Click();
 }
@@ -332,7 +332,7 @@ void BracketWindow::xfinale_Click()
         reportEntryError(boxes.error());
         return;
     }
-    SheetsFinalDialog dialog(state_, *open_->file, boxes.value(), &feuille_);
+    SheetsFinalDialog dialog(state_, *open_->file, boxes.value(), &mainWindow_);
     platform::Dialogs::exec(dialog);
 }
 
@@ -341,7 +341,7 @@ void BracketWindow::Command4_Click()
     if (!open_)
         return;
     drawing_ = std::make_unique<BracketDrawingWindow>(state_, *open_->file);
-    drawing_->resize(feuille_.size());
+    drawing_->resize(mainWindow_.size());
     drawing_->show();
     drawing_->raise();
 }
@@ -349,7 +349,7 @@ void BracketWindow::Command4_Click()
 void BracketWindow::notBuilt(const QString& what)
 {
     platform::Dialogs::message(
-        &feuille_, text(kTextePasConstruit, QStringLiteral("Cette partie du programme n'est pas encore construite : %1"))
+        &mainWindow_, text(kTextePasConstruit, QStringLiteral("Cette partie du programme n'est pas encore construite : %1"))
                        .arg(what),
         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
@@ -358,14 +358,14 @@ void BracketWindow::Vertical_KeyUp(int key)
 {
     BracketView& view = state_.bracket;
     if (view.gVueDerniersTours > 0) {
-        feuille_.Focus_Vertical();
+        mainWindow_.Focus_Vertical();
         return;
     }
     if (key == Qt::Key_Left)
         Tableau_Click();
     else if (key == Qt::Key_Right)
         finale_Click();
-    feuille_.Focus_Vertical();
+    mainWindow_.Focus_Vertical();
     switch (key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -374,7 +374,7 @@ void BracketWindow::Vertical_KeyUp(int key)
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (view.gRafraichirAutorise && view.gVueDerniersTours == 0)
-            fillFirstRounds(feuille_.Vertical()->value());
+            fillFirstRounds(mainWindow_.Vertical()->value());
         break;
     default:
         break;
@@ -398,7 +398,7 @@ void BracketWindow::Timer1_Timer()
     if (state_.bracket.gVueDerniersTours > 0)
         finale_Click();
     else if (state_.bracket.gRafraichirAutorise)
-        fillFirstRounds(feuille_.Vertical()->value());
+        fillFirstRounds(mainWindow_.Vertical()->value());
 }
 
 LabelWindow BracketWindow::labelWindow() const
@@ -414,7 +414,7 @@ void BracketWindow::Info_Etiquette(int k)
         return;
     auto got = open_->file->read(state_.bracket.gRecEtiquette);
     if (got)
-        feuille_.Etiquette1(k)->setToolTip(tooltipOf(got.value().record));
+        mainWindow_.Etiquette1(k)->setToolTip(tooltipOf(got.value().record));
 }
 
 void BracketWindow::Etiquette1_MouseDown(int /*index*/, Qt::MouseButton button)
@@ -426,7 +426,7 @@ void BracketWindow::Etiquette1_Click(int index)
 {
     state_.bracket.gIndexEtiquette = index;
     if (!state_.run.gModifAutorisee) {
-        feuille_.Focus_Vertical();
+        mainWindow_.Focus_Vertical();
         return;
     }
     if (index == kEtiquetteDuVainqueur)
@@ -454,7 +454,7 @@ void BracketWindow::Etiquette1_DBLClick(int index)
 
 void BracketWindow::reportEntryError(const platform::Error& error)
 {
-    Affiche_Erreur(state_, &feuille_, error.message, kErreurLecture);
+    Affiche_Erreur(state_, &mainWindow_, error.message, kErreurLecture);
 }
 
 void BracketWindow::reopenIfReplaced()
@@ -485,7 +485,7 @@ void BracketWindow::Saisie_Resultat()
         showDetails(start.value().clicked);
         return;
     }
-    if (feuille_.Etiquette1(index)->text().trimmed().isEmpty())
+    if (mainWindow_.Etiquette1(index)->text().trimmed().isEmpty())
         return;
     fight.gGradeResultat = start.value().clicked.Grade;
     fight.gTourTableau = target->level;
@@ -520,7 +520,7 @@ void BracketWindow::Saisie_Resultat()
         return;
     }
     state_.fight.gResultatHorsFeuille = 0;
-    tabl_result dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner), write, &feuille_);
+    ResultDialog dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner), write, &mainWindow_);
     platform::Dialogs::exec(dialog);
     const auto& outcome = dialog.outcome();
     if (!outcome) {
@@ -529,7 +529,7 @@ void BracketWindow::Saisie_Resultat()
     }
     const int winnerLabel = target->winnerLabel;
     if (winnerLabel >= 0 && winnerLabel < kNombreEtiquettes)
-        feuille_.Etiquette1(winnerLabel)->setText(
+        mainWindow_.Etiquette1(winnerLabel)->setText(
             outcome->kind == DialogOutcome::Kind::Cleared ? QString() : dialog.form().nom);
 }
 
@@ -538,17 +538,17 @@ void BracketWindow::showDetails(const common::Enreg_Tirage& loaded)
     const int k = state_.bracket.gIndexEtiquette;
     state_.bracket.gDecalageFiche = decalageFiche(state_.bracket.gVueDerniersTours, k);
     CompetitorDetailsDialog details(state_, *open_->file, state_.bracket.gRecEtiquette, loaded, routes_.victories,
-                                    &feuille_);
+                                    &mainWindow_);
     if (platform::Dialogs::exec(details) == QDialog::Accepted)
-        feuille_.Etiquette1(k)->setText(details.nameShown());
+        mainWindow_.Etiquette1(k)->setText(details.nameShown());
 }
 
 void BracketWindow::placeButtons()
 {
-    QGroupBox* cadre = feuille_.Cadre1();
+    QGroupBox* cadre = mainWindow_.Cadre1();
     const int top = cadre->fontMetrics().height() + 4;
     // Clear of the scroll bar that stands on the frame's right edge.
-    int right = cadre->width() - 8 - feuille_.Vertical()->sizeHint().width();
+    int right = cadre->width() - 8 - mainWindow_.Vertical()->sizeHint().width();
     for (QPushButton* button : {command3_, command4_}) {
         button->adjustSize();
         button->move(right - button->width(), top);
@@ -559,25 +559,25 @@ void BracketWindow::placeButtons()
 
 bool BracketWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == feuille_.Cadre1()) {
+    if (watched == mainWindow_.Cadre1()) {
         if (event->type() == QEvent::Resize)
             placeButtons();
         return false;
     }
-    if (watched == feuille_.Vertical()) {
+    if (watched == mainWindow_.Vertical()) {
         if (event->type() == QEvent::KeyRelease)
             Vertical_KeyUp(static_cast<QKeyEvent*>(event)->key());
         return false;
     }
     for (int k = 0; k < kNombreEtiquettes; ++k) {
-        if (watched != feuille_.Etiquette1(k))
+        if (watched != mainWindow_.Etiquette1(k))
             continue;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             Etiquette1_MouseDown(k, static_cast<QMouseEvent*>(event)->button());
             return true;
         case QEvent::MouseButtonRelease:
-            if (feuille_.Etiquette1(k)->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            if (mainWindow_.Etiquette1(k)->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
                 Etiquette1_Click(k);
             return true;
         case QEvent::MouseButtonDblClick:

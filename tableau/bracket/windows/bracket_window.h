@@ -3,10 +3,10 @@
 // (Ouvre_Tableau), the 15 labels in the first-round and last-rounds views,
 // the sheet toggles Command3 and "Tableau 2", the keys of the scroll bar
 // Vertical, the refresh timer Timer1, the tooltips, and result entry from a
-// click on a label (Saisie_Resultat with the result dialog tabl_result).
+// click on a label (Saisie_Resultat with the result dialog).
 //
-// Installed as Feuille's BracketService. It reaches the window through
-// Feuille's controls and adds its own: Command3 and Timer1. The draw file
+// Installed as MainWindow's BracketService. It reaches the window through
+// MainWindow's controls and adds its own: Command3 and Timer1. The draw file
 // stays open here while the class is shown; every read goes to the file, so
 // the refresh shows what another PC wrote, and every write is an update of
 // one record under its lock.
@@ -14,10 +14,10 @@
 // Lives as long as the main window. One UI thread.
 
 #include "platform/clock.h"
-#include "tableau/logic/bracket_opening.h"
-#include "tableau/logic/result_entry.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/bracket/bracket_opening.h"
+#include "tableau/bracket/result_entry.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/tableau_services.h"
 
 #include <QObject>
 
@@ -30,12 +30,12 @@ class QTimer;
 namespace tableau {
 
 class BracketDrawingWindow;
-class Feuille;
+class MainWindow;
 
 class BracketWindow : public QObject, public BracketService {
     Q_OBJECT
 public:
-    BracketWindow(TableauState& state, Feuille& feuille, const platform::Clock& clock);
+    BracketWindow(TableauState& state, MainWindow& feuille, const platform::Clock& clock);
     ~BracketWindow() override;
 
     // BracketService
@@ -103,7 +103,7 @@ private:
     void showDetails(const common::Enreg_Tirage& loaded);
 
     TableauState& state_;
-    Feuille& feuille_;
+    MainWindow& mainWindow_;
     const platform::Clock& clock_;
     BracketRoutes routes_;
     std::optional<OpenBracket> open_;

@@ -1,8 +1,8 @@
-#include "tableau/windows/competitor_details_dialog.h"
+#include "tableau/bracket/windows/competitor_details_dialog.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/affiche_erreur.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/error_window.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -8,8 +8,8 @@
 // Works on its own copy of the record loaded at opening. Modal, shown
 // through platform::Dialogs. One UI thread.
 
-#include "tableau/logic/competitor_details.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/bracket/competitor_details.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QDialog>
 

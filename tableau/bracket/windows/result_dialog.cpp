@@ -1,8 +1,8 @@
-#include "tableau/windows/tabl_result.h"
+#include "tableau/bracket/windows/result_dialog.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/affiche_erreur.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/error_window.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -45,7 +45,7 @@ QLineEdit* greyBox(QWidget* parent, const char* name, int characters)
 
 }  // namespace
 
-tabl_result::tabl_result(TableauState& state, const ResultForm& form, Write write, QWidget* parent)
+ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write write, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), form_(form),
       write_(std::move(write))
 {
@@ -86,9 +86,9 @@ tabl_result::tabl_result(TableauState& state, const ResultForm& form, Write writ
     command2_->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {commande1_, command1_, command2_})
         b->setAutoDefault(false);
-    connect(commande1_, &QPushButton::clicked, this, &tabl_result::Commande1_Click);
-    connect(command1_, &QPushButton::clicked, this, &tabl_result::Command1_Click);
-    connect(command2_, &QPushButton::clicked, this, &tabl_result::Command2_Click);
+    connect(commande1_, &QPushButton::clicked, this, &ResultDialog::Commande1_Click);
+    connect(command1_, &QPushButton::clicked, this, &ResultDialog::Command1_Click);
+    connect(command2_, &QPushButton::clicked, this, &ResultDialog::Command2_Click);
 
     auto* counters = new QGridLayout;
     for (int k = 0; k < ResultForm::kBoxes; ++k) {
@@ -142,7 +142,7 @@ tabl_result::tabl_result(TableauState& state, const ResultForm& form, Write writ
     showForm(form_);
 }
 
-void tabl_result::showForm(const ResultForm& form)
+void ResultDialog::showForm(const ResultForm& form)
 {
     etiquette1_->setText(form.nom);
     text1_->setText(form.club);
@@ -157,7 +157,7 @@ void tabl_result::showForm(const ResultForm& form)
     }
 }
 
-ResultForm tabl_result::form() const
+ResultForm ResultDialog::form() const
 {
     ResultForm f = form_;
     f.club = text1_->text();
@@ -173,14 +173,14 @@ ResultForm tabl_result::form() const
     return f;
 }
 
-void tabl_result::Label1_MouseDown(int k, Qt::MouseButton button)
+void ResultDialog::Label1_MouseDown(int k, Qt::MouseButton button)
 {
     ResultForm f = form();
     f.pressLabel(k, button == Qt::LeftButton);
     showForm(f);
 }
 
-bool tabl_result::codesAccepted()
+bool ResultDialog::codesAccepted()
 {
     const ResultForm::Refusal refusal = form().check();
     if (refusal == ResultForm::Refusal::None)
@@ -194,7 +194,7 @@ bool tabl_result::codesAccepted()
     return false;
 }
 
-void tabl_result::finish(const DialogOutcome& outcome)
+void ResultDialog::finish(const DialogOutcome& outcome)
 {
     if (state_.run.gModifAutorisee && write_) {
         if (platform::Status s = write_(outcome); !s) {
@@ -206,26 +206,26 @@ void tabl_result::finish(const DialogOutcome& outcome)
     accept();
 }
 
-void tabl_result::Commande1_Click()
+void ResultDialog::Commande1_Click()
 {
     if (!codesAccepted())
         return;
     finish(DialogOutcome{DialogOutcome::Kind::Validated, form().validated()});
 }
 
-void tabl_result::Command1_Click()
+void ResultDialog::Command1_Click()
 {
     if (!codesAccepted())
         return;
     reject();
 }
 
-void tabl_result::Command2_Click()
+void ResultDialog::Command2_Click()
 {
     finish(DialogOutcome{DialogOutcome::Kind::Cleared, {}});
 }
 
-bool tabl_result::eventFilter(QObject* watched, QEvent* event)
+bool ResultDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         for (int k = 0; k < ResultForm::kLabels; ++k) {

@@ -1,5 +1,5 @@
 #pragma once
-// tabl_result, the result dialog "Résultats": the winner's identity, the
+// ResultDialog, the result dialog "Résultats": the winner's identity, the
 // winner's and the loser's score texts with their counters, the technique;
 // Validation, Annuler, Effacer.
 //
@@ -11,9 +11,9 @@
 //
 // Modal, shown through platform::Dialogs. One UI thread.
 
-#include "tableau/logic/result_entry.h"
-#include "tableau/logic/result_form.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/bracket/result_entry.h"
+#include "tableau/bracket/result_form.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QDialog>
 
@@ -27,13 +27,13 @@ class QPushButton;
 
 namespace tableau {
 
-class tabl_result : public QDialog {
+class ResultDialog : public QDialog {
     Q_OBJECT
 public:
     // Writes the outcome; an error keeps the dialog open.
     using Write = std::function<platform::Status(const DialogOutcome&)>;
 
-    tabl_result(TableauState& state, const ResultForm& form, Write write, QWidget* parent = nullptr);
+    ResultDialog(TableauState& state, const ResultForm& form, Write write, QWidget* parent = nullptr);
 
     // What closed the dialog: Validated or Cleared once written; nothing for
     // Annuler (or a dialog still open).

@@ -1,11 +1,11 @@
-#include "tableau/windows/sheets_final_dialog.h"
+#include "tableau/bracket/windows/sheets_final_dialog.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/result_form.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/affiche_erreur.h"
-#include "tableau/windows/tabl_result.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/bracket/result_form.h"
+#include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/error_window.h"
+#include "tableau/frame/windows/vb_colour.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -108,7 +108,7 @@ void SheetsFinalDialog::Label1_Click(int k)
     ResultForm form = ResultForm::forEntry(chosen, stored.value().record);
     form.nom = label1_[std::size_t(k)]->text().leftJustified(common::tirage_format::kNom.width, QLatin1Char(' '), true);
     state_.fight.gResultatHorsFeuille = 1;
-    tabl_result dialog(
+    ResultDialog dialog(
         state_, form,
         [&](const DialogOutcome& outcome) -> platform::Status {
             auto done = recordBlockResult(file_, *click, chosen, outcome);

@@ -6,8 +6,8 @@
 //
 // Modal, shown through platform::Dialogs. One UI thread.
 
-#include "tableau/logic/sheets_final.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/bracket/sheets_final.h"
+#include "tableau/frame/tableau_state.h"
 
 #include <QDialog>
 

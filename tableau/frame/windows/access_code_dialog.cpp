@@ -1,8 +1,8 @@
-#include "tableau/windows/codeacces.h"
+#include "tableau/frame/windows/access_code_dialog.h"
 
-#include "tableau/logic/menu_bar.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/menu_bar.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -21,7 +21,7 @@ constexpr int kTexteTitre = 3;
 
 }  // namespace
 
-codeacces::codeacces(TableauState& state, MenuBar& menus, QWidget* parent)
+AccessCodeDialog::AccessCodeDialog(TableauState& state, MenuBar& menus, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), menus_(menus)
 {
     setObjectName(QStringLiteral("codeacces"));
@@ -50,7 +50,7 @@ codeacces::codeacces(TableauState& state, MenuBar& menus, QWidget* parent)
     Form_Load();
 }
 
-void codeacces::Form_Load()
+void AccessCodeDialog::Form_Load()
 {
     state_.langue.gForme = QString::fromLatin1(TableauTexts::kFormeCodeAcces);
     TableauTexts texts(state_);
@@ -61,7 +61,7 @@ void codeacces::Form_Load()
     text1_->setEchoMode(QLineEdit::Password);
 }
 
-void codeacces::valide(AccessCode::By by)
+void AccessCodeDialog::valide(AccessCode::By by)
 {
     if (answered_)
         return;
@@ -74,7 +74,7 @@ void codeacces::valide(AccessCode::By by)
     accept();
 }
 
-void codeacces::keyPressEvent(QKeyEvent* event)
+void AccessCodeDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         valide(AccessCode::By::Enter);
@@ -85,12 +85,12 @@ void codeacces::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void codeacces::reject()
+void AccessCodeDialog::reject()
 {
     // No way out but an answer.
 }
 
-void codeacces::closeEvent(QCloseEvent* event)
+void AccessCodeDialog::closeEvent(QCloseEvent* event)
 {
     if (!answered_)
         event->ignore();

@@ -1,5 +1,5 @@
 #pragma once
-// codeacces: the small modal dialog in which the operator types the access
+// AccessCodeDialog: the small modal dialog in which the operator types the access
 // code when the settings lock result writing at start. Its answer sets
 // gModifAutorisee and the menus Paramêtres, Pts and Classement
 // (AccessCode::validate); it closes after one answer, right or wrong, and
@@ -8,7 +8,7 @@
 // Built once at start whether or not it is shown (its load step runs then).
 // Does not own the state or the menu bar. One UI thread.
 
-#include "tableau/logic/access_code.h"
+#include "tableau/frame/access_code.h"
 
 #include <QDialog>
 
@@ -21,10 +21,10 @@ namespace tableau {
 class MenuBar;
 struct TableauState;
 
-class codeacces : public QDialog {
+class AccessCodeDialog : public QDialog {
     Q_OBJECT
 public:
-    codeacces(TableauState& state, MenuBar& menus, QWidget* parent = nullptr);
+    AccessCodeDialog(TableauState& state, MenuBar& menus, QWidget* parent = nullptr);
 
     QLabel* Label1() const { return label1_; }
     QLineEdit* Text1() const { return text1_; }

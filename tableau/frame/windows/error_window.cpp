@@ -1,7 +1,7 @@
-#include "tableau/windows/affiche_erreur.h"
+#include "tableau/frame/windows/error_window.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "tableau/windows/repert.h"
+#include "tableau/frame/windows/folder_chooser.h"
 
 #include "platform/folder_lookup.h"
-#include "tableau/logic/repertoire.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/folder_chooser_rules.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +24,7 @@ const QString kParent = QStringLiteral("..");
 
 }  // namespace
 
-repert::repert(TableauState& state, QWidget* parent) : QDialog(parent), state_(state)
+FolderChooser::FolderChooser(TableauState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
     setObjectName(QStringLiteral("repert"));
     setWindowTitle(QStringLiteral("Choix du répertoire"));
@@ -62,12 +62,12 @@ repert::repert(TableauState& state, QWidget* parent) : QDialog(parent), state_(s
         setFolder(item->text() == kParent ? QDir(folder_).absoluteFilePath(kParent) : QDir(folder_).filePath(item->text()));
     });
     connect(fichier1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Fichier1_Click(item->text()); });
-    connect(commande1_, &QPushButton::clicked, this, &repert::Commande1_Click);
+    connect(commande1_, &QPushButton::clicked, this, &FolderChooser::Commande1_Click);
     connect(commande2_, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
 }
 
-void repert::Form_Load()
+void FolderChooser::Form_Load()
 {
     pattern_ = chooserPattern(state_.classe.gSystemeTableau, state_.settings.gSystematique);
     TableauTexts texts(state_);
@@ -82,7 +82,7 @@ void repert::Form_Load()
     setFolder(start.isEmpty() || !QDir(start).exists() ? QDir::currentPath() : start);
 }
 
-void repert::setFolder(const QString& folder)
+void FolderChooser::setFolder(const QString& folder)
 {
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
     // Until a file is clicked the label says where the lists stand.
@@ -95,7 +95,7 @@ void repert::setFolder(const QString& folder)
     fichier1_->addItems(platform::listMatching(folder_, pattern_));
 }
 
-bool repert::pick(const QString& fileName)
+bool FolderChooser::pick(const QString& fileName)
 {
     PickedClass picked;
     if (!pickClass(folder_, fileName, picked))
@@ -106,13 +106,13 @@ bool repert::pick(const QString& fileName)
     return true;
 }
 
-void repert::Fichier1_Click(const QString& fileName)
+void FolderChooser::Fichier1_Click(const QString& fileName)
 {
     etiquette1_->setText(QDir::toNativeSeparators(QDir(folder_).filePath(fileName)));
     pick(fileName);
 }
 
-void repert::Commande1_Click()
+void FolderChooser::Commande1_Click()
 {
     const QListWidgetItem* item = fichier1_->currentItem();
     pick(item ? item->text() : QString());

@@ -1,9 +1,9 @@
 #pragma once
-// repert ("Choix du répertoire"): the directory chooser that picks the file
+// FolderChooser ("Choix du répertoire"): the directory chooser that picks the file
 // of a weight class by drive, folder and name when the class chosen in the
 // menus cannot be opened. A picked file's name less its extension becomes
 // gCodeCategorie and its folder gDossierCategorie; the caller then opens it
-// (Feuille::chooseClassFile). The program's current folder is not changed:
+// (MainWindow::chooseClassFile). The program's current folder is not changed:
 // the category folder is held in the module state.
 //
 // The drive list holds the mounted volumes; the folder list the parent
@@ -26,10 +26,10 @@ namespace tableau {
 
 struct TableauState;
 
-class repert : public QDialog {
+class FolderChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit repert(TableauState& state, QWidget* parent = nullptr);
+    explicit FolderChooser(TableauState& state, QWidget* parent = nullptr);
 
     // The folder the folder list shows (Répertoire1's path).
     const QString& folder() const { return folder_; }

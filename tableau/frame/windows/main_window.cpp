@@ -1,18 +1,18 @@
-#include "tableau/windows/feuille.h"
+#include "tableau/frame/windows/main_window.h"
 
 #include "common/program_language.h"
 #include "platform/profile_file.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/access_code.h"
-#include "tableau/logic/bracket_labels.h"
-#include "tableau/logic/label_geometry.h"
-#include "tableau/logic/start_up.h"
-#include "tableau/logic/tableau_settings.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/codeacces.h"
-#include "tableau/windows/frmparametre.h"
-#include "tableau/windows/repert.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/bracket/bracket_labels.h"
+#include "tableau/frame/access_code.h"
+#include "tableau/frame/label_geometry.h"
+#include "tableau/frame/start_up.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/access_code_dialog.h"
+#include "tableau/frame/windows/folder_chooser.h"
+#include "tableau/frame/windows/parameters_window.h"
+#include "tableau/frame/windows/vb_colour.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -75,7 +75,7 @@ QString withoutAccessKey(QString caption)
 
 }  // namespace
 
-Feuille::Feuille(TableauState& state, QWidget* parent)
+MainWindow::MainWindow(TableauState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), categoryMenus_(state, menus_, frames_, *this)
 {
     setObjectName(QStringLiteral("Feuille"));
@@ -86,11 +86,11 @@ Feuille::Feuille(TableauState& state, QWidget* parent)
     showFrames();
 }
 
-Feuille::~Feuille() = default;
+MainWindow::~MainWindow() = default;
 
 // ---- Building --------------------------------------------------------------
 
-void Feuille::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     auto item = [this](QMenu* menu, Menu m) {
@@ -204,7 +204,7 @@ void Feuille::buildMenus()
     colour(item(judogi, Menu::judogirge), [this] { categoryMenus_.judogirge_Click(); });
 
     top(Menu::clas);
-    connect(top(Menu::param), &QAction::triggered, this, &Feuille::param_Click);
+    connect(top(Menu::param), &QAction::triggered, this, &MainWindow::param_Click);
 
     QMenu* formule = submenu(this, Menu::FORMULE);
     bar->addMenu(formule);
@@ -220,7 +220,7 @@ void Feuille::buildMenus()
     connect(top(Menu::fin), &QAction::triggered, this, &QWidget::close);
 }
 
-void Feuille::buildFrames()
+void MainWindow::buildFrames()
 {
     central_ = new QWidget(this);
     central_->setObjectName(QStringLiteral("FeuilleFond"));
@@ -297,7 +297,7 @@ void Feuille::buildFrames()
 
 // ---- Showing the plain state -----------------------------------------------
 
-void Feuille::showMenus()
+void MainWindow::showMenus()
 {
     for (int i = 0; i < kNombreMenus; ++i) {
         QAction* a = actions_[std::size_t(i)];
@@ -312,7 +312,7 @@ void Feuille::showMenus()
     }
 }
 
-void Feuille::showFrames()
+void MainWindow::showFrames()
 {
     cadre1_->setVisible(frames_.cadre1);
     cadre2_->setVisible(frames_.cadre2);
@@ -326,7 +326,7 @@ void Feuille::showFrames()
     placeVertical();
 }
 
-void Feuille::applyLabelColours()
+void MainWindow::applyLabelColours()
 {
     for (int i = 0; i < kNombreEtiquettes; ++i) {
         QLabel* label = etiquette1_[std::size_t(i)];
@@ -338,7 +338,7 @@ void Feuille::applyLabelColours()
     }
 }
 
-void Feuille::applyPouleMenus()
+void MainWindow::applyPouleMenus()
 {
     if (state_.settings.gPoule == QLatin1String("1"))
         menus_.Menus_Poule();
@@ -347,19 +347,19 @@ void Feuille::applyPouleMenus()
     menus_.show({Menu::param});
 }
 
-QString Feuille::text(int number, const QString& defaultText)
+QString MainWindow::text(int number, const QString& defaultText)
 {
     return TableauTexts(state_).text(TableauTexts::kFormeFeuille, number, defaultText);
 }
 
-void Feuille::report(const QString& message)
+void MainWindow::report(const QString& message)
 {
     platform::Dialogs::message(this, text(kTexteMenuPoidsVide, QStringLiteral("Le menu Poids n'offre aucune catégorie :"))
                                          + QLatin1Char('\n') + message,
                                platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
-void Feuille::IMP_RENCONTRE_Click()
+void MainWindow::IMP_RENCONTRE_Click()
 {
     if (services_.teamReports)
         services_.teamReports->IMP_RENCONTRE_Click();
@@ -367,7 +367,7 @@ void Feuille::IMP_RENCONTRE_Click()
         notBuilt(Menu::IMP_RENCONTRE);
 }
 
-void Feuille::notBuilt(Menu menu)
+void MainWindow::notBuilt(Menu menu)
 {
     const QString caption = withoutAccessKey(menus_[menu].caption);
     platform::Dialogs::message(
@@ -378,7 +378,7 @@ void Feuille::notBuilt(Menu menu)
 
 // ---- Start-up ----------------------------------------------------------------
 
-void Feuille::Form_Initialize()
+void MainWindow::Form_Initialize()
 {
     const QString& ini = state_.location.iniPath;
     uniteEcran_ = tableau::uniteEcran(ini);
@@ -392,7 +392,7 @@ void Feuille::Form_Initialize()
 
     Charge_Parametres(state_);
     applyPouleMenus();
-    frmparametre_ = std::make_unique<frmparametre>(state_, this);
+    parametersWindow_ = std::make_unique<ParametersWindow>(state_, this);
 
     if (platform::Status loaded = Form_Load(); !loaded)
         startMessages.append(text(kTexteTextesNonTraduits, QStringLiteral("Les textes ne peuvent pas être traduits :"))
@@ -408,8 +408,8 @@ void Feuille::Form_Initialize()
     showMenus();
     showFrames();
 
-    codeacces_ = std::make_unique<codeacces>(state_, menus_, this);
-    connect(codeacces_.get(), &codeacces::validated, this, &Feuille::showMenus);
+    accessCodeDialog_ = std::make_unique<AccessCodeDialog>(state_, menus_, this);
+    connect(accessCodeDialog_.get(), &AccessCodeDialog::validated, this, &MainWindow::showMenus);
     if (asked && AccessCode::check(QString(), state_.settings.codeAcces) == AccessCode::Check::Unreadable)
         startMessages.append(text(kTexteCodeIllisible, QStringLiteral("Le code d'accès du fichier de paramètres est "
                                                                       "illisible : les résultats restent verrouillés."))
@@ -417,12 +417,12 @@ void Feuille::Form_Initialize()
     for (const QString& message : startMessages)
         platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     if (asked)
-        platform::Dialogs::exec(*codeacces_);
+        platform::Dialogs::exec(*accessCodeDialog_);
 
     state_.parametres.fill(state_);
 }
 
-platform::Status Feuille::Form_Load()
+platform::Status MainWindow::Form_Load()
 {
     LanguageState& langue = state_.langue;
     langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
@@ -492,7 +492,7 @@ platform::Status Feuille::Form_Load()
     return translated;
 }
 
-void Feuille::Form_Resize()
+void MainWindow::Form_Resize()
 {
     const double twipsParPixelX = kTwipsParPouce / logicalDpiX();
     const double twipsParPixelY = kTwipsParPouce / logicalDpiY();
@@ -512,7 +512,7 @@ void Feuille::Form_Resize()
     placeVertical();
 }
 
-void Feuille::placeLabel(QLabel* label, const QRect& box)
+void MainWindow::placeLabel(QLabel* label, const QRect& box)
 {
     // Label 7 of the layout reaches past the frame's right edge: it ends
     // there, its name being fitted to the room in sight anyway.
@@ -522,7 +522,7 @@ void Feuille::placeLabel(QLabel* label, const QRect& box)
     label->setGeometry(inFrame);
 }
 
-void Feuille::placeVertical()
+void MainWindow::placeVertical()
 {
     const bool inView = frames_.cadre1 && frames_.vertical && state_.bracket.gVueDerniersTours == 0;
     const int width = vertical_->sizeHint().width();
@@ -535,7 +535,7 @@ void Feuille::placeVertical()
     applyLabelFont();
 }
 
-double Feuille::labelRoom() const
+double MainWindow::labelRoom() const
 {
     // The frame's width less the scroll bar when it stands on its edge.
     int right = cadre1_->width();
@@ -548,13 +548,13 @@ double Feuille::labelRoom() const
     return room - 2;
 }
 
-void Feuille::fitLabelFont(const QStringList& captions)
+void MainWindow::fitLabelFont(const QStringList& captions)
 {
     labelCaptions_ = captions;
     applyLabelFont();
 }
 
-void Feuille::fitLabelCaption(const QString& caption)
+void MainWindow::fitLabelCaption(const QString& caption)
 {
     if (labelCaptions_.contains(caption))
         return;
@@ -562,7 +562,7 @@ void Feuille::fitLabelCaption(const QString& caption)
     applyLabelFont();
 }
 
-void Feuille::applyLabelFont()
+void MainWindow::applyLabelFont()
 {
     // Before the frame is laid out there is no room to measure.
     const double room = labelRoom();
@@ -576,13 +576,13 @@ void Feuille::applyLabelFont()
         label->setFont(font);
 }
 
-void Feuille::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
 }
 
-void Feuille::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Centred on the screen when it is first shown.
@@ -596,7 +596,7 @@ void Feuille::showEvent(QShowEvent* event)
     }
 }
 
-void Feuille::resizeOuter()
+void MainWindow::resizeOuter()
 {
     if (tailleExterieure_.isEmpty())
         return;
@@ -604,7 +604,7 @@ void Feuille::resizeOuter()
     resize(tailleExterieure_.shrunkBy(frame));
 }
 
-void Feuille::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Every result is written when it is validated: nothing to save.
     event->accept();
@@ -613,11 +613,11 @@ void Feuille::closeEvent(QCloseEvent* event)
 
 // ---- Menus reaching other windows ---------------------------------------------
 
-void Feuille::param_Click()
+void MainWindow::param_Click()
 {
-    frmparametre_->Form_Load();
-    platform::Dialogs::exec(*frmparametre_);
-    const ParametersModel::Closing& closing = frmparametre_->closing();
+    parametersWindow_->Form_Load();
+    platform::Dialogs::exec(*parametersWindow_);
+    const ParametersModel::Closing& closing = parametersWindow_->closing();
     if (closing.languageChanged)
         Form_Resize();
     if (!closing.written)
@@ -645,15 +645,15 @@ void Feuille::param_Click()
     showFrames();
 }
 
-void Feuille::askLanguageAtFirstStart()
+void MainWindow::askLanguageAtFirstStart()
 {
     if (!languageStored(state_.location.iniPath))
         param_Click();
 }
 
-void Feuille::chooseClassFile()
+void MainWindow::chooseClassFile()
 {
-    repert chooser(state_, this);
+    FolderChooser chooser(state_, this);
     if (platform::Dialogs::exec(chooser) != QDialog::Accepted) {
         // The class chosen could not be opened and none was picked instead.
         setWindowTitle(QStringLiteral("Tableau"));
@@ -670,19 +670,19 @@ void Feuille::chooseClassFile()
     showFrames();
 }
 
-void Feuille::Focus_Vertical()
+void MainWindow::Focus_Vertical()
 {
     vertical_->setFocus();
 }
 
 // ---- CategoryMenus::Host ----------------------------------------------------------
 
-void Feuille::runLoadStep()
+void MainWindow::runLoadStep()
 {
     static_cast<void>(Form_Load());
 }
 
-void Feuille::closeOpenFiles()
+void MainWindow::closeOpenFiles()
 {
     if (services_.bracket)
         services_.bracket->closeDrawFile();
@@ -690,7 +690,7 @@ void Feuille::closeOpenFiles()
         services_.pools->closePoolDatabase();
 }
 
-bool Feuille::Ouvre_Tableau()
+bool MainWindow::Ouvre_Tableau()
 {
     if (!services_.bracket) {
         classNotOpened();
@@ -699,13 +699,13 @@ bool Feuille::Ouvre_Tableau()
     return services_.bracket->Ouvre_Tableau();
 }
 
-void Feuille::Tableau_Click()
+void MainWindow::Tableau_Click()
 {
     if (services_.bracket)
         services_.bracket->Tableau_Click();
 }
 
-bool Feuille::Ouvre_Fichier_Poule()
+bool MainWindow::Ouvre_Fichier_Poule()
 {
     if (!services_.pools) {
         classNotOpened();
@@ -714,7 +714,7 @@ bool Feuille::Ouvre_Fichier_Poule()
     return services_.pools->Ouvre_Fichier_Poule();
 }
 
-void Feuille::classNotOpened()
+void MainWindow::classNotOpened()
 {
     platform::Dialogs::message(
         this,

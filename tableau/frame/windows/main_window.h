@@ -1,22 +1,22 @@
 #pragma once
-// Feuille, Tableau's main window and start-up object: the menu bar that
+// MainWindow, Tableau's main window and start-up object: the menu bar that
 // names a weight class, the bracket frame Cadre1 with its 15 labels, the
 // pool sheet's frame Cadre2, and the start-up sequence that reads the
 // settings, translates the texts and asks the access code before the window
 // is shown.
 //
 // The window shows the plain state that the menus and the start-up change
-// (MenuBar, FeuilleFrames, TableauState); the parts built elsewhere reach
+// (MenuBar, MainWindowFrames, TableauState); the parts built elsewhere reach
 // the window through its controls and menus (accessors below) and are
 // reached through TableauServices, which the window owns.
 //
 // Does not own the state. One UI thread. Closing it ends the program.
 
 #include "platform/result.h"
-#include "tableau/logic/category_menus.h"
-#include "tableau/logic/menu_bar.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/category_menus.h"
+#include "tableau/frame/menu_bar.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/tableau_services.h"
 
 #include <QMainWindow>
 
@@ -33,14 +33,14 @@ class QScrollBar;
 
 namespace tableau {
 
-class codeacces;
-class frmparametre;
+class AccessCodeDialog;
+class ParametersWindow;
 
-class Feuille : public QMainWindow, private CategoryMenus::Host {
+class MainWindow : public QMainWindow, private CategoryMenus::Host {
     Q_OBJECT
 public:
-    explicit Feuille(TableauState& state, QWidget* parent = nullptr);
-    ~Feuille() override;
+    explicit MainWindow(TableauState& state, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The parts built elsewhere; install them before Form_Initialize.
     TableauServices& services() { return services_; }
@@ -102,7 +102,7 @@ public:
     // The menu bar and the frames as plain state; after changing them, call
     // showMenus() or showFrames().
     MenuBar& menus() { return menus_; }
-    FeuilleFrames& frames() { return frames_; }
+    MainWindowFrames& frames() { return frames_; }
     CategoryMenus& categoryMenus() { return categoryMenus_; }
     void showMenus();
     void showFrames();
@@ -131,7 +131,7 @@ public:
     // The layout unit in twips (key Ecran), read at start.
     double uniteEcran() const { return uniteEcran_; }
     // The access dialog, created at start.
-    codeacces* accessDialog() const { return codeacces_.get(); }
+    AccessCodeDialog* accessDialog() const { return accessCodeDialog_.get(); }
 
 Q_SIGNALS:
     void programEnded();
@@ -170,7 +170,7 @@ private:
     TableauState& state_;
     TableauServices services_;
     MenuBar menus_;
-    FeuilleFrames frames_;
+    MainWindowFrames frames_;
     CategoryMenus categoryMenus_;
     double uniteEcran_ = ini_format::kUniteEcranDefaut;
     bool centred_ = false;
@@ -197,8 +197,8 @@ private:
     QPushButton* command12_ = nullptr;
     std::array<QLabel*, 2> label6_{};
 
-    std::unique_ptr<codeacces> codeacces_;
-    std::unique_ptr<frmparametre> frmparametre_;
+    std::unique_ptr<AccessCodeDialog> accessCodeDialog_;
+    std::unique_ptr<ParametersWindow> parametersWindow_;
 };
 
 }  // namespace tableau

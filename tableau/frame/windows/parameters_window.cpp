@@ -1,7 +1,7 @@
-#include "tableau/windows/frmparametre.h"
+#include "tableau/frame/windows/parameters_window.h"
 
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,7 +38,7 @@ constexpr int kColonneSysteme[] = {10, 11, 12, 13, 14, 15, 16, 17};
 
 }  // namespace
 
-frmparametre::frmparametre(TableauState& state, QWidget* parent) : QDialog(parent), state_(state)
+ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
     setObjectName(QStringLiteral("frmparametre"));
     setWindowTitle(QStringLiteral("Paramêtres"));
@@ -102,7 +102,7 @@ frmparametre::frmparametre(TableauState& state, QWidget* parent) : QDialog(paren
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
-void frmparametre::Form_Load()
+void ParametersWindow::Form_Load()
 {
     state_.parametres.fill(state_);
     translate();
@@ -110,7 +110,7 @@ void frmparametre::Form_Load()
     closed_ = false;
 }
 
-void frmparametre::translate()
+void ParametersWindow::translate()
 {
     state_.langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
     state_.langue.gForme = QString::fromLatin1(TableauTexts::kFormeParametres);
@@ -126,7 +126,7 @@ void frmparametre::translate()
         label3_[std::size_t(k)]->setText(texts.text(forme, kNumerosNoms[k], label3Design_[std::size_t(k)]));
 }
 
-void frmparametre::showModel()
+void ParametersWindow::showModel()
 {
     const ParametersModel& model = state_.parametres;
     for (int i = 0; i < ParametersModel::kNombreCases; ++i) {
@@ -149,7 +149,7 @@ void frmparametre::showModel()
     }
 }
 
-void frmparametre::done(int result)
+void ParametersWindow::done(int result)
 {
     if (!closed_) {
         closed_ = true;

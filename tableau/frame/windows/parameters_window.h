@@ -1,5 +1,5 @@
 #pragma once
-// frmparametre ("Paramêtres"): the competition parameters of Tableau.ini
+// ParametersWindow ("Paramêtres"): the competition parameters of Tableau.ini
 // that the operator may change: fight clock, teams, statistics, the
 // competition system, the judogi colour, the mat, the names of the mat's
 // other computers and the language.
@@ -7,12 +7,12 @@
 // It shows TableauState::parametres (ParametersModel), which applies the
 // coupling rules box by box; there is no OK or Cancel button: closing the
 // window in any way (close box, Escape) writes the settings once. The main
-// window then reads them back and runs its load step (Feuille::param_Click).
+// window then reads them back and runs its load step (MainWindow::param_Click).
 //
 // Created once at start, hidden; filled at each opening. Does not own the
 // state. One UI thread.
 
-#include "tableau/logic/parameters_model.h"
+#include "tableau/frame/parameters_model.h"
 
 #include <QDialog>
 
@@ -27,10 +27,10 @@ namespace tableau {
 
 struct TableauState;
 
-class frmparametre : public QDialog {
+class ParametersWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmparametre(TableauState& state, QWidget* parent = nullptr);
+    explicit ParametersWindow(TableauState& state, QWidget* parent = nullptr);
 
     // Form_Load: fills the model from the module state and shows it, texts
     // translated.

@@ -5,11 +5,11 @@
 // the menu that reaches it says that this part is not built yet, changing
 // nothing.
 //
-// Implementations live as long as the main window (Feuille owns them) and
+// Implementations live as long as the main window (MainWindow owns them) and
 // run on the UI thread; they reach the module state and the main window's
 // controls through the references they were built with.
 
-#include "tableau/logic/pool_bout_recorder.h"
+#include "tableau/pools/pool_bout_recorder.h"
 
 #include <QString>
 
@@ -56,7 +56,7 @@ public:
     virtual ~BracketService() = default;
     // Ouvre_Tableau: opens the draw file of gCodeCategorie in
     // gDossierCategorie and shows its first labels; when it cannot, offers
-    // the directory chooser (Feuille::chooseClassFile). Whether a draw file
+    // the directory chooser (MainWindow::chooseClassFile). Whether a draw file
     // is open afterwards.
     virtual bool Ouvre_Tableau() = 0;
     // The menus "1er Tour" and "Der. Tour": first-round and last-round views.

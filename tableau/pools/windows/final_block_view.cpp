@@ -1,6 +1,6 @@
-#include "tableau/windows/final_block_view.h"
+#include "tableau/pools/windows/final_block_view.h"
 
-#include "tableau/windows/click_label.h"
+#include "tableau/frame/windows/click_label.h"
 
 #include <QGridLayout>
 #include <QLayout>

@@ -5,7 +5,7 @@
 // that the main window owns and translates. Shows a PoolFinalBlock and
 // reports clicks; keeps no state. Child of FRAME2; one UI thread.
 
-#include "tableau/logic/pool_final_block.h"
+#include "tableau/pools/pool_final_block.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "tableau/windows/resultat_poule.h"
+#include "tableau/pools/windows/pool_result_dialog.h"
 
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/click_label.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/click_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,11 +22,11 @@ constexpr int kTexteAnnuler = 601;
 constexpr int kTexteEffacer = 602;
 constexpr int kTexteTitre = 1;
 
-const char* const kCaptions[ResultatPouleModel::kCounters] = {"I", "W", "Y", "K", "P"};
+const char* const kCaptions[PoolResultModel::kCounters] = {"I", "W", "Y", "K", "P"};
 
 }  // namespace
 
-RESULTAT_POULE::RESULTAT_POULE(const TableauState& state, Validate validate, Notify notify, QWidget* parent)
+PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate, Notify notify, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       validate_(std::move(validate)),
       notify_(std::move(notify))
@@ -64,7 +64,7 @@ RESULTAT_POULE::RESULTAT_POULE(const TableauState& state, Validate validate, Not
     texte3_ = edit(QStringLiteral("Texte3"));
     connect(texte1_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.setTexte1(t); });
     connect(texte2_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.setTexte2(t); });
-    connect(texte1_, &QLineEdit::returnPressed, this, &RESULTAT_POULE::Commande1_Click);
+    connect(texte1_, &QLineEdit::returnPressed, this, &PoolResultDialog::Commande1_Click);
 
     auto* top = new QHBoxLayout;
     top->addWidget(etiquette1_, 2);
@@ -80,8 +80,8 @@ RESULTAT_POULE::RESULTAT_POULE(const TableauState& state, Validate validate, Not
     auto* counters = new QGridLayout;
     const int counterWidth = fontMetrics().horizontalAdvance(QStringLiteral("00"));
     for (int side = 0; side < 2; ++side) {
-        for (int k = 0; k < ResultatPouleModel::kCounters; ++k) {
-            const int column = side == 0 ? k : k + ResultatPouleModel::kCounters + 1;
+        for (int k = 0; k < PoolResultModel::kCounters; ++k) {
+            const int column = side == 0 ? k : k + PoolResultModel::kCounters + 1;
             QLineEdit* c = edit(QStringLiteral("%1(%2)").arg(side == 0 ? QStringLiteral("Text2") : QStringLiteral("Text5")).arg(k));
             c->setMaxLength(k == 0 ? 1 : 32767);
             c->setMinimumWidth(counterWidth * 2);
@@ -89,7 +89,7 @@ RESULTAT_POULE::RESULTAT_POULE(const TableauState& state, Validate validate, Not
             counters->addWidget(c, 0, column);
             connect(c, &QLineEdit::textEdited, this,
                     [this, side, k](const QString& t) { model_.setCounter(side == 0, k, t); });
-            const int index = side * ResultatPouleModel::kCounters + k;
+            const int index = side * PoolResultModel::kCounters + k;
             auto* l = new ClickLabel(QString::fromLatin1(kCaptions[k]), this);
             l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
             l->setAlignment(Qt::AlignCenter);
@@ -104,14 +104,14 @@ RESULTAT_POULE::RESULTAT_POULE(const TableauState& state, Validate validate, Not
     command1_->setObjectName(QStringLiteral("Command1"));
     command2_ = new QPushButton(texts.text(kFormeResultat, kTexteEffacer, QStringLiteral("Effacer")), this);
     command2_->setObjectName(QStringLiteral("Command2"));
-    counters->addWidget(commande1_, 0, ResultatPouleModel::kCounters, 1, 1);
+    counters->addWidget(commande1_, 0, PoolResultModel::kCounters, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(command1_);
     buttons->addWidget(command2_);
     buttons->addStretch();
-    counters->addLayout(buttons, 1, ResultatPouleModel::kCounters);
-    connect(commande1_, &QPushButton::clicked, this, &RESULTAT_POULE::Commande1_Click);
+    counters->addLayout(buttons, 1, PoolResultModel::kCounters);
+    connect(commande1_, &QPushButton::clicked, this, &PoolResultDialog::Commande1_Click);
     // "Annuler" and "Effacer" both close without writing anything.
     connect(command1_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(command2_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
@@ -126,22 +126,22 @@ RESULTAT_POULE::RESULTAT_POULE(const TableauState& state, Validate validate, Not
     showModel();
 }
 
-void RESULTAT_POULE::fill(const QString& name, const QString& t2, const QString& t5)
+void PoolResultDialog::fill(const QString& name, const QString& t2, const QString& t5)
 {
     etiquette1_->setText(name);
     text1_->setText(t5);
     text3_->setText(t2);
 }
 
-void RESULTAT_POULE::Label1_MouseDown(int index, Qt::MouseButton button)
+void PoolResultDialog::Label1_MouseDown(int index, Qt::MouseButton button)
 {
     model_.Label1_MouseDown(index, button == Qt::LeftButton);
     showModel();
 }
 
-void RESULTAT_POULE::showModel()
+void PoolResultDialog::showModel()
 {
-    for (int k = 0; k < ResultatPouleModel::kCounters; ++k) {
+    for (int k = 0; k < PoolResultModel::kCounters; ++k) {
         text2_[std::size_t(k)]->setText(model_.counter(true, k));
         text5_[std::size_t(k)]->setText(model_.counter(false, k));
     }
@@ -149,7 +149,7 @@ void RESULTAT_POULE::showModel()
     texte2_->setText(model_.Texte2());
 }
 
-void RESULTAT_POULE::Commande1_Click()
+void PoolResultDialog::Commande1_Click()
 {
     if (PoolOutcome notice = validate_(model_.Texte1(), model_.Texte2())) {
         if (notify_)

@@ -1,17 +1,17 @@
 #pragma once
-// RESULTAT_POULE, the result dialog of a final or bronze bout of two pools
+// PoolResultDialog, the result dialog of a final or bronze bout of two pools
 // (without the fight clock): the clicked fighter's name, the two score texts
 // with their counters, "Validation", "Annuler" and "Effacer". The counters
-// and texts live in a ResultatPouleModel; Validation hands the two texts to
+// and texts live in a PoolResultModel; Validation hands the two texts to
 // the callback, which writes the bout (PoolSheet::validateResultDialog) and
 // gives back what to tell the operator.
 //
 // Created for one bout and destroyed after it (Affiche_Resultat_Poule); no
 // close box: only its buttons close it. One UI thread.
 
-#include "tableau/logic/pool_notice.h"
-#include "tableau/logic/resultat_poule_model.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/pools/pool_notice.h"
+#include "tableau/pools/pool_result_model.h"
 
 #include <QDialog>
 
@@ -26,14 +26,14 @@ namespace tableau {
 
 class ClickLabel;
 
-class RESULTAT_POULE : public QDialog {
+class PoolResultDialog : public QDialog {
     Q_OBJECT
 public:
     using Validate = std::function<PoolOutcome(const QString& winnerScore, const QString& loserScore)>;
     // Shows its own notices through `notify`.
     using Notify = std::function<void(QWidget* parent, const PoolNotice& notice)>;
 
-    RESULTAT_POULE(const TableauState& state, Validate validate, Notify notify, QWidget* parent = nullptr);
+    PoolResultDialog(const TableauState& state, Validate validate, Notify notify, QWidget* parent = nullptr);
 
     // Affiche_Resultat_Poule's filling: the winner side's name and the two
     // texts it passes (t5 into Text1, t2 into Text3).
@@ -57,7 +57,7 @@ private:
     void Commande1_Click();
     void showModel();
 
-    ResultatPouleModel model_;
+    PoolResultModel model_;
     Validate validate_;
     Notify notify_;
     QLabel* etiquette1_ = nullptr;
@@ -67,9 +67,9 @@ private:
     QLineEdit* texte1_ = nullptr;
     QLineEdit* texte2_ = nullptr;
     QLineEdit* texte3_ = nullptr;
-    std::array<QLineEdit*, ResultatPouleModel::kCounters> text2_{};
-    std::array<QLineEdit*, ResultatPouleModel::kCounters> text5_{};
-    std::array<ClickLabel*, 2 * ResultatPouleModel::kCounters> label1_{};
+    std::array<QLineEdit*, PoolResultModel::kCounters> text2_{};
+    std::array<QLineEdit*, PoolResultModel::kCounters> text5_{};
+    std::array<ClickLabel*, 2 * PoolResultModel::kCounters> label1_{};
     QPushButton* commande1_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;

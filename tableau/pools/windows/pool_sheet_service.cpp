@@ -1,12 +1,12 @@
-#include "tableau/windows/pool_sheet_service.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/bracket_opening.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/final_block_view.h"
-#include "tableau/windows/pool_sheet_view.h"
-#include "tableau/windows/resultat_poule.h"
+#include "tableau/bracket/bracket_opening.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/pools/windows/final_block_view.h"
+#include "tableau/pools/windows/pool_result_dialog.h"
+#include "tableau/pools/windows/pool_sheet_view.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -45,10 +45,10 @@ const char* defaultText(PoolText text)
 
 }  // namespace
 
-PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
-    : state_(state), feuille_(feuille), sheet_(state, feuille.frames())
+PoolSheetService::PoolSheetService(TableauState& state, MainWindow& feuille)
+    : state_(state), mainWindow_(feuille), sheet_(state, feuille.frames())
 {
-    QFrame* cadre2 = feuille_.Cadre2();
+    QFrame* cadre2 = mainWindow_.Cadre2();
     QPalette black = cadre2->palette();
     black.setColor(QPalette::Window, Qt::black);
     black.setColor(QPalette::WindowText, Qt::white);
@@ -57,8 +57,8 @@ PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
     view_->setObjectName(QStringLiteral("PoolSheetView"));
     if (auto* layout = qobject_cast<QVBoxLayout*>(cadre2->layout()))
         layout->insertWidget(0, view_);
-    QFrame* frame2 = feuille_.FRAME2();
-    blockView_ = new FinalBlockView(feuille_.Label6(0), feuille_.Label6(1), frame2);
+    QFrame* frame2 = mainWindow_.FRAME2();
+    blockView_ = new FinalBlockView(mainWindow_.Label6(0), mainWindow_.Label6(1), frame2);
     blockView_->setObjectName(QStringLiteral("FinalBlockView"));
     if (auto* layout = qobject_cast<QBoxLayout*>(frame2->layout()))
         layout->insertWidget(0, blockView_, 1);
@@ -70,7 +70,7 @@ PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
     frame2->setPalette(menuText);
     frame2->setAutoFillBackground(true);
 
-    connect(&feuille_, &Feuille::languageChanged, this, &PoolSheetService::refresh);
+    connect(&mainWindow_, &MainWindow::languageChanged, this, &PoolSheetService::refresh);
     connect(view_, &PoolSheetView::boutClicked, this, &PoolSheetService::Label3_Click);
     connect(view_, &PoolSheetView::cellEdited, this,
             [this](int i, int j, const QString& text) { sheet_.setCell(i, j, text); });
@@ -83,13 +83,13 @@ PoolSheetService::PoolSheetService(TableauState& state, Feuille& feuille)
             refresh();
         });
     };
-    button(feuille_.Command7(), [this] { return sheet_.Command7_Click(); });
-    button(feuille_.Command8(), [this] { return sheet_.Command8_Click(); });
-    button(feuille_.Command9(), [this] { return sheet_.Command9_Click(); });
-    button(feuille_.Command10(0), [this] { return sheet_.Command10_Click(0); });
-    button(feuille_.Command10(1), [this] { return sheet_.Command10_Click(1); });
-    button(feuille_.Command11(), [this] { return sheet_.Command11_Click(); });
-    button(feuille_.Command12(), [this] {
+    button(mainWindow_.Command7(), [this] { return sheet_.Command7_Click(); });
+    button(mainWindow_.Command8(), [this] { return sheet_.Command8_Click(); });
+    button(mainWindow_.Command9(), [this] { return sheet_.Command9_Click(); });
+    button(mainWindow_.Command10(0), [this] { return sheet_.Command10_Click(0); });
+    button(mainWindow_.Command10(1), [this] { return sheet_.Command10_Click(1); });
+    button(mainWindow_.Command11(), [this] { return sheet_.Command11_Click(); });
+    button(mainWindow_.Command12(), [this] {
         sheet_.Command12_Click();
         return PoolOutcome();
     });
@@ -111,7 +111,7 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
                          || outcome->text == PoolText::NotBuilt || outcome->text == PoolText::EntryPending;
-    platform::Dialogs::message(parent ? parent : &feuille_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
+    platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }
 
@@ -123,11 +123,11 @@ void PoolSheetService::opened(const PoolOutcome& outcome)
         // that is there but cannot be opened is named first.
         if (!outcome->detail.isEmpty())
             tell(outcome);
-        feuille_.chooseClassFile();
+        mainWindow_.chooseClassFile();
         return;
     }
     const OpenClass& classe = state_.classe;
-    feuille_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
+    mainWindow_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
     tell(outcome);
 }
 
@@ -154,8 +154,8 @@ void PoolSheetService::closePoolDatabase()
 void PoolSheetService::Label3_Click(int index)
 {
     const PoolSheet::Entry planned = sheet_.plannedEntry();
-    const bool missing = (planned == PoolSheet::Entry::Scoreboard && !feuille_.services().poolScoreboard)
-                         || (planned == PoolSheet::Entry::EncounterSheet && !feuille_.services().poolEncounter);
+    const bool missing = (planned == PoolSheet::Entry::Scoreboard && !mainWindow_.services().poolScoreboard)
+                         || (planned == PoolSheet::Entry::EncounterSheet && !mainWindow_.services().poolEncounter);
     if (missing && sheet_.labelVisible(index) && !sheet_.typedEntryPending()) {
         tell(PoolNotice{PoolText::NotBuilt, planned == PoolSheet::Entry::Scoreboard ? QStringLiteral("frmchrono")
                                                                                      : QStringLiteral("frmcomp_equipe")});
@@ -166,9 +166,9 @@ void PoolSheetService::Label3_Click(int index)
     refresh();
     tell(outcome);
     if (entry == PoolSheet::Entry::Scoreboard)
-        feuille_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
+        mainWindow_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
     else if (entry == PoolSheet::Entry::EncounterSheet)
-        feuille_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
+        mainWindow_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
     if (entry == PoolSheet::Entry::Typed) {
         const int a = state_.fight.gPlace1;
         const int b = state_.fight.gPlace2;
@@ -184,8 +184,8 @@ void PoolSheetService::Label5_Click(int index)
         const PoolSheet::Entry board = sheet_.plannedEntry();
         planned = board == PoolSheet::Entry::Scoreboard ? PoolFinalBlock::Entry::Scoreboard
                                                           : PoolFinalBlock::Entry::EncounterSheet;
-        const bool missing = (planned == PoolFinalBlock::Entry::Scoreboard && !feuille_.services().poolScoreboard)
-                             || (planned == PoolFinalBlock::Entry::EncounterSheet && !feuille_.services().poolEncounter);
+        const bool missing = (planned == PoolFinalBlock::Entry::Scoreboard && !mainWindow_.services().poolScoreboard)
+                             || (planned == PoolFinalBlock::Entry::EncounterSheet && !mainWindow_.services().poolEncounter);
         if (missing && sheet_.finalBlock().isBlockPlace(index)) {
             tell(PoolNotice{PoolText::NotBuilt, planned == PoolFinalBlock::Entry::Scoreboard
                                                     ? QStringLiteral("frmchrono")
@@ -198,19 +198,19 @@ void PoolSheetService::Label5_Click(int index)
     tell(outcome);
     switch (entry) {
     case PoolFinalBlock::Entry::ResultDialog: {
-        RESULTAT_POULE dialog(
+        PoolResultDialog dialog(
             state_,
             [this](const QString& winner, const QString& loser) { return sheet_.validateResultDialog(winner, loser); },
-            [this](QWidget* parent, const PoolNotice& notice) { tell(notice, parent); }, &feuille_);
+            [this](QWidget* parent, const PoolNotice& notice) { tell(notice, parent); }, &mainWindow_);
         dialog.fill(sheet_.finalBlock().label(index), QStringLiteral(" "), QStringLiteral(" "));
         platform::Dialogs::exec(dialog);
         break;
     }
     case PoolFinalBlock::Entry::Scoreboard:
-        feuille_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
+        mainWindow_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
         break;
     case PoolFinalBlock::Entry::EncounterSheet:
-        feuille_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
+        mainWindow_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
         break;
     case PoolFinalBlock::Entry::None: break;
     }
@@ -223,14 +223,14 @@ void PoolSheetService::refresh()
     blockView_->showBlock(sheet_.finalBlock());
     // The final block lies over the sheet and its buttons: while it is
     // shown, only its own controls can be reached.
-    const bool sheetShown = !feuille_.frames().frame2;
+    const bool sheetShown = !mainWindow_.frames().frame2;
     view_->setVisible(sheetShown);
-    feuille_.Command7()->setVisible(sheetShown && sheet_.navigationVisible());
-    feuille_.Command8()->setVisible(sheetShown && sheet_.navigationVisible());
-    feuille_.Command9()->setVisible(sheetShown && sheet_.enregistrerShown());
-    feuille_.Command10(0)->setVisible(sheetShown && !sheet_.rankEditing());
-    feuille_.Command10(1)->setVisible(sheetShown && sheet_.rankEditing());
-    feuille_.showFrames();
+    mainWindow_.Command7()->setVisible(sheetShown && sheet_.navigationVisible());
+    mainWindow_.Command8()->setVisible(sheetShown && sheet_.navigationVisible());
+    mainWindow_.Command9()->setVisible(sheetShown && sheet_.enregistrerShown());
+    mainWindow_.Command10(0)->setVisible(sheetShown && !sheet_.rankEditing());
+    mainWindow_.Command10(1)->setVisible(sheetShown && sheet_.rankEditing());
+    mainWindow_.showFrames();
 }
 
 }  // namespace tableau

@@ -10,14 +10,14 @@
 // Owned by the main window's services (installed by main.cpp); lives as
 // long as the window. One UI thread.
 
-#include "tableau/logic/pool_sheet.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/pools/pool_sheet.h"
 
 #include <QObject>
 
 namespace tableau {
 
-class Feuille;
+class MainWindow;
 class FinalBlockView;
 
 // A pool notice as the operator reads it: the UI text and its detail.
@@ -28,7 +28,7 @@ class PoolSheetView;
 class PoolSheetService : public QObject, public PoolService {
     Q_OBJECT
 public:
-    PoolSheetService(TableauState& state, Feuille& feuille);
+    PoolSheetService(TableauState& state, MainWindow& feuille);
 
     bool Ouvre_Fichier_Poule() override;
     void Ouvre_Poule() override;
@@ -46,7 +46,7 @@ private:
     void refresh();
 
     TableauState& state_;
-    Feuille& feuille_;
+    MainWindow& mainWindow_;
     PoolSheet sheet_;
     PoolSheetView* view_ = nullptr;
     FinalBlockView* blockView_ = nullptr;

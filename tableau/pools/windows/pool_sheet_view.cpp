@@ -1,7 +1,7 @@
-#include "tableau/windows/pool_sheet_view.h"
+#include "tableau/pools/windows/pool_sheet_view.h"
 
 #include "common/pool_fight_order.h"
-#include "tableau/windows/click_label.h"
+#include "tableau/frame/windows/click_label.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -9,7 +9,7 @@
 // Shows a PoolSheet (showSheet) and reports the operator's clicks and typing
 // through signals; keeps no state of its own. Child of Cadre2; one UI thread.
 
-#include "tableau/logic/pool_sheet.h"
+#include "tableau/pools/pool_sheet.h"
 
 #include <QWidget>
 

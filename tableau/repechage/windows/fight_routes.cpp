@@ -1,12 +1,12 @@
-#include "tableau/windows/fight_routes.h"
+#include "tableau/repechage/windows/fight_routes.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/result_form.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/repechage_windows.h"
-#include "tableau/windows/scoreboard_launcher.h"
-#include "tableau/windows/tabl_result.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/bracket/result_form.h"
+#include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/repechage/windows/repechage_windows.h"
+#include "tableau/scoreboard/windows/scoreboard_launcher.h"
 
 namespace tableau {
 
@@ -53,7 +53,7 @@ std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDi
     const int horsFeuille = state.fight.gResultatHorsFeuille;
     state.fight.gResultatHorsFeuille = 1;
     // The caller writes after the dialog, from the button that closed it.
-    tabl_result dialog(state, form, [](const DialogOutcome&) -> platform::Status { return {}; }, parent);
+    ResultDialog dialog(state, form, [](const DialogOutcome&) -> platform::Status { return {}; }, parent);
     platform::Dialogs::exec(dialog);
     state.fight.gResultatHorsFeuille = horsFeuille;
 

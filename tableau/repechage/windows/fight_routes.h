@@ -9,8 +9,8 @@
 // main.cpp calls these once at start; the launcher, the bracket and the
 // repechage windows live as long as the main window. One UI thread.
 
-#include "tableau/logic/two_sheet_repechage.h"
-#include "tableau/windows/repechage_fight_windows.h"
+#include "tableau/repechage/two_sheet_repechage.h"
+#include "tableau/repechage/windows/repechage_fight_windows.h"
 
 #include <QString>
 
@@ -44,7 +44,7 @@ void connectBracketFights(BracketService& bracket, TableauState& state, Scoreboa
 // modules' to fill.
 RepechageFightWindows repechageFightWindows(TableauState& state, ScoreboardLauncher& launcher, QWidget* mainWindow);
 
-// tabl_result with gResultatHorsFeuille = 1 on the values shown: the button
+// ResultDialog with gResultatHorsFeuille = 1 on the values shown: the button
 // that closed it and its boxes then. Writes nothing.
 std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(TableauState& state,
                                                                                      const ResultDialogValues& shown,

@@ -9,7 +9,7 @@
 // and returns when it closes. An entry left empty: the window says that this
 // part is not built yet and the fight is not opened.
 
-#include "tableau/logic/two_sheet_repechage.h"
+#include "tableau/repechage/two_sheet_repechage.h"
 
 #include <functional>
 #include <optional>
@@ -21,7 +21,7 @@ struct RepechageFightWindows {
     std::function<void()> scoreboard;
     std::function<void()> teamEncounter;
     std::function<void()> techniqueWindow;
-    // tabl_result with gResultatHorsFeuille = 1, opened on `shown`; the button
+    // ResultDialog with gResultatHorsFeuille = 1, opened on `shown`; the button
     // that closed it and its boxes then, or nothing when it could not open.
     std::function<std::optional<std::pair<ResultDialogButton, ResultDialogValues>>(const ResultDialogValues& shown)>
         bracketResultDialog;

@@ -1,15 +1,15 @@
-#include "tableau/windows/repechage_ladder_window.h"
+#include "tableau/repechage/windows/repechage_ladder_window.h"
 
 #include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/position_rep.h"
-#include "tableau/logic/repechage_bye.h"
-#include "tableau/logic/repechage_ladder.h"
-#include "tableau/logic/repechage_result.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/tablresr.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/vb_colour.h"
+#include "tableau/repechage/position_rep.h"
+#include "tableau/repechage/repechage_bye.h"
+#include "tableau/repechage/repechage_ladder.h"
+#include "tableau/repechage/repechage_result.h"
+#include "tableau/repechage/windows/repechage_result_dialog.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -312,7 +312,7 @@ void RepechageLadderWindow::Label1_Click(int i)
         }
     }
     const bool dialog = !state_.settings.gChrono && !state_.settings.gStatTechnique;
-    tablresr result(state_, file_, this);
+    RepechageResultDialog result(state_, file_, this);
     if (dialog) {
         auto texts = Affiche_Resultat_Tableau(file_, rep.gRecSource, rep.gRecCible);
         if (!texts.ok()) {

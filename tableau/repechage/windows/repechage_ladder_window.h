@@ -3,7 +3,7 @@
 // menu "&Rep." opens): one half of the ladder at a time on 17 boxes, refilled
 // every 2800 ms while gRafraichirRep is set, and a click on a competitor's
 // box to enter the result of its next fight through the result dialog
-// (tablresr), the scoreboard, the team sheet or the technique window.
+// (RepechageResultDialog), the scoreboard, the team sheet or the technique window.
 //
 // Box i shows the record that positionRep gives for it (box 15: the
 // third-place fight). The fill is AFREP (repechage_ladder.h): it writes only
@@ -13,7 +13,7 @@
 // for one showing. One UI thread.
 
 #include "common/draw_file.h"
-#include "tableau/windows/repechage_fight_windows.h"
+#include "tableau/repechage/windows/repechage_fight_windows.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
-#include "tableau/windows/tablresr.h"
+#include "tableau/repechage/windows/repechage_result_dialog.h"
 
 #include "common/enreg_tirage.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -34,7 +34,7 @@ QLineEdit* box(QWidget* parent, const char* name, int width)
 
 }  // namespace
 
-tablresr::tablresr(TableauState& state, common::DrawFile& file, QWidget* parent)
+RepechageResultDialog::RepechageResultDialog(TableauState& state, common::DrawFile& file, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), file_(file)
 {
     using namespace common::tirage_format;
@@ -76,13 +76,13 @@ tablresr::tablresr(TableauState& state, common::DrawFile& file, QWidget* parent)
     layout->addWidget(commande1_, 2, 0, Qt::AlignCenter);
     layout->addWidget(command1_, 2, 3, Qt::AlignCenter);
 
-    connect(commande1_, &QPushButton::clicked, this, &tablresr::Commande1_Click);
-    connect(command1_, &QPushButton::clicked, this, &tablresr::Command1_Click);
+    connect(commande1_, &QPushButton::clicked, this, &RepechageResultDialog::Commande1_Click);
+    connect(command1_, &QPushButton::clicked, this, &RepechageResultDialog::Command1_Click);
     // Enter in the first score validates; in the others it does nothing.
-    connect(texte1_, &QLineEdit::returnPressed, this, &tablresr::Commande1_Click);
+    connect(texte1_, &QLineEdit::returnPressed, this, &RepechageResultDialog::Commande1_Click);
 }
 
-void tablresr::fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before)
+void RepechageResultDialog::fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before)
 {
     state_.repechage.gCopieAutorisee = true;
     before_ = before;
@@ -95,7 +95,7 @@ void tablresr::fill(const RepechageResultTexts& texts, const common::Enreg_Tirag
     texte3_->setText(texts.texte);
 }
 
-void tablresr::showEvent(QShowEvent* event)
+void RepechageResultDialog::showEvent(QShowEvent* event)
 {
     state_.langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
     state_.langue.gForme = QString::fromLatin1(kForme);
@@ -106,13 +106,13 @@ void tablresr::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void tablresr::closeEvent(QCloseEvent* event)
+void RepechageResultDialog::closeEvent(QCloseEvent* event)
 {
     if (!closing_)
         event->ignore();
 }
 
-void tablresr::fail(const platform::Error& error)
+void RepechageResultDialog::fail(const platform::Error& error)
 {
     TableauTexts texts(state_);
     platform::Dialogs::message(this, texts.text(kForme, kTexteErreurFichier, QStringLiteral("Résultat non enregistré : "))
@@ -120,7 +120,7 @@ void tablresr::fail(const platform::Error& error)
                                platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, windowTitle());
 }
 
-void tablresr::Commande1_Click()
+void RepechageResultDialog::Commande1_Click()
 {
     const RepechageResultTexts typed{etiquette1_->text(), text1_->text(),  text3_->text(), text4_->text(),
                                      texte1_->text(),     texte2_->text(), texte3_->text()};
@@ -146,7 +146,7 @@ void tablresr::Commande1_Click()
     done(QDialog::Accepted);
 }
 
-void tablresr::Command1_Click()
+void RepechageResultDialog::Command1_Click()
 {
     auto restored = Annuler(file_, before_, state_);
     if (!restored.ok())

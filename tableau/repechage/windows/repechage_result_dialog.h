@@ -1,5 +1,5 @@
 #pragma once
-// tablresr ("Résultats"): the small modal dialog in which the operator
+// RepechageResultDialog ("Résultats"): the small modal dialog in which the operator
 // confirms or cancels one fight of the repechage ladder entered without the
 // fight clock. The ladder window has copied the clicked competitor into the
 // fight record; Validation writes the fight (the clicked competitor as
@@ -12,7 +12,7 @@
 
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
-#include "tableau/logic/repechage_result.h"
+#include "tableau/repechage/repechage_result.h"
 
 #include <QDialog>
 
@@ -24,12 +24,12 @@ namespace tableau {
 
 struct TableauState;
 
-class tablresr : public QDialog {
+class RepechageResultDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr char kForme[] = "TABLRES";
 
-    tablresr(TableauState& state, common::DrawFile& file, QWidget* parent = nullptr);
+    RepechageResultDialog(TableauState& state, common::DrawFile& file, QWidget* parent = nullptr);
 
     // The boxes as Affiche_Resultat_Tableau fills them, and the fight record
     // as it was before the provisional copy (written back by Annuler). Runs

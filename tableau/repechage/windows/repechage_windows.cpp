@@ -1,14 +1,14 @@
-#include "tableau/windows/repechage_windows.h"
+#include "tableau/repechage/windows/repechage_windows.h"
 
 #include "common/arbre_tableau.h"
 #include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/repechage_ladder.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/repechage_ladder_window.h"
-#include "tableau/windows/systematic_repechage_window.h"
-#include "tableau/windows/two_sheet_repechage_window.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/repechage/repechage_ladder.h"
+#include "tableau/repechage/windows/repechage_ladder_window.h"
+#include "tableau/repechage/windows/systematic_repechage_window.h"
+#include "tableau/repechage/windows/two_sheet_repechage_window.h"
 
 namespace tableau {
 

@@ -9,8 +9,8 @@
 // Owned by the main window; one UI thread.
 
 #include "common/draw_file.h"
-#include "tableau/windows/repechage_fight_windows.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/repechage/windows/repechage_fight_windows.h"
 
 #include <functional>
 #include <memory>

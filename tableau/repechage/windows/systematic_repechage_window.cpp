@@ -1,10 +1,10 @@
-#include "tableau/windows/systematic_repechage_window.h"
+#include "tableau/repechage/windows/systematic_repechage_window.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/systematic_view.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/vb_colour.h"
+#include "tableau/repechage/systematic_view.h"
 
 #include <QFrame>
 #include <QLabel>

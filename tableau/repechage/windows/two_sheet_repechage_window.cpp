@@ -1,10 +1,10 @@
-#include "tableau/windows/two_sheet_repechage_window.h"
+#include "tableau/repechage/windows/two_sheet_repechage_window.h"
 
 #include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/vb_colour.h"
 
 #include <QEvent>
 #include <QLabel>

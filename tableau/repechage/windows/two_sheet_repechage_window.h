@@ -10,8 +10,8 @@
 // for one showing. One UI thread.
 
 #include "common/draw_file.h"
-#include "tableau/logic/two_sheet_repechage.h"
-#include "tableau/windows/repechage_fight_windows.h"
+#include "tableau/repechage/two_sheet_repechage.h"
+#include "tableau/repechage/windows/repechage_fight_windows.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "tableau/windows/drawing_sheet.h"
+#include "tableau/reports/windows/drawing_sheet.h"
 
 #include "platform/print/extent_backend.h"
 #include "platform/print/painter_backend.h"

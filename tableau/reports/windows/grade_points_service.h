@@ -6,20 +6,20 @@
 // Lives as long as the main window, which owns it; the recap window is a
 // child of the main window and deletes itself when closed. One UI thread.
 
-#include "tableau/logic/grade_points_pages.h"
-#include "tableau/windows/grade_points_window.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/reports/grade_points_pages.h"
+#include "tableau/reports/windows/grade_points_window.h"
 
 #include <QPointer>
 
 namespace tableau {
 
-class Feuille;
+class MainWindow;
 struct TableauState;
 
 class GradePointsService : public PointsService {
 public:
-    GradePointsService(TableauState& state, Feuille& feuille);
+    GradePointsService(TableauState& state, MainWindow& feuille);
 
     void Corg_Click() override;
 
@@ -34,7 +34,7 @@ public:
 private:
 
     TableauState& state_;
-    Feuille& feuille_;
+    MainWindow& mainWindow_;
     QPointer<GradePointsWindow> window_;
 };
 

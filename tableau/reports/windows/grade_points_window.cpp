@@ -1,11 +1,11 @@
-#include "tableau/windows/grade_points_window.h"
+#include "tableau/reports/windows/grade_points_window.h"
 
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/document_printing.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/drawing_sheet.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/reports/windows/drawing_sheet.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -9,8 +9,8 @@
 // called at each print. One UI thread.
 
 #include "common/draw_file.h"
-#include "tableau/logic/grade_points.h"
-#include "tableau/logic/grade_points_pages.h"
+#include "tableau/reports/grade_points.h"
+#include "tableau/reports/grade_points_pages.h"
 
 #include <QDialog>
 #include <QList>

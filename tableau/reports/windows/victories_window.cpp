@@ -1,12 +1,12 @@
-#include "tableau/windows/victories_window.h"
+#include "tableau/reports/windows/victories_window.h"
 
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/document_printing.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/drawing_sheet.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/reports/windows/drawing_sheet.h"
 
 #include <QDir>
 #include <QHBoxLayout>

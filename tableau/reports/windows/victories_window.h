@@ -8,7 +8,7 @@
 // Does not own the draw file, which must outlive the window. One UI thread.
 
 #include "common/draw_file.h"
-#include "tableau/logic/victories_list.h"
+#include "tableau/reports/victories_list.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "tableau/windows/hold_down_window.h"
+#include "tableau/scoreboard/windows/hold_down_window.h"
 
-#include "tableau/windows/frmchrono.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/frame/windows/vb_colour.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
 
 #include <QKeyEvent>
 #include <QProgressBar>

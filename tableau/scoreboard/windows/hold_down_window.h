@@ -7,7 +7,7 @@
 //
 // One UI thread.
 
-#include "tableau/logic/scoreboard.h"
+#include "tableau/scoreboard/scoreboard.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "tableau/windows/pool_scoreboard.h"
+#include "tableau/scoreboard/windows/pool_scoreboard.h"
 
-#include "tableau/windows/pool_sheet_service.h"
-#include "tableau/windows/scoreboard_launcher.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/scoreboard/windows/scoreboard_launcher.h"
 
 namespace tableau {
 

@@ -9,9 +9,9 @@
 // Installed by main.cpp as the main window's poolScoreboard and as the
 // launcher's Services::pools. One UI thread.
 
-#include "tableau/logic/scoreboard_services.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/scoreboard/scoreboard_services.h"
 
 namespace tableau {
 

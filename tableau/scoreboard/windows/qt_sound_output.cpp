@@ -1,4 +1,4 @@
-#include "tableau/windows/qt_sound_output.h"
+#include "tableau/scoreboard/windows/qt_sound_output.h"
 
 #include <QApplication>
 #include <QAudioDevice>

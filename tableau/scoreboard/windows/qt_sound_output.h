@@ -5,7 +5,7 @@
 //
 // Owns its sound effect. One UI thread.
 
-#include "tableau/logic/end_of_fight_sound.h"
+#include "tableau/scoreboard/end_of_fight_sound.h"
 
 #include <QObject>
 #include <QSoundEffect>

@@ -1,19 +1,19 @@
-#include "tableau/windows/scoreboard_launcher.h"
+#include "tableau/scoreboard/windows/scoreboard_launcher.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/category_menus.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/affiche_erreur.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/frmchrono.h"
+#include "tableau/frame/category_menus.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/error_window.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
 
 #include <QLabel>
 
 namespace tableau {
 
 ScoreboardLauncher::ScoreboardLauncher(TableauState& state, const platform::Clock& clock,
-                                       Scoreboard::Services services, Feuille* feuille)
-    : state_(state), clock_(clock), services_(std::move(services)), feuille_(feuille)
+                                       Scoreboard::Services services, MainWindow* feuille)
+    : state_(state), clock_(clock), services_(std::move(services)), mainWindow_(feuille)
 {
 }
 
@@ -27,7 +27,7 @@ std::optional<int> ScoreboardLauncher::fightSeconds() const
 ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::optional<Scoreboard::Competitors>& competitors)
 {
     std::unique_ptr<Scoreboard> board;
-    std::unique_ptr<frmchrono> window;
+    std::unique_ptr<ScoreboardWindow> window;
     if (hiddenBoard_ != nullptr) {
         board = std::move(hiddenBoard_);
         window = std::move(hiddenWindow_);
@@ -42,11 +42,11 @@ ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::optional<Scorebo
         board = std::make_unique<Scoreboard>(state_, clock_, services);
         const QStringList errors = board->open(fightSeconds(), competitors);
         if (!errors.isEmpty())
-            platform::Dialogs::message(feuille_, errors.join(QLatin1Char('\n')));
-        const QSize size = feuille_ != nullptr ? feuille_->frameGeometry().size() : QSize(807, 597);
-        window = std::make_unique<frmchrono>(*board, size, feuille_);
-        if (feuille_ != nullptr)
-            window->move(feuille_->frameGeometry().topLeft());
+            platform::Dialogs::message(mainWindow_, errors.join(QLatin1Char('\n')));
+        const QSize size = mainWindow_ != nullptr ? mainWindow_->frameGeometry().size() : QSize(807, 597);
+        window = std::make_unique<ScoreboardWindow>(*board, size, mainWindow_);
+        if (mainWindow_ != nullptr)
+            window->move(mainWindow_->frameGeometry().topLeft());
     }
     platform::Dialogs::exec(*window);
 
@@ -68,8 +68,8 @@ ScoreboardLauncher::Outcome ScoreboardLauncher::open(const std::optional<Scorebo
 
 void ScoreboardLauncher::showWinnerLabel(const std::pair<int, QString>& label) const
 {
-    if (feuille_ != nullptr && label.first >= 0 && label.first < 15)
-        feuille_->Etiquette1(label.first)->setText(label.second);
+    if (mainWindow_ != nullptr && label.first >= 0 && label.first < 15)
+        mainWindow_->Etiquette1(label.first)->setText(label.second);
 }
 
 }  // namespace tableau

@@ -10,7 +10,7 @@
 // opening. One UI thread.
 
 #include "platform/clock.h"
-#include "tableau/logic/scoreboard.h"
+#include "tableau/scoreboard/scoreboard.h"
 
 #include <QString>
 
@@ -22,13 +22,13 @@ class QWidget;
 
 namespace tableau {
 
-class Feuille;
-class frmchrono;
+class MainWindow;
+class ScoreboardWindow;
 
 class ScoreboardLauncher {
 public:
     ScoreboardLauncher(TableauState& state, const platform::Clock& clock, Scoreboard::Services services,
-                       Feuille* feuille);
+                       MainWindow* feuille);
     ~ScoreboardLauncher();
 
     struct Outcome {
@@ -51,9 +51,9 @@ private:
     TableauState& state_;
     const platform::Clock& clock_;
     Scoreboard::Services services_;
-    Feuille* feuille_;
+    MainWindow* mainWindow_;
     std::unique_ptr<Scoreboard> hiddenBoard_;
-    std::unique_ptr<frmchrono> hiddenWindow_;
+    std::unique_ptr<ScoreboardWindow> hiddenWindow_;
 };
 
 }  // namespace tableau

@@ -1,10 +1,10 @@
-#include "tableau/windows/frmchrono.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/chrono_layout.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/hold_down_window.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/vb_colour.h"
+#include "tableau/scoreboard/scoreboard_layout.h"
+#include "tableau/scoreboard/windows/hold_down_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,7 +81,7 @@ KeyModifiers boardModifiers(const QKeyEvent& event)
     return {bool(m & Qt::ShiftModifier), bool(m & Qt::ControlModifier), bool(m & Qt::AltModifier)};
 }
 
-frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
+ScoreboardWindow::ScoreboardWindow(Scoreboard& board, QSize size, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Tool), board_(board)
 {
     setObjectName(QStringLiteral("frmchrono"));
@@ -200,10 +200,10 @@ frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
     sendMark_->hide();
 
     layOut(size);
-    connect(&board_, &Scoreboard::changed, this, &frmchrono::refresh);
+    connect(&board_, &Scoreboard::changed, this, &ScoreboardWindow::refresh);
     connect(&board_, &Scoreboard::closeRequested, this, [this] { done(QDialog::Accepted); });
     connect(&board_, &Scoreboard::hideRequested, this, [this] { done(QDialog::Rejected); });
-    connect(&board_, &Scoreboard::holdDownStarted, this, &frmchrono::runHoldDown);
+    connect(&board_, &Scoreboard::holdDownStarted, this, &ScoreboardWindow::runHoldDown);
     connect(&board_, &Scoreboard::recordingProblem, this, [this](const QStringList& errors, bool) {
         platform::Dialogs::message(this, errors.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
                                    platform::MessageIcon::Critical);
@@ -212,9 +212,9 @@ frmchrono::frmchrono(Scoreboard& board, QSize size, QWidget* parent)
     refresh();
 }
 
-frmchrono::~frmchrono() = default;
+ScoreboardWindow::~ScoreboardWindow() = default;
 
-ClickLabel* frmchrono::makeLabel(const QString& name)
+ClickLabel* ScoreboardWindow::makeLabel(const QString& name)
 {
     auto* label = new ClickLabel(this);
     label->setObjectName(name);
@@ -222,13 +222,13 @@ ClickLabel* frmchrono::makeLabel(const QString& name)
     return label;
 }
 
-void frmchrono::layOut(QSize size)
+void ScoreboardWindow::layOut(QSize size)
 {
     resize(size);
     const double widthTw = size.width() * twipsPerPixel_;
     const double heightTw = size.height() * twipsPerPixel_;
-    const auto controls = ChronoLayout::scaled(widthTw, heightTw);
-    for (const ChronoControl& c : controls) {
+    const auto controls = ScoreboardLayout::scaled(widthTw, heightTw);
+    for (const ScoreboardControl& c : controls) {
         QWidget* w = findChild<QWidget*>(c.name);
         if (w == nullptr)
             continue;
@@ -251,7 +251,7 @@ void frmchrono::layOut(QSize size)
             room.rightAligned = c.rightAligned;
         }
     }
-    const auto bars = ChronoLayout::bars(controls);
+    const auto bars = ScoreboardLayout::bars(controls);
     for (int i = 0; i < 8; ++i) {
         const TwipRect& r = bars[std::size_t(i)];
         bars_[std::size_t(i)]->setGeometry(qRound(r.left / twipsPerPixel_), qRound(r.top / twipsPerPixel_),
@@ -263,7 +263,7 @@ void frmchrono::layOut(QSize size)
         dot->setStyleSheet(QStringLiteral("border-radius: %1px;").arg(dot->height() / 2));
 }
 
-void frmchrono::refresh()
+void ScoreboardWindow::refresh()
 {
     const ScoreCells& cells = board_.cells();
     const unsigned fond = board_.couleurFond();
@@ -329,7 +329,7 @@ void frmchrono::refresh()
         text1_->setText(board_.timeBoxText());
 }
 
-double frmchrono::fittingPoints(const QLabel& label, double points, const QSize& room)
+double ScoreboardWindow::fittingPoints(const QLabel& label, double points, const QSize& room)
 {
     QString text = label.text();
     while (text.endsWith(QLatin1Char(' ')))
@@ -355,7 +355,7 @@ double frmchrono::fittingPoints(const QLabel& label, double points, const QSize&
     return 1;
 }
 
-void frmchrono::fitTexts()
+void ScoreboardWindow::fitTexts()
 {
     std::array<double, 2> names{};
     for (auto it = rooms_.begin(); it != rooms_.end(); ++it) {
@@ -405,7 +405,7 @@ void frmchrono::fitTexts()
     }
 }
 
-void frmchrono::handleKey(QKeyEvent* event)
+void ScoreboardWindow::handleKey(QKeyEvent* event)
 {
     if (const int key = boardKeyCode(*event); key != 0)
         board_.Form_KeyDown(key, boardModifiers(*event));
@@ -415,7 +415,7 @@ void frmchrono::handleKey(QKeyEvent* event)
         board_.Form_KeyPress(character);
 }
 
-void frmchrono::keyPressEvent(QKeyEvent* event)
+void ScoreboardWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape would end the modal board without a word: the board ends only
     // by its own commands.
@@ -423,7 +423,7 @@ void frmchrono::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-bool frmchrono::eventFilter(QObject* watched, QEvent* event)
+bool ScoreboardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text1_) {
         if (event->type() == QEvent::KeyPress) {
@@ -446,13 +446,13 @@ bool frmchrono::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmchrono::mousePressEvent(QMouseEvent* event)
+void ScoreboardWindow::mousePressEvent(QMouseEvent* event)
 {
     board_.Form_Click();
     event->accept();
 }
 
-void frmchrono::runHoldDown()
+void ScoreboardWindow::runHoldDown()
 {
     if (!board_.holdDownOpen() || holdDownWindow_ != nullptr)
         return;

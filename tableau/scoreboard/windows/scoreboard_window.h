@@ -8,7 +8,7 @@
 // Keys are seen by the board before its controls (the time box included).
 // One UI thread.
 
-#include "tableau/logic/scoreboard.h"
+#include "tableau/scoreboard/scoreboard.h"
 
 #include <QDialog>
 #include <QHash>
@@ -25,13 +25,13 @@ namespace tableau {
 class ClickLabel;
 class HoldDownWindow;
 
-class frmchrono : public QDialog {
+class ScoreboardWindow : public QDialog {
     Q_OBJECT
 
 public:
     // size: the main window's outer size, in pixels.
-    frmchrono(Scoreboard& board, QSize size, QWidget* parent = nullptr);
-    ~frmchrono() override;
+    ScoreboardWindow(Scoreboard& board, QSize size, QWidget* parent = nullptr);
+    ~ScoreboardWindow() override;
 
     Scoreboard& board() { return board_; }
 

@@ -1,14 +1,14 @@
-#include "tableau/windows/print_menu.h"
+#include "tableau/sheets/windows/print_menu.h"
 
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/document_printing.h"
-#include "tableau/logic/bracket_print_job.h"
-#include "tableau/logic/bracket_sheet_printer.h"
-#include "tableau/logic/pool_print_job.h"
-#include "tableau/logic/pool_sheet_printer.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/feuille.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/sheets/bracket_print_job.h"
+#include "tableau/sheets/bracket_sheet_printer.h"
+#include "tableau/sheets/pool_print_job.h"
+#include "tableau/sheets/pool_sheet_printer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +18,8 @@
 
 namespace tableau {
 
-PrintMenu::PrintMenu(Feuille& feuille, TableauState& state, std::function<bool()> printersAvailable)
-    : feuille_(feuille), state_(state), printersAvailable_(std::move(printersAvailable))
+PrintMenu::PrintMenu(MainWindow& feuille, TableauState& state, std::function<bool()> printersAvailable)
+    : mainWindow_(feuille), state_(state), printersAvailable_(std::move(printersAvailable))
 {
 }
 
@@ -38,7 +38,7 @@ QString PrintMenu::text(int number, const QString& defaultText) const
 
 void PrintMenu::tell(const QString& message, bool problem) const
 {
-    platform::Dialogs::message(&feuille_, message, platform::MessageButtons::Ok,
+    platform::Dialogs::message(&mainWindow_, message, platform::MessageButtons::Ok,
                                problem ? platform::MessageIcon::Exclamation : platform::MessageIcon::Information);
 }
 
@@ -51,7 +51,7 @@ void PrintMenu::sort_Click()
 {
     const OpenClass& c = state_.classe;
     if (state_.teamEncounters()) {
-        feuille_.IMP_RENCONTRE_Click();
+        mainWindow_.IMP_RENCONTRE_Click();
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -72,7 +72,7 @@ void PrintMenu::impconf_Click()
     }
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog setup(printer_.get(), &feuille_);
+    QPrintDialog setup(printer_.get(), &mainWindow_);
     platform::Dialogs::exec(setup);
 }
 
@@ -109,7 +109,7 @@ void PrintMenu::print(const std::function<PrintOutcome(platform::PageCanvas&)>& 
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrintOutcome outcome;
     const platform::Result<platform::PrintedDocument> printed = platform::printDocument(
-        &feuille_, printers, pdfFolder(), state_.classe.gCodeCategorie,
+        &mainWindow_, printers, pdfFolder(), state_.classe.gCodeCategorie,
         [&](platform::PageCanvas& canvas) {
             outcome = draw(canvas);
             return outcome.document;

@@ -9,12 +9,12 @@
 // Steps of a sheet that could not be printed are named in one message after
 // the document has ended.
 //
-// Lives as long as the main window (Feuille owns it as its print service);
+// Lives as long as the main window (MainWindow owns it as its print service);
 // owns the chosen printer. One UI thread.
 
-#include "tableau/logic/bracket_print_input.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/sheets/bracket_print_input.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ class PageCanvas;
 
 namespace tableau {
 
-class Feuille;
+class MainWindow;
 
 class PrintMenu : public PrintService {
 public:
@@ -41,7 +41,7 @@ public:
 
     // `printersAvailable`: whether the system lists a printer (tests answer
     // for it); empty: ask the system.
-    PrintMenu(Feuille& feuille, TableauState& state, std::function<bool()> printersAvailable = {});
+    PrintMenu(MainWindow& feuille, TableauState& state, std::function<bool()> printersAvailable = {});
     ~PrintMenu() override;
 
     void sort_Click() override;
@@ -66,7 +66,7 @@ private:
     // printer) and what it lacks.
     void report(const QString& pdfPath, const PrintOutcome& outcome);
 
-    Feuille& feuille_;
+    MainWindow& mainWindow_;
     TableauState& state_;
     std::function<bool()> printersAvailable_;
     std::unique_ptr<QPrinter> printer_;

@@ -3,8 +3,8 @@
 // (Ouvre_Base_Stat) each time it runs; the scoreboard appends its rows to
 // the same connection. Does not own the database. One UI thread.
 
-#include "tableau/logic/statistics_database.h"
-#include "tableau/windows/tableau_services.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/statistics/statistics_database.h"
 
 namespace tableau {
 

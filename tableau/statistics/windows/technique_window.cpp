@@ -1,7 +1,7 @@
-#include "tableau/windows/frmstatistique.h"
+#include "tableau/statistics/windows/technique_window.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ std::optional<int> competitorOf(Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
-frmstatistique::frmstatistique(TableauState& state, const common::DrawFile* drawFile, QWidget* parent)
+TechniqueWindow::TechniqueWindow(TableauState& state, const common::DrawFile* drawFile, QWidget* parent)
     : QDialog(parent), state_(state), entry_(state)
 {
     state_.langue.gForme = QString::fromLatin1(kForme);
@@ -110,7 +110,7 @@ frmstatistique::frmstatistique(TableauState& state, const common::DrawFile* draw
     list1_->installEventFilter(this);
     list2_->installEventFilter(this);
     list2_->viewport()->installEventFilter(this);
-    connect(list1_, &QListWidget::currentRowChanged, this, &frmstatistique::List1_Click);
+    connect(list1_, &QListWidget::currentRowChanged, this, &TechniqueWindow::List1_Click);
 
     check1_ = new QPushButton(text(kTexteNePasRafraichir, QStringLiteral("Ne pas Rafraichir")), this);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -133,19 +133,19 @@ frmstatistique::frmstatistique(TableauState& state, const common::DrawFile* draw
 
     timer1_ = new QTimer(this);
     timer1_->setInterval(kRefreshMs);
-    connect(timer1_, &QTimer::timeout, this, &frmstatistique::Timer1_Timer);
+    connect(timer1_, &QTimer::timeout, this, &TechniqueWindow::Timer1_Timer);
 
     Form_Load(drawFile);
 }
 
-frmstatistique::~frmstatistique()
+TechniqueWindow::~TechniqueWindow()
 {
     // Closed without done(): the bracket still gets its re-reading back.
     if (!closed_)
         entry_.close();
 }
 
-void frmstatistique::Form_Load(const common::DrawFile* drawFile)
+void TechniqueWindow::Form_Load(const common::DrawFile* drawFile)
 {
     // The main window's size, within the screen with room for the frame.
     if (parentWidget() != nullptr) {
@@ -165,7 +165,7 @@ void frmstatistique::Form_Load(const common::DrawFile* drawFile)
     timer1_->start();
 }
 
-void frmstatistique::Timer1_Timer()
+void TechniqueWindow::Timer1_Timer()
 {
     if (entry_.frozen())
         return;
@@ -173,7 +173,7 @@ void frmstatistique::Timer1_Timer()
         showRows();
 }
 
-void frmstatistique::showRows()
+void TechniqueWindow::showRows()
 {
     for (int c = 0; c < 2; ++c) {
         QTableWidget* grid = grid_[c];
@@ -198,7 +198,7 @@ void frmstatistique::showRows()
     }
 }
 
-void frmstatistique::List1_Click()
+void TechniqueWindow::List1_Click()
 {
     entry_.chooseClass(list1_->currentRow());
     list2_->clear();
@@ -206,7 +206,7 @@ void frmstatistique::List1_Click()
         list2_->addItem(t.mouvement);
 }
 
-void frmstatistique::chooseSide(int key, Qt::KeyboardModifiers modifiers)
+void TechniqueWindow::chooseSide(int key, Qt::KeyboardModifiers modifiers)
 {
     const std::optional<int> competitor = competitorOf(modifiers);
     if (!competitor)
@@ -216,7 +216,7 @@ void frmstatistique::chooseSide(int key, Qt::KeyboardModifiers modifiers)
     (*competitor == 0 ? option1_ : option2_)[option]->setChecked(true);
 }
 
-void frmstatistique::Affecte_Technique(int competitor)
+void TechniqueWindow::Affecte_Technique(int competitor)
 {
     const QString technique = list2_->currentItem() != nullptr ? list2_->currentItem()->text() : QString();
     TechniqueEntry::Assignment done = entry_.assign(competitor, technique);
@@ -234,7 +234,7 @@ void frmstatistique::Affecte_Technique(int competitor)
     list1_->setFocus();
 }
 
-bool frmstatistique::eventFilter(QObject* watched, QEvent* event)
+bool TechniqueWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == list1_ || watched == list2_)) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -259,7 +259,7 @@ bool frmstatistique::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmstatistique::done(int result)
+void TechniqueWindow::done(int result)
 {
     timer1_->stop();
     if (!closed_) {

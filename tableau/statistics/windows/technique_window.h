@@ -1,5 +1,5 @@
 #pragma once
-// frmstatistique ("Techniques"): the technique window of the technique-entry
+// TechniqueWindow ("Techniques"): the technique window of the technique-entry
 // PC. Shows the statistics rows of both competitors of one fight side by
 // side, re-read every second unless "Ne pas Rafraichir" is down, and
 // attaches the technique chosen in the class and technique lists, with the
@@ -12,7 +12,7 @@
 // and gRecCombat first. Does not own the state or the draw file. One UI
 // thread.
 
-#include "tableau/logic/technique_entry.h"
+#include "tableau/statistics/technique_entry.h"
 
 #include <QDialog>
 
@@ -27,14 +27,14 @@ class QTimer;
 
 namespace tableau {
 
-class frmstatistique : public QDialog {
+class TechniqueWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr char kForme[] = "frmstatistique";
     static constexpr int kRefreshMs = 1000;
 
-    frmstatistique(TableauState& state, const common::DrawFile* drawFile, QWidget* parent = nullptr);
-    ~frmstatistique() override;
+    TechniqueWindow(TableauState& state, const common::DrawFile* drawFile, QWidget* parent = nullptr);
+    ~TechniqueWindow() override;
 
     QLabel* Label1(int i) const { return label1_[i]; }
     QTableWidget* DBGrid1(int i) const { return grid_[i]; }

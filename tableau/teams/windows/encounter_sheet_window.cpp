@@ -1,7 +1,7 @@
-#include "tableau/windows/frmcomp_equipe.h"
+#include "tableau/teams/windows/encounter_sheet_window.h"
 
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/vb_colour.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -66,7 +66,7 @@ void setPointSize(QWidget* w, double points, bool bold)
 
 }  // namespace
 
-frmcomp_equipe::frmcomp_equipe(const EncounterSheet& sheet, unsigned couleurFond, bool writable, const Texts& texts,
+EncounterSheetWindow::EncounterSheetWindow(const EncounterSheet& sheet, unsigned couleurFond, bool writable, const Texts& texts,
                                Hooks hooks, QWidget* parent)
     : QDialog(parent), base_(sheet), hooks_(std::move(hooks))
 {
@@ -163,14 +163,14 @@ frmcomp_equipe::frmcomp_equipe(const EncounterSheet& sheet, unsigned couleurFond
             w->setVisible(shown);
     }
     for (QLineEdit* box : text1_)
-        connect(box, &QLineEdit::textChanged, this, &frmcomp_equipe::Text1_Change);
+        connect(box, &QLineEdit::textChanged, this, &EncounterSheetWindow::Text1_Change);
     Text1_Change();
     resize(std::max(kMinimumWidth, parent != nullptr ? parent->width() : 0),
            std::max(kMinimumHeight, parent != nullptr ? parent->height() : 0));
     layOutFonts();
 }
 
-EncounterSheet frmcomp_equipe::sheet() const
+EncounterSheet EncounterSheetWindow::sheet() const
 {
     EncounterSheet s = base_;
     for (int r = 1; r <= kEncounterRows; ++r) {
@@ -179,7 +179,7 @@ EncounterSheet frmcomp_equipe::sheet() const
     return s;
 }
 
-void frmcomp_equipe::Text1_Change()
+void EncounterSheetWindow::Text1_Change()
 {
     const EncounterTotals t = totals();
     label5_[0]->setText(QString::number(t.victories[0]));
@@ -188,7 +188,7 @@ void frmcomp_equipe::Text1_Change()
     label5_[5]->setText(QString::number(t.points[1]));
 }
 
-void frmcomp_equipe::Label1_Click(int index)
+void EncounterSheetWindow::Label1_Click(int index)
 {
     if (index == 0) {
         close();
@@ -203,7 +203,7 @@ void frmcomp_equipe::Label1_Click(int index)
     text1_[std::size_t(index + 6)]->setText(scores->second);
 }
 
-void frmcomp_equipe::finish()
+void EncounterSheetWindow::finish()
 {
     if (closed_)
         return;
@@ -212,26 +212,26 @@ void frmcomp_equipe::finish()
         hooks_.closing(sheet());
 }
 
-void frmcomp_equipe::reject()
+void EncounterSheetWindow::reject()
 {
     finish();
     QDialog::reject();
 }
 
-void frmcomp_equipe::closeEvent(QCloseEvent* event)
+void EncounterSheetWindow::closeEvent(QCloseEvent* event)
 {
     finish();
     event->accept();
     QDialog::closeEvent(event);
 }
 
-void frmcomp_equipe::resizeEvent(QResizeEvent* event)
+void EncounterSheetWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     layOutFonts();
 }
 
-void frmcomp_equipe::layOutFonts()
+void EncounterSheetWindow::layOutFonts()
 {
     const double w = width() * kTwipsPerPixel;
     const double rowPixels = height() / 10.0;

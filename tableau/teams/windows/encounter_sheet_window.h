@@ -1,5 +1,5 @@
 #pragma once
-// frmcomp_equipe, "Score": the score sheet of one team encounter. Team 1 on
+// EncounterSheetWindow, "Score": the score sheet of one team encounter. Team 1 on
 // the left in the first competitor's colour, team 2 on the right; a row per
 // bout with the weight label, the fighter and the score box of each side;
 // the victories at the top and the bout points at the foot, recounted at
@@ -15,7 +15,7 @@
 // width and never go below one point; the window has a minimum size.
 // Owns its widgets. One UI thread.
 
-#include "tableau/logic/encounter_sheet.h"
+#include "tableau/teams/encounter_sheet.h"
 
 #include <QDialog>
 
@@ -33,7 +33,7 @@ namespace tableau {
 
 class ClickLabel;
 
-class frmcomp_equipe : public QDialog {
+class EncounterSheetWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -51,7 +51,7 @@ public:
 
     static constexpr char kForme[] = "frmcomp_equipe";
 
-    frmcomp_equipe(const EncounterSheet& sheet, unsigned couleurFond, bool writable, const Texts& texts, Hooks hooks,
+    EncounterSheetWindow(const EncounterSheet& sheet, unsigned couleurFond, bool writable, const Texts& texts, Hooks hooks,
                    QWidget* parent = nullptr);
 
     // The sheet as it stands (score boxes as typed or fought).

@@ -1,15 +1,15 @@
-#include "tableau/windows/team_encounter_runner.h"
+#include "tableau/teams/windows/team_encounter_runner.h"
 
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/encounter_save.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/logic/team_composition.h"
-#include "tableau/logic/team_database.h"
-#include "tableau/logic/team_encounter.h"
-#include "tableau/logic/team_reports.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/frmcomp_equipe.h"
-#include "tableau/windows/frmcompose_equipe.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/teams/encounter_save.h"
+#include "tableau/teams/team_composition.h"
+#include "tableau/teams/team_database.h"
+#include "tableau/teams/team_encounter.h"
+#include "tableau/teams/team_reports.h"
+#include "tableau/teams/windows/encounter_sheet_window.h"
+#include "tableau/teams/windows/team_line_up_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,7 @@ void TeamEncounterRunner::tell(const QString& message) const
 
 void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
 {
-    const char* forme = frmcomp_equipe::kForme;
+    const char* forme = EncounterSheetWindow::kForme;
     const bool writable = state_.run.gModifAutorisee;
     EncounterClass classe{state_.classe.gCodeCategorie, state_.classe.gDossierCategorie,
                           state_.classe.gSystemeTableau, state_.settings.gEqDivision7,
@@ -86,9 +86,9 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
         if (encounter.slot(side) >= 1) {
             TeamComposition composition(encounter.database(), encounter.sexe(), encounter.team(side),
                                         encounter.slot(side));
-            frmcompose_equipe window(composition, writable,
+            TeamLineUpWindow window(composition, writable,
                                      [this](int number, const QString& fallback) {
-                                         return text(frmcompose_equipe::kForme, number, fallback);
+                                         return text(TeamLineUpWindow::kForme, number, fallback);
                                      },
                                      parent_);
             if (window.DBGrid1()->rowCount() == 0) {
@@ -105,7 +105,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
     }
 
     const EncounterSlots slots{encounter.sexe(), {encounter.slot(0), encounter.slot(1)}};
-    frmcomp_equipe::Hooks hooks;
+    EncounterSheetWindow::Hooks hooks;
     hooks.fightBout = [this](int row) -> std::optional<std::pair<QString, QString>> {
         if (!hooks_.scoreboard || sheet_ == nullptr)
             return std::nullopt;
@@ -114,7 +114,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
     };
     hooks.print = [this, &encounter, key](int button, const EncounterSheet& shown) {
         if (platform::Status s = rewriteBoutRows(encounter.database(), key, shown); !s) {
-            tell(text(frmcomp_equipe::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(s.error().message));
+            tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(s.error().message));
             return;
         }
         const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
@@ -144,9 +144,9 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
         }
     };
 
-    frmcomp_equipe window(sheet, state_.settings.gCouleurFond, writable,
+    EncounterSheetWindow window(sheet, state_.settings.gCouleurFond, writable,
                           [this](int number, const QString& fallback) {
-                              return text(frmcomp_equipe::kForme, number, fallback);
+                              return text(EncounterSheetWindow::kForme, number, fallback);
                           },
                           hooks, parent_);
     sheet_ = &window;
@@ -178,7 +178,7 @@ void TeamEncounterRunner::printReports(const QList<TeamReportPrinter::Job>& jobs
         printer_.print(sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_, state_.classe.gDossierCategorie, jobs);
     if (printed.cancelled)
         return;
-    const char* forme = frmcomp_equipe::kForme;
+    const char* forme = EncounterSheetWindow::kForme;
     QStringList failed;
     QStringList pdfs;
     for (const platform::Result<QString>& document : printed.documents) {
@@ -198,7 +198,7 @@ void TeamEncounterRunner::printAll()
     auto file = Base_Equipe::path(state_.classe.gDossierCategorie, state_.classe.gCodeCategorie,
                                   state_.classe.gSystemeTableau);
     if (!file || !QFile::exists(file.value())) {
-        tell(text(frmcomp_equipe::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1"))
+        tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1"))
                  .arg(file ? QStringLiteral("%1: no team encounter saved yet").arg(QDir::toNativeSeparators(file.value()))
                            : file.error().message));
         return;

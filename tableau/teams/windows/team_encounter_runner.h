@@ -11,10 +11,10 @@
 // Lives as long as the main window; one UI thread.
 
 #include "platform/result.h"
-#include "tableau/logic/encounter_sheet.h"
-#include "tableau/logic/scoreboard_banner.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/team_report_printer.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/scoreboard_banner.h"
+#include "tableau/teams/encounter_sheet.h"
+#include "tableau/teams/windows/team_report_printer.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ class QWidget;
 
 namespace tableau {
 
-class frmcomp_equipe;
+class EncounterSheetWindow;
 
 class TeamEncounterRunner {
 public:
@@ -66,7 +66,7 @@ private:
     QWidget* parent_;
     Hooks hooks_;
     TeamReportPrinter printer_;
-    frmcomp_equipe* sheet_ = nullptr;
+    EncounterSheetWindow* sheet_ = nullptr;
 };
 
 }  // namespace tableau

@@ -1,11 +1,11 @@
-#include "tableau/windows/team_encounter_services.h"
+#include "tableau/teams/windows/team_encounter_services.h"
 
 #include "common/draw_file.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/logic/encounter_save.h"
-#include "tableau/logic/fight_preparation.h"
-#include "tableau/logic/pool_bout_recorder.h"
-#include "tableau/windows/pool_sheet_service.h"
+#include "tableau/pools/pool_bout_recorder.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/scoreboard/fight_preparation.h"
+#include "tableau/teams/encounter_save.h"
 
 namespace tableau {
 

@@ -7,9 +7,9 @@
 //
 // Lives as long as the main window; one UI thread.
 
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/tableau_services.h"
-#include "tableau/windows/team_encounter_runner.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/tableau_services.h"
+#include "tableau/teams/windows/team_encounter_runner.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tableau/windows/frmcompose_equipe.h"
+#include "tableau/teams/windows/team_line_up_window.h"
 
 #include "platform/ui/dialogs.h"
 
@@ -21,7 +21,7 @@ constexpr int kTitleText = 903;
 
 }  // namespace
 
-frmcompose_equipe::frmcompose_equipe(TeamComposition& composition, bool writable, const Texts& texts,
+TeamLineUpWindow::TeamLineUpWindow(TeamComposition& composition, bool writable, const Texts& texts,
                                      QWidget* parent)
     : QDialog(parent), composition_(composition), writable_(writable)
 {
@@ -58,11 +58,11 @@ frmcompose_equipe::frmcompose_equipe(TeamComposition& composition, bool writable
     resize(460, 330);
 
     load();
-    connect(grid_, &QTableWidget::itemChanged, this, &frmcompose_equipe::cellChanged);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, &frmcompose_equipe::DBGrid1_DblClick);
+    connect(grid_, &QTableWidget::itemChanged, this, &TeamLineUpWindow::cellChanged);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &TeamLineUpWindow::DBGrid1_DblClick);
 }
 
-void frmcompose_equipe::load()
+void TeamLineUpWindow::load()
 {
     loading_ = true;
     grid_->setRowCount(0);
@@ -95,7 +95,7 @@ void frmcompose_equipe::load()
     loading_ = false;
 }
 
-void frmcompose_equipe::cellChanged(QTableWidgetItem* item)
+void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
 {
     if (loading_ || !writable_)
         return;
@@ -134,7 +134,7 @@ void frmcompose_equipe::cellChanged(QTableWidgetItem* item)
     }
 }
 
-void frmcompose_equipe::DBGrid1_DblClick(int row, int column)
+void TeamLineUpWindow::DBGrid1_DblClick(int row, int column)
 {
     if (!writable_ || column != kNom)
         return;

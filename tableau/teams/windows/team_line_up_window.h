@@ -1,5 +1,5 @@
 #pragma once
-// frmcompose_equipe, "Composition d'une equipe": the team's fighters in a
+// TeamLineUpWindow, "Composition d'une equipe": the team's fighters in a
 // grid (Nom, Poids, Cat., Sél.) where the operator types each fighter's bout
 // number for the encounter being set up. Each typed value is stored at once
 // through TeamComposition; a name can be corrected after a double-click on
@@ -7,7 +7,7 @@
 //
 // Owns its widgets; the composition outlives it. One UI thread.
 
-#include "tableau/logic/team_composition.h"
+#include "tableau/teams/team_composition.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class QTableWidgetItem;
 
 namespace tableau {
 
-class frmcompose_equipe : public QDialog {
+class TeamLineUpWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -29,7 +29,7 @@ public:
 
     static constexpr char kForme[] = "frmcompose_equipe";
 
-    frmcompose_equipe(TeamComposition& composition, bool writable, const Texts& texts, QWidget* parent = nullptr);
+    TeamLineUpWindow(TeamComposition& composition, bool writable, const Texts& texts, QWidget* parent = nullptr);
 
     QTableWidget* DBGrid1() const { return grid_; }
     QLabel* Label1() const { return label1_; }

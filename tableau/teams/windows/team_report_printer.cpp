@@ -1,6 +1,6 @@
-#include "tableau/windows/team_report_printer.h"
+#include "tableau/teams/windows/team_report_printer.h"
 
-#include "tableau/logic/team_reports.h"
+#include "tableau/teams/team_reports.h"
 
 #include <QDir>
 

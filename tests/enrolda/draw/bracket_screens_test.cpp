@@ -1,16 +1,16 @@
-#include "enrolda/logic/bracket_screen_slots.h"
-#include "enrolda/logic/draw_output.h"
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/windows/bracket_board.h"
-#include "enrolda/windows/bracket_screens.h"
-#include "enrolda/windows/first_bracket_screen.h"
-#include "enrolda/windows/second_bracket_screen.h"
+#include "enrolda/draw/bracket_screen_slots.h"
+#include "enrolda/draw/windows/bracket_board.h"
+#include "enrolda/draw/windows/bracket_screens.h"
+#include "enrolda/draw/windows/first_bracket_screen.h"
+#include "enrolda/draw/windows/second_bracket_screen.h"
+#include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
 #include "platform/manual_clock.h"
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tests/enrolda/draw_fixture.h"
+#include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/poppler.h"
 #include "tests/support/window_check.h"
@@ -367,13 +367,13 @@ TEST(DrawOutput, ADrawFileHeldByAMatIsNotReplacedAndTheMessageNamesIt)
 
 TEST(BracketScreenSlots, ShowsCodeAndEightLettersOfTheNameRedForSeeds)
 {
-    const QString line = enrolda::TIRNT1281::Ligne_Combattant(
+    const QString line = enrolda::WeightClassDraw::Ligne_Combattant(
         QStringLiteral("IDF"), QStringLiteral("ILE DE FR"), QStringLiteral("JUDO CLUB"),
         QStringLiteral("MARTINEZ ALEXANDRE"), QStringLiteral("2D"));
     EXPECT_EQ(enrolda::BracketScreenSlots::slotText(line), QStringLiteral("IDF  MARTINEZ"));
     EXPECT_EQ(enrolda::BracketScreenSlots::slotText(QString()), QString(13, QLatin1Char(' ')));
 
-    enrolda::TIRNT1281 tirage;
+    enrolda::WeightClassDraw tirage;
     tirage.gNbCombattants = 2;
     tirage.gLignesCombattants[1] = line;
     tirage.gLignesCombattants[2] = line;

@@ -3,21 +3,21 @@
 // injected random source, then the bracket screens, with the draw file or
 // pool database and the PDF of the sheets left in the competition folder.
 
-#include "enrolda/logic/bracket_screen_slots.h"
-#include "enrolda/windows/bracket_board.h"
-#include "enrolda/windows/bracket_screens.h"
-#include "enrolda/windows/draw_controller.h"
-#include "enrolda/windows/roll_call_dialog.h"
-#include "enrolda/windows/present_count_dialog.h"
-#include "enrolda/windows/first_bracket_screen.h"
-#include "enrolda/windows/weight_class_dialog.h"
-#include "enrolda/windows/separation_level_dialog.h"
-#include "enrolda/windows/seeds_dialog.h"
+#include "enrolda/draw/bracket_screen_slots.h"
+#include "enrolda/draw/windows/bracket_board.h"
+#include "enrolda/draw/windows/bracket_screens.h"
+#include "enrolda/draw/windows/draw_controller.h"
+#include "enrolda/draw/windows/roll_call_dialog.h"
+#include "enrolda/draw/windows/present_count_dialog.h"
+#include "enrolda/draw/windows/first_bracket_screen.h"
+#include "enrolda/draw/windows/weight_class_dialog.h"
+#include "enrolda/draw/windows/separation_level_dialog.h"
+#include "enrolda/draw/windows/seeds_dialog.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tests/enrolda/draw_fixture.h"
+#include "tests/enrolda/draw/draw_fixture.h"
 
 #include <QDir>
 #include <QLabel>
@@ -47,7 +47,7 @@ struct Chain {
         screens.setPrintersAvailable([] { return false; });
         screens.setAnimation(false);
         screens.setWorkingFolder(f.folders.competition());
-        controller.setDrawnHandler([this](enrolda::TIRNT1281& tirage) { return screens.Affiche_Tableau(tirage); });
+        controller.setDrawnHandler([this](enrolda::WeightClassDraw& tirage) { return screens.Affiche_Tableau(tirage); });
     }
 
     // Level, weight class "-60", roll-call, count and seeds: the draw.

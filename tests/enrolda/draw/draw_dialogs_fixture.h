@@ -3,8 +3,8 @@
 // category file MSEN.DBF written byte by byte, the state with that category
 // open, and the draw's tables.
 
-#include "enrolda/logic/enrolda_state.h"
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/frame/enrolda_state.h"
 #include "tests/enrolda/category_fixture.h"
 #include "tests/enrolda/enrolda_fixture.h"
 
@@ -62,7 +62,7 @@ public:
 
     EnroldaFolders folders;
     enrolda::EnroldaState state;
-    std::unique_ptr<enrolda::TIRNT1281> tirage = std::make_unique<enrolda::TIRNT1281>();
+    std::unique_ptr<enrolda::WeightClassDraw> tirage = std::make_unique<enrolda::WeightClassDraw>();
 };
 
 }  // namespace enrolda_test

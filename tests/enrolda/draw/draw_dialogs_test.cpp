@@ -1,17 +1,17 @@
-#include "enrolda/windows/draw_controller.h"
+#include "enrolda/draw/windows/draw_controller.h"
 
-#include "enrolda/logic/enrolda_texts.h"
-#include "enrolda/logic/weight_list.h"
-#include "enrolda/windows/roll_call_dialog.h"
-#include "enrolda/windows/present_count_dialog.h"
-#include "enrolda/windows/weight_class_dialog.h"
-#include "enrolda/windows/separation_level_dialog.h"
-#include "enrolda/windows/seeds_dialog.h"
-#include "enrolda/logic/seed_list.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/draw/weight_list.h"
+#include "enrolda/draw/windows/roll_call_dialog.h"
+#include "enrolda/draw/windows/present_count_dialog.h"
+#include "enrolda/draw/windows/weight_class_dialog.h"
+#include "enrolda/draw/windows/separation_level_dialog.h"
+#include "enrolda/draw/windows/seeds_dialog.h"
+#include "enrolda/draw/seed_list.h"
 #include "platform/dbf_table.h"
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tests/enrolda/draw_dialogs_fixture.h"
+#include "tests/enrolda/draw/draw_dialogs_fixture.h"
 
 #include <QImage>
 #include <QLabel>
@@ -184,7 +184,7 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
     s.folders.writeLangue({{"SAISIE", "FORM2", 2002, "Catégorie", "Weight class"}});
     DrawController controller(s.state, *s.tirage, random_, nullptr);
     int drawnCompetitors = -1;
-    controller.setDrawnHandler([&](enrolda::TIRNT1281& tirage) {
+    controller.setDrawnHandler([&](enrolda::WeightClassDraw& tirage) {
         drawnCompetitors = tirage.gNbCombattants;
         return DrawController::AfterDraw::Finished;
     });
@@ -217,7 +217,7 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
         auto& seedsDialog = dynamic_cast<SeedsDialog&>(shown);
         ASSERT_EQ(seedsDialog.Liste1()->count(), 2);
         EXPECT_EQ(seedsDialog.Liste1()->item(1)->text(), QStringLiteral("SUD 1           NORD  N°  2"));
-        EXPECT_EQ(seedsDialog.seeds().methode(), enrolda::TIRNT1281::MethodeRefusee);
+        EXPECT_EQ(seedsDialog.seeds().methode(), enrolda::WeightClassDraw::MethodeRefusee);
         // Seeds 1 and 2 are refused, and the operator is told why: the window stays.
         dialogs_.answerMessage(MessageAnswer::Ok);
         click(seedsDialog.Commande2());
@@ -237,7 +237,7 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
         seedsDialog.Liste2()->setCurrentRow(0);
         click(seedsDialog.Commande1());
         EXPECT_EQ(seedsDialog.Liste1()->item(1)->text(), QStringLiteral("SUD 1           NORD  N°  1"));
-        EXPECT_EQ(seedsDialog.seeds().methode(), enrolda::TIRNT1281::MethodeAleatoire);
+        EXPECT_EQ(seedsDialog.seeds().methode(), enrolda::WeightClassDraw::MethodeAleatoire);
         EXPECT_TRUE(seedsDialog.isVisible());
         click(seedsDialog.Commande2());
     });
@@ -263,7 +263,7 @@ TEST_F(DrawDialogsTest, MoreThanEightSeedsAreRefusedWithAMessageAndTheRollCallCo
     DrawDialogsSetting s(rows);
     DrawController controller(s.state, *s.tirage, random_, nullptr);
     bool drawn = false;
-    controller.setDrawnHandler([&](enrolda::TIRNT1281&) {
+    controller.setDrawnHandler([&](enrolda::WeightClassDraw&) {
         drawn = true;
         return DrawController::AfterDraw::Finished;
     });
@@ -432,7 +432,7 @@ TEST_F(DrawDialogsTest, SeedsTypedForOneClubAreKeptWhenTheOperatorMovesToAnother
     EXPECT_EQ(table.value().value(1, pn).valueOr({}), QStringLiteral("1"));
     EXPECT_EQ(table.value().value(2, pn).valueOr({}), QStringLiteral("1"));
     // The seeds window then takes them as one set: 1, 1.
-    EXPECT_EQ(enrolda::SeedList::Liste_Tetes_Serie(*s.tirage).methode(), enrolda::TIRNT1281::MethodeAleatoire);
+    EXPECT_EQ(enrolda::SeedList::Liste_Tetes_Serie(*s.tirage).methode(), enrolda::WeightClassDraw::MethodeAleatoire);
 }
 
 TEST_F(DrawDialogsTest, InternationalRollCallHidesPlacingAndSeedBoxes)
@@ -491,7 +491,7 @@ TEST_F(DrawDialogsTest, TheBracketScreensNextDrawGoesBackToTheWeightWindowAndAFa
                           competitor("2", "ZEN SUD", "SUD 2")});
     DrawController controller(s.state, *s.tirage, random_, nullptr);
     QList<int> drawn;
-    controller.setDrawnHandler([&](enrolda::TIRNT1281& tirage) {
+    controller.setDrawnHandler([&](enrolda::WeightClassDraw& tirage) {
         drawn.append(tirage.gNbCombattants);
         return drawn.size() == 1 ? DrawController::AfterDraw::DrawAnother : DrawController::AfterDraw::Failed;
     });

@@ -7,8 +7,8 @@
 // Each competitor's raw field bytes are kept, so that the files written from
 // the draw can be compared with the category file's own bytes.
 
-#include "enrolda/logic/enrolda_state.h"
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/frame/enrolda_state.h"
 #include "platform/seeded_random_source.h"
 #include "tests/enrolda/category_fixture.h"
 #include "tests/enrolda/enrolda_fixture.h"
@@ -100,8 +100,8 @@ public:
         auto loaded = tirage.Charge_Categorie(
             {state.category.gCheminFichier(), state.category.gCodeAge(), kTitre1, kTitre2});
         ASSERT_TRUE(loaded.ok()) << loaded.error().message.toStdString();
-        ASSERT_EQ(loaded.value().arret, enrolda::TIRNT1281::Chargement::Arret::Aucun);
-        tirage.gMethodeTetes = seeds == 0 ? enrolda::TIRNT1281::MethodeSansTetes : enrolda::TIRNT1281::MethodeParNumero;
+        ASSERT_EQ(loaded.value().arret, enrolda::WeightClassDraw::Chargement::Arret::Aucun);
+        tirage.gMethodeTetes = seeds == 0 ? enrolda::WeightClassDraw::MethodeSansTetes : enrolda::WeightClassDraw::MethodeParNumero;
     }
 
     // Loads and draws from `seed`.
@@ -127,7 +127,7 @@ public:
 
     EnroldaFolders folders;
     enrolda::EnroldaState state;
-    enrolda::TIRNT1281 tirage;
+    enrolda::WeightClassDraw tirage;
     QList<Competitor> competitors;
 };
 

@@ -3,7 +3,7 @@
 // would leave them, and the section tables of both bracket sizes written out
 // by hand, so the draw's steps can be tested without a category file.
 
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 
 #include <QString>
 
@@ -12,15 +12,15 @@
 
 namespace enrolda_test {
 
-using enrolda::TIRNT1281;
+using enrolda::WeightClassDraw;
 
-inline std::unique_ptr<TIRNT1281> newDraw()
+inline std::unique_ptr<WeightClassDraw> newDraw()
 {
-    return std::make_unique<TIRNT1281>();
+    return std::make_unique<WeightClassDraw>();
 }
 
 // Adds a member to the group of `club` (formed when new); returns its group.
-inline int addMember(TIRNT1281& t, const QString& club, const QString& nom, int pi = 3, int pn = 0,
+inline int addMember(WeightClassDraw& t, const QString& club, const QString& nom, int pi = 3, int pn = 0,
                      const QString& xtype = QStringLiteral("Q"))
 {
     int g = 1;
@@ -47,7 +47,7 @@ inline constexpr std::array<int, 32> kSections128 = {1,  17, 9,  25, 5,  21, 13,
                                                      27, 7,  23, 15, 31, 2,  18, 10, 26, 6,  22,
                                                      14, 30, 4,  20, 12, 28, 8,  24, 16, 32};
 
-inline void setSections(TIRNT1281& t, bool large)
+inline void setSections(WeightClassDraw& t, bool large)
 {
     if (large) {
         for (int p = 1; p <= 32; ++p)
@@ -71,9 +71,9 @@ inline void setSections(TIRNT1281& t, bool large)
 }
 
 // The slot of competitor n, 0 when it has none.
-inline int slotOf(const TIRNT1281& t, int n)
+inline int slotOf(const WeightClassDraw& t, int n)
 {
-    for (int s = 1; s <= TIRNT1281::kMaxCombattants; ++s) {
+    for (int s = 1; s <= WeightClassDraw::kMaxCombattants; ++s) {
         if (t.gTableauPlaces[s] == n)
             return s;
     }

@@ -1,7 +1,7 @@
-#include "enrolda/logic/roll_call.h"
+#include "enrolda/draw/roll_call.h"
 
 #include "platform/dbf_table.h"
-#include "tests/enrolda/draw_dialogs_fixture.h"
+#include "tests/enrolda/draw/draw_dialogs_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "enrolda/logic/seed_list.h"
+#include "enrolda/draw/seed_list.h"
 
-#include "tests/enrolda/draw_members.h"
+#include "tests/enrolda/draw/draw_members.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 using enrolda::SeedList;
-using enrolda::TIRNT1281;
+using enrolda::WeightClassDraw;
 
 struct MethodCase {
     const char* name;
@@ -18,30 +18,30 @@ struct MethodCase {
 };
 
 const MethodCase kMethodCases[] = {
-    {"none", {}, TIRNT1281::MethodeSansTetes},
-    {"one numbered 1", {1}, TIRNT1281::MethodeParNumero},
-    {"one numbered 2", {2}, TIRNT1281::MethodeRefusee},
-    {"1 1", {1, 1}, TIRNT1281::MethodeAleatoire},
-    {"1 2", {1, 2}, TIRNT1281::MethodeRefusee},
-    {"1 1 1", {1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {"3 2 1 in any order", {3, 2, 1}, TIRNT1281::MethodeParNumero},
-    {"1 3 1", {1, 3, 1}, TIRNT1281::MethodePairesEtendues},
-    {"1 1 6", {1, 1, 6}, TIRNT1281::MethodeRefusee},
-    {"1 1 3 3", {1, 1, 3, 3}, TIRNT1281::MethodePaires},
-    {"1 2 3 4", {1, 2, 3, 4}, TIRNT1281::MethodeParNumero},
-    {"1 1 2 2", {1, 1, 2, 2}, TIRNT1281::MethodeRefusee},
-    {"1 1 1 9, same product as 1 1 3 3", {1, 1, 1, 9}, TIRNT1281::MethodeRefusee},
-    {"1 1 3 3 5", {1, 1, 3, 3, 5}, TIRNT1281::MethodePairesEtendues},
-    {"1 1 3 3 3", {1, 1, 3, 3, 3}, TIRNT1281::MethodePairesEtendues},
-    {"1 to 5", {5, 4, 3, 2, 1}, TIRNT1281::MethodeParNumero},
-    {"1 1 3 3 5 5", {1, 1, 3, 3, 5, 5}, TIRNT1281::MethodePairesEtendues},
-    {"1 1 3 3 5 5 7", {1, 1, 3, 3, 5, 5, 7}, TIRNT1281::MethodePairesEtendues},
-    {"1 1 3 3 5 5 5 5", {1, 1, 3, 3, 5, 5, 5, 5}, TIRNT1281::MethodePairesEtendues},
-    {"1 1 3 3 5 5 7 7", {1, 1, 3, 3, 5, 5, 7, 7}, TIRNT1281::MethodePairesEtendues},
-    {"1 to 8", {1, 2, 3, 4, 5, 6, 7, 8}, TIRNT1281::MethodeParNumero},
-    {"eight 1s", {1, 1, 1, 1, 1, 1, 1, 1}, TIRNT1281::MethodeAleatoire},
-    {"nine 1s: more than the placement keeps apart", {1, 1, 1, 1, 1, 1, 1, 1, 1}, TIRNT1281::MethodeRefusee},
-    {"negative numbers", {-1, -1}, TIRNT1281::MethodeRefusee},
+    {"none", {}, WeightClassDraw::MethodeSansTetes},
+    {"one numbered 1", {1}, WeightClassDraw::MethodeParNumero},
+    {"one numbered 2", {2}, WeightClassDraw::MethodeRefusee},
+    {"1 1", {1, 1}, WeightClassDraw::MethodeAleatoire},
+    {"1 2", {1, 2}, WeightClassDraw::MethodeRefusee},
+    {"1 1 1", {1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {"3 2 1 in any order", {3, 2, 1}, WeightClassDraw::MethodeParNumero},
+    {"1 3 1", {1, 3, 1}, WeightClassDraw::MethodePairesEtendues},
+    {"1 1 6", {1, 1, 6}, WeightClassDraw::MethodeRefusee},
+    {"1 1 3 3", {1, 1, 3, 3}, WeightClassDraw::MethodePaires},
+    {"1 2 3 4", {1, 2, 3, 4}, WeightClassDraw::MethodeParNumero},
+    {"1 1 2 2", {1, 1, 2, 2}, WeightClassDraw::MethodeRefusee},
+    {"1 1 1 9, same product as 1 1 3 3", {1, 1, 1, 9}, WeightClassDraw::MethodeRefusee},
+    {"1 1 3 3 5", {1, 1, 3, 3, 5}, WeightClassDraw::MethodePairesEtendues},
+    {"1 1 3 3 3", {1, 1, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {"1 to 5", {5, 4, 3, 2, 1}, WeightClassDraw::MethodeParNumero},
+    {"1 1 3 3 5 5", {1, 1, 3, 3, 5, 5}, WeightClassDraw::MethodePairesEtendues},
+    {"1 1 3 3 5 5 7", {1, 1, 3, 3, 5, 5, 7}, WeightClassDraw::MethodePairesEtendues},
+    {"1 1 3 3 5 5 5 5", {1, 1, 3, 3, 5, 5, 5, 5}, WeightClassDraw::MethodePairesEtendues},
+    {"1 1 3 3 5 5 7 7", {1, 1, 3, 3, 5, 5, 7, 7}, WeightClassDraw::MethodePairesEtendues},
+    {"1 to 8", {1, 2, 3, 4, 5, 6, 7, 8}, WeightClassDraw::MethodeParNumero},
+    {"eight 1s", {1, 1, 1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {"nine 1s: more than the placement keeps apart", {1, 1, 1, 1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeRefusee},
+    {"negative numbers", {-1, -1}, WeightClassDraw::MethodeRefusee},
 };
 
 TEST(SeedListTest, MethodOfEachSetOfSeedNumbers)
@@ -66,18 +66,18 @@ void everySet(int n, int from, QList<int>& set, const std::function<void(const Q
 
 TEST(SeedListTest, ThePatternsListedAreExactlyTheSetsAccepted)
 {
-    for (int n = 1; n <= TIRNT1281::kMaxTetesPlacees; ++n) {
+    for (int n = 1; n <= WeightClassDraw::kMaxTetesPlacees; ++n) {
         const QList<QList<int>> patterns = SeedList::patterns(n);
         int accepted = 0;
         QList<int> set;
         everySet(n, SeedList::kPremierNumero, set, [&](const QList<int>& numeros) {
-            const bool taken = SeedList::methodeTetes(numeros) != TIRNT1281::MethodeRefusee;
+            const bool taken = SeedList::methodeTetes(numeros) != WeightClassDraw::MethodeRefusee;
             accepted += taken ? 1 : 0;
             EXPECT_EQ(patterns.contains(numeros), taken) << ::testing::PrintToString(std::vector<int>(numeros.begin(), numeros.end()));
         });
         EXPECT_EQ(accepted, patterns.size()) << n;
     }
-    EXPECT_TRUE(SeedList::patterns(TIRNT1281::kMaxTetesPlacees + 1).isEmpty());
+    EXPECT_TRUE(SeedList::patterns(WeightClassDraw::kMaxTetesPlacees + 1).isEmpty());
 }
 
 TEST(SeedListTest, ARefusalStatesTheSetsTheDrawTakesForThatManySeeds)
@@ -122,8 +122,8 @@ TEST(SeedListTest, ListsPresentSeedsInGroupOrderAndDecidesTheMethod)
     EXPECT_EQ(list.lines()[1].groupe, 2);
     EXPECT_EQ(list.lines()[1].membre, 2);
     EXPECT_EQ(list.lines()[2].groupe, 3);
-    EXPECT_EQ(list.methode(), TIRNT1281::MethodeParNumero);
-    EXPECT_EQ(t->gMethodeTetes, TIRNT1281::MethodeParNumero);
+    EXPECT_EQ(list.methode(), WeightClassDraw::MethodeParNumero);
+    EXPECT_EQ(t->gMethodeTetes, WeightClassDraw::MethodeParNumero);
     EXPECT_EQ(t->gNbTetes, 3);
     EXPECT_EQ(t->gTetesGroupe[3], 3);
     EXPECT_EQ(t->gTetesMembre[2], 2);
@@ -132,7 +132,7 @@ TEST(SeedListTest, ListsPresentSeedsInGroupOrderAndDecidesTheMethod)
     SeedList::Modifie_Tete_Serie(*t, list.lines()[2], 1);
     list = SeedList::Liste_Tetes_Serie(*t);
     EXPECT_EQ(t->gPNMembre[3][1], 1);
-    EXPECT_EQ(list.methode(), TIRNT1281::MethodePairesEtendues);  // 1, 3, 1 is the set 1, 1, 3
+    EXPECT_EQ(list.methode(), WeightClassDraw::MethodePairesEtendues);  // 1, 3, 1 is the set 1, 1, 3
 }
 
 }  // namespace

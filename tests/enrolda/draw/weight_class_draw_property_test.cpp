@@ -2,9 +2,9 @@
 // over thousands of seeded draws: every size from 1 to 128, several shapes of
 // separation groups, and every seeding method with 2 to 8 seeds.
 
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 #include "platform/seeded_random_source.h"
-#include "tests/enrolda/draw_members.h"
+#include "tests/enrolda/draw/draw_members.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using enrolda::TIRNT1281;
+using enrolda::WeightClassDraw;
 using enrolda_test::addMember;
 
 struct SeedPattern {
@@ -25,23 +25,23 @@ struct SeedPattern {
 };
 
 const QList<SeedPattern> kSeedPatterns = {
-    {"none", TIRNT1281::MethodeSansTetes, {}},
-    {"one", TIRNT1281::MethodeParNumero, {1}},
-    {"1-3", TIRNT1281::MethodeParNumero, {1, 2, 3}},
-    {"1-4", TIRNT1281::MethodeParNumero, {1, 2, 3, 4}},
-    {"1-6", TIRNT1281::MethodeParNumero, {1, 2, 3, 4, 5, 6}},
-    {"1-8", TIRNT1281::MethodeParNumero, {1, 2, 3, 4, 5, 6, 7, 8}},
-    {"two 1s", TIRNT1281::MethodeAleatoire, {1, 1}},
-    {"five 1s", TIRNT1281::MethodeAleatoire, {1, 1, 1, 1, 1}},
-    {"eight 1s", TIRNT1281::MethodeAleatoire, {1, 1, 1, 1, 1, 1, 1, 1}},
-    {"1133", TIRNT1281::MethodePaires, {1, 1, 3, 3}},
-    {"113", TIRNT1281::MethodePairesEtendues, {1, 1, 3}},
-    {"11335", TIRNT1281::MethodePairesEtendues, {1, 1, 3, 3, 5}},
-    {"113355", TIRNT1281::MethodePairesEtendues, {1, 1, 3, 3, 5, 5}},
-    {"1133557", TIRNT1281::MethodePairesEtendues, {1, 1, 3, 3, 5, 5, 7}},
-    {"11333333", TIRNT1281::MethodePairesEtendues, {1, 1, 3, 3, 3, 3, 3, 3}},
-    {"11335577", TIRNT1281::MethodePairesEtendues, {1, 1, 3, 3, 5, 5, 7, 7}},
-    {"11335555", TIRNT1281::MethodePairesEtendues, {1, 1, 3, 3, 5, 5, 5, 5}},
+    {"none", WeightClassDraw::MethodeSansTetes, {}},
+    {"one", WeightClassDraw::MethodeParNumero, {1}},
+    {"1-3", WeightClassDraw::MethodeParNumero, {1, 2, 3}},
+    {"1-4", WeightClassDraw::MethodeParNumero, {1, 2, 3, 4}},
+    {"1-6", WeightClassDraw::MethodeParNumero, {1, 2, 3, 4, 5, 6}},
+    {"1-8", WeightClassDraw::MethodeParNumero, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {"two 1s", WeightClassDraw::MethodeAleatoire, {1, 1}},
+    {"five 1s", WeightClassDraw::MethodeAleatoire, {1, 1, 1, 1, 1}},
+    {"eight 1s", WeightClassDraw::MethodeAleatoire, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {"1133", WeightClassDraw::MethodePaires, {1, 1, 3, 3}},
+    {"113", WeightClassDraw::MethodePairesEtendues, {1, 1, 3}},
+    {"11335", WeightClassDraw::MethodePairesEtendues, {1, 1, 3, 3, 5}},
+    {"113355", WeightClassDraw::MethodePairesEtendues, {1, 1, 3, 3, 5, 5}},
+    {"1133557", WeightClassDraw::MethodePairesEtendues, {1, 1, 3, 3, 5, 5, 7}},
+    {"11333333", WeightClassDraw::MethodePairesEtendues, {1, 1, 3, 3, 3, 3, 3, 3}},
+    {"11335577", WeightClassDraw::MethodePairesEtendues, {1, 1, 3, 3, 5, 5, 7, 7}},
+    {"11335555", WeightClassDraw::MethodePairesEtendues, {1, 1, 3, 3, 5, 5, 5, 5}},
 };
 
 enum class Shape { Singletons, OneBigClub, ClubsOfFour, ClubsOfTwenty, Mixed };
@@ -66,7 +66,7 @@ QList<int> groupSizes(Shape shape, int n, platform::RandomSource& random)
     QList<int> sizes;
     int left = n;
     const auto take = [&](int size) {
-        size = std::min({size, left, TIRNT1281::kMaxMembres});
+        size = std::min({size, left, WeightClassDraw::kMaxMembres});
         sizes.append(size);
         left -= size;
     };
@@ -95,10 +95,10 @@ QList<int> groupSizes(Shape shape, int n, platform::RandomSource& random)
     }
     // A weight class holds at most 100 groups: the members of the others
     // join the first groups with room.
-    while (sizes.size() > TIRNT1281::kMaxGroupes) {
+    while (sizes.size() > WeightClassDraw::kMaxGroupes) {
         int extra = sizes.takeLast();
         for (int& size : sizes) {
-            const int moved = std::min(extra, TIRNT1281::kMaxMembres - size);
+            const int moved = std::min(extra, WeightClassDraw::kMaxMembres - size);
             size += moved;
             extra -= moved;
         }
@@ -110,7 +110,7 @@ QList<int> groupSizes(Shape shape, int n, platform::RandomSource& random)
 // groups, one absent member in every fifth group, and the seeds on members of
 // distinct groups that hold no placing. Returns false when the shape has too
 // few groups for the seeds.
-bool build(TIRNT1281& t, const QList<int>& sizes, const SeedPattern& seeds, platform::RandomSource& random)
+bool build(WeightClassDraw& t, const QList<int>& sizes, const SeedPattern& seeds, platform::RandomSource& random)
 {
     int seedIndex = 0;
     for (int i = 0; i < sizes.size(); ++i) {
@@ -125,7 +125,7 @@ bool build(TIRNT1281& t, const QList<int>& sizes, const SeedPattern& seeds, plat
                 pn = seeds.numbers[seedIndex++];
             addMember(t, club, QStringLiteral("G%1M%2").arg(i).arg(m), pi, pn);
         }
-        if (i % 5 == 4 && t.gEffectifGroupe[t.gNbGroupes] < TIRNT1281::kMaxMembres)
+        if (i % 5 == 4 && t.gEffectifGroupe[t.gNbGroupes] < WeightClassDraw::kMaxMembres)
             addMember(t, club, QStringLiteral("G%1ABSENT").arg(i), 3, 1, QStringLiteral("R"));
     }
     t.gMethodeTetes = seeds.method;
@@ -157,7 +157,7 @@ template <class Counts>
 // eighth they stand in could have kept apart: on a side where no group holds
 // more members than the side has first-round pairs, every group can have a
 // pair of its own.
-int avoidableFirstRoundMates(const TIRNT1281& t, const Geometry& geo)
+int avoidableFirstRoundMates(const WeightClassDraw& t, const Geometry& geo)
 {
     const int half = geo.perEighth / 2;
     const auto group = [&t](int s) { return t.gTableauPlaces[s] == 0 ? 0 : t.gGroupeCombattant[t.gTableauPlaces[s]]; };
@@ -180,7 +180,7 @@ int avoidableFirstRoundMates(const TIRNT1281& t, const Geometry& geo)
     return avoidable;
 }
 
-void checkBracket(const TIRNT1281& t, int present, const SeedPattern& seeds, const std::string& what)
+void checkBracket(const WeightClassDraw& t, int present, const SeedPattern& seeds, const std::string& what)
 {
     SCOPED_TRACE(what);
     ASSERT_EQ(t.gNbCombattants, present);
@@ -188,8 +188,8 @@ void checkBracket(const TIRNT1281& t, int present, const SeedPattern& seeds, con
     ASSERT_EQ(geo.places, present > 64 ? 128 : 64);
 
     // Every competitor in exactly one slot, nothing past the bracket.
-    std::array<int, TIRNT1281::kMaxCombattants + 1> slotOf{};
-    for (int s = 1; s <= TIRNT1281::kMaxCombattants; ++s) {
+    std::array<int, WeightClassDraw::kMaxCombattants + 1> slotOf{};
+    for (int s = 1; s <= WeightClassDraw::kMaxCombattants; ++s) {
         const int n = t.gTableauPlaces[s];
         if (n == 0)
             continue;
@@ -230,10 +230,10 @@ void checkBracket(const TIRNT1281& t, int present, const SeedPattern& seeds, con
     for (int i = 1; i <= k; ++i) {
         const int n = t.gListeTetes[i];
         ASSERT_NE(n, 0) << "seed position " << i;
-        if (seeds.method == TIRNT1281::MethodeParNumero) {
+        if (seeds.method == WeightClassDraw::MethodeParNumero) {
             EXPECT_EQ(t.gPNCombattant[n], i);
-        } else if (seeds.method == TIRNT1281::MethodePaires ||
-                   seeds.method == TIRNT1281::MethodePairesEtendues) {
+        } else if (seeds.method == WeightClassDraw::MethodePaires ||
+                   seeds.method == WeightClassDraw::MethodePairesEtendues) {
             // The two seeds numbered 1 first, then the others by number.
             const int before = i <= 2 ? 1 : t.gPNCombattant[t.gListeTetes[i - 1]];
             EXPECT_EQ(t.gPNCombattant[n] == 1, i <= 2);
@@ -301,7 +301,7 @@ TEST(DrawPropertyTest, EverySizeShapeAndSeedingKeepsTheBracketSound)
     int draws = 0;
     int attempts = 0;
     int worst = 0;
-    for (int n = 1; n <= TIRNT1281::kMaxCombattants; ++n) {
+    for (int n = 1; n <= WeightClassDraw::kMaxCombattants; ++n) {
         for (const Shape shape : kShapes) {
             // Every seeding pattern for a few sizes; one rotating pattern elsewhere.
             QList<SeedPattern> patterns;

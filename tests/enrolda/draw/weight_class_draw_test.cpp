@@ -2,11 +2,11 @@
 // draw order, the placement and the slots, each on small cases whose random
 // values are scripted so the outcome is known exactly.
 
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
 #include "platform/scripted_random_source.h"
 #include "platform/seeded_random_source.h"
 #include "tests/enrolda/category_fixture.h"
-#include "tests/enrolda/draw_members.h"
+#include "tests/enrolda/draw/draw_members.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,12 +17,12 @@
 
 namespace {
 
-using enrolda::TIRNT1281;
+using enrolda::WeightClassDraw;
 using enrolda_test::addMember;
 using enrolda_test::CategoryRow;
 using enrolda_test::newDraw;
 using enrolda_test::slotOf;
-using Arret = TIRNT1281::Chargement::Arret;
+using Arret = WeightClassDraw::Chargement::Arret;
 
 // ---- Loading -----------------------------------------------------------------------
 
@@ -34,7 +34,7 @@ CategoryRow row(const char* pds, const char* club, const char* nom)
 
 class DrawLoadingTest : public ::testing::Test {
 protected:
-    platform::Result<TIRNT1281::Chargement> load(const QList<CategoryRow>& rows, const char* level = "4",
+    platform::Result<WeightClassDraw::Chargement> load(const QList<CategoryRow>& rows, const char* level = "4",
                                                  const char* code = " 1")
     {
         enrolda_test::writeCategory(path(), rows);
@@ -48,7 +48,7 @@ protected:
     QString path() const { return dir.filePath(QStringLiteral("MSEN.DBF")); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TIRNT1281> draw = newDraw();
+    std::unique_ptr<WeightClassDraw> draw = newDraw();
 };
 
 TEST_F(DrawLoadingTest, GroupsBySeparationValueIgnoringOuterBlanksButNotCase)
@@ -127,7 +127,7 @@ TEST_F(DrawLoadingTest, TwentyMembersLoadAndATwentyFirstStops)
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(loaded.value().arret, Arret::GroupePlein);
     EXPECT_TRUE(loaded.value().message.contains(QStringLiteral("BIG CLUB")));
-    EXPECT_EQ(draw->gIndexMembre, TIRNT1281::kChargementArrete);
+    EXPECT_EQ(draw->gIndexMembre, WeightClassDraw::kChargementArrete);
     EXPECT_EQ(draw->gEffectifGroupe[1], 20);
 }
 
@@ -140,7 +140,7 @@ TEST_F(DrawLoadingTest, AHundredAndFirstGroupStopsWithoutWritingPastTheTables)
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(loaded.value().arret, Arret::TropDeGroupes);
     EXPECT_EQ(draw->gNbGroupes, 100);
-    EXPECT_EQ(draw->gIndexMembre, TIRNT1281::kChargementArrete);
+    EXPECT_EQ(draw->gIndexMembre, WeightClassDraw::kChargementArrete);
 }
 
 TEST_F(DrawLoadingTest, AgeLetterOfTheRowsNamesTheDrawFileElseTheAgeCodesFirstLetter)
@@ -207,7 +207,7 @@ TEST(DrawErasingTest, EraseDrawKeepsMembersAndEraseCompetitorsEmptiesThem)
     auto t = newDraw();
     addMember(*t, QStringLiteral("A"), QStringLiteral("ONE"));
     addMember(*t, QStringLiteral("B"), QStringLiteral("TWO"));
-    t->gMethodeTetes = TIRNT1281::MethodeSansTetes;
+    t->gMethodeTetes = WeightClassDraw::MethodeSansTetes;
     platform::SeededRandomSource random(7);
     ASSERT_TRUE(t->Tirage_Au_Sort(random).ok());
     ASSERT_EQ(t->gNbCombattants, 2);
@@ -278,7 +278,7 @@ TEST(DrawOrderTest, RanksNumberingAndLinesFollowPlacingsAndGroups)
     t->gCleGroupe[g1] = QStringLiteral("75");  // as loaded at level 3, two wide
     t->gCodeGroupe[g1] = QStringLiteral("75");
     addMember(*t, QStringLiteral("CLUB"), QStringLiteral("ALONE"), 3);
-    t->gMethodeTetes = TIRNT1281::MethodeSansTetes;
+    t->gMethodeTetes = WeightClassDraw::MethodeSansTetes;
 
     platform::SeededRandomSource random(11);
     ASSERT_TRUE(t->Tirage_Au_Sort(random).ok());
@@ -315,7 +315,7 @@ TEST(DrawOrderTest, TwoMembersWithPlacingOneBothGetARank)
     addMember(*t, QStringLiteral("A"), QStringLiteral("ONE"), 1);
     addMember(*t, QStringLiteral("A"), QStringLiteral("TWO"), 1);
     addMember(*t, QStringLiteral("A"), QStringLiteral("ZERO"), 0);
-    t->gMethodeTetes = TIRNT1281::MethodeSansTetes;
+    t->gMethodeTetes = WeightClassDraw::MethodeSansTetes;
     platform::SeededRandomSource random(3);
     ASSERT_TRUE(t->Tirage_Au_Sort(random).ok());
     ASSERT_EQ(t->gNbCombattants, 3);
@@ -330,7 +330,7 @@ TEST(DrawOrderTest, SectionTablesFollowTheBracketSize)
         auto t = newDraw();
         for (int i = 0; i < size; ++i)
             addMember(*t, QStringLiteral("C%1").arg(i), QStringLiteral("N%1").arg(i));
-        t->gMethodeTetes = TIRNT1281::MethodeSansTetes;
+        t->gMethodeTetes = WeightClassDraw::MethodeSansTetes;
         platform::SeededRandomSource random(size);
         ASSERT_TRUE(t->Tirage_Au_Sort(random).ok());
         auto expected = enrolda_test::newDraw();
@@ -350,7 +350,7 @@ TEST(DrawScriptedTest, ThreeCompetitorsOfThreeGroupsWithoutSeeds)
     addMember(*t, QStringLiteral("A"), QStringLiteral("ALAIN"));
     addMember(*t, QStringLiteral("B"), QStringLiteral("BRUNO"));
     addMember(*t, QStringLiteral("C"), QStringLiteral("CYRIL"));
-    t->gMethodeTetes = TIRNT1281::MethodeSansTetes;
+    t->gMethodeTetes = WeightClassDraw::MethodeSansTetes;
     QList<double> values = {
         0.9, 0.0, 0.5,  // group order B, C, A: competitors 1 = BRUNO, 2 = CYRIL, 3 = ALAIN
         0.3, 0.3, 0.3,  // each group draws rank 3 for its one member
@@ -383,7 +383,7 @@ TEST(DrawScriptedTest, OneSeedGoesToTheCursorsQuarterAndAnEighthAtRandom)
 {
     auto t = newDraw();
     addMember(*t, QStringLiteral("A"), QStringLiteral("SEED"), 3, 1);
-    t->gMethodeTetes = TIRNT1281::MethodeParNumero;
+    t->gMethodeTetes = WeightClassDraw::MethodeParNumero;
     QList<double> values = {0.0, 0.0};  // group order, rank 3
     values += {0.5, 0.0};               // cursor 3 -> quarter 2; tie offset -1 -> eighth 3
     values += {0.0, 0.0, 0.0, 0.0};     // eighth 1
@@ -407,7 +407,7 @@ TEST(DrawScriptedTest, AnInputThatNeverBalancesEndsWithAMessageAndTheMembersInta
     addMember(*t, QStringLiteral("A"), QStringLiteral("S2"), 1, 2);
     addMember(*t, QStringLiteral("A"), QStringLiteral("S3"), 3, 3);
     addMember(*t, QStringLiteral("A"), QStringLiteral("P2"), 2, 0);
-    t->gMethodeTetes = TIRNT1281::MethodeParNumero;
+    t->gMethodeTetes = WeightClassDraw::MethodeParNumero;
     t->gCodePoids = QStringLiteral(" 4");
     platform::SeededRandomSource random(5);
     const auto drawn = t->Tirage_Au_Sort(random, 300);
@@ -431,12 +431,12 @@ TEST(DrawScriptedTest, RefusesWhatTheTablesCannotHoldBeforeDrawing)
         const char* says;
     };
     const Case cases[] = {
-        {"nine seeds", 20, 9, TIRNT1281::MethodeParNumero, "au plus 8"},
-        {"129 present", 129, 0, TIRNT1281::MethodeSansTetes, "au plus 128"},
-        {"seeds 1 and 2 as pairs", 10, 2, TIRNT1281::MethodePaires, "têtes de série 1, 2 ne correspondent"},
-        {"seeds without a method", 10, 2, TIRNT1281::MethodeRefusee, "têtes de série 1, 2 ne correspondent"},
-        {"seeds with method 5", 10, 1, TIRNT1281::MethodeSansTetes, "têtes de série 1 ne correspondent"},
-        {"no one present", 0, 0, TIRNT1281::MethodeSansTetes, "Aucun judoka présent"},
+        {"nine seeds", 20, 9, WeightClassDraw::MethodeParNumero, "au plus 8"},
+        {"129 present", 129, 0, WeightClassDraw::MethodeSansTetes, "au plus 128"},
+        {"seeds 1 and 2 as pairs", 10, 2, WeightClassDraw::MethodePaires, "têtes de série 1, 2 ne correspondent"},
+        {"seeds without a method", 10, 2, WeightClassDraw::MethodeRefusee, "têtes de série 1, 2 ne correspondent"},
+        {"seeds with method 5", 10, 1, WeightClassDraw::MethodeSansTetes, "têtes de série 1 ne correspondent"},
+        {"no one present", 0, 0, WeightClassDraw::MethodeSansTetes, "Aucun judoka présent"},
     };
     for (const Case& c : cases) {
         auto t = newDraw();
@@ -457,7 +457,7 @@ TEST(DrawScriptedTest, RefusesWhatTheTablesCannotHoldBeforeDrawing)
 // ---- Slots inside an eighth ----------------------------------------------------------
 
 // Members of eighth 1 given directly: group position and PI of each.
-void fillEighth(TIRNT1281& t, const QList<std::pair<int, int>>& members, int competitors)
+void fillEighth(WeightClassDraw& t, const QList<std::pair<int, int>>& members, int competitors)
 {
     t.gNbCombattants = competitors;
     enrolda_test::setSections(t, competitors > 64);

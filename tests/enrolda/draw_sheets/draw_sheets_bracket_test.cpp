@@ -1,8 +1,8 @@
 #include "draw_sheets_fixture.h"
 
-#include "enrolda/logic/bracket_sheet.h"
-#include "enrolda/logic/draw_sheet_header.h"
-#include "enrolda/logic/draw_output.h"
+#include "enrolda/draw_sheets/bracket_sheet.h"
+#include "enrolda/draw_sheets/draw_sheet_header.h"
+#include "enrolda/draw_sheets/draw_output.h"
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
 #include "platform/scripted_random_source.h"

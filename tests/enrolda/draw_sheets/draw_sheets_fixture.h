@@ -4,7 +4,7 @@
 // tables made by hand, and readers of a recorded page in the sheet's own
 // units (millimetres across, sheet units down).
 
-#include "enrolda/logic/draw_sheet_data.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "platform/print/recording_backend.h"
 
 #include <QFile>

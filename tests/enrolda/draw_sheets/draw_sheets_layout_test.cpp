@@ -5,8 +5,8 @@
 
 #include "draw_sheets_fixture.h"
 
-#include "enrolda/logic/draw_output.h"
-#include "enrolda/logic/draw_sheet_printer.h"
+#include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/draw_sheets/draw_sheet_printer.h"
 #include "tests/support/poppler.h"
 #include "tests/support/sheet_layout.h"
 #include "platform/manual_clock.h"

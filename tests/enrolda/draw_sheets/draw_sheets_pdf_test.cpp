@@ -1,7 +1,7 @@
 #include "draw_sheets_fixture.h"
 #include "tests/support/poppler.h"
 
-#include "enrolda/logic/draw_sheet_printer.h"
+#include "enrolda/draw_sheets/draw_sheet_printer.h"
 #include "platform/manual_clock.h"
 #include "platform/seeded_random_source.h"
 #include "tests/support/test_files.h"

@@ -1,7 +1,7 @@
 #include "draw_sheets_fixture.h"
 
-#include "enrolda/logic/draw_sheet_legend.h"
-#include "enrolda/logic/repechage_frames.h"
+#include "enrolda/draw_sheets/draw_sheet_legend.h"
+#include "enrolda/draw_sheets/repechage_frames.h"
 #include "platform/print/page_canvas.h"
 
 #include <QDir>

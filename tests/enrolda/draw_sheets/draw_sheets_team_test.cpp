@@ -1,6 +1,6 @@
 #include "draw_sheets_fixture.h"
 
-#include "enrolda/logic/team_weight_classes.h"
+#include "enrolda/draw_sheets/team_weight_classes.h"
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
 #include "platform/scripted_random_source.h"

@@ -1,4 +1,4 @@
-#include "enrolda/logic/category_session.h"
+#include "enrolda/frame/category_session.h"
 
 #include "platform/dbf_table.h"
 #include "platform/file_lock.h"

@@ -1,4 +1,4 @@
-#include "enrolda/logic/enrolda_settings.h"
+#include "enrolda/frame/enrolda_settings.h"
 
 #include "tests/enrolda/enrolda_fixture.h"
 

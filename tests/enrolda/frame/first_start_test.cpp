@@ -2,8 +2,8 @@
 // French, over its main window; the language chosen is kept, Qt's own
 // dialogs follow it, and the next start asks nothing.
 
-#include "enrolda/windows/backdrop_window.h"
-#include "enrolda/windows/saisie.h"
+#include "enrolda/registration/windows/backdrop_window.h"
+#include "enrolda/registration/windows/entry_window.h"
 #include "platform/qt_translations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -60,7 +60,7 @@ protected:
 TEST_F(FirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
 {
     dialogs.driveWindow([](QDialog& window) {
-        EXPECT_STREQ(window.metaObject()->className(), "enrolda::SAISIEPARAM");
+        EXPECT_STREQ(window.metaObject()->className(), "enrolda::ParametersWindow");
         // Asked in French, the first language, Qt's own buttons too.
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramêtres"));
         EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
@@ -71,7 +71,7 @@ TEST_F(FirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
         window.accept();
     });
     auto backdrop = start();
-    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("enrolda::SAISIEPARAM")});
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("enrolda::ParametersWindow")});
     ASSERT_NE(backdrop->mainWindow(), nullptr);
     EXPECT_TRUE(folders.ini().contains("Langue= 1\r\n")) << folders.ini().toStdString();
     // The main window and Qt's dialogs speak English from then on.

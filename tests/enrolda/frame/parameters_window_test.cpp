@@ -1,4 +1,4 @@
-#include "enrolda/windows/saisieparam.h"
+#include "enrolda/frame/windows/parameters_window.h"
 
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
@@ -14,10 +14,10 @@
 
 namespace {
 
-using enrolda::SAISIEPARAM;
+using enrolda::ParametersWindow;
 using enrolda_test::EnroldaFolders;
 
-class SaisieParamTest : public ::testing::Test {
+class ParametersWindowTest : public ::testing::Test {
 protected:
     void load(const QByteArray& ini)
     {
@@ -33,21 +33,21 @@ protected:
 
 struct CloseCase {
     const char* name;
-    std::function<void(SAISIEPARAM&)> close;
+    std::function<void(ParametersWindow&)> close;
 };
 
 // Every way of closing saves the same keys, once.
-TEST_F(SaisieParamTest, ClosingWritesTheKeysInOrder)
+TEST_F(ParametersWindowTest, ClosingWritesTheKeysInOrder)
 {
     const CloseCase cases[] = {
-        {"End", [](SAISIEPARAM& w) { w.findChild<QPushButton*>("Command1")->click(); }},
-        {"close box", [](SAISIEPARAM& w) { w.close(); }},
-        {"Escape", [](SAISIEPARAM& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"End", [](ParametersWindow& w) { w.findChild<QPushButton*>("Command1")->click(); }},
+        {"close box", [](ParametersWindow& w) { w.close(); }},
+        {"Escape", [](ParametersWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
     };
     for (const CloseCase& row : cases) {
         SCOPED_TRACE(row.name);
         load("[FICHIER]\r\nsystem=" + folders_.system().toUtf8() + "\r\nImage=KAV\r\n[PARAM]\r\nMiniCbt=05\r\n");
-        SAISIEPARAM window(state_);
+        ParametersWindow window(state_);
         window.show();
         window.findChild<QListWidget*>("List1")->setCurrentRow(0);
         window.findChild<QListWidget*>("List2")->setCurrentRow(1);
@@ -79,11 +79,11 @@ TEST_F(SaisieParamTest, ClosingWritesTheKeysInOrder)
     }
 }
 
-TEST_F(SaisieParamTest, ShowsTheSettingsRead)
+TEST_F(ParametersWindowTest, ShowsTheSettingsRead)
 {
     load("[PARAM]\r\nLangue= 1\r\nNiveau=nat\r\nMASTER=NON\r\nREPECHAGE=OUI\r\nDOUBLE=NON\r\n"
          "[FICHIER]\r\nSYSTEM=" + folders_.system().toUtf8() + "\r\nbase=/b/\r\nreport=/r/\r\n");
-    SAISIEPARAM window(state_);
+    ParametersWindow window(state_);
     EXPECT_EQ(window.windowTitle(), "Settings");
     EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 2);
     EXPECT_EQ(window.findChild<QListWidget*>("List1")->currentRow(), 1);
@@ -97,10 +97,10 @@ TEST_F(SaisieParamTest, ShowsTheSettingsRead)
     EXPECT_EQ(window.findChild<QPushButton*>("Command1")->text(), "Close");
 }
 
-TEST_F(SaisieParamTest, WeightGridOrdersBySexAgeAndCodeValue)
+TEST_F(ParametersWindowTest, WeightGridOrdersBySexAgeAndCodeValue)
 {
     load("[PARAM]\r\nLangue= 0\r\n");
-    SAISIEPARAM window(state_);
+    ParametersWindow window(state_);
     window.show();
     QTableView* grid = window.findChild<QTableView*>("SSDBGrid1");
     EXPECT_FALSE(grid->isVisible());
@@ -120,10 +120,10 @@ TEST_F(SaisieParamTest, WeightGridOrdersBySexAgeAndCodeValue)
     window.close();
 }
 
-TEST_F(SaisieParamTest, AnEditedClubIsStoredWhenTheWindowCloses)
+TEST_F(ParametersWindowTest, AnEditedClubIsStoredWhenTheWindowCloses)
 {
     load("[PARAM]\r\nLangue= 0\r\n");
-    SAISIEPARAM window(state_);
+    ParametersWindow window(state_);
     window.show();
     QTableView* grid = window.findChild<QTableView*>("SSDBGrid2");
     ASSERT_EQ(grid->model()->rowCount(), 2);
@@ -134,11 +134,11 @@ TEST_F(SaisieParamTest, AnEditedClubIsStoredWhenTheWindowCloses)
     EXPECT_TRUE(club.contains("Dojo Alpin                    73ALPES"));
 }
 
-TEST_F(SaisieParamTest, AFailedSaveIsTold)
+TEST_F(ParametersWindowTest, AFailedSaveIsTold)
 {
     load("[PARAM]\r\nLangue= 0\r\n");
     state_.location.iniPath = folders_.path("missing") + "/Enrolda.ini";
-    SAISIEPARAM window(state_);
+    ParametersWindow window(state_);
     window.show();
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
     window.close();
@@ -149,12 +149,12 @@ TEST_F(SaisieParamTest, AFailedSaveIsTold)
 // The operator opens the window to correct a wrong system folder: without its
 // text database the language list is empty, and the stored language must
 // survive the save rather than become "no language".
-TEST_F(SaisieParamTest, AnEmptyLanguageListKeepsTheStoredLanguage)
+TEST_F(ParametersWindowTest, AnEmptyLanguageListKeepsTheStoredLanguage)
 {
     folders_.writeIni("[PARAM]\r\nLangue= 1\r\n[FICHIER]\r\nsystem=" + folders_.path("wrong").toUtf8() + "\r\n");
     state_.location = folders_.location();
     EXPECT_FALSE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
-    SAISIEPARAM window(state_);
+    ParametersWindow window(state_);
     window.show();
     EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 0);
     window.findChild<QLineEdit*>("Text3")->setText(folders_.system());

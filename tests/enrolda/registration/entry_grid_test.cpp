@@ -3,11 +3,11 @@
 
 #include "common/club_table.h"
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/entry_grid_model.h"
-#include "enrolda/logic/grid_shortcuts.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/weight_class_model.h"
-#include "enrolda/windows/entry_grid.h"
+#include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/registration/grid_shortcuts.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/weight_class_model.h"
+#include "enrolda/registration/windows/entry_grid.h"
 #include "platform/dbf_table.h"
 #include "platform/ui/scripted_dialogs.h"
 

@@ -1,19 +1,19 @@
-#include "enrolda/windows/saisie.h"
+#include "enrolda/registration/windows/entry_window.h"
 
 #include "common/fichier_categorie.h"
-#include "enrolda/logic/entry_grid_columns.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_list_model.h"
-#include "enrolda/logic/weight_class_model.h"
-#include "enrolda/windows/entry_grid.h"
-#include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/printed_lists_dialog.h"
-#include "enrolda/windows/backdrop_window.h"
-#include "enrolda/windows/separation_level_dialog.h"
+#include "enrolda/registration/entry_grid_columns.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_list_model.h"
+#include "enrolda/registration/weight_class_model.h"
+#include "enrolda/registration/windows/entry_grid.h"
+#include "enrolda/side_tools/windows/folder_list.h"
+#include "enrolda/side_tools/windows/printed_lists_dialog.h"
+#include "enrolda/registration/windows/backdrop_window.h"
+#include "enrolda/draw/windows/separation_level_dialog.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
 #include "platform/file_lock.h"
-#include "enrolda/windows/saisieparam.h"
+#include "enrolda/frame/windows/parameters_window.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/dbf_rows.h"
@@ -43,17 +43,17 @@
 
 namespace {
 
-using enrolda::saisie;
+using enrolda::EntryWindow;
 using enrolda_test::EnroldaFolders;
 
 // A main window over the test folders, its folder list on the competition folder.
-class SaisieTest : public ::testing::Test {
+class EntryWindowTest : public ::testing::Test {
 protected:
     void open(const QByteArray& ini = "[PARAM]\r\nLangue= 0\r\n")
     {
         folders_.writeIni(ini);
         state_.location = folders_.location();
-        window_ = std::make_unique<saisie>(state_);
+        window_ = std::make_unique<EntryWindow>(state_);
         ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
     }
 
@@ -142,14 +142,14 @@ protected:
     EnroldaFolders folders_;
     enrolda::EnroldaState state_;
     platform::ScriptedDialogs dialogs_;
-    std::unique_ptr<saisie> window_;
+    std::unique_ptr<EntryWindow> window_;
 };
 
 
 const char* const kAllKeys[] = {"key_imprime",  "key_importe", "key_sauve",     "key_trier",    "key_tirage",
                                 "key_detruire", "key_base",    "key_PARAMETRE", "KEY_RESULTAT", "Key_Quitte"};
 
-TEST_F(SaisieTest, StartsWithOnlyParametersAndQuitUsable)
+TEST_F(EntryWindowTest, StartsWithOnlyParametersAndQuitUsable)
 {
     open();
     for (const char* key : kAllKeys) {
@@ -199,7 +199,7 @@ double vividShare(const QImage& picture)
 // usable, a fifth of it at least shows colour or black; drawn disabled,
 // next to none. An icon all in light greys (a grey bin, a grey drive) looks
 // disabled even while it works.
-TEST_F(SaisieTest, EveryToolbarIconLooksDisabledOnlyWhenItIs)
+TEST_F(EntryWindowTest, EveryToolbarIconLooksDisabledOnlyWhenItIs)
 {
     open();
     const QSize size = child<QToolBar>(QStringLiteral("Toolbar1"))->iconSize();
@@ -211,16 +211,16 @@ TEST_F(SaisieTest, EveryToolbarIconLooksDisabledOnlyWhenItIs)
     }
 }
 
-TEST_F(SaisieTest, QuitEndsTheProgram)
+TEST_F(EntryWindowTest, QuitEndsTheProgram)
 {
     open();
     bool ended = false;
-    QObject::connect(window_.get(), &saisie::programEnded, [&ended] { ended = true; });
+    QObject::connect(window_.get(), &EntryWindow::programEnded, [&ended] { ended = true; });
     button("Key_Quitte")->trigger();
     EXPECT_TRUE(ended);
 }
 
-TEST_F(SaisieTest, AgeOptionsWaitForASex)
+TEST_F(EntryWindowTest, AgeOptionsWaitForASex)
 {
     open();
     option("Option1", 1)->click();
@@ -235,7 +235,7 @@ TEST_F(SaisieTest, AgeOptionsWaitForASex)
     EXPECT_FALSE(option("Option1", 1)->isChecked());
 }
 
-TEST_F(SaisieTest, MenSeniorsCreatesTheCategoryAndTheTitleBoxesWriteItsTitles)
+TEST_F(EntryWindowTest, MenSeniorsCreatesTheCategoryAndTheTitleBoxesWriteItsTitles)
 {
     open();
     option("Option1", 1)->click();
@@ -269,7 +269,7 @@ TEST_F(SaisieTest, MenSeniorsCreatesTheCategoryAndTheTitleBoxesWriteItsTitles)
     EXPECT_EQ(test_files::read(competitionFile("MSEN.par")), "Open, \"A\"\r\n Lille\r\n");
 }
 
-TEST_F(SaisieTest, OpeningACategoryShowsItsStoredTitles)
+TEST_F(EntryWindowTest, OpeningACategoryShowsItsStoredTitles)
 {
     test_files::write(QDir(folders_.competition()).filePath("FJUN.par"), "Coupe\r\nParis\r\n");
     open();
@@ -282,7 +282,7 @@ TEST_F(SaisieTest, OpeningACategoryShowsItsStoredTitles)
 
 // The draw tab still shows the men's seniors after "Féminines" is clicked:
 // what it draws stays theirs until an age group opens the women's category.
-TEST_F(SaisieTest, ChoosingAnotherSexLeavesTheOpenCategoryItsOwn)
+TEST_F(EntryWindowTest, ChoosingAnotherSexLeavesTheOpenCategoryItsOwn)
 {
     open();
     option("Option1", 1)->click();
@@ -297,7 +297,7 @@ TEST_F(SaisieTest, ChoosingAnotherSexLeavesTheOpenCategoryItsOwn)
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 
-TEST_F(SaisieTest, ThirdAgeOptionFromTheSettings)
+TEST_F(EntryWindowTest, ThirdAgeOptionFromTheSettings)
 {
     open("[PARAM]\r\nLangue= 0\r\n[Categorie]\r\nAge=Cadets\r\n");
     EXPECT_EQ(option("Option2", 2)->text(), "Cadets");
@@ -309,7 +309,7 @@ TEST_F(SaisieTest, ThirdAgeOptionFromTheSettings)
     EXPECT_EQ(window_->data1()->rowCount(), 1);
 }
 
-TEST_F(SaisieTest, ThirdAgeOptionDefaultsToTheSuitesThirdAgeGroup)
+TEST_F(EntryWindowTest, ThirdAgeOptionDefaultsToTheSuitesThirdAgeGroup)
 {
     open();
     EXPECT_EQ(option("Option2", 2)->text(), "Cadets");
@@ -318,7 +318,7 @@ TEST_F(SaisieTest, ThirdAgeOptionDefaultsToTheSuitesThirdAgeGroup)
     EXPECT_TRUE(QFile::exists(competitionFile("FCAD.DBF")));
 }
 
-TEST_F(SaisieTest, AnAgeNameThatCannotNameAFileIsRefused)
+TEST_F(EntryWindowTest, AnAgeNameThatCannotNameAFileIsRefused)
 {
     open("[PARAM]\r\nLangue= 0\r\n[Categorie]\r\nAge=../x\r\n");
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
@@ -331,7 +331,7 @@ TEST_F(SaisieTest, AnAgeNameThatCannotNameAFileIsRefused)
     EXPECT_EQ(QDir(folders_.competition()).entryList(QDir::Files), QStringList());
 }
 
-TEST_F(SaisieTest, InternationalLevelHidesMinimesBenjaminsAndGridColumns)
+TEST_F(EntryWindowTest, InternationalLevelHidesMinimesBenjaminsAndGridColumns)
 {
     open("[PARAM]\r\nLangue= 0\r\nNiveau=INT\r\n");
     EXPECT_FALSE(option("Option2", 3)->isVisibleTo(window_.get()));
@@ -347,7 +347,7 @@ TEST_F(SaisieTest, InternationalLevelHidesMinimesBenjaminsAndGridColumns)
     EXPECT_TRUE(child<QTableView>("DBGrid2")->isColumnHidden(2));
 }
 
-TEST_F(SaisieTest, NationalLevelShowsEveryOptionAndColumn)
+TEST_F(EntryWindowTest, NationalLevelShowsEveryOptionAndColumn)
 {
     open("[PARAM]\r\nLangue= 0\r\nNiveau=NAT\r\n");
     option("Option1", 1)->click();
@@ -361,7 +361,7 @@ TEST_F(SaisieTest, NationalLevelShowsEveryOptionAndColumn)
     EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), "Nom");
 }
 
-TEST_F(SaisieTest, BackToTabZeroClearsTheChoice)
+TEST_F(EntryWindowTest, BackToTabZeroClearsTheChoice)
 {
     open();
     option("Option1", 1)->click();
@@ -383,7 +383,7 @@ TEST_F(SaisieTest, BackToTabZeroClearsTheChoice)
 }
 
 // The draw starts once for each time the operator asks for it.
-TEST_F(SaisieTest, TheDrawStartsOnceFromTheTabOrTheToolbar)
+TEST_F(EntryWindowTest, TheDrawStartsOnceFromTheTabOrTheToolbar)
 {
     struct Case {
         const char* name;
@@ -420,7 +420,7 @@ TEST_F(SaisieTest, TheDrawStartsOnceFromTheTabOrTheToolbar)
     }
 }
 
-TEST_F(SaisieTest, TheDrawReadsTheRowBeingTyped)
+TEST_F(EntryWindowTest, TheDrawReadsTheRowBeingTyped)
 {
     open();
     openEntryTab();
@@ -445,7 +445,7 @@ struct DrawModeCase {
     bool tableauFinal;
 };
 
-TEST_F(SaisieTest, DrawModeOptions)
+TEST_F(EntryWindowTest, DrawModeOptions)
 {
     const DrawModeCase cases[] = {
         {"Tableau", {0}, false, false},
@@ -464,7 +464,7 @@ TEST_F(SaisieTest, DrawModeOptions)
     }
 }
 
-TEST_F(SaisieTest, PoolModeFollowsTheOptionAfterTheSettingsReload)
+TEST_F(EntryWindowTest, PoolModeFollowsTheOptionAfterTheSettingsReload)
 {
     open();
     option("Option3", 1)->click();
@@ -473,7 +473,7 @@ TEST_F(SaisieTest, PoolModeFollowsTheOptionAfterTheSettingsReload)
     EXPECT_TRUE(state_.settings.gModePoule);
 }
 
-TEST_F(SaisieTest, EnglishChosenInTheParametersWindowTranslatesTheCaptions)
+TEST_F(EntryWindowTest, EnglishChosenInTheParametersWindowTranslatesTheCaptions)
 {
     open();
     EXPECT_EQ(option("Option1", 1)->text(), "Masculins");
@@ -483,14 +483,14 @@ TEST_F(SaisieTest, EnglishChosenInTheParametersWindowTranslatesTheCaptions)
         window.findChild<QPushButton*>("Command1")->click();
     });
     button("key_PARAMETRE")->trigger();
-    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::SAISIEPARAM"}));
+    EXPECT_EQ(dialogs_.windows(), QList<QString>({"enrolda::ParametersWindow"}));
     EXPECT_EQ(option("Option1", 1)->text(), "Men");
     EXPECT_EQ(option("Option3", 0)->text(), "Bracket");
     EXPECT_EQ(tabs()->tabText(0), "Competition");
     EXPECT_EQ(state_.settings.gLangue, 10000);
 }
 
-TEST_F(SaisieTest, ParametersWindowLeavesTheMainWindowOnTabZero)
+TEST_F(EntryWindowTest, ParametersWindowLeavesTheMainWindowOnTabZero)
 {
     open();
     option("Option1", 1)->click();
@@ -503,7 +503,7 @@ TEST_F(SaisieTest, ParametersWindowLeavesTheMainWindowOnTabZero)
     EXPECT_FALSE(option("Option1", 1)->isChecked());
 }
 
-TEST_F(SaisieTest, AFailedTitleWriteIsToldOnce)
+TEST_F(EntryWindowTest, AFailedTitleWriteIsToldOnce)
 {
     open();
     option("Option1", 1)->click();
@@ -519,7 +519,7 @@ TEST_F(SaisieTest, AFailedTitleWriteIsToldOnce)
     EXPECT_EQ(test_files::read(competitionFile("MSEN.par")), "\r\n\r\n");
 }
 
-TEST_F(SaisieTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
+TEST_F(EntryWindowTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
 {
     QFile::remove(folders_.system() + "BASEMUL.mdb");
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
@@ -531,7 +531,7 @@ TEST_F(SaisieTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
 
 // Tables that read as dBASE but are no category file: the weight-category
 // table copied under the category's name, and 68 bytes with one field.
-TEST_F(SaisieTest, ACategoryFileOfAnotherStructureOrSizeIsToldAndNothingOfItShown)
+TEST_F(EntryWindowTest, ACategoryFileOfAnotherStructureOrSizeIsToldAndNothingOfItShown)
 {
     // A header promising more rows than a category holds, over a file that
     // holds them all as a hole: the grid would read every one of them.
@@ -581,7 +581,7 @@ TEST_F(SaisieTest, ACategoryFileOfAnotherStructureOrSizeIsToldAndNothingOfItShow
 
 // An interrupted copy: the header promises three competitors, the file holds
 // two whole ones and part of the third.
-class SaisieDamagedTest : public SaisieTest {
+class EntryWindowDamagedTest : public EntryWindowTest {
 protected:
     void SetUp() override
     {
@@ -596,7 +596,7 @@ protected:
     QByteArray damaged_;
 };
 
-TEST_F(SaisieDamagedTest, OpensReadOnlyWithTheCountsNamed)
+TEST_F(EntryWindowDamagedTest, OpensReadOnlyWithTheCountsNamed)
 {
     dialogs_.answerMessage(platform::MessageAnswer::No);
     openEntryTab();
@@ -613,7 +613,7 @@ TEST_F(SaisieDamagedTest, OpensReadOnlyWithTheCountsNamed)
     EXPECT_FALSE(QFile::exists(competitionFile("MSEN-damaged.DBF")));
 }
 
-TEST_F(SaisieDamagedTest, RepairedOnRequestWithTheOriginalKeptBeside)
+TEST_F(EntryWindowDamagedTest, RepairedOnRequestWithTheOriginalKeptBeside)
 {
     dialogs_.answerMessage(platform::MessageAnswer::Yes);
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
@@ -635,7 +635,7 @@ TEST_F(SaisieDamagedTest, RepairedOnRequestWithTheOriginalKeptBeside)
 
 using common::Fichier_Categorie::Champ;
 
-TEST_F(SaisieTest, NamesTypedInTheEntryGridAreStoredAndCounted)
+TEST_F(EntryWindowTest, NamesTypedInTheEntryGridAreStoredAndCounted)
 {
     open();
     openEntryTab(1);  // "-66"
@@ -666,7 +666,7 @@ TEST_F(SaisieTest, NamesTypedInTheEntryGridAreStoredAndCounted)
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 
-TEST_F(SaisieTest, TheStatusBarFollowsTheCategoryJustOpenedEvenAnEmptyOne)
+TEST_F(EntryWindowTest, TheStatusBarFollowsTheCategoryJustOpenedEvenAnEmptyOne)
 {
     open();
     openEntryTab(1);
@@ -693,7 +693,7 @@ TEST_F(SaisieTest, TheStatusBarFollowsTheCategoryJustOpenedEvenAnEmptyOne)
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 
-TEST_F(SaisieTest, UnderWeighInControlARefusedCellShowsTheStoredValueAtOnce)
+TEST_F(EntryWindowTest, UnderWeighInControlARefusedCellShowsTheStoredValueAtOnce)
 {
     open("[PARAM]\r\nLangue= 0\r\n[CONTROLE]\r\npesee=1\r\n");
     openEntryTab(1);
@@ -729,7 +729,7 @@ TEST_F(SaisieTest, UnderWeighInControlARefusedCellShowsTheStoredValueAtOnce)
     }
 }
 
-TEST_F(SaisieTest, ACellTakesNoMoreCharactersThanItsFieldHolds)
+TEST_F(EntryWindowTest, ACellTakesNoMoreCharactersThanItsFieldHolds)
 {
     open();
     openEntryTab(1);
@@ -759,7 +759,7 @@ TEST_F(SaisieTest, ACellTakesNoMoreCharactersThanItsFieldHolds)
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 
-TEST_F(SaisieTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFeaturesAreOff)
+TEST_F(EntryWindowTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFeaturesAreOff)
 {
     const std::pair<const char*, QByteArray> cases[] = {
         {"not a database", QByteArray("N° licence;Nom\r\n12345;MARTIN\r\n")},
@@ -789,7 +789,7 @@ TEST_F(SaisieTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFeatures
     }
 }
 
-TEST_F(SaisieTest, TheDefaultBaseFolderIsMadeOnAFreshMachineAConfiguredOneIsNot)
+TEST_F(EntryWindowTest, TheDefaultBaseFolderIsMadeOnAFreshMachineAConfiguredOneIsNot)
 {
     ASSERT_TRUE(QDir(folders_.path("base")).removeRecursively());
     open();
@@ -806,7 +806,7 @@ TEST_F(SaisieTest, TheDefaultBaseFolderIsMadeOnAFreshMachineAConfiguredOneIsNot)
     EXPECT_FALSE(QFileInfo::exists(elsewhere));
 }
 
-TEST_F(SaisieTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
+TEST_F(EntryWindowTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
 {
     seedLicences({{"M7", "DUPONT Marc", "JC LILLE", "NOR", "M", "1999-04-12"},
                   {"F1", "PETIT Anne", "JC LILLE", "NOR", "F", "2001-02-03"}});
@@ -865,7 +865,7 @@ TEST_F(SaisieTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
     }
 }
 
-TEST_F(SaisieTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
+TEST_F(EntryWindowTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
 {
     // Two licences of one name: only the list tells them apart.
     seedLicences({{"A1", "BERNARD Luc", "JC ARRAS", "NOR", "M", "1990-01-01"},
@@ -892,7 +892,7 @@ TEST_F(SaisieTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)
     EXPECT_EQ(rows[0].at(Champ::NLICENCE), "C3");
 }
 
-TEST_F(SaisieTest, ClosingTheWindowStoresTheRowBeingTyped)
+TEST_F(EntryWindowTest, ClosingTheWindowStoresTheRowBeingTyped)
 {
     open();
     openEntryTab();
@@ -908,7 +908,7 @@ TEST_F(SaisieTest, ClosingTheWindowStoresTheRowBeingTyped)
 // A competitor still being typed when the operator leaves for another
 // category, or for the parameters window, is stored in the category it was
 // typed in, not dropped with the grid's model.
-TEST_F(SaisieTest, LeavingTheEntryTabStoresTheRowBeingTyped)
+TEST_F(EntryWindowTest, LeavingTheEntryTabStoresTheRowBeingTyped)
 {
     struct Leave {
         const char* name;
@@ -946,7 +946,7 @@ TEST_F(SaisieTest, LeavingTheEntryTabStoresTheRowBeingTyped)
     }
 }
 
-TEST_F(SaisieTest, TheFlagOfTheRowsCodeIsShown)
+TEST_F(EntryWindowTest, TheFlagOfTheRowsCodeIsShown)
 {
     // A 1x1 GIF, written by hand.
     const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000"
@@ -964,7 +964,7 @@ TEST_F(SaisieTest, TheFlagOfTheRowsCodeIsShown)
     EXPECT_TRUE(flag->pixmap().isNull());
 }
 
-TEST_F(SaisieTest, PrintButtonShowsTheListsOfTheOpenCategory)
+TEST_F(EntryWindowTest, PrintButtonShowsTheListsOfTheOpenCategory)
 {
     open();
     EXPECT_FALSE(button("key_imprime")->isEnabled());
@@ -983,7 +983,7 @@ TEST_F(SaisieTest, PrintButtonShowsTheListsOfTheOpenCategory)
 // A category whose club "D'ANNECY" is held by rows out of weight-class,
 // presence and placing order, one of them typed in lower case, beside clubs
 // that only look like it or that carry quotes.
-class SaisieSortTest : public SaisieTest {
+class EntryWindowSortTest : public EntryWindowTest {
 protected:
     void SetUp() override
     {
@@ -1026,7 +1026,7 @@ protected:
     }
 };
 
-TEST_F(SaisieSortTest, ShowsTheRowsEqualToTheCurrentCellInWeightPresenceAndPlacingOrder)
+TEST_F(EntryWindowSortTest, ShowsTheRowsEqualToTheCurrentCellInWeightPresenceAndPlacingOrder)
 {
     namespace eg = enrolda::entry_grid;
     ASSERT_TRUE(button("key_trier")->isEnabled());
@@ -1057,7 +1057,7 @@ TEST_F(SaisieSortTest, ShowsTheRowsEqualToTheCurrentCellInWeightPresenceAndPlaci
     EXPECT_EQ(storedRows("MSEN.DBF").size(), 9);
 }
 
-TEST_F(SaisieSortTest, AHeadingClickOrReopeningTheCategoryShowsEveryRowAgain)
+TEST_F(EntryWindowSortTest, AHeadingClickOrReopeningTheCategoryShowsEveryRowAgain)
 {
     namespace eg = enrolda::entry_grid;
     sortOn("ANNE", eg::Club);
@@ -1072,7 +1072,7 @@ TEST_F(SaisieSortTest, AHeadingClickOrReopeningTheCategoryShowsEveryRowAgain)
     EXPECT_EQ(shownNames().size(), 9);
 }
 
-TEST_F(SaisieSortTest, WithoutACurrentCellNothingChanges)
+TEST_F(EntryWindowSortTest, WithoutACurrentCellNothingChanges)
 {
     namespace eg = enrolda::entry_grid;
     clickHeading(eg::Nom);
@@ -1082,7 +1082,7 @@ TEST_F(SaisieSortTest, WithoutACurrentCellNothingChanges)
     EXPECT_FALSE(dialogs_.messages().size());
 }
 
-TEST_F(SaisieSortTest, AnEditWhileSortedIsWrittenToItsOwnRecord)
+TEST_F(EntryWindowSortTest, AnEditWhileSortedIsWrittenToItsOwnRecord)
 {
     namespace eg = enrolda::entry_grid;
     sortOn("ANNE", eg::Club);
@@ -1103,7 +1103,7 @@ TEST_F(SaisieSortTest, AnEditWhileSortedIsWrittenToItsOwnRecord)
     EXPECT_EQ(rows[3].at(Champ::CLUB), "D'ANNECY");
 }
 
-TEST_F(SaisieSortTest, TheCellBeingTypedIsStoredAndSortedOn)
+TEST_F(EntryWindowSortTest, TheCellBeingTypedIsStoredAndSortedOn)
 {
     namespace eg = enrolda::entry_grid;
     clickHeading(eg::Nom);
@@ -1116,7 +1116,7 @@ TEST_F(SaisieSortTest, TheCellBeingTypedIsStoredAndSortedOn)
     EXPECT_EQ(storedRows("MSEN.DBF").at(1).at(Champ::CLUB), "D'ANNECY");
 }
 
-TEST_F(SaisieSortTest, CountersStillCountTheWholeCategory)
+TEST_F(EntryWindowSortTest, CountersStillCountTheWholeCategory)
 {
     namespace eg = enrolda::entry_grid;
     sortOn("ANNE", eg::Club);
@@ -1135,14 +1135,14 @@ TEST(BackdropWindow, FirstActivationOpensTheMainWindowOnce)
     enrolda::BackdropWindow backdrop(state);
     EXPECT_EQ(backdrop.mainWindow(), nullptr);
     backdrop.Form_Activate();
-    saisie* first = backdrop.mainWindow();
+    EntryWindow* first = backdrop.mainWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     backdrop.Form_Activate();
     EXPECT_EQ(backdrop.mainWindow(), first);
 }
 
-TEST_F(SaisieTest, ANameTypedIntoACategoryFileReplacedOnDiskLandsOnNoOtherCompetitor)
+TEST_F(EntryWindowTest, ANameTypedIntoACategoryFileReplacedOnDiskLandsOnNoOtherCompetitor)
 {
     open();
     openEntryTab(1);

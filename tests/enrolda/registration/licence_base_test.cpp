@@ -1,8 +1,8 @@
 // The licence base fichcbt.mdb: its creation, its look-ups by licence number
 // and by name, and above all that a base which exists but cannot be opened is
 // never touched.
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_number_entry.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_number_entry.h"
 #include "platform/dbf_table.h"
 #include "tests/support/test_files.h"
 #include "tests/enrolda/category_fixture.h"

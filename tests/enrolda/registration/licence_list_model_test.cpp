@@ -1,7 +1,7 @@
 // The licence list: a window of the base in name order around the current
 // licence, which a click moves.
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_list_model.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_list_model.h"
 
 #include <gtest/gtest.h>
 

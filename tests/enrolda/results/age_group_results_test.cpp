@@ -1,4 +1,4 @@
-#include "enrolda/logic/age_group_results.h"
+#include "enrolda/results/age_group_results.h"
 
 #include "common/resultat_database.h"
 #include "platform/database.h"

@@ -1,12 +1,12 @@
-#include "enrolda/windows/medal_grouping_dialog.h"
-#include "enrolda/windows/results_sheet.h"
-#include "enrolda/windows/results_window.h"
-#include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/saisie.h"
+#include "enrolda/results/windows/medal_grouping_dialog.h"
+#include "enrolda/results/windows/results_sheet.h"
+#include "enrolda/results/windows/results_window.h"
+#include "enrolda/side_tools/windows/folder_list.h"
+#include "enrolda/registration/windows/entry_window.h"
 
 #include "common/resultat_database.h"
-#include "enrolda/logic/enrolda_ini_format.h"
-#include "enrolda/logic/enrolda_texts.h"
+#include "enrolda/frame/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -275,7 +275,7 @@ protected:
     {
         folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
         state_.location = folders_.location();
-        window_ = std::make_unique<enrolda::saisie>(state_);
+        window_ = std::make_unique<enrolda::EntryWindow>(state_);
         ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
     }
     QAction* key() { return window_->findChild<QAction*>(QStringLiteral("KEY_RESULTAT")); }
@@ -293,7 +293,7 @@ protected:
     }
 
     enrolda::EnroldaState state_;
-    std::unique_ptr<enrolda::saisie> window_;
+    std::unique_ptr<enrolda::EntryWindow> window_;
 };
 
 TEST_F(ResultsKeyTest, WithoutAnOpenCategoryItTellsWhyAndBuildsNothing)

@@ -2,8 +2,8 @@
 // which order, captions in French or English without one run's settings
 // reaching the next, and the dialog that prints them (saved as PDF on a
 // machine without a printer).
-#include "enrolda/windows/competitor_lists.h"
-#include "enrolda/windows/printed_lists_dialog.h"
+#include "enrolda/side_tools/windows/competitor_lists.h"
+#include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/support/test_files.h"

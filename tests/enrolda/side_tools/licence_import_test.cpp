@@ -1,8 +1,8 @@
-#include "enrolda/logic/licence_import.h"
+#include "enrolda/side_tools/licence_import.h"
 
-#include "enrolda/logic/export_licences.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/tirnt1281.h"
+#include "enrolda/draw/weight_class_draw.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/side_tools/export_licences.h"
 #include "platform/database.h"
 #include "tests/common/holding_process.h"
 #include "tests/support/test_files.h"
@@ -569,7 +569,7 @@ TEST_F(LicenceImportTest, TheProgressCountsEveryLineFromTheHeading)
         lines << line("M" + QByteArray::number(i), "NOM", "Prenom", "", "0175040010");
     QList<QString> shown;
     auto counts = run(exportOf(lines), false, [&shown](qint64 done, qint64 total) {
-        shown << enrolda::TIRNT1281::texteProgression(float(double(done) / double(total)), true);
+        shown << enrolda::WeightClassDraw::texteProgression(float(double(done) / double(total)), true);
         return true;
     });
     ASSERT_TRUE(counts.ok());
@@ -685,7 +685,7 @@ class BarreProgressionText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(BarreProgressionText, ShowsThePercentage)
 {
-    EXPECT_EQ(enrolda::TIRNT1281::texteProgression(GetParam().fraction, GetParam().exact),
+    EXPECT_EQ(enrolda::WeightClassDraw::texteProgression(GetParam().fraction, GetParam().exact),
               QString::fromLatin1(GetParam().text));
 }
 
@@ -725,7 +725,7 @@ TEST(BarreProgression, TheDonePartIsInvertedPixelByPixel)
     QFont font;
     font.setPixelSize(16);
     QImage bar(size, QImage::Format_RGB32);
-    enrolda::TIRNT1281::Barre_Progression(bar, font, 0.5f, true);
+    enrolda::WeightClassDraw::Barre_Progression(bar, font, 0.5f, true);
     const QImage plain = textAlone(size, font, QStringLiteral("50%"));
 
     int whiteInDone = 0;
@@ -753,7 +753,7 @@ TEST(BarreProgression, NothingDoneDrawsTheTextAlone)
     QFont font;
     font.setPixelSize(16);
     QImage bar(size, QImage::Format_RGB32);
-    enrolda::TIRNT1281::Barre_Progression(bar, font, 0.0f, false);
+    enrolda::WeightClassDraw::Barre_Progression(bar, font, 0.0f, false);
     EXPECT_EQ(bar, textAlone(size, font, QStringLiteral("1%")));
 }
 

@@ -1,6 +1,6 @@
-#include "enrolda/logic/selection_export.h"
+#include "enrolda/side_tools/selection_export.h"
 
-#include "enrolda/logic/file_deletion.h"
+#include "enrolda/side_tools/file_deletion.h"
 #include "platform/folder_lookup.h"
 
 #include "tests/common/holding_process.h"

@@ -1,15 +1,15 @@
-#include "enrolda/windows/saisie.h"
+#include "enrolda/registration/windows/entry_window.h"
 
-#include "enrolda/logic/entry_grid_columns.h"
-#include "enrolda/logic/licence_base.h"
-#include "enrolda/logic/licence_list_model.h"
-#include "enrolda/windows/delete_file_dialog.h"
-#include "enrolda/windows/export_selection_dialog.h"
-#include "enrolda/windows/file_list.h"
-#include "enrolda/windows/folder_list.h"
-#include "enrolda/windows/import_category_dialog.h"
-#include "enrolda/windows/licence_import_dialog.h"
-#include "enrolda/windows/progress_box.h"
+#include "enrolda/registration/entry_grid_columns.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_list_model.h"
+#include "enrolda/side_tools/windows/delete_file_dialog.h"
+#include "enrolda/side_tools/windows/export_selection_dialog.h"
+#include "enrolda/side_tools/windows/file_list.h"
+#include "enrolda/side_tools/windows/folder_list.h"
+#include "enrolda/side_tools/windows/import_category_dialog.h"
+#include "enrolda/side_tools/windows/licence_import_dialog.h"
+#include "enrolda/side_tools/windows/progress_box.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
 #include "platform/mail_handoff.h"
@@ -62,7 +62,7 @@ protected:
         enrolda_test::writeCategory(competitionFile("MSEN.DBF"), rows);
         folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
         state_.location = folders_.location();
-        window_ = std::make_unique<enrolda::saisie>(state_);
+        window_ = std::make_unique<enrolda::EntryWindow>(state_);
         ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
         window_->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
         window_->findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
@@ -111,7 +111,7 @@ protected:
     enrolda_test::EnroldaFolders folders_;
     enrolda::EnroldaState state_;
     platform::ScriptedDialogs dialogs_;
-    std::unique_ptr<enrolda::saisie> window_;
+    std::unique_ptr<enrolda::EntryWindow> window_;
 };
 
 // ---- Import from another category file -----------------------------------------------

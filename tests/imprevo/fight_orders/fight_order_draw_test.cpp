@@ -1,6 +1,6 @@
-#include "imprevo/logic/fight_order_draw.h"
+#include "imprevo/fight_orders/fight_order_draw.h"
 
-#include "tests/imprevo/fight_order_fixture.h"
+#include "tests/imprevo/fight_orders/fight_order_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // hand-written expected files of fixtures/.
 
 #include "common/draw_file.h"
-#include "imprevo/logic/main_window_boxes.h"
-#include "imprevo/logic/working_folder.h"
+#include "imprevo/frame/main_window_boxes.h"
+#include "imprevo/frame/working_folder.h"
 #include "tests/common/result_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/test_files.h"

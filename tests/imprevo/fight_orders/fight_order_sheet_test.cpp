@@ -1,8 +1,8 @@
-#include "imprevo/logic/fight_order_sheet.h"
+#include "imprevo/fight_orders/fight_order_sheet.h"
 
-#include "imprevo/logic/fight_order_format.h"
-#include "imprevo/logic/fight_order_sheet_file.h"
-#include "imprevo/logic/imprevo_texts.h"
+#include "imprevo/fight_orders/fight_order_format.h"
+#include "imprevo/fight_orders/fight_order_sheet_file.h"
+#include "imprevo/frame/imprevo_texts.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"
 #include "tests/imprevo/imprevo_fixture.h"

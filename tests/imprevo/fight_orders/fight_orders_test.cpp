@@ -1,9 +1,9 @@
-#include "imprevo/windows/fight_orders.h"
+#include "imprevo/fight_orders/windows/fight_orders.h"
 
-#include "imprevo/windows/frm_principale.h"
+#include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tests/imprevo/fight_order_fixture.h"
+#include "tests/imprevo/fight_orders/fight_order_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,7 @@ namespace {
 
 using fight_order_test::competitor;
 using fight_order_test::Draw;
-using imprevo::FrmPrincipale;
+using imprevo::MainWindow;
 using platform::MessageAnswer;
 using platform::MessageButtons;
 
@@ -29,8 +29,8 @@ protected:
     FightOrdersWindowTest() : chooser(folder)
     {
         store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QStringLiteral("3"));
-        window = std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
         orders = new imprevo::FightOrders(*window);
     }
     ~FightOrdersWindowTest() override
@@ -60,7 +60,7 @@ protected:
     imprevo_test::FakeLauncher launcher;
     platform::ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(9, 30))};
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<FrmPrincipale> window;
+    std::unique_ptr<MainWindow> window;
     imprevo::FightOrders* orders = nullptr;
 };
 

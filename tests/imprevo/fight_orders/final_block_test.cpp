@@ -1,8 +1,8 @@
-#include "imprevo/logic/final_block.h"
-#include "imprevo/logic/repechage_file.h"
+#include "imprevo/fight_orders/final_block.h"
+#include "imprevo/fight_orders/repechage_file.h"
 
 #include "tests/common/category_bytes.h"
-#include "tests/imprevo/fight_order_fixture.h"
+#include "tests/imprevo/fight_orders/fight_order_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "imprevo/logic/mat_dispatch.h"
+#include "imprevo/fight_orders/mat_dispatch.h"
 
 #include "common/arbre_tableau.h"
 #include "platform/vb_conversions.h"
 #include "tests/common/holding_process.h"
-#include "tests/imprevo/fight_order_fixture.h"
+#include "tests/imprevo/fight_orders/fight_order_fixture.h"
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <set>
-#include "imprevo/logic/fight_order_sheet_file.h"
+#include "imprevo/fight_orders/fight_order_sheet_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "imprevo/logic/imprevo_settings.h"
+#include "imprevo/frame/imprevo_settings.h"
 
 #include "tests/imprevo/imprevo_fixture.h"
 

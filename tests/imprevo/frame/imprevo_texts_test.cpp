@@ -1,4 +1,4 @@
-#include "imprevo/logic/imprevo_texts.h"
+#include "imprevo/frame/imprevo_texts.h"
 
 #include "tests/imprevo/imprevo_fixture.h"
 

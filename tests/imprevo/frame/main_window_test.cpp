@@ -1,4 +1,4 @@
-#include "imprevo/windows/frm_principale.h"
+#include "imprevo/frame/windows/main_window.h"
 
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
@@ -25,17 +25,17 @@
 
 namespace {
 
-using imprevo::FrmPrincipale;
+using imprevo::MainWindow;
 using imprevo_test::FakeLauncher;
 using imprevo_test::ImprevoFolders;
 using imprevo_test::RecordingStore;
 using imprevo_test::ScriptedChooser;
 using platform::MessageAnswer;
 
-class FrmPrincipaleTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
-    FrmPrincipaleTest() : folder(folders.competition()), chooser(folder) {}
-    ~FrmPrincipaleTest() override { platform::Dialogs::setAnswerCaptions({}); }
+    MainWindowTest() : folder(folders.competition()), chooser(folder) {}
+    ~MainWindowTest() override { platform::Dialogs::setAnswerCaptions({}); }
 
     // The caption a message box would give its Yes button now.
     QString yesCaption()
@@ -48,11 +48,11 @@ protected:
     // A store as a previous run left it: French, the default system folder.
     void storeLanguage(const char* langue) { store.setValue("FICHIER", "Langue", QString::fromLatin1(langue)); }
 
-    std::unique_ptr<FrmPrincipale> open()
+    std::unique_ptr<MainWindow> open()
     {
         store.writes.clear();
-        return std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
+        return std::make_unique<MainWindow>(
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
     }
 
     template <class T>
@@ -90,7 +90,7 @@ protected:
     platform::ScriptedDialogs dialogs;
 };
 
-TEST_F(FrmPrincipaleTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
+TEST_F(MainWindowTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
 {
     const struct {
         const char* langue;
@@ -124,7 +124,7 @@ TEST_F(FrmPrincipaleTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
     }
 }
 
-TEST_F(FrmPrincipaleTest, TextsThreeAndFourSwitchTheSystemMenu)
+TEST_F(MainWindowTest, TextsThreeAndFourSwitchTheSystemMenu)
 {
     const struct {
         const char* trois;
@@ -145,7 +145,7 @@ TEST_F(FrmPrincipaleTest, TextsThreeAndFourSwitchTheSystemMenu)
     }
 }
 
-TEST_F(FrmPrincipaleTest, WithoutTheTextDatabaseDesignCaptionsShowAndThePanelOpens)
+TEST_F(MainWindowTest, WithoutTheTextDatabaseDesignCaptionsShowAndThePanelOpens)
 {
     ASSERT_TRUE(QFile::remove(folders.basemul()));
     storeLanguage("4");
@@ -159,7 +159,7 @@ TEST_F(FrmPrincipaleTest, WithoutTheTextDatabaseDesignCaptionsShowAndThePanelOpe
     EXPECT_TRUE(child<QLabel>(*window, "panelProblem")->text().contains(QStringLiteral("BASEMUL.mdb")));
 }
 
-TEST_F(FrmPrincipaleTest, AFirstStartShowsEmptyBoxesAndThePanelWhoseClosingStoresTwo)
+TEST_F(MainWindowTest, AFirstStartShowsEmptyBoxesAndThePanelWhoseClosingStoresTwo)
 {
     auto window = open();
     EXPECT_TRUE(panelOpen(*window));
@@ -180,7 +180,7 @@ TEST_F(FrmPrincipaleTest, AFirstStartShowsEmptyBoxesAndThePanelWhoseClosingStore
     EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("Fichier"));
 }
 
-TEST_F(FrmPrincipaleTest, ChoosingALanguageInThePanelTranslatesTheWindow)
+TEST_F(MainWindowTest, ChoosingALanguageInThePanelTranslatesTheWindow)
 {
     storeLanguage("3");
     auto window = open();
@@ -194,7 +194,7 @@ TEST_F(FrmPrincipaleTest, ChoosingALanguageInThePanelTranslatesTheWindow)
     EXPECT_EQ(child<QListWidget>(*window, "List1")->currentRow(), 1);
 }
 
-TEST_F(FrmPrincipaleTest, TheSystemFolderIsEditedOnlyAfterADoubleClickOnItsLabel)
+TEST_F(MainWindowTest, TheSystemFolderIsEditedOnlyAfterADoubleClickOnItsLabel)
 {
     storeLanguage("3");
     auto window = open();
@@ -209,7 +209,7 @@ TEST_F(FrmPrincipaleTest, TheSystemFolderIsEditedOnlyAfterADoubleClickOnItsLabel
     EXPECT_EQ(window->state().systemFolderPath(), folders.system());
 }
 
-TEST_F(FrmPrincipaleTest, ArrowsEnlargeAndShrinkTheMatFrames)
+TEST_F(MainWindowTest, ArrowsEnlargeAndShrinkTheMatFrames)
 {
     storeLanguage("3");
     auto window = open();
@@ -245,7 +245,7 @@ TEST_F(FrmPrincipaleTest, ArrowsEnlargeAndShrinkTheMatFrames)
     EXPECT_TRUE(shown("Frame3"));
 }
 
-TEST_F(FrmPrincipaleTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
+TEST_F(MainWindowTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
 {
     storeLanguage("3");
     store.setValue("Tapis", "T5", "MS1");
@@ -260,7 +260,7 @@ TEST_F(FrmPrincipaleTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
     child<QLineEdit>(*window, "Text1_9")->setText(QStringLiteral("FJ2"));
     child<QLineEdit>(*window, "Text5_0")->setText(QStringLiteral("Open, \"Ville\""));
     child<QCheckBox>(*window, "Check1")->setChecked(false);
-    QSignalSpy ended(window.get(), &FrmPrincipale::programEnded);
+    QSignalSpy ended(window.get(), &MainWindow::programEnded);
     action(*window, "fin")->trigger();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(stored("Tapis", "T5"), QStringLiteral("MS3A"));
@@ -270,20 +270,20 @@ TEST_F(FrmPrincipaleTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
     EXPECT_EQ(store.syncs, 1);
 }
 
-TEST_F(FrmPrincipaleTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheProgramStillEnds)
+TEST_F(MainWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheProgramStillEnds)
 {
     storeLanguage("3");
     auto window = open();
     store.failSync = true;
     dialogs.answerMessage(MessageAnswer::Ok);
-    QSignalSpy ended(window.get(), &FrmPrincipale::programEnded);
+    QSignalSpy ended(window.get(), &MainWindow::programEnded);
     window->close();
     EXPECT_EQ(ended.count(), 1);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("sort_kav.ini")));
 }
 
-TEST_F(FrmPrincipaleTest, ChoosingACategoryFileFillsTheWeightMenuAndACancelKeepsIt)
+TEST_F(MainWindowTest, ChoosingACategoryFileFillsTheWeightMenuAndACancelKeepsIt)
 {
     storeLanguage("3");
     auto window = open();
@@ -315,7 +315,7 @@ TEST_F(FrmPrincipaleTest, ChoosingACategoryFileFillsTheWeightMenuAndACancelKeeps
     EXPECT_FALSE(action(*window, "judogi")->isVisible());
 }
 
-TEST_F(FrmPrincipaleTest, AWeightTableThatCannotBeReadGivesOneMessage)
+TEST_F(MainWindowTest, AWeightTableThatCannotBeReadGivesOneMessage)
 {
     storeLanguage("3");
     auto window = open();
@@ -328,7 +328,7 @@ TEST_F(FrmPrincipaleTest, AWeightTableThatCannotBeReadGivesOneMessage)
     EXPECT_FALSE(action(*window, "XPDS_1")->isVisible());
 }
 
-TEST_F(FrmPrincipaleTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFolder)
+TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFolder)
 {
     storeLanguage("3");
     auto window = open();
@@ -361,7 +361,7 @@ TEST_F(FrmPrincipaleTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorking
     EXPECT_FALSE(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Pesee MSEN 4.pdf"))));
 }
 
-TEST_F(FrmPrincipaleTest, ViewingAFightOrderFileStartsTheEditorWithTheWholePath)
+TEST_F(MainWindowTest, ViewingAFightOrderFileStartsTheEditorWithTheWholePath)
 {
     storeLanguage("3");
     auto window = open();
@@ -387,7 +387,7 @@ TEST_F(FrmPrincipaleTest, ViewingAFightOrderFileStartsTheEditorWithTheWholePath)
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QDir::toNativeSeparators(file)));
 }
 
-TEST_F(FrmPrincipaleTest, FeaturesOfLaterWindowsStayDisabledUntilTheyHangOnTheWindow)
+TEST_F(MainWindowTest, FeaturesOfLaterWindowsStayDisabledUntilTheyHangOnTheWindow)
 {
     storeLanguage("3");
     auto window = open();
@@ -414,7 +414,7 @@ TEST_F(FrmPrincipaleTest, FeaturesOfLaterWindowsStayDisabledUntilTheyHangOnTheWi
     EXPECT_FALSE(action(*window, "PL32")->isVisible());
 }
 
-TEST_F(FrmPrincipaleTest, BoxesAndOptionsReachTheLaterFeatures)
+TEST_F(MainWindowTest, BoxesAndOptionsReachTheLaterFeatures)
 {
     storeLanguage("3");
     store.setValue("samedi", "c1", "MS1");
@@ -437,7 +437,7 @@ TEST_F(FrmPrincipaleTest, BoxesAndOptionsReachTheLaterFeatures)
 
 namespace {
 
-TEST_F(FrmPrincipaleTest, WithoutAPrinterThePrinterSetUpSaysWhereListsGo)
+TEST_F(MainWindowTest, WithoutAPrinterThePrinterSetUpSaysWhereListsGo)
 {
     storeLanguage("4");
     folders.writeLangue({{"IMPREVO", "frmprincipale", 906, "Pas d'imprimante", "No printer: PDF files"}});
@@ -451,7 +451,7 @@ TEST_F(FrmPrincipaleTest, WithoutAPrinterThePrinterSetUpSaysWhereListsGo)
     EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("No printer: PDF files"));
 }
 
-TEST_F(FrmPrincipaleTest, TheTabKeyGoesThroughTheDayBoxesThenTheMatBoxes)
+TEST_F(MainWindowTest, TheTabKeyGoesThroughTheDayBoxesThenTheMatBoxes)
 {
     storeLanguage("3");
     auto window = open();
@@ -472,10 +472,10 @@ TEST_F(FrmPrincipaleTest, TheTabKeyGoesThroughTheDayBoxesThenTheMatBoxes)
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(FrmPrincipaleTest, ASettingsFileSetAsideAtStartIsSaid)
+TEST_F(MainWindowTest, ASettingsFileSetAsideAtStartIsSaid)
 {
     dialogs.answerMessage(MessageAnswer::Ok);
-    const auto window = std::make_unique<FrmPrincipale>(FrmPrincipale::Services{
+    const auto window = std::make_unique<MainWindow>(MainWindow::Services{
         store, chooser, launcher, clock, folders.system(), [] { return false; }, QStringLiteral("sort_kav.ini was too large.")});
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().at(0).text, QStringLiteral("Le fichier des paramètres est mis de côté :\nsort_kav.ini was too large."));

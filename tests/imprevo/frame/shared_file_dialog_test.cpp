@@ -1,4 +1,4 @@
-#include "imprevo/windows/frm_doc.h"
+#include "imprevo/frame/windows/shared_file_dialog.h"
 
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
@@ -11,12 +11,12 @@
 namespace {
 
 using imprevo::FileFilter;
-using imprevo::FrmDOC;
+using imprevo::SharedFileDialog;
 
-TEST(FrmDOC, PatternsMatchFileNamesInAnyCase)
+TEST(SharedFileDialog, PatternsMatchFileNamesInAnyCase)
 {
     const FileFilter filter{QStringLiteral("Fichier (M*.dbf)"), QStringLiteral("m*.dbf")};
-    const QString nameFilter = FrmDOC::nameFilter(filter);
+    const QString nameFilter = SharedFileDialog::nameFilter(filter);
     EXPECT_TRUE(nameFilter.startsWith(QStringLiteral("Fichier (M*.dbf) (")));
     // The spelled-out pattern, as the dialog reads it from the last brackets.
     const QStringList patterns{nameFilter.section(QLatin1Char('('), 2).chopped(1)};
@@ -28,7 +28,7 @@ TEST(FrmDOC, PatternsMatchFileNamesInAnyCase)
               (QStringList{QStringLiteral("MJun.Dbf"), QStringLiteral("MSEN.DBF"), QStringLiteral("msen.dbf")}));
 }
 
-TEST(FrmDOC, AChoiceIsKeptAndMovesTheWorkingFolderACancelChangesNothing)
+TEST(SharedFileDialog, AChoiceIsKeptAndMovesTheWorkingFolderACancelChangesNothing)
 {
     imprevo_test::ImprevoFolders folders;
     const QString day = folders.path(QStringLiteral("day 2"));
@@ -37,7 +37,7 @@ TEST(FrmDOC, AChoiceIsKeptAndMovesTheWorkingFolderACancelChangesNothing)
     test_files::write(msen, "x");
 
     imprevo::WorkingFolder folder(folders.competition());
-    FrmDOC chooser(folder);
+    SharedFileDialog chooser(folder);
     platform::ScriptedDialogs dialogs;
     QString startedIn;
     dialogs.driveWindow([&](QDialog& dialog) {

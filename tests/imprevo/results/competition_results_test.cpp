@@ -1,11 +1,11 @@
-#include "imprevo/logic/competition_results.h"
+#include "imprevo/results/competition_results.h"
 
 #include "common/print/results_columns.h"
 #include "platform/database.h"
 #include "platform/print/recording_backend.h"
 #include "tests/common/result_draws.h"
-#include "tests/imprevo/competition_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>

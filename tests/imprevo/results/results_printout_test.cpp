@@ -1,11 +1,11 @@
-#include "imprevo/logic/results_printout.h"
+#include "imprevo/results/results_printout.h"
 
 #include "common/resultat_database.h"
 #include "platform/database.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"
-#include "tests/imprevo/competition_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/poppler.h"
 
 #include <gtest/gtest.h>

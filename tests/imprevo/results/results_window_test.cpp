@@ -1,10 +1,10 @@
-#include "imprevo/windows/results_window.h"
+#include "imprevo/results/windows/results_window.h"
 
-#include "imprevo/windows/frm_principale.h"
+#include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tests/imprevo/competition_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/test_files.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@
 
 namespace {
 
-using imprevo::FrmPrincipale;
+using imprevo::MainWindow;
 using imprevo::ResultsWindow;
 using imprevo_test::ImprevoFolders;
 using imprevo_test::LangueRow;
@@ -34,10 +34,10 @@ protected:
         competition_draws::writeCompetition(folders.competition());
     }
 
-    std::unique_ptr<FrmPrincipale> open()
+    std::unique_ptr<MainWindow> open()
     {
-        auto window = std::make_unique<FrmPrincipale>(
-            FrmPrincipale::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
+        auto window = std::make_unique<MainWindow>(
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
         ResultsWindow::attachTo(*window, clock);
         for (int k = 0; k < 16; ++k)
             window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(competition_draws::kTwoDays[k]);
@@ -46,7 +46,7 @@ protected:
         return window;
     }
 
-    static void resul(FrmPrincipale& window)
+    static void resul(MainWindow& window)
     {
         QAction* action = window.findChild<QAction*>(QStringLiteral("resul"));
         ASSERT_NE(action, nullptr);
@@ -54,7 +54,7 @@ protected:
         action->trigger();
     }
 
-    static QList<ResultsWindow*> resultWindows(FrmPrincipale& window)
+    static QList<ResultsWindow*> resultWindows(MainWindow& window)
     {
         QList<ResultsWindow*> open;
         for (ResultsWindow* w : window.findChildren<ResultsWindow*>()) {

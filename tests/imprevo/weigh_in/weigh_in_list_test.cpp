@@ -1,6 +1,6 @@
-#include "imprevo/logic/weigh_in_list.h"
+#include "imprevo/weigh_in/weigh_in_list.h"
 
-#include "imprevo/logic/imprevo_texts.h"
+#include "imprevo/frame/imprevo_texts.h"
 #include "platform/cp1252.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"

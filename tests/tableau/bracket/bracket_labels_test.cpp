@@ -1,7 +1,7 @@
 // What a bracket label shows: the name cut to 30 mm and the label font that
 // lets the cut name show whole.
 
-#include "tableau/logic/bracket_labels.h"
+#include "tableau/bracket/bracket_labels.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/bracket_window.h"
-#include "tableau/windows/feuille.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/frame/windows/main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
     {
         folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
         state = folders.state();
-        feuille = std::make_unique<tableau::Feuille>(state);
+        feuille = std::make_unique<tableau::MainWindow>(state);
         auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
         bracket = owned.get();
         feuille->services().bracket = std::move(owned);
@@ -34,7 +34,7 @@ protected:
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
-    std::unique_ptr<tableau::Feuille> feuille;
+    std::unique_ptr<tableau::MainWindow> feuille;
     tableau::BracketWindow* bracket = nullptr;
 };
 

@@ -1,5 +1,5 @@
-#include "tableau/logic/avance_exempts.h"
-#include "tableau/logic/bracket_opening.h"
+#include "tableau/bracket/avance_exempts.h"
+#include "tableau/bracket/bracket_opening.h"
 
 #include "bracket_draw_files.h"
 

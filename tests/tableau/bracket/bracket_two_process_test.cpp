@@ -2,8 +2,8 @@
 // mat records results while the viewer reopens and refreshes; or both
 // record results into different fights. No result is lost, no record torn.
 
-#include "tableau/logic/bracket_opening.h"
-#include "tableau/logic/result_entry.h"
+#include "tableau/bracket/bracket_opening.h"
+#include "tableau/bracket/result_entry.h"
 
 #include "bracket_draw_files.h"
 #include "tests/support/child_test_process.h"

@@ -4,14 +4,14 @@
 
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/logic/bracket_labels.h"
-#include "tableau/windows/bracket_window.h"
-#include "tableau/windows/competitor_details_dialog.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/repert.h"
-#include "tableau/windows/tabl_result.h"
-#include "tests/tableau/bracket_draw_files.h"
-#include "tests/tableau/bracket_main_window.h"
+#include "tableau/bracket/bracket_labels.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/bracket/windows/competitor_details_dialog.h"
+#include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/frame/windows/folder_chooser.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/bracket/bracket_main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QAction>
@@ -155,7 +155,7 @@ TEST_F(BracketWindowTest, ResultThroughTheDialogIsWrittenAndShown)
     open(drawBytes(given, 492));
     const QByteArray before = test_files::read(drawPath());
     dialogs.driveWindow([](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         EXPECT_EQ(dialog.Texte1()->text(), "0000 ");
         EXPECT_EQ(dialog.Etiquette1()->text(), "COMBATTANT 1        ");
         dialog.Label1_MouseDown(0, Qt::LeftButton);  // winner's ippon
@@ -190,7 +190,7 @@ TEST_F(BracketWindowTest, AnnulerAndNoRightsWriteNothing)
     open(drawBytes(seventy(), 492));
     const QByteArray before = test_files::read(drawPath());
     dialogs.driveWindow([](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         dialog.Label1_MouseDown(0, Qt::LeftButton);
         dialog.Command1()->click();
     });
@@ -199,7 +199,7 @@ TEST_F(BracketWindowTest, AnnulerAndNoRightsWriteNothing)
 
     // A refused code keeps the dialog open, Annuler included.
     dialogs.driveWindow([this](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         dialog.Texte1()->setText("00000");
         dialogs.answerMessage(MessageAnswer::Ok);
         dialog.Command1()->click();
@@ -226,7 +226,7 @@ TEST_F(BracketWindowTest, RefreshWhileTheDialogIsOpen)
     state.bracket.gRafraichirAutorise = true;
     open(drawBytes(seventy(), 492));
     dialogs.driveWindow([this](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         // The other PC records the fight of slots 3 and 4.
         common::DrawFile::open(drawPath(), common::DrawFile::Mode::ReadWriteExisting)
             .value()
@@ -268,7 +268,7 @@ TEST_F(BracketWindowTest, MissingFileOffersTheChooserAndCreatesNothing)
     dialogs.driveWindow([](QDialog& shown) { shown.reject(); });
     state.classe.gCodeCategorie = "MS5";
     bracket->Ouvre_Tableau();
-    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::repert"});
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::FolderChooser"});
     EXPECT_EQ(bracket->drawFile(), nullptr);
     EXPECT_FALSE(QFile::exists(folders.competition() + "/MS5.tiv"));
 }
@@ -288,7 +288,7 @@ TEST_F(BracketWindowTest, APickedDrawIsNamedByItsOwnWeightAndAnnulerLeavesNoClas
         feuille->action(tableau::poids(item))->trigger();
     };
     dialogs.driveWindow([](QDialog& shown) {
-        auto& chooser = dynamic_cast<tableau::repert&>(shown);
+        auto& chooser = dynamic_cast<tableau::FolderChooser&>(shown);
         const QList<QListWidgetItem*> found = chooser.Fichier1()->findItems("MS3.TIV", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         Q_EMIT chooser.Fichier1()->itemClicked(found.first());
@@ -301,7 +301,7 @@ TEST_F(BracketWindowTest, APickedDrawIsNamedByItsOwnWeightAndAnnulerLeavesNoClas
     EXPECT_TRUE(feuille->windowTitle().startsWith("-73")) << feuille->windowTitle().toStdString();
     EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1");
 
-    dialogs.driveWindow([](QDialog& shown) { dynamic_cast<tableau::repert&>(shown).Commande2()->click(); });
+    dialogs.driveWindow([](QDialog& shown) { dynamic_cast<tableau::FolderChooser&>(shown).Commande2()->click(); });
     chooseWeight(4);  // -90: MS5 is not there either
     EXPECT_EQ(bracket->drawFile(), nullptr);
     EXPECT_FALSE(feuille->Cadre1()->isVisible()) << "the names of MS3 are not left to be clicked";
@@ -389,7 +389,7 @@ TEST_F(BracketWindowTest, AResultIsNotLostInADrawFileReplacedOnDisk)
     ASSERT_EQ(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(drawPath()).constData()), 0);
 
     dialogs.driveWindow([this](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         dialog.Label1_MouseDown(0, Qt::LeftButton);
         dialogs.answerMessage(MessageAnswer::Ok);
         dialog.Commande1()->click();
@@ -405,7 +405,7 @@ TEST_F(BracketWindowTest, AResultIsNotLostInADrawFileReplacedOnDisk)
     // The class is open again on the file now at the path, where the next result goes.
     EXPECT_TRUE(label(0).startsWith("REMPLACANT")) << label(0).toStdString();
     dialogs.driveWindow([](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         dialog.Label1_MouseDown(0, Qt::LeftButton);
         dialog.Commande1()->click();
     });

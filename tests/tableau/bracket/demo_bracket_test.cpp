@@ -9,10 +9,10 @@
 #include "common/texte_langue.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/logic/bracket_opening.h"
-#include "tableau/windows/bracket_window.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/tabl_result.h"
+#include "tableau/bracket/bracket_opening.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/frame/windows/main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QDir>
@@ -66,7 +66,7 @@ TEST_F(DemoBracketTest, AResultOnTheMainWindow)
     tableau::TableauState state = folders.state();
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock;
-    tableau::Feuille feuille(state);
+    tableau::MainWindow feuille(state);
     auto owned = std::make_unique<tableau::BracketWindow>(state, feuille, clock);
     tableau::BracketWindow& bracket = *owned;
     feuille.services().bracket = std::move(owned);
@@ -102,7 +102,7 @@ TEST_F(DemoBracketTest, AResultOnTheMainWindow)
     ASSERT_FALSE(feuille.Etiquette1(label)->text().trimmed().isEmpty());
     const tableau::LabelWindow window{0, offset, 0};
     dialogs.driveWindow([](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::tabl_result&>(shown);
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         dialog.Label1_MouseDown(1, Qt::LeftButton);
         dialog.Texte3()->setText("O Goshi");
         dialog.Commande1()->click();

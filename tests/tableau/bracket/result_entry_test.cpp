@@ -1,5 +1,5 @@
-#include "tableau/logic/result_entry.h"
-#include "tableau/logic/result_form.h"
+#include "tableau/bracket/result_entry.h"
+#include "tableau/bracket/result_form.h"
 
 #include "bracket_draw_files.h"
 

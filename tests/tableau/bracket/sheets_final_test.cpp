@@ -2,9 +2,9 @@
 
 #include "platform/print/page_canvas.h"
 #include "platform/print/recording_backend.h"
-#include "tableau/logic/bracket_drawing.h"
-#include "tableau/logic/result_form.h"
-#include "tableau/logic/sheets_final.h"
+#include "tableau/bracket/bracket_drawing.h"
+#include "tableau/bracket/result_form.h"
+#include "tableau/bracket/sheets_final.h"
 
 #include "bracket_draw_files.h"
 

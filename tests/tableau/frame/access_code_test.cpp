@@ -1,10 +1,10 @@
 // The access-code lock: the code checked against its hash, and what the
 // dialog's answer does to the rights and the menus.
 
-#include "tableau/logic/access_code.h"
-#include "tableau/logic/menu_bar.h"
-#include "tableau/logic/parameters_model.h"
-#include "tableau/logic/tableau_settings.h"
+#include "tableau/frame/access_code.h"
+#include "tableau/frame/menu_bar.h"
+#include "tableau/frame/parameters_model.h"
+#include "tableau/frame/tableau_settings.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QProcess>

@@ -1,9 +1,9 @@
 // The category menus without the window: what each choice does to the menus,
 // the frames and the module state, and what it asks of the main window.
 
-#include "tableau/logic/category_menus.h"
-#include "tableau/logic/tableau_settings.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/category_menus.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_texts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QFile>
@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(tableau::TableauTexts::Charge_Langue(state).ok());
         menus = tableau::MenuBar();
         menus.Init_Menus();
-        frames = tableau::FeuilleFrames();
+        frames = tableau::MainWindowFrames();
     }
 
     // The captions of the weight items shown.
@@ -68,7 +68,7 @@ protected:
     TableauFolders folders;
     tableau::TableauState state;
     tableau::MenuBar menus;
-    tableau::FeuilleFrames frames;
+    tableau::MainWindowFrames frames;
     RecordingHost host;
     CategoryMenus category{state, menus, frames, host};
 };

@@ -5,7 +5,7 @@
 #include "platform/qt_translations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/feuille.h"
+#include "tableau/frame/windows/main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-using tableau::Feuille;
+using tableau::MainWindow;
 using tableau::Menu;
 using tableau_test::TableauFolders;
 
@@ -43,10 +43,10 @@ protected:
     }
 
     // Starts the program as its main() does.
-    Feuille& start()
+    MainWindow& start()
     {
         state = folders.state();
-        feuille = std::make_unique<Feuille>(state);
+        feuille = std::make_unique<MainWindow>(state);
         feuille->Form_Initialize();
         feuille->show();
         feuille->askLanguageAtFirstStart();
@@ -56,13 +56,13 @@ protected:
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Feuille> feuille;
+    std::unique_ptr<MainWindow> feuille;
 };
 
 TEST_F(TableauFirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
 {
     dialogs.driveWindow([](QDialog& window) {
-        EXPECT_STREQ(window.metaObject()->className(), "tableau::frmparametre");
+        EXPECT_STREQ(window.metaObject()->className(), "tableau::ParametersWindow");
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramêtres"));
         EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
         auto* languages = window.findChild<QListWidget*>(QStringLiteral("List1"));
@@ -71,14 +71,14 @@ TEST_F(TableauFirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
         languages->setCurrentRow(1);
         window.accept();
     });
-    Feuille& f = start();
-    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::frmparametre")});
+    MainWindow& f = start();
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::ParametersWindow")});
     EXPECT_EQ(f.action(Menu::sexe)->menu()->title(), QStringLiteral("&Sex"));
     EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
 
     // The next start asks nothing and opens in English.
     feuille.reset();
-    Feuille& again = start();
+    MainWindow& again = start();
     EXPECT_EQ(dialogs.windows().size(), 1);
     EXPECT_EQ(again.action(Menu::sexe)->menu()->title(), QStringLiteral("&Sex"));
 }
@@ -86,7 +86,7 @@ TEST_F(TableauFirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
 TEST_F(TableauFirstStartTest, AStoredLanguageIsNotAskedAgain)
 {
     folders.writeIni("[PARAM]\r\nLangue=0\r\n");
-    Feuille& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(dialogs.windows().isEmpty());
     EXPECT_EQ(f.action(Menu::sexe)->menu()->title(), QStringLiteral("&Sexe"));
     EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));

@@ -1,6 +1,6 @@
 // The bracket labels' layout as a pure function of the window's size.
 
-#include "tableau/logic/label_geometry.h"
+#include "tableau/frame/label_geometry.h"
 
 #include <gtest/gtest.h>
 

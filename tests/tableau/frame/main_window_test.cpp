@@ -4,11 +4,11 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/affiche_erreur.h"
-#include "tableau/windows/codeacces.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/frmparametre.h"
-#include "tableau/windows/repert.h"
+#include "tableau/frame/windows/access_code_dialog.h"
+#include "tableau/frame/windows/error_window.h"
+#include "tableau/frame/windows/folder_chooser.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/frame/windows/parameters_window.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 using platform::MessageAnswer;
 using platform::MessageRequest;
-using tableau::Feuille;
+using tableau::MainWindow;
 using tableau::Menu;
 using tableau_test::TableauFolders;
 
@@ -51,19 +51,19 @@ public:
     tableau::BracketRoutes routes_;
 };
 
-class FeuilleTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     // Builds the window on `ini` and runs the start-up.
-    Feuille& start(const QByteArray& ini, const QString& commandLine = {})
+    MainWindow& start(const QByteArray& ini, const QString& commandLine = {})
     {
         if (!ini.isEmpty())
             folders.writeIni(ini);
         state = folders.state(commandLine);
-        feuille = std::make_unique<Feuille>(state);
+        feuille = std::make_unique<MainWindow>(state);
         return *feuille;
     }
 
-    ~FeuilleTest() override { platform::Dialogs::setAnswerCaptions({}); }
+    ~MainWindowTest() override { platform::Dialogs::setAnswerCaptions({}); }
 
     // The caption a message box would give its Yes button now.
     QString yesCaption()
@@ -80,15 +80,15 @@ protected:
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Feuille> feuille;
+    std::unique_ptr<MainWindow> feuille;
 };
 
-TEST_F(FeuilleTest, PasswordOuiAsksTheCodeBeforeTheWindowShowsAndAWrongCodeLocks)
+TEST_F(MainWindowTest, PasswordOuiAsksTheCodeBeforeTheWindowShowsAndAWrongCodeLocks)
 {
-    Feuille& f = start("[PARAM]\r\nPassword=oui\r\nLangue=0\r\n");
+    MainWindow& f = start("[PARAM]\r\nPassword=oui\r\nLangue=0\r\n");
     bool windowShown = true;
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::codeacces&>(shown);
+        auto& dialog = dynamic_cast<tableau::AccessCodeDialog&>(shown);
         windowShown = f.isVisible();
         EXPECT_FALSE(state.run.gModifAutorisee);
         EXPECT_EQ(dialog.Label1()->text(), "Donnez le Code pour Modifier ");
@@ -98,17 +98,17 @@ TEST_F(FeuilleTest, PasswordOuiAsksTheCodeBeforeTheWindowShowsAndAWrongCodeLocks
     });
     f.Form_Initialize();
     EXPECT_FALSE(windowShown);
-    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::codeacces"});
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::AccessCodeDialog"});
     EXPECT_FALSE(state.run.gModifAutorisee);
     EXPECT_FALSE(shown(Menu::param));
     EXPECT_FALSE(shown(Menu::Corg));
 }
 
-TEST_F(FeuilleTest, TheCodeTypedInSmallLettersAndEnterUnlocks)
+TEST_F(MainWindowTest, TheCodeTypedInSmallLettersAndEnterUnlocks)
 {
-    Feuille& f = start("[PARAM]\r\nPassword=YES\r\n");
+    MainWindow& f = start("[PARAM]\r\nPassword=YES\r\n");
     dialogs.driveWindow([](QDialog& shown) {
-        auto& dialog = dynamic_cast<tableau::codeacces&>(shown);
+        auto& dialog = dynamic_cast<tableau::AccessCodeDialog&>(shown);
         dialog.Text1()->setText(QStringLiteral("quilm"));
         Q_EMIT dialog.Text1()->returnPressed();
     });
@@ -118,9 +118,9 @@ TEST_F(FeuilleTest, TheCodeTypedInSmallLettersAndEnterUnlocks)
     EXPECT_TRUE(shown(Menu::Corg)) << "French: Pts shows";
 }
 
-TEST_F(FeuilleTest, WithoutPasswordNothingIsAskedAndResultsMayBeWritten)
+TEST_F(MainWindowTest, WithoutPasswordNothingIsAskedAndResultsMayBeWritten)
 {
-    Feuille& f = start("[PARAM]\r\nPassword=NON\r\n", QStringLiteral("MIRVATOL"));
+    MainWindow& f = start("[PARAM]\r\nPassword=NON\r\n", QStringLiteral("MIRVATOL"));
     f.Form_Initialize();
     EXPECT_TRUE(dialogs.windows().isEmpty());
     EXPECT_TRUE(state.run.gModifAutorisee);
@@ -138,9 +138,9 @@ TEST_F(FeuilleTest, WithoutPasswordNothingIsAskedAndResultsMayBeWritten)
     EXPECT_TRUE(state.parametres.computerNamesVisible);
 }
 
-TEST_F(FeuilleTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
+TEST_F(MainWindowTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
 {
-    Feuille& f = start("[PARAM]\r\nPoule=0\r\n");
+    MainWindow& f = start("[PARAM]\r\nPoule=0\r\n");
     auto bracket = std::make_unique<RecordingBracket>();
     RecordingBracket* calls = bracket.get();
     f.services().bracket = std::move(bracket);
@@ -166,9 +166,9 @@ TEST_F(FeuilleTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(FeuilleTest, UntilTheBracketIsBuiltAWeightChoiceSaysSoAndStops)
+TEST_F(MainWindowTest, UntilTheBracketIsBuiltAWeightChoiceSaysSoAndStops)
 {
-    Feuille& f = start("");
+    MainWindow& f = start("");
     f.Form_Initialize();
     openMenu(Menu::sexe);
     choose(Menu::masc);
@@ -183,9 +183,9 @@ TEST_F(FeuilleTest, UntilTheBracketIsBuiltAWeightChoiceSaysSoAndStops)
     EXPECT_EQ(dialogs.messages().size(), 1);
 }
 
-TEST_F(FeuilleTest, AMenuOfAPartNotBuiltSaysSoAndChangesNothing)
+TEST_F(MainWindowTest, AMenuOfAPartNotBuiltSaysSoAndChangesNothing)
 {
-    Feuille& f = start("");
+    MainWindow& f = start("");
     f.Form_Initialize();
     const QByteArray before = folders.ini();
     dialogs.answerMessage([](const MessageRequest& request) {
@@ -198,16 +198,16 @@ TEST_F(FeuilleTest, AMenuOfAPartNotBuiltSaysSoAndChangesNothing)
     EXPECT_TRUE(state.classe.gCodeCategorie.isEmpty());
 }
 
-TEST_F(FeuilleTest, SwitchingToEnglishTranslatesTheWindowAgain)
+TEST_F(MainWindowTest, SwitchingToEnglishTranslatesTheWindowAgain)
 {
-    Feuille& f = start("[PARAM]\r\nLangue=0\r\n");
+    MainWindow& f = start("[PARAM]\r\nLangue=0\r\n");
     f.Form_Initialize();
     EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sexe");
     EXPECT_EQ(f.Command7()->text(), "Poule Suivante");
     EXPECT_EQ(yesCaption(), "Oui");
     EXPECT_TRUE(shown(Menu::tablplus64));
     dialogs.driveWindow([](QDialog& shown) {
-        auto& window = dynamic_cast<tableau::frmparametre&>(shown);
+        auto& window = dynamic_cast<tableau::ParametersWindow&>(shown);
         EXPECT_EQ(window.Check1(0)->text(), "Chronomêtre Oui/Non");
         EXPECT_FALSE(window.Text2(0)->isVisibleTo(&window)) << "no network mode: no computer names";
         ASSERT_EQ(window.List1()->count(), 2);
@@ -226,7 +226,7 @@ TEST_F(FeuilleTest, SwitchingToEnglishTranslatesTheWindowAgain)
     EXPECT_EQ(yesCaption(), "Yes") << "message boxes speak the language too";
 
     dialogs.driveWindow([](QDialog& shown) {
-        auto& window = dynamic_cast<tableau::frmparametre&>(shown);
+        auto& window = dynamic_cast<tableau::ParametersWindow&>(shown);
         EXPECT_EQ(window.Check1(0)->text(), "Fight clock Yes/No");
         EXPECT_EQ(window.List1()->currentRow(), 1);
         window.close();
@@ -235,12 +235,12 @@ TEST_F(FeuilleTest, SwitchingToEnglishTranslatesTheWindowAgain)
     EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sex");
 }
 
-TEST_F(FeuilleTest, TheParametersWindowCouplesItsBoxesAsTheOperatorClicks)
+TEST_F(MainWindowTest, TheParametersWindowCouplesItsBoxesAsTheOperatorClicks)
 {
-    Feuille& f = start("[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=0\r\nPoule=0\r\n");
+    MainWindow& f = start("[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=0\r\nPoule=0\r\n");
     f.Form_Initialize();
     dialogs.driveWindow([](QDialog& shown) {
-        auto& window = dynamic_cast<tableau::frmparametre&>(shown);
+        auto& window = dynamic_cast<tableau::ParametersWindow&>(shown);
         window.Check1(16)->click();  // Master
         EXPECT_FALSE(window.Check1(11)->isChecked());
         EXPECT_FALSE(window.Check1(11)->isEnabled());
@@ -259,16 +259,16 @@ TEST_F(FeuilleTest, TheParametersWindowCouplesItsBoxesAsTheOperatorClicks)
     EXPECT_FALSE(shown(Menu::Tableau)) << "the menus follow the pool system read back";
 }
 
-TEST_F(FeuilleTest, TheChooserSetsTheClassAndItsFolder)
+TEST_F(MainWindowTest, TheChooserSetsTheClassAndItsFolder)
 {
-    Feuille& f = start("[PARAM]\r\nsystematique=0\r\n");
+    MainWindow& f = start("[PARAM]\r\nsystematique=0\r\n");
     f.Form_Initialize();
     test_files::write(folders.competition() + "/MS3.TIV", QByteArray(91, ' '));
     test_files::write(folders.competition() + "/FJ2.mdb", "");
     state.classe.gSystemeTableau = true;
     state.classe.gDossierCategorie = folders.competition() + "/";
     dialogs.driveWindow([this](QDialog& shown) {
-        auto& chooser = dynamic_cast<tableau::repert&>(shown);
+        auto& chooser = dynamic_cast<tableau::FolderChooser&>(shown);
         EXPECT_EQ(chooser.pattern(), "*.tiv");
         EXPECT_EQ(chooser.folder(), folders.competition());
         EXPECT_GE(chooser.Unite1()->count(), 1) << "the mounted volumes";
@@ -282,16 +282,16 @@ TEST_F(FeuilleTest, TheChooserSetsTheClassAndItsFolder)
     EXPECT_EQ(state.classe.gCodeCategorie, "MS3");
     EXPECT_EQ(state.classe.gDossierCategorie, folders.competition() + "/");
 
-    dialogs.driveWindow([](QDialog& shown) { dynamic_cast<tableau::repert&>(shown).Commande2()->click(); });
+    dialogs.driveWindow([](QDialog& shown) { dynamic_cast<tableau::FolderChooser&>(shown).Commande2()->click(); });
     state.classe.gCodeCategorie = QStringLiteral("MS1");
     f.chooseClassFile();
     EXPECT_EQ(state.classe.gCodeCategorie, "MS1") << "Annuler picks nothing";
 }
 
-TEST_F(FeuilleTest, WithoutTheTextDatabaseTheStartGoesOnInFrenchAndSaysWhy)
+TEST_F(MainWindowTest, WithoutTheTextDatabaseTheStartGoesOnInFrenchAndSaysWhy)
 {
     folders.removeLangue();
-    Feuille& f = start("[PARAM]\r\nLangue=1\r\n");
+    MainWindow& f = start("[PARAM]\r\nLangue=1\r\n");
     dialogs.answerMessage([](const MessageRequest& request) {
         EXPECT_TRUE(request.text.contains("BASEMUL.mdb")) << request.text.toStdString();
         return MessageAnswer::Ok;
@@ -306,9 +306,9 @@ TEST_F(FeuilleTest, WithoutTheTextDatabaseTheStartGoesOnInFrenchAndSaysWhy)
     EXPECT_FALSE(shown(Menu::xfinale));
 }
 
-TEST_F(FeuilleTest, TheLabelsFollowTheWindowsSize)
+TEST_F(MainWindowTest, TheLabelsFollowTheWindowsSize)
 {
-    Feuille& f = start("");
+    MainWindow& f = start("");
     f.Form_Initialize();
     f.show();
     f.resize(900, 700);
@@ -327,9 +327,9 @@ TEST_F(FeuilleTest, TheLabelsFollowTheWindowsSize)
     EXPECT_EQ(f.Etiquette1(0)->palette().color(QPalette::Window), QColor(0, 255, 255));
 }
 
-TEST_F(FeuilleTest, TheErrorBoxGivesTheDescriptionAndTheNumber)
+TEST_F(MainWindowTest, TheErrorBoxGivesTheDescriptionAndTheNumber)
 {
-    Feuille& f = start("");
+    MainWindow& f = start("");
     f.Form_Initialize();
     dialogs.answerMessage(MessageAnswer::Ok);
     tableau::Affiche_Erreur(state, &f, QStringLiteral("Disque plein"), 61);
@@ -338,20 +338,20 @@ TEST_F(FeuilleTest, TheErrorBoxGivesTheDescriptionAndTheNumber)
     EXPECT_EQ(dialogs.messages().first().buttons, platform::MessageButtons::Ok);
 }
 
-TEST_F(FeuilleTest, WithoutTheRightToWriteTheFocusGoesToTheScrollBar)
+TEST_F(MainWindowTest, WithoutTheRightToWriteTheFocusGoesToTheScrollBar)
 {
-    Feuille& f = start("");
+    MainWindow& f = start("");
     f.Form_Initialize();
     f.show();
     f.Focus_Vertical();
     EXPECT_EQ(f.focusWidget(), f.Vertical());
 }
 
-TEST_F(FeuilleTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
+TEST_F(MainWindowTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
 {
     tableau_test::useShippedTexts(folders);
     for (int language : {0, 1}) {
-        Feuille& f = start(QByteArrayLiteral("[PARAM]\r\nLangue=") + QByteArray::number(language) +
+        MainWindow& f = start(QByteArrayLiteral("[PARAM]\r\nLangue=") + QByteArray::number(language) +
                                "\r\nRChrono=CHRONO-TAPIS-1\r\nRCombat=COMBAT-TAPIS-1\r\nRaffiche=ECRAN-SALLE\r\n"
                                "Statistique=1\r\nStatTechnique=1\r\n",
                            QStringLiteral("MIRVATOL"));
@@ -359,7 +359,7 @@ TEST_F(FeuilleTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
         ASSERT_TRUE(state.run.gModeReseau);
         bool shown = false;
         dialogs.driveWindow([&](QDialog& dialog) {
-            auto& window = dynamic_cast<tableau::frmparametre&>(dialog);
+            auto& window = dynamic_cast<tableau::ParametersWindow&>(dialog);
             EXPECT_TRUE(window.Text2(0)->isVisibleTo(&window));
             EXPECT_EQ(window.Text2(0)->text(), QStringLiteral("CHRONO-TAPIS-1"));
             tableau_test::lookAt(folders, window, QStringLiteral("frmparametre-network"), language,
@@ -374,9 +374,9 @@ TEST_F(FeuilleTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
     }
 }
 
-TEST_F(FeuilleTest, ASettingsFileSetAsideAtStartIsSaid)
+TEST_F(MainWindowTest, ASettingsFileSetAsideAtStartIsSaid)
 {
-    Feuille& f = start("[PARAM]\r\nLangue=0\r\n");
+    MainWindow& f = start("[PARAM]\r\nLangue=0\r\n");
     state.location.setAsideNotice = QStringLiteral("Tableau.ini was too large; it is set aside as Tableau.ini.too-large.");
     dialogs.answerMessage(MessageAnswer::Ok);
     f.Form_Initialize();
@@ -389,9 +389,9 @@ TEST_F(FeuilleTest, ASettingsFileSetAsideAtStartIsSaid)
 
 // The main window opens at the size of its layout unit (28.8 by 25.5 units),
 // centred, and not maximised: a maximised window is only the operator's choice.
-TEST_F(FeuilleTest, OpensCentredAtTheSizeOfItsLayoutUnit)
+TEST_F(MainWindowTest, OpensCentredAtTheSizeOfItsLayoutUnit)
 {
-    Feuille& f = start("[PARAM]\r\nEcran=300\r\n");
+    MainWindow& f = start("[PARAM]\r\nEcran=300\r\n");
     f.Form_Initialize();
     f.show();
     QCoreApplication::processEvents();

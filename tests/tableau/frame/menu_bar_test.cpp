@@ -1,8 +1,8 @@
 // The menu bar's groups and the texts of the first load.
 
-#include "tableau/logic/menu_bar.h"
-#include "tableau/logic/tableau_settings.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/menu_bar.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_texts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The parameters window's boxes without the window: filling from the
 // settings, the coupling rules, and the file written on closing.
 
-#include "tableau/logic/parameters_model.h"
-#include "tableau/logic/tableau_settings.h"
+#include "tableau/frame/parameters_model.h"
+#include "tableau/frame/tableau_settings.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QFile>

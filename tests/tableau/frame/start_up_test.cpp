@@ -1,7 +1,7 @@
 // The start-up's decisions from text: network mode and the access code.
 
-#include "tableau/logic/repertoire.h"
-#include "tableau/logic/start_up.h"
+#include "tableau/frame/folder_chooser_rules.h"
+#include "tableau/frame/start_up.h"
 
 #include <gtest/gtest.h>
 

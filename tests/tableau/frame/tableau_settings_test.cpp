@@ -1,7 +1,7 @@
 // Reading Tableau.ini: every key's rule and default, from files written by hand.
 
-#include "tableau/logic/access_code.h"
-#include "tableau/logic/tableau_settings.h"
+#include "tableau/frame/access_code.h"
+#include "tableau/frame/tableau_settings.h"
 #include "tests/tableau/tableau_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Charge_Langue: the language list, the clamped position, the text column.
 
-#include "tableau/logic/tableau_settings.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_texts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 namespace {

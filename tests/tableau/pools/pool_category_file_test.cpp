@@ -1,10 +1,10 @@
 #include "common/pool_rows.h"
 #include "platform/dbf_table.h"
 #include "platform/file_lock.h"
-#include "tableau/logic/pool_recording.h"
+#include "tableau/pools/pool_recording.h"
 #include "tests/common/category_bytes.h"
 #include "tests/support/child_test_process.h"
-#include "tests/tableau/pool_fixture.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>

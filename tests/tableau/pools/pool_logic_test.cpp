@@ -1,11 +1,11 @@
 #include "common/fichier_categorie.h"
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
-#include "tableau/logic/category_table.h"
-#include "tableau/logic/pool_points.h"
-#include "tableau/logic/pool_recording.h"
-#include "tableau/logic/tableau_state.h"
-#include "tests/tableau/pool_fixture.h"
+#include "tableau/frame/category_table.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/pools/pool_points.h"
+#include "tableau/pools/pool_recording.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>

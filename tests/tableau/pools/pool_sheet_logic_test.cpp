@@ -3,10 +3,10 @@
 // edit, the final block and the result dialog's counters.
 
 #include "common/pool_rows.h"
-#include "tableau/logic/pool_sheet.h"
-#include "tableau/logic/resultat_poule_model.h"
+#include "tableau/pools/pool_result_model.h"
+#include "tableau/pools/pool_sheet.h"
 #include "tests/common/category_bytes.h"
-#include "tests/tableau/pool_fixture.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -52,7 +52,7 @@ protected:
 
     QTemporaryDir dir_;
     TableauState state_;
-    FeuilleFrames frames_;
+    MainWindowFrames frames_;
     PoolSheet sheet_{state_, frames_};
 };
 
@@ -333,7 +333,7 @@ TEST_F(PoolSheetTest, FinaleIsRefusedForOnePool)
     EXPECT_FALSE(frames_.frame2);
 }
 
-// ---- RESULTAT_POULE's counters -------------------------------------------------
+// ---- PoolResultDialog's counters -------------------------------------------------
 
 TEST_F(PoolSheetTest, APendingTypedEntryIsNeverPassedOverAsSaved)
 {
@@ -365,9 +365,9 @@ TEST_F(PoolSheetTest, APendingTypedEntryIsNeverPassedOverAsSaved)
     EXPECT_TRUE(frames_.command11);
 }
 
-TEST(ResultatPouleModel, CountersAndPenaltiesStepAsTheButtonsSay)
+TEST(PoolResultModel, CountersAndPenaltiesStepAsTheButtonsSay)
 {
-    ResultatPouleModel m;
+    PoolResultModel m;
     EXPECT_EQ(m.Texte1(), QStringLiteral("0000 "));
     EXPECT_EQ(m.counter(true, 4), QStringLiteral(" "));
     m.Label1_MouseDown(0, true);
@@ -381,7 +381,7 @@ TEST(ResultatPouleModel, CountersAndPenaltiesStepAsTheButtonsSay)
         const char* texte1;
         const char* texte2;
     };
-    ResultatPouleModel p;
+    PoolResultModel p;
     const Step steps[] = {
         {4, true, "00001", "0001 "},   // P: blank -> 1, opponent koka
         {4, true, "00002", "0010 "},   // 1 -> 2: yuko instead
@@ -397,13 +397,13 @@ TEST(ResultatPouleModel, CountersAndPenaltiesStepAsTheButtonsSay)
         EXPECT_EQ(p.Texte1(), QLatin1String(s.texte1));
         EXPECT_EQ(p.Texte2(), QLatin1String(s.texte2));
     }
-    ResultatPouleModel back;
+    PoolResultModel back;
     back.Label1_MouseDown(9, true);   // the other side's penalty 1: winner side koka
     EXPECT_EQ(back.Texte1(), QStringLiteral("0001 "));
     back.Label1_MouseDown(9, false);  // back from 1: empty code, koka taken back
     EXPECT_EQ(back.Texte2(), QStringLiteral("0000"));
     EXPECT_EQ(back.Texte1(), QStringLiteral("0000 "));
-    ResultatPouleModel top;
+    PoolResultModel top;
     for (int k = 0; k < 12; ++k)
         top.Label1_MouseDown(1, true);
     EXPECT_EQ(top.Texte1(), QStringLiteral("0900 "));  // counts stay within 9

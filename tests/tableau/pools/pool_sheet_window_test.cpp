@@ -5,19 +5,19 @@
 
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/codeacces.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/final_block_view.h"
-#include "tableau/windows/frmchrono.h"
-#include "tableau/windows/pool_scoreboard.h"
-#include "tableau/windows/pool_sheet_service.h"
-#include "tableau/windows/pool_sheet_view.h"
-#include "tableau/windows/resultat_poule.h"
-#include "tableau/windows/scoreboard_launcher.h"
+#include "tableau/frame/windows/access_code_dialog.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/pools/windows/final_block_view.h"
+#include "tableau/pools/windows/pool_result_dialog.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/pools/windows/pool_sheet_view.h"
+#include "tableau/scoreboard/windows/pool_scoreboard.h"
+#include "tableau/scoreboard/windows/scoreboard_launcher.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tests/common/category_bytes.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/pool_fixture.h"
+#include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -44,7 +44,7 @@ protected:
         test_category::writeCategory(folders.competition() + QStringLiteral("/MSEN.DBF"), {});
         pool_test::writePoolDatabase(folders.competition() + QStringLiteral("/MS3.mdb"), fighters);
         state = folders.state();
-        feuille = std::make_unique<Feuille>(state);
+        feuille = std::make_unique<MainWindow>(state);
         auto owned = std::make_unique<PoolSheetService>(state, *feuille);
         service = owned.get();
         feuille->services().pools = std::move(owned);
@@ -57,7 +57,7 @@ protected:
         feuille->services().poolScoreboard = std::move(ownedBoard);
         if (ini.contains("Password=oui")) {
             dialogs.driveWindow([](QDialog& shown) {
-                auto& dialog = dynamic_cast<codeacces&>(shown);
+                auto& dialog = dynamic_cast<AccessCodeDialog&>(shown);
                 dialog.Text1()->setText(QStringLiteral("JUDO"));  // a wrong code: results stay locked
                 dialog.Command1()->click();
             });
@@ -96,7 +96,7 @@ protected:
     TableauFolders folders;
     TableauState state;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Feuille> feuille;
+    std::unique_ptr<MainWindow> feuille;
     PoolSheetService* service = nullptr;
     platform::ManualClock clock;
     std::unique_ptr<ScoreboardLauncher> launcher;
@@ -221,14 +221,14 @@ TEST_F(PoolSheetWindowTest, TheBoardPathRecordsThroughTheSheet)
     start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", twoPoolsOfThree());
     ASSERT_TRUE(state.settings.gChrono);
     dialogs.driveWindow([](QDialog& shown) {
-        auto& board = dynamic_cast<frmchrono&>(shown);
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("A"));  // coloured
         EXPECT_EQ(board.Label5(1)->text().trimmed(), QStringLiteral("B"));
         QTest::keyClick(&board, Qt::Key_W, Qt::ShiftModifier);
         QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
     });
     clickBout(30);  // "1x2"
-    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::frmchrono"});
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::ScoreboardWindow"});
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
     EXPECT_FALSE(feuille->Command9()->isVisible());
     EXPECT_EQ(view().Text3(12)->text(), QStringLiteral("0100"));
@@ -272,7 +272,7 @@ TEST_F(PoolSheetWindowTest, TheBoardsWinnerOfTheFinalIsWrittenToTheBlock)
     feuille->Command11()->click();
     FinalBlockView& block = *service->blockView();
     dialogs.driveWindow([](QDialog& shown) {
-        auto& board = dynamic_cast<frmchrono&>(shown);
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("A"));
         EXPECT_EQ(board.Label5(1)->text().trimmed(), QStringLiteral("ZB"));
         QTest::keyClick(&board, Qt::Key_W, Qt::ControlModifier);
@@ -323,7 +323,7 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     EXPECT_EQ(block.Label5(4)->text(), QStringLiteral("ZA"));
 
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& dialog = dynamic_cast<RESULTAT_POULE&>(shown);
+        auto& dialog = dynamic_cast<PoolResultDialog&>(shown);
         EXPECT_EQ(dialog.Etiquette1()->text(), QStringLiteral("ZB"));
         EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0000 "));
         QTest::mouseClick(dialog.Label1(1), Qt::LeftButton);  // W of the winner side
@@ -331,14 +331,14 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
         dialog.Commande1()->click();
     });
     QTest::mouseClick(block.Label5(1), Qt::LeftButton);
-    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::RESULTAT_POULE"});
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::PoolResultDialog"});
     EXPECT_EQ(block.Label5(2)->text(), QStringLiteral("ZB"));
     EXPECT_EQ(combat("score", "F", 1, 0).toString(), QStringLiteral("0100 "));
     EXPECT_EQ(combat("Vict", "F", 0, 1).toString(), QStringLiteral(" "));
 
     // "Annuler" writes nothing.
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& dialog = dynamic_cast<RESULTAT_POULE&>(shown);
+        auto& dialog = dynamic_cast<PoolResultDialog&>(shown);
         dialog.Command1()->click();
     });
     QTest::mouseClick(block.Label5(3), Qt::LeftButton);
@@ -372,7 +372,7 @@ TEST_F(PoolSheetWindowTest, AMissingDatabaseOffersTheChooser)
     state.classe.gCodeCategorie = QStringLiteral("MS9");
     dialogs.driveWindow([](QDialog& shown) { shown.reject(); });
     service->Ouvre_Fichier_Poule();
-    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::repert"});
+    EXPECT_EQ(dialogs.windows(), QStringList{"tableau::FolderChooser"});
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(PoolSheetWindowTest, TheSheetWithBoutsEnteredShowsEverythingInTheChosenLa
         ASSERT_TRUE(feuille->FRAME2()->isVisible());
         tableau_test::lookAt(folders, *feuille, QStringLiteral("pool-final-block"), language, data);
         dialogs.driveWindow([&](QDialog& shown) {
-            auto& dialog = dynamic_cast<RESULTAT_POULE&>(shown);
+            auto& dialog = dynamic_cast<PoolResultDialog&>(shown);
             tableau_test::lookAt(folders, dialog, QStringLiteral("resultat-poule"), language, data);
             dialog.Command1()->click();
         });

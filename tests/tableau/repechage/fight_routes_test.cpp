@@ -8,24 +8,24 @@
 #include "common/draw_file.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/bracket_window.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/fight_routes.h"
-#include "tableau/windows/frmchrono.h"
-#include "tableau/windows/repechage_ladder_window.h"
-#include "tableau/windows/repechage_windows.h"
-#include "tableau/windows/scoreboard_launcher.h"
-#include "tableau/windows/frmcomp_equipe.h"
-#include "tableau/windows/tabl_result.h"
-#include "tableau/windows/team_encounter_services.h"
-#include "tableau/windows/two_sheet_repechage_window.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/repechage/windows/fight_routes.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
+#include "tableau/repechage/windows/repechage_ladder_window.h"
+#include "tableau/repechage/windows/repechage_windows.h"
+#include "tableau/scoreboard/windows/scoreboard_launcher.h"
+#include "tableau/teams/windows/encounter_sheet_window.h"
+#include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/teams/windows/team_encounter_services.h"
+#include "tableau/repechage/windows/two_sheet_repechage_window.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/repechage_draws.h"
-#include "tests/tableau/bracket_main_window.h"
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/bracket/bracket_main_window.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 #include "tests/tableau/tableau_fixture.h"
-#include "tests/tableau/team_fixture.h"
+#include "tests/tableau/teams/team_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -140,13 +140,13 @@ TEST_F(FightRoutesTest, ABracketClickOpensTheBoardAndTheValidatedWinnerIsInTheNo
     ASSERT_EQ(feuille->Etiquette1(0)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
     QString coloured;
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& board = dynamic_cast<tableau::frmchrono&>(shown);
+        auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
         coloured = board.Label5(0)->text();
         key(&board, Qt::Key_I, Qt::ShiftModifier);
         key(&board, Qt::Key_V, Qt::ShiftModifier);
     });
     click(0);
-    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::frmchrono")});
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::ScoreboardWindow")});
     EXPECT_EQ(coloured.trimmed(), QStringLiteral("COMBATTANT 1"));
     // The node of the fight of records 1 and 3, read by another reader.
     auto reader = common::DrawFile::open(drawPath(), common::DrawFile::Mode::ReadOnly);
@@ -226,7 +226,7 @@ TEST_F(FightRoutesTest, ASavedTeamEncounterShowsItsWinnerOnTheBracketAtOnce)
         dialogs.driveWindow([](QDialog& d) { d.accept(); });
         dialogs.driveWindow([](QDialog& d) { d.accept(); });
         dialogs.driveWindow([&](QDialog& d) {
-            auto& sheet = dynamic_cast<tableau::frmcomp_equipe&>(d);
+            auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(d);
             sheet.Text1(0)->setText(QStringLiteral("1000"));
             dialogs.answerMessage(answer);
             sheet.close();
@@ -254,12 +254,12 @@ TEST_F(FightRoutesTest, ASemiFinalOnTheBoardBringsTheFirstHalfOfTheRepechageUpTo
     ASSERT_EQ(feuille->Etiquette1(1)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
     EXPECT_TRUE(test_files::sameBytes(handRecord({}), record(129)));
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& board = dynamic_cast<tableau::frmchrono&>(shown);
+        auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
         key(&board, Qt::Key_I, Qt::ShiftModifier);
         key(&board, Qt::Key_V, Qt::ShiftModifier);
     });
     click(1);
-    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::frmchrono")});
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::ScoreboardWindow")});
     // The ladder's entries of the first half: the opponents the semi-finalists
     // beat in their first fights.
     Fields entry = competitor(2);
@@ -361,7 +361,7 @@ TEST_F(FightRoutesTest, ABronzeFightOfTheLadderOnTheBoardWritesItsNode)
         auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
         ladder.Command1()->click();
         dialogs.driveWindow([&](QDialog& board) {
-            auto& chrono = dynamic_cast<tableau::frmchrono&>(board);
+            auto& chrono = dynamic_cast<tableau::ScoreboardWindow&>(board);
             EXPECT_EQ(chrono.Label5(1)->text().trimmed(), QStringLiteral("COMBATTANT 17"));
             key(&chrono, Qt::Key_W, Qt::ControlModifier);
             key(&chrono, Qt::Key_V, Qt::ControlModifier);
@@ -372,7 +372,7 @@ TEST_F(FightRoutesTest, ABronzeFightOfTheLadderOnTheBoardWritesItsNode)
     });
     feuille->services().repechage->rep_Click();
     EXPECT_EQ(dialogs.windows(),
-              (QList<QString>{QStringLiteral("tableau::RepechageLadderWindow"), QStringLiteral("tableau::frmchrono")}));
+              (QList<QString>{QStringLiteral("tableau::RepechageLadderWindow"), QStringLiteral("tableau::ScoreboardWindow")}));
     const auto node = bracket->drawFile()->read(192);
     ASSERT_TRUE(node.ok());
     EXPECT_EQ(node.value().record.Nom, QStringLiteral("COMBATTANT 17"));
@@ -390,7 +390,7 @@ TEST_F(FightRoutesTest, TheTwoSheetRepechageRecordsThroughTheBracketsResultDialo
         // Annuler: the target stays as it is.
         const QByteArray target = record(152);
         dialogs.driveWindow([&](QDialog& dialog) {
-            auto& result = dynamic_cast<tableau::tabl_result&>(dialog);
+            auto& result = dynamic_cast<tableau::ResultDialog&>(dialog);
             EXPECT_EQ(state.fight.gResultatHorsFeuille, 1);
             EXPECT_EQ(result.Etiquette1()->text(), QStringLiteral("COMBATTANT 66       "));
             EXPECT_EQ(result.Texte1()->text(), QStringLiteral("0000 "));
@@ -401,7 +401,7 @@ TEST_F(FightRoutesTest, TheTwoSheetRepechageRecordsThroughTheBracketsResultDialo
         EXPECT_EQ(record(152), target);
         // Validation: the clicked competitor wins fight 152.
         dialogs.driveWindow([&](QDialog& dialog) {
-            auto& result = dynamic_cast<tableau::tabl_result&>(dialog);
+            auto& result = dynamic_cast<tableau::ResultDialog&>(dialog);
             result.Label1_MouseDown(0, Qt::LeftButton);
             result.Texte3()->setText(QStringLiteral("Ippon Seoi"));
             result.Commande1()->click();
@@ -415,7 +415,7 @@ TEST_F(FightRoutesTest, TheTwoSheetRepechageRecordsThroughTheBracketsResultDialo
         expected.texte = "ippon seoi";
         EXPECT_TRUE(test_files::sameBytes(handRecord(expected), record(152)));
         // Effacer: blank again.
-        dialogs.driveWindow([&](QDialog& dialog) { dynamic_cast<tableau::tabl_result&>(dialog).Command2()->click(); });
+        dialogs.driveWindow([&](QDialog& dialog) { dynamic_cast<tableau::ResultDialog&>(dialog).Command2()->click(); });
         sheets.Text1_Click(1);
         EXPECT_TRUE(test_files::sameBytes(handRecord({}), record(152)));
         sheets.Command2()->click();

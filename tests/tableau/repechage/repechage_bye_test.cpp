@@ -2,10 +2,10 @@
 // nobody can come on the other side any more; draws written byte by byte.
 
 #include "common/draw_file.h"
-#include "tableau/logic/repechage_bye.h"
-#include "tableau/logic/repechage_ladder.h"
+#include "tableau/repechage/repechage_bye.h"
+#include "tableau/repechage/repechage_ladder.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/repechage_draws.h"
+#include "tests/tableau/repechage/repechage_draws.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
-#include "tableau/logic/repechage_ladder.h"
+#include "tableau/repechage/repechage_ladder.h"
 
 #include "common/draw_file.h"
 #include "repechage_draws.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 #include "platform/record_file.h"
 #include "tests/support/child_test_process.h"
 #include "tests/support/test_files.h"

@@ -1,5 +1,5 @@
-#include "tableau/logic/position_rep.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/repechage/position_rep.h"
 
 #include "common/enreg_tirage.h"
 

@@ -1,8 +1,8 @@
-#include "tableau/logic/repechage_result.h"
+#include "tableau/repechage/repechage_result.h"
 
 #include "common/draw_file.h"
 #include "repechage_draws.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 #include "tests/support/test_files.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "tableau/logic/two_sheet_repechage.h"
+#include "tableau/repechage/two_sheet_repechage.h"
 
 #include "common/draw_file.h"
 #include "repechage_draws.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
 #include "tests/support/test_files.h"
 
 #include <QTemporaryDir>

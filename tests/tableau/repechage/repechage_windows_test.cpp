@@ -6,12 +6,12 @@
 #include "platform/record_file.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "repechage_draws.h"
-#include "tableau/windows/repechage_ladder_window.h"
-#include "tableau/windows/repechage_windows.h"
-#include "tableau/windows/systematic_repechage_window.h"
-#include "tableau/windows/tablresr.h"
-#include "tableau/windows/two_sheet_repechage_window.h"
-#include "tableau/windows/vb_colour.h"
+#include "tableau/frame/windows/vb_colour.h"
+#include "tableau/repechage/windows/repechage_ladder_window.h"
+#include "tableau/repechage/windows/repechage_result_dialog.h"
+#include "tableau/repechage/windows/repechage_windows.h"
+#include "tableau/repechage/windows/systematic_repechage_window.h"
+#include "tableau/repechage/windows/two_sheet_repechage_window.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/tableau_fixture.h"
 
@@ -176,7 +176,7 @@ TEST_F(RepechageWindowsTest, RefreshWaitsForTheFirstResultDialog)
         EXPECT_EQ(box(w, 1), QString());
         // A first result through the dialog switches the refresh on.
         dialogs.driveWindow([&](QDialog& result) {
-            auto& r = dynamic_cast<tableau::tablresr&>(result);
+            auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
             r.Texte1()->setText(QStringLiteral("1000 "));
             r.Commande1()->click();
         });
@@ -197,7 +197,7 @@ TEST_F(RepechageWindowsTest, ResultDialogRefusesACodeThenValidates)
     dialogs.driveWindow([&](QDialog& dialog) {
         auto& w = dynamic_cast<RepechageLadderWindow&>(dialog);
         dialogs.driveWindow([&](QDialog& result) {
-            auto& r = dynamic_cast<tableau::tablresr&>(result);
+            auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
             EXPECT_EQ(r.Etiquette1()->text(), QStringLiteral("COMBATTANT 2"));
             EXPECT_EQ(r.Text1()->text(), QStringLiteral("CLUB 2"));
             EXPECT_EQ(r.Texte1()->text(), QStringLiteral("     "));
@@ -246,7 +246,7 @@ TEST_F(RepechageWindowsTest, AnnulerKeepsADecidedFightAndItsBox)
     dialogs.driveWindow([&](QDialog& dialog) {
         auto& w = dynamic_cast<RepechageLadderWindow&>(dialog);
         dialogs.driveWindow([&](QDialog& result) {
-            auto& r = dynamic_cast<tableau::tablresr&>(result);
+            auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
             EXPECT_EQ(r.Texte1()->text(), QStringLiteral("1000 "));  // the earlier result
             EXPECT_NE(record(130), original);                       // the provisional copy
             r.Command1()->click();

@@ -1,8 +1,8 @@
-#include "tableau/logic/grade_points.h"
-#include "tableau/logic/grade_points_pages.h"
+#include "tableau/reports/grade_points.h"
+#include "tableau/reports/grade_points_pages.h"
 #include "platform/print/recording_backend.h"
 
-#include "tests/tableau/report_draw_files.h"
+#include "tests/tableau/reports/report_draw_files.h"
 #include "tests/support/sheet_layout.h"
 
 #include <gtest/gtest.h>

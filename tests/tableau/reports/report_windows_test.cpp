@@ -3,14 +3,14 @@
 // files, and what the operator is told.
 
 #include "platform/print/recording_backend.h"
-#include "tableau/logic/grade_points_pages.h"
+#include "tableau/reports/grade_points_pages.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/drawing_sheet.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/grade_points_service.h"
-#include "tableau/windows/grade_points_window.h"
-#include "tableau/windows/victories_window.h"
-#include "tests/tableau/report_draw_files.h"
+#include "tableau/reports/windows/drawing_sheet.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/reports/windows/grade_points_service.h"
+#include "tableau/reports/windows/grade_points_window.h"
+#include "tableau/reports/windows/victories_window.h"
+#include "tests/tableau/reports/report_draw_files.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
@@ -25,7 +25,7 @@ namespace {
 
 using hand_draw::handRecord;
 using platform::MessageAnswer;
-using tableau::Feuille;
+using tableau::MainWindow;
 using tableau_test::TableauFolders;
 
 // An open bracket: the draw file the reports read.
@@ -106,9 +106,9 @@ protected:
 
     QString path() const { return folders.competition() + QStringLiteral("/MS1.TIV"); }
 
-    Feuille& startFeuille(bool bracketOpen)
+    MainWindow& startFeuille(bool bracketOpen)
     {
-        feuille = std::make_unique<Feuille>(state);
+        feuille = std::make_unique<MainWindow>(state);
         feuille->Form_Initialize();
         auto bracket = std::make_unique<OpenBracket>();
         if (bracketOpen) {
@@ -134,13 +134,13 @@ protected:
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Feuille> feuille;
+    std::unique_ptr<MainWindow> feuille;
     tableau::GradePointsService* service = nullptr;
 };
 
 TEST_F(ReportWindows, PtsShowsTheHeadingAndOneLinePerWinnerAndASecondPtsDrawsBelow)
 {
-    Feuille& f = startFeuille(true);
+    MainWindow& f = startFeuille(true);
     f.setWindowTitle(QStringLiteral("Tableau - Tapis 1"));
     f.action(tableau::Menu::Corg)->trigger();
     tableau::GradePointsWindow* window = service->window();
@@ -175,7 +175,7 @@ TEST_F(ReportWindows, PtsShowsTheHeadingAndOneLinePerWinnerAndASecondPtsDrawsBel
 
 TEST_F(ReportWindows, PtsWithoutAnOpenBracketSaysSoAndShowsNothing)
 {
-    Feuille& f = startFeuille(false);
+    MainWindow& f = startFeuille(false);
     dialogs.answerMessage(MessageAnswer::Ok);
     f.action(tableau::Menu::Corg)->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1);
@@ -187,7 +187,7 @@ TEST_F(ReportWindows, ThePrintedRecapGoesToAPdfInTheClassFolderWhenThereIsNoPrin
 {
     if (!test_poppler::installed())
         GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
-    Feuille& f = startFeuille(true);
+    MainWindow& f = startFeuille(true);
     f.setWindowTitle(QStringLiteral("Tableau - Tapis 1"));
     service->Corg_Click();
     tableau::GradePointsWindow* window = service->window();
@@ -301,7 +301,7 @@ TEST_F(ReportWindows, BothWindowsShowEverythingInTheChosenLanguage)
         state.classe.gCodeCategorie = QStringLiteral("MS1");
         state.classe.gPoidsCategorie = QStringLiteral("-60");
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
-        Feuille& f = startFeuille(true);
+        MainWindow& f = startFeuille(true);
         f.setWindowTitle(QStringLiteral("Tableau - Tapis 1"));
         f.action(tableau::Menu::Corg)->trigger();
         ASSERT_TRUE(service->window());

@@ -1,7 +1,7 @@
-#include "tableau/logic/victories_list.h"
+#include "tableau/reports/victories_list.h"
 #include "platform/print/recording_backend.h"
 
-#include "tests/tableau/report_draw_files.h"
+#include "tests/tableau/reports/report_draw_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // play it, and the beep otherwise; the shipped gong loads in Qt's player.
 
 #include "common/end_sound_format.h"
-#include "tableau/logic/end_of_fight_sound.h"
-#include "tableau/logic/tableau_state.h"
-#include "tableau/windows/qt_sound_output.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/end_of_fight_sound.h"
+#include "tableau/scoreboard/windows/qt_sound_output.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QDir>

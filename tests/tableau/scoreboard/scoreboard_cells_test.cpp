@@ -1,8 +1,8 @@
 // The board's cells, keys, banner, round texts and layout as tables.
-#include "tableau/logic/chrono_layout.h"
-#include "tableau/logic/score_cells.h"
-#include "tableau/logic/scoreboard_banner.h"
-#include "tableau/logic/scoreboard_keys.h"
+#include "tableau/scoreboard/score_cells.h"
+#include "tableau/scoreboard/scoreboard_banner.h"
+#include "tableau/scoreboard/scoreboard_keys.h"
+#include "tableau/scoreboard/scoreboard_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -291,18 +291,18 @@ TEST(ScoreboardBanner, RoundTexts)
 // Places and widths follow the width, tops and heights the height, and
 // fonts the smaller of the two: a board twice as wide keeps its fonts, one
 // twice as large in both directions doubles them.
-TEST(ChronoLayout, ReferenceSizeKeepsEveryControlAndFontsFollowTheSmallerScale)
+TEST(ScoreboardLayout, ReferenceSizeKeepsEveryControlAndFontsFollowTheSmallerScale)
 {
-    const auto reference = ChronoLayout::scaled(12105, 8955);
-    const auto wide = ChronoLayout::scaled(24210, 8955);
-    const auto large = ChronoLayout::scaled(24210, 17910);
+    const auto reference = ScoreboardLayout::scaled(12105, 8955);
+    const auto wide = ScoreboardLayout::scaled(24210, 8955);
+    const auto large = ScoreboardLayout::scaled(24210, 17910);
     ASSERT_EQ(reference.size(), wide.size());
-    const ChronoControl label1 = ChronoLayout::control(reference, QStringLiteral("Label1"));
+    const ScoreboardControl label1 = ScoreboardLayout::control(reference, QStringLiteral("Label1"));
     EXPECT_EQ(label1.rect, (TwipRect{3510, 1694, 1425, 2200}));
     EXPECT_DOUBLE_EQ(label1.pointSize, 84.75);
     for (std::size_t i = 0; i < reference.size(); ++i) {
-        const ChronoControl& r = reference[i];
-        const ChronoControl& w = wide[i];
+        const ScoreboardControl& r = reference[i];
+        const ScoreboardControl& w = wide[i];
         EXPECT_DOUBLE_EQ(w.rect.left, 2 * r.rect.left) << qPrintable(r.name);
         EXPECT_DOUBLE_EQ(w.rect.width, 2 * r.rect.width) << qPrintable(r.name);
         EXPECT_DOUBLE_EQ(w.rect.top, r.rect.top) << qPrintable(r.name);
@@ -314,29 +314,29 @@ TEST(ChronoLayout, ReferenceSizeKeepsEveryControlAndFontsFollowTheSmallerScale)
         EXPECT_LE(r.room.left + r.room.width, 12105) << qPrintable(r.name);
     }
     // The second hold-down label scales like its twin.
-    EXPECT_DOUBLE_EQ(ChronoLayout::control(large, QStringLiteral("Label15(1)")).pointSize, 31.5);
+    EXPECT_DOUBLE_EQ(ScoreboardLayout::control(large, QStringLiteral("Label15(1)")).pointSize, 31.5);
 }
 
 // The texts sized to their caption have the room up to the next control:
 // the names up to the flags, the hold-down seconds down to the next row,
 // the deciding-extension link ending at the board's edge.
-TEST(ChronoLayout, TextsSizedToTheirCaptionHaveRoomUpToTheNextControl)
+TEST(ScoreboardLayout, TextsSizedToTheirCaptionHaveRoomUpToTheNextControl)
 {
-    const auto controls = ChronoLayout::scaled(12105, 8955);
-    const auto room = [&](const char* name) { return ChronoLayout::control(controls, QString::fromLatin1(name)).room; };
-    const TwipRect flag = ChronoLayout::control(controls, QStringLiteral("Image1(0)")).rect;
+    const auto controls = ScoreboardLayout::scaled(12105, 8955);
+    const auto room = [&](const char* name) { return ScoreboardLayout::control(controls, QString::fromLatin1(name)).room; };
+    const TwipRect flag = ScoreboardLayout::control(controls, QStringLiteral("Image1(0)")).rect;
     EXPECT_LE(room("Label5(0)").left + room("Label5(0)").width, flag.left);
     EXPECT_LE(room("Label15(0)").top + room("Label15(0)").height, room("Label15(1)").top);
-    const TwipRect penalty = ChronoLayout::control(controls, QStringLiteral("Label8(0)")).rect;
+    const TwipRect penalty = ScoreboardLayout::control(controls, QStringLiteral("Label8(0)")).rect;
     EXPECT_LE(room("Label15(1)").top + room("Label15(1)").height, penalty.top);
-    EXPECT_TRUE(ChronoLayout::control(controls, QStringLiteral("Label18")).rightAligned);
+    EXPECT_TRUE(ScoreboardLayout::control(controls, QStringLiteral("Label18")).rightAligned);
     // A box without a room of its own keeps its box.
-    EXPECT_EQ(room("Label4(4)"), ChronoLayout::control(controls, QStringLiteral("Label4(4)")).rect);
+    EXPECT_EQ(room("Label4(4)"), ScoreboardLayout::control(controls, QStringLiteral("Label4(4)")).rect);
 }
 
-TEST(ChronoLayout, BarsLieAlongTheTopOfTheirCells)
+TEST(ScoreboardLayout, BarsLieAlongTheTopOfTheirCells)
 {
-    const auto bars = ChronoLayout::bars(ChronoLayout::scaled(12105, 8955));
+    const auto bars = ScoreboardLayout::bars(ScoreboardLayout::scaled(12105, 8955));
     EXPECT_EQ(bars[0], (TwipRect{3840, 3870, 1335, 180}));
     EXPECT_EQ(bars[4], (TwipRect{3840, 6315, 1335, 170}));
     EXPECT_EQ(bars[7], (TwipRect{7785, 6315, 1335, 170}));

@@ -1,5 +1,5 @@
 // The board's fight clock, time correction and hold-down on a manual clock.
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 
 #include <gtest/gtest.h>
 

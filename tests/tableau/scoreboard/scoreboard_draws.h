@@ -5,7 +5,7 @@
 
 #include "tests/common/hand_draw_record.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 
 #include <QTemporaryDir>
 

@@ -3,8 +3,8 @@
 // manual clock with the state a bracket fight leaves.
 
 #include "platform/manual_clock.h"
-#include "tableau/logic/scoreboard.h"
-#include "tableau/logic/tableau_state.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/scoreboard.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 // The scoreboard's datagrams byte by byte, written by hand from the layout.
-#include "tableau/logic/scoreboard_messages.h"
+#include "tableau/scoreboard/scoreboard_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The board's datagrams through real UDP sockets on this computer: the
 // receivers listen on free ports and the sender's port base is moved onto
 // them.
-#include "tableau/logic/scoreboard_keys.h"
-#include "tableau/logic/scoreboard_network.h"
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tableau/scoreboard/scoreboard_keys.h"
+#include "tableau/scoreboard/scoreboard_network.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // Fight preparation and result recording on draw files written by hand.
-#include "tests/tableau/scoreboard_draws.h"
+#include "tests/tableau/scoreboard/scoreboard_draws.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 // (run under Xvfb with QT_QPA_PLATFORM=xcb to see them in real fonts).
 
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/logic/tableau_settings.h"
-#include "tableau/logic/tableau_texts.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/frmchrono.h"
-#include "tableau/windows/hold_down_window.h"
-#include "tests/tableau/scoreboard_fakes.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/scoreboard/windows/hold_down_window.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -61,7 +61,7 @@ protected:
         };
         board.board = std::make_unique<Scoreboard>(board.state, board.clock, services);
         board.board->open(240, Scoreboard::Competitors{kNom1, QStringLiteral("NOR"), kNom2, QStringLiteral("SUD")});
-        window = std::make_unique<frmchrono>(*board.board, GetParam().size);
+        window = std::make_unique<ScoreboardWindow>(*board.board, GetParam().size);
         return *board.board;
     }
 
@@ -88,7 +88,7 @@ protected:
     tableau_test::TableauFolders folders;
     scoreboard_test::Board board;
     std::shared_ptr<TableauTexts> texts;
-    std::unique_ptr<frmchrono> window;
+    std::unique_ptr<ScoreboardWindow> window;
     platform::ScriptedDialogs dialogs;
 };
 

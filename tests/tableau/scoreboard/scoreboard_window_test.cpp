@@ -1,12 +1,12 @@
 // The scoreboard window offscreen: layout, the key table by synthetic key
 // events, the hold-down window and the launcher over the main window.
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/frmchrono.h"
-#include "tableau/windows/hold_down_window.h"
-#include "tableau/windows/scoreboard_launcher.h"
-#include "tests/tableau/scoreboard_draws.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/scoreboard/windows/hold_down_window.h"
+#include "tableau/scoreboard/windows/scoreboard_launcher.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
+#include "tests/tableau/scoreboard/scoreboard_draws.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +31,11 @@ void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 
 }  // namespace
 
-TEST(FrmChrono, LaidOutToTheMainWindowsSize)
+TEST(ScoreboardWindow, LaidOutToTheMainWindowsSize)
 {
     BracketBoard t(roundTwoFile());
     Scoreboard& b = t.openBracket();
-    frmchrono window(b, QSize(807, 597));
+    ScoreboardWindow window(b, QSize(807, 597));
     const double tpp = 1440.0 / window.logicalDpiX();
     const double fx = 807 * tpp / 12105;
     const double fy = 597 * tpp / 8955;
@@ -60,11 +60,11 @@ TEST(FrmChrono, LaidOutToTheMainWindowsSize)
     EXPECT_TRUE(window.Label11()->isVisible()) << "a bracket fight goes back to its bracket";
 }
 
-TEST(FrmChrono, KeysRunTheBoardAndItsCells)
+TEST(ScoreboardWindow, KeysRunTheBoardAndItsCells)
 {
     BracketBoard t(roundTwoFile());
     Scoreboard& b = t.openBracket();
-    frmchrono window(b, QSize(807, 597));
+    ScoreboardWindow window(b, QSize(807, 597));
     window.show();
     key(&window, Qt::Key_Space);  // first key: scoring view, clock started
     EXPECT_TRUE(window.Label4(4)->isVisible());
@@ -98,11 +98,11 @@ TEST(FrmChrono, KeysRunTheBoardAndItsCells)
     EXPECT_TRUE(b.hidden());
 }
 
-TEST(FrmChrono, TimeBoxTakesATypedTime)
+TEST(ScoreboardWindow, TimeBoxTakesATypedTime)
 {
     BracketBoard t(roundTwoFile());
     Scoreboard& b = t.openBracket();
-    frmchrono window(b, QSize(807, 597));
+    ScoreboardWindow window(b, QSize(807, 597));
     window.show();
     key(&window, Qt::Key_X);
     key(&window, Qt::Key_T, Qt::ShiftModifier);
@@ -115,12 +115,12 @@ TEST(FrmChrono, TimeBoxTakesATypedTime)
     EXPECT_FALSE(window.Text1()->isEnabled());
 }
 
-TEST(FrmChrono, HoldDownWindowTakesItsKeys)
+TEST(ScoreboardWindow, HoldDownWindowTakesItsKeys)
 {
     platform::ScriptedDialogs dialogs;
     BracketBoard t(roundTwoFile());
     Scoreboard& b = t.openBracket();
-    frmchrono window(b, QSize(807, 597));
+    ScoreboardWindow window(b, QSize(807, 597));
     window.show();
     key(&window, Qt::Key_X);
     dialogs.driveWindow([&](QDialog& shown) {
@@ -149,11 +149,11 @@ TEST(FrmChrono, HoldDownWindowTakesItsKeys)
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
-TEST(FrmChrono, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLabel)
+TEST(ScoreboardWindow, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLabel)
 {
     tableau_test::TableauFolders folders;
     TableauState state = folders.state({});
-    Feuille feuille(state);
+    MainWindow feuille(state);
     BracketBoard t(roundTwoFile());
     state.classe = t.state.classe;
     state.bracket = t.state.bracket;
@@ -164,7 +164,7 @@ TEST(FrmChrono, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLabel)
     services.drawFile = [&] { return t.file.get(); };
     ScoreboardLauncher launcher(state, t.clock, services, &feuille);
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& board = dynamic_cast<frmchrono&>(shown);
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         key(&board, Qt::Key_K, Qt::ControlModifier);
         key(&board, Qt::Key_V, Qt::ControlModifier);
     });
@@ -181,7 +181,7 @@ TEST(FrmChrono, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLabel)
     EXPECT_EQ(node.value().record.Score1, QStringLiteral("0001"));
 }
 
-TEST(FrmChrono, AHiddenBoardIsShownAgainAsItWas)
+TEST(ScoreboardWindow, AHiddenBoardIsShownAgainAsItWas)
 {
     BracketBoard t(roundTwoFile());
     platform::ScriptedDialogs dialogs;
@@ -189,13 +189,13 @@ TEST(FrmChrono, AHiddenBoardIsShownAgainAsItWas)
     services.drawFile = [&] { return t.file.get(); };
     ScoreboardLauncher launcher(t.state, t.clock, services, nullptr);
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& board = dynamic_cast<frmchrono&>(shown);
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         key(&board, Qt::Key_Y, Qt::ShiftModifier);
         key(&board, Qt::Key_A);
     });
     EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Open);
     dialogs.driveWindow([&](QDialog& shown) {
-        auto& board = dynamic_cast<frmchrono&>(shown);
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         EXPECT_EQ(board.Label4(6)->text(), QStringLiteral("1"));
         key(&board, Qt::Key_F, Qt::ShiftModifier);
     });
@@ -234,14 +234,14 @@ public:
 
 }  // namespace
 
-TEST(FrmChrono, AScoreKeysCellIsOnScreenBeforeItsStatisticsRowIsWritten)
+TEST(ScoreboardWindow, AScoreKeysCellIsOnScreenBeforeItsStatisticsRowIsWritten)
 {
     scoreboard_test::Board t;
     t.state.settings.gStatistique = true;
     PaintNotingStatistics statistics;
     t.realStatistics = &statistics;
     Scoreboard& b = t.open();
-    frmchrono window(b, QSize(807, 597));
+    ScoreboardWindow window(b, QSize(807, 597));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     key(&window, Qt::Key_X);  // the scoring view

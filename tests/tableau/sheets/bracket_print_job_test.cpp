@@ -1,6 +1,6 @@
 // Before a bracket sheet is drawn: the draw file found.
 
-#include "tableau/logic/bracket_print_job.h"
+#include "tableau/sheets/bracket_print_job.h"
 
 #include "tests/support/test_files.h"
 

@@ -4,7 +4,7 @@
 // own units (2 mm across, 1/220 of the printable height down).
 
 #include "platform/print/recording_backend.h"
-#include "tableau/logic/bracket_sheet_printer.h"
+#include "tableau/sheets/bracket_sheet_printer.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // The bracket sheet written to a PDF and read back with pdftotext: words at
 // the x the layout gives, page count and orientation.
 
-#include "tests/tableau/bracket_sheet_fixture.h"
+#include "tests/tableau/sheets/bracket_sheet_fixture.h"
 #include "tests/support/poppler.h"
 
 #include "platform/print/pdf_backend.h"

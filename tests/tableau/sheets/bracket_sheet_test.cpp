@@ -1,9 +1,9 @@
 // The printed bracket sheet on the recording back-end: header, geometry,
 // boxes and the entries of every round, positions from the layout rules.
 
-#include "tests/tableau/bracket_sheet_fixture.h"
+#include "tests/tableau/sheets/bracket_sheet_fixture.h"
 
-#include "tableau/logic/bracket_geometry.h"
+#include "tableau/sheets/bracket_geometry.h"
 
 using namespace bracket_sheet_test;
 using tableau::BracketGeometry;

@@ -2,9 +2,9 @@
 // Master block, ladder skeleton, ladder texts, final between the sheets,
 // right-hand ladder and footer, each at the place the layout gives.
 
-#include "tests/tableau/bracket_sheet_fixture.h"
+#include "tests/tableau/sheets/bracket_sheet_fixture.h"
 
-#include "tableau/logic/lower_blocks.h"
+#include "tableau/sheets/lower_blocks.h"
 
 using namespace bracket_sheet_test;
 using tableau::LowerBlocks;

@@ -3,10 +3,10 @@
 // final block of two pools with its places; the database and title file the
 // job finds or names.
 
-#include "tableau/logic/pool_print_job.h"
-#include "tableau/logic/tableau_texts.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/sheets/pool_print_job.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/pool_fixture.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>

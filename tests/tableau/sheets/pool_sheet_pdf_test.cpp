@@ -1,7 +1,7 @@
 // The pool sheets written to a PDF and read back with pdftotext: the member
 // fields at their columns in millimetres, landscape pages, two pools a page.
 
-#include "tableau/logic/pool_sheet_printer.h"
+#include "tableau/sheets/pool_sheet_printer.h"
 
 #include "platform/print/pdf_backend.h"
 #include "tests/support/poppler.h"

@@ -1,7 +1,7 @@
 // The printed pool sheets on the recording back-end: header, pool blocks of
 // each size, the order and pages of the pools, the final block of two pools.
 
-#include "tableau/logic/pool_sheet_printer.h"
+#include "tableau/sheets/pool_sheet_printer.h"
 
 #include "platform/print/recording_backend.h"
 #include "tests/support/sheet_layout.h"

@@ -5,11 +5,11 @@
 // printer each say why nothing printed.
 
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/print_menu.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/sheets/windows/print_menu.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/pool_fixture.h"
+#include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ namespace {
 
 using platform::MessageAnswer;
 using platform::MessageRequest;
-using tableau::Feuille;
+using tableau::MainWindow;
 using tableau::Menu;
 
 // A 91-byte draw record written from the layout: Code at 0 (3), Club at 13
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         state = folders.state();
-        feuille = std::make_unique<Feuille>(state);
+        feuille = std::make_unique<MainWindow>(state);
         feuille->services().print = std::make_unique<tableau::PrintMenu>(*feuille, state, [] { return false; });
         state.classe.gCodeCategorie = QStringLiteral("MS1");
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
@@ -77,7 +77,7 @@ protected:
     tableau_test::TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Feuille> feuille;
+    std::unique_ptr<MainWindow> feuille;
 };
 
 TEST_F(PrintMenuTest, WithoutAPrinterTheSheetIsAPdfBesideTheDrawFile)

@@ -1,9 +1,9 @@
 // The ranking block: which record stands on each line, by count, settings
 // and the state of the fights, and where the lines are printed.
 
-#include "tests/tableau/bracket_sheet_fixture.h"
+#include "tests/tableau/sheets/bracket_sheet_fixture.h"
 
-#include "tableau/logic/ranking_block.h"
+#include "tableau/sheets/ranking_block.h"
 #include "tests/common/result_draws.h"
 
 using namespace bracket_sheet_test;

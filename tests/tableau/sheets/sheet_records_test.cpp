@@ -1,7 +1,7 @@
 // The print job's copies of the draw records, read from a draw file written
 // byte by byte.
 
-#include "tableau/logic/sheet_records.h"
+#include "tableau/sheets/sheet_records.h"
 
 #include "common/draw_file.h"
 #include "tests/support/test_files.h"

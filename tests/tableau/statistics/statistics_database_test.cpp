@@ -1,10 +1,10 @@
 // STAT.mdb written by the board's own code paths and read by the technique
 // entry, on files the tests write themselves.
-#include "tableau/logic/statistics_database.h"
-#include "tableau/logic/scoreboard_keys.h"
-#include "tableau/logic/technique_entry.h"
-#include "tests/tableau/scoreboard_draws.h"
-#include "tests/tableau/stat_fixture.h"
+#include "tableau/statistics/statistics_database.h"
+#include "tableau/scoreboard/scoreboard_keys.h"
+#include "tableau/statistics/technique_entry.h"
+#include "tests/tableau/scoreboard/scoreboard_draws.h"
+#include "tests/tableau/statistics/stat_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>

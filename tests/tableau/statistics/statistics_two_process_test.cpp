@@ -9,13 +9,13 @@
 // technique PC may now and then find the file busy past the timeout: it is
 // skipped silently and must stay rare; the board's appends never fail.
 
-#include "tableau/logic/statistics_database.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/frmchrono.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
+#include "tableau/statistics/statistics_database.h"
 #include "tests/support/child_test_process.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/scoreboard_fakes.h"
-#include "tests/tableau/stat_fixture.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
+#include "tests/tableau/statistics/stat_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -163,13 +163,13 @@ const BoardKey kKeys[] = {
 // through `statistics`.
 struct TypedBoard {
     scoreboard_test::Board t;
-    std::unique_ptr<tableau::frmchrono> window;
+    std::unique_ptr<tableau::ScoreboardWindow> window;
 
     explicit TypedBoard(tableau::StatisticsWriter* statistics)
     {
         t.state.settings.gStatistique = true;
         t.realStatistics = statistics;
-        window = std::make_unique<tableau::frmchrono>(t.open(), QSize(807, 597));
+        window = std::make_unique<tableau::ScoreboardWindow>(t.open(), QSize(807, 597));
         window->show();
         QTest::keyClick(window.get(), Qt::Key_X);
     }

@@ -5,15 +5,15 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/logic/statistics_database.h"
-#include "tableau/windows/bracket_window.h"
-#include "tableau/windows/feuille.h"
-#include "tableau/windows/frmstatistique.h"
-#include "tests/tableau/bracket_draw_files.h"
-#include "tests/tableau/stat_fixture.h"
+#include "tableau/statistics/statistics_database.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/frame/windows/main_window.h"
+#include "tableau/statistics/windows/technique_window.h"
+#include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/statistics/stat_fixture.h"
 #include "tests/support/window_check.h"
 #include "tests/tableau/window_look.h"
-#include "tests/tableau/bracket_main_window.h"
+#include "tests/tableau/bracket/bracket_main_window.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QLabel>
@@ -39,7 +39,7 @@ protected:
     {
         installBracket();
         bracket->routes().statistics = [this] {
-            tableau::frmstatistique window(state, bracket->drawFile(), feuille.get());
+            tableau::TechniqueWindow window(state, bracket->drawFile(), feuille.get());
             platform::Dialogs::exec(window);
         };
         feuille->Form_Initialize();
@@ -94,7 +94,7 @@ TEST_F(TechniqueWindowTest, ABracketClickOpensTheWindowAndTechniquesAreAttached)
 {
     bool shown = false;
     dialogs.driveWindow([&](QDialog& dialog) {
-        auto& w = dynamic_cast<tableau::frmstatistique&>(dialog);
+        auto& w = dynamic_cast<tableau::TechniqueWindow&>(dialog);
         shown = true;
         EXPECT_EQ(w.Label1(0)->text(), "COMBATTANT 1        ");
         EXPECT_EQ(w.Label1(1)->text(), "COMBATTANT 2        ");
@@ -176,7 +176,7 @@ TEST_F(TechniqueWindowTest, TheWindowWithRowsShowsEverythingInTheChosenLanguage)
     for (int language : {0, 1}) {
         state.langue.gColLangue = tableau::LanguageState::kColonneFrancais + language;
         dialogs.driveWindow([&](QDialog& dialog) {
-            auto& w = dynamic_cast<tableau::frmstatistique&>(dialog);
+            auto& w = dynamic_cast<tableau::TechniqueWindow&>(dialog);
             scoreboardRow(writer, "COMBATTANT 1", 20 + language);
             scoreboardRow(writer, "COMBATTANT 2", 30 + language);
             w.Timer1_Timer();

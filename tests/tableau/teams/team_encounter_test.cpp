@@ -1,12 +1,12 @@
-#include "tableau/logic/encounter_save.h"
-#include "tableau/logic/encounter_sheet.h"
-#include "tableau/logic/team_composition.h"
-#include "tableau/logic/team_database.h"
-#include "tableau/logic/team_encounter.h"
-#include "tableau/logic/team_import.h"
+#include "tableau/teams/encounter_save.h"
+#include "tableau/teams/encounter_sheet.h"
+#include "tableau/teams/team_composition.h"
+#include "tableau/teams/team_database.h"
+#include "tableau/teams/team_encounter.h"
+#include "tableau/teams/team_import.h"
 #include "tests/common/hand_draw_record.h"
 #include "tests/support/test_files.h"
-#include "tests/tableau/team_fixture.h"
+#include "tests/tableau/teams/team_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // team database opened on a temporary folder, and a sheet filled as the
 // score sheet fills it.
 
-#include "tableau/logic/encounter_sheet.h"
-#include "tableau/logic/team_encounter.h"
+#include "tableau/teams/encounter_sheet.h"
+#include "tableau/teams/team_encounter.h"
 #include "tests/common/category_bytes.h"
 
 #include <QSqlQuery>

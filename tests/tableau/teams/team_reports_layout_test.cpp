@@ -2,8 +2,8 @@
 // and none leaves the page, with team names, fighters' names and clubs as
 // long as their fields, on the recording back-end and in the PDF's fonts.
 
-#include "tableau/logic/team_database.h"
-#include "tableau/logic/team_reports.h"
+#include "tableau/teams/team_database.h"
+#include "tableau/teams/team_reports.h"
 
 #include "platform/database.h"
 #include "platform/print/page_canvas.h"

@@ -1,19 +1,19 @@
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "tableau/logic/encounter_save.h"
-#include "tableau/logic/pool_bout_recorder.h"
-#include "tableau/logic/team_composition.h"
-#include "tableau/logic/team_database.h"
-#include "tableau/logic/team_reports.h"
-#include "tableau/windows/click_label.h"
-#include "tableau/windows/frmcomp_equipe.h"
-#include "tableau/windows/frmcompose_equipe.h"
-#include "tableau/windows/team_encounter_runner.h"
-#include "tableau/windows/team_encounter_services.h"
-#include "tableau/windows/team_report_printer.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/pools/pool_bout_recorder.h"
+#include "tableau/teams/encounter_save.h"
+#include "tableau/teams/team_composition.h"
+#include "tableau/teams/team_database.h"
+#include "tableau/teams/team_reports.h"
+#include "tableau/teams/windows/encounter_sheet_window.h"
+#include "tableau/teams/windows/team_encounter_runner.h"
+#include "tableau/teams/windows/team_encounter_services.h"
+#include "tableau/teams/windows/team_line_up_window.h"
+#include "tableau/teams/windows/team_report_printer.h"
 #include "tests/support/child_test_process.h"
 #include "tests/support/poppler.h"
-#include "tests/tableau/team_fixture.h"
+#include "tests/tableau/teams/team_fixture.h"
 #include "tests/tableau/window_look.h"
 
 #include <QDir>
@@ -80,7 +80,7 @@ protected:
     static platform::ScriptedDialogs::WindowDriver compose(const QList<std::pair<int, QString>>& cats)
     {
         return [cats](QDialog& dialog) {
-            auto& window = dynamic_cast<frmcompose_equipe&>(dialog);
+            auto& window = dynamic_cast<TeamLineUpWindow&>(dialog);
             EXPECT_EQ(window.DBGrid1()->rowCount(), 5);
             for (const auto& [row, cat] : cats)
                 window.DBGrid1()->item(row, 2)->setText(cat);
@@ -115,7 +115,7 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
     dialogs.driveWindow(compose({{0, "2"}, {1, "1"}, {2, "3"}, {3, "4"}, {4, "5"}}));
     QString pdfText;
     dialogs.driveWindow([&](QDialog& dialog) {
-        auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+        auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Score"));
         EXPECT_EQ(sheet.Label1(0)->text(), QStringLiteral("D'ANNECY"));
         EXPECT_EQ(sheet.Label2(0)->text(), QStringLiteral("DOJO"));
@@ -214,7 +214,7 @@ TEST_F(TeamWindowsTest, NoWritesNothingAndATieCarriesNoWinnerOver)
             dialogs.driveWindow([](QDialog& d) { d.accept(); });
         }
         dialogs.driveWindow([&](QDialog& dialog) {
-            auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+            auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
             sheet.Text1(0)->setText(QStringLiteral("1000"));
             sheet.Text1(7)->setText(answer == MessageAnswer::No ? QStringLiteral("0000") : QStringLiteral("1000"));
             dialogs.answerMessage(answer);
@@ -236,7 +236,7 @@ TEST_F(TeamWindowsTest, WithoutTheRightTheSheetOpensButNothingIsStoredOrPrinted)
     state_.run.gModifAutorisee = false;
     platform::ScriptedDialogs dialogs;
     dialogs.driveWindow([&](QDialog& dialog) {
-        auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+        auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
         EXPECT_FALSE(sheet.Command1(0)->isEnabled());
         EXPECT_FALSE(sheet.Command1(1)->isEnabled());
         sheet.Text1(0)->setText(QStringLiteral("1000"));
@@ -244,7 +244,7 @@ TEST_F(TeamWindowsTest, WithoutTheRightTheSheetOpensButNothingIsStoredOrPrinted)
     });
     EXPECT_FALSE(runHandsOver());
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.windows(), (QList<QString>{QStringLiteral("tableau::frmcomp_equipe")}));
+    EXPECT_EQ(dialogs.windows(), (QList<QString>{QStringLiteral("tableau::EncounterSheetWindow")}));
 }
 
 TEST_F(TeamWindowsTest, TheCompositionGridIsReadOnlyWithoutTheRightAndRefusesLongValues)
@@ -255,14 +255,14 @@ TEST_F(TeamWindowsTest, TheCompositionGridIsReadOnlyWithoutTheRightAndRefusesLon
     TeamComposition composition(e.value().database(), e.value().sexe(), e.value().team(0), e.value().slot(0));
     auto texts = [](int, const QString& fallback) { return fallback; };
     {
-        frmcompose_equipe window(composition, false, texts);
+        TeamLineUpWindow window(composition, false, texts);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Composition d'une equipe"));
         EXPECT_EQ(window.Label1()->text(), QStringLiteral("DOJO"));
         EXPECT_FALSE(window.DBGrid1()->item(0, 2)->flags() & Qt::ItemIsEditable);
     }
     platform::ScriptedDialogs dialogs;
     dialogs.answerMessage(MessageAnswer::Ok);
-    frmcompose_equipe window(composition, true, texts);
+    TeamLineUpWindow window(composition, true, texts);
     EXPECT_TRUE(window.DBGrid1()->item(0, 2)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(window.DBGrid1()->item(0, 0)->flags() & Qt::ItemIsEditable);
     window.DBGrid1()->item(0, 2)->setText(QStringLiteral("3"));
@@ -434,7 +434,7 @@ TEST_F(TeamWindowsTest, APoolEncounterIsSavedUnderItsOwnKeyAndGoesToThePool)
     dialogs.driveWindow(compose({{0, "1"}}));
     dialogs.driveWindow(compose({{0, "1"}}));
     dialogs.driveWindow([&](QDialog& dialog) {
-        auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+        auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
         sheet.Text1(0)->setText(QStringLiteral("0200"));
         dialogs.answerMessage(MessageAnswer::Yes);
         sheet.close();
@@ -463,7 +463,7 @@ TEST_F(TeamWindowsTest, TheCompositionAndTheScoreSheetShowEverythingInTheChosenL
         state_.langue.gColLangue = tableau::LanguageState::kColonneFrancais + language;
         platform::ScriptedDialogs dialogs;
         const auto compose = [&](QDialog& dialog) {
-            auto& window = dynamic_cast<frmcompose_equipe&>(dialog);
+            auto& window = dynamic_cast<TeamLineUpWindow&>(dialog);
             for (int row = 0; row < window.DBGrid1()->rowCount(); ++row)
                 window.DBGrid1()->item(row, 2)->setText(QString::number(row + 1));
             tableau_test::lookAt(folders, window, QStringLiteral("frmcompose_equipe"), language, data);
@@ -472,7 +472,7 @@ TEST_F(TeamWindowsTest, TheCompositionAndTheScoreSheetShowEverythingInTheChosenL
         dialogs.driveWindow(compose);
         dialogs.driveWindow(compose);
         dialogs.driveWindow([&](QDialog& dialog) {
-            auto& sheet = dynamic_cast<frmcomp_equipe&>(dialog);
+            auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
             boardScores_ = {{QStringLiteral("1000 "), QStringLiteral("0000 ")}};
             sheet.Label1(1)->clicked();
             sheet.Text1(2)->setText(QStringLiteral("0100"));
