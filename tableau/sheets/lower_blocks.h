@@ -20,8 +20,8 @@ class LowerBlocks {
 public:
     enum class Variant { Simple, Double };
 
-    // Preconditions: the canvas is in the sheet's scale (Part of the
-    // bracket print) with the pen where the rounds left it. `decalage` is 0
+    // Preconditions: the canvas is in the sheet's scale (set by
+    // BracketSheetPrinter) with the pen where the rounds left it. `decalage` is 0
     // on the first sheet, 22 on the second. Failed steps go to `outcome`;
     // the other steps still print.
     static void print(platform::PageCanvas& canvas, const BracketSheetInput& input, int count, int decalage,

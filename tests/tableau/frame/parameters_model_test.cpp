@@ -67,7 +67,7 @@ TEST(ParametersModel, TheDesignStateHidesTwoBoxes)
     EXPECT_EQ(model.languages, (QStringList{"FR", "EN"}));
 }
 
-// The Part's cases: how the window opens and what closing it unchanged writes.
+// How the window opens, and what closing it unchanged writes.
 struct OpeningCase {
     const char* name;
     QByteArray ini;
