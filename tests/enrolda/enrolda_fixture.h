@@ -7,6 +7,7 @@
 #include "platform/settings_location.h"
 #include "platform/database.h"
 #include "tests/common/catpoids_fields.h"
+#include "tests/common/competition_folders.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/common/langue_rows.h"
 #include "tests/enrolda/category_fixture.h"
@@ -62,24 +63,13 @@ inline const QList<QList<QByteArray>> kClubRows = {
     {"Dojo Alpin", "38", "ALPES", "SE", "2", "2"},
 };
 
-class EnroldaFolders {
+class EnroldaFolders : public test_folders::CompetitionFolders {
 public:
-    EnroldaFolders()
+    EnroldaFolders() : CompetitionFolders({"program", "base"}, kLangue, kCatpoidsRows)
     {
-        EXPECT_TRUE(root_.isValid());
-        QDir(root_.path()).mkpath(QStringLiteral("program"));
-        QDir(root_.path()).mkpath(QStringLiteral("system"));
-        QDir(root_.path()).mkpath(QStringLiteral("base"));
-        QDir(root_.path()).mkpath(QStringLiteral("competition"));
-        writeLangue(kLangue);
-        test_files::write(system() + QStringLiteral("catpoids.dbf"), test_dbf::table(kCatpoidsFields, kCatpoidsRows));
         test_files::write(system() + QStringLiteral("club.dbf"), test_dbf::table(kClubFields, kClubRows));
     }
 
-    // Folders end with "/", as the settings hold them.
-    QString path(const char* name) const { return QDir(root_.path()).filePath(QString::fromLatin1(name)); }
-    QString system() const { return path("system") + QLatin1Char('/'); }
-    QString competition() const { return path("competition"); }
     QString iniPath() const { return path("program") + QStringLiteral("/Enrolda.ini"); }
 
     platform::SettingsLocation location() const
@@ -89,14 +79,6 @@ public:
 
     void writeIni(const QByteArray& bytes) const { test_files::write(iniPath(), bytes); }
     QByteArray ini() const { return test_files::read(iniPath()); }
-
-    void writeLangue(const QList<LangueRow>& rows) const
-    {
-        test_langue::write(system() + QStringLiteral("BASEMUL.mdb"), rows);
-    }
-
-private:
-    QTemporaryDir root_;
 };
 
 }  // namespace enrolda_test

@@ -8,6 +8,7 @@
 #include "platform/registry_settings.h"
 #include "tests/common/category_bytes.h"
 #include "tests/common/catpoids_fields.h"
+#include "tests/common/competition_folders.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/common/langue_rows.h"
 #include "tests/support/fake_launcher.h"
@@ -68,33 +69,16 @@ inline QList<QList<QByteArray>> kCatpoidsRows()
            + QList<QList<QByteArray>>{{"F", "J", "2", "EQU", "4", "00"}, {"F", "J", "1", "-44", "4", "00"}};
 }
 
-class ImprevoFolders {
+class ImprevoFolders : public test_folders::CompetitionFolders {
 public:
-    ImprevoFolders()
-    {
-        EXPECT_TRUE(root_.isValid());
-        QDir(root_.path()).mkpath(QStringLiteral("system"));
-        QDir(root_.path()).mkpath(QStringLiteral("competition"));
-        writeLangue(kLangue);
-        test_files::write(system() + QStringLiteral("catpoids.dbf"), test_dbf::table(kCatpoidsFields, kCatpoidsRows()));
-    }
+    ImprevoFolders() : CompetitionFolders({}, kLangue, kCatpoidsRows()) {}
 
-    QString path(const QString& name) const { return QDir(root_.path()).filePath(name); }
-    // Ends with "/", as the programs hold it.
-    QString system() const { return path(QStringLiteral("system")) + QLatin1Char('/'); }
-    QString competition() const { return path(QStringLiteral("competition")); }
-    QString basemul() const { return system() + QStringLiteral("BASEMUL.mdb"); }
-
-    void writeLangue(const QList<LangueRow>& rows) const { test_langue::write(basemul(), rows); }
     // A text table holding `rows` only.
     void replaceLangue(const QList<LangueRow>& rows) const
     {
         QFile::remove(basemul());
         writeLangue(rows);
     }
-
-private:
-    QTemporaryDir root_;
 };
 
 // A store in memory that keeps every write in order.

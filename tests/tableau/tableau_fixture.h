@@ -7,6 +7,7 @@
 #include "platform/settings_location.h"
 #include "tableau/frame/tableau_state.h"
 #include "tests/common/catpoids_fields.h"
+#include "tests/common/competition_folders.h"
 #include "tests/common/langue_rows.h"
 #include "tests/support/test_files.h"
 
@@ -62,22 +63,10 @@ inline QList<QList<QByteArray>> catpoidsRows()
     return rows;
 }
 
-class TableauFolders {
+class TableauFolders : public test_folders::CompetitionFolders {
 public:
-    TableauFolders()
-    {
-        EXPECT_TRUE(root_.isValid());
-        for (const char* folder : {"program", "system", "competition"})
-            QDir(root_.path()).mkpath(QString::fromLatin1(folder));
-        writeLangue(kLangue);
-        test_files::write(system() + QStringLiteral("catpoids.dbf"),
-                          test_dbf::table(test_dbf::kCatpoidsFields, catpoidsRows()));
-    }
+    TableauFolders() : CompetitionFolders({"program"}, kLangue, catpoidsRows()) {}
 
-    QString path(const char* name) const { return QDir(root_.path()).filePath(QString::fromLatin1(name)); }
-    // Folders end with "/", as the settings hold them.
-    QString system() const { return path("system") + QLatin1Char('/'); }
-    QString competition() const { return path("competition"); }
     QString iniPath() const { return path("program") + QStringLiteral("/Tableau.ini"); }
 
     platform::SettingsLocation location() const { return {iniPath(), system(), {}, {}, QString()}; }
@@ -94,15 +83,7 @@ public:
     void writeIni(const QByteArray& bytes) const { test_files::write(iniPath(), bytes); }
     QByteArray ini() const { return test_files::read(iniPath()); }
 
-    void writeLangue(const QList<LangueRow>& rows) const
-    {
-        test_langue::write(system() + QStringLiteral("BASEMUL.mdb"), rows);
-    }
-
-    void removeLangue() const { QFile::remove(system() + QStringLiteral("BASEMUL.mdb")); }
-
-private:
-    QTemporaryDir root_;
+    void removeLangue() const { QFile::remove(basemul()); }
 };
 
 }  // namespace tableau_test
