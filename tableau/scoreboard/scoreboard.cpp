@@ -3,8 +3,6 @@
 #include "common/code_decision.h"
 #include "platform/folder_lookup.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QRegularExpression>
 
 #include <utility>
@@ -14,8 +12,6 @@ namespace tableau {
 namespace {
 
 constexpr int kBannerIntervalMs = 999;
-constexpr int kWazaAriColoured = 5;
-constexpr int kWazaAriWhite = 1;
 const char* const kPointWords[] = {"Ippon", "Waza", "Yuko", "Koka"};
 
 // Default captions of form "FrmChrono".
@@ -50,13 +46,16 @@ QString statisticsWordOf(QChar code, bool opponent)
     return opponent ? common::opponentStatisticsWord(c) : common::statisticsWord(c);
 }
 
-// The write of a key's statistics rows, posted behind the repaint.
-const QEvent::Type kWriteStatisticsEvent = QEvent::Type(QEvent::registerEventType());
-
 }  // namespace
 
 Scoreboard::Scoreboard(TableauState& state, const platform::Clock& clock, Services services, QObject* parent)
-    : QObject(parent), state_(state), clock0_(clock), services_(std::move(services)), clock_(clock)
+    : QObject(parent),
+      state_(state),
+      clock0_(clock),
+      services_(std::move(services)),
+      clock_(clock),
+      waiting_(services_.statistics, *this,
+               [this](const QString& message) { Q_EMIT recordingProblem({message}, false); })
 {
     for (QTimer* timer : {&clockTimer_, &holdDownTimer_}) {
         timer->setSingleShot(true);
@@ -68,12 +67,7 @@ Scoreboard::Scoreboard(TableauState& state, const platform::Clock& clock, Servic
     connect(&bannerTimer_, &QTimer::timeout, this, qOverload<>(&Scoreboard::bannerTick));
 }
 
-Scoreboard::~Scoreboard()
-{
-    // Closed however it closes, the board leaves every row in the file; the
-    // window that would show a failure is going too.
-    (void)writeWaitingRows();
-}
+Scoreboard::~Scoreboard() = default;
 
 QString Scoreboard::texte(int number, const QString& fallback) const
 {
@@ -261,7 +255,7 @@ void Scoreboard::Label4_MouseDown(int index, MouseButton button)
         row.poids = state_.classe.gPoidsCategorie.left(4);
         row.nmouvement = button == MouseButton::Right ? 101 : 0;
         row.point = QString::fromLatin1(kPointWords[index % 4]);
-        appendStatistics({row});
+        waiting_.append({row});
     }
     sendState();
     Q_EMIT changed();
@@ -281,7 +275,7 @@ void Scoreboard::Label8_MouseDown(int index, MouseButton button)
         StatisticsRow other = statisticsRow(1 - penalised);
         other.nmouvement = step.stepCode;
         other.point = step.stepped ? statisticsWordOf(step.newCode, true) : QString();
-        appendStatistics({own, other});
+        waiting_.append({own, other});
     }
     sendState();
     Q_EMIT changed();
@@ -305,45 +299,14 @@ StatisticsRow Scoreboard::statisticsRow(int side) const
     return row;
 }
 
-// A row costs the file's flushes (more on a shared disk), which the
-// operator would wait for before seeing the cell change. So the rows of a key
-// wait until the board has repainted: their write is posted behind the
-// repaint, and a later key writes them first, so at most the last key's rows
-// are ever waiting and they go to the file in the order of the keys.
-void Scoreboard::appendStatistics(const QList<StatisticsRow>& rows)
-{
-    if (services_.statistics == nullptr)
-        return;
-    writeStatistics();
-    waitingRows_ = rows;
-    if (!writePosted_) {
-        writePosted_ = true;
-        // Qt posts a window's repaint at low priority: lower still is behind it.
-        QCoreApplication::postEvent(this, new QEvent(kWriteStatisticsEvent), Qt::LowEventPriority - 1);
-    }
-}
-
-platform::Status Scoreboard::writeWaitingRows()
-{
-    if (waitingRows_.isEmpty() || services_.statistics == nullptr)
-        return {};
-    const QList<StatisticsRow> rows = std::exchange(waitingRows_, {});
-    return services_.statistics->appendRows(rows);
-}
-
 void Scoreboard::writeStatistics()
 {
-    if (const platform::Status written = writeWaitingRows(); !written)
-        Q_EMIT recordingProblem({written.error().message}, false);
+    waiting_.write();
 }
 
 bool Scoreboard::event(QEvent* event)
 {
-    if (event->type() != kWriteStatisticsEvent)
-        return QObject::event(event);
-    writePosted_ = false;
-    writeStatistics();
-    return true;
+    return waiting_.handle(event) || QObject::event(event);
 }
 
 void Scoreboard::Label5_MouseDown(int index, MouseButton button)
@@ -584,175 +547,6 @@ void Scoreboard::sendState()
     // Pool and team bouts show names the globals do not hold yet.
     refreshGlobals();
     services_.sender->sendState(snapshot());
-}
-
-// ---------------------------------------------------------------- hold-down
-
-void Scoreboard::Label7_Click(int index)
-{
-    if (holdDown_ != nullptr || ending_ != Ending::Open)
-        return;
-    ScoreboardState& sb = state_.scoreboard;
-    sb.gCoteTenant = index == 0 ? 0 : 1;
-    sb.gCaseWazaTenant = index == 0 ? kWazaAriColoured : kWazaAriWhite;
-    sb.gOsaekomiCouleur = index == 0;
-    sb.gOsaekomiBlanc = index != 0;
-    holdDown_ = std::make_unique<HoldDown>(clock0_);
-    holdDown_->start(cells_.count(sb.gCaseWazaTenant) > 0);
-    sb.gOsaekomiEnCours = true;
-    const auto side = std::size_t(sb.gCoteTenant);
-    if (!label15Shown_[side]) {
-        label15Shown_[side] = true;
-        label15_[side] = QStringLiteral(" ");
-    }
-    armHoldDownTimer();
-    Q_EMIT holdDownStarted();
-    Q_EMIT changed();
-}
-
-unsigned Scoreboard::holdDownBackground() const
-{
-    return state_.scoreboard.gCoteTenant == 0 ? state_.settings.gCouleurFond : ScoreCells::kWhite;
-}
-
-QString Scoreboard::holdDownCaption() const
-{
-    return state_.scoreboard.gCoteTenant == 0 ? label5_[0] : label5_[1];
-}
-
-QString Scoreboard::holdDownButtonCaption() const
-{
-    return (holdDown_ != nullptr && !holdDown_->running()) ? QStringLiteral("Y&oshi") : QStringLiteral("&Sono");
-}
-
-void Scoreboard::armHoldDownTimer()
-{
-    if (holdDown_ == nullptr)
-        return;
-    if (const auto due = holdDown_->msToNextSecond())
-        holdDownTimer_.start(int(*due));
-}
-
-void Scoreboard::holdDownTick()
-{
-    if (holdDown_ == nullptr || !holdDown_->running())
-        return;
-    for (int due = holdDown_->secondsDue(); due > 0 && holdDown_ != nullptr; --due)
-        countHoldDownSecond();
-    if (holdDown_ != nullptr)
-        armHoldDownTimer();
-}
-
-void Scoreboard::countHoldDownSecond()
-{
-    ScoreboardState& sb = state_.scoreboard;
-    holdDown_->countSecond();
-    const int s = holdDown_->counted();
-    durations_[std::size_t(sb.gCoteTenant)] = s;
-    (sb.gCoteTenant == 0 ? sb.gDureeOsaekomi1 : sb.gDureeOsaekomi2) = s;
-    sb.gSecondesOsaekomi = QString::number(s - 1);
-    sendState();
-    const int limit = HoldDown::limit(cells_.count(sb.gCaseWazaTenant) > 0);
-    Q_EMIT changed();
-    if (s < limit)
-        return;
-    // The limit: the fight clock stops at that second, the end sounds.
-    const qint64 at = holdDown_->momentOfSecond(s);
-    holdDown_->stop();
-    holdDownTimer_.stop();
-    clock_.stopAt(at);
-    clockTimer_.stop();
-    clockEnabled_ = false;
-    if (services_.sound != nullptr)
-        services_.sound->play(EndSound::Kind::HoldDownEnd);
-    holdDownClosed();
-}
-
-void Scoreboard::holdDownSonoYoshi()
-{
-    if (holdDown_ == nullptr)
-        return;
-    if (holdDown_->running()) {
-        holdDownTick();  // seconds already run are counted before the pause
-        if (holdDown_ == nullptr)
-            return;
-        holdDown_->pause();
-        holdDownTimer_.stop();
-        stopClockTimer();
-    } else {
-        holdDown_->resume();
-        armHoldDownTimer();
-        startClockTimer();
-        if (clockEnabled_)
-            setClockColour(kGreen);
-    }
-    Q_EMIT changed();
-}
-
-void Scoreboard::holdDownToketa()
-{
-    if (holdDown_ == nullptr)
-        return;
-    ScoreboardState& sb = state_.scoreboard;
-    if (holdDown_->running())
-        holdDownTick();
-    if (holdDown_ == nullptr)
-        return;
-    sb.gOsaekomiEnCours = false;
-    if (sb.gCoteTenant == 0)
-        label15Colour_[0] = state_.settings.gCouleurFond;
-    holdDownClosed();
-}
-
-void Scoreboard::holdDownKey(int key, KeyModifiers modifiers)
-{
-    if (holdDown_ == nullptr)
-        return;
-    ScoreboardState& sb = state_.scoreboard;
-    const HoldDownKeyAction action = holdDownKeyAction(key, modifiers);
-    switch (action.command) {
-    case HoldDownCommand::None:
-        return;
-    case HoldDownCommand::ColouredHolds:
-    case HoldDownCommand::WhiteHolds: {
-        const bool coloured = action.command == HoldDownCommand::ColouredHolds;
-        holdDownTick();  // seconds already run belong to the previous holder
-        if (holdDown_ == nullptr)
-            return;
-        sb.gCaseWazaTenant = coloured ? kWazaAriColoured : kWazaAriWhite;
-        sb.gCoteTenant = coloured ? 0 : 1;
-        sb.gOsaekomiCouleur = coloured;
-        sb.gOsaekomiBlanc = !coloured;
-        holdDown_->setLastGaugeFull(cells_.count(sb.gCaseWazaTenant) > 0);
-        Q_EMIT changed();
-        return;
-    }
-    case HoldDownCommand::Score:
-        Label4_MouseDown(action.index, action.button);
-        return;
-    case HoldDownCommand::Penalty:
-        Label8_MouseDown(action.index, action.button);
-        return;
-    }
-}
-
-void Scoreboard::holdDownClosed()
-{
-    if (holdDown_ == nullptr)
-        return;
-    ScoreboardState& sb = state_.scoreboard;
-    sb.gOsaekomiEnCours = false;
-    const auto side = std::size_t(sb.gCoteTenant);
-    const std::optional<int> duration = durations_[side];
-    label15_[side] = duration ? QStringLiteral("%1").arg(*duration, 2, 10, QLatin1Char('0')) : QStringLiteral(" ");
-    label15Large_[side] = true;
-    sb.gSecondesOsaekomi.clear();
-    sb.gOsaekomiCouleur = false;
-    sb.gOsaekomiBlanc = false;
-    holdDown_.reset();
-    holdDownTimer_.stop();
-    Q_EMIT holdDownEnded();
-    Q_EMIT changed();
 }
 
 }  // namespace tableau

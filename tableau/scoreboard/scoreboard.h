@@ -22,6 +22,7 @@
 #include "tableau/scoreboard/scoreboard_banner.h"
 #include "tableau/scoreboard/scoreboard_keys.h"
 #include "tableau/scoreboard/scoreboard_services.h"
+#include "tableau/scoreboard/waiting_statistics.h"
 
 #include <QList>
 #include <QObject>
@@ -171,7 +172,7 @@ public:
 
     // Writes the statistics rows of the last scoring key now when they are
     // still waiting (they are written once the board has repainted, see
-    // appendStatistics).
+    // WaitingStatistics).
     void writeStatistics();
 
     // Flag file for a code in a flags folder: empty when the folder is empty
@@ -202,8 +203,6 @@ private:
     void armHoldDownTimer();
     void countHoldDownSecond();
     void finish(Ending ending);
-    void appendStatistics(const QList<StatisticsRow>& rows);
-    platform::Status writeWaitingRows();
     StatisticsRow statisticsRow(int side) const;
     QString texte(int number, const QString& fallback) const;
 
@@ -246,9 +245,8 @@ private:
     int lastShown_ = -1;
     std::array<std::optional<int>, 2> durations_;
     std::optional<std::pair<int, QString>> lastLabel_;  // hold-down durations on this board
-    // The rows of the last scoring key, not written yet: at most one key's.
-    QList<StatisticsRow> waitingRows_;
-    bool writePosted_ = false;
+    // Last: written before the rest of the board goes.
+    WaitingStatistics waiting_;
 };
 
 }  // namespace tableau
