@@ -269,6 +269,8 @@ public:
     static QString texteProgression(float fraction, bool exact);
 
 private:
+    // 1 or 2 for the one holding strictly fewer, 0 when equal.
+    static int fewer(int one, int two);
     void Lit_Combattant(int g, int m, int row, const QStringList& values, const QList<int>& fields,
                         int separationField, int separationWidth);
     void drawOrder(platform::RandomSource& random);
