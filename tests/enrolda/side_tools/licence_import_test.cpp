@@ -5,13 +5,10 @@
 #include "enrolda/side_tools/export_licences.h"
 #include "platform/database.h"
 #include "tests/common/holding_process.h"
+#include "tests/enrolda/side_tools/export_headings.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +22,7 @@ using enrolda::Licence;
 using enrolda::LicenceBase;
 using enrolda::LicenceImport;
 namespace el = enrolda::Export_Licences;
+using export_headings::headings;
 
 constexpr char kHelperTest[] = "LicenceImport.DISABLED_HoldTheBaseForAnotherTest";
 
@@ -112,93 +110,6 @@ TEST(LicenceImport, DISABLED_HoldTheBaseForAnotherTest)
 {
     test_holding::holdUntilStdinCloses();
 }
-
-// ---- The format --------------------------------------------------------------
-
-struct SplitCase {
-    const char* name;
-    const char* line;
-    std::optional<QStringList> fields;
-};
-
-class ExportLicencesSplit : public ::testing::TestWithParam<SplitCase> {};
-
-TEST_P(ExportLicencesSplit, TakesTheQuotedFieldsBeforeEachSemicolon)
-{
-    EXPECT_EQ(el::champs(QString::fromUtf8(GetParam().line)), GetParam().fields);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ExportLicencesSplit,
-    ::testing::Values(SplitCase{"TwoFields", "\"a\";\"b c\";", QStringList{"a", "b c"}},
-                      SplitCase{"EmptyField", "\"\";\"x\";", QStringList{"", "x"}},
-                      SplitCase{"TextAfterTheLastSemicolonIgnored", "\"a\";\"b\"", QStringList{"a"}},
-                      SplitCase{"NoSemicolon", "\"a\"", QStringList{}},
-                      SplitCase{"QuoteInsideAField", "\"O\"NEIL\";", QStringList{"O\"NEIL"}},
-                      SplitCase{"UnquotedField", "\"a\";b;", std::nullopt},
-                      SplitCase{"SemicolonRightAfterAnother", "\"a\";;", std::nullopt},
-                      SplitCase{"LoneQuote", "\";", std::nullopt}),
-    [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
-
-TEST(ExportLicences, ALineWrittenReadsBackAndAFieldWithASemicolonCannotBeWritten)
-{
-    const QStringList fields{"M1234567", "", "DUPONT", "O\"NEIL"};
-    const std::optional<QString> written = el::ligne(fields);
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(*written, QStringLiteral("\"M1234567\";\"\";\"DUPONT\";\"O\"NEIL\";"));
-    EXPECT_EQ(el::champs(*written), fields);
-    EXPECT_FALSE(el::ligne({QStringLiteral("a;b")}).has_value());
-    EXPECT_FALSE(el::ligne({QStringLiteral("a\nb")}).has_value());
-    // A carriage return inside a line is text like any other.
-    EXPECT_EQ(el::champs(el::ligne({QStringLiteral("a\rb")}).value()), QStringList{QStringLiteral("a\rb")});
-}
-
-struct HeadingCase {
-    const char* name;
-    QStringList heading;
-    QList<int> columns;  // empty: refused
-    const char* missing;
-};
-
-QStringList headings(int skipAt = -1, const QString& extra = {}, int extraAt = -1)
-{
-    QStringList h{QStringLiteral("Saison")};
-    for (int i = 0; i < el::kNombreEntetes; ++i) {
-        if (i == extraAt)
-            h << extra;
-        if (i != skipAt)
-            h << QString::fromUtf8(el::kEntetes[i]);
-    }
-    return h;
-}
-
-class ExportLicencesHeading : public ::testing::TestWithParam<HeadingCase> {};
-
-TEST_P(ExportLicencesHeading, KeepsColumnZeroAndTheFourteenInOrder)
-{
-    const HeadingCase& c = GetParam();
-    auto columns = el::colonnesLues(c.heading, QStringLiteral("L.DAT"));
-    if (!c.columns.isEmpty()) {
-        ASSERT_TRUE(columns.ok()) << columns.error().message.toStdString();
-        EXPECT_EQ(columns.value(), c.columns);
-    } else {
-        ASSERT_FALSE(columns.ok());
-        EXPECT_EQ(columns.error().kind, platform::ErrorKind::Malformed);
-        EXPECT_TRUE(columns.error().message.contains(QStringLiteral("L.DAT")));
-        EXPECT_TRUE(columns.error().message.contains(QString::fromUtf8(c.missing))) << columns.error().message.toStdString();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ExportLicencesHeading,
-    ::testing::Values(
-        HeadingCase{"Plain", headings(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, ""},
-        HeadingCase{"ColumnBetween", headings(-1, "Discipline", 5), {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}, ""},
-        HeadingCase{"MissingPrenom", headings(2), {}, "Prénom"},
-        HeadingCase{"NameTwice", headings(-1, "Nom", 4), {}, "Nom"},
-        HeadingCase{"WrongCase", QStringList(headings()).replaceInStrings("Code Club", "code club"), {}, "Code Club"},
-        HeadingCase{"OnlyInColumnZero", QStringList{"Code Identifiant"} + headings().mid(2), {}, "Code Identifiant"}),
-    [](const ::testing::TestParamInfo<HeadingCase>& info) { return std::string(info.param.name); });
 
 // ---- One line ----------------------------------------------------------------
 
@@ -670,91 +581,6 @@ TEST_F(LicenceImportTest, TheExportIsCountedLineByLine)
     auto counts = run(bytes);
     ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
     EXPECT_EQ(counts.value(), (LicenceImport::Counts{2, 0, 0, 0}));
-}
-
-// ---- The bar ----------------------------------------------------------------------
-
-struct TextCase {
-    const char* name;
-    float fraction;
-    bool exact;
-    const char* text;
-};
-
-class BarreProgressionText : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(BarreProgressionText, ShowsThePercentage)
-{
-    EXPECT_EQ(enrolda::WeightClassDraw::texteProgression(GetParam().fraction, GetParam().exact),
-              QString::fromLatin1(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BarreProgressionText,
-                         ::testing::Values(TextCase{"AlmostNothing", 0.004f, false, "1%"},
-                                           TextCase{"NothingNotExact", 0.0f, false, "1%"},
-                                           TextCase{"NothingExact", 0.0f, true, "0%"},
-                                           TextCase{"AlmostAll", 0.996f, false, "99%"},
-                                           TextCase{"AllNotExact", 1.0f, false, "99%"},
-                                           TextCase{"AllExact", 1.0f, true, "100%"},
-                                           TextCase{"HalfRoundsUp", 0.125f, true, "13%"}),
-                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
-
-constexpr QRgb kDarkBlue = qRgb(0, 0, 128);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-
-// The text as the bar places it, drawn alone on white.
-QImage textAlone(const QSize& size, const QFont& font, const QString& text)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kWhite);
-    QPainter painter(&image);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &image);
-    const int w = metrics.horizontalAdvance(text);
-    const int h = metrics.height();
-    const QRect box(int(std::nearbyint(size.width() / 2.0 - w / 2.0)), int(std::nearbyint(size.height() / 2.0 - h / 2.0)),
-                    w, h);
-    painter.setPen(QColor(kDarkBlue));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
-    return image;
-}
-
-TEST(BarreProgression, TheDonePartIsInvertedPixelByPixel)
-{
-    const QSize size(300, 28);
-    QFont font;
-    font.setPixelSize(16);
-    QImage bar(size, QImage::Format_RGB32);
-    enrolda::WeightClassDraw::Barre_Progression(bar, font, 0.5f, true);
-    const QImage plain = textAlone(size, font, QStringLiteral("50%"));
-
-    int whiteInDone = 0;
-    int blueInRest = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb under = plain.pixel(x, y) & 0xFFFFFF;
-            const QRgb expected = x < size.width() / 2 ? (~(under ^ kDarkBlue) & 0xFFFFFF) : under;
-            ASSERT_EQ(bar.pixel(x, y) & 0xFFFFFF, expected) << "pixel " << x << "," << y;
-            whiteInDone += x < size.width() / 2 && (bar.pixel(x, y) & 0xFFFFFF) == (kWhite & 0xFFFFFF);
-            blueInRest += x >= size.width() / 2 && (bar.pixel(x, y) & 0xFFFFFF) == (kDarkBlue & 0xFFFFFF);
-        }
-    }
-    // The text spans the middle: white letters in the done part, dark-blue
-    // letters on the white ground of the rest.
-    EXPECT_GT(whiteInDone, 0);
-    EXPECT_GT(blueInRest, 0);
-    EXPECT_EQ(bar.pixel(0, 0) & 0xFFFFFF, kDarkBlue & 0xFFFFFF);
-    EXPECT_EQ(bar.pixel(size.width() - 1, 0) & 0xFFFFFF, kWhite & 0xFFFFFF);
-}
-
-TEST(BarreProgression, NothingDoneDrawsTheTextAlone)
-{
-    const QSize size(300, 28);
-    QFont font;
-    font.setPixelSize(16);
-    QImage bar(size, QImage::Format_RGB32);
-    enrolda::WeightClassDraw::Barre_Progression(bar, font, 0.0f, false);
-    EXPECT_EQ(bar, textAlone(size, font, QStringLiteral("1%")));
 }
 
 }  // namespace
