@@ -160,44 +160,101 @@ std::optional<bool> twoSheetsOf(FightOrderContext& context, const FightOrderDraw
     return count.value() >= kTwoSheets;
 }
 
+// A box of the mat with the draw it names open.
+struct BoxDraw {
+    QString code;
+    FightOrderDraw* draw = nullptr;
+    Half half = Half::Both;
+    bool twoSheets = false;
+};
+
+// The draw a box names, open; nothing for a blank box, a draw that cannot be
+// opened or one whose count cannot be read (noted).
+std::optional<BoxDraw> openBox(FightOrderContext& context, const QString& box)
+{
+    const QString code = codeOf(box);
+    if (code.isEmpty())
+        return std::nullopt;
+    FightOrderDraw* draw = context.openDraw(box, drawFile(code, of::kDrawExtension));
+    if (!draw)
+        return std::nullopt;
+    const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);
+    if (!twoSheets)
+        return std::nullopt;
+    return BoxDraw{code, draw, halfOf(box), *twoSheets};
+}
+
+struct Fighters {
+    Enreg_Tirage first;
+    Enreg_Tirage second;
+};
+
+enum class Read { Fighters, Unnamed, Failed };
+
+// Reads the records of a fight's two fighters, the first before the second.
+// With `namedOnly`, a record that holds no competitor leaves the fight out
+// (the second is not read after an unnamed first). A record that cannot be
+// read is noted.
+Read readFighters(FightOrderContext& context, const FightOrderDraw& draw, int first, int second, bool namedOnly,
+                  Fighters& fighters)
+{
+    const std::optional<Enreg_Tirage> a = readRecord(context, draw, first);
+    if (!a)
+        return Read::Failed;
+    if (namedOnly && !a->isNamed())
+        return Read::Unnamed;
+    const std::optional<Enreg_Tirage> b = readRecord(context, draw, second);
+    if (!b)
+        return Read::Failed;
+    if (namedOnly && !b->isNamed())
+        return Read::Unnamed;
+    fighters = {*a, *b};
+    return Read::Fighters;
+}
+
+// How a phase lists its fights: the mat's colour, the extension of the file
+// named beside each fighter, and what stands for a fighter without a code.
+struct Listing {
+    QString colour;
+    const char* extension;
+    QString blankCode;
+};
+
+// Fight n of a box: its number line, then its first fighter in the mat's
+// colour and its second in white.
+void listFight(FightOrderContext& context, FightOrderText& out, double n, const BoxDraw& box, const Listing& listing,
+               int first, int second, const Fighters& fighters)
+{
+    const QString name = drawFile(box.code, listing.extension);
+    out.numberLine(n, context.label(box.code));
+    out.fighterLine(FightOrderText::fighterText(fighters.first.Code, fighters.first.Nom, listing.blankCode),
+                    listing.colour, first, name);
+    out.fighterLine(FightOrderText::fighterText(fighters.second.Code, fighters.second.Nom, listing.blankCode),
+                    QString::fromLatin1(of::kWhite), second, name);
+}
+
 // The family of fixed-table writers: for each box, the fights of its draw's
 // table that its half selects whose two records both hold a competitor.
 double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n, Table table)
 {
-    const QString colour = colourOf(mat);
-    for (const QString& box : mat.gCatTapis) {
-        const QString code = codeOf(box);
-        if (code.isEmpty())
+    const Listing listing{colourOf(mat), of::kDrawExtension, QString()};
+    for (const QString& name : mat.gCatTapis) {
+        const std::optional<BoxDraw> box = openBox(context, name);
+        if (!box)
             continue;
-        FightOrderDraw* draw = context.openDraw(box, drawFile(code, of::kDrawExtension));
-        if (!draw)
-            continue;
-        const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);
-        if (!twoSheets)
-            continue;
-        const Half half = halfOf(box);
-        for (const TableFight& entry : tableOf(table, *twoSheets)) {
-            if (half != Half::Both && entry.half != Half::Both && entry.half != half)
+        for (const TableFight& entry : tableOf(table, box->twoSheets)) {
+            if (box->half != Half::Both && entry.half != Half::Both && entry.half != box->half)
                 continue;
-            const std::optional<Enreg_Tirage> first = readRecord(context, *draw, entry.fight.first);
-            if (!first)
+            Fighters fighters;
+            const Read read = readFighters(context, *box->draw, entry.fight.first, entry.fight.second, true, fighters);
+            if (read == Read::Failed)
                 break;
-            if (!first->isNamed())
-                continue;
-            const std::optional<Enreg_Tirage> second = readRecord(context, *draw, entry.fight.second);
-            if (!second)
-                break;
-            if (!second->isNamed())
+            if (read == Read::Unnamed)
                 continue;
             n += 1;
-            const QString name = drawFile(code, of::kDrawExtension);
-            out.numberLine(n, context.label(code));
-            out.fighterLine(FightOrderText::fighterText(first->Code, first->Nom, QString()), colour,
-                            entry.fight.first, name);
-            out.fighterLine(FightOrderText::fighterText(second->Code, second->Nom, QString()),
-                            QString::fromLatin1(of::kWhite), entry.fight.second, name);
+            listFight(context, out, n, *box, listing, entry.fight.first, entry.fight.second, fighters);
             if (mat.renumber)
-                writeNumber(context, *draw, entry.fight.winner, numberedWinner(*first, n, true));
+                writeNumber(context, *box->draw, entry.fight.winner, numberedWinner(fighters.first, n, true));
         }
     }
     return n;
@@ -210,40 +267,28 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
     // A final-block preparation has taken over the numbering of this session.
     if (mat.gPhase != 0)
         return n;
-    const QString colour = colourOf(mat);
-    const QString blankCode = QString::fromLatin1(of::kBlankCodeEliminations);
+    const Listing listing{colourOf(mat), of::kDrawExtension, QString::fromLatin1(of::kBlankCodeEliminations)};
     std::array<bool, MatBoxes::kBoxes> started{};
     for (int level = 1; level <= kLastEliminationLevel; ++level) {
         const int s = 1 << level;
         for (int k = 0; k < MatBoxes::kBoxes; ++k) {
-            const QString& box = mat.gCatTapis[k];
-            const QString code = codeOf(box);
-            if (code.isEmpty())
+            const std::optional<BoxDraw> box = openBox(context, mat.gCatTapis[k]);
+            if (!box)
                 continue;
-            FightOrderDraw* draw = context.openDraw(box, drawFile(code, of::kDrawExtension));
-            if (!draw)
-                continue;
-            auto count = draw->competitorCount();
-            if (!count) {
-                context.noteProblem(count.error());
-                continue;
-            }
-            const Half half = halfOf(box);
             QList<int> bases;
             bool firstHalfOnly = false;
             bool secondHalfOnly = false;
-            if (count.value() < kTwoSheets) {
+            if (!box->twoSheets) {
                 bases = {arbre::base(1)};
-                firstHalfOnly = half == Half::First;
-                secondHalfOnly = half == Half::Second;
-            } else if (half == Half::First) {
+                firstHalfOnly = box->half == Half::First;
+                secondHalfOnly = box->half == Half::Second;
+            } else if (box->half == Half::First) {
                 bases = {arbre::base(1)};
-            } else if (half == Half::Second) {
+            } else if (box->half == Half::Second) {
                 bases = {arbre::base(2)};
             } else {
                 bases = {arbre::base(1), arbre::base(2)};
             }
-            const QString name = drawFile(code, of::kDrawExtension);
             bool wrote = false;
             bool failed = false;
             for (int base : bases) {
@@ -252,34 +297,25 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
                         continue;
                     const int first = base + p;
                     const int winner = first + s / 2;
-                    const std::optional<Enreg_Tirage> decided = readRecord(context, *draw, winner);
+                    const std::optional<Enreg_Tirage> decided = readRecord(context, *box->draw, winner);
                     if (!decided) {
                         failed = true;
                         break;
                     }
                     if (common::holdsRecordedWinner(*decided))
                         continue;
-                    const std::optional<Enreg_Tirage> a = readRecord(context, *draw, first);
-                    if (!a) {
+                    Fighters fighters;
+                    const Read read = readFighters(context, *box->draw, first, first + s, !started[k], fighters);
+                    if (read == Read::Failed) {
                         failed = true;
                         break;
                     }
-                    if (!started[k] && !a->isNamed())
-                        continue;
-                    const std::optional<Enreg_Tirage> b = readRecord(context, *draw, first + s);
-                    if (!b) {
-                        failed = true;
-                        break;
-                    }
-                    if (!started[k] && !b->isNamed())
+                    if (read == Read::Unnamed)
                         continue;
                     n += 1;
-                    out.numberLine(n, context.label(code));
-                    out.fighterLine(FightOrderText::fighterText(a->Code, a->Nom, blankCode), colour, first, name);
-                    out.fighterLine(FightOrderText::fighterText(b->Code, b->Nom, blankCode),
-                                    QString::fromLatin1(of::kWhite), first + s, name);
+                    listFight(context, out, n, *box, listing, first, first + s, fighters);
                     if (mat.renumber)
-                        writeNumber(context, *draw, winner, numberedWinner(*b, n, false));
+                        writeNumber(context, *box->draw, winner, numberedWinner(fighters.second, n, false));
                     wrote = true;
                 }
             }
@@ -292,43 +328,27 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
 
 double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n)
 {
-    const QString colour = colourOf(mat);
-    const QString blankCode = QString::fromLatin1(of::kBlankCodeRepechages);
+    const Listing listing{colourOf(mat), of::kDrawExtensionRepechages,
+                          QString::fromLatin1(of::kBlankCodeRepechages)};
     std::array<bool, MatBoxes::kBoxes> started{};
     for (int level = 1; level <= kMostLadderLevels; ++level) {
         for (int k = 0; k < MatBoxes::kBoxes; ++k) {
-            const QString& box = mat.gCatTapis[k];
-            const QString code = codeOf(box);
-            if (code.isEmpty())
+            const std::optional<BoxDraw> box = openBox(context, mat.gCatTapis[k]);
+            if (!box)
                 continue;
-            FightOrderDraw* draw = context.openDraw(box, drawFile(code, of::kDrawExtension));
-            if (!draw)
-                continue;
-            const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);
-            if (!twoSheets)
-                continue;
-            const Half half = halfOf(box);
-            const QString name = drawFile(code, of::kDrawExtensionRepechages);
             bool wrote = false;
-            for (const LadderFight& ladder : ladderFights(level, *twoSheets)) {
-                if (half != Half::Both && halfNumbered(ladder.half) != half)
+            for (const LadderFight& ladder : ladderFights(level, box->twoSheets)) {
+                if (box->half != Half::Both && halfNumbered(ladder.half) != box->half)
                     continue;
                 const zr::Fight& fight = ladder.fight;
-                const std::optional<Enreg_Tirage> a = readRecord(context, *draw, fight.first);
-                if (!a)
+                Fighters fighters;
+                const Read read = readFighters(context, *box->draw, fight.first, fight.second, !started[k], fighters);
+                if (read == Read::Failed)
                     break;
-                if (!started[k] && !a->isNamed())
-                    continue;
-                const std::optional<Enreg_Tirage> b = readRecord(context, *draw, fight.second);
-                if (!b)
-                    break;
-                if (!started[k] && !b->isNamed())
+                if (read == Read::Unnamed)
                     continue;
                 n += 1;
-                out.numberLine(n, context.label(code));
-                out.fighterLine(FightOrderText::fighterText(a->Code, a->Nom, blankCode), colour, fight.first, name);
-                out.fighterLine(FightOrderText::fighterText(b->Code, b->Nom, blankCode),
-                                QString::fromLatin1(of::kWhite), fight.second, name);
+                listFight(context, out, n, *box, listing, fight.first, fight.second, fighters);
                 wrote = true;
             }
             if (wrote)
