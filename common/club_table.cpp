@@ -8,7 +8,7 @@ namespace common {
 
 namespace {
 
-enum Champ { Nom, Dep, Ligue, Ir, Nclub, Nligue };
+enum ClubChamp { Nom, Dep, Ligue, Ir, Nclub, Nligue };
 
 }  // namespace
 

@@ -101,7 +101,7 @@ bool matchFrom(const QList<Token>& tokens, qsizetype t, const QString& name, qsi
     return false;
 }
 
-bool isPlainName(const QString& name)
+bool isPlainLookupName(const QString& name)
 {
     return !name.isEmpty() && std::none_of(name.cbegin(), name.cend(), isSeparator) && name != QLatin1String(".")
            && name != QLatin1String("..");
@@ -126,7 +126,7 @@ FolderEntries::FolderEntries(const QString& folder) : folder_(folder)
 
 std::optional<QString> FolderEntries::find(const QString& name) const
 {
-    if (!isPlainName(name))
+    if (!isPlainLookupName(name))
         return std::nullopt;
     if (names_.contains(name))
         return name;
@@ -137,7 +137,7 @@ std::optional<QString> FolderEntries::find(const QString& name) const
 
 std::optional<QString> findInFolder(const QString& folder, const QString& name)
 {
-    if (!isPlainName(name))
+    if (!isPlainLookupName(name))
         return std::nullopt;
     // The name as spelled wins, and needs no reading of the whole folder (on
     // a disk that ignores case it names the same entry as its real name).

@@ -47,7 +47,7 @@ QString trimmed(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString withoutTrailingBlanks(const QString& text)
+QString valueWithoutTrailingBlanks(const QString& text)
 {
     qsizetype end = text.size();
     while (end > 0 && isBlank(text.at(end - 1)))
@@ -249,7 +249,7 @@ QString ProfileFile::Contents::readString(const QString& section, const QString&
     const auto found = values_.constFind(contentsKey(trimmed(section), trimmed(key)));
     if (found != values_.constEnd())
         return *found;
-    return withoutTrailingBlanks(defaultValue).left(kMaxValueLength);
+    return valueWithoutTrailingBlanks(defaultValue).left(kMaxValueLength);
 }
 
 QString ProfileFile::readString(const QString& filePath, const QString& section, const QString& key,

@@ -18,7 +18,7 @@ namespace {
 
 // Another PC holds a record lock only for the time of one pread or pwrite.
 constexpr auto kRecordWait = std::chrono::milliseconds(2000);
-constexpr auto kRetryPause = std::chrono::milliseconds(5);
+constexpr auto kRetryPauseRecordFile = std::chrono::milliseconds(5);
 
 }  // namespace
 
@@ -85,7 +85,7 @@ Status RecordFile::lockRecords(qint64 first, qint64 last, short type) const
             return makeError(ErrorKind::InUse,
                              wording(texts::kRecordInUse).arg(path(), which()));
         }
-        std::this_thread::sleep_for(kRetryPause);
+        std::this_thread::sleep_for(kRetryPauseRecordFile);
     }
 }
 

@@ -21,9 +21,9 @@ namespace {
 
 // The team services live in the program; the main window reaches them
 // through thin forwarders it owns.
-struct TeamReports : TeamReportService {
+struct TeamReportPrinting : TeamReportService {
     TeamEncounterServices& teams;
-    explicit TeamReports(TeamEncounterServices& t) : teams(t) {}
+    explicit TeamReportPrinting(TeamEncounterServices& t) : teams(t) {}
     void IMP_RENCONTRE_Click() override { teams.IMP_RENCONTRE_Click(); }
 };
 
@@ -101,7 +101,7 @@ TableauProgram::TableauProgram(TableauState& state, const platform::Clock& clock
     };
     mainWindow_.services().print = std::make_unique<PrintMenu>(mainWindow_, state);
     mainWindow_.services().pools = std::make_unique<PoolSheetService>(state, mainWindow_);
-    mainWindow_.services().teamReports = std::make_unique<TeamReports>(*teams_);
+    mainWindow_.services().teamReports = std::make_unique<TeamReportPrinting>(*teams_);
     mainWindow_.services().poolEncounter = std::make_unique<PoolEncounters>(*teams_);
     mainWindow_.services().points = std::make_unique<GradePointsService>(state, mainWindow_);
     VictoriesWindow::installRoute(state, bracket);

@@ -63,7 +63,7 @@ struct Source {
     QList<CsvRecord> rows;  // header left out
 };
 
-platform::Error sourceError(const QString& path, int line, const QString& what)
+platform::Error sourceLineError(const QString& path, int line, const QString& what)
 {
     return makeError(ErrorKind::Invalid, QStringLiteral("%1 line %2: %3").arg(path).arg(line).arg(what));
 }
@@ -80,7 +80,7 @@ Status checkColumnCount(const QString& path, const CsvRecord& record, int expect
 {
     if (record.fields.size() == expected)
         return {};
-    return sourceError(path, record.line,
+    return sourceLineError(path, record.line,
                        QStringLiteral("%1 fields where %2 are expected").arg(record.fields.size()).arg(expected));
 }
 
@@ -107,13 +107,13 @@ Status checkValue(const QString& path, int line, const DbfField& field, const QS
         return s;
     if (field.type == platform::dbf::kNumeric) {
         if (!wholeNumber(value, field.length))
-            return sourceError(path, line,
+            return sourceLineError(path, line,
                                QStringLiteral("field %1 holds \"%2\", not a whole number of at most %3 "
                                               "characters")
                                    .arg(field.name, value)
                                    .arg(field.length));
     } else if (value.size() > field.length) {
-        return sourceError(path, line,
+        return sourceLineError(path, line,
                            QStringLiteral("field %1 holds \"%2\", %3 characters, more than its width %4")
                                .arg(field.name, value)
                                .arg(value.size())
@@ -130,9 +130,9 @@ platform::Result<Source> readSource(const QString& path, const QList<DbfField>& 
         return records.error();
     QList<CsvRecord>& all = records.value();
     if (all.isEmpty())
-        return sourceError(path, 1, QStringLiteral("the header line is missing"));
+        return sourceLineError(path, 1, QStringLiteral("the header line is missing"));
     if (all.first().fields != names(fields))
-        return sourceError(path, all.first().line,
+        return sourceLineError(path, all.first().line,
                            QStringLiteral("the header is \"%1\" where \"%2\" is expected")
                                .arg(all.first().fields.join(u','), names(fields).join(u',')));
     Source source{path, all.mid(1)};
@@ -155,7 +155,7 @@ platform::Result<QMap<QString, QList<DbfField>>> readFieldDefinitions(const QStr
         return records.error();
     const QList<CsvRecord>& all = records.value();
     if (all.isEmpty() || all.first().fields != kFieldsHeader)
-        return sourceError(path, 1,
+        return sourceLineError(path, 1,
                            QStringLiteral("the header must be \"%1\"").arg(kFieldsHeader.join(u',')));
     QMap<QString, QList<DbfField>> tables;
     for (const CsvRecord& record : all.mid(1)) {
@@ -166,12 +166,12 @@ platform::Result<QMap<QString, QList<DbfField>>> readFieldDefinitions(const QStr
         const std::optional<int> length = wholeNumber(f[LengthColumn], 3);
         const std::optional<int> decimals = wholeNumber(f[DecimalsColumn], 2);
         if (f[TableColumn].isEmpty() || f[FieldColumn].isEmpty())
-            return sourceError(path, record.line, QStringLiteral("the table or field name is empty"));
+            return sourceLineError(path, record.line, QStringLiteral("the table or field name is empty"));
         if (type != QStringLiteral("C") && type != QStringLiteral("N"))
-            return sourceError(path, record.line,
+            return sourceLineError(path, record.line,
                                QStringLiteral("type \"%1\" is neither C nor N").arg(type));
         if (!length || *length < 1 || !decimals || *decimals != 0)
-            return sourceError(path, record.line,
+            return sourceLineError(path, record.line,
                                QStringLiteral("length \"%1\" and decimals \"%2\" must be a positive "
                                               "whole number and 0")
                                    .arg(f[LengthColumn], f[DecimalsColumn]));
@@ -179,7 +179,7 @@ platform::Result<QMap<QString, QList<DbfField>>> readFieldDefinitions(const QStr
     }
     for (const QString& table : {kCatpoidsTable, kClubTable, kLangueTable}) {
         if (!tables.contains(table))
-            return sourceError(path, int(all.size()),
+            return sourceLineError(path, int(all.size()),
                                QStringLiteral("no field of table %1 is defined").arg(table));
     }
     QList<DbfField> expected = kLangueFields;
@@ -187,7 +187,7 @@ platform::Result<QMap<QString, QList<DbfField>>> readFieldDefinitions(const QStr
     for (int i = 0; i < expected.size() && i < langue.size(); ++i)
         expected[i].length = langue[i].length;
     if (langue != expected)
-        return sourceError(path, int(all.size()),
+        return sourceLineError(path, int(all.size()),
                            QStringLiteral("the fields of table langue must be %1, text columns and ID "
                                           "numeric")
                                .arg(names(kLangueFields).join(u',')));
@@ -200,13 +200,13 @@ Status checkLangueRows(const Source& langue)
     for (const CsvRecord& record : langue.rows) {
         const std::optional<int> id = wholeNumber(record.fields[Id], 6);
         if (!id || *id < std::numeric_limits<qint16>::min() || *id > std::numeric_limits<qint16>::max())
-            return sourceError(langue.path, record.line,
+            return sourceLineError(langue.path, record.line,
                                QStringLiteral("ID \"%1\" is not a 16-bit integer").arg(record.fields[Id]));
         const QString key = QStringLiteral("%1\n%2\n%3")
                                 .arg(record.fields[Programme].toUpper(), record.fields[Forme].toUpper())
                                 .arg(*id);
         if (const auto seen = firstLine.constFind(key); seen != firstLine.cend())
-            return sourceError(langue.path, record.line,
+            return sourceLineError(langue.path, record.line,
                                QStringLiteral("program %1, form %2, ID %3 is already given on line %4")
                                    .arg(record.fields[Programme], record.fields[Forme])
                                    .arg(*id)

@@ -37,7 +37,7 @@ constexpr fc::Champ kLoadedChamps[kLoadedFields] = {
     fc::NOM, fc::GRADE, fc::PI, fc::PN, fc::XTYPE, fc::AGE,
 };
 
-int width(fc::Champ champ)
+int champWidth(fc::Champ champ)
 {
     return fc::kChamps[champ].largeur;
 }
@@ -130,7 +130,7 @@ platform::Result<WeightClassDraw::Chargement> WeightClassDraw::Charge_Categorie(
         return makeError(ErrorKind::Invalid,
                          QStringLiteral("Separation level \"%1\" is not 1 to 4").arg(gNiveauSeparation));
     const Separation separation = kSeparations[level - 1];
-    const int separationWidth = width(separation.champ);
+    const int separationWidth = champWidth(separation.champ);
 
     auto opened = fc::openTable(source.cheminFichier, platform::DbfTable::OpenMode::ReadOnly);
     if (!opened)
@@ -245,19 +245,19 @@ void WeightClassDraw::Lit_Combattant(int g, int m, int row, const QStringList& v
     const auto text = [&](LoadedField f) { return values.value(fields[f]); };
     gQuotaGroupe[g] = platform::vb::Val(text(fQUOTA));
     gBonusGroupe[g] = platform::vb::Val(text(fBONUS));
-    gLigueMembre[g][m] = padded(text(fLIGUE), width(fc::LIGUE));
-    gClubMembre[g][m] = padded(text(fCLUB), width(fc::CLUB));
+    gLigueMembre[g][m] = padded(text(fLIGUE), champWidth(fc::LIGUE));
+    gClubMembre[g][m] = padded(text(fCLUB), champWidth(fc::CLUB));
     gCleGroupe[g] = padded(values.value(separationField), separationWidth);
     gCodeGroupe[g] = gCleGroupe[g];
-    gNomMembre[g][m] = padded(text(fNOM), width(fc::NOM));
-    gGradeMembre[g][m] = padded(text(fGRADE), width(fc::GRADE));
+    gNomMembre[g][m] = padded(text(fNOM), champWidth(fc::NOM));
+    gGradeMembre[g][m] = padded(text(fGRADE), champWidth(fc::GRADE));
     const QString pi = text(fPI).trimmed();
     gPIMembre[g][m] = pi.isEmpty() ? kPiAucun : int(platform::vb::Val(pi));
     gPNMembre[g][m] = int(platform::vb::Val(text(fPN)));
     const QString xtype = text(fXTYPE);
     gXTypeMembre[g][m] = xtype.isEmpty() ? QString::fromLatin1(fc::kAbsent) : xtype;
     const QString ir = text(fIR);
-    gIRMembre[g][m] = ir.isEmpty() ? QString(width(fc::IR), QLatin1Char(' ')) : ir;
+    gIRMembre[g][m] = ir.isEmpty() ? QString(champWidth(fc::IR), QLatin1Char(' ')) : ir;
     gMemberRow[g][m] = row;
 }
 

@@ -8,7 +8,7 @@ namespace enrolda {
 namespace {
 
 constexpr int kBracketSlots = common::Arbre_Tableau::kSlotsPerSheet;
-const QString kInternational = QStringLiteral("INT");
+const QString kInternationalPoolCut = QStringLiteral("INT");
 
 struct CutRule {
     int above;  // more competitors than this
@@ -81,7 +81,7 @@ platform::Result<PoolCut> PoolCut::smallCategory(const DrawSheetData& data)
         return checked.error();
     const int n = data.nbCombattants;
     int pools = 0;
-    if (data.niveau == kInternational)
+    if (data.niveau == kInternationalPoolCut)
         pools = n == 3 ? 1 : (n == 4 || n == 5) ? 2 : 0;
     else
         pools = (n >= 3 && n <= 5) ? 1 : (n == 6 || n == 7) ? 2 : 0;

@@ -22,11 +22,11 @@ constexpr double kTableRight = 270;
 constexpr double kGridColumn = 10;
 constexpr double kLineX = 20;
 
-struct ColumnPiece {
+struct PoolColumnPiece {
     ligne::Part part;
     double x;
 };
-constexpr ColumnPiece kColumns[] = {
+constexpr PoolColumnPiece kColumnsPoolSheets[] = {
     {ligne::kCode, 20}, {ligne::kLigue, 30}, {ligne::kClub, 45}, {ligne::kNom, 120}, {ligne::kGrade, 190},
 };
 
@@ -126,9 +126,9 @@ double PoolSheets::printPoolTable(platform::PageCanvas& canvas, const DrawSheetD
         if (form == RowForm::WholeLine) {
             printAt(canvas, kLineX, y + 1, line);
         } else {
-            const int last = static_cast<int>(std::size(kColumns)) - 1;
+            const int last = static_cast<int>(std::size(kColumnsPoolSheets)) - 1;
             for (int k = 0; k <= last; ++k)
-                printAt(canvas, kColumns[k].x, y + 1, ligne::cut(line, kColumns[k].part),
+                printAt(canvas, kColumnsPoolSheets[k].x, y + 1, ligne::cut(line, kColumnsPoolSheets[k].part),
                         k == last ? PrintEnd::NewLine : PrintEnd::Adjacent);
         }
         canvas.print();

@@ -18,7 +18,7 @@ using MedalRow = ResultatDatabase::MedalRow;
 
 // Page layout, in millimetres and points.
 constexpr char kFontName[] = "Arial";
-constexpr double kTitleSize = 14;
+constexpr double kTitleSizeMedalReports = 14;
 constexpr double kHeadingSize = 11;
 constexpr double kBodySize = 10;
 constexpr double kGapAfterTitle = 4;
@@ -93,7 +93,7 @@ private:
     void startPage()
     {
         y_ = 0;
-        font(kTitleSize, true);
+        font(kTitleSizeMedalReports, true);
         text((canvas_.scaleWidth() - canvas_.textWidth(title_)) / 2, title_);
         endLine();
         y_ += kGapAfterTitle;

@@ -192,7 +192,7 @@ platform::Error sqlError(const QString& path, const QSqlQuery& q)
     return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(path, q.lastError().text()));
 }
 
-QVariant dateValue(const QDate& date)
+QVariant licenceDateValue(const QDate& date)
 {
     if (!date.isValid())
         return QVariant(QMetaType::fromType<QString>());
@@ -262,7 +262,7 @@ public:
         const QString key = numberKey(l.CodeOlympique);
         const auto found = rows_.constFind(key);
         const bool adding = found == rows_.cend();
-        const QVariant date = dateValue(l.DATENAIS);
+        const QVariant date = licenceDateValue(l.DATENAIS);
         const platform::Status written =
             adding ? insert_->run({l.Nom, l.Sexe, l.Club, l.CodeOlympique, date, l.IR, l.Ligue, l.Dep, l.Grade})
                    : update_->run({l.Nom, l.Sexe, l.Club, l.CodeOlympique, date, l.IR, l.Ligue, l.Dep, l.Grade,

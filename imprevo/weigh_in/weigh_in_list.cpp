@@ -27,7 +27,7 @@ namespace cat = common::Fichier_Categorie;
 enum ChampLu { Pds, Nom, Club, Xtype, Groupe, Sexe, Npoids, Ir };
 
 constexpr int kRowsPerPage = 16;
-constexpr double kRowHeight = 8;
+constexpr double kRowHeightWeighInList = 8;
 constexpr double kFirstRowOffset = 2;
 constexpr double kHeadsTop = 75;
 constexpr double kHeadsBottom = 85;
@@ -35,16 +35,16 @@ constexpr double kHeadsBottom = 85;
 constexpr std::array<double, 7> kEdges = {5, 20, 70, 110, 130, 175, 190};
 
 // Title block, in twips.
-constexpr double kTitleSize = 24;
-constexpr double kSubtitleSize = 16;
-constexpr double kTextSize = 10;
+constexpr double kTitleSizeWeighInList = 24;
+constexpr double kSubtitleSizeWeighInList = 16;
+constexpr double kTextSizeWeighInList = 10;
 constexpr double kNoticeSize = 8;
-const QString kFontName = QStringLiteral("arial");
+const QString kFontNameWeighInList = QStringLiteral("arial");
 
 // Header boxes and positions.
-constexpr double kHeaderTop = 45;
-constexpr double kHeaderBottom = 70;
-constexpr double kHeaderLine = 48;
+constexpr double kHeaderTopWeighInList = 45;
+constexpr double kHeaderBottomWeighInList = 70;
+constexpr double kHeaderLineWeighInList = 48;
 constexpr double kHeaderGap = 2;
 constexpr int kStripEntries = 9;
 constexpr int kStripFirstColumn = 5;
@@ -197,8 +197,8 @@ platform::Status WeighInList::printPage(PageCanvas& canvas, Walk& walk, const He
     if (!titre)
         return titre.error();
     canvas.setScaleMode(ScaleMode::Twips);
-    canvas.setFontName(kFontName);
-    canvas.setFontSize(kTitleSize);
+    canvas.setFontName(kFontNameWeighInList);
+    canvas.setFontSize(kTitleSizeWeighInList);
     auto centred = [&canvas](const QString& text) {
         canvas.setCurrentX((canvas.scaleWidth() - canvas.textWidth(text)) / 2);
         canvas.print(text);
@@ -207,7 +207,7 @@ platform::Status WeighInList::printPage(PageCanvas& canvas, Walk& walk, const He
     centred(titre.value().dateLieu);
     // Nothing switches italic off again: all that follows is italic, the
     // titles of the next pages included.
-    canvas.setFontSize(kSubtitleSize);
+    canvas.setFontSize(kSubtitleSizeWeighInList);
     canvas.setItalic(true);
     centred(QStringLiteral(" "));
     centred(QString());
@@ -221,12 +221,12 @@ platform::Status WeighInList::printPage(PageCanvas& canvas, Walk& walk, const He
 
 void WeighInList::TetePesee(PageCanvas& canvas, const Headings& h)
 {
-    canvas.setFontSize(kTextSize);
-    canvas.line({10, kHeaderTop}, {130, kHeaderBottom}, LineShape::Box);
-    canvas.line({130, kHeaderTop}, {160, kHeaderBottom}, LineShape::Box);
-    canvas.line({160, kHeaderTop}, {185, kHeaderBottom}, LineShape::Box);
+    canvas.setFontSize(kTextSizeWeighInList);
+    canvas.line({10, kHeaderTopWeighInList}, {130, kHeaderBottomWeighInList}, LineShape::Box);
+    canvas.line({130, kHeaderTopWeighInList}, {160, kHeaderBottomWeighInList}, LineShape::Box);
+    canvas.line({160, kHeaderTopWeighInList}, {185, kHeaderBottomWeighInList}, LineShape::Box);
 
-    canvas.setCurrentY(kHeaderLine);
+    canvas.setCurrentY(kHeaderLineWeighInList);
     canvas.setCurrentX(15);
     canvas.print(h.weightCategory, PrintEnd::Adjacent);
     canvas.setCurrentX(132);
@@ -248,7 +248,7 @@ void WeighInList::TetePesee(PageCanvas& canvas, const Headings& h)
             entry <= WeighInRequest::kStripCaptions ? request_.weightCaptions[entry - 1] + kKg : QString();
         canvas.setCurrentX(entry <= kStripFirstColumn ? kStripLeft : kStripRight);
         if (entry == 1 || entry == kStripFirstColumn + 1)
-            canvas.setCurrentY(kHeaderLine);
+            canvas.setCurrentY(kHeaderLineWeighInList);
         if (entry == chosen) {
             const QPointF at(canvas.currentX(), canvas.currentY());
             const QString framed = QStringLiteral("  ") + text + QStringLiteral("      ");
@@ -294,10 +294,10 @@ void WeighInList::ImpCadrePesee(PageCanvas& canvas, Walk& walk, const Headings& 
 void WeighInList::ImpLignesPesee(PageCanvas& canvas, Walk& walk)
 {
     for (int k = 1; k <= kRowsPerPage; ++k) {
-        walk.rowTop += kRowHeight + walk.offset;
+        walk.rowTop += kRowHeightWeighInList + walk.offset;
         walk.offset = 0;
         for (std::size_t i = 0; i + 1 < kEdges.size(); ++i)
-            canvas.line({kEdges[i], walk.rowTop}, {kEdges[i + 1], walk.rowTop + kRowHeight}, LineShape::Box);
+            canvas.line({kEdges[i], walk.rowTop}, {kEdges[i + 1], walk.rowTop + kRowHeightWeighInList}, LineShape::Box);
         if (walk.atEnd())
             continue;
         const WeighInRow& row = walk.rows[walk.current];
@@ -318,7 +318,7 @@ void WeighInList::ImpPiedPesee(PageCanvas& canvas, const Walk& walk, const Headi
     // The signature boxes follow where the rows left the print position: 2
     // below the top of the sixteenth row when it holds a competitor, the
     // table's bottom when not; higher on the last page.
-    double reference = std::round(canvas.currentY() + kRowHeight);
+    double reference = std::round(canvas.currentY() + kRowHeightWeighInList);
     if (walk.atEnd())
         reference -= kLastPageRise;
 

@@ -8,7 +8,7 @@ namespace tableau {
 
 namespace {
 
-namespace f = common::tirage_format;
+namespace tf = common::tirage_format;
 using platform::PageCanvas;
 
 constexpr int kMaxDessin = 32;
@@ -47,13 +47,13 @@ void header(PageCanvas& canvas, const common::DrawFile& file, int n, const QStri
     canvas.setCurrentX((canvas.scaleWidth() - canvas.textWidth(categorie)) / 2);
     canvas.setCurrentY(0);
     canvas.print(categorie + QStringLiteral(" kg"));
-    auto mat = file.read(f::kMatRecord);
+    auto mat = file.read(tf::kMatRecord);
     if (!mat || mat.value().pastEnd || countFromCode(mat.value().record.Code) == 0)
         return;
     canvas.setFontSize(14);
     const double w = canvas.textWidth(QStringLiteral("Nb. de Judokas:") + codeFromCount(n));
     canvas.setCurrentX(60 + (canvas.scaleWidth() - w) / 2);
-    canvas.print(QStringLiteral("Tapis ") + mat.value().record.Code.leftJustified(f::kCode.width, QLatin1Char(' ')));
+    canvas.print(QStringLiteral("Tapis ") + mat.value().record.Code.leftJustified(tf::kCode.width, QLatin1Char(' ')));
 }
 
 void lines(PageCanvas& canvas, int first, int n)
@@ -104,7 +104,7 @@ platform::Status drawBracket(PageCanvas& canvas, const common::DrawFile& file, i
                              const QString& poidsCategorie)
 {
     const int n = std::min(nbCombattants, kMaxDessin);
-    auto count = file.read(f::kTitle1Record);
+    auto count = file.read(tf::kTitle1Record);
     if (!count)
         return count.error();
     const int first = n > kPremierNiveauSeul ? 1 : 2;

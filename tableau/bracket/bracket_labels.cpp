@@ -7,7 +7,7 @@ namespace tableau {
 
 namespace {
 
-namespace f = common::tirage_format;
+namespace tf = common::tirage_format;
 
 QString full(const QString& text, common::tirage_format::Field field)
 {
@@ -21,7 +21,7 @@ constexpr int kRefreshSecond = 7;
 
 QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthMm, double maxMm)
 {
-    const QString whole = full(nom, f::kNom);
+    const QString whole = full(nom, tf::kNom);
     qsizetype leading = 0;
     while (leading < whole.size() && whole.at(leading) == QLatin1Char(' '))
         ++leading;
@@ -66,14 +66,14 @@ double fittingPoints(double layoutPoints, double room, const QStringList& captio
 QString tooltipOf(const common::Enreg_Tirage& r)
 {
     const QChar between = r.Score1.trimmed().isEmpty() ? QLatin1Char(' ') : QLatin1Char('/');
-    return full(r.Nom, f::kNom) + QLatin1Char(' ') + full(r.Code, f::kCode) + QLatin1Char(' ')
-           + full(r.Club, f::kClub) + QLatin1Char(' ') + full(r.Score1, f::kScore1) + between
-           + full(r.Score2, f::kScore2);
+    return full(r.Nom, tf::kNom) + QLatin1Char(' ') + full(r.Code, tf::kCode) + QLatin1Char(' ')
+           + full(r.Club, tf::kClub) + QLatin1Char(' ') + full(r.Score1, tf::kScore1) + between
+           + full(r.Score2, tf::kScore2);
 }
 
 QString openingCaption(const common::Enreg_Tirage& r)
 {
-    return full(r.Nom, f::kNom) + full(r.Club, f::kClub);
+    return full(r.Nom, tf::kNom) + full(r.Club, tf::kClub);
 }
 
 QString frameCaption(const QString& codeCategorie, const QString& nombreCombattants, int count,

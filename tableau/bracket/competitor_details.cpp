@@ -4,13 +4,13 @@ namespace tableau {
 
 namespace {
 
-namespace f = common::tirage_format;
+namespace tf = common::tirage_format;
 using common::DrawFile;
 using common::Enreg_Tirage;
 
 constexpr int kDecalageParEtiquette = 7;
 
-QString full(const QString& text, f::Field field)
+QString fullField(const QString& text, tf::Field field)
 {
     return text.leftJustified(field.width, QLatin1Char(' '), true);
 }
@@ -20,7 +20,7 @@ platform::Status writeAt(DrawFile& file, int n, const CompetitorIdentity& identi
     auto written = file.update(n, [&](const DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
         if (got.pastEnd)
             return std::nullopt;
-        if (onlyNamed && full(got.record.Nom, f::kNom) != *onlyNamed)
+        if (onlyNamed && fullField(got.record.Nom, tf::kNom) != *onlyNamed)
             return std::nullopt;
         return identity.appliedTo(got.record);
     });
@@ -39,7 +39,7 @@ CompetitorIdentity CompetitorIdentity::of(const Enreg_Tirage& r)
 
 int CompetitorIdentity::width(int k)
 {
-    constexpr f::Field kFields[] = {f::kNom, f::kClub, f::kCode, f::kLigue, f::kGrade};
+    constexpr tf::Field kFields[] = {tf::kNom, tf::kClub, tf::kCode, tf::kLigue, tf::kGrade};
     return k >= 0 && k < 5 ? kFields[k].width : 0;
 }
 
@@ -64,19 +64,19 @@ platform::Result<int> saveIdentity(DrawFile& file, int record, const CompetitorI
     if (platform::Status s = writeAt(file, record, identity, nullptr); !s)
         return s.error();
     int written = 1;
-    const QString loaded = full(nomCharge, f::kNom);
+    const QString loaded = fullField(nomCharge, tf::kNom);
     if (!changerTous || loaded.trimmed().isEmpty())
         return written;
     auto count = file.recordCount();
     if (!count)
         return count.error();
     for (int n = 1; n <= count.value(); ++n) {
-        if (n == record || (n >= f::kTitle1Record && n <= f::kMatRecord))
+        if (n == record || (n >= tf::kTitle1Record && n <= tf::kMatRecord))
             continue;
         auto got = file.read(n);
         if (!got)
             return got.error();
-        if (full(got.value().record.Nom, f::kNom) != loaded)
+        if (fullField(got.value().record.Nom, tf::kNom) != loaded)
             continue;
         if (platform::Status s = writeAt(file, n, identity, &loaded); !s)
             return s.error();

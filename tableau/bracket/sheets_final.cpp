@@ -6,13 +6,13 @@ namespace tableau {
 
 namespace {
 
-namespace f = common::tirage_format;
+namespace tf = common::tirage_format;
 using common::DrawFile;
 using common::Enreg_Tirage;
 
-constexpr std::array<int, kBoitesBarrage> kOneSheet{160, 192, f::kSelection1Record, 144, 190,
-                                                    f::kSelection2Record, 32, 96, 64};
-constexpr std::array<int, kBoitesBarrage> kTwoSheets{138, 149, 148, 160, 171, 170, 64, 364, f::kFinalRecord};
+constexpr std::array<int, kBoitesBarrage> kOneSheet{160, 192, tf::kSelection1Record, 144, 190,
+                                                    tf::kSelection2Record, 32, 96, 64};
+constexpr std::array<int, kBoitesBarrage> kTwoSheets{138, 149, 148, 160, 171, 170, 64, 364, tf::kFinalRecord};
 // The other record a fifth-place box shows when its own holds the bronze winner.
 constexpr int kFifthFirstAlternative = 159;
 constexpr int kFifthSecondAlternative = 176;
@@ -20,7 +20,7 @@ constexpr int kFinalLink = 5;  // index of link 6
 
 QString full(const QString& nom)
 {
-    return nom.leftJustified(f::kNom.width, QLatin1Char(' '), true);
+    return nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true);
 }
 
 }  // namespace

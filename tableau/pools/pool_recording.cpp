@@ -16,7 +16,7 @@ namespace Base = common::Base_Categorie;
 
 namespace {
 
-int valueOf(const QString& text)
+int scoreValueOf(const QString& text)
 {
     return int(platform::vb::Val(text));
 }
@@ -25,8 +25,8 @@ int valueOf(const QString& text)
 // points from the third and fourth (4v27: 4 and 27).
 void teamMarks(const QString& score, QString& vict, QString& pts)
 {
-    vict = QString::number(valueOf(score.left(1)));
-    pts = QString::number(valueOf(score.mid(2, 2)));
+    vict = QString::number(scoreValueOf(score.left(1)));
+    pts = QString::number(scoreValueOf(score.mid(2, 2)));
 }
 
 platform::Status writeCombatRow(platform::Database& db, const QString& pool, int own, int opponent,
@@ -149,9 +149,9 @@ platform::Result<QMap<int, PoolTotals>> poolTotals(platform::Database& db, const
         return rows.error();
     QMap<int, PoolTotals> totals;
     for (const Base::CombatRow& row : rows.value()) {
-        PoolTotals& t = totals[valueOf(row.combattant)];
-        t.victoires += valueOf(row.vict.value_or(QString()));
-        t.points += valueOf(row.pts.value_or(QString()));
+        PoolTotals& t = totals[scoreValueOf(row.combattant)];
+        t.victoires += scoreValueOf(row.vict.value_or(QString()));
+        t.points += scoreValueOf(row.pts.value_or(QString()));
     }
     return totals;
 }

@@ -11,7 +11,7 @@ namespace {
 namespace zone = common::Zone_Repechage;
 using common::Enreg_Tirage;
 
-constexpr int kFirstRepechageRecord = 129;
+constexpr int kFirstRepechageRecordRepechageResult = 129;
 constexpr int kBronzeLink = 5;
 
 bool isThirdPlaceFight(int target)
@@ -64,7 +64,7 @@ platform::Result<Enreg_Tirage> Copie_Combattant(common::DrawFile& file, TableauS
         rep.gCopieLiens[k] = competitor.Liens[k];
     if (rep.gCopieAutorisee && competitor.isNamed()) {
         for (int k = 0; k < 5; ++k) {
-            if (competitor.Liens[k] < kFirstRepechageRecord)
+            if (competitor.Liens[k] < kFirstRepechageRecordRepechageResult)
                 competitor.Liens[k] = 0;
         }
         if (state.run.gModifAutorisee) {

@@ -5,7 +5,7 @@
 namespace tableau {
 
 namespace {
-constexpr qint64 kSecond = 1000;
+constexpr qint64 kSecondHoldDown = 1000;
 constexpr std::array<HoldDown::Gauge, 4> kGauges{{{0, 10, 0}, {10, 15, 10}, {15, 20, 15}, {20, 25, 20}}};
 }  // namespace
 
@@ -44,7 +44,7 @@ qint64 HoldDown::runningMs() const
 
 int HoldDown::measured() const
 {
-    return int(std::min<qint64>(runningMs() / kSecond, kLimit));
+    return int(std::min<qint64>(runningMs() / kSecondHoldDown, kLimit));
 }
 
 int HoldDown::secondsDue() const
@@ -64,7 +64,7 @@ qint64 HoldDown::momentOfSecond(int s) const
 {
     // Seconds already run before the current run were counted while it ran;
     // a paused count has no later moment.
-    const qint64 due = qint64(s) * kSecond - accumulatedMs_;
+    const qint64 due = qint64(s) * kSecondHoldDown - accumulatedMs_;
     return running_ ? runStart_ + std::max<qint64>(0, due) : clock_.monotonicMs();
 }
 
@@ -90,7 +90,7 @@ std::optional<qint64> HoldDown::msToNextSecond() const
 {
     if (!running_)
         return std::nullopt;
-    return kSecond - runningMs() % kSecond;
+    return kSecondHoldDown - runningMs() % kSecondHoldDown;
 }
 
 }  // namespace tableau

@@ -15,7 +15,7 @@ using common::Enreg_Tirage;
 using platform::PrintEnd;
 using platform::Result;
 
-constexpr int kDeuxCotes = 32;
+constexpr int kDeuxCotesBracketSheetPrinter = 32;
 constexpr int kDeuxFeuilles = 64;
 constexpr int kDecalageFeuille2 = 22;
 constexpr double kColonneTapis = 60;
@@ -53,7 +53,7 @@ PrintOutcome BracketSheetPrinter::print()
         outcome_.fail(r.error());
     outcome_.count = count_;
 
-    canvas_.setOrientation(count_ <= kDeuxCotes ? platform::PageOrientation::Portrait
+    canvas_.setOrientation(count_ <= kDeuxCotesBracketSheetPrinter ? platform::PageOrientation::Portrait
                                                 : platform::PageOrientation::Landscape);
     canvas_.setScaleMode(platform::ScaleMode::Characters);
     canvas_.setFontName(QStringLiteral("Arial"));
@@ -95,7 +95,7 @@ void BracketSheetPrinter::header(int sheet)
     const Line lines[4] = {
         {input_.titre1.trimmed(), 24}, {input_.titre2.trimmed(), 14}, {ligne3, 16}, {ligne4, 14}};
 
-    if (count_ > kDeuxCotes)
+    if (count_ > kDeuxCotesBracketSheetPrinter)
         canvas_.print();
     for (int i = 0; i < 4; ++i) {
         canvas_.setFontSize(lines[i].size);
@@ -157,7 +157,7 @@ void BracketSheetPrinter::boxes()
         for (int k = 0; k < level.tops; ++k) {
             const double t = level.firstTop + k * level.step;
             box(level.x0, level.x1, t, level.height);
-            if (n > kDeuxCotes)
+            if (n > kDeuxCotesBracketSheetPrinter)
                 box(lp - level.rightX0, lp - level.x1, t, level.height);
         }
     }
@@ -168,7 +168,7 @@ void BracketSheetPrinter::finalBoxes()
     const double hg = geometry_.HautGrille;
     const double lp = largeurPage_;
     using platform::LineShape;
-    if (count_ > kDeuxCotes) {
+    if (count_ > kDeuxCotesBracketSheetPrinter) {
         canvas_.line(QPointF(55, hg + 62), QPointF(65, hg + 66), LineShape::Box);
         canvas_.line(QPointF(lp - 65, hg + 62), QPointF(lp - 55, hg + 66), LineShape::Box);
         if (const Result<Enreg_Tirage> winner = read(common::Arbre_Tableau::kWinnerOffset)) {
@@ -183,7 +183,7 @@ void BracketSheetPrinter::finalBoxes()
     // The lower blocks keep their size; a later round of a two-sided sheet
     // prints its score and technique smaller, so that its three lines fit
     // between its entries.
-    if (count_ > kDeuxCotes) {
+    if (count_ > kDeuxCotesBracketSheetPrinter) {
         tailleTexte_ = 6.5;
         tailleScore_ = 5;
         tailleBlocs_ = 5.5;
@@ -225,7 +225,7 @@ void BracketSheetPrinter::rounds()
                 else
                     laterLevelEntry(left.value(), level, row);
             }
-            if (count_ > kDeuxCotes)
+            if (count_ > kDeuxCotesBracketSheetPrinter)
                 rightEntry(level, row, cursor + common::Arbre_Tableau::kSlotsPerSheet);
             cursor += g.PasNoeud[level];
         }
@@ -249,7 +249,7 @@ double BracketSheetPrinter::nameTop(int row) const
 double BracketSheetPrinter::columnEnd(int level) const
 {
     if (level == BracketGeometry::kNiveaux)
-        return count_ > kDeuxCotes ? entryX(level) + kLargeurColonne : largeurPage_ - BracketGeometry::kMargeDroite;
+        return count_ > kDeuxCotesBracketSheetPrinter ? entryX(level) + kLargeurColonne : largeurPage_ - BracketGeometry::kMargeDroite;
     return entryX(level + 1);
 }
 
@@ -305,7 +305,7 @@ void BracketSheetPrinter::laterLevelEntry(const Enreg_Tirage& r, int level, int 
 {
     const double x = entryX(level);
     resultLines(r, x, columnEnd(level) - x - kEcartColonne, row, true);
-    if (level == BracketGeometry::kNiveaux && count_ <= kDeuxCotes) {
+    if (level == BracketGeometry::kNiveaux && count_ <= kDeuxCotesBracketSheetPrinter) {
         canvas_.setFontSize(tailleScore_);
         penAfterRounds_ = geometry_.HautGrille + 68.8 + canvas_.textHeight();
         canvas_.setFontSize(tailleTexte_);

@@ -22,7 +22,7 @@ namespace {
 namespace Base = common::Base_Categorie;
 using platform::withoutTrailingBlanks;
 
-constexpr char kExtensionBase[] = ".MDB";
+constexpr char kExtensionBasePoolPrintJob[] = ".MDB";
 
 // Texts of the pool database compare without their trailing blanks.
 bool same(const QString& stored, const QString& wanted)
@@ -154,7 +154,7 @@ platform::Result<QString> PoolPrintJob::databasePath(const OpenClass& classe)
     if (classe.gCodeCategorie.trimmed().isEmpty())
         return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no weight class is open"));
     platform::Result<QString> path =
-        platform::pathInFolder(folderOf(classe), classe.gCodeCategorie + QLatin1String(kExtensionBase));
+        platform::pathInFolder(folderOf(classe), classe.gCodeCategorie + QLatin1String(kExtensionBasePoolPrintJob));
     if (path && !QFileInfo::exists(path.value()))
         return platform::makeError(platform::ErrorKind::NotFound, path.value() + QStringLiteral(": no such pool database"));
     return path;

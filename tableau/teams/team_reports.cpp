@@ -22,7 +22,7 @@ constexpr double kTitleSize = 14;
 constexpr double kHeadingSize = 11;
 constexpr double kBodySize = 10;
 constexpr double kMargin = 10;
-constexpr double kRight = 180;  // the width of the rules under the headings
+constexpr double kRightTeamReports = 180;  // the width of the rules under the headings
 constexpr double kGap = 1;      // left free before the next column
 
 platform::Result<QList<platform::ReportRecord>> readTable(const platform::ReportSettings& settings,
@@ -148,7 +148,7 @@ public:
                 first = false;
                 page.font(kHeadingSize, true);
                 page.text(0, 95, field(r, "EQ1") + QStringLiteral("  ") + field(r, "PTS1"));
-                page.text(95, kRight, field(r, "EQ2") + QStringLiteral("  ") + field(r, "PTS2"));
+                page.text(95, kRightTeamReports, field(r, "EQ2") + QStringLiteral("  ") + field(r, "PTS2"));
                 page.endLine();
                 page.rule(180);
                 page.font(kBodySize, false);
@@ -161,7 +161,7 @@ public:
             page.text(95, 109, field(r, "PDS2"));
             page.text(109, 153, field(r, "NOM2"));
             page.text(153, 170, field(r, "SCORE2"));
-            page.text(170, kRight, field(r, "VICT2") == QStringLiteral("1") ? QStringLiteral("V") : QString());
+            page.text(170, kRightTeamReports, field(r, "VICT2") == QStringLiteral("1") ? QStringLiteral("V") : QString());
             page.endLine();
         }
         return canvas.status();
@@ -190,10 +190,10 @@ public:
                 first = false;
                 page.font(kHeadingSize, true);
                 page.text(kColumns[0], kColumns[5], field(r, "EQ1"));
-                page.text(kColumns[5], kRight, field(r, "EQ2"));
+                page.text(kColumns[5], kRightTeamReports, field(r, "EQ2"));
                 page.endLine();
                 page.text(kColumns[0], kColumns[5], QStringLiteral("Pts %1").arg(field(r, "PTS1")));
-                page.text(kColumns[5], kRight, QStringLiteral("Pts %1").arg(field(r, "PTS2")));
+                page.text(kColumns[5], kRightTeamReports, QStringLiteral("Pts %1").arg(field(r, "PTS2")));
                 page.endLine();
                 page.font(kBodySize, false);
                 page.rule(kColumns[9]);
@@ -234,14 +234,14 @@ public:
                     page.skip(4);
                 first = false;
                 page.font(kHeadingSize, true);
-                page.text(0, kRight, club);
+                page.text(0, kRightTeamReports, club);
                 page.endLine();
                 page.rule(180);
                 page.font(kBodySize, false);
             }
             page.room(1);
             page.text(0, 14, field(r, "NPOIDS"));
-            page.text(14, kRight, field(r, "NOM"));
+            page.text(14, kRightTeamReports, field(r, "NOM"));
             page.endLine();
             for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
                 const QString opponent = r.value(slotColumn(SlotField::EquipeAdverse, k).toUpper()).trimmed();
@@ -253,7 +253,7 @@ public:
                 page.text(70, 80, cat);
                 page.text(80, 100, r.value(slotColumn(SlotField::Score, k).toUpper()).trimmed());
                 const QString won = r.value(slotColumn(SlotField::Victoire, k).toUpper());
-                page.text(100, kRight, won.toInt() != 0 ? QStringLiteral("V") : QString());
+                page.text(100, kRightTeamReports, won.toInt() != 0 ? QStringLiteral("V") : QString());
                 page.endLine();
             }
         }

@@ -475,7 +475,7 @@ TEST(DrawFile, ATornRecordWrittenPastReadsBlankNotAsTheHalfWrittenCompetitor)
     // Ligue, Club and the start of its Nom (a reproducer kept in fixtures/).
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
-    const QByteArray torn = test_files::read(QStringLiteral(JUDO_FIXTURES_DIR "/MS1_torn_third_record.TIV"));
+    const QByteArray torn = test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/tests/common/fixtures/MS1_torn_third_record.TIV"));
     ASSERT_EQ(torn.size(), 2 * 91 + 40);
     test_files::write(path, torn);
     auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);

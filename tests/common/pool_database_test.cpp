@@ -217,7 +217,7 @@ TEST_F(PoolDatabase, AFailureMidBuildLeavesTheOldDatabaseIntact)
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS3.mdb")}) << "the half-built file is removed";
 }
 
-constexpr char kHelperTest[] = "PoolDatabaseHolder.DISABLED_HoldsTheFileOpen";
+constexpr char kHelperTestPoolDatabaseTest[] = "PoolDatabaseHolder.DISABLED_HoldsTheFileOpen";
 
 TEST(PoolDatabaseHolder, DISABLED_HoldsTheFileOpen)
 {
@@ -230,7 +230,7 @@ TEST_F(PoolDatabase, DatabaseOpenInAnotherProcessIsNotReplaced)
     ASSERT_TRUE(Ajoute_Combattant_Poule(pool, line("IDF", "ILE ", "C", "SUR LE TAPIS", "1D"), 1, 1).ok());
     const QByteArray before = test_files::read(path());
 
-    test_holding::HoldingProcess mat(path(), QStringLiteral("database"), QString::fromLatin1(kHelperTest));
+    test_holding::HoldingProcess mat(path(), QStringLiteral("database"), QString::fromLatin1(kHelperTestPoolDatabaseTest));
     ASSERT_TRUE(mat.ready()) << mat.output();
 
     auto created = Cree_Base_Poule(pool);
@@ -285,7 +285,7 @@ TEST_F(PoolDatabase, AMemberIsNotAddedToADatabaseOfAnotherStructureOrDamaged)
         SCOPED_TRACE(c.name);
         QFile::remove(path());
         if (c.fixture) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(c.fixture), path()));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/common/fixtures/") + QLatin1String(c.fixture), path()));
             ASSERT_TRUE(QFile::setPermissions(path(), QFile::permissions(path()) | QFileDevice::WriteOwner));
         } else {
             auto made = Database::open(path(), Database::Mode::CreateIfMissing);

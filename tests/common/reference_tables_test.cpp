@@ -146,7 +146,7 @@ TEST(Catpoids, CodesAndDurationsOutOfRangeAreRefusedNamingTheRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(c.file),
+        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/common/fixtures/") + QLatin1String(c.file),
                                 QDir(dir.path()).filePath(QStringLiteral("catpoids.dbf"))));
         auto classes = Catpoids::weightClasses(dir.path(), QStringLiteral("M"), QStringLiteral("S"));
         ASSERT_FALSE(classes.ok());

@@ -152,7 +152,7 @@ TEST_F(ResultatDatabaseTest, MissingMedalTableReadsEmpty)
     EXPECT_TRUE(table("sortieT").isEmpty());
 }
 
-constexpr char kHelperTest[] = "ResultatDatabaseHolder.DISABLED_HoldsTheFileOpen";
+constexpr char kHelperTestResultatDatabaseTest[] = "ResultatDatabaseHolder.DISABLED_HoldsTheFileOpen";
 
 TEST(ResultatDatabaseHolder, DISABLED_HoldsTheFileOpen)
 {
@@ -164,7 +164,7 @@ TEST_F(ResultatDatabaseTest, DatabaseHeldByAnotherProgramIsLeftWhole)
     ASSERT_TRUE(ResultatDatabase::build(folder(), kColumns, kRows).ok());
     const QByteArray before = test_files::read(path());
 
-    test_holding::HoldingProcess other(path(), QStringLiteral("database"), QString::fromLatin1(kHelperTest));
+    test_holding::HoldingProcess other(path(), QStringLiteral("database"), QString::fromLatin1(kHelperTestResultatDatabaseTest));
     ASSERT_TRUE(other.ready()) << other.output();
     auto refused = ResultatDatabase::build(folder(), kColumns, {});
     ASSERT_FALSE(refused.ok());

@@ -305,14 +305,14 @@ TEST_F(PageCanvasTest, LineFormsAndThePositionAfterThem)
     EXPECT_EQ(canvas.currentY(), 980);
 }
 
-struct BoxCase {
+struct CanvasBoxCase {
     const char* name;
     LineShape shape;
     FillStyle fillStyle;
     std::optional<QColor> fill;
 };
 
-class BoxTest : public PageCanvasTest, public ::testing::WithParamInterface<BoxCase> {};
+class BoxTest : public PageCanvasTest, public ::testing::WithParamInterface<CanvasBoxCase> {};
 
 TEST_P(BoxTest, FillFollowsShapeAndFillStyle)
 {
@@ -333,11 +333,11 @@ TEST_P(BoxTest, FillFollowsShapeAndFillStyle)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, BoxTest,
-    ::testing::Values(BoxCase{"OutlineTransparent", LineShape::Box, FillStyle::Transparent, std::nullopt},
-                      BoxCase{"OutlineFilledByFillStyle", LineShape::Box, FillStyle::Solid, QColor(Qt::red)},
-                      BoxCase{"FilledWithDrawingColour", LineShape::FilledBox, FillStyle::Transparent,
+    ::testing::Values(CanvasBoxCase{"OutlineTransparent", LineShape::Box, FillStyle::Transparent, std::nullopt},
+                      CanvasBoxCase{"OutlineFilledByFillStyle", LineShape::Box, FillStyle::Solid, QColor(Qt::red)},
+                      CanvasBoxCase{"FilledWithDrawingColour", LineShape::FilledBox, FillStyle::Transparent,
                               QColor(Qt::darkGreen)}),
-    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CanvasBoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PageCanvasTest, BoxCornersGivenInAnyOrderMakeOneBox)
 {
@@ -457,7 +457,7 @@ TEST(PageCanvasGolden, LegendMatchesTheRecordedOperations)
     PageCanvas canvas(backend);
     drawLegend(canvas);
 
-    QFile golden(QStringLiteral(JUDO_FIXTURES_DIR "/page_canvas_legend.txt"));
+    QFile golden(QStringLiteral(JUDO_SOURCE_DIR "/tests/platform/fixtures/page_canvas_legend.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
     const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
     const QStringList actual = backend.dump().split('\n');

@@ -10,9 +10,9 @@
 namespace enrolda {
 
 namespace {
-constexpr char kForme[] = "FORM4";
+constexpr char kFormeFirstBracketScreen[] = "FORM4";
 constexpr int kTexteTitre = 400;
-constexpr int kTexteImprime = 401;
+constexpr int kTexteImprimeFirstBracketScreen = 401;
 constexpr int kTexteTirage = 402;
 constexpr int kTexteFin = 403;
 constexpr int kTexteVersTableau2 = 404;
@@ -22,7 +22,7 @@ FirstBracketScreen::FirstBracketScreen(EnroldaTexts& texts, platform::RandomSour
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random)
 {
     setObjectName(QStringLiteral("FirstBracketScreen"));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Tableau de Compétition")));
+    setWindowTitle(texts.text(kFormeFirstBracketScreen, kTexteTitre, QStringLiteral("Tableau de Compétition")));
     setWindowState(Qt::WindowMaximized);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
@@ -31,15 +31,15 @@ FirstBracketScreen::FirstBracketScreen(EnroldaTexts& texts, platform::RandomSour
     board_ = new BracketBoard(BracketBoard::Background::Bands, this);
     board_->setObjectName(QStringLiteral("Tableau"));
 
-    commande1_ = new QPushButton(texts.text(kForme, kTexteImprime, QStringLiteral("Imprime")), this);
+    commande1_ = new QPushButton(texts.text(kFormeFirstBracketScreen, kTexteImprimeFirstBracketScreen, QStringLiteral("Imprime")), this);
     commande1_->setObjectName(QStringLiteral("Commande1_0"));
-    commande2_ = new QPushButton(texts.text(kForme, kTexteTirage, QStringLiteral("Tirage")), this);
+    commande2_ = new QPushButton(texts.text(kFormeFirstBracketScreen, kTexteTirage, QStringLiteral("Tirage")), this);
     commande2_->setObjectName(QStringLiteral("Commande2_1"));
-    commande3_ = new QPushButton(texts.text(kForme, kTexteFin, QStringLiteral("Fin")), this);
+    commande3_ = new QPushButton(texts.text(kFormeFirstBracketScreen, kTexteFin, QStringLiteral("Fin")), this);
     commande3_->setObjectName(QStringLiteral("Commande3"));
     // Looked up under its tag, as its twin on the second screen is, so that
     // the screen speaks one language.
-    command1_ = new QPushButton(texts.text(kForme, kTexteVersTableau2, QStringLiteral("Vers Tabl. 2")), this);
+    command1_ = new QPushButton(texts.text(kFormeFirstBracketScreen, kTexteVersTableau2, QStringLiteral("Vers Tabl. 2")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
 
     auto* buttons = new QHBoxLayout;

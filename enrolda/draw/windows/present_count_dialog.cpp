@@ -13,8 +13,8 @@
 namespace enrolda {
 
 namespace {
-constexpr char kForme[] = "FORM3";
-constexpr int kTexteTitre = 300;
+constexpr char kFormePresentCountDialog[] = "FORM3";
+constexpr int kTexteTitrePresentCountDialog = 300;
 constexpr int kTexteSuite = 301;
 constexpr int kTexteImprimante = 302;
 // The count's caption is a text of the main window's form.
@@ -25,7 +25,7 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), printer_(printer)
 {
     setObjectName(QStringLiteral("PresentCountDialog"));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Form3")));
+    setWindowTitle(texts.text(kFormePresentCountDialog, kTexteTitrePresentCountDialog, QStringLiteral("Form3")));
 
     etiquette1_ = new QLabel(texts.text(EnroldaTexts::kFormeSaisie, kTexteCompte,
                                         QStringLiteral("Nb de judoka présents : "))
@@ -34,9 +34,9 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
     etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
     etiquette1_->setFrameShape(QFrame::Box);
 
-    commande1_ = new QPushButton(texts.text(kForme, kTexteSuite, QStringLiteral("Suite")), this);
+    commande1_ = new QPushButton(texts.text(kFormePresentCountDialog, kTexteSuite, QStringLiteral("Suite")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
-    command1_ = new QPushButton(texts.text(kForme, kTexteImprimante, QStringLiteral("Imprimante")), this);
+    command1_ = new QPushButton(texts.text(kFormePresentCountDialog, kTexteImprimante, QStringLiteral("Imprimante")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setEnabled(printer_ != nullptr);
     for (QPushButton* button : {commande1_, command1_})

@@ -27,11 +27,11 @@ namespace enrolda {
 
 namespace {
 
-constexpr char kForme[] = "FORM2";
+constexpr char kFormeRollCallDialog[] = "FORM2";
 constexpr int kTextePays = 2001;
 constexpr int kTexteEntete = 2002;
-constexpr int kTexteCompte = 2003;
-constexpr int kTexteSuite = 2004;
+constexpr int kTexteCompteRollCallDialog = 2003;
+constexpr int kTexteSuiteRollCallDialog = 2004;
 constexpr int kTexteModifier = 2005;
 constexpr int kTexteAnnuler = 2006;
 constexpr int kTexteTropDePremiers = 804;
@@ -106,7 +106,7 @@ RollCallDialog::RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, con
     etiquette1_->setFont(boldFont(etiquette1_->font(), kTailleEntete, QStringLiteral("Times New Roman")));
     // Yellow, on a ground dark enough to read it by.
     etiquette1_->setStyleSheet(QStringLiteral("QLabel { color: #ffff40; background: #505000; padding: 2px 6px; }"));
-    etiquette1_->setText(texts_.text(kForme, kTexteEntete, QString()) + QLatin1Char(' ') + libellePoids);
+    etiquette1_->setText(texts_.text(kFormeRollCallDialog, kTexteEntete, QString()) + QLatin1Char(' ') + libellePoids);
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -115,9 +115,9 @@ RollCallDialog::RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, con
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* rows = new QGridLayout(frame2);
     // Headings over the three columns, so that PI and PN read as what they are.
-    entetes_ = {new QLabel(texts_.text(kForme, kTexteNom, QStringLiteral("Nom")), frame2),
-                new QLabel(texts_.text(kForme, kTextePlace, QStringLiteral("Pl.")), frame2),
-                new QLabel(texts_.text(kForme, kTexteSerie, QStringLiteral("TS")), frame2)};
+    entetes_ = {new QLabel(texts_.text(kFormeRollCallDialog, kTexteNom, QStringLiteral("Nom")), frame2),
+                new QLabel(texts_.text(kFormeRollCallDialog, kTextePlace, QStringLiteral("Pl.")), frame2),
+                new QLabel(texts_.text(kFormeRollCallDialog, kTexteSerie, QStringLiteral("TS")), frame2)};
     for (int c = 0; c < int(entetes_.size()); ++c) {
         entetes_[c]->setObjectName(QStringLiteral("Entete%1").arg(c + 1));
         entetes_[c]->setFont(boldFont(entetes_[c]->font(), kTailleListe));
@@ -182,18 +182,18 @@ RollCallDialog::RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, con
     frame1_->setMinimumHeight(std::max(rowHeight * 3, std::min(rowsSize.height() + frames, screenRoom)));
     frame1_->setMinimumWidth(rowsSize.width() + frame1_->verticalScrollBar()->sizeHint().width() + frames);
 
-    etiquette3_ = new QLabel(texts_.text(kForme, kTexteCompte, QStringLiteral("Nombre de présent(e)s:")), this);
+    etiquette3_ = new QLabel(texts_.text(kFormeRollCallDialog, kTexteCompteRollCallDialog, QStringLiteral("Nombre de présent(e)s:")), this);
     etiquette3_->setObjectName(QStringLiteral("Etiquette3"));
     etiquette3_->setFont(boldFont(etiquette3_->font(), kTailleListe));
-    pays_ = new QLabel(texts_.text(kForme, kTextePays, QStringLiteral("Ligues")), this);
+    pays_ = new QLabel(texts_.text(kFormeRollCallDialog, kTextePays, QStringLiteral("Ligues")), this);
     pays_->setObjectName(QStringLiteral("Pays"));
     pays_->hide();
 
-    commande1_ = new QPushButton(texts_.text(kForme, kTexteSuite, QStringLiteral("Suite")), this);
+    commande1_ = new QPushButton(texts_.text(kFormeRollCallDialog, kTexteSuiteRollCallDialog, QStringLiteral("Suite")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
-    commande2_ = new QPushButton(texts_.text(kForme, kTexteModifier, QStringLiteral("Modifier")), this);
+    commande2_ = new QPushButton(texts_.text(kFormeRollCallDialog, kTexteModifier, QStringLiteral("Modifier")), this);
     commande2_->setObjectName(QStringLiteral("Commande2"));
-    commande3_ = new QPushButton(texts_.text(kForme, kTexteAnnuler, QStringLiteral("Annuler")), this);
+    commande3_ = new QPushButton(texts_.text(kFormeRollCallDialog, kTexteAnnuler, QStringLiteral("Annuler")), this);
     commande3_->setObjectName(QStringLiteral("Commande3"));
     for (QPushButton* button : {commande1_, commande2_, commande3_})
         button->setAutoDefault(false);
@@ -306,10 +306,10 @@ void RollCallDialog::Compte_Controle()
         return;
     const RollCall::Counts counts = rollCall_.Compte_Controle(groupe_);
     if (counts.premiers > 1)
-        report(texts_.text(kForme, kTexteTropDePremiers, QStringLiteral("Il y a trop de 1er")));
+        report(texts_.text(kFormeRollCallDialog, kTexteTropDePremiers, QStringLiteral("Il y a trop de 1er")));
     if (counts.seconds > 1)
-        report(texts_.text(kForme, kTexteTropDeSeconds, QStringLiteral("Il y a trop de 2éme")));
-    etiquette3_->setText(texts_.text(kForme, kTextePresents, QStringLiteral("Judokas")) + QStringLiteral("  ") +
+        report(texts_.text(kFormeRollCallDialog, kTexteTropDeSeconds, QStringLiteral("Il y a trop de 2éme")));
+    etiquette3_->setText(texts_.text(kFormeRollCallDialog, kTextePresents, QStringLiteral("Judokas")) + QStringLiteral("  ") +
                          platform::vb::Str(counts.presents));
 }
 
@@ -347,14 +347,14 @@ void RollCallDialog::Commande2_Click()
         edits.append({label1_[r]->text(), text1_[r]->text(), text2_[r]->text()});
     const QList<RollCall::Unwritten> unwritten = rollCall_.Commande2_Click(groupe_, edits);
     if (!unwritten.isEmpty()) {
-        QStringList lines{texts_.text(kForme, kTexteNonModifies, QStringLiteral("Ces judokas n'ont pas été modifiés :"))};
+        QStringList lines{texts_.text(kFormeRollCallDialog, kTexteNonModifies, QStringLiteral("Ces judokas n'ont pas été modifiés :"))};
         for (const RollCall::Unwritten& u : unwritten) {
             QString why = u.error.message;
             if (u.error.kind == platform::ErrorKind::Invalid)
-                why = texts_.text(kForme, kTexteCaractere,
+                why = texts_.text(kFormeRollCallDialog, kTexteCaractere,
                                   QStringLiteral("le nom tapé contient un caractère que le fichier ne peut pas garder"));
             else if (u.error.kind == platform::ErrorKind::NotFound)
-                why = texts_.text(kForme, kTexteLigneChangee,
+                why = texts_.text(kFormeRollCallDialog, kTexteLigneChangee,
                                   QStringLiteral("sa ligne du fichier a été changée ailleurs ; chargez la catégorie à nouveau"));
             lines << QStringLiteral("- %1 : %2").arg(u.nom, why);
             // The row shows again what stays stored.

@@ -13,8 +13,8 @@
 namespace enrolda {
 
 namespace {
-constexpr char kForme[] = "FORM5";
-constexpr int kTexteTitre = 500;
+constexpr char kFormeSecondBracketScreen[] = "FORM5";
+constexpr int kTexteTitreSecondBracketScreen = 500;
 constexpr int kTexteVersTableau1 = 501;
 
 // Printable width of the sheet the lines are laid out for, in millimetres:
@@ -29,12 +29,12 @@ SecondBracketScreen::SecondBracketScreen(EnroldaTexts& texts, platform::RandomSo
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random)
 {
     setObjectName(QStringLiteral("SecondBracketScreen"));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Tableau de compétition")));
+    setWindowTitle(texts.text(kFormeSecondBracketScreen, kTexteTitreSecondBracketScreen, QStringLiteral("Tableau de compétition")));
     setWindowState(Qt::WindowMaximized);
 
     board_ = new BracketBoard(BracketBoard::Background::Plain, this);
     board_->setObjectName(QStringLiteral("Tableau"));
-    command1_ = new QPushButton(texts.text(kForme, kTexteVersTableau1, QStringLiteral("Vers Tabl. 1")), this);
+    command1_ = new QPushButton(texts.text(kFormeSecondBracketScreen, kTexteVersTableau1, QStringLiteral("Vers Tabl. 1")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setAutoDefault(false);
 

@@ -15,12 +15,12 @@
 namespace enrolda {
 
 namespace {
-constexpr char kForme[] = "FORM8";
-constexpr int kTexteTitre = 800;
-constexpr int kTexteModifier = 801;
-constexpr int kTexteSuite = 802;
+constexpr char kFormeSeedsDialog[] = "FORM8";
+constexpr int kTexteTitreSeedsDialog = 800;
+constexpr int kTexteModifierSeedsDialog = 801;
+constexpr int kTexteSuiteSeedsDialog = 802;
 constexpr int kTexteRetour = 803;
-constexpr double kTailleListe = 9.75;
+constexpr double kTailleListeSeedsDialog = 9.75;
 constexpr int kTailleNumeros = 12;
 // Characters of a seeds line with a one-digit number.
 constexpr int kLargeurLigne = 27;
@@ -32,14 +32,14 @@ SeedsDialog::SeedsDialog(WeightClassDraw& tirage, EnroldaTexts& texts, Tirage ti
       tirer_(std::move(tirer))
 {
     setObjectName(QStringLiteral("SeedsDialog"));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Form8")));
+    setWindowTitle(texts.text(kFormeSeedsDialog, kTexteTitreSeedsDialog, QStringLiteral("Form8")));
     setStyleSheet(QStringLiteral("QDialog#SeedsDialog { background: #008000; }"));
 
     liste1_ = new QListWidget(this);
     liste1_->setObjectName(QStringLiteral("Liste1"));
     QFont listFont = liste1_->font();
     listFont.setBold(true);
-    listFont.setPointSizeF(kTailleListe);
+    listFont.setPointSizeF(kTailleListeSeedsDialog);
     liste1_->setFont(listFont);
     liste1_->setEnabled(false);
 
@@ -51,11 +51,11 @@ SeedsDialog::SeedsDialog(WeightClassDraw& tirage, EnroldaTexts& texts, Tirage ti
     liste2_->setFont(numberFont);
     liste2_->setEnabled(false);
 
-    commande1_ = new QPushButton(texts.text(kForme, kTexteModifier, QStringLiteral("Modifier")), this);
+    commande1_ = new QPushButton(texts.text(kFormeSeedsDialog, kTexteModifierSeedsDialog, QStringLiteral("Modifier")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
-    commande2_ = new QPushButton(texts.text(kForme, kTexteSuite, QStringLiteral("Suite")), this);
+    commande2_ = new QPushButton(texts.text(kFormeSeedsDialog, kTexteSuiteSeedsDialog, QStringLiteral("Suite")), this);
     commande2_->setObjectName(QStringLiteral("Commande2"));
-    commande3_ = new QPushButton(texts.text(kForme, kTexteRetour, QStringLiteral("Retour Contôle")), this);
+    commande3_ = new QPushButton(texts.text(kFormeSeedsDialog, kTexteRetour, QStringLiteral("Retour Contôle")), this);
     commande3_->setObjectName(QStringLiteral("Commande3"));
     for (QPushButton* button : {commande1_, commande2_, commande3_})
         button->setAutoDefault(false);

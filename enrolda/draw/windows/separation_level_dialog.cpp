@@ -13,8 +13,8 @@
 namespace enrolda {
 
 namespace {
-constexpr char kForme[] = "FORM7";
-constexpr int kTailleListe = 12;
+constexpr char kFormeSeparationLevelDialog[] = "FORM7";
+constexpr int kTailleListeSeparationLevelDialog = 12;
 constexpr int kTexteChoisir = 711;
 constexpr int kTexteSansCategorie = 712;
 }  // namespace
@@ -24,20 +24,20 @@ SeparationLevelDialog::SeparationLevelDialog(EnroldaTexts& texts, const QString&
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SeparationLevelDialog"));
-    setWindowTitle(texts.text(kForme, SeparationLevel::kTexteTitre, QStringLiteral("Form7")));
+    setWindowTitle(texts.text(kFormeSeparationLevelDialog, SeparationLevel::kTexteTitre, QStringLiteral("Form7")));
 
-    choisir_ = texts.text(kForme, kTexteChoisir, QStringLiteral("Choisissez d'abord un niveau de séparation dans la liste."));
-    sansCategorie_ = texts.text(kForme, kTexteSansCategorie,
+    choisir_ = texts.text(kFormeSeparationLevelDialog, kTexteChoisir, QStringLiteral("Choisissez d'abord un niveau de séparation dans la liste."));
+    sansCategorie_ = texts.text(kFormeSeparationLevelDialog, kTexteSansCategorie,
                                 QStringLiteral("Aucune catégorie n'est ouverte : choisissez d'abord le sexe et l'âge."));
 
     liste1_ = new QListWidget(this);
     liste1_->setObjectName(QStringLiteral("Liste1"));
     QFont bold = liste1_->font();
     bold.setBold(true);
-    bold.setPointSize(kTailleListe);
+    bold.setPointSize(kTailleListeSeparationLevelDialog);
     liste1_->setFont(bold);
 
-    commande1_ = new QPushButton(texts.text(kForme, SeparationLevel::kTexteOk, QStringLiteral("Ok")), this);
+    commande1_ = new QPushButton(texts.text(kFormeSeparationLevelDialog, SeparationLevel::kTexteOk, QStringLiteral("Ok")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
     commande1_->setAutoDefault(false);
 
@@ -48,7 +48,7 @@ SeparationLevelDialog::SeparationLevelDialog(EnroldaTexts& texts, const QString&
     if (categoryOpen) {
         for (int i = 0; i < SeparationLevel::offered(niveau); ++i) {
             const SeparationLevel::Level& level = SeparationLevel::kLevels[i];
-            liste1_->addItem(texts.text(kForme, level.texte, QString::fromUtf8(level.defaut)));
+            liste1_->addItem(texts.text(kFormeSeparationLevelDialog, level.texte, QString::fromUtf8(level.defaut)));
         }
     }
     liste1_->setCurrentRow(-1);

@@ -13,13 +13,13 @@
 namespace enrolda {
 
 namespace {
-constexpr char kForme[] = "FORM6";
-constexpr int kTexteTitre = 600;
+constexpr char kFormeWeightClassDialog[] = "FORM6";
+constexpr int kTexteTitreWeightClassDialog = 600;
 constexpr int kTexteOk = 601;
-constexpr int kTexteAnnuler = 602;
-constexpr int kTexteChoisir = 603;
+constexpr int kTexteAnnulerWeightClassDialog = 602;
+constexpr int kTexteChoisirWeightClassDialog = 603;
 constexpr int kTexteListeVide = 604;
-constexpr int kTailleListe = 12;
+constexpr int kTailleListeWeightClassDialog = 12;
 constexpr int kTailleEtiquette = 18;
 }  // namespace
 
@@ -27,13 +27,13 @@ WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("WeightClassDialog"));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Poids")));
+    setWindowTitle(texts.text(kFormeWeightClassDialog, kTexteTitreWeightClassDialog, QStringLiteral("Poids")));
 
     liste1_ = new QListWidget(this);
     liste1_->setObjectName(QStringLiteral("Liste1"));
     QFont listFont = liste1_->font();
     listFont.setBold(true);
-    listFont.setPointSize(kTailleListe);
+    listFont.setPointSize(kTailleListeWeightClassDialog);
     liste1_->setFont(listFont);
     liste1_->setStyleSheet(QStringLiteral("QListWidget { background: #c0ffc0; }"));
 
@@ -46,15 +46,15 @@ WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     etiquette1_->setAlignment(Qt::AlignCenter);
     etiquette1_->setStyleSheet(QStringLiteral("QLabel { color: white; background: #006400; }"));
 
-    choisir_ = texts.text(kForme, kTexteChoisir, QStringLiteral("Choisissez d'abord une catégorie de poids dans la liste."));
-    listeVide_ = texts.text(kForme, kTexteListeVide,
+    choisir_ = texts.text(kFormeWeightClassDialog, kTexteChoisirWeightClassDialog, QStringLiteral("Choisissez d'abord une catégorie de poids dans la liste."));
+    listeVide_ = texts.text(kFormeWeightClassDialog, kTexteListeVide,
                             QStringLiteral("La table des poids (catpoids.dbf) n'a aucune catégorie de poids pour ce "
                                            "sexe et cet âge : il n'y a rien à tirer au sort."));
 
-    commande1_ = new QPushButton(texts.text(kForme, kTexteOk, QStringLiteral("Ok")), this);
+    commande1_ = new QPushButton(texts.text(kFormeWeightClassDialog, kTexteOk, QStringLiteral("Ok")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
     commande1_->setStyleSheet(QStringLiteral("QPushButton { background: #00c000; }"));
-    commande2_ = new QPushButton(texts.text(kForme, kTexteAnnuler, QStringLiteral("Annuler")), this);
+    commande2_ = new QPushButton(texts.text(kFormeWeightClassDialog, kTexteAnnulerWeightClassDialog, QStringLiteral("Annuler")), this);
     commande2_->setObjectName(QStringLiteral("Commande2"));
     for (QPushButton* button : {commande1_, commande2_})
         button->setAutoDefault(false);

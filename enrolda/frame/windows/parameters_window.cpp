@@ -36,7 +36,7 @@ namespace {
 // Rows a weight or club table shows at once in the window.
 constexpr int kRangeesGrille = 10;
 
-constexpr const char* kForme = EnroldaTexts::kFormeParametres;
+constexpr const char* kFormeParametersWindow = EnroldaTexts::kFormeParametres;
 
 // The grids' columns: field, design heading, text number (0: not translated).
 struct Column {
@@ -330,10 +330,10 @@ void ParametersWindow::translate(QStringList& failures)
 {
     EnroldaTexts texts(state_.settings);
     auto set = [&texts](auto* widget, int number, const char* design) {
-        widget->setText(texts.text(kForme, number, QString::fromUtf8(design)));
+        widget->setText(texts.text(kFormeParametersWindow, number, QString::fromUtf8(design)));
     };
     auto setLiteral = [&texts](auto* widget, int number, const char* design) {
-        widget->setText(EnroldaTexts::literal(texts.text(kForme, number, QString::fromUtf8(design))));
+        widget->setText(EnroldaTexts::literal(texts.text(kFormeParametersWindow, number, QString::fromUtf8(design))));
     };
     setLiteral(option1Double_, 6, "Double repechage");
     setLiteral(option1Simple_, 7, "Simple repechage");
@@ -343,20 +343,20 @@ void ParametersWindow::translate(QStringList& failures)
     set(label2_, 3, "Niveau");
     set(label3_, 11, "Base de donnée");
     set(label8_, 8, "Nb CBT minimum:");
-    grid1Frame_->setTitle(EnroldaTexts::literal(texts.text(kForme, 40, QStringLiteral("Base de donnée Poids"))));
-    grid2Frame_->setTitle(EnroldaTexts::literal(texts.text(kForme, 20, QStringLiteral("Base de donnée Clubs"))));
+    grid1Frame_->setTitle(EnroldaTexts::literal(texts.text(kFormeParametersWindow, 40, QStringLiteral("Base de donnée Poids"))));
+    grid2Frame_->setTitle(EnroldaTexts::literal(texts.text(kFormeParametersWindow, 20, QStringLiteral("Base de donnée Clubs"))));
     setLiteral(command1_, 10, "End");
     setLiteral(check3_, 17, "Modifier la base de donnée Poids");
     setLiteral(check4_, 18, "Modifier la base de donnée Clubs");
     set(label4_, 13, "Report");
     set(label5_, 15, "Système");
-    setWindowTitle(texts.text(kForme, 8100, QStringLiteral("Paramêtres")));
+    setWindowTitle(texts.text(kFormeParametersWindow, 8100, QStringLiteral("Paramêtres")));
 
     auto headings = [&texts](const auto& columns) {
         QStringList out;
         for (const Column& c : columns) {
             const QString design = QString::fromLatin1(c.heading);
-            out.append(c.text ? texts.text(kForme, c.text, design) : design);
+            out.append(c.text ? texts.text(kFormeParametersWindow, c.text, design) : design);
         }
         return out;
     };
@@ -364,7 +364,7 @@ void ParametersWindow::translate(QStringList& failures)
     headings2_->setHeadings(headings(kClubColumns));
     // The window still opens, so that a wrong system folder can be corrected.
     if (!texts.failure().ok())
-        failures.append(texts.text(kForme, 50, QStringLiteral("Les textes restent en français : %1"))
+        failures.append(texts.text(kFormeParametersWindow, 50, QStringLiteral("Les textes restent en français : %1"))
                             .arg(texts.failure().error().message));
 }
 
@@ -386,7 +386,7 @@ void ParametersWindow::bindGrids(QStringList& failures)
             const int index = table.value().fieldIndex(QString::fromLatin1(c.field));
             if (index < 0) {
                 failures.append(EnroldaTexts(state_.settings)
-                                    .text(kForme, 51, QStringLiteral("%1 : le champ %2 manque"))
+                                    .text(kFormeParametersWindow, 51, QStringLiteral("%1 : le champ %2 manque"))
                                     .arg(table.value().path(), QString::fromLatin1(c.field)));
                 return;
             }
@@ -418,11 +418,11 @@ void ParametersWindow::tellRefusal(const platform::DbfTableModel* data, const QM
     else if (typed.size() <= field.length && data->table().checkValue(data->fieldOfColumn(index.column()), typed).ok())
         why = data->lastError().message;
     else if (field.type == 'N')
-        why = texts.text(kForme, kTexteNombre, QStringLiteral("%1 : « %2 » n'est pas un nombre d'au plus %3 caractères."))
+        why = texts.text(kFormeParametersWindow, kTexteNombre, QStringLiteral("%1 : « %2 » n'est pas un nombre d'au plus %3 caractères."))
                   .arg(heading, typed)
                   .arg(field.length);
     else
-        why = texts.text(kForme, kTexteTropLong, QStringLiteral("%1 : « %2 » ne tient pas dans ce champ de %3 caractères."))
+        why = texts.text(kFormeParametersWindow, kTexteTropLong, QStringLiteral("%1 : « %2 » ne tient pas dans ce champ de %3 caractères."))
                   .arg(heading, typed)
                   .arg(field.length);
     platform::Dialogs::message(this, why, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
@@ -459,7 +459,7 @@ void ParametersWindow::done(int result)
         takeControls();
         if (platform::Status ecrit = EnregistreParametres(state_.location.iniPath, state_.parametres); !ecrit)
             failures.append(EnroldaTexts(state_.settings)
-                                .text(kForme, 52, QStringLiteral("Les paramètres n'ont pas tous été enregistrés : %1"))
+                                .text(kFormeParametersWindow, 52, QStringLiteral("Les paramètres n'ont pas tous été enregistrés : %1"))
                                 .arg(ecrit.error().message));
         for (platform::DbfTableModel* data : {data1_.get(), data2_.get()}) {
             if (data && data->hasPendingRow()) {

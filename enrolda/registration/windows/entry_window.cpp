@@ -67,7 +67,7 @@ namespace enrolda {
 namespace {
 
 namespace eg = entry_grid;
-constexpr const char* kForme = EnroldaTexts::kFormeSaisie;
+constexpr const char* kFormeEntryWindow = EnroldaTexts::kFormeSaisie;
 
 constexpr char kVersion[] = "1.0";
 
@@ -557,7 +557,7 @@ void EntryWindow::translateAgeCaptions()
     EnroldaTexts texts(state_.settings);
     for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
         option2_[i]->setText(
-            EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
+            EnroldaTexts::literal(texts.text(kFormeEntryWindow, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
     // The third option is named by the settings. Left at its default it is
     // the suite's third age group, translated as the others; a name of the
     // settings shows as it stands, since its first letters name the
@@ -569,7 +569,7 @@ void EntryWindow::translateAgeCaptions()
     for (int i = CategorySession::kOptionAgeReglee + 1; i < int(option2_.size()); ++i) {
         if (international)
             option2_[i]->setText(
-                EnroldaTexts::literal(texts.text(kForme, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
+                EnroldaTexts::literal(texts.text(kFormeEntryWindow, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
         option2_[i]->setVisible(!international);
     }
 }
@@ -577,11 +577,11 @@ void EntryWindow::translateAgeCaptions()
 void EntryWindow::translateCaptions(QStringList& failures)
 {
     EnroldaTexts texts(state_.settings);
-    auto text = [&texts](const Caption& c) { return texts.text(kForme, c.text, QString::fromUtf8(c.design)); };
+    auto text = [&texts](const Caption& c) { return texts.text(kFormeEntryWindow, c.text, QString::fromUtf8(c.design)); };
     auto literal = [&text](const Caption& c) { return EnroldaTexts::literal(text(c)); };
     // Every box of the program speaks the language chosen, its buttons too.
     platform::Dialogs::setAnswerCaptionsFrom(
-        [&texts](int number, const QString& design) { return texts.text(kForme, number, design); }, 940);
+        [&texts](int number, const QString& design) { return texts.text(kFormeEntryWindow, number, design); }, 940);
     common::applyLanguage(common::kTextesEnrolda, state_.settings.systemFolderPath(),
                           state_.settings.gColLangue - ini_format::kPremiereColonneTexte);
 
@@ -659,7 +659,7 @@ void EntryWindow::bindClubTable(QStringList& failures)
         const int index = table.value().fieldIndex(QString::fromLatin1(field));
         if (index < 0) {
             failures.append(EnroldaTexts(state_.settings)
-                                .text(kForme, 911, QStringLiteral("%1 : le champ %2 manque"))
+                                .text(kFormeEntryWindow, 911, QStringLiteral("%1 : le champ %2 manque"))
                                 .arg(table.value().path(), QString::fromLatin1(field)));
             return;
         }
@@ -779,12 +779,12 @@ platform::Result<platform::DbfTable> EntryWindow::offerRepair(const platform::Db
     const platform::DbfTable::DamagedTail tail = *damaged.damagedTail();
     const QString present = QString::number(tail.present);
     const QString question =
-        texts.text(kForme, 610,
+        texts.text(kFormeEntryWindow, 610,
                    QStringLiteral("Le fichier %1 est endommagé : son en-tête annonce %2 combattant(e)s, il n'en "
                                   "contient que %3 en entier (copie interrompue ?). Il est affiché en lecture seule."))
             .arg(QDir::toNativeSeparators(damaged.path()), QString::number(tail.promised), present)
         + QStringLiteral("\n\n")
-        + texts.text(kForme, 611,
+        + texts.text(kFormeEntryWindow, 611,
                      QStringLiteral("Le réparer maintenant ? Les %1 combattant(e)s lus sont enregistrés à sa place "
                                     "et l'original est gardé à côté."))
               .arg(present);
@@ -798,7 +798,7 @@ platform::Result<platform::DbfTable> EntryWindow::offerRepair(const platform::Db
     }
     platform::Dialogs::message(
         this,
-        texts.text(kForme, 612, QStringLiteral("Fichier réparé. L'original endommagé est gardé sous %1."))
+        texts.text(kFormeEntryWindow, 612, QStringLiteral("Fichier réparé. L'original endommagé est gardé sous %1."))
             .arg(QDir::toNativeSeparators(kept.value())),
         platform::MessageButtons::Ok, platform::MessageIcon::Information);
     return common::Fichier_Categorie::openTable(damaged.path(), platform::DbfTable::OpenMode::ReadWrite);
@@ -836,7 +836,7 @@ void EntryWindow::openLicenceBase(QStringList& failures)
     if (!opened) {
         failures.append(opened.error().message + QLatin1Char('\n') +
                         EnroldaTexts(state_.settings)
-                            .text(kForme, 912,
+                            .text(kFormeEntryWindow, 912,
                                   QStringLiteral("Les numéros de licence et les noms ne sont pas cherchés tant que la "
                                                  "base ne peut pas être ouverte.")));
         return;
@@ -914,7 +914,7 @@ void EntryWindow::Text4_Enter()
     switch (outcome.value()) {
     case LicenceNumberEntry::Outcome::AlreadyInFile:
         platform::Dialogs::message(
-            this, EnroldaTexts(state_.settings).text(kForme, 914, LicenceNumberEntry::kDejaDansLeFichier));
+            this, EnroldaTexts(state_.settings).text(kFormeEntryWindow, 914, LicenceNumberEntry::kDejaDansLeFichier));
         break;
     case LicenceNumberEntry::Outcome::Added: {
         rereadCategory();
@@ -933,7 +933,7 @@ void EntryWindow::Text4_Enter()
     case LicenceNumberEntry::Outcome::NotInBase:
         platform::Dialogs::message(
             this, EnroldaTexts(state_.settings)
-                      .text(kForme, kTexteLicenceInconnue,
+                      .text(kFormeEntryWindow, kTexteLicenceInconnue,
                             QStringLiteral("Le numéro de licence « %1 » n'est pas dans la base des licenciés."))
                       .arg(typed.trimmed()));
         break;
@@ -942,7 +942,7 @@ void EntryWindow::Text4_Enter()
         const Licence licence = licenceBase_->current().value_or(Licence{});
         platform::Dialogs::message(
             this, EnroldaTexts(state_.settings)
-                      .text(kForme, kTexteAutreSexe,
+                      .text(kFormeEntryWindow, kTexteAutreSexe,
                             QStringLiteral("%1 (licence %2) est de sexe « %3 » dans la base des licenciés : pas "
                                            "d'inscription dans une catégorie de sexe « %4 »."))
                       .arg(platform::withoutTrailingBlanks(licence.Nom), typed.trimmed(),
@@ -975,7 +975,7 @@ void EntryWindow::rereadCategory()
 
 EntryGridModel::TextLookup EntryWindow::textLookup()
 {
-    return [this](int number, const QString& design) { return EnroldaTexts(state_.settings).text(kForme, number, design); };
+    return [this](int number, const QString& design) { return EnroldaTexts(state_.settings).text(kFormeEntryWindow, number, design); };
 }
 
 void EntryWindow::startDraw()
@@ -1223,7 +1223,7 @@ void EntryWindow::closeEvent(QCloseEvent* event)
         if (platform::Status written = data2_->submitRow(); !written) {
             const QString question =
                 written.error().message + QStringLiteral("\n\n") +
-                EnroldaTexts(state_.settings).text(kForme, 913, QStringLiteral("Quitter sans ce judoka ?"));
+                EnroldaTexts(state_.settings).text(kFormeEntryWindow, 913, QStringLiteral("Quitter sans ce judoka ?"));
             if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
                                            platform::MessageIcon::Exclamation)
                 != platform::MessageAnswer::Yes) {

@@ -14,18 +14,18 @@ namespace enrolda {
 
 namespace {
 
-struct Caption {
+struct MedalCaption {
     int number;
     const char* text;
 };
 
 // The window has a text of its own: its label's text would read oddly as a
 // window title.
-constexpr Caption kWindow{8, "Résultats"};
-constexpr Caption kLabel1{1, "Calcul des Médailles par:"};
-constexpr Caption kOptions[] = {{2, "IR"}, {3, "Ligue"}, {4, "Département"}, {5, "Club"}};
-constexpr Caption kSuite{6, "Suite"};
-constexpr Caption kAnnuler{7, "Annuler"};
+constexpr MedalCaption kWindow{8, "Résultats"};
+constexpr MedalCaption kLabel1{1, "Calcul des Médailles par:"};
+constexpr MedalCaption kOptions[] = {{2, "IR"}, {3, "Ligue"}, {4, "Département"}, {5, "Club"}};
+constexpr MedalCaption kSuite{6, "Suite"};
+constexpr MedalCaption kAnnuler{7, "Annuler"};
 
 }  // namespace
 

@@ -18,29 +18,29 @@ namespace enrolda {
 
 namespace {
 
-struct Caption {
+struct ResultsCaption {
     int number;
     const char* text;
 };
 
-constexpr Caption kWindow{1, "Résultats"};
-constexpr Caption kImprimer{2, "Imprimer"};
-constexpr Caption kFermer{3, "Fermer"};
-constexpr Caption kWomen{10, "Médailles féminines"};
-constexpr Caption kMen{11, "Médailles masculines"};
-constexpr Caption kAll{12, "Total des médailles"};
-constexpr Caption kCrossed{13, "Médaillés par groupe"};
-constexpr Caption kCode{14, "Code"};
-constexpr Caption kGold{15, "Or"};
-constexpr Caption kSilver{16, "Argent"};
-constexpr Caption kBronze{17, "Bronze"};
-constexpr Caption kTotal{18, "Total"};
-constexpr Caption kPlace{19, "Place"};
-constexpr Caption kName{20, "Nom"};
-constexpr Caption kClub{21, "Club"};
-constexpr Caption kWeight{22, "Poids"};
-constexpr Caption kIncomplete{30, "Les résultats sont incomplets :"};
-constexpr Caption kNoPrinter{31, "Aucune imprimante : les rapports sont enregistrés dans"};
+constexpr ResultsCaption kWindowResultsWindow{1, "Résultats"};
+constexpr ResultsCaption kImprimer{2, "Imprimer"};
+constexpr ResultsCaption kFermer{3, "Fermer"};
+constexpr ResultsCaption kWomen{10, "Médailles féminines"};
+constexpr ResultsCaption kMen{11, "Médailles masculines"};
+constexpr ResultsCaption kAll{12, "Total des médailles"};
+constexpr ResultsCaption kCrossed{13, "Médaillés par groupe"};
+constexpr ResultsCaption kCode{14, "Code"};
+constexpr ResultsCaption kGold{15, "Or"};
+constexpr ResultsCaption kSilver{16, "Argent"};
+constexpr ResultsCaption kBronze{17, "Bronze"};
+constexpr ResultsCaption kTotal{18, "Total"};
+constexpr ResultsCaption kPlace{19, "Place"};
+constexpr ResultsCaption kName{20, "Nom"};
+constexpr ResultsCaption kClub{21, "Club"};
+constexpr ResultsCaption kWeight{22, "Poids"};
+constexpr ResultsCaption kIncomplete{30, "Les résultats sont incomplets :"};
+constexpr ResultsCaption kNoPrinter{31, "Aucune imprimante : les rapports sont enregistrés dans"};
 
 }  // namespace
 
@@ -86,7 +86,7 @@ QString ResultsWindow::text(int number, const char* design) const
 
 void ResultsWindow::Form_Load()
 {
-    setWindowTitle(text(kWindow.number, kWindow.text));
+    setWindowTitle(text(kWindowResultsWindow.number, kWindowResultsWindow.text));
     Imprimer->setText(EnroldaTexts::literal(text(kImprimer.number, kImprimer.text)));
     Command1->setText(EnroldaTexts::literal(text(kFermer.number, kFermer.text)));
 

@@ -28,9 +28,9 @@ constexpr const char* kEnglishCaptions[] = {
     "PN='TS'",        "DateNais='Birth Date'", "Nlicence='N°'", "Nom='Name'", "Club='Country'",
 };
 
-using Column = CompetitorListReport::Column;
+using ListColumn = CompetitorListReport::Column;
 
-const QList<Column> kPeseeColumns = {
+const QList<ListColumn> kPeseeColumns = {
     {"NOM", "NOM", "Nom", 44},        {"CLUB", "CLUB", "Club", 32},
     {"LIGUE", "LIGUE", "Ligue", 22},  {"IR", "IR", "IR", 12},
     {"GRADE", "GRADE", "Grade", 12},  {"DATENAIS", "DATENAIS", "Né le", 21},
@@ -39,7 +39,7 @@ const QList<Column> kPeseeColumns = {
 };
 
 // The seed column holds its English heading whole ("Seed").
-const QList<Column> kCbtColumns = {
+const QList<ListColumn> kCbtColumns = {
     {"PN", "PN", "TS", 11},          {"NOM", "NOM", "Nom", 44},      {"CLUB", "CLUB", "Club", 32},
     {"DEP", "DEP", "Dép.", 10},      {"LIGUE", "LIGUE", "Ligue", 22}, {"IR", "IR", "IR", 12},
     {"GRADE", "GRADE", "Grade", 12}, {"DATENAIS", "DATENAIS", "Né le", 21}, {"NPOIDS", "POIDS", "Poids", 13},

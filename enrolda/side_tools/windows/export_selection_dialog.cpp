@@ -23,7 +23,7 @@ namespace enrolda {
 
 namespace {
 
-constexpr int kTitre = 5000;
+constexpr int kTitreExportSelectionDialog = 5000;
 constexpr int kExplication = 5010;
 constexpr int kEnregistrer = 5020;
 constexpr int kCodeRefuse = 5030;
@@ -85,7 +85,7 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, EnroldaText
 
     connect(Command1, &QPushButton::clicked, this, &ExportSelectionDialog::Command1_Click);
 
-    setWindowTitle(text(kTitre, "Enregistrer"));
+    setWindowTitle(text(kTitreExportSelectionDialog, "Enregistrer"));
     Command1->setText(common::CaptionTexts::literal(text(kEnregistrer, "Enregister")));
     Label3->setText(text(kExplication, "Code structure+mois+année"));
     File1->follow(*Dir1, context.startFolder);

@@ -16,10 +16,10 @@ namespace enrolda {
 
 namespace {
 
-constexpr int kTitre = 4000;
+constexpr int kTitreImportCategoryDialog = 4000;
 constexpr int kTransfert = 4010;
-constexpr int kRefus = 4020;
-constexpr int kBilan = 4030;
+constexpr int kRefusImportCategoryDialog = 4020;
+constexpr int kBilanImportCategoryDialog = 4030;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ ImportCategoryDialog::ImportCategoryDialog(const Context& context, EnroldaTexts&
     connect(File1, &FileList::fileChosen, Command1, &QWidget::show);
     connect(Command1, &QPushButton::clicked, this, &ImportCategoryDialog::Command1_Click);
 
-    setWindowTitle(text(kTitre, "Importation des Combattants"));
+    setWindowTitle(text(kTitreImportCategoryDialog, "Importation des Combattants"));
     Command1->setText(common::CaptionTexts::literal(text(kTransfert, "Transfert")));
     File1->follow(*Dir1, context.startFolder);
     Command1->hide();
@@ -66,14 +66,14 @@ void ImportCategoryDialog::Command1_Click()
     auto outcome = CategoryImport::Transfert(QDir(File1->folder()).filePath(name), context_.categoryPath);
     if (!outcome) {
         platform::Dialogs::message(this,
-                                   text(kRefus, "Rien n'a été importé :") + QLatin1Char('\n') + outcome.error().message,
+                                   text(kRefusImportCategoryDialog, "Rien n'a été importé :") + QLatin1Char('\n') + outcome.error().message,
                                    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         return;
     }
     if (outcome.value().added > 0 && transferred_)
         transferred_();
     Command1->hide();
-    platform::Dialogs::message(this, text(kBilan, "%1 combattant(s) ajouté(s), %2 déjà dans le fichier.")
+    platform::Dialogs::message(this, text(kBilanImportCategoryDialog, "%1 combattant(s) ajouté(s), %2 déjà dans le fichier.")
                                          .arg(outcome.value().added)
                                          .arg(outcome.value().alreadyThere));
 }

@@ -21,13 +21,13 @@ namespace enrolda {
 
 namespace {
 
-constexpr int kTitre = 6001;
+constexpr int kTitreLicenceImportDialog = 6001;
 constexpr int kVider = 6002;
 constexpr int kImporter = 6003;
-constexpr int kAnnuler = 6010;
-constexpr int kAucunFichier = 6020;
-constexpr int kEchec = 6030;
-constexpr int kBilan = 6040;
+constexpr int kAnnulerLicenceImportDialog = 6010;
+constexpr int kAucunFichierLicenceImportDialog = 6020;
+constexpr int kEchecLicenceImportDialog = 6030;
+constexpr int kBilanLicenceImportDialog = 6040;
 constexpr int kAjoutes = 6041;
 constexpr int kMisAJour = 6042;
 constexpr int kCodeClub = 6043;
@@ -81,16 +81,16 @@ LicenceImportDialog::LicenceImportDialog(const Context& context, EnroldaTexts& t
     connect(Command1, &QPushButton::clicked, this, &LicenceImportDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &LicenceImportDialog::Command2_Click);
 
-    setWindowTitle(text(kTitre, "Importation des licences"));
+    setWindowTitle(text(kTitreLicenceImportDialog, "Importation des licences"));
     Command1->setText(common::CaptionTexts::literal(text(kImporter, "Importer")));
     Check1->setText(common::CaptionTexts::literal(text(kVider, "Vider la base avant l'importation")));
-    Command2->setText(common::CaptionTexts::literal(text(kAnnuler, "Annuler")));
+    Command2->setText(common::CaptionTexts::literal(text(kAnnulerLicenceImportDialog, "Annuler")));
     File1->follow(*Dir1, context.startFolder);
 }
 
 QString LicenceImportDialog::unchanged() const
 {
-    return text(kEchec, "La base des licenciés est inchangée :") + QLatin1Char('\n');
+    return text(kEchecLicenceImportDialog, "La base des licenciés est inchangée :") + QLatin1Char('\n');
 }
 
 void LicenceImportDialog::tell(const QString& message, bool warning)
@@ -114,7 +114,7 @@ void LicenceImportDialog::Command1_Click()
         return;
     const QString name = File1->chosen();
     if (name.isEmpty()) {
-        tell(text(kAucunFichier, "Choisissez d'abord le fichier des licences (*.DAT)."), false);
+        tell(text(kAucunFichierLicenceImportDialog, "Choisissez d'abord le fichier des licences (*.DAT)."), false);
         return;
     }
     auto import = LicenceImport::ouvre(QDir(File1->folder()).filePath(name));
@@ -147,7 +147,7 @@ void LicenceImportDialog::Command1_Click()
         return;
     }
     const LicenceImport::Counts& c = counts.value();
-    QStringList summary{text(kBilan, "Importation terminée :"),
+    QStringList summary{text(kBilanLicenceImportDialog, "Importation terminée :"),
                         text(kAjoutes, "%1 licencié(s) ajouté(s)").arg(c.added),
                         text(kMisAJour, "%1 mis à jour").arg(c.updated),
                         text(kCodeClub, "%1 écarté(s) par le code club").arg(c.skippedClubCode),

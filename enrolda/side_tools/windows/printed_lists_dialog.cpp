@@ -20,27 +20,27 @@ namespace enrolda {
 
 namespace {
 
-struct Caption {
+struct PrintedListCaption {
     int number;
     const char* text;
 };
 
-constexpr Caption kWindow{1, ""};
-constexpr Caption kFrame{2, "Choix de Tri"};
-constexpr Caption kListes[] = {{10, "Liste de Pesée"},
+constexpr PrintedListCaption kWindowPrintedListsDialog{1, ""};
+constexpr PrintedListCaption kFrame{2, "Choix de Tri"};
+constexpr PrintedListCaption kListes[] = {{10, "Liste de Pesée"},
                                {11, "Liste des Têtes de Série"},
                                {12, "Liste des Participants"}};
 // Option1(0) to Option1(5), by index.
-constexpr Caption kOptions[] = {{3, "Nom"},         {4, "Club"},  {6, "Ligue"},
+constexpr PrintedListCaption kOptionsPrintedListsDialog[] = {{3, "Nom"},         {4, "Club"},  {6, "Ligue"},
                                 {7, "Interrégion"}, {8, "Poids"}, {5, "Département"}};
 // Top to bottom.
 constexpr int kOptionOrder[] = {0, 1, 5, 2, 3, 4};
 constexpr int kOptionAtStart = int(CompetitorLists::Tri::Poids);
-constexpr Caption kTooltipImprime{20, "Imprimer"};
-constexpr Caption kTooltipView{21, "Afficher"};
-constexpr Caption kSansImprimante{30, "Aucune imprimante : la liste est enregistrée dans"};
+constexpr PrintedListCaption kTooltipImprime{20, "Imprimer"};
+constexpr PrintedListCaption kTooltipView{21, "Afficher"};
+constexpr PrintedListCaption kSansImprimante{30, "Aucune imprimante : la liste est enregistrée dans"};
 
-QString translated(const common::Texte_Langue* texts, const Caption& caption)
+QString translated(const common::Texte_Langue* texts, const PrintedListCaption& caption)
 {
     const QString design = QString::fromUtf8(caption.text);
     if (!texts)
@@ -93,12 +93,12 @@ PrintedListsDialog::~PrintedListsDialog() = default;
 
 void PrintedListsDialog::Form_Load(const common::Texte_Langue* texts)
 {
-    setWindowTitle(translated(texts, kWindow));
+    setWindowTitle(translated(texts, kWindowPrintedListsDialog));
     for (int i = 0; i < 3; ++i)
         List1->item(i)->setText(translated(texts, kListes[i]));
     Frame1->setTitle(translated(texts, kFrame));
     for (int i = 0; i < int(Option1.size()); ++i)
-        Option1[i]->setText(translated(texts, kOptions[i]));
+        Option1[i]->setText(translated(texts, kOptionsPrintedListsDialog[i]));
     const QString imprime = translated(texts, kTooltipImprime);
     const QString view = translated(texts, kTooltipView);
     button(QLatin1String(kKeyImprime))->setText(imprime);

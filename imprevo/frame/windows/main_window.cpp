@@ -41,7 +41,7 @@ using platform::Dialogs;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-constexpr char kForme[] = "frmprincipale";
+constexpr char kFormeMainWindow[] = "frmprincipale";
 constexpr char kProgramme[] = "IMPREVO";
 
 // Texts of the main window: number and design caption.
@@ -81,14 +81,14 @@ const char* const kOptionDesign[kOptions] = {"Eliminatoires", "Repéchages", "F.
 constexpr int kCasesVisiblesReduit = 3;
 
 // The file choices: text number, design description and pattern.
-struct Filtre {
+struct FiltreFichier {
     int texte;
     const char* description;
     const char* pattern;
 };
-constexpr Filtre kFiltreMasculin{950, "Fichier (M*.dbf)", "m*.dbf"};
-constexpr Filtre kFiltreFeminin{951, "Fichier (F*.dbf)", "F*.dbf"};
-constexpr Filtre kFiltreOrdre{952, "Tirage (*.txt)", "*.txt"};
+constexpr FiltreFichier kFiltreMasculin{950, "Fichier (M*.dbf)", "m*.dbf"};
+constexpr FiltreFichier kFiltreFeminin{951, "Fichier (F*.dbf)", "F*.dbf"};
+constexpr FiltreFichier kFiltreOrdreMainWindow{952, "Tirage (*.txt)", "*.txt"};
 
 QString design(const char* text)
 {
@@ -620,11 +620,11 @@ void MainWindow::runFinalBlock(int phase, const QString& jour)
 void MainWindow::Form_Load()
 {
     state_.gProgramme = QString::fromLatin1(kProgramme);
-    state_.gForme = QString::fromLatin1(kForme);
+    state_.gForme = QString::fromLatin1(kFormeMainWindow);
     Charge_Langue();
 
     ImprevoTexts texts = this->texts();
-    const QString edition = texts.text(kForme, kTexteEdition, QStringLiteral("TALMO"));
+    const QString edition = texts.text(kFormeMainWindow, kTexteEdition, QStringLiteral("TALMO"));
     // The edition word only ever hid an entry that no edition shows.
     if (QStringView(edition).trimmed() == QLatin1String(kEditionKav))
         judogi_->setVisible(false);
@@ -668,10 +668,10 @@ void MainWindow::translateCaptions(ImprevoTexts& texts)
 {
     // Every box of the program speaks the language chosen, its buttons too.
     platform::Dialogs::setAnswerCaptionsFrom(
-        [&texts](int number, const QString& design) { return texts.text(kForme, number, design); }, kTexteBoutonOk);
+        [&texts](int number, const QString& design) { return texts.text(kFormeMainWindow, number, design); }, kTexteBoutonOk);
     common::applyLanguage(common::kTextesImprevo, state_.systemFolderPath(),
                           state_.gColLangue - ImprevoTexts::kColonneFrancais);
-    auto translate = [&texts](int id, const QString& current) { return texts.text(kForme, id, current); };
+    auto translate = [&texts](int id, const QString& current) { return texts.text(kFormeMainWindow, id, current); };
     auto menuTitle = [&](QMenu* m, int id) {
         m->setTitle(ImprevoTexts::literal(translate(id, shown(m->title()))));
     };
@@ -981,7 +981,7 @@ void MainWindow::imprime_Click()
 void MainWindow::voir_Click()
 {
     const std::optional<QString> chosen =
-        services_.chooser.chooseFile(fileFilter(kFiltreOrdre.texte, kFiltreOrdre.description, kFiltreOrdre.pattern));
+        services_.chooser.chooseFile(fileFilter(kFiltreOrdreMainWindow.texte, kFiltreOrdreMainWindow.description, kFiltreOrdreMainWindow.pattern));
     if (!chosen)
         return;
     const platform::Status started =
@@ -1043,12 +1043,12 @@ void MainWindow::tell(const QString& text, bool problem)
 
 FileFilter MainWindow::fileFilter(int number, const char* frenchDescription, const char* pattern) const
 {
-    return {texts().text(kForme, number, QString::fromUtf8(frenchDescription)), QString::fromLatin1(pattern)};
+    return {texts().text(kFormeMainWindow, number, QString::fromUtf8(frenchDescription)), QString::fromLatin1(pattern)};
 }
 
 QString MainWindow::message(int id, const char* frenchDefault)
 {
-    return texts().text(kForme, id, QString::fromUtf8(frenchDefault));
+    return texts().text(kFormeMainWindow, id, QString::fromUtf8(frenchDefault));
 }
 
 }  // namespace imprevo

@@ -24,7 +24,7 @@ constexpr int kTexteAnnuler = 302;
 constexpr int kTexteVictoires = 303;
 constexpr int kTexteNom = 310;  // then Club, Interrégion, Ligue, Grade
 constexpr int kTexteChangerTous = 315;
-constexpr int kTextePasConstruit = 950;
+constexpr int kTextePasConstruitCompetitorDetailsDialog = 950;
 constexpr int kErreurEcriture = 75;
 
 constexpr const char* kDesignCaptions[] = {"Nom", "Club", "Interrégion", "Ligue", "Grade"};
@@ -113,7 +113,7 @@ void CompetitorDetailsDialog::Command3_Click()
     platform::Dialogs::message(
         this,
         TableauTexts(state_)
-            .text(TableauTexts::kFormeFeuille, kTextePasConstruit,
+            .text(TableauTexts::kFormeFeuille, kTextePasConstruitCompetitorDetailsDialog,
                   QStringLiteral("Cette partie du programme n'est pas encore construite : %1"))
             .arg(command3_->text()),
         platform::MessageButtons::Ok, platform::MessageIcon::Information);

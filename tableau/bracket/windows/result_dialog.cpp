@@ -18,15 +18,15 @@ namespace tableau {
 
 namespace {
 
-constexpr char kForme[] = "tabl_result";
+constexpr char kFormeResultDialog[] = "tabl_result";
 constexpr int kTexteValidation = 600;
-constexpr int kTexteAnnuler = 601;
+constexpr int kTexteAnnulerResultDialog = 601;
 constexpr int kTexteEffacer = 602;
 constexpr int kTexteErreurGagnant = 603;
 constexpr int kTexteErreurPerdant = 604;
-constexpr int kTexteTitre = 605;
+constexpr int kTexteTitreResultDialog = 605;
 constexpr int kTexteCompteurs = 606;  // the five counters' headings, 606..610
-constexpr int kErreurEcriture = 75;  // Affiche_Erreur's number of a failed write: path or file access
+constexpr int kErreurEcritureResultDialog = 75;  // Affiche_Erreur's number of a failed write: path or file access
 
 constexpr const char* kCounterCaptions[] = {"I", "W", "Y", "K", "P"};
 
@@ -49,10 +49,10 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), form_(form),
       write_(std::move(write))
 {
-    state_.langue.gForme = QLatin1String(kForme);
+    state_.langue.gForme = QLatin1String(kFormeResultDialog);
     TableauTexts texts(state_);
-    setObjectName(QLatin1String(kForme));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Résultats")));
+    setObjectName(QLatin1String(kFormeResultDialog));
+    setWindowTitle(texts.text(kFormeResultDialog, kTexteTitreResultDialog, QStringLiteral("Résultats")));
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(192, 255, 255));
     setPalette(fond);
@@ -78,11 +78,11 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
     texte1_->installEventFilter(this);
     installEventFilter(this);
 
-    commande1_ = new QPushButton(texts.text(kForme, kTexteValidation, QStringLiteral("Validation")), this);
+    commande1_ = new QPushButton(texts.text(kFormeResultDialog, kTexteValidation, QStringLiteral("Validation")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
-    command1_ = new QPushButton(texts.text(kForme, kTexteAnnuler, QStringLiteral("Annuler")), this);
+    command1_ = new QPushButton(texts.text(kFormeResultDialog, kTexteAnnulerResultDialog, QStringLiteral("Annuler")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(texts.text(kForme, kTexteEffacer, QStringLiteral("Effacer")), this);
+    command2_ = new QPushButton(texts.text(kFormeResultDialog, kTexteEffacer, QStringLiteral("Effacer")), this);
     command2_->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {commande1_, command1_, command2_})
         b->setAutoDefault(false);
@@ -110,7 +110,7 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
     for (int k = 0; k < ResultForm::kLabels; ++k) {
         const int counter = k % ResultForm::kBoxes;
         auto* label = new QLabel(
-            texts.text(kForme, kTexteCompteurs + counter, QLatin1String(kCounterCaptions[counter])), this);
+            texts.text(kFormeResultDialog, kTexteCompteurs + counter, QLatin1String(kCounterCaptions[counter])), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::PointingHandCursor);
@@ -188,8 +188,8 @@ bool ResultDialog::codesAccepted()
     TableauTexts texts(state_);
     const QString message =
         refusal == ResultForm::Refusal::WinnerPenalty
-            ? texts.text(kForme, kTexteErreurGagnant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,M,F,B,A) ..."))
-            : texts.text(kForme, kTexteErreurPerdant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,F,M,B,A,X,W) ..."));
+            ? texts.text(kFormeResultDialog, kTexteErreurGagnant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,M,F,B,A) ..."))
+            : texts.text(kFormeResultDialog, kTexteErreurPerdant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,F,M,B,A,X,W) ..."));
     platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     return false;
 }
@@ -198,7 +198,7 @@ void ResultDialog::finish(const DialogOutcome& outcome)
 {
     if (state_.run.gModifAutorisee && write_) {
         if (platform::Status s = write_(outcome); !s) {
-            Affiche_Erreur(state_, this, s.error().message, kErreurEcriture);
+            Affiche_Erreur(state_, this, s.error().message, kErreurEcritureResultDialog);
             return;
         }
     }

@@ -16,8 +16,8 @@ namespace tableau {
 
 namespace {
 
-constexpr char kForme[] = "Form6";
-constexpr int kTexteTitre = 1;
+constexpr char kFormeSheetsFinalDialog[] = "Form6";
+constexpr int kTexteTitreSheetsFinalDialog = 1;
 constexpr int kTexteTroisieme = 2;
 constexpr int kTexteCinquieme = 3;
 constexpr int kTexteFinale = 4;
@@ -30,10 +30,10 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
                                      QWidget* parent)
     : QDialog(parent), state_(state), file_(file), boxes_(boxes)
 {
-    state_.langue.gForme = QLatin1String(kForme);
+    state_.langue.gForme = QLatin1String(kFormeSheetsFinalDialog);
     TableauTexts texts(state_);
-    setObjectName(QLatin1String(kForme));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Barrage")));
+    setObjectName(QLatin1String(kFormeSheetsFinalDialog));
+    setWindowTitle(texts.text(kFormeSheetsFinalDialog, kTexteTitreSheetsFinalDialog, QStringLiteral("Barrage")));
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -69,9 +69,9 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
     captionFont.setPointSize(24);
     captionFont.setBold(true);
     const std::pair<int, QString> captions[] = {
-        {0, texts.text(kForme, kTexteTroisieme, QStringLiteral("3 éme"))},
-        {3, texts.text(kForme, kTexteCinquieme, QStringLiteral("5 éme"))},
-        {6, texts.text(kForme, kTexteFinale, QStringLiteral("Finale"))},
+        {0, texts.text(kFormeSheetsFinalDialog, kTexteTroisieme, QStringLiteral("3 éme"))},
+        {3, texts.text(kFormeSheetsFinalDialog, kTexteCinquieme, QStringLiteral("5 éme"))},
+        {6, texts.text(kFormeSheetsFinalDialog, kTexteFinale, QStringLiteral("Finale"))},
     };
     for (int i = 0; i < 3; ++i) {
         auto* caption = new QLabel(captions[i].second, this);
@@ -82,7 +82,7 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
         caption->setPalette(p);
         grid->addWidget(caption, captions[i].first, 2, Qt::AlignRight | Qt::AlignTop);
     }
-    command1_ = new QPushButton(texts.text(kForme, kTexteTableau, QStringLiteral("Tableau")), this);
+    command1_ = new QPushButton(texts.text(kFormeSheetsFinalDialog, kTexteTableau, QStringLiteral("Tableau")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(command1_, 9, 2, Qt::AlignRight);

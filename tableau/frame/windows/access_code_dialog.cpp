@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kTexteValider = 1;
 constexpr int kTexteInvite = 2;
-constexpr int kTexteTitre = 3;
+constexpr int kTexteTitreAccessCodeDialog = 3;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void AccessCodeDialog::Form_Load()
     TableauTexts texts(state_);
     command1_->setText(texts.text(TableauTexts::kFormeCodeAcces, kTexteValider, command1_->text()));
     label1_->setText(texts.text(TableauTexts::kFormeCodeAcces, kTexteInvite, label1_->text()));
-    setWindowTitle(texts.text(TableauTexts::kFormeCodeAcces, kTexteTitre, windowTitle()));
+    setWindowTitle(texts.text(TableauTexts::kFormeCodeAcces, kTexteTitreAccessCodeDialog, windowTitle()));
     label2_->setText(state_.run.commandLine);
     text1_->setEchoMode(QLineEdit::Password);
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kTagSuite = 500;
 constexpr int kTagAnnuler = 501;
-constexpr int kTexteTitre = 502;
+constexpr int kTexteTitreFolderChooser = 502;
 const QString kParent = QStringLiteral("..");
 
 }  // namespace
@@ -73,7 +73,7 @@ void FolderChooser::Form_Load()
     TableauTexts texts(state_);
     const QByteArray forme = state_.langue.gForme.toLatin1();
     // The title too, so that the chooser speaks one language.
-    setWindowTitle(texts.text(forme.constData(), kTexteTitre, windowTitle()));
+    setWindowTitle(texts.text(forme.constData(), kTexteTitreFolderChooser, windowTitle()));
     if (state_.classe.gSystemeTableau) {
         commande1_->setText(texts.text(forme.constData(), kTagSuite, commande1_->text()));
         commande2_->setText(texts.text(forme.constData(), kTagAnnuler, commande2_->text()));

@@ -42,7 +42,7 @@ constexpr int kVerticalPas = 16;
 constexpr double kCadre1GaucheMm = 1;
 
 // Texts of this window's own messages (form key "feuille").
-constexpr int kTextePasConstruit = 950;
+constexpr int kTextePasConstruitMainWindow = 950;
 constexpr int kTexteBoutonOk = 970;  // and the four answers after it
 constexpr int kTexteOuverturePasConstruite = 951;
 constexpr int kTexteLignesIgnorees = 954;
@@ -227,7 +227,7 @@ void MainWindow::notBuilt(Menu menu)
     const QString caption = withoutAccessKey(menus_[menu].caption);
     platform::Dialogs::message(
         this,
-        text(kTextePasConstruit, QStringLiteral("Cette partie du programme n'est pas encore construite : %1")).arg(caption),
+        text(kTextePasConstruitMainWindow, QStringLiteral("Cette partie du programme n'est pas encore construite : %1")).arg(caption),
         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 

@@ -9,7 +9,7 @@ namespace tableau {
 
 namespace {
 
-constexpr double kTwipsParPouce = 1440;
+constexpr double kTwipsParPouceFinalBlockView = 1440;
 constexpr int kLargeur = 3735;
 constexpr int kHauteur = 615;
 
@@ -17,8 +17,8 @@ constexpr int kHauteur = 615;
 
 FinalBlockView::FinalBlockView(QLabel* finaleCaption, QLabel* bronzeCaption, QWidget* parent) : QWidget(parent)
 {
-    const int width = int(kLargeur * logicalDpiX() / kTwipsParPouce);
-    const int height = int(kHauteur * logicalDpiY() / kTwipsParPouce);
+    const int width = int(kLargeur * logicalDpiX() / kTwipsParPouceFinalBlockView);
+    const int height = int(kHauteur * logicalDpiY() / kTwipsParPouceFinalBlockView);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(14.25);
     font.setBold(true);

@@ -17,10 +17,10 @@ namespace {
 
 constexpr char kFormeResultat[] = "tabl_result";
 constexpr char kFormeTitre[] = "RESULTAT_POULE";
-constexpr int kTexteValidation = 600;
-constexpr int kTexteAnnuler = 601;
-constexpr int kTexteEffacer = 602;
-constexpr int kTexteTitre = 1;
+constexpr int kTexteValidationPoolResultDialog = 600;
+constexpr int kTexteAnnulerPoolResultDialog = 601;
+constexpr int kTexteEffacerPoolResultDialog = 602;
+constexpr int kTexteTitrePoolResultDialog = 1;
 
 const char* const kCaptions[PoolResultModel::kCounters] = {"I", "W", "Y", "K", "P"};
 
@@ -33,7 +33,7 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
 {
     setObjectName(QStringLiteral("RESULTAT_POULE"));
     TableauTexts texts(state);
-    setWindowTitle(texts.text(kFormeTitre, kTexteTitre, QStringLiteral("Résultats")));
+    setWindowTitle(texts.text(kFormeTitre, kTexteTitrePoolResultDialog, QStringLiteral("Résultats")));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
@@ -98,11 +98,11 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
             connect(l, &ClickLabel::pressed, this, [this, index](Qt::MouseButton b) { Label1_MouseDown(index, b); });
         }
     }
-    commande1_ = new QPushButton(texts.text(kFormeResultat, kTexteValidation, QStringLiteral("Validation")), this);
+    commande1_ = new QPushButton(texts.text(kFormeResultat, kTexteValidationPoolResultDialog, QStringLiteral("Validation")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
-    command1_ = new QPushButton(texts.text(kFormeResultat, kTexteAnnuler, QStringLiteral("Annuler")), this);
+    command1_ = new QPushButton(texts.text(kFormeResultat, kTexteAnnulerPoolResultDialog, QStringLiteral("Annuler")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(texts.text(kFormeResultat, kTexteEffacer, QStringLiteral("Effacer")), this);
+    command2_ = new QPushButton(texts.text(kFormeResultat, kTexteEffacerPoolResultDialog, QStringLiteral("Effacer")), this);
     command2_->setObjectName(QStringLiteral("Command2"));
     counters->addWidget(commande1_, 0, PoolResultModel::kCounters, 1, 1);
     auto* buttons = new QHBoxLayout;

@@ -19,7 +19,7 @@ namespace tableau {
 
 namespace {
 
-constexpr double kTwipsParPouce = 1440;
+constexpr double kTwipsParPoucePoolSheetView = 1440;
 
 // Widths and heights of the design, in twips.
 constexpr int kHauteurLigne = 495;
@@ -67,8 +67,8 @@ void paint(QWidget* w, const QColor& background, const QColor& text)
 
 PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
 {
-    const double perTwipX = logicalDpiX() / kTwipsParPouce;
-    const double perTwipY = logicalDpiY() / kTwipsParPouce;
+    const double perTwipX = logicalDpiX() / kTwipsParPoucePoolSheetView;
+    const double perTwipY = logicalDpiY() / kTwipsParPoucePoolSheetView;
     auto px = [perTwipX](int twips) { return int(twips * perTwipX); };
     const int rowHeight = int(kHauteurLigne * perTwipY);
     const QFont font = sheetFont();

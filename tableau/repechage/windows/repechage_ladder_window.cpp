@@ -26,7 +26,7 @@ namespace zone = common::Zone_Repechage;
 
 constexpr int kTexteVersMoitie2 = 201;
 constexpr int kTexteVersMoitie1 = 202;
-constexpr int kTexteTableau = 203;
+constexpr int kTexteTableauRepechageLadderWindow = 203;
 constexpr int kTexteAucuneTable = 204;
 constexpr int kTexteErreurFichier = 205;
 constexpr int kTexteNonConstruit = 950;  // the main window's "not built yet"
@@ -122,7 +122,7 @@ void RepechageLadderWindow::Form_Load(QWidget* mainWindow)
     TableauTexts texts(state_);
     command1_->setText(texts.text(kForme, kTexteVersMoitie2, command1_->text()));
     command2_->setText(texts.text(kForme, kTexteVersMoitie1, command2_->text()));
-    command4_->setText(texts.text(kForme, kTexteTableau, command4_->text()));
+    command4_->setText(texts.text(kForme, kTexteTableauRepechageLadderWindow, command4_->text()));
     setWindowTitle(command2_->text());
 
     // The main window's size, divided in 13 rows and 6 columns of boxes.

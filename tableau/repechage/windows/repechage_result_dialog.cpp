@@ -15,12 +15,12 @@ namespace tableau {
 
 namespace {
 
-constexpr int kTexteValidation = 700;
-constexpr int kTexteAnnuler = 701;
+constexpr int kTexteValidationRepechageResultDialog = 700;
+constexpr int kTexteAnnulerRepechageResultDialog = 701;
 constexpr int kTexteErreurScore1 = 702;
 constexpr int kTexteErreurScore2 = 703;
-constexpr int kTexteErreurFichier = 704;
-constexpr int kTexteTitre = 705;
+constexpr int kTexteErreurFichierRepechageResultDialog = 704;
+constexpr int kTexteTitreRepechageResultDialog = 705;
 
 QLineEdit* box(QWidget* parent, const char* name, int width)
 {
@@ -100,9 +100,9 @@ void RepechageResultDialog::showEvent(QShowEvent* event)
     state_.langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
     state_.langue.gForme = QString::fromLatin1(kForme);
     TableauTexts texts(state_);
-    command1_->setText(texts.text(kForme, kTexteAnnuler, command1_->text()));
-    commande1_->setText(texts.text(kForme, kTexteValidation, commande1_->text()));
-    setWindowTitle(texts.text(kForme, kTexteTitre, windowTitle()));
+    command1_->setText(texts.text(kForme, kTexteAnnulerRepechageResultDialog, command1_->text()));
+    commande1_->setText(texts.text(kForme, kTexteValidationRepechageResultDialog, commande1_->text()));
+    setWindowTitle(texts.text(kForme, kTexteTitreRepechageResultDialog, windowTitle()));
     QDialog::showEvent(event);
 }
 
@@ -115,7 +115,7 @@ void RepechageResultDialog::closeEvent(QCloseEvent* event)
 void RepechageResultDialog::fail(const platform::Error& error)
 {
     TableauTexts texts(state_);
-    platform::Dialogs::message(this, texts.text(kForme, kTexteErreurFichier, QStringLiteral("Résultat non enregistré : "))
+    platform::Dialogs::message(this, texts.text(kForme, kTexteErreurFichierRepechageResultDialog, QStringLiteral("Résultat non enregistré : "))
                                          + error.message,
                                platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, windowTitle());
 }

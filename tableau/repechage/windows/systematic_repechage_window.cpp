@@ -14,14 +14,14 @@ namespace tableau {
 
 namespace {
 
-constexpr char kForme[] = "Form1";
-constexpr int kTexteErreurFichier = 1;
-constexpr int kTexteTitre = 2;
-constexpr int kTwipsPerPixel = 15;
+constexpr char kFormeSystematicRepechageWindow[] = "Form1";
+constexpr int kTexteErreurFichierSystematicRepechageWindow = 1;
+constexpr int kTexteTitreSystematicRepechageWindow = 2;
+constexpr int kTwipsPerPixelSystematicRepechageWindow = 15;
 
 int px(int twips)
 {
-    return twips / kTwipsPerPixel;
+    return twips / kTwipsPerPixelSystematicRepechageWindow;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ SystematicRepechageWindow::SystematicRepechageWindow(TableauState& state, QWidge
 {
     setObjectName(QStringLiteral("Form1"));
     TableauTexts texts(state_);
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Repêchage")));
+    setWindowTitle(texts.text(kFormeSystematicRepechageWindow, kTexteTitreSystematicRepechageWindow, QStringLiteral("Repêchage")));
     resize(px(kSystematicWindowWidth), px(kSystematicWindowHeight));
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -75,7 +75,7 @@ void SystematicRepechageWindow::Form_Load(const common::DrawFile& file)
     if (!names.ok()) {
         TableauTexts texts(state_);
         platform::Dialogs::message(this,
-                                   texts.text(kForme, kTexteErreurFichier, QStringLiteral("Repêchage non lu : "))
+                                   texts.text(kFormeSystematicRepechageWindow, kTexteErreurFichierSystematicRepechageWindow, QStringLiteral("Repêchage non lu : "))
                                        + names.error().message,
                                    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         return;
@@ -101,7 +101,7 @@ bool SystematicRepechageWindow::setLoserName(int record, const QString& name)
 
 void SystematicRepechageWindow::HScroll1_Change(int value)
 {
-    frame_->move(px(frameLeftOfScroll(value * kTwipsPerPixel)), 0);
+    frame_->move(px(frameLeftOfScroll(value * kTwipsPerPixelSystematicRepechageWindow)), 0);
 }
 
 }  // namespace tableau

@@ -17,17 +17,17 @@ namespace {
 
 namespace deux = common::Zone_Repechage::DeuxFeuilles;
 
-constexpr int kTexteNonConstruit = 950;  // the main window's "not built yet"
-constexpr int kTexteErreurFichier = 1;
+constexpr int kTexteNonConstruitTwoSheetRepechageWindow = 950;  // the main window's "not built yet"
+constexpr int kTexteErreurFichierTwoSheetRepechageWindow = 1;
 constexpr int kTexteFeuille1 = 2;
 constexpr int kTexteFeuille2 = 3;
-constexpr int kTexteTableau = 4;
-constexpr int kTexteTitre = 5;
+constexpr int kTexteTableauTwoSheetRepechageWindow = 4;
+constexpr int kTexteTitreTwoSheetRepechageWindow = 5;
 
 // Twips to pixels, a little larger than the screen's 15 twips a pixel so
 // that the names fit whole in their boxes.
 constexpr double kScale = 1.0 / 10.0;
-int px(int twips)
+int twipsToPx(int twips)
 {
     return int(twips * kScale + 0.5);
 }
@@ -76,7 +76,7 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
 {
     setObjectName(QStringLiteral("REP2"));
     setWindowTitle(QStringLiteral("Repêchage"));
-    setFixedSize(px(kWindowWidth), px(4620));
+    setFixedSize(twipsToPx(kWindowWidth), twipsToPx(4620));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, fromVbColour(kTeal));
@@ -91,7 +91,7 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
         auto* box = new QLabel(this);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         box->setFont(boxFont);
-        box->setGeometry(px(kBoxPlaces[i].left), px(kBoxPlaces[i].top), px(kBoxPlaces[i].width), px(kBoxHeight));
+        box->setGeometry(twipsToPx(kBoxPlaces[i].left), twipsToPx(kBoxPlaces[i].top), twipsToPx(kBoxPlaces[i].width), twipsToPx(kBoxHeight));
         box->setCursor(Qt::ArrowCursor);
         box->installEventFilter(this);
         text1_[std::size_t(i)] = box;
@@ -100,19 +100,19 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(sheetCaptions[i]), this);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->setGeometry(px(7140), px(210), px(1485), px(330));
+        button->setGeometry(twipsToPx(7140), twipsToPx(210), twipsToPx(1485), twipsToPx(330));
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         command1_[std::size_t(i)] = button;
     }
     command2_ = new QPushButton(QStringLiteral("Tableau"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(px(7665), px(1155), px(1065), px(330));
+    command2_->setGeometry(twipsToPx(7665), twipsToPx(1155), twipsToPx(1065), twipsToPx(330));
     connect(command2_, &QPushButton::clicked, this, &QDialog::accept);
     TableauTexts texts(state_);
     command1_[0]->setText(texts.text(kForme, kTexteFeuille1, command1_[0]->text()));
     command1_[1]->setText(texts.text(kForme, kTexteFeuille2, command1_[1]->text()));
-    command2_->setText(texts.text(kForme, kTexteTableau, command2_->text()));
-    setWindowTitle(texts.text(kForme, kTexteTitre, windowTitle()));
+    command2_->setText(texts.text(kForme, kTexteTableauTwoSheetRepechageWindow, command2_->text()));
+    setWindowTitle(texts.text(kForme, kTexteTitreTwoSheetRepechageWindow, windowTitle()));
     // The window opens on sheet 1: only the button to sheet 2 shows.
     command1_[0]->hide();
     command1_[1]->show();
@@ -130,7 +130,7 @@ void TwoSheetRepechageWindow::Affiche_Rep2()
     auto filled = tableau::Affiche_Rep2(file_, state_);
     if (!filled.ok()) {
         TableauTexts texts(state_);
-        tell(texts.text(kForme, kTexteErreurFichier, QStringLiteral("Repêchage non mis à jour : "))
+        tell(texts.text(kForme, kTexteErreurFichierTwoSheetRepechageWindow, QStringLiteral("Repêchage non mis à jour : "))
              + filled.error().message);
         return;
     }
@@ -153,7 +153,7 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
         return;
     if (!fights_.bracketResultDialog) {
         TableauTexts texts(state_);
-        tell(texts.text(TableauTexts::kFormeFeuille, kTexteNonConstruit,
+        tell(texts.text(TableauTexts::kFormeFeuille, kTexteNonConstruitTwoSheetRepechageWindow,
                         QStringLiteral("Cette partie de Tableau n'est pas encore construite.")));
         return;
     }
@@ -191,7 +191,7 @@ void TwoSheetRepechageWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     for (const Line& line : kLines)
-        painter.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
+        painter.drawLine(twipsToPx(line.x1), twipsToPx(line.y1), twipsToPx(line.x2), twipsToPx(line.y2));
 }
 
 bool TwoSheetRepechageWindow::eventFilter(QObject* watched, QEvent* event)

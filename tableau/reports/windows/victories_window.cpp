@@ -17,18 +17,18 @@ namespace tableau {
 
 namespace {
 
-constexpr int kTitre = 400;
+constexpr int kTitreVictoriesWindow = 400;
 constexpr int kSortie = 401;
 constexpr int kImprimer = 402;
-constexpr int kLectureImpossible = 410;
-constexpr int kImpressionEnEchec = 411;
-constexpr int kImpressionEnPdf = 412;
+constexpr int kLectureImpossibleVictoriesWindow = 410;
+constexpr int kImpressionEnEchecVictoriesWindow = 411;
+constexpr int kImpressionEnPdfVictoriesWindow = 412;
 
 // The window's design size, 9480 x 4155 twips, in pixels at 96 per inch.
-constexpr int kWidth = 632;
-constexpr int kHeight = 277;
+constexpr int kWidthVictoriesWindow = 632;
+constexpr int kHeightVictoriesWindow = 277;
 
-QString text(const TableauState& state, int number, const QString& defaultText)
+QString victoriesText(const TableauState& state, int number, const QString& defaultText)
 {
     return TableauTexts(state).text(TableauTexts::kFormeVictoires, number, defaultText);
 }
@@ -53,14 +53,14 @@ VictoriesWindow::VictoriesWindow(const TableauState& state, const common::DrawFi
     : QDialog(parent), state_(state), printerCheck_(&platform::PrintDestination::printerAvailable)
 {
     setObjectName(QStringLiteral("VictoriesWindow"));
-    setWindowTitle(text(state_, kTitre, QStringLiteral("Victoires")));
+    setWindowTitle(victoriesText(state_, kTitreVictoriesWindow, QStringLiteral("Victoires")));
 
     const victories_list::VictoryWords shownWords = words(state_);
     auto read = victories_list::read(draw, position, shownWords);
     if (read.ok())
         lines_ = read.value();
     else
-        failure_ = text(state_, kLectureImpossible, QStringLiteral("Le fichier de tirage ne peut pas être lu : %1"))
+        failure_ = victoriesText(state_, kLectureImpossibleVictoriesWindow, QStringLiteral("Le fichier de tirage ne peut pas être lu : %1"))
                        .arg(read.error().message);
 
     sheet_ = new DrawingSheet;
@@ -69,9 +69,9 @@ VictoriesWindow::VictoriesWindow(const TableauState& state, const common::DrawFi
         victories_list::draw(canvas, lines, shownWords);
     });
 
-    command1_ = new QPushButton(text(state_, kSortie, QStringLiteral("Sortie")));
+    command1_ = new QPushButton(victoriesText(state_, kSortie, QStringLiteral("Sortie")));
     command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(text(state_, kImprimer, QStringLiteral("Imprimer")));
+    command2_ = new QPushButton(victoriesText(state_, kImprimer, QStringLiteral("Imprimer")));
     command2_->setObjectName(QStringLiteral("Command2"));
     connect(command1_, &QPushButton::clicked, this, &VictoriesWindow::Command1_Click);
     connect(command2_, &QPushButton::clicked, this, &VictoriesWindow::Command2_Click);
@@ -83,7 +83,7 @@ VictoriesWindow::VictoriesWindow(const TableauState& state, const common::DrawFi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sheet_, 1);
     layout->addLayout(buttons);
-    resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
+    resize(QSize(kWidthVictoriesWindow, kHeightVictoriesWindow).expandedTo(minimumSizeHint()));
 }
 
 void VictoriesWindow::showFor(const TableauState& state, const common::DrawFile& draw, int position, QWidget* parent)
@@ -126,12 +126,12 @@ void VictoriesWindow::Command2_Click()
                                                return canvas.endDoc();
                                            });
     if (!printed.ok()) {
-        tell(text(state_, kImpressionEnEchec, QStringLiteral("L'impression des victoires n'a pas abouti : %1"))
+        tell(victoriesText(state_, kImpressionEnEchecVictoriesWindow, QStringLiteral("L'impression des victoires n'a pas abouti : %1"))
                  .arg(printed.error().message));
         return;
     }
     if (!printed.value().pdfPath.isEmpty())
-        tell(text(state_, kImpressionEnPdf, QStringLiteral("Aucune imprimante : les victoires sont enregistrées "
+        tell(victoriesText(state_, kImpressionEnPdfVictoriesWindow, QStringLiteral("Aucune imprimante : les victoires sont enregistrées "
                                                            "dans %1"))
                  .arg(QDir::toNativeSeparators(printed.value().pdfPath)));
 }

@@ -11,16 +11,16 @@ namespace tableau {
 
 namespace {
 
-struct Place {
+struct GaugePlace {
     int left, top, width, height;
 };
 
-constexpr Place kGauges[] = {{240, 150, 1095, 990}, {1320, 150, 1695, 990}, {3000, 150, 1095, 990},
+constexpr GaugePlace kGauges[] = {{240, 150, 1095, 990}, {1320, 150, 1695, 990}, {3000, 150, 1095, 990},
                              {4080, 150, 1095, 990}};
-constexpr Place kCommand1{240, 1200, 720, 240};
-constexpr Place kCommand2{4440, 1200, 705, 255};  // ends where the last gauge ends
-constexpr int kWidth = 5340;
-constexpr int kHeight = 1485;
+constexpr GaugePlace kCommand1{240, 1200, 720, 240};
+constexpr GaugePlace kCommand2{4440, 1200, 705, 255};  // ends where the last gauge ends
+constexpr int kWidthHoldDownWindow = 5340;
+constexpr int kHeightHoldDownWindow = 1485;
 // Fills: three greens, darker to the right, then red.
 constexpr unsigned kFills[] = {0x00C000, 0x008000, 0x004000, 0x0000FF};
 
@@ -32,7 +32,7 @@ HoldDownWindow::HoldDownWindow(Scoreboard& board, double twipsPerPixel, QWidget*
     setObjectName(QStringLiteral("HoldDownWindow"));
     auto px = [twipsPerPixel](int twips) { return std::max(1, qRound(twips / twipsPerPixel)); };
     // Sized to hold its controls whatever the unit, never smaller than its layout.
-    resize(px(kWidth), px(kHeight));
+    resize(px(kWidthHoldDownWindow), px(kHeightHoldDownWindow));
     setAutoFillBackground(true);
     for (int i = 0; i < 4; ++i) {
         auto* gauge = new QProgressBar(this);

@@ -22,7 +22,7 @@ namespace tableau {
 namespace {
 
 // UI-text numbers of the window.
-constexpr int kTexteTitre = 1;
+constexpr int kTexteTitreTechniqueWindow = 1;
 constexpr int kTexteNePasRafraichir = 2;
 constexpr int kTexteColonnes = 3;  // 3 to 7: the grids' column captions
 constexpr int kTexteDroite = 8;
@@ -52,7 +52,7 @@ TechniqueWindow::TechniqueWindow(TableauState& state, const common::DrawFile* dr
     TableauTexts texts(state_);
     const auto text = [&texts](int number, const QString& design) { return texts.text(kForme, number, design); };
     setObjectName(QString::fromLatin1(kForme));
-    setWindowTitle(text(kTexteTitre, QStringLiteral("Techniques")));
+    setWindowTitle(text(kTexteTitreTechniqueWindow, QStringLiteral("Techniques")));
 
     QFont nameFont(QStringLiteral("Arial"));
     nameFont.setPointSize(20);

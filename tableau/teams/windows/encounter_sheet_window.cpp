@@ -25,7 +25,7 @@ constexpr int kTotalStretch = 20;
 constexpr int kMinimumWidth = 720;
 constexpr int kMinimumHeight = 420;
 // Twips in a pixel, as the sheet's font sizes were given for twips.
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerPixelEncounterSheetWindow = 15;
 constexpr int kPrintTag = 900;
 
 QLabel* boxed(QLabel* label, const QString& name)
@@ -233,7 +233,7 @@ void EncounterSheetWindow::resizeEvent(QResizeEvent* event)
 
 void EncounterSheetWindow::layOutFonts()
 {
-    const double w = width() * kTwipsPerPixel;
+    const double w = width() * kTwipsPerPixelEncounterSheetWindow;
     const double rowPixels = height() / 10.0;
     // The sheet's sizes (W/600 and W/400 points), kept within the row's
     // height and the room a label has for its text.

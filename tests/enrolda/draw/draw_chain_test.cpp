@@ -32,7 +32,7 @@ using draw_output_test::DrawFixture;
 using platform::MessageAnswer;
 using platform::MessageRequest;
 
-constexpr int kRecord = 91;
+constexpr int kRecordDrawChainTest = 91;
 constexpr int kClubLevel = 3;  // the fourth level of the list: separation by club
 
 // The chain from the main window to the bracket screens, without printers
@@ -92,7 +92,7 @@ QSet<QByteArray> slotNames(const QByteArray& file)
 {
     QSet<QByteArray> names;
     for (int t = 1; t <= 64; ++t) {
-        const QByteArray nom = file.mid((2 * t - 2) * kRecord + 28, 20);
+        const QByteArray nom = file.mid((2 * t - 2) * kRecordDrawChainTest + 28, 20);
         if (nom != QByteArray(20, ' '))
             names.insert(nom);
     }
@@ -192,9 +192,9 @@ TEST(DrawChain, ABracketDrawnThroughTheDialogsIsSavedPrintedAndShown)
               QStringList({"enrolda::SeparationLevelDialog", "enrolda::WeightClassDialog", "enrolda::RollCallDialog",
                            "enrolda::PresentCountDialog", "enrolda::SeedsDialog", "enrolda::FirstBracketScreen"}));
     const QByteArray file = test_files::read(f.folders.competition() + QStringLiteral("/MS1.TIV"));
-    ASSERT_EQ(file.size(), 195 * kRecord);
-    EXPECT_EQ(file.mid(192 * kRecord, 3), QByteArray(" 24"));
-    EXPECT_EQ(file.mid(192 * kRecord + 28, 20), DrawFixture::kTitre1.left(20).toLatin1());
+    ASSERT_EQ(file.size(), 195 * kRecordDrawChainTest);
+    EXPECT_EQ(file.mid(192 * kRecordDrawChainTest, 3), QByteArray(" 24"));
+    EXPECT_EQ(file.mid(192 * kRecordDrawChainTest + 28, 20), DrawFixture::kTitre1.left(20).toLatin1());
     EXPECT_EQ(slotNames(file), namesOf(f));
 
     // Each competitor once on the screen: code and the first 8 letters.

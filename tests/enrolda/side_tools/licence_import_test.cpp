@@ -24,7 +24,7 @@ using enrolda::LicenceImport;
 namespace el = enrolda::Export_Licences;
 using export_headings::headings;
 
-constexpr char kHelperTest[] = "LicenceImport.DISABLED_HoldTheBaseForAnotherTest";
+constexpr char kHelperTestLicenceImportTest[] = "LicenceImport.DISABLED_HoldTheBaseForAnotherTest";
 
 // The heading of an export, Windows-1252, with a column the import drops
 // between "Date de naissance" and "Code Club".
@@ -177,25 +177,25 @@ TEST_P(LicenceImportLines, SortsAndReadsTheLine)
 }
 
 using Sorte = LicenceImport::Lecture::Sorte;
-const QString kClub = QStringLiteral("0175040010");
+const QString kClubLicenceImport = QStringLiteral("0175040010");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LicenceImportLines,
     ::testing::Values(
-        LineCase{"EmptyBirthDate", dataLine(fields("A1", "MARTIN", "Paul", "", kClub)), Sorte::Acceptee, "MARTIN Paul",
+        LineCase{"EmptyBirthDate", dataLine(fields("A1", "MARTIN", "Paul", "", kClubLicenceImport)), Sorte::Acceptee, "MARTIN Paul",
                  QDate(2020, 1, 1), "0"},
-        LineCase{"BirthDateIsDayMonthYear", dataLine(fields("A1", "MARTIN", "Paul", "3/2/2001", kClub)), Sorte::Acceptee,
+        LineCase{"BirthDateIsDayMonthYear", dataLine(fields("A1", "MARTIN", "Paul", "3/2/2001", kClubLicenceImport)), Sorte::Acceptee,
                  "MARTIN Paul", QDate(2001, 2, 3), "0"},
-        LineCase{"BirthDateIsYearMonthDay", dataLine(fields("A1", "MARTIN", "Paul", "2001-02-03", kClub)),
+        LineCase{"BirthDateIsYearMonthDay", dataLine(fields("A1", "MARTIN", "Paul", "2001-02-03", kClubLicenceImport)),
                  Sorte::Acceptee, "MARTIN Paul", QDate(2001, 2, 3), "0"},
-        LineCase{"BirthDateThatIsNoDate", dataLine(fields("A1", "MARTIN", "Paul", "2001/02/03", kClub)), Sorte::Acceptee,
+        LineCase{"BirthDateThatIsNoDate", dataLine(fields("A1", "MARTIN", "Paul", "2001/02/03", kClubLicenceImport)), Sorte::Acceptee,
                  "MARTIN Paul", QDate(), "0"},
         LineCase{"SurnameOfTwentyOneCharacters",
-                 dataLine(fields("A1", "ABCDEFGHIJKLMNOPQRSTU", "Paul", "", kClub)), Sorte::Acceptee,
+                 dataLine(fields("A1", "ABCDEFGHIJKLMNOPQRSTU", "Paul", "", kClubLicenceImport)), Sorte::Acceptee,
                  "ABCDEFGHIJKLMNOPQRST", QDate(2020, 1, 1), "0"},
-        LineCase{"SevenDans", dataLine(fields("A1", "SATO", "Ken", "", kClub, {"1", "02", " 3", "4x", "5", "6", "7"})),
+        LineCase{"SevenDans", dataLine(fields("A1", "SATO", "Ken", "", kClubLicenceImport, {"1", "02", " 3", "4x", "5", "6", "7"})),
                  Sorte::Acceptee, "SATO Ken", QDate(2020, 1, 1), "7"},
-        LineCase{"DanFieldsThatReadZero", dataLine(fields("A1", "SATO", "Ken", "", kClub, {"0", "x", " ", "-1"})),
+        LineCase{"DanFieldsThatReadZero", dataLine(fields("A1", "SATO", "Ken", "", kClubLicenceImport, {"0", "x", " ", "-1"})),
                  Sorte::Acceptee, "SATO Ken", QDate(2020, 1, 1), "0"},
         LineCase{"ClubCodeOfNineCharacters", dataLine(fields("A1", "MARTIN", "Paul", "", "017504001")), Sorte::CodeClub,
                  "", QDate(), ""},
@@ -203,12 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "", QDate(), ""},
         LineCase{"FewerThanFifteenPositions", QStringLiteral("\"2024\";\"A1\";\"MARTIN\";"), Sorte::Malformee, "",
                  QDate(), ""},
-        LineCase{"MoreThan201Columns", dataLine(fields("A1", "MARTIN", "Paul", "", kClub) + QStringList(190, "x")),
+        LineCase{"MoreThan201Columns", dataLine(fields("A1", "MARTIN", "Paul", "", kClubLicenceImport) + QStringList(190, "x")),
                  Sorte::Malformee, "", QDate(), ""},
         LineCase{"UnquotedField", QStringLiteral("2024;A1;"), Sorte::Malformee, "", QDate(), ""},
-        LineCase{"NoLicenceNumber", dataLine(fields("  ", "MARTIN", "Paul", "", kClub)), Sorte::Malformee, "", QDate(),
+        LineCase{"NoLicenceNumber", dataLine(fields("  ", "MARTIN", "Paul", "", kClubLicenceImport)), Sorte::Malformee, "", QDate(),
                  ""},
-        LineCase{"NumberLongerThanTheField", dataLine(fields("12345678901234567", "MARTIN", "Paul", "", kClub)),
+        LineCase{"NumberLongerThanTheField", dataLine(fields("12345678901234567", "MARTIN", "Paul", "", kClubLicenceImport)),
                  Sorte::Malformee, "", QDate(), ""}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
@@ -518,7 +518,7 @@ TEST_P(LicenceImportKeepsTheBase, WhenAnotherProgramHoldsIt)
     known.CodeOlympique = QStringLiteral("OLD1");
     seed({known});
     const QByteArray before = test_files::read(basePath());
-    test_holding::HoldingProcess other(basePath(), QStringLiteral("database"), QString::fromLatin1(kHelperTest));
+    test_holding::HoldingProcess other(basePath(), QStringLiteral("database"), QString::fromLatin1(kHelperTestLicenceImportTest));
     ASSERT_TRUE(other.ready()) << other.output();
 
     bool read = false;

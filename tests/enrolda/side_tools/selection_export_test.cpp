@@ -16,7 +16,7 @@ namespace {
 using enrolda::SelectionExport;
 using enrolda_test::CategoryRow;
 
-constexpr char kHelperTest[] = "SelectionExport.DISABLED_HoldTheFileForAnotherTest";
+constexpr char kHelperTestSelectionExportTest[] = "SelectionExport.DISABLED_HoldTheFileForAnotherTest";
 
 // The export file's fields as the format defines them: the category file's
 // first twenty, the last spelled Controle.
@@ -27,8 +27,8 @@ const QList<test_dbf::Field> kExportFields = {
     {"PN", 'C', 2},        {"XTYPE", 'C', 1},     {"AGE", 'C', 1},      {"SEXE", 'C', 1},
     {"DATENAIS", 'D', 8},  {"NLICENCE", 'C', 16}, {"NPOIDS", 'C', 4},   {"Controle", 'C', 1},
 };
-constexpr int kHeaderLength = 673;
-constexpr int kRecordLength = 99;
+constexpr int kHeaderLengthSelectionExportTest = 673;
+constexpr int kRecordLengthSelectionExportTest = 99;
 // Bytes 1 to 3 of the header hold the date of the last update.
 constexpr int kDateOffset = 1;
 constexpr int kDateLength = 3;
@@ -38,7 +38,7 @@ QByteArray masked(QByteArray header)
     return header.replace(kDateOffset, kDateLength, QByteArray(kDateLength, '\0'));
 }
 
-CategoryRow competitor(const QByteArray& nom, const QByteArray& groupe, const QByteArray& ligue = "PARIS")
+CategoryRow exportCompetitor(const QByteArray& nom, const QByteArray& groupe, const QByteArray& ligue = "PARIS")
 {
     return {{"PDS", "3"},       {"GROUPE", groupe},  {"NBGROUPE", "2"},  {"DEP", "75"},      {"QUOTA", "1"},
             {"BONUS", "50"},    {"IR", "IDF"},       {"LIGUE", ligue},   {"CLUB", "JC Paris"}, {"NOM", nom},
@@ -143,7 +143,7 @@ TEST_F(SelectionExportTest, TheNewFileHasTheTwentyFieldHeaderOfTheFormat)
     ASSERT_TRUE(SelectionExport::Creer_fichier_DBF(path("FJ0175A0.DBF"), today_).ok());
     const QByteArray file = test_files::read(path("FJ0175A0.DBF"));
     const QByteArray expected = test_dbf::header(kExportFields, 0, 0, 0, 0) + test_dbf::kEndMark;
-    ASSERT_EQ(expected.size(), kHeaderLength + 1);
+    ASSERT_EQ(expected.size(), kHeaderLengthSelectionExportTest + 1);
     EXPECT_TRUE(test_files::sameBytes(masked(expected), masked(file)));
     EXPECT_EQ(file.mid(kDateOffset, kDateLength), QByteArray("\x7c\x03\x09", 3));  // 2024-03-09
     // An existing file is never replaced by the creation.
@@ -152,8 +152,8 @@ TEST_F(SelectionExportTest, TheNewFileHasTheTwentyFieldHeaderOfTheFormat)
 
 TEST_F(SelectionExportTest, CopiesTheSelectedRowsWithSeedAndMarkCleared)
 {
-    const QList<CategoryRow> rows = {competitor("MARTIN Lea", "S"), competitor("DURAND Zoe", ""),
-                                     competitor("PETIT Ana", "s", "NORD"), competitor("LEROY Eve", "C")};
+    const QList<CategoryRow> rows = {exportCompetitor("MARTIN Lea", "S"), exportCompetitor("DURAND Zoe", ""),
+                                     exportCompetitor("PETIT Ana", "s", "NORD"), exportCompetitor("LEROY Eve", "C")};
     enrolda_test::writeCategory(path("FJUN.DBF"), rows);
 
     auto exported = SelectionExport::exporte(path("FJUN.DBF"), path("FJ0175A0.DBF"), today_);
@@ -161,21 +161,21 @@ TEST_F(SelectionExportTest, CopiesTheSelectedRowsWithSeedAndMarkCleared)
     EXPECT_EQ(exported.value(), 2);
 
     QByteArray expected = test_dbf::header(kExportFields, 2, 0, 0, 0);
-    ASSERT_EQ(expected.size(), kHeaderLength);
+    ASSERT_EQ(expected.size(), kHeaderLengthSelectionExportTest);
     expected += exportedRecord(rows[0]) + exportedRecord(rows[2]) + test_dbf::kEndMark;
-    ASSERT_EQ(exportedRecord(rows[0]).size(), kRecordLength);
+    ASSERT_EQ(exportedRecord(rows[0]).size(), kRecordLengthSelectionExportTest);
     EXPECT_TRUE(test_files::sameBytes(masked(expected), masked(test_files::read(path("FJ0175A0.DBF")))));
 }
 
 TEST_F(SelectionExportTest, ASecondExportReplacesTheFirstInsteadOfAddingToIt)
 {
-    enrolda_test::writeCategory(path("FJUN.DBF"), {competitor("MARTIN Lea", "S")});
+    enrolda_test::writeCategory(path("FJUN.DBF"), {exportCompetitor("MARTIN Lea", "S")});
     ASSERT_TRUE(SelectionExport::exporte(path("FJUN.DBF"), path("FJ0175A0.DBF"), today_).ok());
-    enrolda_test::writeCategory(path("FJUN.DBF"), {competitor("MARTIN Lea", "S"), competitor("PETIT Ana", "S")});
+    enrolda_test::writeCategory(path("FJUN.DBF"), {exportCompetitor("MARTIN Lea", "S"), exportCompetitor("PETIT Ana", "S")});
     auto again = SelectionExport::exporte(path("FJUN.DBF"), SelectionExport::cheminExport(dir_.path(), "FJ0175A0"), today_);
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.value(), 2);
-    EXPECT_EQ(test_files::read(path("FJ0175A0.DBF")).size(), kHeaderLength + 2 * kRecordLength + 1);
+    EXPECT_EQ(test_files::read(path("FJ0175A0.DBF")).size(), kHeaderLengthSelectionExportTest + 2 * kRecordLengthSelectionExportTest + 1);
 }
 
 TEST_F(SelectionExportTest, AnExistingExportIsFoundInAnyLetterCase)
@@ -187,10 +187,10 @@ TEST_F(SelectionExportTest, AnExistingExportIsFoundInAnyLetterCase)
 
 TEST_F(SelectionExportTest, AnExportHeldByAnotherProgramIsInUseAndKeepsItsBytes)
 {
-    enrolda_test::writeCategory(path("FJUN.DBF"), {competitor("MARTIN Lea", "S")});
+    enrolda_test::writeCategory(path("FJUN.DBF"), {exportCompetitor("MARTIN Lea", "S")});
     const QByteArray earlier("an export a club PC still has open");
     test_files::write(path("FJ0175A0.DBF"), earlier);
-    test_holding::HoldingProcess other(path("FJ0175A0.DBF"), QStringLiteral("file"), QString::fromLatin1(kHelperTest));
+    test_holding::HoldingProcess other(path("FJ0175A0.DBF"), QStringLiteral("file"), QString::fromLatin1(kHelperTestSelectionExportTest));
     ASSERT_TRUE(other.ready()) << other.output();
 
     auto exported = SelectionExport::exporte(path("FJUN.DBF"), path("FJ0175A0.DBF"), today_);

@@ -40,14 +40,14 @@ using enrolda_test::CategoryRow;
 using platform::MessageAnswer;
 using platform::MessageRequest;
 
-constexpr char kHelperTest[] = "SideTools.DISABLED_HoldTheFileForAnotherTest";
+constexpr char kHelperTestSideToolsTest[] = "SideTools.DISABLED_HoldTheFileForAnotherTest";
 
 TEST(SideTools, DISABLED_HoldTheFileForAnotherTest)
 {
     test_holding::holdUntilStdinCloses();
 }
 
-CategoryRow competitor(const QByteArray& nom, const QByteArray& groupe = "", const QByteArray& ligue = "PARIS")
+CategoryRow sideToolsCompetitor(const QByteArray& nom, const QByteArray& groupe = "", const QByteArray& ligue = "PARIS")
 {
     return {{"PDS", "3"},     {"GROUPE", groupe}, {"IR", "IDF"},      {"LIGUE", ligue},   {"CLUB", "JC Paris"},
             {"NOM", nom},     {"PN", "2"},        {"XTYPE", "Q"},     {"AGE", "S"},       {"SEXE", "M"},
@@ -118,8 +118,8 @@ protected:
 
 TEST_F(SideToolsTest, ImportedRowsShowInTheGridAtOnce)
 {
-    enrolda_test::writeCategory(competitionFile("MS017.DBF"), {competitor("martin PAUL"), competitor("DURAND Luc")});
-    open({competitor("MARTIN Paul")});
+    enrolda_test::writeCategory(competitionFile("MS017.DBF"), {sideToolsCompetitor("martin PAUL"), sideToolsCompetitor("DURAND Luc")});
+    open({sideToolsCompetitor("MARTIN Paul")});
     QList<MessageRequest> told;
     answer(MessageAnswer::Ok, &told);
     onWindow<enrolda::ImportCategoryDialog>("key_importe", [this](enrolda::ImportCategoryDialog& w) {
@@ -143,10 +143,10 @@ TEST_F(SideToolsTest, ARefusedImportSaysWhyAndWritesNothing)
     QList<test_dbf::Field> fields = enrolda_test::kCategoryFields.mid(0, 18);
     QList<QByteArray> values;
     for (const test_dbf::Field& f : fields)
-        values << competitor("DURAND Luc").value(f.name);
+        values << sideToolsCompetitor("DURAND Luc").value(f.name);
     test_files::write(competitionFile("MSOLD.DBF"),
                       test_dbf::header(fields, 1, 124, 1, 1) + test_dbf::record(fields, values) + test_dbf::kEndMark);
-    open({competitor("MARTIN Paul")});
+    open({sideToolsCompetitor("MARTIN Paul")});
     const QByteArray before = test_files::read(competitionFile("MSEN.DBF"));
     QList<MessageRequest> told;
     answer(MessageAnswer::Ok, &told);
@@ -164,7 +164,7 @@ TEST_F(SideToolsTest, TheRowBeingTypedIsStoredBeforeAToolOpens)
 {
     for (const char* key : {"key_importe", "key_sauve", "key_detruire", "key_base"}) {
         SCOPED_TRACE(key);
-        open({competitor("MARTIN Paul")});
+        open({sideToolsCompetitor("MARTIN Paul")});
         platform::DbfTableModel* model = window_->data2();
         const int row = model->newLineRow();
         ASSERT_EQ(row, 1);
@@ -185,8 +185,8 @@ class ExportTest : public SideToolsTest {
 protected:
     void SetUp() override
     {
-        open({competitor("MARTIN Paul", "S", "PARIS"), competitor("DURAND Luc"), competitor("PETIT Ana", "s", "NORD"),
-              competitor("BRUN Eric", "S", "ALSACE")});
+        open({sideToolsCompetitor("MARTIN Paul", "S", "PARIS"), sideToolsCompetitor("DURAND Luc"), sideToolsCompetitor("PETIT Ana", "s", "NORD"),
+              sideToolsCompetitor("BRUN Eric", "S", "ALSACE")});
         window_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Open de la Ligue"));
         ASSERT_TRUE(QDir(folders_.competition()).mkpath(QStringLiteral("Envoi ligue")));
         folder_ = competitionFile(QStringLiteral("Envoi ligue"));
@@ -365,8 +365,8 @@ TEST_F(SideToolsTest, DeletionAsksNamingTheFileAndRefusesTheOpenCategoryAndAFile
 {
     test_files::write(competitionFile("AB.DBF"), "export AB");
     test_files::write(competitionFile("CD.DBF"), "export CD held by a club PC");
-    open({competitor("MARTIN Paul")});
-    test_holding::HoldingProcess other(competitionFile("CD.DBF"), QStringLiteral("file"), QString::fromLatin1(kHelperTest));
+    open({sideToolsCompetitor("MARTIN Paul")});
+    test_holding::HoldingProcess other(competitionFile("CD.DBF"), QStringLiteral("file"), QString::fromLatin1(kHelperTestSideToolsTest));
     ASSERT_TRUE(other.ready()) << other.output();
 
     QList<MessageRequest> asked;
@@ -415,7 +415,7 @@ protected:
             ASSERT_TRUE(base.value().add(old).ok());
         }
         basePath_ = enrolda::LicenceBase::basePath(folders_.path("base"));
-        open({competitor("MARTIN Paul")});
+        open({sideToolsCompetitor("MARTIN Paul")});
         ASSERT_NE(window_->licenceBase(), nullptr);
     }
 

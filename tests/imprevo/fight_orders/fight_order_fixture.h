@@ -26,7 +26,7 @@ inline const QString kLabelMS1 = QStringLiteral("-60");
 
 inline QByteArray fixture(const char* name)
 {
-    QFile file(QStringLiteral(JUDO_FIXTURES_DIR "/") + QString::fromLatin1(name));
+    QFile file(QStringLiteral(JUDO_SOURCE_DIR "/tests/imprevo/fight_orders/fixtures/") + QString::fromLatin1(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }

@@ -90,7 +90,7 @@ TEST_F(CompetitionResultsTest, TwoDaysGiveTheHandWrittenResultFilesAndNoFileForT
     const CompetitionResults::Outcome outcome = load(competition_draws::kTwoDays);
 
     for (const char* name : {"R32025.txt", "F32025.txt", "I32025.txt"}) {
-        EXPECT_TRUE(test_files::sameBytes(test_files::read(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(name)),
+        EXPECT_TRUE(test_files::sameBytes(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/tests/imprevo/results/fixtures/") + QLatin1String(name)),
                                           test_files::read(file(QLatin1String(name)))))
             << name;
     }

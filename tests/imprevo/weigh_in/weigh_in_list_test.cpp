@@ -23,7 +23,7 @@ using imprevo::WeighInRequest;
 using platform::PageOperation;
 using test_category::CategoryRow;
 
-constexpr double kMmPerTwip = 25.4 / 1440.0;
+constexpr double kMmPerTwipWeighInListTest = 25.4 / 1440.0;
 
 CategoryRow row(const char* pds, const QByteArray& nom, const char* club, const char* xtype = "Q",
                 const char* groupe = "")
@@ -42,13 +42,13 @@ QList<CategoryRow> competitors(int count, const char* pds = "3", const QByteArra
     return rows;
 }
 
-struct Printed {
+struct PrintedText {
     double x;  // millimetres
     double y;
     QString text;
 };
 
-bool near(double a, double b)
+bool nearlyEqual(double a, double b)
 {
     return std::abs(a - b) < 0.01;
 }
@@ -94,12 +94,12 @@ protected:
         return list.print(canvas);
     }
 
-    QList<Printed> texts(int page) const
+    QList<PrintedText> texts(int page) const
     {
-        QList<Printed> found;
+        QList<PrintedText> found;
         for (const PageOperation& op : backend.operations()) {
             if (op.kind == PageOperation::Kind::Text && op.page == page)
-                found.append({op.from.x() * kMmPerTwip, op.from.y() * kMmPerTwip, op.text});
+                found.append({op.from.x() * kMmPerTwipWeighInListTest, op.from.y() * kMmPerTwipWeighInListTest, op.text});
         }
         return found;
     }
@@ -108,17 +108,17 @@ protected:
     QStringList column(int page, double x) const
     {
         QStringList found;
-        for (const Printed& p : texts(page)) {
-            if (near(p.x, x))
+        for (const PrintedText& p : texts(page)) {
+            if (nearlyEqual(p.x, x))
                 found.append(p.text);
         }
         return found;
     }
 
-    std::optional<Printed> at(int page, double x, double y) const
+    std::optional<PrintedText> at(int page, double x, double y) const
     {
-        for (const Printed& p : texts(page)) {
-            if (near(p.x, x) && near(p.y, y))
+        for (const PrintedText& p : texts(page)) {
+            if (nearlyEqual(p.x, x) && nearlyEqual(p.y, y))
                 return p;
         }
         return std::nullopt;
@@ -129,7 +129,7 @@ protected:
         QList<QRectF> found;
         for (const PageOperation& op : backend.operations()) {
             if (op.kind == PageOperation::Kind::Box && op.page == page)
-                found.append(QRectF(op.from * kMmPerTwip, op.to * kMmPerTwip));
+                found.append(QRectF(op.from * kMmPerTwipWeighInListTest, op.to * kMmPerTwipWeighInListTest));
         }
         return found;
     }
@@ -184,7 +184,7 @@ TEST_F(WeighInListTest, AnAbsentCompetitorTakesNoRow)
     // Each of the sixteen rows is boxed all the same: six boxes a row.
     int rowBoxes = 0;
     for (const QRectF& b : boxes(1))
-        rowBoxes += b.top() >= 84.99 && b.bottom() <= 213.01 && near(b.height(), 8);
+        rowBoxes += b.top() >= 84.99 && b.bottom() <= 213.01 && nearlyEqual(b.height(), 8);
     EXPECT_EQ(rowBoxes, 16 * 6);
 }
 
@@ -196,7 +196,7 @@ TEST_F(WeighInListTest, TheStripFramesTheChosenWeightUpToTheNinthEntry)
     } cases[] = {
         {"1", QPointF(59, 48)},
         {"6", QPointF(89, 48)},
-        {"9", QPointF(89, 48 + 3 * 10 * 24 * kMmPerTwip)},
+        {"9", QPointF(89, 48 + 3 * 10 * 24 * kMmPerTwipWeighInListTest)},
         {"10", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -216,7 +216,7 @@ TEST_F(WeighInListTest, TheStripFramesTheChosenWeightUpToTheNinthEntry)
         ASSERT_EQ(strip.size(), 1);
         EXPECT_NEAR(strip[0].left(), c.frame->x(), 0.01);
         EXPECT_NEAR(strip[0].top(), c.frame->y(), 0.01);
-        EXPECT_NEAR(strip[0].height(), 10 * 24 * kMmPerTwip, 0.01);
+        EXPECT_NEAR(strip[0].height(), 10 * 24 * kMmPerTwipWeighInListTest, 0.01);
     }
     // Entries 1 to 8 are the captions with " Kg"; entry 9 is empty.
     const QStringList strip = column(1, 60) + column(1, 90);
@@ -249,7 +249,7 @@ TEST_F(WeighInListTest, TheSignatureBoxesFollowWhatTheRowsLeft)
         EXPECT_EQ(pages(), c.pages);
         QList<double> tops;
         for (const QRectF& b : boxes(c.pages)) {
-            if (near(b.left(), 100) && near(b.right(), 190))
+            if (nearlyEqual(b.left(), 100) && nearlyEqual(b.right(), 190))
                 tops.append(b.top());
         }
         ASSERT_EQ(tops.size(), 4);
@@ -287,7 +287,7 @@ TEST_F(WeighInListTest, TheTitleComesFromTheFolderOfTheFileEvenWhenNamedAfterThe
     test_files::write(QDir(named).filePath(QStringLiteral("msen.PAR")),
                       "Open de la Ville\r\n3 avril, Gymnase\r\nextra line\r\n");
     ASSERT_TRUE(print(request(writeCategory(competitors(1), named), "3")).ok());
-    const QList<Printed> page = texts(1);
+    const QList<PrintedText> page = texts(1);
     ASSERT_GE(page.size(), 2);
     EXPECT_EQ(page[0].text, QStringLiteral("Open de la Ville"));
     EXPECT_EQ(page[1].text, QStringLiteral("3 avril, Gymnase"));

@@ -63,11 +63,11 @@ TEST(ResultEntryTest, LabelsLocateTheirFight)
     }
 }
 
-const Fields A = person("AUBERT Alain", "JC ANTONY");
-const Fields B = person("BRUN Bruno", "US METRO");
-const Fields C = person("CARON Cedric");
+const Fields kAubert = person("AUBERT Alain", "JC ANTONY");
+const Fields kBrun = person("BRUN Bruno", "US METRO");
+const Fields kCaron = person("CARON Cedric");
 
-Fields with(Fields f, std::array<int, 8> links, const char* s1 = "", const char* s2 = "", const char* texte = "")
+Fields withLinks(Fields f, std::array<int, 8> links, const char* s1 = "", const char* s2 = "", const char* texte = "")
 {
     f.links = links;
     f.score1 = s1;
@@ -128,29 +128,29 @@ using K = DialogOutcome::Kind;
 
 std::vector<Recording> recordings()
 {
-    const Fields stored = with(A, {0, 0, 0, 0, 0, 9, 9, 0}, "0010 ", "0000 ", "o goshi");
+    const Fields stored = withLinks(kAubert, {0, 0, 0, 0, 0, 9, 9, 0}, "0010 ", "0000 ", "o goshi");
     return {
-        {"slot_1_validated", {{1, A}, {3, B}}, {0, 0, 0}, 0, K::Validated, "1000 ", "0000 ", false, 12,
-         {{2, with(A, {3, 0, 0, 0, 0, 0, 0, 17}, "1000 ", "0000 ", "uchi mata")}}},
-        {"opponent_clicked", {{1, A}, {3, B}}, {0, 0, 0}, 2, K::Validated, "0100 ", "0001 ", false, 12,
-         {{2, with(B, {1, 0, 0, 0, 0, 0, 0, 17}, "0100 ", "0001 ", "uchi mata")}}},
-        {"loser_x_leaves_links", {{1, A}, {3, B}, {2, stored}}, {0, 0, 0}, 0, K::Validated, "0000A", "0000X",
-         false, 12, {{2, with(A, {0, 0, 0, 0, 0, 9, 9, 17}, "0000A", "0000X", "uchi mata")}}},
-        {"loser_w_leaves_links", {{1, A}, {3, B}, {2, stored}}, {0, 0, 0}, 0, K::Validated, "0000 ", "0000W",
-         false, 12, {{2, with(A, {0, 0, 0, 0, 0, 9, 9, 17}, "0000 ", "0000W", "uchi mata")}}},
-        {"cleared", {{1, A}, {3, B}, {2, stored}}, {0, 0, 0}, 0, K::Cleared, "1000 ", "0000 ", false, 12,
-         {{2, with(Fields{}, {0, 0, 0, 0, 0, 0, 0, 17})}}},
-        {"stored_without_dialog", {{1, A}, {3, B}, {2, stored}}, {0, 0, 0}, 2, K::Stored, "1000 ", "0000 ", false,
-         12, {{2, with(A, {1, 0, 0, 0, 0, 0, 0, 17}, "0010 ", "0000 ", "o goshi")}}},
+        {"slot_1_validated", {{1, kAubert}, {3, kBrun}}, {0, 0, 0}, 0, K::Validated, "1000 ", "0000 ", false, 12,
+         {{2, withLinks(kAubert, {3, 0, 0, 0, 0, 0, 0, 17}, "1000 ", "0000 ", "uchi mata")}}},
+        {"opponent_clicked", {{1, kAubert}, {3, kBrun}}, {0, 0, 0}, 2, K::Validated, "0100 ", "0001 ", false, 12,
+         {{2, withLinks(kBrun, {1, 0, 0, 0, 0, 0, 0, 17}, "0100 ", "0001 ", "uchi mata")}}},
+        {"loser_x_leaves_links", {{1, kAubert}, {3, kBrun}, {2, stored}}, {0, 0, 0}, 0, K::Validated, "0000A", "0000X",
+         false, 12, {{2, withLinks(kAubert, {0, 0, 0, 0, 0, 9, 9, 17}, "0000A", "0000X", "uchi mata")}}},
+        {"loser_w_leaves_links", {{1, kAubert}, {3, kBrun}, {2, stored}}, {0, 0, 0}, 0, K::Validated, "0000 ", "0000W",
+         false, 12, {{2, withLinks(kAubert, {0, 0, 0, 0, 0, 9, 9, 17}, "0000 ", "0000W", "uchi mata")}}},
+        {"cleared", {{1, kAubert}, {3, kBrun}, {2, stored}}, {0, 0, 0}, 0, K::Cleared, "1000 ", "0000 ", false, 12,
+         {{2, withLinks(Fields{}, {0, 0, 0, 0, 0, 0, 0, 17})}}},
+        {"stored_without_dialog", {{1, kAubert}, {3, kBrun}, {2, stored}}, {0, 0, 0}, 2, K::Stored, "1000 ", "0000 ", false,
+         12, {{2, withLinks(kAubert, {1, 0, 0, 0, 0, 0, 0, 17}, "0010 ", "0000 ", "o goshi")}}},
         // The winner of the second round carries his first link.
-        {"second_round", {{2, with(A, {3})}, {6, with(C, {7})}}, {0, 0, 0}, 1, K::Validated, "0001 ", "0000 ",
-         false, 12, {{4, with(A, {3, 6, 0, 0, 0, 0, 0, 9}, "0001 ", "0000 ", "uchi mata")}}},
-        {"last_rounds_semi_final", {{16, A}, {48, B}}, {0, 0, 32}, 1, K::Validated, "1000 ", "0000 ", false, 12,
-         {{32, with(A, {0, 0, 0, 0, 48, 0, 0, 2}, "1000 ", "0000 ", "uchi mata")}}},
-        {"systematic_copy", {{1, A}, {3, B}}, {0, 0, 0}, 0, K::Validated, "1000 ", "0000 ", true, 12,
-         {{2, with(A, {3, 0, 0, 0, 0, 0, 0, 17}, "1000 ", "0000 ", "uchi mata")}, {129, B}}},
-        {"no_systematic_copy_above_64", {{1, A}, {3, B}}, {0, 0, 0}, 0, K::Validated, "1000 ", "0000 ", true, 65,
-         {{2, with(A, {3, 0, 0, 0, 0, 0, 0, 17}, "1000 ", "0000 ", "uchi mata")}}},
+        {"second_round", {{2, withLinks(kAubert, {3})}, {6, withLinks(kCaron, {7})}}, {0, 0, 0}, 1, K::Validated, "0001 ", "0000 ",
+         false, 12, {{4, withLinks(kAubert, {3, 6, 0, 0, 0, 0, 0, 9}, "0001 ", "0000 ", "uchi mata")}}},
+        {"last_rounds_semi_final", {{16, kAubert}, {48, kBrun}}, {0, 0, 32}, 1, K::Validated, "1000 ", "0000 ", false, 12,
+         {{32, withLinks(kAubert, {0, 0, 0, 0, 48, 0, 0, 2}, "1000 ", "0000 ", "uchi mata")}}},
+        {"systematic_copy", {{1, kAubert}, {3, kBrun}}, {0, 0, 0}, 0, K::Validated, "1000 ", "0000 ", true, 12,
+         {{2, withLinks(kAubert, {3, 0, 0, 0, 0, 0, 0, 17}, "1000 ", "0000 ", "uchi mata")}, {129, kBrun}}},
+        {"no_systematic_copy_above_64", {{1, kAubert}, {3, kBrun}}, {0, 0, 0}, 0, K::Validated, "1000 ", "0000 ", true, 65,
+         {{2, withLinks(kAubert, {3, 0, 0, 0, 0, 0, 0, 17}, "1000 ", "0000 ", "uchi mata")}}},
     };
 }
 

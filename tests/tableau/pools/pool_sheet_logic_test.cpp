@@ -412,7 +412,7 @@ TEST(PoolResultModel, CountersAndPenaltiesStepAsTheButtonsSay)
 TEST_F(PoolSheetTest, ADamagedDatabaseIsNotOpened)
 {
     // Pool 2's rows lie on pages whose cells point past the page.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/pool_damaged_pages.mdb"), path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/tableau/pools/fixtures/pool_damaged_pages.mdb"), path()));
     const QByteArray before = test_files::read(path());
 
     const PoolOutcome outcome = sheet_.Ouvre_Fichier_Poule();

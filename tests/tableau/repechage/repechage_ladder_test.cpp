@@ -323,7 +323,7 @@ TEST_F(RepechageLadder, ATornRecordSkippedOverByTheFillStaysBlankAndTheNextFillW
 {
     // A draw whose last record, in the second half's ladder, was cut short
     // while being written (a reproducer kept in fixtures/).
-    test_files::write(path_, test_files::read(QStringLiteral(JUDO_FIXTURES_DIR "/MS3_torn_ladder_record.TIV")));
+    test_files::write(path_, test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/tests/tableau/repechage/fixtures/MS3_torn_ladder_record.TIV")));
     flags(true, false);
 
     const tableau::LadderFill first = fill(2);

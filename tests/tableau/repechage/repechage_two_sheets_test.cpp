@@ -22,11 +22,11 @@ using tableau::TableauState;
 
 namespace {
 
-constexpr int kLast = 492;
+constexpr int kLastRepechageTwoSheetsTest = 492;
 
 // An entry of the two-sheet repechage: the name, club, league and code of the
 // competitor, nothing else.
-QByteArray entryOf(int number)
+QByteArray sheetEntryOf(int number)
 {
     const Fields c = competitor(number);
     Fields f;
@@ -66,7 +66,7 @@ protected:
 TEST_F(TwoSheetRepechage, EntriesOfBothSheetsAndTheOtherSheetsBeatenFinalist)
 {
     const HandDraw d = hundred();
-    d.writeTo(path_, kLast);
+    d.writeTo(path_, kLastRepechageTwoSheetsTest);
     struct Case {
         int sheet;
         std::vector<std::pair<int, int>> entries;  // record: competitor (0: blank)
@@ -86,15 +86,15 @@ TEST_F(TwoSheetRepechage, EntriesOfBothSheetsAndTheOtherSheetsBeatenFinalist)
         const tableau::Rep2Fill filled = fill(c.sheet);
         const QByteArray after = bytes();
         for (const auto& [record, number] : c.entries)
-            EXPECT_TRUE(test_files::sameBytes(number ? entryOf(number) : handRecord({}), recordOf(after, record)))
+            EXPECT_TRUE(test_files::sameBytes(number ? sheetEntryOf(number) : handRecord({}), recordOf(after, record)))
                 << "record " << record;
         EXPECT_EQ(filled.boxes[0], QString::fromLatin1(competitor(c.sheet == 1 ? 2 : 66).nom));
         EXPECT_EQ(filled.boxes[19], QString::fromLatin1(competitor(c.sheet == 1 ? 97 : 33).nom));
         EXPECT_EQ(filled.boxes[20], QString());
     }
     // Nothing outside the two repechages changed.
-    const QByteArray before = d.bytes(kLast);
-    for (int n = 1; n <= kLast; ++n) {
+    const QByteArray before = d.bytes(kLastRepechageTwoSheetsTest);
+    for (int n = 1; n <= kLastRepechageTwoSheetsTest; ++n) {
         if (n < 129 || n > 171) {
             EXPECT_EQ(recordOf(before, n), recordOf(bytes(), n)) << n;
         }
@@ -112,7 +112,7 @@ TEST_F(TwoSheetRepechage, EntriesKeepTheirScoresAndAnUnfoughtFinalLeaves149)
     stale.links[7] = 9;
     d.at(129) = stale;
     d.at(149) = competitor(8);
-    d.writeTo(path_, kLast);
+    d.writeTo(path_, kLastRepechageTwoSheetsTest);
     fill(1);
     Fields expected = stale;
     const Fields c2 = competitor(2);
@@ -126,7 +126,7 @@ TEST_F(TwoSheetRepechage, EntriesKeepTheirScoresAndAnUnfoughtFinalLeaves149)
 
 TEST_F(TwoSheetRepechage, WithoutTheRightNothingIsWritten)
 {
-    hundred().writeTo(path_, kLast);
+    hundred().writeTo(path_, kLastRepechageTwoSheetsTest);
     state_.run.gModifAutorisee = false;
     const QByteArray before = bytes();
     const tableau::Rep2Fill filled = fill(2);
@@ -154,7 +154,7 @@ TEST_F(TwoSheetRepechage, ResultDialogButtonsOnTheTarget)
     target.links = {1, 2, 3, 4, 5, 6, 7, 8};
     target.score1 = "0010 ";
     d.at(152) = target;
-    d.writeTo(path_, kLast);
+    d.writeTo(path_, kLastRepechageTwoSheetsTest);
     auto file = common::DrawFile::open(path_, common::DrawFile::Mode::ReadWriteExisting);
     ASSERT_TRUE(file.ok());
     const tableau::ResultDialogValues values{QStringLiteral("COMBATTANT 66"), QStringLiteral("CLUB 66"),

@@ -49,7 +49,7 @@ hand_draw::Fields fighter(const QByteArray& nom, const QByteArray& grade, std::a
     return {"IDF", "ILE", "JC PARIS", nom, grade, links, score1, "0000 ", texte};
 }
 
-QStringList texts(const platform::RecordingBackend& backend)
+QStringList printedTexts(const platform::RecordingBackend& backend)
 {
     QStringList list;
     for (const auto& op : backend.operations()) {
@@ -63,7 +63,7 @@ QStringList drawn(const tableau::DrawingSheet& sheet, platform::RecordingBackend
 {
     platform::PageCanvas canvas(backend);
     sheet.drawOn(canvas);
-    return texts(backend);
+    return printedTexts(backend);
 }
 
 QString run(const QString& program, const QStringList& arguments)
@@ -318,7 +318,7 @@ TEST_F(ReportWindows, BothWindowsShowEverythingInTheChosenLanguage)
             ASSERT_TRUE(fights.ok());
             ASSERT_TRUE(tableau::grade_points::printRecap(canvas, service->heading(), fights.value()).ok());
         }
-        EXPECT_EQ(texts(printedRecap).value(1), "Catégorie de Poids -60 Kg");
+        EXPECT_EQ(printedTexts(printedRecap).value(1), "Catégorie de Poids -60 Kg");
         service->window()->Command2()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -19,8 +19,8 @@ using hand_draw::handRecord;
 
 namespace {
 
-const KeyModifiers kShift{true, false, false};
-const KeyModifiers kCtrl{false, true, false};
+const KeyModifiers kShiftScoreboardRecordingTest{true, false, false};
+const KeyModifiers kCtrlScoreboardRecordingTest{false, true, false};
 
 }  // namespace
 
@@ -91,9 +91,9 @@ TEST(ResultRecording, WhiteWinInRoundTwo)
         t.state.fight.gTourRepechage = repechageRound;
         Scoreboard& b = t.openBracket();
         b.Form_KeyPress('x');
-        b.Form_KeyDown('W', kCtrl);
-        b.Form_KeyDown('P', kShift);
-        b.Form_KeyDown('V', kCtrl);
+        b.Form_KeyDown('W', kCtrlScoreboardRecordingTest);
+        b.Form_KeyDown('P', kShiftScoreboardRecordingTest);
+        b.Form_KeyDown('V', kCtrlScoreboardRecordingTest);
         EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
 
         auto expected = roundTwoFile();
@@ -141,7 +141,7 @@ TEST(ResultRecording, WithoutRightsTheFileStaysAsItWasAndTheRowsAreWritten)
     BracketBoard t(roundTwoFile());
     t.state.run.gModifAutorisee = false;
     Scoreboard& b = t.openBracket();
-    b.Form_KeyDown('V', kShift);
+    b.Form_KeyDown('V', kShiftScoreboardRecordingTest);
     EXPECT_TRUE(test_files::sameBytes(joined(roundTwoFile()), t.bytes()));
     ASSERT_EQ(t.statistics.rows.size(), 2);
     EXPECT_EQ(t.statistics.rows[0].second.nmouvement, 103);
@@ -153,12 +153,12 @@ TEST(ResultRecording, RecordingAgainForTheOtherSideRestoresTheFirstRecording)
     BracketBoard t(roundTwoFile());
     Scoreboard& b = t.openBracket();
     b.Form_KeyPress('x');
-    b.Form_KeyDown('Y', kShift);
+    b.Form_KeyDown('Y', kShiftScoreboardRecordingTest);
     b.Label5_MouseDown(1, MouseButton::Left);  // white chosen
     b.Form_KeyPress(kCharCtrlQ);               // recorded, the board stays
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
     EXPECT_EQ(t.statistics.rows.size(), 3);  // the yuko's row and the two of the result
-    b.Form_KeyDown('V', kShift);  // the coloured competitor after all
+    b.Form_KeyDown('V', kShiftScoreboardRecordingTest);  // the coloured competitor after all
 
     auto expected = roundTwoFile();
     Fields node = kDurand;
@@ -196,7 +196,7 @@ TEST(ResultRecording, AStatisticsFailureIsReportedAndTheDrawFileStillWritten)
     QStringList reported;
     QObject::connect(&b, &Scoreboard::recordingProblem,
                      [&](const QStringList& errors, bool) { reported += errors; });
-    b.Form_KeyDown('V', kShift);
+    b.Form_KeyDown('V', kShiftScoreboardRecordingTest);
     EXPECT_EQ(reported, QStringList{QStringLiteral("STAT.mdb: disk full")});
     EXPECT_NE(t.bytes(), joined(roundTwoFile()));
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
@@ -209,7 +209,7 @@ TEST(ResultRecording, AFileThatCannotBeWrittenKeepsTheBoardOpen)
     t.drawFile = nullptr;  // the bracket closed its file meanwhile
     bool failed = false;
     QObject::connect(&b, &Scoreboard::recordingProblem, [&](const QStringList&, bool f) { failed = f; });
-    b.Form_KeyDown('V', kShift);
+    b.Form_KeyDown('V', kShiftScoreboardRecordingTest);
     EXPECT_TRUE(failed);
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
 }
@@ -237,7 +237,7 @@ TEST(ResultRecording, ValidationRowsOfTheWinner)
     Scoreboard& b = t.openBracket();
     b.Form_KeyPress(kCharSpace);
     t.run(75000);
-    b.Form_KeyDown('V', kCtrl);
+    b.Form_KeyDown('V', kCtrlScoreboardRecordingTest);
     ASSERT_EQ(t.statistics.rows.size(), 2);
     const StatisticsRow& winner = t.statistics.rows[0].second;
     EXPECT_EQ(winner.nom, QStringLiteral("PETIT MARC          "));
@@ -387,7 +387,7 @@ TEST(ScoreboardCommands, ExtensionFlagSurvivesClosingAndEndsWithAValidation)
 {
     Board t;
     Scoreboard& first = t.open();
-    first.Form_KeyDown('G', kShift);
+    first.Form_KeyDown('G', kShiftScoreboardRecordingTest);
     EXPECT_EQ(first.ending(), Scoreboard::Ending::Extension);
     EXPECT_TRUE(t.state.scoreboard.gAvantageDecisif);
     Scoreboard& second = t.open();

@@ -24,7 +24,7 @@ using scoreboard_test::roundTwoFile;
 
 namespace {
 
-void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+void pressKey(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     QTest::keyClick(w, k, m);
 }
@@ -66,35 +66,35 @@ TEST(ScoreboardWindow, KeysRunTheBoardAndItsCells)
     Scoreboard& b = t.openBracket();
     ScoreboardWindow window(b, QSize(807, 597));
     window.show();
-    key(&window, Qt::Key_Space);  // first key: scoring view, clock started
+    pressKey(&window, Qt::Key_Space);  // first key: scoring view, clock started
     EXPECT_TRUE(window.Label4(4)->isVisible());
     EXPECT_FALSE(window.Label5(0)->isVisible());
     EXPECT_TRUE(b.clock().running());
     EXPECT_EQ(b.digitColour(), Scoreboard::kGreen);
-    key(&window, Qt::Key_W, Qt::ShiftModifier);
+    pressKey(&window, Qt::Key_W, Qt::ShiftModifier);
     EXPECT_EQ(window.Label4(5)->text(), QStringLiteral("1"));
-    key(&window, Qt::Key_P, Qt::ControlModifier);
+    pressKey(&window, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(window.Label8(1)->text(), QStringLiteral("1"));
     EXPECT_EQ(window.Label4(7)->text(), QStringLiteral("1"));
     EXPECT_TRUE(window.Shape2(7)->isVisible());
-    key(&window, Qt::Key_W, Qt::ShiftModifier | Qt::AltModifier);
+    pressKey(&window, Qt::Key_W, Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_EQ(window.Label4(5)->text(), QStringLiteral("0"));
-    key(&window, Qt::Key_I, Qt::ShiftModifier | Qt::ControlModifier);  // nothing
-    key(&window, Qt::Key_I, Qt::AltModifier);                           // nothing
+    pressKey(&window, Qt::Key_I, Qt::ShiftModifier | Qt::ControlModifier);  // nothing
+    pressKey(&window, Qt::Key_I, Qt::AltModifier);                           // nothing
     EXPECT_EQ(b.cells().colouredScore(), QStringLiteral("0001 "));
     // A right click on the white name's code chooses it; Ctrl+Q records and the board stays.
     QTest::mouseClick(window.Label5(2), Qt::LeftButton);
-    key(&window, Qt::Key_Q, Qt::ControlModifier);
+    pressKey(&window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
     EXPECT_NE(t.bytes(), joined(roundTwoFile()));
     // Space stops the clock; the digits turn magenta.
-    key(&window, Qt::Key_Space);
+    pressKey(&window, Qt::Key_Space);
     EXPECT_FALSE(b.clock().running());
     EXPECT_EQ(b.digitColour(), Scoreboard::kMagenta);
     // Shift+A types "A": nothing; "a" hides the board.
-    key(&window, Qt::Key_A, Qt::ShiftModifier);
+    pressKey(&window, Qt::Key_A, Qt::ShiftModifier);
     EXPECT_FALSE(b.hidden());
-    key(&window, Qt::Key_A);
+    pressKey(&window, Qt::Key_A);
     EXPECT_TRUE(b.hidden());
 }
 
@@ -104,14 +104,14 @@ TEST(ScoreboardWindow, TimeBoxTakesATypedTime)
     Scoreboard& b = t.openBracket();
     ScoreboardWindow window(b, QSize(807, 597));
     window.show();
-    key(&window, Qt::Key_X);
-    key(&window, Qt::Key_T, Qt::ShiftModifier);
+    pressKey(&window, Qt::Key_X);
+    pressKey(&window, Qt::Key_T, Qt::ShiftModifier);
     EXPECT_TRUE(window.Text1()->isEnabled());
     window.Text1()->setFocus();
     window.Text1()->selectAll();
     QTest::keyClicks(window.Text1(), QStringLiteral("2:3"));
     EXPECT_EQ(window.Digit(0)->text() + window.Digit(1)->text() + window.Digit(2)->text(), QStringLiteral("203"));
-    key(window.Text1(), Qt::Key_T, Qt::ControlModifier);
+    pressKey(window.Text1(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_FALSE(window.Text1()->isEnabled());
 }
 
@@ -122,18 +122,18 @@ TEST(ScoreboardWindow, HoldDownWindowTakesItsKeys)
     Scoreboard& b = t.openBracket();
     ScoreboardWindow window(b, QSize(807, 597));
     window.show();
-    key(&window, Qt::Key_X);
+    pressKey(&window, Qt::Key_X);
     dialogs.driveWindow([&](QDialog& shown) {
         auto& holdDown = dynamic_cast<HoldDownWindow&>(shown);
         EXPECT_EQ(holdDown.Command1()->text(), QStringLiteral("&Sono"));
         t.clock.advance(3000);
         b.holdDownTick();
         EXPECT_EQ(holdDown.Gauge1(0)->value(), 3);
-        key(holdDown.Gauge1(0), Qt::Key_W, Qt::ControlModifier);  // white waza-ari
+        pressKey(holdDown.Gauge1(0), Qt::Key_W, Qt::ControlModifier);  // white waza-ari
         EXPECT_EQ(b.cells().count(1), 1);
-        key(holdDown.Gauge1(0), Qt::Key_I, Qt::ControlModifier);  // no ippon from here
+        pressKey(holdDown.Gauge1(0), Qt::Key_I, Qt::ControlModifier);  // no ippon from here
         EXPECT_EQ(b.cells().count(0), 0);
-        key(holdDown.Gauge1(0), Qt::Key_F12);
+        pressKey(holdDown.Gauge1(0), Qt::Key_F12);
         EXPECT_TRUE(t.state.scoreboard.gOsaekomiBlanc);
         EXPECT_EQ(holdDown.Gauge1(3)->value(), 25);
         t.clock.advance(1000);  // the count goes on into the white holder
@@ -142,7 +142,7 @@ TEST(ScoreboardWindow, HoldDownWindowTakesItsKeys)
         EXPECT_EQ(holdDown.Command1()->text(), QStringLiteral("Y&oshi"));
         holdDown.Command2()->click();
     });
-    key(&window, Qt::Key_O, Qt::ShiftModifier);
+    pressKey(&window, Qt::Key_O, Qt::ShiftModifier);
     EXPECT_FALSE(b.holdDownOpen());
     EXPECT_EQ(window.Label15(1)->text(), QStringLiteral("04"));
     EXPECT_EQ(t.state.scoreboard.gDureeOsaekomi1, 3);
@@ -165,8 +165,8 @@ TEST(ScoreboardWindow, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLab
     ScoreboardLauncher launcher(state, t.clock, services, &feuille);
     dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<ScoreboardWindow&>(shown);
-        key(&board, Qt::Key_K, Qt::ControlModifier);
-        key(&board, Qt::Key_V, Qt::ControlModifier);
+        pressKey(&board, Qt::Key_K, Qt::ControlModifier);
+        pressKey(&board, Qt::Key_V, Qt::ControlModifier);
     });
     const auto outcome = launcher.open();
     EXPECT_EQ(outcome.ending, Scoreboard::Ending::Validated);
@@ -190,14 +190,14 @@ TEST(ScoreboardWindow, AHiddenBoardIsShownAgainAsItWas)
     ScoreboardLauncher launcher(t.state, t.clock, services, nullptr);
     dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<ScoreboardWindow&>(shown);
-        key(&board, Qt::Key_Y, Qt::ShiftModifier);
-        key(&board, Qt::Key_A);
+        pressKey(&board, Qt::Key_Y, Qt::ShiftModifier);
+        pressKey(&board, Qt::Key_A);
     });
     EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Open);
     dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         EXPECT_EQ(board.Label4(6)->text(), QStringLiteral("1"));
-        key(&board, Qt::Key_F, Qt::ShiftModifier);
+        pressKey(&board, Qt::Key_F, Qt::ShiftModifier);
     });
     EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Closed);
 }
@@ -244,12 +244,12 @@ TEST(ScoreboardWindow, AScoreKeysCellIsOnScreenBeforeItsStatisticsRowIsWritten)
     ScoreboardWindow window(b, QSize(807, 597));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    key(&window, Qt::Key_X);  // the scoring view
+    pressKey(&window, Qt::Key_X);  // the scoring view
     QCoreApplication::processEvents();
     PaintCounter cell(window.Label4(5));
     statistics.cell = &cell;
 
-    key(&window, Qt::Key_W, Qt::ShiftModifier);
+    pressKey(&window, Qt::Key_W, Qt::ShiftModifier);
     EXPECT_EQ(window.Label4(5)->text(), QStringLiteral("1"));
     EXPECT_TRUE(statistics.paintsAtWrite.isEmpty());
     QCoreApplication::processEvents();
@@ -258,7 +258,7 @@ TEST(ScoreboardWindow, AScoreKeysCellIsOnScreenBeforeItsStatisticsRowIsWritten)
     EXPECT_GT(statistics.paintsAtWrite[0], 0);
 
     const int paintsBefore = cell.paints;
-    key(&window, Qt::Key_W, Qt::ShiftModifier | Qt::AltModifier);
+    pressKey(&window, Qt::Key_W, Qt::ShiftModifier | Qt::AltModifier);
     QCoreApplication::processEvents();
     ASSERT_EQ(statistics.paintsAtWrite.size(), 2);
     EXPECT_GT(statistics.paintsAtWrite[1], paintsBefore);

@@ -96,7 +96,7 @@ double lineMm(double size)
     return size * 24 / kTwipsPerMm;
 }
 
-bool near(double a, double b)
+bool nearlyEqual(double a, double b)
 {
     return std::abs(a - b) < 0.01;
 }
@@ -188,7 +188,7 @@ TEST(PoolSheetBlocks, RowsGridDiagonalAndFightOrderBySize)
         const auto boxes = shapes(*job, PageOperation::Kind::Box);
         int columns = 0;
         for (const auto& [a, b] : boxes)
-            columns += !near(a.x(), 19) && near(b.x(), right) && near(b.y(), bottom - 1) && near(a.y(), top - 1);
+            columns += !nearlyEqual(a.x(), 19) && nearlyEqual(b.x(), right) && nearlyEqual(b.y(), bottom - 1) && nearlyEqual(a.y(), top - 1);
         EXPECT_EQ(columns, n + 1);
         // The diagonal: n filled boxes of the first row's height.
         const auto filled = shapes(*job, PageOperation::Kind::Box, true);
@@ -263,9 +263,9 @@ TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
         bool finalLine = false;
         bool winner = false;
         for (const auto& [a, b] : lines) {
-            semi |= near(a.x(), 19) && near(b.x(), 99) && near(a.y(), b.y());
-            finalLine |= near(a.x(), 179) && near(b.x(), 179) && near(b.y() - a.y(), 20);
-            winner |= near(a.x(), 179) && near(b.x(), 259);
+            semi |= nearlyEqual(a.x(), 19) && nearlyEqual(b.x(), 99) && nearlyEqual(a.y(), b.y());
+            finalLine |= nearlyEqual(a.x(), 179) && nearlyEqual(b.x(), 179) && nearlyEqual(b.y() - a.y(), 20);
+            winner |= nearlyEqual(a.x(), 179) && nearlyEqual(b.x(), 259);
         }
         EXPECT_EQ(semi, c.bracket || c.names);
         EXPECT_EQ(finalLine, c.bracket);
@@ -292,9 +292,9 @@ TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
             int frames = 0;
             for (const auto& [a, b] : shapes(*job, PageOperation::Kind::Box)) {
                 // Recorded as the rectangle's top-left and bottom-right corners.
-                frames += (near(a.x(), 15) && near(a.y(), y + 5) && near(b.x(), 180) && near(b.y(), y + 30))
-                          || (near(a.x(), 15) && near(a.y(), y + 35) && near(b.x(), 180) && near(b.y(), y + 60))
-                          || (near(a.x(), 190) && near(a.y(), y + 20) && near(b.x(), 260) && near(b.y(), y + 60));
+                frames += (nearlyEqual(a.x(), 15) && nearlyEqual(a.y(), y + 5) && nearlyEqual(b.x(), 180) && nearlyEqual(b.y(), y + 30))
+                          || (nearlyEqual(a.x(), 15) && nearlyEqual(a.y(), y + 35) && nearlyEqual(b.x(), 180) && nearlyEqual(b.y(), y + 60))
+                          || (nearlyEqual(a.x(), 190) && nearlyEqual(a.y(), y + 20) && nearlyEqual(b.x(), 260) && nearlyEqual(b.y(), y + 60));
             }
             EXPECT_EQ(frames, 3);
         }

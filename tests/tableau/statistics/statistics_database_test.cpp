@@ -364,7 +364,7 @@ TEST(StatisticsDatabase, AFileThatWouldChangeTheScoresIsNotUsed)
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("STAT.mdb"));
         if (c.fixture) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_FIXTURES_DIR "/") + QLatin1String(c.fixture), path));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/tableau/statistics/fixtures/") + QLatin1String(c.fixture), path));
             ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner));
         } else {
             auto db = platform::Database::open(path, platform::Database::Mode::CreateIfMissing);

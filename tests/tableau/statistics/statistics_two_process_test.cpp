@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr char kFolderVariable[] = "JUDO_STAT_FOLDER";
+constexpr char kFolderVariableStatisticsTwoProcessTest[] = "JUDO_STAT_FOLDER";
 constexpr int kRows = 10000;
 const QString kNom = QStringLiteral("DURAND LUC").leftJustified(20);
 
@@ -52,7 +52,7 @@ tableau::StatisticsRow rowNumber(int i)
 // The child, the scoreboard PC: appends the rows, then marks the end.
 TEST(StatisticsChild, DISABLED_AppendRows)
 {
-    const QString folder = qEnvironmentVariable(kFolderVariable);
+    const QString folder = qEnvironmentVariable(kFolderVariableStatisticsTwoProcessTest);
     tableau::TableauState state;
     state.settings.gDossierStat = folder;
     state.settings.gStatistique = true;
@@ -84,7 +84,7 @@ TEST(StatisticsTwoProcessTest, TechniquesAttachedWhileTheBoardAppendsTenThousand
     ASSERT_TRUE(dir.isValid());
     stat_fixture::write(dir.filePath("STAT.mdb"));
     test_support::ChildTestProcess board(QStringLiteral("StatisticsChild.DISABLED_AppendRows"),
-                                         {{kFolderVariable, dir.path()}});
+                                         {{kFolderVariableStatisticsTwoProcessTest, dir.path()}});
     ASSERT_TRUE(board.ready()) << board.output();
 
     tableau::TableauState state;
