@@ -29,15 +29,6 @@ trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config"
 cd "$demo/competition"
 
-# True when a top-level window of the display is mapped and viewable.
-window_shown() {
-    local id
-    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && return 0
-    done
-    return 1
-}
-
 peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
 # User and system time of a process, in milliseconds.
 ticks_per_s=$(getconf CLK_TCK)
@@ -47,23 +38,33 @@ printf '%-8s %4s %12s %14s %16s %16s\n' program run first_window cpu_at_window p
 for program in enrolda tableau imprevo; do
     binary="$build/$program/$program"
     for ((run = 1; run <= runs; run++)); do
+        # The first top-level window mapped on the display is the program's:
+        # the server tells it (MapNotify on the root window) as it happens,
+        # so the figure does not depend on how often this loop looks.
+        shown_at="$scratch/shown"
+        rm -f "$shown_at"
+        (stdbuf -oL xev -root -event substructure | grep -m1 -q '^MapNotify'; date +%s%N >"$shown_at") &
+        watcher=$!
+        sleep 0.3  # xev listens before the program starts
         start=$(date +%s%N)
         "$binary" >/dev/null 2>&1 &
         pid=$!
-        until window_shown; do
+        while [[ ! -s "$shown_at" ]]; do
             if ! kill -0 "$pid" 2>/dev/null; then
                 echo "$program ended before showing a window" >&2
                 exit 1
             fi
-            sleep 0.002
+            sleep 0.005
         done
-        shown=$(date +%s%N)
+        shown=$(cat "$shown_at")
         at_window=$(peak_kb "$pid")
         cpu=$(cpu_ms "$pid")
         sleep 1
         after=$(peak_kb "$pid")
         kill "$pid"
         wait "$pid" 2>/dev/null || true
+        pkill -P "$watcher" 2>/dev/null || true
+        wait "$watcher" 2>/dev/null || true
         printf '%-8s %4d %9d ms %11d ms %13d MB %13d MB\n' "$program" "$run" $(((shown - start) / 1000000)) \
             "$cpu" $((at_window / 1024)) $((after / 1024))
     done
