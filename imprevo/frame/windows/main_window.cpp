@@ -146,8 +146,6 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setObjectName(QStringLiteral("FrmPrincipale"));
     setWindowTitle(design(kTitreFenetre));
     state_.defaultSystemFolder = services_.defaultSystemFolder;
-    if (printersAvailable())
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
     QFont bold = font();
     bold.setBold(true);
@@ -937,7 +935,7 @@ void MainWindow::printWeighInList(WeighInKind kind)
     const QString table = chooser.fileTitle().section(QLatin1Char('.'), 0, 0);
     const QString document = QStringLiteral("Pesee %1 %2").arg(table, state_.NumPoids);
     platform::Result<platform::PrintTarget> target =
-        platform::PrintDestination::open(printer_.get(), printersAvailable(), workingFolder().path(), document);
+        platform::PrintDestination::open(printer(), printersAvailable(), workingFolder().path(), document);
     const QString notPrinted = message(kListeNonImprimee, "La liste de pesée n'a pas été imprimée :");
     if (!target) {
         tell(notPrinted + QLatin1Char('\n') + target.error().message, true);
@@ -968,7 +966,7 @@ void MainWindow::printWeighInList(WeighInKind kind)
 
 void MainWindow::imprime_Click()
 {
-    if (!printer_) {
+    if (!printer()) {
         tell(message(kPasDImprimante, "Aucune imprimante n'est installée : les listes sont écrites en fichiers "
                                       "PDF dans le dossier de travail."),
              false);
@@ -1029,6 +1027,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 // ---------------------------------------------------------------- helpers
+
+QPrinter* MainWindow::printer() const
+{
+    if (!printer_ && printersAvailable()) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageOrientation(QPageLayout::Portrait);
+    }
+    return printer_.get();
+}
 
 bool MainWindow::printersAvailable() const
 {

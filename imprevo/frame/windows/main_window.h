@@ -81,7 +81,9 @@ public:
     // The texts in the language in use, for a window or a printed document.
     ImprevoTexts texts() const;
     // The printer the set-up dialog configures; null when none is set up.
-    QPrinter* printer() const { return printer_.get(); }
+    // Made when first asked for, not with the window: looking the printers
+    // up may wait on the print service, and the window shows without it.
+    QPrinter* printer() const;
     // Whether a printer is set up (the service's answer, else the system's).
     bool printersAvailable() const;
     const WeightMenu& weightMenu() const { return weightMenu_; }
@@ -152,7 +154,7 @@ private:
     Services services_;
     ImprevoState state_;
     WeightMenu weightMenu_;
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     bool ending_ = false;
     bool matFramesEnlarged_ = false;
 

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -449,6 +450,33 @@ TEST_F(MainWindowTest, WithoutAPrinterThePrinterSetUpSaysWhereListsGo)
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("No printer: PDF files"));
     EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("No printer: PDF files"));
+}
+
+TEST_F(MainWindowTest, ThePrintersAreLookedUpWhenAPrintFirstNeedsThemNotWithTheWindow)
+{
+    storeLanguage("3");
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed);
+        int lookups = 0;
+        MainWindow window(MainWindow::Services{store, chooser, launcher, clock, folders.system(),
+                                               [&] {
+                                                   ++lookups;
+                                                   return installed;
+                                               },
+                                               QString()});
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(lookups, 0);
+
+        QPrinter* printer = window.printer();
+        EXPECT_GT(lookups, 0);
+        ASSERT_EQ(printer != nullptr, installed);
+        if (!printer)
+            continue;
+        // The one printer the set-up dialog and every list share, upright as the lists want it.
+        EXPECT_EQ(window.printer(), printer);
+        EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    }
 }
 
 TEST_F(MainWindowTest, TheTabKeyGoesThroughTheDayBoxesThenTheMatBoxes)
