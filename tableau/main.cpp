@@ -25,11 +25,12 @@ int main(int argc, char** argv)
     tableau::EndOfFightSound endSound(state, soundOutput);
     tableau::TableauProgram program(state, clock, endSound);
     program.start();
-    // The settings name the system folder: its gong is loaded before the
-    // first fight ends.
-    endSound.prepare();
     QObject::connect(&program.mainWindow(), &tableau::MainWindow::programEnded, &app, &QApplication::quit);
     program.mainWindow().show();
+    // The settings name the system folder: its gong is loaded before the
+    // first fight ends, once the window stands, for reaching the sound output
+    // may wait on the sound server.
+    QTimer::singleShot(0, &program.mainWindow(), [&endSound] { endSound.prepare(); });
     // Once the main window stands, so that the choice opens over it.
     QTimer::singleShot(0, &program.mainWindow(), &tableau::MainWindow::askLanguageAtFirstStart);
     return app.exec();
