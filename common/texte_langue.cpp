@@ -4,8 +4,11 @@
 #include "platform/folder_lookup.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlRecord>
 #include <QVariant>
+#include <QtEndian>
 
 namespace common {
 
@@ -23,6 +26,46 @@ const QString kAjouteTexte =
 const QString kTextesProgramme = QStringLiteral("SELECT * FROM langue WHERE upper(PROGRAMME) = ? ORDER BY rowid");
 const QString kListeLangues =
     QStringLiteral("SELECT fra FROM langue WHERE upper(PROGRAMME) = ? ORDER BY ID, rowid");
+
+// What shows that the database file is still as it was read: its size, its
+// time of change and the change counter SQLite raises at every write it
+// commits (bytes 24 to 27 of its header, big-endian).
+struct FileStamp {
+    qint64 size = 0;
+    qint64 changedMs = 0;
+    quint32 changeCounter = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+constexpr qint64 kChangeCounterOffset = 24;
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kChangeCounterOffset))
+        return std::nullopt;
+    const QByteArray counter = file.read(sizeof(quint32));
+    if (counter.size() != qsizetype(sizeof(quint32)))
+        return std::nullopt;
+    const QFileInfo info(path);
+    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch(),
+                     qFromBigEndian<quint32>(counter.constData())};
+}
+
+// The last read of each program's texts, by database and program: each window
+// builds its own lookup, and a start builds several within moments, each of
+// which would read the whole table again. A read serves another lookup only
+// while the file is unchanged.
+struct SharedRead {
+    FileStamp stamp;
+    QHash<QString, QVariantList> texts;
+};
+
+QHash<QString, SharedRead>& sharedReads()
+{
+    static QHash<QString, SharedRead> reads;
+    return reads;
+}
 
 }  // namespace
 
@@ -84,7 +127,30 @@ QString Texte_Langue::key(const QString& formKey, int number)
 
 platform::Result<Texte_Langue::Texts> Texte_Langue::readTexts() const
 {
-    auto db = Database::open(databasePath(), Database::Mode::OpenExisting);
+    const QString path = databasePath();
+    const QString readKey = path + QLatin1Char('\n') + QString::fromLatin1(policy_.programKey);
+    const std::optional<FileStamp> before = stampOf(path);
+    if (before) {
+        const auto shared = sharedReads().constFind(readKey);
+        if (shared != sharedReads().cend() && shared->stamp == *before)
+            return shared->texts;
+    }
+    Texts texts;
+    {
+        auto read = readTextsFrom(path);
+        if (!read)
+            return read.error();
+        texts = std::move(read).value();
+    }
+    // A write during the read leaves nothing to share.
+    if (before && stampOf(path) == before)
+        sharedReads().insert(readKey, SharedRead{*before, texts});
+    return texts;
+}
+
+platform::Result<Texte_Langue::Texts> Texte_Langue::readTextsFrom(const QString& path) const
+{
+    auto db = Database::open(path, Database::Mode::OpenExisting);
     if (!db)
         return db.error();
     auto rows = db.value().query(kTextesProgramme, {QString::fromLatin1(policy_.programKey)});

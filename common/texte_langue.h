@@ -14,7 +14,9 @@
 // start. The database is opened and closed within each call, so several PCs
 // (and the other two programs) may read and extend the table at the same
 // time; a text the object has not read is looked for in the database again
-// before it is added. One UI thread.
+// before it is added. The objects of a program share one read of its texts
+// while the database file stays unchanged (each window has its own object,
+// and a start builds several). One UI thread.
 
 #include "platform/result.h"
 
@@ -85,7 +87,10 @@ private:
     // and its number.
     using Texts = QHash<QString, QVariantList>;
     static QString key(const QString& formKey, int number);
+    // The program's texts: the last read of them in this process while the
+    // database file is unchanged since, else read from the file.
     platform::Result<Texts> readTexts() const;
+    platform::Result<Texts> readTextsFrom(const QString& path) const;
     QString chosen(const QVariantList& columns, const QString& defaultText) const;
 
     TexteLanguePolicy policy_;

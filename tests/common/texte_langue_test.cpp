@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace common;
@@ -167,6 +169,49 @@ TEST_F(TexteLangueTest, ATextAnotherProgramAddsAfterTheFirstLookupIsFoundNotAdde
     EXPECT_EQ(texte.value(), QStringLiteral("Elsewhere"));
     EXPECT_EQ(count(QStringLiteral("TABLEAU"), QStringLiteral("Repert"), 77), 1);
     EXPECT_EQ(count(QStringLiteral("TABLEAU"), QStringLiteral("REPERT"), 77), 0);
+}
+
+TEST_F(TexteLangueTest, ALookupMadeAfterTheTableChangedReadsItAgain)
+{
+    const QString path = QDir(dir_.path()).filePath(QStringLiteral("BASEMUL.mdb"));
+    const auto setEnglish = [](const QString& file, const QString& english) {
+        auto db = Database::open(file, Database::Mode::OpenExisting);
+        ASSERT_TRUE(db.ok());
+        ASSERT_TRUE(
+            db.value()
+                .exec(QStringLiteral("UPDATE langue SET GBR = ? WHERE PROGRAMME = 'TABLEAU' AND ID = 7"), {english})
+                .ok());
+    };
+    // Each step changes the table; the lookups made after it, each as a new
+    // window makes its own, see the change.
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        const char* english;
+    } steps[] = {
+        {"none", [] {}, "Mat"},
+        {"another PC changes the text", [&] { setEnglish(path, QStringLiteral("Tatami")); }, "Tatami"},
+        {"a lookup adds a missing text",
+         [&] { EXPECT_EQ(text(kTextesTableau, 1, "Feuille", 99, QStringLiteral("Nouveau")), QStringLiteral("Nouveau")); },
+         "Tatami"},
+        {"the file is replaced by a copy holding another text",
+         [&] {
+             const QString copy = QDir(dir_.path()).filePath(QStringLiteral("copy.mdb"));
+             ASSERT_TRUE(QFile::copy(path, copy));
+             setEnglish(copy, QStringLiteral("Rug"));
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(copy, path));
+         },
+         "Rug"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (int lookup = 0; lookup < 2; ++lookup)
+            EXPECT_EQ(text(kTextesTableau, 1, "Feuille", 7, QString()), QString::fromLatin1(step.english));
+    }
+    EXPECT_EQ(text(kTextesTableau, 1, "Feuille", 99, QStringLiteral("?")), QStringLiteral("Nouveau"));
+    EXPECT_EQ(count(QStringLiteral("TABLEAU"), QStringLiteral("Feuille"), 99), 1);
 }
 
 TEST_F(TexteLangueTest, QuotesInKeysAndTextsAreData)
