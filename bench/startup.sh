@@ -43,7 +43,12 @@ for program in enrolda tableau imprevo; do
         # so the figure does not depend on how often this loop looks.
         shown_at="$scratch/shown"
         rm -f "$shown_at"
-        (stdbuf -oL xev -root -event substructure | grep -m1 -q '^MapNotify'; date +%s%N >"$shown_at") &
+        (
+            exec 3< <(exec stdbuf -oL xev -root -event substructure)
+            xev=$!
+            grep -m1 -q '^MapNotify' <&3 && date +%s%N >"$shown_at"
+            kill "$xev" 2>/dev/null
+        ) &
         watcher=$!
         sleep 0.3  # xev listens before the program starts
         start=$(date +%s%N)
@@ -63,7 +68,6 @@ for program in enrolda tableau imprevo; do
         after=$(peak_kb "$pid")
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        pkill -P "$watcher" 2>/dev/null || true
         wait "$watcher" 2>/dev/null || true
         printf '%-8s %4d %9d ms %11d ms %13d MB %13d MB\n' "$program" "$run" $(((shown - start) / 1000000)) \
             "$cpu" $((at_window / 1024)) $((after / 1024))
