@@ -14,7 +14,7 @@ stage 1 "Checking the packages of scripts/packages.txt"
 "$root/scripts/install-deps.sh"
 # Only the program, the system folder it starts on and the demo generator:
 # the tests are test.sh's (which reuses all of this).
-stage 2 "Building $program in build/ (the first build takes a few minutes)"
+stage 2 "Building $program in build/ (a first build takes a minute or more)"
 targets=(system_folder make_demo)
 [[ -f "$root/$program/CMakeLists.txt" ]] && targets+=("$program")
 "$root/scripts/build.sh" "$root/build" "${targets[@]}"
