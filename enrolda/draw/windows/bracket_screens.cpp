@@ -212,8 +212,8 @@ void BracketScreens::checkOrientation(const DrawOutput& output, QWidget* parent)
 
 QPrinter* BracketScreens::printer()
 {
-    if (printer_)
-        return printer_;
+    if (QPrinter* chosen = printer_ ? printer_() : nullptr)
+        return chosen;
     if (!printersAvailable())
         return nullptr;
     if (!defaultPrinter_)

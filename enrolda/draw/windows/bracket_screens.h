@@ -54,9 +54,9 @@ public:
     BracketScreens(const BracketScreens&) = delete;
     BracketScreens& operator=(const BracketScreens&) = delete;
 
-    // The printer the operator set up; without one, the system's default
-    // printer when there is any.
-    void setPrinter(QPrinter* printer) { printer_ = printer; }
+    // The printer the operator set up, asked for when a sheet is printed;
+    // without one, the system's default printer when there is any.
+    void setPrinter(std::function<QPrinter*()> printer) { printer_ = std::move(printer); }
     // Whether printers exist; the system's list unless a test says otherwise.
     void setPrintersAvailable(std::function<bool()> available) { printersAvailable_ = std::move(available); }
     // The names slide in on the screens; on by default.
@@ -81,7 +81,7 @@ private:
     platform::RandomSource& random_;
     const platform::Clock& clock_;
     QWidget* parent_ = nullptr;
-    QPrinter* printer_ = nullptr;
+    std::function<QPrinter*()> printer_;
     std::unique_ptr<QPrinter> defaultPrinter_;
     std::function<bool()> printersAvailable_;
     bool animation_ = true;

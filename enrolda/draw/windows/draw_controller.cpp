@@ -117,7 +117,8 @@ DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, 
             return AfterDraw::Finished;
         }
         RollCall rollCall(tirage_, chemin);
-        PresentCountDialog countDialog(texts, rollCall.Compte_Presents(), printer_, mainWindow_);
+        PresentCountDialog countDialog(texts, rollCall.Compte_Presents(), printer_ ? printer_() : nullptr,
+                                       mainWindow_);
         platform::Dialogs::exec(countDialog);
 
         SeedsDialog seedsDialog(tirage_, texts,

@@ -59,8 +59,9 @@ public:
     // Called when the draw windows close, after the roll-call may have
     // written the category file: the main window reads it again.
     void setCategoryChanged(std::function<void()> changed) { categoryChanged_ = std::move(changed); }
-    // The printer that the count window's printer button sets up.
-    void setPrinter(QPrinter* printer) { printer_ = printer; }
+    // The printer that the count window's printer button sets up, asked for
+    // when the count window opens; null when there is none.
+    void setPrinter(std::function<QPrinter*()> printer) { printer_ = std::move(printer); }
 
     // Starts a draw: erases the working data, then runs the chain from the
     // separation level. `titre1`, `titre2`: the main window's two title
@@ -82,7 +83,7 @@ private:
     WeightClassDraw& tirage_;
     platform::RandomSource& random_;
     QWidget* mainWindow_ = nullptr;
-    QPrinter* printer_ = nullptr;
+    std::function<QPrinter*()> printer_;
     DrawnHandler drawn_;
     std::function<void()> categoryChanged_;
     std::unique_ptr<WeightClassDialog> weightClassDialog_;

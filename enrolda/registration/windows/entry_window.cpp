@@ -185,12 +185,9 @@ EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(par
     clock_ = std::make_unique<platform::SystemClock>();
     draw_ = std::make_unique<DrawController>(state_, *tirage_, *random_, this);
     screens_ = std::make_unique<BracketScreens>(state_, *random_, *clock_, this);
-    if (platform::PrintDestination::printerAvailable()) {
-        // One printer for the count window's set-up and the bracket sheets.
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        draw_->setPrinter(printer_.get());
-        screens_->setPrinter(printer_.get());
-    }
+    // One printer for the count window's set-up and the bracket sheets.
+    draw_->setPrinter([this] { return printer(); });
+    screens_->setPrinter([this] { return printer(); });
     draw_->setDrawnHandler([this](WeightClassDraw& tirage) { return screens_->Affiche_Tableau(tirage); });
     draw_->setCategoryChanged([this] { rereadCategory(); });
     buildToolbar();
@@ -207,6 +204,13 @@ EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(par
 
     Form_Load();
     fitToContent();
+}
+
+QPrinter* EntryWindow::printer()
+{
+    if (!printer_ && (printerCheck_ ? printerCheck_() : platform::PrintDestination::printerAvailable()))
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer_.get();
 }
 
 void EntryWindow::fitToContent()

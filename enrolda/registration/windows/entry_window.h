@@ -26,6 +26,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -83,6 +84,14 @@ public:
     // The licence base; null while it is not open (licence features off).
     LicenceBase* licenceBase() const { return licenceBase_.get(); }
     LicenceListModel* data7() const { return data7_; }
+
+    // The printer the draw's count window and bracket sheets share; null when
+    // none is set up. Made when a draw first needs it, not with the window:
+    // looking the printers up may wait on the print service.
+    QPrinter* printer();
+    // Whether the machine has a printer; PrintDestination::printerAvailable
+    // unless a test says otherwise.
+    void setPrinterCheck(std::function<bool()> check) { printerCheck_ = std::move(check); }
 
 Q_SIGNALS:
     // The operator closed the window or chose "Fin du Programme".
@@ -201,6 +210,7 @@ private:
     std::unique_ptr<WeightClassDraw> tirage_;
     std::unique_ptr<platform::SystemRandomSource> random_;
     std::unique_ptr<platform::SystemClock> clock_;
+    std::function<bool()> printerCheck_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<BracketScreens> screens_;
     std::unique_ptr<DrawController> draw_;

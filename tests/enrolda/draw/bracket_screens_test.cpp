@@ -574,7 +574,7 @@ TEST(BracketScreens, APrinterFailureIsToldAndTheSavedDrawStays)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(f.folders.competition() + QStringLiteral("/no such folder/sheet.pdf"));
     run.screens->setPrintersAvailable([] { return true; });
-    run.screens->setPrinter(&printer);
+    run.screens->setPrinter([&printer] { return &printer; });
     platform::ScriptedDialogs dialogs;
     dialogs.answerMessage([](const MessageRequest& request) {
         EXPECT_TRUE(request.text.contains(QStringLiteral("n'ont pas été imprimées"))) << request.text.toStdString();

@@ -37,6 +37,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <QPrinter>
 #include <memory>
 #include <cstdio>
 #include "tests/support/test_files.h"
@@ -209,6 +210,29 @@ TEST_F(EntryWindowTest, EveryToolbarIconLooksDisabledOnlyWhenItIs)
         EXPECT_GE(vividShare(icon.pixmap(size, QIcon::Normal).toImage()), 0.2);
         EXPECT_LT(vividShare(icon.pixmap(size, QIcon::Disabled).toImage()), 0.05);
     }
+}
+
+TEST_F(EntryWindowTest, ThePrintersAreLookedUpWhenADrawFirstNeedsThemNotWithTheWindow)
+{
+    open();
+    int lookups = 0;
+    bool installed = false;
+    window_->setPrinterCheck([&] {
+        ++lookups;
+        return installed;
+    });
+    window_->show();
+    QApplication::processEvents();
+    EXPECT_EQ(lookups, 0);
+
+    EXPECT_EQ(window_->printer(), nullptr);
+    EXPECT_EQ(lookups, 1);
+    // A printer set up since is found at the next need, then kept for every sheet.
+    installed = true;
+    QPrinter* printer = window_->printer();
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(window_->printer(), printer);
+    EXPECT_EQ(lookups, 2);
 }
 
 TEST_F(EntryWindowTest, QuitEndsTheProgram)
