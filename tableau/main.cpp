@@ -1,6 +1,7 @@
 // Tableau: runs one mat of a judo competition.
 #include "platform/settings_location.h"
 #include "platform/system_clock.h"
+#include "platform/ui/after_first_paint.h"
 #include "tableau/frame/start_up.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/end_of_fight_sound.h"
@@ -26,11 +27,11 @@ int main(int argc, char** argv)
     tableau::TableauProgram program(state, clock, endSound);
     program.start();
     QObject::connect(&program.mainWindow(), &tableau::MainWindow::programEnded, &app, &QApplication::quit);
-    program.mainWindow().show();
     // The settings name the system folder: its gong is loaded before the
-    // first fight ends, once the window stands, for reaching the sound output
-    // may wait on the sound server.
-    QTimer::singleShot(0, &program.mainWindow(), [&endSound] { endSound.prepare(); });
+    // first fight ends, once the window is on screen, for reaching the sound
+    // output may wait on the sound server.
+    platform::afterFirstPaint(program.mainWindow(), [&endSound] { endSound.prepare(); });
+    program.mainWindow().show();
     // Once the main window stands, so that the choice opens over it.
     QTimer::singleShot(0, &program.mainWindow(), &tableau::MainWindow::askLanguageAtFirstStart);
     return app.exec();
