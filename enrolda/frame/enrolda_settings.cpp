@@ -152,9 +152,11 @@ void appliqueMaster(const platform::SettingsLocation& location, bool masterTicke
 {
     c.masterTicked = masterTicked;
     s.gMaster = masterTicked;
-    s.gRepechage = masterTicked ? false
-                                : Reader(location.iniPath).oui(f::kParam, f::kRepechage, f::kRepechageDefaut);
-    c.repechageTicked = s.gRepechage;
+    // The box keeps what the operator ticked: the Master box is never shown,
+    // so a box cleared by it would be saved as REPECHAGE=NON by a window
+    // opened and closed without a change.
+    c.repechageTicked = Reader(location.iniPath).oui(f::kParam, f::kRepechage, f::kRepechageDefaut);
+    s.gRepechage = !masterTicked && c.repechageTicked;
 }
 
 bool languageStored(const platform::SettingsLocation& location)

@@ -66,7 +66,8 @@ platform::Status ChargeInit(const platform::SettingsLocation& location, EnroldaS
                             ParameterControls& controls);
 
 // The rule of the "Master" box: ticked, no repechage; unticked, REPECHAGE of
-// the settings file. Sets gMaster and gRepechage and the repechage box.
+// the settings file. Sets gMaster and gRepechage; the repechage box shows
+// REPECHAGE as stored either way, so that a save writes back what was read.
 void appliqueMaster(const platform::SettingsLocation& location, bool masterTicked, EnroldaSettings& settings,
                     ParameterControls& controls);
 

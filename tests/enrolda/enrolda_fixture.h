@@ -14,6 +14,7 @@
 #include "tests/support/test_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -78,6 +79,13 @@ public:
     }
 
     void writeIni(const QByteArray& bytes) const { test_files::write(iniPath(), bytes); }
+    // The settings shipped beside the program, as a fresh install has them.
+    void writeShippedIni() const
+    {
+        const QString shipped = QStringLiteral(JUDO_SOURCE_DIR "/enrolda/Enrolda.ini");
+        ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+        writeIni(test_files::read(shipped));
+    }
     QByteArray ini() const { return test_files::read(iniPath()); }
 };
 

@@ -57,6 +57,12 @@ constexpr Column kClubColumns[] = {
 // Texts of the grids' refusals.
 constexpr int kTexteNombre = 53;
 constexpr int kTexteTropLong = 54;
+// Why a ticked "Repechage O/N" prints no repechage while the settings file
+// runs the Master system, whose box the window does not show.
+constexpr int kTexteMaster = 7000;
+constexpr char kMasterDesign[] =
+    "Système Master (MASTER=OUI dans Enrolda.ini) : pas de repêchage sur les feuilles de tirage, un seul 3e aux "
+    "résultats.";
 
 // Tells why a grid refused a typed value, instead of putting the stored one
 // back without a word.
@@ -155,6 +161,9 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     check2_ = named(new QCheckBox(QStringLiteral("Repechage O/N"), this), "Check2");
     option1Double_ = named(new QPushButton(QStringLiteral("Double repechage"), this), "Option1_0");
     option1Simple_ = named(new QPushButton(QStringLiteral("Simple repechage"), this), "Option1_1");
+    masterNote_ = label("MasterNote", QString::fromUtf8(kMasterDesign), this);
+    masterNote_->setWordWrap(true);
+    masterNote_->hide();
     repechageKind_ = new QButtonGroup(this);
     for (QPushButton* b : {option1Double_, option1Simple_}) {
         b->setCheckable(true);
@@ -237,6 +246,7 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     kinds->addWidget(option1Double_);
     kinds->addWidget(option1Simple_);
     options->addLayout(kinds);
+    options->addWidget(masterNote_);
     options->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -298,7 +308,7 @@ void ParametersWindow::showGrid(QGroupBox* frame, bool shown)
 void ParametersWindow::Form_Load()
 {
     // The controls show what the settings readers left: the main window's
-    // load has just read the file, with the Master rule applied.
+    // load has just read the file.
     QStringList failures;
     showControls();
     translate(failures);
@@ -320,6 +330,7 @@ void ParametersWindow::showControls()
     check2_->setChecked(c.repechageTicked);
     (c.doubleSelected ? option1Double_ : option1Simple_)->setChecked(true);
     check5_->setChecked(c.masterTicked);
+    masterNote_->setVisible(c.masterTicked);
     text5_->setText(c.miniCbtText);
     text3_->setText(c.systemBox);
     text1_->setText(c.baseBox);
@@ -340,6 +351,7 @@ void ParametersWindow::translate(QStringList& failures)
     set(label1_, 2, "Langue :");
     setLiteral(check1_, 4, "Poule O/N");
     setLiteral(check2_, 5, "Repechage O/N");
+    set(masterNote_, kTexteMaster, kMasterDesign);
     set(label2_, 3, "Niveau");
     set(label3_, 11, "Base de donnée");
     set(label8_, 8, "Nb CBT minimum:");

@@ -73,6 +73,7 @@ private:
     QPushButton* option1Double_ = nullptr;
     QPushButton* option1Simple_ = nullptr;
     QButtonGroup* repechageKind_ = nullptr;
+    QLabel* masterNote_ = nullptr;
     QGroupBox* frame6_ = nullptr;
     QCheckBox* check5_ = nullptr;
     QGroupBox* frame5_ = nullptr;

@@ -33,7 +33,8 @@ const ReadCase kReadCases[] = {
          EXPECT_TRUE(s.gMaster);
          EXPECT_TRUE(c.masterTicked);
          EXPECT_FALSE(s.gRepechage);
-         EXPECT_FALSE(c.repechageTicked);
+         // The box shows REPECHAGE as stored: the Master box decides alone.
+         EXPECT_TRUE(c.repechageTicked);
          EXPECT_TRUE(s.gDoubleRepechage);
          EXPECT_TRUE(c.doubleSelected);
          EXPECT_FALSE(s.gInfos);
@@ -93,7 +94,13 @@ const ReadCase kReadCases[] = {
          EXPECT_TRUE(s.gRepechage);
          EXPECT_TRUE(c.repechageTicked);
      }},
-    {"MASTER OUI wins over REPECHAGE OUI", "[PARAM]\r\nMASTER=OUI\r\nREPECHAGE=OUI\r\n",
+    {"MASTER OUI wins over REPECHAGE OUI, which the box keeps", "[PARAM]\r\nMASTER=OUI\r\nREPECHAGE=OUI\r\n",
+     [](const EnroldaFolders&, const EnroldaSettings& s, const ParameterControls& c) {
+         EXPECT_TRUE(s.gMaster);
+         EXPECT_FALSE(s.gRepechage);
+         EXPECT_TRUE(c.repechageTicked);
+     }},
+    {"MASTER OUI with REPECHAGE NON", "[PARAM]\r\nMASTER=OUI\r\nREPECHAGE=NON\r\n",
      [](const EnroldaFolders&, const EnroldaSettings& s, const ParameterControls& c) {
          EXPECT_TRUE(s.gMaster);
          EXPECT_FALSE(s.gRepechage);
@@ -146,6 +153,26 @@ TEST(EnroldaSettings, ChargeInitReadsTheTable)
         EXPECT_EQ(lu.ok(), settings.gDossierSysteme == folders.system()) << lu.error().message.toStdString();
         row.check(folders, settings, controls);
     }
+}
+
+// The settings shipped beside the program run the competition system that
+// Tableau's shipped settings and Imprevo's default run: repechage, double
+// repechage, not the Master system. They hold no language, so the first
+// start still asks for it.
+TEST(EnroldaSettings, TheShippedSettingsRunTheDoubleRepechage)
+{
+    EnroldaFolders folders;
+    folders.writeShippedIni();
+    EnroldaSettings settings;
+    ParameterControls controls;
+    ASSERT_TRUE(enrolda::ChargeInit(folders.location(), settings, controls).ok());
+    EXPECT_FALSE(settings.gMaster);
+    EXPECT_FALSE(controls.masterTicked);
+    EXPECT_TRUE(settings.gRepechage);
+    EXPECT_TRUE(controls.repechageTicked);
+    EXPECT_TRUE(settings.gDoubleRepechage);
+    EXPECT_TRUE(controls.doubleSelected);
+    EXPECT_FALSE(enrolda::languageStored(folders.location()));
 }
 
 TEST(EnroldaSettings, SystemFolderGetsItsSeparatorOnlyFromTheParametersReader)

@@ -4,6 +4,8 @@
 #include "tests/enrolda/enrolda_fixture.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,7 +69,7 @@ TEST_F(ParametersWindowTest, ClosingWritesTheKeysInOrder)
                                           "Langue= 0\r\n"
                                           "Niveau=INT\r\n"
                                           "POULE=OUI\r\n"
-                                          "REPECHAGE=NON\r\n"
+                                          "REPECHAGE=OUI\r\n"
                                           "DOUBLE=NON\r\n"
                                           "MASTER=OUI\r\n",
                                           folders_.ini()));
@@ -75,6 +77,52 @@ TEST_F(ParametersWindowTest, ClosingWritesTheKeysInOrder)
         EXPECT_FALSE(state_.parametres.pouleTicked);
         EXPECT_FALSE(state_.settings.gModePoule);
         EXPECT_EQ(state_.settings.gNiveau, "INT");
+        EXPECT_TRUE(dialogs_.messages().isEmpty());
+    }
+}
+
+struct TickCase {
+    const char* name;
+    std::function<void(const EnroldaFolders&)> settings;
+    bool masterNote;  // the window says why the sheets still print no repechage
+};
+
+// The operator ticks "Repechage O/N" and closes; the main window reads the
+// settings again; the window opened and closed again without a change keeps
+// the tick, whatever the hidden Master box holds.
+TEST_F(ParametersWindowTest, TheRepechageTickSurvivesAWindowClosedWithoutAChange)
+{
+    const TickCase cases[] = {
+        {"the shipped settings", [](const EnroldaFolders& f) { f.writeShippedIni(); }, false},
+        {"no settings file", [](const EnroldaFolders& f) { QFile::remove(f.iniPath()); }, true},
+        {"a file of the Master system",
+         [](const EnroldaFolders& f) { f.writeIni("[PARAM]\r\nLangue= 0\r\nREPECHAGE=NON\r\nMASTER=OUI\r\n"); },
+         true},
+    };
+    for (const TickCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        row.settings(folders_);
+        state_.settings = {};
+        state_.parametres = {};
+        state_.location = folders_.location();
+        static_cast<void>(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres));
+        {
+            ParametersWindow window(state_);
+            window.show();
+            window.findChild<QCheckBox*>("Check2")->setChecked(true);
+            window.close();
+        }
+        ASSERT_TRUE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
+        for (int opening = 0; opening < 2; ++opening) {
+            ParametersWindow window(state_);
+            window.show();
+            EXPECT_TRUE(window.findChild<QCheckBox*>("Check2")->isChecked()) << "opening " << opening;
+            EXPECT_EQ(window.findChild<QLabel*>("MasterNote")->isVisible(), row.masterNote);
+            window.close();
+            EXPECT_TRUE(folders_.ini().contains("REPECHAGE=OUI\r\n")) << folders_.ini().toStdString();
+            ASSERT_TRUE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
+        }
+        EXPECT_EQ(state_.settings.gRepechage, !row.masterNote);
         EXPECT_TRUE(dialogs_.messages().isEmpty());
     }
 }

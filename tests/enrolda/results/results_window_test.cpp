@@ -271,9 +271,12 @@ TEST_F(ResultsWindowTest, AReportThatFailsIsToldAndTheOthersStillPrint)
 // The main window's toolbar key.
 class ResultsKeyTest : public ResultsWindowTest {
 protected:
-    void open()
+    void open(bool shippedSettings = false)
     {
-        folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
+        if (shippedSettings)
+            folders_.writeShippedIni();
+        else
+            folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
         state_.location = folders_.location();
         window_ = std::make_unique<enrolda::EntryWindow>(state_);
         ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
@@ -351,6 +354,34 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
     ASSERT_TRUE(counted.ok());
     ASSERT_FALSE(counted.value().isEmpty());
     EXPECT_EQ(counted.value()[0].code, QStringLiteral("IDF"));
+}
+
+// A fresh install runs the repechage: the class run with it gets its two
+// thirds, fifths and sevenths, as Tableau and Imprevo give them on their own
+// shipped settings, not the Master system's single third.
+TEST_F(ResultsKeyTest, OnTheShippedSettingsARepechageClassGetsItsTwoThirds)
+{
+    open(true);
+    option("Option1", 1)->click();
+    option("Option2", 0)->click();
+    dialogs_.driveWindow([](QDialog& shown) {
+        auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+        ASSERT_NE(grouping, nullptr);
+        grouping->Command1->click();  // "Suite"
+        grouping->Command2->click();  // "Annuler"
+    });
+    QString places;
+    dialogs_.driveWindow([&places](QDialog& shown) {
+        auto* results = dynamic_cast<ResultsWindow*>(&shown);
+        ASSERT_NE(results, nullptr);
+        ASSERT_EQ(results->sheet->passes().size(), 2);
+        ASSERT_EQ(results->sheet->passes()[1].categories.size(), 1);
+        for (const common::PlaceFinder::Placed& placed : results->sheet->passes()[1].categories[0].places.placed)
+            places += QLatin1Char(placed.place);
+        results->Command1->click();
+    });
+    key()->trigger();
+    EXPECT_EQ(places, QStringLiteral("12335577"));
 }
 
 }  // namespace
