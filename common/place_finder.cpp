@@ -72,6 +72,13 @@ bool sameName(const Enreg_Tirage& a, const Enreg_Tirage& b)
     return a.Nom == b.Nom;
 }
 
+// The same competitor: every field a copy carries along (the grade is not
+// always copied), so that two namesakes of different clubs stay two.
+bool sameCompetitor(const Enreg_Tirage& a, const Enreg_Tirage& b)
+{
+    return sameName(a, b) && a.Club == b.Club && a.Ligue == b.Ligue && a.Code == b.Code;
+}
+
 struct Finder {
     const Reader& read;
     PlaceFinder::Places& places;
@@ -89,13 +96,13 @@ struct Finder {
     }
 
     // The loser of a fight whose winner is `winner`: its first fighter, or
-    // the second when the first bears the winner's name.
+    // the second when the first is the winner.
     Result<int> loser(const Enreg_Tirage& winner, const Fight& fight) const
     {
         auto a = read(fight.first);
         if (!a.ok())
             return a.error();
-        return sameName(a.value(), winner) ? fight.second : fight.first;
+        return sameCompetitor(a.value(), winner) ? fight.second : fight.first;
     }
 
     // Gives `place` to the loser of `fight` once the fight has a winner.
@@ -131,7 +138,7 @@ Result<std::array<Side, 2>> oneSheetSides(const Reader& reader)
             auto semiFinalist = reader(semi);
             if (!semiFinalist.ok())
                 return semiFinalist.error();
-            simple = simple || (entry.value().isNamed() && sameName(entry.value(), semiFinalist.value()));
+            simple = simple || (entry.value().isNamed() && sameCompetitor(entry.value(), semiFinalist.value()));
         }
         sides[h] = simple ? half.simpleLadder : half.doubleLadder;
     }
@@ -167,13 +174,14 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
                 return lost.error();
             second = lost.value();
         } else {
-            // The link names the beaten finalist, never the winner itself.
+            // The link names the beaten finalist, never the winner's own
+            // record: a link to it is damaged, whatever a namesake's name.
             const int link = first.Liens[pr::kBeatenFinalistLink - 1];
             if (link == pr::kFinalists[0] || link == pr::kFinalists[1]) {
                 auto beaten = reader(link);
                 if (!beaten.ok())
                     return beaten.error();
-                if (!sameName(beaten.value(), first))
+                if (!sameCompetitor(beaten.value(), first))
                     second = link;
             }
         }

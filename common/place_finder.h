@@ -36,11 +36,12 @@
 //     (winner 160).
 //
 // Up to 64 competitors the second is the finalist named by link 6 of record
-// 64, 32 or 96, when it is not the winner; no link (a loser marked W or X
+// 64, 32 or 96, when it is not the winner's own record; no link (a loser marked W or X
 // keeps none) gives no second.
-// Of two fighters, the loser is the first unless it bears the winner's name,
-// names being compared as whole 20-character fields. A record that holds a
-// fight number (isFightNumber) reads as blank.
+// Of two fighters, the loser is the first unless it is the winner: the same
+// name (whole 20-character fields), club, league and code, the fields every
+// copy of a competitor carries, so that two namesakes stay two. A record that
+// holds a fight number (isFightNumber) reads as blank.
 //
 // Reads only: a draw file is opened read-only and never created, written or
 // deleted. Plain functions; one UI thread.

@@ -85,6 +85,18 @@ TEST_F(PlaceFinderTest, FifthAndSeventhAreTheLosersOfTheBronzeAndLadderFinals)
     EXPECT_EQ(fromBronze.at(2), QStringLiteral("3 ECHO Emma@160"));
     EXPECT_EQ(fromBronze.at(4), QStringLiteral("5 DELTA Denise@159"));
     EXPECT_EQ(fromBronze.at(6), QStringLiteral("7 FOXTROT Fanny@152"));
+
+    // The ladder winner at 144 beat a namesake of another club at 159: the
+    // namesake is fifth, the bronze medallist not.
+    Draw namesakes = result_draws::doubleRepechage();
+    auto other = namesakes.at(144);
+    other.Club = QStringLiteral("JC BREST");
+    namesakes.set(159, other).set(160, namesakes.at(144));
+    const PlaceFinder::Places found = places(namesakes);
+    ASSERT_EQ(found.placed.size(), 8);
+    EXPECT_EQ(found.placed[2].record, 160);
+    EXPECT_EQ(found.placed[4].record, 159);
+    EXPECT_EQ(found.placed[4].competitor.Club, QStringLiteral("JC BREST"));
 }
 
 TEST_F(PlaceFinderTest, SimpleLadderHalvesTakeTheirThirdFrom144And176WithoutSeventh)
@@ -170,6 +182,37 @@ TEST_F(PlaceFinderTest, TheSecondIsTheFinalistThatLinkSixNames)
         EXPECT_EQ(found.size(), c.second ? 8 : 7);
         EXPECT_EQ(found.filter(QRegularExpression(QStringLiteral("^2 "))),
                   c.second ? QStringList{QString::fromLatin1(c.second)} : QStringList{});
+    }
+}
+
+// Two finalists of one name: the linked record is the winner's own only
+// when the whole record is, name, club, league and code.
+TEST_F(PlaceFinderTest, ANamesakeBeatenInTheFinalIsSecond)
+{
+    struct Case {
+        const char* name;
+        common::Enreg_Tirage beaten;  // the first half's finalist at 32, beaten by the one at 96
+        bool second;
+    };
+    const auto winner = person(QStringLiteral("DUP Jean"), QStringLiteral("IDF"), QStringLiteral("CLUB B"));
+    auto ownRecord = winner;
+    ownRecord.Grade = QStringLiteral("2D");  // a copy keeps the identity, not always the grade
+    const Case cases[] = {
+        {"another club", person(QStringLiteral("DUP Jean"), QStringLiteral("IDF"), QStringLiteral("CLUB A")), true},
+        {"another league",
+         person(QStringLiteral("DUP Jean"), QStringLiteral("IDF"), QStringLiteral("CLUB B"), QStringLiteral("NORD")),
+         true},
+        {"another code", person(QStringLiteral("DUP Jean"), QStringLiteral("NOR"), QStringLiteral("CLUB B")), true},
+        {"the winner's own record", ownRecord, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw d(64);
+        d.set(1, c.beaten).set(65, winner);
+        d.set(32, c.beaten).set(96, winner).set(64, winner).link(64, 6, 32);
+        const QStringList found = summary(places(d));
+        EXPECT_EQ(found.filter(QRegularExpression(QStringLiteral("^2 "))),
+                  c.second ? QStringList{QStringLiteral("2 DUP Jean@32")} : QStringList{});
     }
 }
 
