@@ -1,6 +1,9 @@
 #include "imprevo/fight_orders/fight_order_context.h"
 
+#include "common/base_categorie.h"
 #include "imprevo/frame/weight_menu.h"
+
+#include <QFileInfo>
 
 namespace imprevo {
 
@@ -27,39 +30,55 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& box, const QString& f
 {
     const QString key = fileName.toLower();
     if (auto known = draws_.find(key); known != draws_.end()) {
-        if (!known->second && !missing_.contains(box) && !damaged_.contains(box))
-            missing_.append(box);
-        return known->second.get();
+        remember(box, known->second.verdict);
+        return known->second.draw.get();
     }
-    std::unique_ptr<FightOrderDraw>& slot = draws_[key];
+    Opened& slot = draws_[key];
     if (!entries_)
         entries_.emplace(folder_.path());
     auto path = folder_.file(fileName, *entries_);
     if (!path) {
-        if (!missing_.contains(box))
-            missing_.append(box);
-        return nullptr;
-    }
-    auto draw = FightOrderDraw::open(path.value());
-    if (draw && renumbering_ && draw.value().cut()) {
-        damaged_.append(box);
+        slot.verdict = Verdict::Missing;
+    } else if (!QFileInfo::exists(path.value())) {
+        slot.verdict = poolClass(fileName) ? Verdict::Pools : Verdict::Missing;
+    } else if (auto draw = FightOrderDraw::open(path.value()); draw && renumbering_ && draw.value().cut()) {
+        slot.verdict = Verdict::Damaged;
     } else if (draw) {
-        slot = std::make_unique<FightOrderDraw>(std::move(draw).value());
+        slot.draw = std::make_unique<FightOrderDraw>(std::move(draw).value());
+        slot.verdict = Verdict::Read;
     } else if (draw.error().kind == platform::ErrorKind::NotFound) {
-        if (!missing_.contains(box))
-            missing_.append(box);
+        slot.verdict = poolClass(fileName) ? Verdict::Pools : Verdict::Missing;
     } else {
         noteProblem(draw.error());
+        slot.verdict = Verdict::Failed;
     }
-    return slot.get();
+    remember(box, slot.verdict);
+    return slot.draw.get();
+}
+
+bool FightOrderContext::poolClass(const QString& fileName) const
+{
+    auto pool = folder_.file(QFileInfo(fileName).completeBaseName() + QLatin1String(common::Base_Categorie::kExtension),
+                             *entries_);
+    return pool && QFileInfo::exists(pool.value());
+}
+
+void FightOrderContext::remember(const QString& box, Verdict verdict)
+{
+    QStringList* list = verdict == Verdict::Missing   ? &missing_
+                        : verdict == Verdict::Damaged ? &damaged_
+                        : verdict == Verdict::Pools   ? &pools_
+                                                      : nullptr;
+    if (list && !list->contains(box))
+        list->append(box);
 }
 
 void FightOrderContext::commit()
 {
-    for (auto& [key, draw] : draws_) {
-        if (!draw)
+    for (auto& [key, opened] : draws_) {
+        if (!opened.draw)
             continue;
-        if (auto written = draw->commit(); !written)
+        if (auto written = opened.draw->commit(); !written)
             noteProblem(written.error());
     }
 }

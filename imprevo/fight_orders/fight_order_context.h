@@ -7,7 +7,8 @@
 // draw file is opened and read once a run, however many phases and boxes
 // name it; the fight numbers the writers give are written by commit(),
 // one write per draw file. A missing or empty draw is skipped and its code
-// remembered; the writers go on with the next box. A draw code whose weight names no weight class of
+// remembered, apart when it is a pool class; the writers go on with the
+// next box. A draw code whose weight names no weight class of
 // catpoids.dbf gets an empty label.
 //
 // Holds references to the working folder, which must outlive it. One UI
@@ -45,7 +46,9 @@ public:
     // Null when it is missing or empty (`box`, the box as the operator typed
     // it, is then remembered as not found), cut short in a renumbering run
     // (the box remembered as damaged) or cannot be read (the error is
-    // remembered). The draw belongs to the context and lives as long as it.
+    // remembered). A file is looked at once a run: every box naming it gets
+    // the same verdict. The draw belongs to the context and lives as long as
+    // it.
     FightOrderDraw* openDraw(const QString& box, const QString& fileName);
 
     // Writes the fight numbers given into every draw opened (see
@@ -57,6 +60,9 @@ public:
     // The boxes whose draws were not found, as typed, each once, in the
     // order met.
     const QStringList& missingCodes() const { return missing_; }
+    // The boxes naming a class drawn into pools (no draw file, a pool
+    // database of the same code): their bouts are on the pool sheet.
+    const QStringList& poolCodes() const { return pools_; }
     // The boxes whose draws were left out as damaged, as typed, each once,
     // in the order met.
     const QStringList& damagedCodes() const { return damaged_; }
@@ -64,15 +70,27 @@ public:
     const QList<platform::Error>& problems() const { return problems_; }
 
 private:
+    enum class Verdict { Read, Missing, Pools, Damaged, Failed };
+    struct Opened {
+        std::unique_ptr<FightOrderDraw> draw;  // null unless Read
+        Verdict verdict = Verdict::Missing;
+    };
+
+    // Lists the box under its draw's verdict, once.
+    void remember(const QString& box, Verdict verdict);
+    // Whether a pool database stands where the draw file `fileName` is missing.
+    bool poolClass(const QString& fileName) const;
+
     const WorkingFolder& folder_;
     bool renumbering_;
     // The working folder's entries, read at the first draw looked up.
     std::optional<platform::FolderEntries> entries_;
     WeightLabels weights_;
     QHash<QString, QString> labels_;
-    // By file name without regard to case; null for a draw not found.
-    std::map<QString, std::unique_ptr<FightOrderDraw>> draws_;
+    // By file name without regard to case.
+    std::map<QString, Opened> draws_;
     QStringList missing_;
+    QStringList pools_;
     QStringList damaged_;
     QList<platform::Error> problems_;
 };

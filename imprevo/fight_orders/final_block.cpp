@@ -325,6 +325,7 @@ FinalBlockReport Ordre_Bloc_Final(const FinalBlockRequest& request, FightOrderDr
         context.noteProblem(written.error());
 
     report.missingCodes = context.missingCodes();
+    report.poolCodes = context.poolCodes();
     report.problems = context.problems() + report.problems;
     return report;
 }

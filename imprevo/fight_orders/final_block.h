@@ -55,6 +55,7 @@ struct FinalBlockRequest {
 struct FinalBlockReport {
     QStringList written;       // the files written
     QStringList missingCodes;  // day boxes naming no draw, each once
+    QStringList poolCodes;     // day boxes naming a pool class, each once
     // Competitors of phase 1 not found in the category file (not marked).
     QStringList unmarked;
     QList<platform::Error> problems;

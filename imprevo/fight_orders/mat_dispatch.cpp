@@ -63,6 +63,7 @@ FightOrderReport report(const FightOrderContext& context, QString path, QList<pl
     FightOrderReport r;
     r.path = std::move(path);
     r.missingCodes = context.missingCodes();
+    r.poolCodes = context.poolCodes();
     r.damagedCodes = context.damagedCodes();
     r.problems = context.problems() + saveProblems;
     return r;

@@ -44,6 +44,7 @@ struct MatDispatchState {
 struct FightOrderReport {
     QString path;              // the file written; empty when none could be
     QStringList missingCodes;  // draws not found, each once
+    QStringList poolCodes;     // boxes naming a pool class, each once
     // Draws cut short, into which renumbering would lose fight numbers:
     // nothing was listed or written for them (see FightOrderContext).
     QStringList damagedCodes;

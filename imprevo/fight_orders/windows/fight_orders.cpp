@@ -36,6 +36,7 @@ constexpr int kNonImprime = 928;
 constexpr int kOrdreEnPdf = 929;
 constexpr int kPremierNumeroRefuse = 930;
 constexpr int kTiragesAbimes = 931;
+constexpr int kClassesEnPoules = 7700;
 
 // The file choices: text number (of the main window's form), design
 // description and pattern.
@@ -99,7 +100,9 @@ void FightOrders::rep_Click()
     }
     const RepechageFileReport report = Ordre_Repechage_Tirage(*chosen, draw.value(), window_.boxes().couleur == CheckState::Checked,
                                                               window_.state().systemFolderPath());
-    tellProblems({}, report.problems);
+    Left left;
+    left.problems = report.problems;
+    tellProblems(left);
 }
 
 void FightOrders::Choix_Tirage()
@@ -128,8 +131,9 @@ void FightOrders::Choix_Tirage()
         refuseFirstNumber(*report.refusedFirstNumber);
         return;
     }
-    tellProblems(report.missingCodes, report.problems, report.unmarked,
-                 report.damaged ? QStringList{QFileInfo(*chosen).fileName()} : QStringList{});
+    tellProblems({report.missingCodes, report.poolCodes,
+                  report.damaged ? QStringList{QFileInfo(*chosen).fileName()} : QStringList{}, report.unmarked,
+                  report.problems});
 }
 
 void FightOrders::Imprime_Ordre_Combats()
@@ -201,7 +205,7 @@ void FightOrders::tellReport(const FightOrderReport& report) const
         refuseFirstNumber(*report.refusedFirstNumber);
         return;
     }
-    tellProblems(report.missingCodes, report.problems, {}, report.damagedCodes);
+    tellProblems({report.missingCodes, report.poolCodes, report.damagedCodes, {}, report.problems});
 }
 
 void FightOrders::refuseFirstNumber(const QString& box) const
@@ -212,22 +216,22 @@ void FightOrders::refuseFirstNumber(const QString& box) const
          true);
 }
 
-void FightOrders::tellProblems(const QStringList& missingCodes, const QList<platform::Error>& problems,
-                               const QStringList& unmarked, const QStringList& damaged) const
+void FightOrders::tellProblems(const Left& left) const
 {
     QStringList parts;
-    if (!missingCodes.isEmpty())
-        parts << text(kTiragesIntrouvables, "Tirages introuvables, aucun combat écrit pour eux :") + QLatin1Char('\n')
-                     + missingCodes.join(QStringLiteral(", "));
-    if (!damaged.isEmpty())
-        parts << text(kTiragesAbimes, "Tirages abîmés (fichier tronqué), rien n'est écrit pour eux :")
-                     + QLatin1Char('\n') + damaged.join(QStringLiteral(", "));
-    if (!unmarked.isEmpty())
-        parts << text(kNonSelectionnes, "Combattants absents du fichier de catégorie, non sélectionnés :")
-                     + QLatin1Char('\n') + unmarked.join(QStringLiteral(", "));
-    if (!problems.isEmpty()) {
+    const auto part = [this, &parts](const QStringList& codes, int id, const char* french) {
+        if (!codes.isEmpty())
+            parts << text(id, french) + QLatin1Char('\n') + codes.join(QStringLiteral(", "));
+    };
+    part(left.missing, kTiragesIntrouvables, "Tirages introuvables, aucun combat écrit pour eux :");
+    part(left.pools, kClassesEnPoules,
+         "Catégories en poules : l'ordre de leurs combats est sur leur feuille de poules, aucun combat écrit "
+         "pour elles :");
+    part(left.damaged, kTiragesAbimes, "Tirages abîmés (fichier tronqué), rien n'est écrit pour eux :");
+    part(left.unmarked, kNonSelectionnes, "Combattants absents du fichier de catégorie, non sélectionnés :");
+    if (!left.problems.isEmpty()) {
         QStringList messages;
-        for (const platform::Error& e : problems)
+        for (const platform::Error& e : left.problems)
             messages << e.message;
         parts << text(kProblemes, "Tout n'a pas pu être écrit :") + QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
     }

@@ -40,10 +40,16 @@ public:
 private:
     QString text(int id, const char* frenchDefault) const;
     void tell(const QString& text, bool problem) const;
-    // One message naming the draws not found or damaged and what went
-    // wrong; none when all went well.
-    void tellProblems(const QStringList& missingCodes, const QList<platform::Error>& problems,
-                      const QStringList& unmarked = {}, const QStringList& damaged = {}) const;
+    // What a run could not list, with why, in one message; none when all
+    // went well.
+    struct Left {
+        QStringList missing;   // draws not found
+        QStringList pools;     // pool classes: their bouts are on the pool sheet
+        QStringList damaged;   // draws cut short
+        QStringList unmarked;  // finalists not found in the category file
+        QList<platform::Error> problems;
+    };
+    void tellProblems(const Left& left) const;
     // A mat dispatch's report: its refusal, or its problems.
     void tellReport(const FightOrderReport& report) const;
     // Why the run was refused: the first fight number typed in `box`.

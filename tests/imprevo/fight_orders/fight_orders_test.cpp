@@ -116,6 +116,25 @@ TEST_F(FightOrdersWindowTest, OneMessageNamesTheDrawsNotFound)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Tapis 1X.txt"))));
 }
 
+TEST_F(FightOrdersWindowTest, ABoxNamingAPoolClassIsToldItsBoutsAreOnItsPoolSheet)
+{
+    write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
+    test_files::write(path(QStringLiteral("ms4.MDB")), "pools");
+    type(QStringLiteral("Text6_0"), "MS4");
+    type(QStringLiteral("Text6_1"), "MS1");
+    type(QStringLiteral("Text6_2"), "MS8");
+    type(QStringLiteral("Text6_3"), "MS4A");
+    child<QRadioButton>(QStringLiteral("Option1_0"))->setChecked(true);
+    dialogs.answerMessage(MessageAnswer::Ok);
+    child<QPushButton>(QStringLiteral("Command_0"))->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QStringList parts = dialogs.messages()[0].text.split(QStringLiteral("\n\n"));
+    EXPECT_EQ(parts, (QStringList{QStringLiteral("Tirages introuvables, aucun combat écrit pour eux :\nMS8"),
+                                  QStringLiteral("Catégories en poules : l'ordre de leurs combats est sur leur "
+                                                 "feuille de poules, aucun combat écrit pour elles :\nMS4, MS4A")}));
+    EXPECT_EQ(bytesOf(QStringLiteral("ms4.MDB")), QByteArray("pools"));
+}
+
 TEST_F(FightOrdersWindowTest, EditionPrintsTheChosenFileOrSaysThereIsNone)
 {
     dialogs.answerMessage(MessageAnswer::Ok);

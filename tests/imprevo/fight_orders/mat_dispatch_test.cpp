@@ -278,6 +278,26 @@ TEST_F(MatDispatchTest, RenumberingLeavesOutADrawCutShortAndNamesIt)
     EXPECT_EQ(listedIn("Tapis 1X.txt").first().file, QStringLiteral("MS1.TIV"));
 }
 
+TEST_F(MatDispatchTest, EveryBoxNamingADamagedDrawIsToldDamaged)
+{
+    // MS1 ends in its header records; MS1A names its first half; MS2 has no draw.
+    write(QStringLiteral("MS1.TIV"), waitingForFiveAgainstSeven());
+    const QByteArray cut = bytesOf(QStringLiteral("MS1.TIV")).left(194 * 91);
+    test_files::write(path(QStringLiteral("MS1.TIV")), cut);
+    MainWindowBoxes b = boxes();
+    b.tapis[0] = QStringLiteral("MS1");
+    b.tapis[1] = QStringLiteral("MS1A");
+    b.tapis[2] = QStringLiteral("MS2");
+    b.phase = Phase::Eliminatoires;
+    b.combatSurTableau = true;
+
+    const imprevo::FightOrderReport report = run(b);
+
+    EXPECT_EQ(report.damagedCodes, (QStringList{QStringLiteral("MS1"), QStringLiteral("MS1A")}));
+    EXPECT_EQ(report.missingCodes, QStringList{QStringLiteral("MS2")});
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), cut);
+}
+
 // A draw of `count` on two sheets, every fixed fight of both sheets with its
 // two fighters: table finals, repechage finals, bronze fights, sheet finals,
 // the sheet winners, and the first fight of each repechage ladder.
