@@ -5,12 +5,17 @@
 // picked it. A chosen file's folder becomes the working folder. A cancelled
 // choice changes nothing and gives nothing back.
 //
+// Each choice offers only files of its own kind: the files its pattern
+// matches (in any letter case), with the last file of that kind chosen, or
+// none, ready to be taken; never another chooser's file.
+//
 // The bookkeeping lives here; what the operator sees is a subclass's ask():
 // the program's window SharedFileDialog shows a file dialog, tests answer from a script.
 // Holds a reference to the working folder, which must outlive it. One UI thread.
 
 #include "imprevo/frame/working_folder.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -40,18 +45,24 @@ public:
     // Its name without the folder.
     QString fileTitle() const;
 
+    // Whether the name of `path` matches the filter's pattern, in any letter
+    // case ("M*.dbf" takes MSEN.DBF and msen.dbf, not FSEN.DBF).
+    static bool matches(const FileFilter& filter, const QString& path);
+
     WorkingFolder& workingFolder() { return folder_; }
 
 protected:
     // Shows the choice to the operator: the full path of an existing file, or
     // nothing. `startFolder` is the working folder; `lastFile` the last file
-    // chosen (empty before the first choice).
+    // of this filter's kind chosen (empty when none was), to be offered.
     virtual std::optional<QString> ask(const FileFilter& filter, const QString& startFolder,
                                        const QString& lastFile) = 0;
 
 private:
     WorkingFolder& folder_;
     QString fileName_;
+    // The last file chosen of each kind, by pattern in lower case.
+    QHash<QString, QString> lastOfKind_;
 };
 
 }  // namespace imprevo

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
 #include <QScrollBar>
@@ -68,8 +69,13 @@ std::optional<QString> SharedFileDialog::ask(const FileFilter& filter, const QSt
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(nameFilter(filter));
-    if (!lastFile.isEmpty() && QFileInfo(lastFile).absolutePath() == QFileInfo(startFolder).absoluteFilePath())
-        dialog.selectFile(QFileInfo(lastFile).fileName());
+    // Files the pattern does not take are left out, not listed greyed: the
+    // operator sees only what the choice accepts.
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        model->setNameFilterDisables(false);
+    const QFileInfo last(lastFile);
+    if (!lastFile.isEmpty() && last.exists() && last.absolutePath() == QFileInfo(startFolder).absoluteFilePath())
+        dialog.selectFile(last.fileName());
     showColumnsWhole(dialog);
     if (platform::Dialogs::exec(dialog) != QDialog::Accepted)
         return std::nullopt;

@@ -2,7 +2,7 @@
 // SharedFileDialog: the shared file dialog of Imprevo, shown by every file choice
 // (category file, draw file, fight-order file) through the one modal-window
 // seam. Patterns match file names without regard to case, as Windows did:
-// "M*.dbf" lists MSEN.DBF.
+// "M*.dbf" lists MSEN.DBF; the files a pattern does not take are not listed.
 //
 // Owns nothing but the parent pointer; the working folder must outlive it.
 // One UI thread.

@@ -3,8 +3,14 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +69,133 @@ TEST(SharedFileDialog, AChoiceIsKeptAndMovesTheWorkingFolderACancelChangesNothin
     EXPECT_EQ(startedIn, day);
     EXPECT_EQ(chooser.fileName(), msen);
     EXPECT_EQ(folder.path(), day);
+}
+
+// A chooser that answers from a list and records what each choice offered.
+class OfferRecorder final : public imprevo::SharedFileChooser {
+public:
+    using SharedFileChooser::SharedFileChooser;
+
+    std::deque<std::optional<QString>> answers;
+    QStringList offered;
+
+protected:
+    std::optional<QString> ask(const FileFilter&, const QString&, const QString& lastFile) override
+    {
+        offered << QFileInfo(lastFile).fileName();
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+TEST(SharedFileChooser, EachChoiceOffersTheLastFileOfItsOwnKindOrNone)
+{
+    imprevo_test::ImprevoFolders folders;
+    const QDir folder(folders.competition());
+    const QString msen = folder.filePath(QStringLiteral("MSEN.DBF"));
+    const QString fsen = folder.filePath(QStringLiteral("FSEN.DBF"));
+    const QString order = folder.filePath(QStringLiteral("Tapis 1E.txt"));
+    imprevo::WorkingFolder working(folders.competition());
+    OfferRecorder chooser(working);
+    const FileFilter men{QStringLiteral("Men's category file (M*.dbf)"), QStringLiteral("M*.dbf")};
+    const FileFilter women{QStringLiteral("Women's category file (F*.dbf)"), QStringLiteral("F*.dbf")};
+    const FileFilter orders{QStringLiteral("Fight order (*.txt)"), QStringLiteral("*.txt")};
+    struct Step {
+        const char* name;
+        FileFilter filter;
+        std::optional<QString> answer;
+        const char* offered;
+    };
+    const Step steps[] = {
+        {"the first choice", men, msen, ""},
+        {"women after men", women, fsen, ""},
+        {"a fight order after a category file", orders, std::nullopt, ""},
+        {"a fight order chosen", orders, order, ""},
+        {"men again, after a fight order", men, std::nullopt, "MSEN.DBF"},
+        {"fight orders again", orders, std::nullopt, "Tapis 1E.txt"},
+        {"women again", women, std::nullopt, "FSEN.DBF"},
+    };
+    for (const Step& step : steps)
+        chooser.answers.push_back(step.answer);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        chooser.chooseFile(step.filter);
+        EXPECT_EQ(chooser.offered.last(), QString::fromLatin1(step.offered));
+    }
+    // The weigh-in list still prints from the file chosen last.
+    EXPECT_EQ(chooser.fileName(), order);
+}
+
+TEST(SharedFileChooser, PatternsTakeFileNamesInAnyLetterCase)
+{
+    const FileFilter women{QStringLiteral("Women"), QStringLiteral("F*.dbf")};
+    for (const char* taken : {"FSEN.DBF", "fsen.dbf", "/x/MSEN/Fjun.Dbf"})
+        EXPECT_TRUE(imprevo::SharedFileChooser::matches(women, QString::fromLatin1(taken))) << taken;
+    for (const char* refused : {"MSEN.DBF", "FSEN.par", "/x/FSEN.DBF/MSEN.DBF", ""})
+        EXPECT_FALSE(imprevo::SharedFileChooser::matches(women, QString::fromLatin1(refused))) << refused;
+}
+
+// The names the dialog lists in its folder once the folder is read.
+QStringList listedNames(QFileDialog& dialog)
+{
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model)
+        return {};
+    const QModelIndex root = model->index(dialog.directory().absolutePath());
+    QStringList names;
+    for (int tries = 0; tries < 200; ++tries) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (model->rowCount(root) > 0 && !model->canFetchMore(root))
+            break;
+    }
+    for (int row = 0; row < model->rowCount(root); ++row)
+        names << model->index(row, 0, root).data().toString();
+    names.sort();
+    return names;
+}
+
+TEST(SharedFileDialog, ListsOnlyItsOwnKindAndSelectsNoOtherKind)
+{
+    imprevo_test::ImprevoFolders folders;
+    const QDir folder(folders.competition());
+    for (const char* name : {"MSEN.DBF", "FSEN.DBF", "fjun.dbf", "Tapis 1E.txt"})
+        test_files::write(folder.filePath(QString::fromLatin1(name)), "x");
+    imprevo::WorkingFolder working(folders.competition());
+    SharedFileDialog chooser(working);
+    platform::ScriptedDialogs dialogs;
+    dialogs.driveWindow([&](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(folder.filePath(QStringLiteral("MSEN.DBF")));
+        dialog.accept();
+    });
+    ASSERT_TRUE(chooser.chooseFile({QStringLiteral("Men's category file (M*.dbf)"), QStringLiteral("M*.dbf")}));
+
+    struct Case {
+        const char* name;
+        FileFilter filter;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"women", {QStringLiteral("Women's category file (F*.dbf)"), QStringLiteral("F*.dbf")},
+         {QStringLiteral("FSEN.DBF"), QStringLiteral("fjun.dbf")}},
+        {"fight orders", {QStringLiteral("Fight order (*.txt)"), QStringLiteral("*.txt")},
+         {QStringLiteral("Tapis 1E.txt")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList listed;
+        QString typed = QStringLiteral("unread");
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            listed = listedNames(files);
+            if (auto* edit = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                typed = edit->text();
+            dialog.reject();
+        });
+        EXPECT_FALSE(chooser.chooseFile(c.filter));
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(typed, QString());
+    }
 }
 
 TEST(WorkingFolder, FindsFilesInAnyCaseAndNeverOutsideIt)
