@@ -1,6 +1,7 @@
 // A weigh-in list from any category file: it prints, or says why not, and
 // what it prints are the present competitors of the class that the table
-// holds, in club order, numbered from 1.
+// holds, in club order, numbered from 1, each name's surname and first name
+// under their headings.
 
 #include "common/caption_texts.h"
 #include "fuzz/fuzz_support.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -81,22 +83,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK_MSG(expected.has_value(), QStringLiteral("printed a file its table cannot read"));
-    QStringList names;
+    // Each row's surname at x 21 and first name at x 45, by page and height.
+    std::map<std::pair<int, int>, std::pair<QString, QString>> printed;
     QStringList numbers;
     for (const platform::PageOperation& op : backend.operations()) {
         if (op.kind != platform::PageOperation::Kind::Text || op.from.y() * kMmPerTwip < 86)
             continue;
         const double x = op.from.x() * kMmPerTwip;
+        const std::pair<int, int> at{op.page, int(std::lround(op.from.y() * kMmPerTwip * 100))};
         if (std::abs(x - 21) < 0.01)
-            names.append(op.text);
+            printed[at].first = op.text;
+        else if (std::abs(x - 45) < 0.01)
+            printed[at].second = op.text;
         else if (std::abs(x - 6) < 0.01)
             numbers.append(op.text);
     }
     // A blank name prints nothing of its own; its number and club still print.
-    QStringList nonBlank = *expected;
-    nonBlank.removeAll(QString());
-    FUZZ_CHECK_MSG(names == nonBlank, QStringLiteral("printed %1, the table holds %2")
-                                          .arg(names.join(QLatin1Char('|')), nonBlank.join(QLatin1Char('|'))));
+    QList<imprevo::SplitName> nonBlank;
+    for (const QString& nom : *expected) {
+        if (!nom.trimmed().isEmpty())
+            nonBlank.append(imprevo::SplitName::of(nom));
+    }
+    QList<std::pair<QString, QString>> names;
+    for (const auto& [at, parts] : printed) {
+        if (!parts.first.isEmpty() || !parts.second.isEmpty())
+            names.append(parts);
+    }
+    FUZZ_CHECK_MSG(names.size() == nonBlank.size(),
+                   QStringLiteral("printed %1 names, the table holds %2").arg(names.size()).arg(nonBlank.size()));
+    // Each part under its heading, whole or cut to its column, never empty.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto shows = [](const QString& printedPart, const QString& part) {
+            return part.isEmpty() ? printedPart.isEmpty() : !printedPart.isEmpty() && part.startsWith(printedPart);
+        };
+        FUZZ_CHECK_MSG(shows(names[i].first, nonBlank[i].surname) && shows(names[i].second, nonBlank[i].firstName),
+                       QStringLiteral("printed \"%1\" \"%2\" for \"%3\" \"%4\"")
+                           .arg(names[i].first, names[i].second, nonBlank[i].surname, nonBlank[i].firstName));
+    }
     FUZZ_CHECK(numbers.size() == expected->size());
     for (qsizetype i = 0; i < numbers.size(); ++i)
         FUZZ_CHECK(numbers[i] == QStringLiteral(" %1").arg(i + 1));

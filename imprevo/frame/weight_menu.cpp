@@ -54,6 +54,20 @@ platform::Status Charge_Categories(const QString& gFichierCategorie, const QStri
     return {};
 }
 
+platform::Result<QStringList> libellesCategorie(const QString& text, const QString& systemFolder)
+{
+    WeightMenu menu;
+    QString unused;
+    if (platform::Status read = Charge_Categories(text, systemFolder, menu, unused); !read)
+        return read.error();
+    QStringList labels;
+    for (const WeightMenu::Item& item : menu.items) {
+        if (item.visible)
+            labels << item.caption;
+    }
+    return labels;
+}
+
 platform::Result<std::optional<QString>> libellePoids(const QString& codeTirage, const QString& systemFolder)
 {
     return WeightLabels(systemFolder).label(codeTirage);

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -64,6 +65,11 @@ struct CategoryKey {
 // the two letters.
 platform::Status Charge_Categories(const QString& gFichierCategorie, const QString& systemFolder,
                                    WeightMenu& menu, QString& gCategorie);
+
+// The labels of every weight class of the sex and age that `text` (a
+// category file path) names, in weight order. Error: catpoids.dbf missing or
+// unreadable, or no class for the two letters.
+platform::Result<QStringList> libellesCategorie(const QString& text, const QString& systemFolder);
 
 // The label of the weight class a draw code such as MS1 (or MS1x.txt) names,
 // without touching any menu; nothing when its position names no class.

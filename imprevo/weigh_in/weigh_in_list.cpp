@@ -46,14 +46,24 @@ constexpr double kHeaderTopWeighInList = 45;
 constexpr double kHeaderBottomWeighInList = 70;
 constexpr double kHeaderLineWeighInList = 48;
 constexpr double kHeaderGap = 2;
-constexpr int kStripEntries = 9;
-constexpr int kStripFirstColumn = 5;
+// The strip: the classes in two columns, five to a column while they fit,
+// more and smaller beyond ten classes, all inside the header's first box.
+constexpr int kStripPerColumn = 5;
 constexpr double kStripLeft = 60;
 constexpr double kStripRight = 90;
+constexpr double kStripSmallest = 5;
 // The strip's bullet: character 143 of the printer's code page, which has no
 // glyph of its own and printed as an empty square.
 const QString kStripBullet = QString(QChar(0x25A1));
 const QString kKg = QStringLiteral(" Kg");
+
+// The name columns: the surname from x 21, the first name from x 45, each
+// smaller when long, never over the next column.
+constexpr double kSurnameLeft = 21;
+constexpr double kFirstNameLeft = 45;
+constexpr double kClubLeft = 71;
+constexpr double kColumnGap = 1;
+constexpr double kSmallestNameSize = 6;
 
 // Footer.
 constexpr double kOfficialsTop = 220;
@@ -71,6 +81,24 @@ constexpr double kLastPageRise = 4;
 bool sameText(const QString& a, const QString& b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool holdsSmallLetter(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLower(); });
+}
+
+// Prints `text` at (x, y), staying on the line, no wider than `width`:
+// smaller down to `smallest`, then cut. The font size is put back after.
+void printWithin(PageCanvas& canvas, double x, double y, const QString& text, double width, double smallest)
+{
+    const double own = canvas.font().size;
+    while (canvas.font().size > smallest && canvas.textWidth(text) > width)
+        canvas.setFontSize(canvas.font().size - 0.5);
+    canvas.setCurrentX(x);
+    canvas.setCurrentY(y);
+    canvas.print(canvas.fitting(text, width), PrintEnd::Adjacent);
+    canvas.setFontSize(own);
 }
 
 }  // namespace
@@ -126,6 +154,19 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
         return a.club.compare(b.club, Qt::CaseInsensitive) < 0;
     });
     return rows;
+}
+
+SplitName SplitName::of(const QString& nom)
+{
+    const QStringList words = nom.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    qsizetype surname = 0;
+    while (surname < words.size() && !holdsSmallLetter(words[surname]))
+        ++surname;
+    if (surname == 0)
+        surname = 1;
+    return {words.mid(0, surname).join(QLatin1Char(' ')), words.mid(surname).join(QLatin1Char(' '))};
 }
 
 WeighInList::WeighInList(common::CaptionTexts& texts, WeighInRequest request)
@@ -243,11 +284,16 @@ void WeighInList::TetePesee(PageCanvas& canvas, const Headings& h)
     canvas.print(platform::vb::Str(canvas.pageCount()) + QLatin1Char(' '));
 
     const int chosen = int(std::trunc(platform::vb::Val(request_.numPoids)));
-    for (int entry = 1; entry <= kStripEntries; ++entry) {
-        const QString text =
-            entry <= WeighInRequest::kStripCaptions ? request_.weightCaptions[entry - 1] + kKg : QString();
-        canvas.setCurrentX(entry <= kStripFirstColumn ? kStripLeft : kStripRight);
-        if (entry == 1 || entry == kStripFirstColumn + 1)
+    const QStringList& classes = request_.weightCaptions;
+    const int perColumn = std::max(kStripPerColumn, int(classes.size() + 1) / 2);
+    const double own = canvas.font().size;
+    while (canvas.font().size > kStripSmallest
+           && kHeaderLineWeighInList + perColumn * canvas.textHeight() > kHeaderBottomWeighInList)
+        canvas.setFontSize(canvas.font().size - 0.5);
+    for (int entry = 1; entry <= classes.size(); ++entry) {
+        const QString text = classes[entry - 1] + kKg;
+        canvas.setCurrentX(entry <= perColumn ? kStripLeft : kStripRight);
+        if (entry == 1 || entry == perColumn + 1)
             canvas.setCurrentY(kHeaderLineWeighInList);
         if (entry == chosen) {
             const QPointF at(canvas.currentX(), canvas.currentY());
@@ -259,6 +305,7 @@ void WeighInList::TetePesee(PageCanvas& canvas, const Headings& h)
         }
         canvas.print(kStripBullet + QLatin1Char(' ') + text);
     }
+    canvas.setFontSize(own);
 }
 
 void WeighInList::ImpCadrePesee(PageCanvas& canvas, Walk& walk, const Headings& h)
@@ -305,9 +352,14 @@ void WeighInList::ImpLignesPesee(PageCanvas& canvas, Walk& walk)
         canvas.setCurrentY(walk.rowTop + 2);
         canvas.setCurrentX(6);
         canvas.print(platform::vb::Str(walk.runningNumber), PrintEnd::Adjacent);
-        canvas.setCurrentX(21);
-        canvas.print(row.nom, PrintEnd::Adjacent);
-        canvas.setCurrentX(71);
+        const SplitName name = SplitName::of(row.nom);
+        const double y = walk.rowTop + 2;
+        printWithin(canvas, kSurnameLeft, y, name.surname, kFirstNameLeft - kSurnameLeft - kColumnGap,
+                    kSmallestNameSize);
+        printWithin(canvas, kFirstNameLeft, y, name.firstName, kEdges[2] - kFirstNameLeft - kColumnGap,
+                    kSmallestNameSize);
+        canvas.setCurrentX(kClubLeft);
+        canvas.setCurrentY(y);
         canvas.print(row.club, PrintEnd::Adjacent);
         ++walk.current;
     }

@@ -7,7 +7,9 @@
 //
 // The page is drawn on a page canvas in millimetres from the top-left corner
 // of the printable area. A competitor marked absent (XTYPE "R") is not
-// listed, and a class that fills its last page ends there. Headings come
+// listed, and a class that fills its last page ends there. Each name is
+// split into its surname and first name under their two headings, each kept
+// to its column. Headings come
 // from the text table (form keys "tetepesee", "impcadrepesee",
 // "imppiedpesee").
 //
@@ -20,8 +22,7 @@
 
 #include <QList>
 #include <QString>
-
-#include <array>
+#include <QStringList>
 
 namespace imprevo {
 
@@ -46,14 +47,25 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
                                                       const QString& numPoids);
 
 struct WeighInRequest {
-    static constexpr int kStripCaptions = 8;
-
     QString categoryFile;  // full path of the category file
     WeighInKind kind = WeighInKind::All;
-    QString numPoids;      // the weight class, "1" to "10"
-    // The captions of the weight menu's first eight items as they stand.
-    std::array<QString, kStripCaptions> weightCaptions;
+    QString numPoids;      // the weight class, "1" to "n"
+    // The labels of every weight class of the category, in weight order:
+    // the header's strip lists them all and frames the chosen one.
+    QStringList weightCaptions;
     QString datePrinted;   // the main window's date box
+};
+
+// A name as the category file holds it, "NOM Prénom": the surname is the
+// words before the first one that holds a small letter (the whole name when
+// none does), the first name the rest; a name in small letters only takes
+// its first word as the surname. Blanks around each part are dropped.
+struct SplitName {
+    QString surname;
+    QString firstName;
+
+    static SplitName of(const QString& nom);
+    bool operator==(const SplitName&) const = default;
 };
 
 class WeighInList {

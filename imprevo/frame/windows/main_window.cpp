@@ -928,8 +928,16 @@ void MainWindow::printWeighInList(WeighInKind kind)
     request.categoryFile = chooser.fileName();
     request.kind = kind;
     request.numPoids = state_.NumPoids;
-    for (int i = 0; i < WeighInRequest::kStripCaptions; ++i)
-        request.weightCaptions[i] = weightMenu_.items[i].caption;
+    // Every class of the file's own category, whatever another run left in
+    // the weight menu; the menu's classes when the weight table cannot be read.
+    if (auto classes = libellesCategorie(request.categoryFile, state_.systemFolderPath()); classes) {
+        request.weightCaptions = classes.value();
+    } else {
+        for (const WeightMenu::Item& item : weightMenu_.items) {
+            if (item.visible)
+                request.weightCaptions << item.caption;
+        }
+    }
     request.datePrinted = textdate_->text();
 
     const QString table = chooser.fileTitle().section(QLatin1Char('.'), 0, 0);

@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/support/poppler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -360,6 +362,32 @@ TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFol
     ASSERT_EQ(dialogs.messages().size(), 3);
     EXPECT_TRUE(dialogs.messages()[2].text.contains(QDir::toNativeSeparators(msen)));
     EXPECT_FALSE(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Pesee MSEN 4.pdf"))));
+}
+
+TEST_F(MainWindowTest, AWeighInListNamesEveryClassOfItsCategoryAndSplitsTheNames)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler-utils not installed";
+    storeLanguage("3");
+    auto window = open();
+    // The men cadets have ten classes, "-51" to "-60".
+    const QString mcad = QDir(folders.competition()).filePath(QStringLiteral("MCAD.DBF"));
+    test_category::writeCategory(mcad, {{{"PDS", "10"}, {"NOM", "DURAND Paul"}, {"CLUB", "Nord"}, {"XTYPE", "Q"}}});
+    test_files::write(QDir(folders.competition()).filePath(QStringLiteral("MCAD.par")), "Open\r\nLyon\r\n");
+    chooser.answer(mcad);
+    action(*window, "mas")->trigger();
+    action(*window, "XPDS_10")->trigger();
+    dialogs.answerMessage(MessageAnswer::Ok);
+    window->pesee_Click();
+    const QString pdf = QDir(folders.competition()).filePath(QStringLiteral("Pesee MCAD 10.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const auto text = test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    const QString page = QString::fromUtf8(*text);
+    for (int label = 51; label <= 60; ++label)
+        EXPECT_TRUE(page.contains(QStringLiteral("-%1 Kg").arg(label))) << label << page.toStdString();
+    // The surname and the first name in their own columns.
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("DURAND {2,}Paul +Nord")))) << page.toStdString();
 }
 
 TEST_F(MainWindowTest, ViewingAFightOrderFileStartsTheEditorWithTheWholePath)

@@ -8,6 +8,7 @@
 #include "tests/support/poppler.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,16 @@ bool nearlyEqual(double a, double b)
     return std::abs(a - b) < 0.01;
 }
 
+// The width in millimetres of a printed text, in the font it was printed in.
+double widthMm(const PageOperation& op)
+{
+    platform::RecordingBackend measure;
+    platform::PageCanvas canvas(measure);
+    canvas.setScaleMode(platform::ScaleMode::Millimetres);
+    canvas.setFont(op.font);
+    return canvas.textWidth(op.text);
+}
+
 class WeighInListTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -74,14 +85,15 @@ protected:
         return path;
     }
 
-    WeighInRequest request(const QString& path, const char* numPoids, WeighInKind kind = WeighInKind::All)
+    WeighInRequest request(const QString& path, const char* numPoids, WeighInKind kind = WeighInKind::All,
+                           int classes = 8)
     {
         WeighInRequest r;
         r.categoryFile = path;
         r.kind = kind;
         r.numPoids = QString::fromLatin1(numPoids);
-        for (int i = 0; i < WeighInRequest::kStripCaptions; ++i)
-            r.weightCaptions[i] = QStringLiteral("-%1").arg(60 + i);
+        for (int i = 0; i < classes; ++i)
+            r.weightCaptions << QStringLiteral("-%1").arg(60 + i);
         r.datePrinted = QStringLiteral("12 mars 2025");
         return r;
     }
@@ -188,42 +200,104 @@ TEST_F(WeighInListTest, AnAbsentCompetitorTakesNoRow)
     EXPECT_EQ(rowBoxes, 16 * 6);
 }
 
-TEST_F(WeighInListTest, TheStripFramesTheChosenWeightUpToTheNinthEntry)
+TEST_F(WeighInListTest, TheStripListsEveryClassAndFramesTheChosenOne)
 {
+    const double line = 10 * 24 * kMmPerTwipWeighInListTest;  // a line of 10 points
     const struct {
+        const char* name;
+        int classes;
         const char* numPoids;
-        std::optional<QPointF> frame;  // first corner of the frame
+        QPointF frame;  // first corner of the frame
+        int perColumn;
     } cases[] = {
-        {"1", QPointF(59, 48)},
-        {"6", QPointF(89, 48)},
-        {"9", QPointF(89, 48 + 3 * 10 * 24 * kMmPerTwipWeighInListTest)},
-        {"10", std::nullopt},
+        {"eight classes, the first", 8, "1", QPointF(59, 48), 5},
+        {"eight classes, the sixth", 8, "6", QPointF(89, 48), 5},
+        {"ten classes, the ninth", 10, "9", QPointF(89, 48 + 3 * line), 5},
+        {"ten classes, the tenth", 10, "10", QPointF(89, 48 + 4 * line), 5},
+        {"twelve classes, the twelfth", 12, "12", QPointF(89, 48), 6},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.numPoids);
+        SCOPED_TRACE(c.name);
         backend = platform::RecordingBackend();
         const char* pds = c.numPoids;
-        ASSERT_TRUE(print(request(writeCategory({row(pds, "SOLO", "CLUB")}), pds)).ok());
-        QList<QRectF> strip;
+        ASSERT_TRUE(print(request(writeCategory({row(pds, "SOLO Jean", "CLUB")}), pds, WeighInKind::All, c.classes)).ok());
+        QList<QRectF> frames;
         for (const QRectF& b : boxes(1)) {
             if (b.left() > 50 && b.left() < 100 && b.top() >= 45 && b.bottom() < 75)
-                strip.append(b);
+                frames.append(b);
         }
-        if (!c.frame) {
-            EXPECT_TRUE(strip.isEmpty());
-            continue;
+        // Every class once, " Kg" after its label, none empty; all inside the header's box.
+        QStringList expected;
+        for (int i = 0; i < c.classes; ++i)
+            expected << QStringLiteral("\u25A1 -%1 Kg").arg(60 + i);
+        const QStringList left = column(1, 60);
+        const QStringList right = column(1, 90);
+        EXPECT_EQ(left + right, expected);
+        EXPECT_EQ(left.size(), c.perColumn);
+        for (const PrintedText& t : texts(1)) {
+            if (nearlyEqual(t.x, 60) || nearlyEqual(t.x, 90)) {
+                EXPECT_GE(t.y, 48 - 0.01);
+                EXPECT_LT(t.y, 70);
+            }
         }
-        ASSERT_EQ(strip.size(), 1);
-        EXPECT_NEAR(strip[0].left(), c.frame->x(), 0.01);
-        EXPECT_NEAR(strip[0].top(), c.frame->y(), 0.01);
-        EXPECT_NEAR(strip[0].height(), 10 * 24 * kMmPerTwipWeighInListTest, 0.01);
+        ASSERT_EQ(frames.size(), 1);
+        EXPECT_NEAR(frames[0].left(), c.frame.x(), 0.01);
+        if (c.perColumn == 5) {
+            EXPECT_NEAR(frames[0].top(), c.frame.y(), 0.01);
+            EXPECT_NEAR(frames[0].height(), line, 0.01);
+        }
+        EXPECT_LE(frames[0].bottom(), 70 + 0.01);
     }
-    // Entries 1 to 8 are the captions with " Kg"; entry 9 is empty.
-    const QStringList strip = column(1, 60) + column(1, 90);
-    ASSERT_EQ(strip.size(), 9);
-    EXPECT_EQ(strip[0], QStringLiteral("\u25A1 -60 Kg"));
-    EXPECT_EQ(strip[7], QStringLiteral("\u25A1 -67 Kg"));
-    EXPECT_EQ(strip[8], QStringLiteral("\u25A1 "));
+}
+
+TEST(WeighInNames, TheSurnameIsInCapitalsTheFirstNameFollows)
+{
+    using imprevo::SplitName;
+    const struct {
+        const char* nom;
+        SplitName split;
+    } cases[] = {
+        {"DUPONT Jean", {QStringLiteral("DUPONT"), QStringLiteral("Jean")}},
+        {"DE LA FONTAINE Jean-Paul", {QStringLiteral("DE LA FONTAINE"), QStringLiteral("Jean-Paul")}},
+        {"O'NEIL Zoé Anne   ", {QStringLiteral("O'NEIL"), QStringLiteral("Zoé Anne")}},
+        {"GÜLŞEN Çağan", {QStringLiteral("GÜLŞEN"), QStringLiteral("Çağan")}},
+        {"DUPONT", {QStringLiteral("DUPONT"), QString()}},
+        {"dupont jean", {QStringLiteral("dupont"), QStringLiteral("jean")}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitName::of(QString::fromUtf8(c.nom)), c.split) << c.nom;
+}
+
+TEST_F(WeighInListTest, SurnameAndFirstNameStandUnderTheirHeadingsEachInItsColumn)
+{
+    ASSERT_TRUE(print(request(writeCategory({row("3", "MARTIN Luc", "A CLUB"), row("3", "DE LA FONTAINE Jean", "B CLUB"),
+                                             row("3", "LI Marie-Christiane", "C CLUB")}),
+                              "3"))
+                    .ok());
+    EXPECT_EQ(at(1, 21, 87)->text, QStringLiteral("MARTIN"));
+    EXPECT_EQ(at(1, 45, 87)->text, QStringLiteral("Luc"));
+    // A long part is printed smaller, each part ending before the next column.
+    const struct {
+        double y;
+        double x;
+        const char* text;
+        double end;  // the next column's left edge
+    } parts[] = {{95, 21, "DE LA FONTAINE", 45}, {95, 45, "Jean", 70}, {103, 21, "LI", 45},
+                 {103, 45, "Marie-Christiane", 70}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.text);
+        std::optional<PageOperation> printed;
+        for (const PageOperation& op : backend.operations()) {
+            if (op.kind == PageOperation::Kind::Text && op.page == 1
+                && nearlyEqual(op.from.x() * kMmPerTwipWeighInListTest, part.x)
+                && nearlyEqual(op.from.y() * kMmPerTwipWeighInListTest, part.y))
+                printed = op;
+        }
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(printed->text, QString::fromUtf8(part.text));
+        EXPECT_LT(part.x + widthMm(*printed), part.end);
+    }
 }
 
 TEST_F(WeighInListTest, TheSignatureBoxesFollowWhatTheRowsLeft)
@@ -361,14 +435,18 @@ TEST_F(WeighInListTest, SavedAsPdfTheNamesReadInClubOrder)
     const auto text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(text);
     const QString page = QString::fromUtf8(*text);
-    const qsizetype martin = page.indexOf(QStringLiteral("MARTIN Luc"));
-    const qsizetype petit = page.indexOf(QStringLiteral("PETIT Marc"));
-    const qsizetype durand = page.indexOf(QStringLiteral("DURAND Paul"));
+    // Surname and first name in their two columns.
+    const auto named = [&page](const char* surname, const char* firstName) {
+        return page.indexOf(QRegularExpression(QStringLiteral("%1 +%2").arg(QLatin1String(surname), QLatin1String(firstName))));
+    };
+    const qsizetype martin = named("MARTIN", "Luc");
+    const qsizetype petit = named("PETIT", "Marc");
+    const qsizetype durand = named("DURAND", "Paul");
     EXPECT_GE(martin, 0) << page.toStdString();
     EXPECT_LT(martin, petit);
     EXPECT_LT(petit, durand);
-    EXPECT_FALSE(page.contains(QStringLiteral("ABSENT Jean")));
-    EXPECT_FALSE(page.contains(QStringLiteral("AUTRE Classe")));
+    EXPECT_FALSE(page.contains(QStringLiteral("ABSENT")));
+    EXPECT_FALSE(page.contains(QStringLiteral("AUTRE")));
     EXPECT_TRUE(page.contains(QStringLiteral("Championnat de Ligue")));
     EXPECT_TRUE(page.contains(QStringLiteral("Signature du combattant")));
     // Set JUDO_KEEP_SHEETS to keep a page image for a look.
