@@ -55,7 +55,8 @@ void BM_CompetitionResults(benchmark::State& state)
         const QString code = QStringLiteral("%1S%2").arg(d % 2 ? QLatin1Char('M') : QLatin1Char('F')).arg(d);
         const QString path = QDir(dir.path()).filePath(code + QStringLiteral(".tiv"));
         writeDraw(path, d);
-        days[d % 2].append({code, QStringLiteral("-%1").arg(50 + d), path});
+        days[d % 2].append({code, QStringLiteral("-%1").arg(50 + d), path,
+                            QDir(dir.path()).filePath(code + QStringLiteral(".mdb"))});
     }
     for (auto _ : state) {
         const auto outcome = imprevo::CompetitionResults::build(days, false, dir.path(), QDate(2025, 3, 14));

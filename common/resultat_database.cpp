@@ -92,6 +92,51 @@ std::optional<int> count(const QVariant& value)
     return value.toInt();
 }
 
+// The rows of a known medal table of an open database; none when it is missing.
+platform::Result<QList<ResultatDatabase::MedalRow>> readMedalTable(platform::Database& db, const QString& known)
+{
+    QList<ResultatDatabase::MedalRow> rows;
+    if (!db.hasTable(known))
+        return rows;
+    auto query = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(known));
+    if (!query.ok())
+        return query.error();
+    QSqlQuery& q = query.value();
+    const QSqlRecord columns = q.record();
+    const int sexe = columns.indexOf(QStringLiteral("SEXE"));
+    const int code = columns.indexOf(QStringLiteral("code"));
+    const int total = columns.indexOf(QStringLiteral("Total"));
+    const int places[] = {columns.indexOf(QStringLiteral("1")), columns.indexOf(QStringLiteral("2")),
+                          columns.indexOf(QStringLiteral("3"))};
+    while (q.next()) {
+        ResultatDatabase::MedalRow row;
+        row.code = q.value(code).toString();
+        row.total = q.value(total).toInt();
+        row.gold = count(q.value(places[0]));
+        row.silver = count(q.value(places[1]));
+        row.bronze = count(q.value(places[2]));
+        if (sexe >= 0)
+            row.sexe = q.value(sexe).toString();
+        rows.append(row);
+    }
+    return rows;
+}
+
+Status checkRows(const QList<ResultatDatabase::Column>& columns, const QList<QVariantList>& rows)
+{
+    if (Status s = checkColumns(columns); !s)
+        return s;
+    for (const QVariantList& row : rows) {
+        if (row.size() != columns.size())
+            return makeError(ErrorKind::Invalid,
+                             platform::wording(texts::kMedalRowValues)
+                                 .arg(QLatin1String(ResultatDatabase::kFileName))
+                                 .arg(row.size())
+                                 .arg(columns.size()));
+    }
+    return {};
+}
+
 }  // namespace
 
 platform::Result<QString> ResultatDatabase::pathIn(const QString& folder)
@@ -101,16 +146,8 @@ platform::Result<QString> ResultatDatabase::pathIn(const QString& folder)
 
 Status ResultatDatabase::build(const QString& folder, const QList<Column>& columns, const QList<QVariantList>& rows)
 {
-    if (Status s = checkColumns(columns); !s)
+    if (Status s = checkRows(columns, rows); !s)
         return s;
-    for (const QVariantList& row : rows) {
-        if (row.size() != columns.size())
-            return makeError(ErrorKind::Invalid,
-                             platform::wording(texts::kMedalRowValues)
-                                 .arg(QLatin1String(kFileName))
-                                 .arg(row.size())
-                                 .arg(columns.size()));
-    }
     auto path = pathIn(folder);
     if (!path.ok())
         return path.error();
@@ -138,33 +175,29 @@ platform::Result<QList<ResultatDatabase::MedalRow>> ResultatDatabase::medalTable
         return db.error();
     if (Status sound = db.value().quickCheck(); !sound)
         return sound.error();
-    QList<MedalRow> rows;
-    if (!db.value().hasTable(known))
-        return rows;
-    {
-        auto query = db.value().query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(known));
-        if (!query.ok())
-            return query.error();
-        QSqlQuery& q = query.value();
-        const QSqlRecord columns = q.record();
-        const int sexe = columns.indexOf(QStringLiteral("SEXE"));
-        const int code = columns.indexOf(QStringLiteral("code"));
-        const int total = columns.indexOf(QStringLiteral("Total"));
-        const int places[] = {columns.indexOf(QStringLiteral("1")), columns.indexOf(QStringLiteral("2")),
-                              columns.indexOf(QStringLiteral("3"))};
-        while (q.next()) {
-            MedalRow row;
-            row.code = q.value(code).toString();
-            row.total = q.value(total).toInt();
-            row.gold = count(q.value(places[0]));
-            row.silver = count(q.value(places[1]));
-            row.bronze = count(q.value(places[2]));
-            if (sexe >= 0)
-                row.sexe = q.value(sexe).toString();
-            rows.append(row);
-        }
+    return readMedalTable(db.value(), known);
+}
+
+platform::Result<ResultatDatabase::MedalTables> ResultatDatabase::medalTables(const QList<Column>& columns,
+                                                                              const QList<QVariantList>& rows)
+{
+    if (Status s = checkRows(columns, rows); !s)
+        return s.error();
+    auto db = platform::Database::inMemory();
+    if (!db.ok())
+        return db.error();
+    if (Status filled = db.value().transaction([&] { return fill(db.value(), columns, rows); }); !filled)
+        return filled.error();
+    MedalTables tables;
+    const std::pair<const char*, QList<MedalRow>*> wanted[] = {
+        {kSortieT, &tables.sortieT}, {kSortieF, &tables.sortieF}, {kSortieM, &tables.sortieM}};
+    for (const auto& [name, into] : wanted) {
+        auto read = readMedalTable(db.value(), QLatin1String(name));
+        if (!read.ok())
+            return read.error();
+        *into = read.value();
     }
-    return rows;
+    return tables;
 }
 
 }  // namespace common

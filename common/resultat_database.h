@@ -78,6 +78,16 @@ public:
     // database at path, in their stored order; none when the table is
     // missing. Errors: the database's (NotFound for a missing file).
     static platform::Result<QList<MedalRow>> medalTable(const QString& path, const QString& table);
+
+    // The three medal tables build() would store for `columns` and `rows`,
+    // worked out in memory: no file is read or written, so what another
+    // program wrote into resultat.mdb meanwhile plays no part.
+    struct MedalTables {
+        QList<MedalRow> sortieT;
+        QList<MedalRow> sortieF;
+        QList<MedalRow> sortieM;
+    };
+    static platform::Result<MedalTables> medalTables(const QList<Column>& columns, const QList<QVariantList>& rows);
 };
 
 }  // namespace common

@@ -1,6 +1,12 @@
 #include "common/results_pass.h"
 
+#include "common/base_categorie.h"
+#include "common/final_block_places.h"
+#include "platform/fixed_field.h"
+
 #include <QFileInfo>
+
+#include <optional>
 
 namespace common {
 
@@ -12,13 +18,84 @@ QString placeLine(const PlaceFinder::Placed& placed)
            + r.Nom.leftJustified(tirage_format::kNom.width, QLatin1Char(' '), true);
 }
 
+const QString& SkipReasons::of(SkippedClass::Why why) const
+{
+    switch (why) {
+    case SkippedClass::Why::Pools:
+        return pools;
+    case SkippedClass::Why::FinalBlockPending:
+        return finalBlockPending;
+    case SkippedClass::Why::EmptyDraw:
+        return emptyDraw;
+    case SkippedClass::Why::NoDraw:
+        break;
+    }
+    return noDraw;
+}
+
+namespace {
+
+namespace Base = Base_Categorie;
+
+// A pool database's competitor as a place reads it: the fields a draw
+// record would hold for him.
+Enreg_Tirage competitorOf(const Base::PouleRow& row)
+{
+    Enreg_Tirage r;
+    r.Code = row.ir.trimmed();
+    r.Ligue = row.ligue.trimmed();
+    r.Club = row.club.trimmed();
+    r.Nom = platform::withoutTrailingBlanks(row.nom);
+    r.Grade = row.grade.trimmed();
+    return r;
+}
+
+// The rows of the class's pool database; none when it does not stand.
+platform::Result<std::optional<Base::PoolClassRows>> poolRows(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return std::optional<Base::PoolClassRows>();
+    auto db = Base::open(path);
+    if (!db.ok())
+        return db.error();
+    auto rows = Base::readPoolClass(db.value());
+    if (!rows.ok())
+        return rows.error();
+    return std::optional<Base::PoolClassRows>(std::move(rows).value());
+}
+
+}  // namespace
+
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters)
 {
     PassReading reading;
     reading.pass.heading = heading;
+    using Why = SkippedClass::Why;
     for (const DrawCategory& drawn : classes) {
         if (drawn.drawPath.isEmpty())
             continue;
+        const auto skip = [&](Why why) {
+            reading.pass.skipped.append({drawn.code, drawn.label, why, reading.pass.categories.size()});
+        };
+        auto pools = poolRows(drawn.poolPath);
+        if (!pools.ok()) {
+            reading.problems.append(pools.error());
+            continue;
+        }
+        const bool drawFile = QFileInfo::exists(drawn.drawPath);
+        if (pools.value() && (!drawFile || Base::poolsFought(*pools.value()))) {
+            const Base::PoolClassRows& rows = *pools.value();
+            const QList<Base::FinalBlockPlace> block = Base::finalBlockPlaces(rows);
+            if (block.isEmpty()) {
+                skip(rows.pools.size() == 2 ? Why::FinalBlockPending : Why::Pools);
+                continue;
+            }
+            PlaceFinder::Places places;
+            for (const Base::FinalBlockPlace& p : block)
+                places.placed.append({p.place, 0, competitorOf(p.competitor)});
+            reading.pass.categories.append({drawn.code, drawn.label, places});
+            continue;
+        }
         auto places = PlaceFinder::readFile(drawn.drawPath, masters);
         if (!places.ok()) {
             reading.problems.append(places.error());
@@ -28,11 +105,7 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             reading.pass.categories.append({drawn.code, drawn.label, std::move(*places.value())});
             continue;
         }
-        using Why = SkippedClass::Why;
-        const Why why = QFileInfo::exists(drawn.drawPath) ? Why::EmptyDraw
-                        : drawn.poolDatabase             ? Why::Pools
-                                                         : Why::NoDraw;
-        reading.pass.skipped.append({drawn.code, drawn.label, why, reading.pass.categories.size()});
+        skip(drawFile ? Why::EmptyDraw : Why::NoDraw);
     }
     return reading;
 }

@@ -29,13 +29,13 @@ struct ResultsCategory {
     QString weightDigit() const { return code.mid(2, 1); }
 };
 
-// A class named for the results that gives no places, and why: its places
-// are not in a draw file the results read.
+// A class named for the results that gives no places, and why.
 struct SkippedClass {
     enum class Why {
-        Pools,      // no draw file but a pool database: the pool sheet ranks it
-        NoDraw,     // neither a draw file nor a pool database
-        EmptyDraw,  // a draw file without a record
+        Pools,              // run in one pool, or more than two: the pool sheet ranks it
+        FinalBlockPending,  // two pools whose final block holds no result yet
+        NoDraw,             // neither a draw file nor a pool database
+        EmptyDraw,          // a draw file without a record
     };
 
     QString code;
@@ -43,6 +43,17 @@ struct SkippedClass {
     Why why = Why::NoDraw;
     // Where it stands among the pass's categories: before categories[before].
     qsizetype before = 0;
+};
+
+// Why a class gives no places, as the results say it in their language
+// (French by default).
+struct SkipReasons {
+    QString pools = QStringLiteral("Poules, voir la feuille de poules");
+    QString finalBlockPending = QStringLiteral("Deux poules, bloc final pas encore combattu");
+    QString noDraw = QStringLiteral("Pas de fichier de tirage");
+    QString emptyDraw = QStringLiteral("Fichier de tirage vide");
+
+    const QString& of(SkippedClass::Why why) const;
 };
 
 struct ResultsPass {
@@ -58,13 +69,14 @@ struct ResultsPass {
 // "1 - IDF DUPONT Jean         ".
 QString placeLine(const PlaceFinder::Placed& placed);
 
-// A class to read: its draw code, its label and its draw file. An empty path
-// (no file can hold the class) reads as a class without results.
+// A class to read: its draw code, its label, its draw file and its pool
+// database. An empty draw path (no file can hold the class) reads as a class
+// without results.
 struct DrawCategory {
     QString code;
     QString label;
     QString drawPath;
-    bool poolDatabase = false;  // a pool database of the class stands beside the draw file's place
+    QString poolPath;  // where the class's pool database would stand; empty when none can
 };
 
 struct PassReading {
@@ -74,8 +86,15 @@ struct PassReading {
     QList<platform::Error> problems;
 };
 
-// Reads the classes in order. A missing draw file, or one without record 1,
-// gives no category but a skipped class.
+// Reads the classes in order. A class ran in pools when its pool database
+// stands and either no draw file does or a bout of its pools holds a result
+// (a small class is drawn both ways; the mat chose the pools). Such a class
+// of two pools takes its places from its final block
+// (Base_Categorie::finalBlockPlaces), as its pool sheet prints them, each
+// read from the competitor's Poule row (its record is 0); any other pool
+// class, or one whose final block holds no result yet, gives a skipped class
+// saying so. Otherwise the draw file is read: a missing one, or one without
+// record 1, gives a skipped class.
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);
 
 }  // namespace common

@@ -140,7 +140,28 @@ Result<Database> Database::open(const QString& path, Mode mode)
     return database;
 }
 
-Database::Database(QString path, QString connectionName, FileUseLock lock)
+Result<Database> Database::inMemory()
+{
+    const QString path = QStringLiteral(":memory:");
+    const QString name = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!db.isValid()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return makeError(ErrorKind::Unsupported, wording(texts::kDatabaseNoDriver).arg(path));
+    }
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        const QString text = errorText(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return makeError(ErrorKind::Io, wording(texts::kDatabaseCannotOpen).arg(path, text));
+    }
+    db = QSqlDatabase();
+    return Database(path, name, std::nullopt);
+}
+
+Database::Database(QString path, QString connectionName, std::optional<FileUseLock> lock)
     : path_(std::move(path)), connectionName_(std::move(connectionName)), lock_(std::move(lock))
 {
 }

@@ -48,6 +48,11 @@ public:
     // checkWritable) opens for reading only: every write is refused.
     static Result<Database> open(const QString& path, Mode mode);
 
+    // A database of this program alone, held in memory and gone once closed:
+    // for working a result out with the same statements as a file's,
+    // without touching any file. Its path() reads ":memory:".
+    static Result<Database> inMemory();
+
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
     Database(const Database&) = delete;
@@ -107,7 +112,7 @@ public:
     QSqlDatabase connection() const;
 
 private:
-    Database(QString path, QString connectionName, FileUseLock lock);
+    Database(QString path, QString connectionName, std::optional<FileUseLock> lock);
 
     Error sqlError(const QString& what, const QString& driverText) const;
 

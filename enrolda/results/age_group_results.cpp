@@ -1,5 +1,6 @@
 #include "enrolda/results/age_group_results.h"
 
+#include "common/base_categorie.h"
 #include "common/catpoids.h"
 #include "common/draw_file.h"
 #include "common/fichier_resultats.h"
@@ -51,7 +52,8 @@ QList<common::DrawCategory> classesOf(const AgeGroupResults::Input& input, const
             problems.append(path.error());
             continue;
         }
-        classes.append({sex + input.ageLetter + number, weight.label, path.value()});
+        auto pool = common::Base_Categorie::pathIn(input.competitionFolder, sex, input.ageLetter, number);
+        classes.append({sex + input.ageLetter + number, weight.label, path.value(), pool ? pool.value() : QString()});
     }
     return classes;
 }
@@ -84,10 +86,24 @@ QVariantList AgeGroupResults::medailleRow(const ResultsCategory& category, const
             category.ageLetter()};
 }
 
-QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pass)
+QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pass,
+                                                           const common::SkipReasons& reasons)
 {
+    using Why = common::SkippedClass::Why;
     QList<ColumnLine> lines;
-    for (const ResultsCategory& category : pass.categories) {
+    qsizetype skipped = 0;
+    for (qsizetype c = 0; c <= pass.categories.size(); ++c) {
+        for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped) {
+            // The weight table's classes never drawn are not named.
+            const common::SkippedClass& pools = pass.skipped[skipped];
+            if (pools.why != Why::Pools && pools.why != Why::FinalBlockPending)
+                continue;
+            lines.append({true, pools.label});
+            lines.append({false, reasons.of(pools.why)});
+        }
+        if (c == pass.categories.size())
+            break;
+        const ResultsCategory& category = pass.categories[c];
         lines.append({true, category.label});
         for (const PlaceFinder::Placed& placed : category.places.placed)
             lines.append({false, common::placeLine(placed)});
@@ -124,21 +140,22 @@ AgeGroupResults::Outcome AgeGroupResults::run(const Input& input, const platform
     return outcome;
 }
 
-QList<QStringList> AgeGroupResults::columns(const QList<ResultsPass>& passes)
+QList<QStringList> AgeGroupResults::columns(const QList<ResultsPass>& passes, const common::SkipReasons& reasons)
 {
     QList<QStringList> texts;
     for (const ResultsPass& pass : passes) {
         QStringList lines;
-        for (const ColumnLine& line : column(pass))
+        for (const ColumnLine& line : column(pass, reasons))
             lines << line.text;
         texts.append(lines);
     }
     return texts;
 }
 
-void AgeGroupResults::draw(platform::PageCanvas& canvas, const QString& title, const QList<ResultsPass>& passes)
+void AgeGroupResults::draw(platform::PageCanvas& canvas, const QString& title, const QList<ResultsPass>& passes,
+                           const common::SkipReasons& reasons)
 {
-    common::ResultsColumns::draw(canvas, title, columns(passes));
+    common::ResultsColumns::draw(canvas, title, columns(passes, reasons));
 }
 
 }  // namespace enrolda

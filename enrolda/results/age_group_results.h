@@ -6,8 +6,8 @@
 // the grouping chosen) and the medal tables; and the two columns of text the
 // window shows.
 //
-// The draw files are found by the class's sex, age letter and weight number
-// (MS1.TIV, any case) and only read. Everything written is derived data,
+// The draw files and pool databases are found by the class's sex, age
+// letter and weight number (MS1.TIV, MS1.mdb, any case) and only read. Everything written is derived data,
 // rebuilt whole at every run. A class, file or database that fails is named
 // in the outcome and the rest is built all the same: a database another
 // program holds open keeps its previous contents while the lists and text
@@ -66,20 +66,23 @@ public:
                                     int grouping);
 
     // A pass as the window shows it: for each class, its label before its
-    // first place, then its places.
-    static QList<ColumnLine> column(const common::ResultsPass& pass);
+    // first place, then its places; a class run in pools that gives no
+    // places, its label and why.
+    static QList<ColumnLine> column(const common::ResultsPass& pass, const common::SkipReasons& reasons = {});
 
     // Reads the classes and writes the text files (named after the clock's
     // date) and the database. Errors go into the outcome.
     static Outcome run(const Input& input, const platform::Clock& clock);
 
     // The window's columns: the lines of each pass, women then men.
-    static QList<QStringList> columns(const QList<common::ResultsPass>& passes);
+    static QList<QStringList> columns(const QList<common::ResultsPass>& passes,
+                                      const common::SkipReasons& reasons = {});
 
     // The window's text (common::ResultsColumns): the title, then the women's
     // column at 0 cm and the men's at 9 cm. The canvas is left in
     // centimetres; the caller ends it.
-    static void draw(platform::PageCanvas& canvas, const QString& title, const QList<common::ResultsPass>& passes);
+    static void draw(platform::PageCanvas& canvas, const QString& title, const QList<common::ResultsPass>& passes,
+                     const common::SkipReasons& reasons = {});
 };
 
 }  // namespace enrolda

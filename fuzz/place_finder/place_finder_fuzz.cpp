@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkPlaces(input, *places.value(), masters);
 
         const common::PassReading reading = common::readResultsPass(
-            common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS1"), kLabel, path, false}}, masters);
+            common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS1"), kLabel, path, QString()}}, masters);
         FUZZ_CHECK(reading.problems.isEmpty());
         qsizetype placedCount = 0;
         for (const auto& category : reading.pass.categories) {

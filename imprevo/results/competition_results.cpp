@@ -60,7 +60,6 @@ QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes
             continue;
         }
         auto pool = folder.file(*box + QLatin1String(common::Base_Categorie::kExtension));
-        const bool poolDatabase = pool && QFileInfo::exists(pool.value());
         QString label;
         if (weightTableRead) {
             auto named = libellePoids(*box, systemFolder);
@@ -71,7 +70,7 @@ QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes
                 label = *named.value();
             }
         }
-        found.append({*box, label, path.value(), poolDatabase});
+        found.append({*box, label, path.value(), pool ? pool.value() : QString()});
     }
     return found;
 }
@@ -132,28 +131,34 @@ CompetitionResults::Outcome CompetitionResults::build(const QList<QList<common::
     return outcome;
 }
 
-const QString& CompetitionResults::SkipTexts::of(common::SkippedClass::Why why) const
-{
-    switch (why) {
-    case common::SkippedClass::Why::Pools:
-        return pools;
-    case common::SkippedClass::Why::EmptyDraw:
-        return emptyDraw;
-    case common::SkippedClass::Why::NoDraw:
-        break;
-    }
-    return noDraw;
-}
-
 QString CompetitionResults::labelWithUnit(const QString& label)
 {
     return common::Catpoids::isTeamLabel(label) ? label : label + QLatin1String(kLabelUnit);
 }
 
-QString CompetitionResults::skippedLine(const common::SkippedClass& skipped, const SkipTexts& texts)
+namespace {
+
+// A class's heading: seven blanks, then its label, or its code without one.
+QString heading(const QString& code, const QString& label)
 {
-    return skipped.code + QLatin1Char(' ') + labelWithUnit(skipped.label) + QStringLiteral(" (") + texts.of(skipped.why)
-           + QLatin1Char(')');
+    return QStringLiteral("       ") + (label.isEmpty() ? code : CompetitionResults::labelWithUnit(label));
+}
+
+}  // namespace
+
+QStringList CompetitionResults::categoryLines(const ResultsCategory& category)
+{
+    QStringList lines{heading(category.code, category.label)};
+    for (const PlaceFinder::Placed& placed : category.places.placed)
+        lines.append(common::placeLine(placed));
+    if (category.places.repechagePlaces)
+        lines.append(QLatin1String(kDashes));
+    return lines;
+}
+
+QStringList CompetitionResults::skippedLines(const common::SkippedClass& skipped, const SkipTexts& texts)
+{
+    return {heading(skipped.code, skipped.label), QStringLiteral("  ") + texts.of(skipped.why)};
 }
 
 QStringList CompetitionResults::windowLines(const ResultsPass& pass, const SkipTexts& texts)
@@ -162,11 +167,9 @@ QStringList CompetitionResults::windowLines(const ResultsPass& pass, const SkipT
     qsizetype skipped = 0;
     for (qsizetype c = 0; c <= pass.categories.size(); ++c) {
         for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped)
-            lines.append(skippedLine(pass.skipped[skipped], texts));
-        if (c == pass.categories.size())
-            break;
-        for (const PlaceFinder::Placed& placed : pass.categories[c].places.placed)
-            lines.append(common::placeLine(placed));
+            lines.append(skippedLines(pass.skipped[skipped], texts));
+        if (c < pass.categories.size())
+            lines.append(categoryLines(pass.categories[c]));
     }
     return lines;
 }

@@ -56,8 +56,8 @@ public:
     static DayBoxes dayBoxes(const std::array<QString, kJours * kCasesJour>& jours, int jour);
 
     // The categories that one day's boxes name, in order, each with its weight
-    // label, its draw file and whether a pool database of the class stands in
-    // the working folder: a blank box inside the day's range names none
+    // label, its draw file and its pool database in the working folder: a
+    // blank box inside the day's range names none
     // (nor does a box whose text is no file name of the working folder, which
     // goes into problems); a weight position that names no class of the weight
     // table gives an empty label. A weight table that cannot be read goes into
@@ -83,25 +83,26 @@ public:
     static Outcome build(const QList<QList<common::DrawCategory>>& days, bool masters, const QString& workingFolder,
                          QDate today);
 
-    // Why a class gives no places, in the language of the window: pools,
-    // no draw file, an empty draw file (common::SkippedClass::Why).
-    struct SkipTexts {
-        QString pools = QStringLiteral("Poules, voir la feuille de poules");
-        QString noDraw = QStringLiteral("Pas de fichier de tirage");
-        QString emptyDraw = QStringLiteral("Fichier de tirage vide");
-
-        const QString& of(common::SkippedClass::Why why) const;
-    };
+    // Why a class gives no places, in the language of the window.
+    using SkipTexts = common::SkipReasons;
 
     // A weight label as the results print it: "-60 kg"; a team class's label alone.
     static QString labelWithUnit(const QString& label);
 
-    // The line naming a class skipped and why: "MS3 -62 kg (Poules, voir la
-    // feuille de poules)".
-    static QString skippedLine(const common::SkippedClass& skipped, const SkipTexts& texts);
+    static constexpr char kDashes[] = "--------------------------";
 
-    // The lines of one pass on the window: one per placed competitor, with no
-    // category heading, and one per class skipped, where it stands.
+    // A class's block, as the window shows it and the printout prints it:
+    // its heading (seven blanks, then its label with " kg", or its code when
+    // it has no label), one line per placed competitor, and once its fifths
+    // and sevenths were read a dashed line.
+    static QStringList categoryLines(const common::ResultsCategory& category);
+
+    // The block of a class that gives no places: its heading, then why,
+    // indented by two blanks.
+    static QStringList skippedLines(const common::SkippedClass& skipped, const SkipTexts& texts);
+
+    // The lines of one pass on the window: the blocks of its classes in their
+    // order, the skipped ones where they stand.
     static QStringList windowLines(const common::ResultsPass& pass, const SkipTexts& texts);
 
     // The window's columns (common::ResultsColumns): the lines of the first

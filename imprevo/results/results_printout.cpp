@@ -23,8 +23,6 @@ constexpr double kTitle2Size = 16;
 constexpr double kLineSize = 8;
 constexpr double kTitleX = 0;
 constexpr double kSaturdayBelowTitle = 0.5;
-constexpr char kLabelIndent[] = "       ";
-constexpr char kReasonIndent[] = "  ";
 
 // Medal page.
 constexpr double kMedalTitleSize = 20;
@@ -186,26 +184,12 @@ QString count(const std::optional<int>& value)
     return value ? platform::vb::Str(*value) + QLatin1Char(' ') : QStringLiteral(" ");
 }
 
-void printCategory(Column& column, double x, const common::ResultsCategory& category, double height)
+// A block of lines kept on one page when a page can hold it.
+void printBlock(Column& column, double x, const QStringList& lines, double height)
 {
-    const qsizetype lines = 1 + category.places.placed.size() + (category.places.repechagePlaces ? 1 : 0);
-    column.keep(double(lines) * height);
-    column.line(x, QLatin1String(kLabelIndent) + CompetitionResults::labelWithUnit(category.label), kLineSize,
-                height);
-    for (const common::PlaceFinder::Placed& placed : category.places.placed)
-        column.line(x, common::placeLine(placed), kLineSize, height);
-    if (category.places.repechagePlaces)
-        column.line(x, QLatin1String(ResultsPrintout::kDashes), kLineSize, height);
-}
-
-// A class that gives no places: its label, and why under it.
-void printSkipped(Column& column, double x, const common::SkippedClass& skipped,
-                  const CompetitionResults::SkipTexts& texts, double height)
-{
-    column.keep(2 * height);
-    const QString label = skipped.label.isEmpty() ? skipped.code : CompetitionResults::labelWithUnit(skipped.label);
-    column.line(x, QLatin1String(kLabelIndent) + label, kLineSize, height);
-    column.line(x, QLatin1String(kReasonIndent) + texts.of(skipped.why), kLineSize, height);
+    column.keep(double(lines.size()) * height);
+    for (const QString& line : lines)
+        column.line(x, line, kLineSize, height);
 }
 
 // The classes of a day in their order, the skipped ones where they stand.
@@ -215,9 +199,9 @@ void printDay(Column& column, double x, const ResultsPass& pass, const Competiti
     qsizetype skipped = 0;
     for (qsizetype c = 0; c <= pass.categories.size(); ++c) {
         for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped)
-            printSkipped(column, x, pass.skipped[skipped], texts, height);
+            printBlock(column, x, CompetitionResults::skippedLines(pass.skipped[skipped], texts), height);
         if (c < pass.categories.size())
-            printCategory(column, x, pass.categories[c], height);
+            printBlock(column, x, CompetitionResults::categoryLines(pass.categories[c]), height);
     }
 }
 
@@ -231,8 +215,10 @@ ResultsPass readDay(const ResultsPrintRequest& request, int jour, QList<platform
     return std::move(reading.pass);
 }
 
-// Returns the last page the results reached.
-int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<platform::Error>& problems)
+// Returns the last page the results reached; `read` receives the days as
+// read, Saturday's first.
+int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<ResultsPass>& read,
+                     QList<platform::Error>& problems)
 {
     double y = ResultsPrintout::kFirstLineY;
     const double title1 = pages.lineHeight(kTitle1Size);
@@ -248,12 +234,12 @@ int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<pla
         double x;
         double y;
     };
+    read = {readDay(request, 0, problems), readDay(request, 1, problems)};
     const Side sides[] = {{1, ResultsPrintout::kSundayX, y}, {0, ResultsPrintout::kSaturdayX, y + kSaturdayBelowTitle}};
     int last = 1;
     for (const Side& side : sides) {
-        const ResultsPass pass = readDay(request, side.jour, problems);
         Column column(pages, 1, side.y, ResultsPrintout::kFirstLineY);
-        printDay(column, side.x, pass, request.skipTexts, height);
+        printDay(column, side.x, read[side.jour], request.skipTexts, height);
         last = std::max(last, column.page());
     }
     return last;
@@ -283,7 +269,8 @@ void printMedalTable(Pages& pages, const MedalTable& table, const QList<Resultat
     column.close();
 }
 
-void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, QList<platform::Error>& problems)
+void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, const QList<ResultsPass>& days,
+                    QList<platform::Error>& problems)
 {
     const double titleHeight = pages.lineHeight(kMedalTitleSize);
     double y = kMedalTop;
@@ -293,27 +280,24 @@ void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, 
     pages.text(page, 0, y, request.lieu.trimmed(), kMedalTitleSize);
     y += 2 * titleHeight;  // the place line, then a blank line
 
-    auto database = ResultatDatabase::pathIn(request.workingFolder);
-    bool readable = true;
-    if (!database) {
-        problems.append(database.error());
-        readable = false;
-    }
-    const QString headings[] = {request.ensemble, request.feminines, request.masculins};
-    for (int t = 0; t < int(std::size(kMedalTables)); ++t) {
-        QList<ResultatDatabase::MedalRow> rows;
-        if (readable) {
-            auto read = ResultatDatabase::medalTable(database.value(), QLatin1String(kMedalTables[t].table));
-            if (read) {
-                rows = read.value();
-            } else {
-                problems.append(read.error());
-                // A missing database is told once; the other tables print empty too.
-                readable = read.error().kind != platform::ErrorKind::NotFound;
-            }
+    // The tables of the places just printed, worked out now: resultat.mdb
+    // may hold another program's tables, or older ones.
+    QList<QVariantList> rows;
+    for (const ResultsPass& pass : days) {
+        for (const common::ResultsCategory& category : pass.categories) {
+            for (const common::PlaceFinder::Placed& placed : category.places.placed)
+                rows.append(CompetitionResults::medailleRow(category, placed));
         }
-        printMedalTable(pages, kMedalTables[t], rows, headings[t], page, y);
     }
+    ResultatDatabase::MedalTables tables;
+    if (auto counted = ResultatDatabase::medalTables(CompetitionResults::medailleColumns(), rows); counted)
+        tables = counted.value();
+    else
+        problems.append(counted.error());
+    const QString headings[] = {request.ensemble, request.feminines, request.masculins};
+    const QList<ResultatDatabase::MedalRow>* rowsOf[] = {&tables.sortieT, &tables.sortieF, &tables.sortieM};
+    for (int t = 0; t < int(std::size(kMedalTables)); ++t)
+        printMedalTable(pages, kMedalTables[t], *rowsOf[t], headings[t], page, y);
 }
 
 }  // namespace
@@ -329,8 +313,9 @@ QList<platform::Error> ResultsPrintout::print(platform::PageCanvas& canvas, cons
     QList<platform::Error> problems;
     canvas.setScaleMode(platform::ScaleMode::Centimetres);
     Pages pages(canvas);
-    const int last = printResultsPage(pages, request, problems);
-    printMedalPage(pages, last + 1, request, problems);
+    QList<ResultsPass> days;
+    const int last = printResultsPage(pages, request, days, problems);
+    printMedalPage(pages, last + 1, request, days, problems);
     if (platform::Status printed = pages.draw(); !printed)
         problems.append(printed.error());
     return problems;

@@ -16,7 +16,21 @@ namespace {
 constexpr int kTitleBar = 32;
 constexpr int kBorder = 6;
 
+// Window managers draw titles bold and larger than a program's text.
+constexpr double kTitleFontScale = 1.25;
+
 }  // namespace
+
+int titleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
+    else
+        font.setPixelSize(int(font.pixelSize() * kTitleFontScale));
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
+}
 
 void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
 {
@@ -24,7 +38,7 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
     // any other size, it would grow past the place it was given.
     if (!window.testAttribute(Qt::WA_Resized))
         window.adjustSize();
-    const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+    const int title = titleBarWidth(window.windowTitle());
     if (window.width() < title)
         window.resize(title, window.height());
     const QScreen* screen = over && over->screen() ? over->screen() : window.screen();

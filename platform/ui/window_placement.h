@@ -5,6 +5,7 @@
 // manager adds around it, and wide enough for the title bar to show its
 // title whole. Free function; one UI thread.
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -12,6 +13,11 @@ namespace platform {
 // The width a window manager's title bar takes beside the title: its
 // buttons and margins.
 inline constexpr int kTitleBarButtons = 120;
+
+// The width a window needs for its title bar to show `title` whole: the
+// title as window managers draw it, in a bold font a quarter larger than the
+// program's own, and the buttons beside it.
+int titleBarWidth(const QString& title);
 
 // Gives `window` its layout's size unless it was sized already, widens it
 // to its title, resizes it down to what the available area

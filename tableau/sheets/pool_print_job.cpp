@@ -1,6 +1,7 @@
 #include "tableau/sheets/pool_print_job.h"
 
 #include "common/base_categorie.h"
+#include "common/final_block_places.h"
 #include "common/fichier_titre.h"
 #include "common/pool_fight_order.h"
 #include "platform/database.h"
@@ -88,36 +89,12 @@ std::optional<PoolFinalist> ranked(const Base::PoolClassRows& rows, int number, 
     return std::nullopt;
 }
 
-// The first Combat row of the final ("F") or bronze fight ("B") with mark `vict`.
-const Base::CombatRow* bout(const Base::PoolClassRows& rows, const char* letter, const char* vict)
-{
-    for (const Base::CombatRow& c : rows.finalBouts) {
-        if (same(c.poule, QString::fromLatin1(letter)) && marked(c.vict, vict))
-            return &c;
-    }
-    return nullptr;
-}
-
 // The name and code of the Poule row bearing the bout row's name; both empty
 // when no row bears it.
 PoolFinalist joined(const Base::PoolClassRows& rows, const Base::CombatRow& c)
 {
-    const auto find = [&c](const QList<Base::PouleRow>& poule) -> const Base::PouleRow* {
-        for (const Base::PouleRow& row : poule) {
-            if (same(row.nom, c.nom))
-                return &row;
-        }
-        return nullptr;
-    };
-    for (const Base::PoolClassRows::Pool& pool : rows.pools) {
-        if (const Base::PouleRow* row = find(pool.fighters))
-            return {row->ir, row->nom};
-    }
-    for (const QList<Base::PouleRow>* poule : {&rows.finalRows, &rows.bronzeRows}) {
-        if (const Base::PouleRow* row = find(*poule))
-            return {row->ir, row->nom};
-    }
-    return {};
+    const std::optional<Base::PouleRow> row = Base::finalBlockFighter(rows, c);
+    return row ? PoolFinalist{row->ir, row->nom} : PoolFinalist{};
 }
 
 PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
@@ -127,9 +104,9 @@ PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
     f.final2 = ranked(rows, 2, "1");
     f.bronze1 = ranked(rows, 1, "2");
     f.bronze2 = ranked(rows, 2, "2");
-    const Base::CombatRow* finalWinner = bout(rows, Base::kPouleFinale, "1");
-    const Base::CombatRow* finalLoser = bout(rows, Base::kPouleFinale, "");
-    const Base::CombatRow* bronzeWinner = bout(rows, Base::kPouleBronze, "1");
+    const Base::CombatRow* finalWinner = Base::finalBlockBout(rows, Base::kPouleFinale, "1");
+    const Base::CombatRow* finalLoser = Base::finalBlockBout(rows, Base::kPouleFinale, "");
+    const Base::CombatRow* bronzeWinner = Base::finalBlockBout(rows, Base::kPouleBronze, "1");
     if (finalWinner)
         f.finalWinner = finalWinner->nom;
     if (bronzeWinner)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -60,6 +61,20 @@ TEST_F(DatabaseTest, LeavesAWalDatabaseInRollbackJournalMode)
     auto reopened = Database::open(path, Database::Mode::OpenExisting);
     ASSERT_TRUE(reopened.ok()) << reopened.error().message.toStdString();
     EXPECT_EQ(scalar(reopened.value(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+}
+
+TEST_F(DatabaseTest, AnInMemoryDatabaseWritesNoFileAndEachIsItsOwn)
+{
+    auto first = Database::inMemory();
+    auto second = Database::inMemory();
+    ASSERT_TRUE(first.ok() && second.ok());
+    ASSERT_TRUE(first.value().exec(QStringLiteral("CREATE TABLE t (x TEXT)")).ok());
+    ASSERT_TRUE(first.value().exec(QStringLiteral("INSERT INTO t VALUES (?)"), {QStringLiteral("a")}).ok());
+    EXPECT_EQ(scalar(first.value(), QStringLiteral("SELECT x FROM t")).toString(), QStringLiteral("a"));
+    EXPECT_FALSE(second.value().hasTable(QStringLiteral("t")));
+    EXPECT_EQ(first.value().path(), QStringLiteral(":memory:"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":memory:")));
 }
 
 TEST_F(DatabaseTest, BoundValuesKeepQuotesAndApostrophes)

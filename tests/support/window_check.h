@@ -148,7 +148,7 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
                    .arg(window.frameGeometry().height())
                    .arg(screen->availableGeometry().width())
                    .arg(screen->availableGeometry().height());
-    if (const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) + platform::kTitleBarButtons;
+    if (const int title = platform::titleBarWidth(window.windowTitle());
         window.isWindow() && title > window.width())
         cut << QStringLiteral("the title \"%1\" needs %2 of the title bar, has %3")
                    .arg(window.windowTitle())

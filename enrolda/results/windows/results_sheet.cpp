@@ -6,10 +6,11 @@ namespace enrolda {
 
 ResultsSheet::ResultsSheet(QWidget* parent) : common::ResultsColumnsSheet(parent) {}
 
-void ResultsSheet::setContent(const QString& title, const QList<common::ResultsPass>& passes)
+void ResultsSheet::setContent(const QString& title, const QList<common::ResultsPass>& passes,
+                              const common::SkipReasons& reasons)
 {
     passes_ = passes;
-    setColumns(title, AgeGroupResults::columns(passes));
+    setColumns(title, AgeGroupResults::columns(passes, reasons));
 }
 
 }  // namespace enrolda

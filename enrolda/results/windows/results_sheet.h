@@ -1,7 +1,7 @@
 #pragma once
 // The drawing area of the results window: the competition title and the two
 // columns of places (women at 0 cm, men at 9 cm), each weight class headed by
-// its label, drawn as the window's text on a light grey ground
+// its label (a pool class without places by its label and why), drawn as the window's text on a light grey ground
 // (common::ResultsColumnsSheet), sized to its text.
 //
 // Owns copies of what it shows. One UI thread.
@@ -20,7 +20,9 @@ class ResultsSheet : public common::ResultsColumnsSheet {
 public:
     explicit ResultsSheet(QWidget* parent = nullptr);
 
-    void setContent(const QString& title, const QList<common::ResultsPass>& passes);
+    // `reasons`: why a pool class gives no places, in the window's language.
+    void setContent(const QString& title, const QList<common::ResultsPass>& passes,
+                    const common::SkipReasons& reasons);
 
     const QList<common::ResultsPass>& passes() const { return passes_; }
 

@@ -41,6 +41,9 @@ constexpr ResultsCaption kClub{21, "Club"};
 constexpr ResultsCaption kWeight{22, "Poids"};
 constexpr ResultsCaption kIncomplete{30, "Les résultats sont incomplets :"};
 constexpr ResultsCaption kNoPrinter{31, "Aucune imprimante : les rapports sont enregistrés dans"};
+// Why a class run in pools gives no places.
+constexpr ResultsCaption kPools{7702, "Poules, voir la feuille de poules"};
+constexpr ResultsCaption kFinalBlockPending{7703, "Deux poules, bloc final pas encore combattu"};
 
 }  // namespace
 
@@ -93,7 +96,10 @@ void ResultsWindow::Form_Load()
     AgeGroupResults::Input input{context_.competitionFolder, context_.systemFolder, context_.ageLetter, grouping_,
                                  context_.master};
     outcome_ = AgeGroupResults::run(input, clock_);
-    sheet->setContent(context_.text1, outcome_.passes);
+    common::SkipReasons reasons;
+    reasons.pools = text(kPools.number, kPools.text);
+    reasons.finalBlockPending = text(kFinalBlockPending.number, kFinalBlockPending.text);
+    sheet->setContent(context_.text1, outcome_.passes, reasons);
     common::openWithSheetInView(*this, *scroll_);
 
     if (!outcome_.problems.isEmpty()) {

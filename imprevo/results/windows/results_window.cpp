@@ -46,6 +46,7 @@ constexpr char kTitreMedaillesDefaut[] = "Tableau des médailles";
 constexpr int kPoules = 1010;
 constexpr int kPasDeTirage = 1011;
 constexpr int kTirageVide = 1012;
+constexpr int kBlocFinalAttendu = 7701;
 constexpr int kIncomplets = 900;
 constexpr int kImpressionIncomplete = 901;
 constexpr int kEnPdf = 902;
@@ -162,6 +163,7 @@ CompetitionResults::SkipTexts ResultsWindow::skipTexts() const
 {
     const CompetitionResults::SkipTexts french;
     return {message(kPoules, french.pools.toUtf8().constData()),
+            message(kBlocFinalAttendu, french.finalBlockPending.toUtf8().constData()),
             message(kPasDeTirage, french.noDraw.toUtf8().constData()),
             message(kTirageVide, french.emptyDraw.toUtf8().constData())};
 }

@@ -8,6 +8,7 @@
 #include "tests/common/result_draws.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,30 @@ TEST_F(AgeGroupResultsTest, ClassesWithoutDrawFilesGiveNothingAndLeaveNoFile)
     EXPECT_EQ(test_files::read(file("I92025.txt")),
               QByteArray("//R\xE9sultats F\xE9minins\r\n \r\n//R\xE9sultats Masculins\r\n \r\n"));
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM sortieT")), QStringList{"0"});
+}
+
+TEST_F(AgeGroupResultsTest, AClassFoughtInPoolsIsNamedWithWhyAClassNeverDrawnIsNot)
+{
+    writeCompetition();
+    // MS2 ran two pools whose final block is not fought yet, MS3 one pool.
+    QList<pool_test::Fighter> two = pool_test::pool(QStringLiteral("1"), 3) + pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("B"));
+    pool_test::writePoolDatabase(draw("MS2.mdb"), two,
+                                 {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("A"),
+                                   QStringLiteral("1000 "), QStringLiteral("1")}});
+    pool_test::writePoolDatabase(draw("ms3.MDB"), pool_test::pool(QStringLiteral("1"), 5));
+    const AgeGroupResults::Outcome outcome = run();
+    EXPECT_TRUE(outcome.problems.isEmpty());
+    common::SkipReasons reasons;
+    reasons.pools = QStringLiteral("Pools, see the pool sheet");
+    reasons.finalBlockPending = QStringLiteral("Two pools, final block not fought yet");
+    QStringList men;
+    for (const AgeGroupResults::ColumnLine& line : AgeGroupResults::column(outcome.passes[1], reasons))
+        men << (line.label ? QStringLiteral("[%1]").arg(line.text) : line.text);
+    ASSERT_EQ(men.size(), 2 + 2 + 1 + 8);
+    EXPECT_EQ(men.mid(1, 3), (QStringList{QStringLiteral("Two pools, final block not fought yet"),
+                                          men[2], QStringLiteral("Pools, see the pool sheet")}));
+    EXPECT_TRUE(men[0].startsWith(QLatin1Char('[')) && men[2].startsWith(QLatin1Char('[')));
+    EXPECT_EQ(men[4], QStringLiteral("[+100]"));
 }
 
 TEST_F(AgeGroupResultsTest, AnUnreadableWeightTableIsToldAndTheOtherSexIsRead)

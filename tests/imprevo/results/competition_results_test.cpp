@@ -7,6 +7,7 @@
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -105,11 +106,13 @@ TEST_F(CompetitionResultsTest, TwoDaysGiveTheHandWrittenResultFilesAndNoFileForT
     EXPECT_EQ(outcome.passes[0].categories.size(), 2);
     EXPECT_EQ(outcome.passes[1].categories.size(), 1);
     const QList<QStringList> columns = lines(outcome);
-    EXPECT_EQ(columns[0].first(), QStringLiteral("1 - IDF ALPHA Anne          "));
-    // FS2's final and bronze fights are not fought: it gives no place yet.
-    EXPECT_EQ(columns[0].size(), 8);
-    EXPECT_EQ(columns[1].size(), 8);
-    EXPECT_EQ(columns[1][2], QStringLiteral("3 - SUD SIMON Samuel        "));
+    EXPECT_EQ(columns[0][0], QStringLiteral("       -48 kg"));
+    EXPECT_EQ(columns[0][1], QStringLiteral("1 - IDF ALPHA Anne          "));
+    // FS2's final and bronze fights are not fought: its heading alone.
+    EXPECT_EQ(columns[0].size(), 1 + 8 + 1 + 1);
+    EXPECT_EQ(columns[0].last(), QStringLiteral("       -49 kg"));
+    EXPECT_EQ(columns[1].size(), 1 + 8 + 1);
+    EXPECT_EQ(columns[1][3], QStringLiteral("3 - SUD SIMON Samuel        "));
 }
 
 TEST_F(CompetitionResultsTest, MedailleRowsAndMedalTablesCountTheDrawCodes)
@@ -233,7 +236,8 @@ TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand
     // Saturday: a finished bracket, a pool class, a class never drawn, an
     // empty draw file and the team class.
     result_draws::doubleRepechage().writeTo(file(QStringLiteral("MS1.TIV")));
-    test_files::write(file(QStringLiteral("ms2.MDB")), "pools");
+    pool_test::writePoolDatabase(file(QStringLiteral("ms2.MDB")), pool_test::pool(QStringLiteral("1"), 4));
+    const QByteArray pools = test_files::read(file(QStringLiteral("ms2.MDB")));
     test_files::write(file(QStringLiteral("MS6.TIV")), QByteArray());
     result_draws::doubleRepechage().writeTo(file(QStringLiteral("FJ2.TIV")));
     std::array<QString, 16> jours;
@@ -260,10 +264,10 @@ TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand
     CompetitionResults::SkipTexts texts;
     texts.pools = QStringLiteral("Pools, see the pool sheet");
     const QStringList lines = CompetitionResults::windowLines(outcome.passes[0], texts);
-    ASSERT_EQ(lines.size(), 8 + 3 + 8);
-    EXPECT_EQ(lines.mid(8, 3), (QStringList{"MS2 -61 kg (Pools, see the pool sheet)",
-                                            "MS5 -64 kg (Pas de fichier de tirage)",
-                                            "MS6 -65 kg (Fichier de tirage vide)"}));
+    ASSERT_EQ(lines.size(), 10 + 3 * 2 + 10);
+    EXPECT_EQ(lines.mid(10, 6), (QStringList{"       -61 kg", "  Pools, see the pool sheet", "       -64 kg",
+                                             "  Pas de fichier de tirage", "       -65 kg", "  Fichier de tirage vide"}));
+    EXPECT_EQ(lines.at(16), QStringLiteral("       EQU"));
     EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("EQU")), QStringLiteral("EQU"));
     EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("+100")), QStringLiteral("+100 kg"));
 
@@ -272,7 +276,7 @@ TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand
     EXPECT_TRUE(i.contains("/-60 Kg\r\n") && i.contains("/EQU Kg\r\n"));
     EXPECT_FALSE(i.contains("-61") || i.contains("-64") || i.contains("-65"));
     EXPECT_EQ(test_files::read(file(QStringLiteral("MS6.TIV"))), QByteArray());
-    EXPECT_EQ(test_files::read(file(QStringLiteral("ms2.MDB"))), QByteArray("pools"));
+    EXPECT_EQ(test_files::read(file(QStringLiteral("ms2.MDB"))), pools);
 }
 
 TEST_F(CompetitionResultsTest, EveryWeightCodeTakesItsOwnLabel)
@@ -374,7 +378,7 @@ TEST_F(CompetitionResultsTest, TheWindowDrawsTheDaysAtZeroAndNineCentimetresUnde
     EXPECT_TRUE(dump.contains(QStringLiteral("\"OPEN DE PARIS\" Arial 24"))) << dump.toStdString();
     EXPECT_TRUE(dump.contains(QStringLiteral("text 0.00 ")));
     EXPECT_TRUE(dump.contains(QStringLiteral("text 90.00 ")));
-    EXPECT_FALSE(dump.contains(QStringLiteral("-48"))) << "the window shows no category heading";
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"       -48 kg\" Arial 7"))) << "each class has its heading";
     EXPECT_TRUE(dump.contains(QStringLiteral("\"1 - NOR PETIT Paul          \" Arial 7")));
 }
 

@@ -7,6 +7,7 @@
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/poppler.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,8 @@ TEST_F(ResultsPrintoutTest, SundayPrintsAtFiveSaturdayAtElevenInBlocksWithTheirD
 TEST_F(ResultsPrintoutTest, ClassesWithoutPlacesPrintTheirLabelAndWhyAndATeamClassItsOwnLabel)
 {
     result_draws::doubleRepechage().writeTo(QDir(folders.competition()).filePath(QStringLiteral("FJ2.TIV")));
-    test_files::write(QDir(folders.competition()).filePath(QStringLiteral("MS2.mdb")), "pools");
+    pool_test::writePoolDatabase(QDir(folders.competition()).filePath(QStringLiteral("MS2.mdb")),
+                                 pool_test::pool(QStringLiteral("1"), 4));
     request.jours = {};
     request.jours[0] = QStringLiteral("MS2");
     request.jours[1] = QStringLiteral("MS5");
@@ -285,34 +287,38 @@ TEST_F(ResultsPrintoutTest, ANullCountPrintsAsOneBlank)
     EXPECT_EQ(cells, (QStringList{"IDF", " 1 ", " ", " ", " 1 "}));
 }
 
-TEST_F(ResultsPrintoutTest, MissingTablesPrintEmptyFrames)
+TEST_F(ResultsPrintoutTest, TheMedalPageCountsThePlacesPrintedWhateverResultatMdbHolds)
 {
     load();
-    {
-        auto db = platform::Database::open(QDir(folders.competition()).filePath(QStringLiteral("resultat.mdb")),
-                                           platform::Database::Mode::OpenExisting);
-        ASSERT_TRUE(db.ok());
-        ASSERT_TRUE(db.value().exec(QStringLiteral("DROP TABLE sortieF")).ok());
-    }
-    EXPECT_TRUE(print().isEmpty());
-    const double top = 1 + 3 * lineHeight(20);
-    QList<Frame> boxes = frames();
-    ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(near(boxes[1].bottom, top + lineHeight(10)));
-    EXPECT_FALSE(find(QStringLiteral("Féminines/Women")));
-    EXPECT_TRUE(find(QStringLiteral("Masculins/Men")));
+    // Since the window loaded, another program rewrote resultat.mdb with its
+    // own tables, counted by club...
+    const QList<common::ResultatDatabase::Column> columns = {
+        {"pds", 1}, {"place", 1}, {"nom", 20}, {"code", 15}, {"sexe", 1}};
+    const QList<QVariantList> rows = {{"3", "1", "X", "JUDO CLUB NORD", "M"}, {"3", "2", "Y", "JUDO CLUB NORD", "M"}};
+    ASSERT_TRUE(common::ResultatDatabase::build(folders.competition(), columns, rows).ok());
+    // ...and MS3's second bronze fight was corrected: WEBER won it, not ROUX.
+    result_draws::Draw men = competition_draws::men();
+    men.set(192, men.at(176));
+    men.writeTo(QDir(folders.competition()).filePath(QStringLiteral("MS3.TIV")));
 
-    // Without the database: three empty frames, told once.
+    EXPECT_TRUE(print().isEmpty());
+    for (const Text& t : texts())
+        EXPECT_FALSE(t.text.contains(QStringLiteral("JUDO CLUB"))) << t.text.toStdString();
+    // Men, as the results page now prints them: NOR gold, IDF silver, EST and SUD bronze.
+    const double row = 1 + 3 * lineHeight(20) + 3 * lineHeight(10);
+    QStringList men3;
+    for (const Text& t : texts()) {
+        if (t.page == 2 && t.x > 13.6 && t.y >= row - 0.001)
+            men3 << t.text;
+    }
+    EXPECT_EQ(men3, (QStringList{"NOR", " 1 ", " ", " ", " 1 ", "IDF", " ", " 1 ", " ", " 1 ", "EST", " ", " ", " 1 ",
+                                 " 1 ", "SUD", " ", " ", " 1 ", " 1 "}));
+
+    // Without any resultat.mdb the medal page is whole all the same.
     QFile::remove(QDir(folders.competition()).filePath(QStringLiteral("resultat.mdb")));
-    const QList<platform::Error> problems = print();
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].message.contains(QStringLiteral("resultat.mdb")));
-    boxes = frames();
-    ASSERT_EQ(boxes.size(), 3);
-    for (const Frame& box : boxes)
-        EXPECT_TRUE(near(box.bottom, top + lineHeight(10)));
-    EXPECT_FALSE(find(QStringLiteral("Ensemble/All")));
-    EXPECT_EQ(pages(), 2);
+    EXPECT_TRUE(print().isEmpty());
+    EXPECT_TRUE(find(QStringLiteral("Ensemble/All")));
+    EXPECT_FALSE(QFile::exists(QDir(folders.competition()).filePath(QStringLiteral("resultat.mdb"))));
 }
 
 TEST_F(ResultsPrintoutTest, AColumnPastTheFootGoesOnAtTheTopOfTheNextPageInItsOwnColumn)

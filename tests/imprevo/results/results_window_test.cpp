@@ -2,6 +2,7 @@
 
 #include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -97,11 +99,15 @@ TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptio
 
     const QList<QStringList>& columns = results.sheet->columns();
     ASSERT_EQ(columns.size(), 2);
-    // FS2 gives no place yet.
-    EXPECT_EQ(columns[0].size(), 8);
-    EXPECT_EQ(columns[0][0], QStringLiteral("1 - IDF ALPHA Anne          "));
-    EXPECT_EQ(columns[1].size(), 8);
-    EXPECT_EQ(columns[1][0], QStringLiteral("1 - NOR PETIT Paul          "));
+    // Each class under its heading, as printed; FS2 gives no place yet.
+    ASSERT_EQ(columns[0].size(), 1 + 8 + 1 + 1);
+    EXPECT_EQ(columns[0][0], QStringLiteral("       -48 kg"));
+    EXPECT_EQ(columns[0][1], QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(columns[0][9], QStringLiteral("--------------------------"));
+    EXPECT_EQ(columns[0][10], QStringLiteral("       -49 kg"));
+    ASSERT_EQ(columns[1].size(), 1 + 8 + 1);
+    EXPECT_EQ(columns[1][0], QStringLiteral("       -62 kg"));
+    EXPECT_EQ(columns[1][1], QStringLiteral("1 - NOR PETIT Paul          "));
     EXPECT_EQ(results.sheet->title(), QStringLiteral("OPEN DE PARIS"));
     // Nothing cut at the opening size.
     QApplication::processEvents();
@@ -113,6 +119,26 @@ TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptio
 
     EXPECT_TRUE(QFileInfo::exists(file("R32025.txt")));
     EXPECT_TRUE(QFileInfo::exists(file("resultat.mdb")));
+}
+
+TEST_F(ResultsWindowTest, TheTitleShowsWholeWhateverTheWindowLists)
+{
+    QList<LangueRow> rows = imprevo_test::kLangue;
+    rows.append({"IMPREVO", "DOC1", 300, "Imprevo - Résultats et médailles", "Imprevo - Results and medals"});
+    folders.replaceLangue(rows);
+    auto main = open();
+    for (int k = 0; k < 16; ++k)
+        main->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->clear();
+    main->findChild<QLineEdit*>(QStringLiteral("Text5_0"))->setText(QStringLiteral("Open"));
+    resul(*main);
+    ResultsWindow& results = *resultWindows(*main).first();
+    EXPECT_EQ(results.windowTitle(), QStringLiteral("Imprevo - Results and medals"));
+    // Room for the title as a window manager draws it, bold and larger than
+    // the window's text, beside the bar's buttons.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.25);
+    EXPECT_GE(results.width(), QFontMetrics(title).horizontalAdvance(results.windowTitle()) + platform::kTitleBarButtons);
 }
 
 TEST_F(ResultsWindowTest, ASecondResulBringsTheWindowForwardWithoutLoadingAgain)
@@ -150,7 +176,7 @@ TEST_F(ResultsWindowTest, WhatCouldNotBeReadIsToldOnceTheWindowShows)
     // The text table of the test lacks this text: it was added in French.
     EXPECT_TRUE(said.startsWith(QStringLiteral("Les résultats sont incomplets :"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("../FS1.tiv"))) << said.toStdString();
-    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 8);
+    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 11);
 }
 
 TEST_F(ResultsWindowTest, TheMastersBoxGivesOneThirdPlaceAndIsKept)
@@ -168,7 +194,7 @@ TEST_F(ResultsWindowTest, TheMastersBoxGivesOneThirdPlaceAndIsKept)
     masters->click();
     resul(*main);
     const QList<QStringList>& columns = resultWindows(*main).first()->sheet->columns();
-    EXPECT_EQ(columns[1], (QStringList{"1 - NOR PETIT Paul          ", "2 - IDF QUERE Quentin       ",
+    EXPECT_EQ(columns[1], (QStringList{"       -62 kg", "1 - NOR PETIT Paul          ", "2 - IDF QUERE Quentin       ",
                                        "3 - IDF ROUX Romain         "}));
     main->close();
     EXPECT_EQ(store.value(QStringLiteral("Resultats"), QStringLiteral("Masters")), QStringLiteral("1"));
