@@ -3,6 +3,7 @@
 #include "tableau/repechage/position_rep.h"
 #include "tableau/repechage/repechage_result.h"
 
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,21 @@ std::optional<int> searchedFor(int record, zone::Tables tables)
     return std::nullopt;
 }
 
+// Whether no first-round slot below bracket node `node` (sheet 1) holds a
+// competitor: nobody can ever reach the node, nor beat anyone there.
+platform::Result<bool> nobodyBelow(common::DrawFile& file, int node)
+{
+    const int reach = (1 << std::countr_zero(static_cast<unsigned>(node))) - 1;
+    for (int slot = node - reach; slot <= node + reach; slot += 2) {
+        auto got = file.read(slot);
+        if (!got.ok())
+            return got.error();
+        if (got.value().record.isNamed())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 platform::Result<bool> settledEmpty(common::DrawFile& file, int record, zone::Tables tables)
@@ -78,7 +94,10 @@ platform::Result<bool> settledEmpty(common::DrawFile& file, int record, zone::Ta
     auto known = file.read(*searched);
     if (!known.ok())
         return known.error();
-    return known.value().record.isNamed();
+    if (known.value().record.isNamed())
+        return true;
+    // A part of the bracket the draw left empty never fills its entries.
+    return nobodyBelow(file, *searched);
 }
 
 platform::Result<std::optional<QString>> advanceRepechageBye(common::DrawFile& file, int recSource, int recCible,

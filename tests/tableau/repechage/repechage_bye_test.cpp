@@ -80,8 +80,22 @@ TEST(RepechageBye, OnlyAnEmptySideThatNobodyCanReachIsABye)
              d.at(48) = Fields{};
          },
          136, 144, nullptr, 0, 0, 0},
+        {"the other ladder's semi-finalist's quarter left empty by the draw",
+         [](HandDraw& d) {
+             d.at(136) = competitor(9);
+             for (int r : {33, 34, 36, 40, 48})
+                 d.at(r) = Fields{};
+         },
+         136, 144, "COMBATTANT 9", 9, 4, 152},
         {"the bronze entry of a lower half not fought yet",
-         [](HandDraw& d) { d.at(144) = competitor(9); }, 144, 160, nullptr, 0, 0, 0},
+         [](HandDraw& d) {
+             d.at(144) = competitor(9);
+             d.place(65, competitor(20));
+             d.place(67, competitor(21));
+         },
+         144, 160, nullptr, 0, 0, 0},
+        {"the bronze entry of a lower half the draw left empty",
+         [](HandDraw& d) { d.at(144) = competitor(9); }, 144, 160, "COMBATTANT 9", 9, 5, 159},
         {"a blank box clicked", {}, 129, 130, nullptr, 0, 0, 0},
     };
     for (const Case& c : cases) {
