@@ -1,134 +1,344 @@
-// One podium across the programs: the same draw file, read by Enrolda's
-// results, Imprevo's results and the ranking block of Tableau's printed
-// sheet, gives the same places, for every repechage layout a draw can hold
-// and both competition systems.
+// One podium across the programs: every class of a competition gets the same
+// places in Enrolda's results, Imprevo's results and Tableau's printed
+// sheet, each program run on the settings it ships (Enrolda.ini and
+// Tableau.ini as the build puts them beside the programs, Imprevo's empty
+// store), read by its own settings reader.
+//
+// The draws are played to their end with Tableau's own logic
+// (played_draws.h): brackets of 2 to 128 on the double and the simple
+// repechage, on one and two sheets, the team class, and the classes fought
+// in pools; each is also held to the places its fights gave.
 
-#include "common/draw_file.h"
+#include "common/base_categorie.h"
+#include "enrolda/frame/enrolda_settings.h"
+#include "enrolda/frame/parameter_controls.h"
 #include "enrolda/results/age_group_results.h"
+#include "imprevo/frame/imprevo_settings.h"
 #include "imprevo/results/competition_results.h"
 #include "platform/manual_clock.h"
 #include "platform/vb_conversions.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/pools/pool_final_block.h"
+#include "tableau/sheets/bracket_print_job.h"
+#include "tableau/sheets/pool_print_job.h"
 #include "tableau/sheets/ranking_block.h"
-#include "tests/common/result_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/suite/played_draws.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
-using result_draws::Draw;
+using played_draws::Podium;
+using played_draws::Repechage;
 
-// The places of a class as "1@64 2@96 3@160": place and record.
-QString summary(const QList<common::PlaceFinder::Placed>& placed)
+// A podium as one line, for comparing and for the failure message.
+std::string line(const Podium& podium)
 {
-    QStringList items;
-    for (const common::PlaceFinder::Placed& p : placed)
-        items << QStringLiteral("%1@%2").arg(QLatin1Char(p.place)).arg(p.record);
-    return items.join(QLatin1Char(' '));
+    return podium.join(QStringLiteral(" | ")).toStdString();
 }
+
+// The settings files the build puts beside the programs.
+const QString kShippedEnrolda = QStringLiteral(JUDO_SOURCE_DIR "/enrolda/Enrolda.ini");
+const QString kShippedTableau = QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini");
+
+// A class without places, as a program's results name it.
+QString skipped(const common::SkippedClass& s)
+{
+    return QStringLiteral("(%1)").arg(common::SkipReasons{}.of(s.why));
+}
+
+// The places of class `code` in a program's passes: "1 NAME", blank names
+// as "-"; a class named without places as its reason; "no class" when absent.
+Podium placesOf(const QList<common::ResultsPass>& passes, const QString& code)
+{
+    for (const common::ResultsPass& pass : passes) {
+        for (const common::ResultsCategory& category : pass.categories) {
+            if (category.code != code)
+                continue;
+            Podium podium;
+            for (const common::PlaceFinder::Placed& p : category.places.placed)
+                podium << QStringLiteral("%1 %2").arg(QLatin1Char(p.place)).arg(p.competitor.Nom.trimmed());
+            return podium;
+        }
+        for (const common::SkippedClass& s : pass.skipped) {
+            if (s.code == code)
+                return {skipped(s)};
+        }
+    }
+    return {QStringLiteral("no class")};
+}
+
+struct Class {
+    QString sex;
+    QString age;
+    int weight;
+    QString code() const { return sex + age + QString::number(weight); }
+};
 
 class OnePodiumTest : public ::testing::Test {
 protected:
-    QString drawPath() const { return QDir(folders.competition()).filePath(QStringLiteral("FS1.TIV")); }
-
-    QString enrolda(bool playOff)
+    // A competition folder of its own for each class.
+    QString freshFolder()
     {
-        const platform::ManualClock clock(QDateTime(QDate(2025, 9, 30), QTime(18, 0)));
-        const enrolda::AgeGroupResults::Outcome outcome = enrolda::AgeGroupResults::run(
-            {folders.competition(), folders.system(), QStringLiteral("S"), enrolda::AgeGroupResults::IR, playOff},
-            clock);
-        EXPECT_TRUE(outcome.problems.isEmpty());
-        if (outcome.passes.isEmpty() || outcome.passes[0].categories.size() != 1)
-            return QStringLiteral("no class");
-        return summary(outcome.passes[0].categories[0].places.placed);
+        const QString path = folders.path(QStringLiteral("competition %1").arg(++folderCount));
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
     }
 
-    QString imprevo(bool playOff)
+    // Enrolda's results of the class's age group, on Enrolda.ini as shipped.
+    Podium enrolda(const QString& folder, const Class& c)
     {
+        platform::SettingsLocation location;
+        location.iniPath = QDir(folder).filePath(QStringLiteral("Enrolda.ini"));
+        location.defaultSystemFolder = folders.system();
+        QFile::copy(kShippedEnrolda, location.iniPath);
+        enrolda::EnroldaSettings settings;
+        enrolda::ParameterControls controls;
+        const platform::Status read = enrolda::ChargeInit(location, settings, controls);
+        EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
+        const platform::ManualClock clock(QDateTime(QDate(2025, 3, 14), QTime(18, 0)));
+        const enrolda::AgeGroupResults::Outcome outcome = enrolda::AgeGroupResults::run(
+            {folder, folders.system(), c.age, enrolda::AgeGroupResults::IR, settings.gMaster}, clock);
+        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.first().message.toStdString();
+        return placesOf(outcome.passes, c.code());
+    }
+
+    // Imprevo's results of a day order naming the class, on its settings as
+    // a fresh install has them.
+    Podium imprevo(const QString& folder, const Class& c)
+    {
+        const imprevo::ImprevoSettings settings = imprevo::Charge_Parametres(imprevo_test::RecordingStore{});
         imprevo::CompetitionResults::Input input;
-        input.jours[0] = QStringLiteral("FS1");
-        input.masters = playOff;
-        input.workingFolder = folders.competition();
+        input.jours[0] = c.code();
+        input.masters = settings.masters;
+        input.workingFolder = folder;
         input.systemFolder = folders.system();
         const imprevo::CompetitionResults::Outcome outcome =
-            imprevo::CompetitionResults::load(input, QDate(2025, 9, 30));
-        EXPECT_TRUE(outcome.problems.isEmpty());
-        if (outcome.passes.isEmpty() || outcome.passes[0].categories.size() != 1)
-            return QStringLiteral("no class");
-        return summary(outcome.passes[0].categories[0].places.placed);
+            imprevo::CompetitionResults::load(input, QDate(2025, 3, 14));
+        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.first().message.toStdString();
+        return placesOf(outcome.passes, c.code());
     }
 
-    // The place lines of the ranking block as the print menu reads the file,
-    // with the repechage display and both repechage settings on.
-    QString tableau(bool playOff)
+    // Tableau on Tableau.ini as shipped, the class open in its folder.
+    tableau::TableauState tableauOn(const QString& folder, const Class& c)
     {
-        auto file = common::DrawFile::open(drawPath(), common::DrawFile::Mode::ReadOnly);
-        EXPECT_TRUE(file.ok());
-        if (!file.ok())
-            return QStringLiteral("no file");
-        const tableau::SheetRecords records = tableau::SheetRecords::load(*file.value());
+        tableau::TableauState state;
+        state.location.iniPath = QDir(folder).filePath(QStringLiteral("Tableau.ini"));
+        state.location.defaultSystemFolder = folders.system();
+        QFile::copy(kShippedTableau, state.location.iniPath);
+        tableau::Charge_Parametres(state);
+        state.classe.gCodeCategorie = c.code();
+        state.classe.gDossierCategorie = folder + QLatin1Char('/');
+        return state;
+    }
+
+    // The places of the ranking block of the class's printed bracket sheet.
+    Podium tableauSheet(const QString& folder, const Class& c)
+    {
+        const tableau::TableauState state = tableauOn(folder, c);
+        tableau::TableauTexts texts(state);
+        auto input = tableau::BracketPrintJob::prepare(state, texts);
+        EXPECT_TRUE(input.ok()) << input.error().message.toStdString();
+        if (!input.ok())
+            return {};
+        const tableau::SheetRecords& records = input.value().records;
         const int count = int(platform::vb::Val(records.at(common::tirage_format::kTitle1Record).value().Code));
-        const tableau::BracketPrintSettings settings{playOff, true, true, true, tableau::RepechageTables::Double};
-        const auto rows = tableau::RankingBlock::rows(records, count, settings);
+        auto rows = tableau::RankingBlock::rows(records, count, input.value().settings);
         EXPECT_TRUE(rows.ok());
-        QStringList items;
+        Podium podium;
         for (const tableau::RankingRow& row : rows.value()) {
             if (row.kind == tableau::RankingRow::Kind::Place)
-                items << QStringLiteral("%1@%2").arg(row.place).arg(row.record);
+                podium << QStringLiteral("%1 %2").arg(row.place).arg(records.at(row.record).value().Nom.trimmed());
         }
-        return items.join(QLatin1Char(' '));
+        return podium;
+    }
+
+    // The places of the final block of the class's printed pool sheets.
+    Podium tableauPools(const QString& folder, const Class& c)
+    {
+        const tableau::TableauState state = tableauOn(folder, c);
+        tableau::TableauTexts texts(state);
+        auto input = tableau::PoolPrintJob::prepare(state, texts);
+        EXPECT_TRUE(input.ok()) << input.error().message.toStdString();
+        Podium podium;
+        for (int i = 0; input.ok() && i < 3; ++i) {
+            if (input.value().finale.places[i])
+                podium << QStringLiteral("%1 %2").arg(i + 1).arg(input.value().finale.places[i]->nom.trimmed());
+        }
+        return podium;
     }
 
     imprevo_test::ImprevoFolders folders;
+    int folderCount = 0;
 };
 
-TEST_F(OnePodiumTest, TheThreeProgramsGiveTheSamePlacesForEveryLayoutAndSystem)
+TEST_F(OnePodiumTest, EveryBracketGetsThePlacesItsFightsGaveInTheThreeProgramsOnTheirShippedSettings)
 {
     struct Case {
+        int count;
+        Repechage repechage;
+        bool team = false;
+    };
+    QList<Case> cases;
+    for (int count : {2, 3, 4, 5, 6, 7, 8, 9, 12, 16, 17, 24, 31, 32, 33, 40, 48, 63, 64, 65, 70, 96, 127, 128})
+        cases.append({count, Repechage::Double});
+    for (int count : {4, 5, 9, 16, 33, 64})
+        cases.append({count, Repechage::Simple});
+    cases.append({8, Repechage::Double, true});
+    cases.append({5, Repechage::Simple, true});
+
+    for (const Case& k : cases) {
+        // The team class is the juniors' EQU (FJ2); individual classes MS1.
+        const Class c = k.team ? Class{QStringLiteral("F"), QStringLiteral("J"), 2}
+                               : Class{QStringLiteral("M"), QStringLiteral("S"), 1};
+        SCOPED_TRACE(QStringLiteral("%1 %2 on the %3 repechage")
+                         .arg(k.count)
+                         .arg(k.team ? QStringLiteral("teams") : QStringLiteral("competitors"),
+                              k.repechage == Repechage::Double ? QStringLiteral("double") : QStringLiteral("simple"))
+                         .toStdString());
+        const QString folder = freshFolder();
+        const QString path = played_draws::writeDraw(folder, c.sex, c.age, c.weight, k.count, k.team);
+        ASSERT_FALSE(path.isEmpty());
+        const Podium fought = played_draws::Player(path, k.count, k.repechage, k.team).play();
+        ASSERT_FALSE(fought.isEmpty());
+        EXPECT_TRUE(fought.first().startsWith(QLatin1String("1 ")));
+
+        EXPECT_EQ(line(tableauSheet(folder, c)), line(fought)) << "Tableau's printed sheet";
+        EXPECT_EQ(line(imprevo(folder, c)), line(fought)) << "Imprevo's results";
+        EXPECT_EQ(line(enrolda(folder, c)), line(fought)) << "Enrolda's results";
+    }
+}
+
+// A class drawn small enough for pools: its bracket draw stands beside the
+// pool database, and the mat ran the pools.
+class PoolClass {
+public:
+    PoolClass(const QString& folder, const Class& c, QList<int> poolSizes) : folder_(folder), class_(c)
+    {
+        played_draws::writeDraw(folder, c.sex, c.age, c.weight, total(poolSizes), false);
+        path_ = QDir(folder).filePath(c.code() + QStringLiteral(".mdb"));
+        QList<pool_test::Fighter> fighters;
+        QList<pool_test::Bout> bouts;
+        int n = 0;
+        for (int p = 0; p < poolSizes.size(); ++p) {
+            for (int k = 0; k < poolSizes[p]; ++k) {
+                pool_test::Fighter f;
+                f.poule = QString::number(p + 1);
+                f.place = QString::number(k + 1);
+                f.nom = played_draws::nameOf(++n, false);
+                f.ir = QStringLiteral("R%1").arg(n % 7);
+                f.club = QStringLiteral("JC %1").arg(n % 11);
+                f.pds = QString::number(c.weight);
+                // The first of each pool ranked first, the second second.
+                f.classement = QString::number(k + 1);
+                fighters << f;
+            }
+            // The pool's first bout, won by its first.
+            bouts << pool_test::Bout{f(p), QStringLiteral("1"), QStringLiteral("2"), {}, QStringLiteral("1000 "),
+                                     QStringLiteral("1")};
+        }
+        pool_test::writePoolDatabase(path_, fighters, bouts);
+    }
+
+    // Fights the final ("F", places 0 and 1) or the bronze fight ("B", 3 and
+    // 4) of the final block, as the pool sheet records it.
+    void fightFinalBlock(int winnerPlace, int loserPlace)
+    {
+        auto db = common::Base_Categorie::open(path_);
+        ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+        tableau::TableauState state;
+        state.run.gModifAutorisee = true;
+        tableau::PoolFinalBlock block;
+        ASSERT_FALSE(block.open(db.value(), true));
+        tableau::PoolFinalBlock::Entry entry;
+        ASSERT_FALSE(block.Label5_Click(db.value(), winnerPlace, state, entry));
+        ASSERT_EQ(entry, tableau::PoolFinalBlock::Entry::ResultDialog);
+        ASSERT_FALSE(block.recordBout(db.value(), true, winnerPlace, loserPlace, QStringLiteral("1000 "),
+                                      QStringLiteral("0000 ")));
+    }
+
+private:
+    static int total(const QList<int>& sizes)
+    {
+        int t = 0;
+        for (int s : sizes)
+            t += s;
+        return t;
+    }
+    static QString f(int p) { return QString::number(p + 1); }
+
+    QString folder_;
+    Class class_;
+    QString path_;
+};
+
+TEST_F(OnePodiumTest, AClassFoughtInPoolsGetsThePlacesOfItsFinalBlockOrIsNamedWithWhy)
+{
+    const Class c{QStringLiteral("M"), QStringLiteral("S"), 7};  // the heaviest class
+    const QString first = played_draws::nameOf(1, false);   // first of pool 1
+    const QString second = played_draws::nameOf(4, false);  // first of pool 2
+    const QString third = played_draws::nameOf(2, false);   // second of pool 1
+    const QString fourth = played_draws::nameOf(5, false);  // second of pool 2
+    struct Case {
         const char* name;
-        Draw draw;
-        const char* repechage;  // the places in a competition with repechages
-        const char* playOff;    // in the play-off system (MASTER)
+        QList<int> pools;
+        // The final block's bouts fought: winner's place, loser's place.
+        QList<std::pair<int, int>> bouts;
+        Podium places;  // what every program gives
+        bool tableauListsPlaces;
     };
-    Draw bronzeUnfought = result_draws::doubleRepechage();
-    bronzeUnfought.set(160, common::Enreg_Tirage{});
-    Draw finalUnfought = result_draws::doubleRepechage();
-    finalUnfought.set(64, common::Enreg_Tirage{});
-    Draw oneHalfSimple = result_draws::doubleRepechage();
-    oneHalfSimple.set(152, oneHalfSimple.at(48)).set(144, oneHalfSimple.at(48));
-    Draw playOffFought = result_draws::doubleRepechage();
-    playOffFought.set(199, playOffFought.at(192));
-    Draw sheetsUnfought = result_draws::twoSheets(128);
-    sheetsUnfought.set(200, common::Enreg_Tirage{});
     const Case cases[] = {
-        {"double ladder, finished", result_draws::doubleRepechage(),
-         "1@64 2@96 3@160 3@192 5@144 5@190 7@152 7@168", "1@64 2@96"},
-        {"double ladder, the play-off fought", playOffFought, "1@64 2@96 3@160 3@192 5@144 5@190 7@152 7@168",
-         "1@64 2@96 3@199"},
-        {"double ladder, a bronze fight not fought", bronzeUnfought, "1@64 2@96 3@192 5@190 7@152 7@168",
-         "1@64 2@96"},
-        {"double ladder, the final not fought", finalUnfought, "3@160 3@192", ""},
-        {"simple ladders", result_draws::simpleLadders(), "1@64 2@96 3@144 3@176 5@136 5@184", "1@64 2@96"},
-        {"one half simple, one double", oneHalfSimple, "1@64 2@96 3@144 3@192 5@136 5@190 7@168", "1@64 2@96"},
-        {"two sheets of 80", result_draws::twoSheets(80), "1@200 2@364 3@148 3@170 5@138 5@171 7@136 7@168",
-         "1@200 2@364 3@148"},
-        {"two sheets of 128, the final not fought", sheetsUnfought, "3@148 3@170", "3@148"},
-        {"nothing fought", Draw(20), "", ""},
+        {"two pools of 3, final and bronze fought",
+         {3, 3},
+         {{1, 0}, {3, 4}},
+         {QStringLiteral("1 ") + second, QStringLiteral("2 ") + first, QStringLiteral("3 ") + third},
+         true},
+        {"two pools of 3, the final only", {3, 3}, {{0, 1}}, {QStringLiteral("1 ") + first, QStringLiteral("2 ") + second},
+         true},
+        {"two pools of 3, the bronze only", {3, 3}, {{4, 3}}, {QStringLiteral("3 ") + fourth}, true},
+        {"two pools, the final block not fought", {3, 3}, {}, {QStringLiteral("(Deux poules, bloc final pas encore combattu)")},
+         false},
+        {"one pool of 5", {5}, {}, {QStringLiteral("(Poules, voir la feuille de poules)")}, false},
+        {"three pools", {3, 3, 3}, {}, {QStringLiteral("(Poules, voir la feuille de poules)")}, false},
     };
-    for (const Case& c : cases) {
-        c.draw.writeTo(drawPath());
-        for (bool playOff : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("%1, %2")
-                             .arg(QString::fromLatin1(c.name), QString::fromLatin1(playOff ? "play-off" : "repechage"))
-                             .toStdString());
-            const QString expected = QString::fromLatin1(playOff ? c.playOff : c.repechage);
-            EXPECT_EQ(enrolda(playOff), expected);
-            EXPECT_EQ(imprevo(playOff), expected);
-            EXPECT_EQ(tableau(playOff), expected);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString folder = freshFolder();
+        PoolClass pools(folder, c, k.pools);
+        for (const auto& [winner, loser] : k.bouts)
+            pools.fightFinalBlock(winner, loser);
+
+        EXPECT_EQ(line(enrolda(folder, c)), line(k.places)) << "Enrolda's results";
+        EXPECT_EQ(line(imprevo(folder, c)), line(k.places)) << "Imprevo's results";
+        if (k.tableauListsPlaces) {
+            EXPECT_EQ(line(tableauPools(folder, c)), line(k.places)) << "Tableau's printed pool sheet";
         }
     }
+}
+
+TEST_F(OnePodiumTest, ASmallClassWhoseBracketWasFoughtIsReadFromItsBracket)
+{
+    // Drawn both ways, run as a bracket: its pools hold no result.
+    const Class c{QStringLiteral("M"), QStringLiteral("S"), 7};
+    const QString folder = freshFolder();
+    PoolClass pools(folder, c, {3, 3});
+    auto db = common::Base_Categorie::open(QDir(folder).filePath(QStringLiteral("MS7.mdb")));
+    ASSERT_TRUE(db.ok());
+    ASSERT_TRUE(db.value().exec(QStringLiteral("DELETE FROM Combat")).ok());
+    db.value().close();
+    const Podium fought = played_draws::Player(QDir(folder).filePath(QStringLiteral("MS7.TIV")), 6, Repechage::Double,
+                                               false)
+                              .play();
+    ASSERT_FALSE(fought.isEmpty());
+    EXPECT_EQ(line(tableauSheet(folder, c)), line(fought));
+    EXPECT_EQ(line(imprevo(folder, c)), line(fought));
+    EXPECT_EQ(line(enrolda(folder, c)), line(fought));
 }
 
 }  // namespace
