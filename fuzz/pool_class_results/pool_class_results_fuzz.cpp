@@ -1,0 +1,62 @@
+// The results of a class fought in pools, from any pool database: the class
+// is either placed from its final block (first, second, third, in that
+// order, each a competitor the database holds) or named with why, and a
+// database that cannot be read is told naming its file.
+
+#include "common/base_categorie.h"
+#include "common/final_block_places.h"
+#include "common/results_pass.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/fixed_field.h"
+
+#include <QDir>
+
+namespace {
+
+namespace Base = common::Base_Categorie;
+
+// The names the database's Poule rows hold, trailing blanks dropped.
+QStringList pouleNames(const QString& path)
+{
+    QStringList names;
+    auto db = Base::open(path);
+    if (!db)
+        return names;
+    auto rows = Base::readAllPoule(db.value());
+    if (!rows)
+        return names;
+    for (const Base::PouleRow& row : rows.value())
+        names << platform::withoutTrailingBlanks(row.nom);
+    return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz_support::ensureApplication();
+    const QString folder = fuzz_support::freshFolder();
+    const QString pool = fuzz_support::writeInput(folder, QStringLiteral("MS3.mdb"), data, size);
+    const QString draw = QDir(folder).filePath(QStringLiteral("MS3.TIV"));
+
+    const common::PassReading reading = common::readResultsPass(
+        common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS3"), QStringLiteral("-73"), draw, pool}}, false);
+    for (const platform::Error& problem : reading.problems)
+        FUZZ_CHECK_MSG(problem.message.contains(QLatin1String("MS3.mdb")), problem.message);
+    const qsizetype told = reading.problems.size() + reading.pass.categories.size() + reading.pass.skipped.size();
+    FUZZ_CHECK_MSG(told == 1, QStringLiteral("the class was told %1 times").arg(told));
+    FUZZ_CHECK(!QFileInfo::exists(draw));
+
+    const QStringList names = pouleNames(pool);
+    for (const common::ResultsCategory& category : reading.pass.categories) {
+        FUZZ_CHECK(!category.places.placed.isEmpty() && category.places.placed.size() <= 3);
+        char previous = '0';
+        for (const common::PlaceFinder::Placed& placed : category.places.placed) {
+            FUZZ_CHECK(placed.place > previous && placed.place <= '3');
+            previous = placed.place;
+            FUZZ_CHECK(placed.record == 0);
+            FUZZ_CHECK_MSG(names.contains(placed.competitor.Nom), placed.competitor.Nom);
+        }
+    }
+    return 0;
+}
