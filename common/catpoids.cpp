@@ -20,10 +20,7 @@ enum Champ { Sexe, Age, Pds, Poids, Minutes, Secondes };
 // no fight of judo).
 std::optional<int> entier(const QString& texte, int minimum, int maximum)
 {
-    const double value = std::trunc(platform::vb::Val(texte));
-    if (!(value >= minimum && value <= maximum))
-        return std::nullopt;
-    return int(value);
+    return platform::vb::ValInRange(texte, minimum, maximum);
 }
 
 // A weight code, minutes and seconds each fill two characters in every

@@ -1,7 +1,7 @@
 #include "common/place_finder.h"
 
+#include "common/competitor_count.h"
 #include "common/fight_number.h"
-#include "platform/vb_conversions.h"
 
 #include <array>
 
@@ -237,7 +237,10 @@ Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool playOff
     auto count = source(tirage_format::kTitle1Record);
     if (!count.ok())
         return count.error();
-    return read(source, int(platform::vb::Val(count.value().Code)), playOff);
+    auto competitors = competitorCount(draw.path(), count.value().Code);
+    if (!competitors.ok())
+        return competitors.error();
+    return read(source, competitors.value(), playOff);
 }
 
 Result<std::optional<PlaceFinder::Places>> PlaceFinder::readFile(const QString& path, bool playOff)

@@ -1,7 +1,7 @@
 #pragma once
 // The messages of the platform layer: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see message_texts.h).
-// Numbers 1 to 999; a number, once shipped, keeps its meaning.
+// Numbers 1 to 999 (and 7800 to 7899); a number, once shipped, keeps its meaning.
 
 #include "platform/message_texts.h"
 
@@ -182,7 +182,10 @@
     M(kPrintZeroHeight, 613, "ScaleHeight cannot be 0") \
     M(kPrintDrawWidth, 614, "DrawWidth must be at least 1, not %1") \
     M(kPrintAfterEnd, 615, "drawing after the end of the document") \
-    M(kPrintEnded, 616, "the document has already ended")
+    M(kPrintEnded, 616, "the document has already ended") \
+    /* Numbers that files hold as text. */ \
+    M(kNumberOutOfRange, 7800, "%1: %2 \"%3\" is not a number from %4 to %5") \
+    M(kCompetitorCount, 7801, "the competitor count")
 // clang-format on
 
 namespace platform::texts {

@@ -78,6 +78,16 @@ double Val(const QString& text)
     return prefix.toDouble();
 }
 
+std::optional<int> ValInRange(const QString& text, int minimum, int maximum, Fraction fraction)
+{
+    const double read = Val(text);
+    const double whole = fraction == Fraction::Dropped ? std::trunc(read) : std::round(read);
+    // Written so that a NaN, should one ever come, is refused too.
+    if (!(whole >= minimum && whole <= maximum))
+        return std::nullopt;
+    return static_cast<int>(whole);
+}
+
 QString Str(long long value)
 {
     const QString digits = QString::number(value);

@@ -21,6 +21,16 @@ namespace platform::vb {
 // are not read: they give 0.
 double Val(const QString& text);
 
+// How ValInRange makes a whole number of Val's: the fraction dropped (toward
+// zero, as the readers' int conversions always did) or rounded to the nearest.
+enum class Fraction { Dropped, Rounded };
+
+// Val of `text` as a whole number when it lies in [minimum, maximum]; nothing
+// otherwise. Every conversion of a Val result to an integer goes through here:
+// Val reads an exponent, so a three-character count "9E9" reads nine
+// thousand million, which no int holds (converting it is undefined).
+std::optional<int> ValInRange(const QString& text, int minimum, int maximum, Fraction fraction = Fraction::Dropped);
+
 // Str$: the decimal text of a number with its sign position, a blank before a
 // number that is not negative: 9 -> " 9", -9 -> "-9", 0 -> " 0".
 QString Str(long long value);

@@ -31,8 +31,8 @@ int width(fc::Champ champ)
 
 int numberOf(const QString& text)
 {
-    const double value = platform::vb::Val(text);
-    return std::isfinite(value) ? int(std::clamp(std::trunc(value), -99.0, 999.0)) : 0;
+    // The fields hold two characters: -9 to 99.
+    return platform::vb::ValInRange(text, -9, 99).value_or(0);
 }
 
 }  // namespace

@@ -252,8 +252,9 @@ void WeightClassDraw::Lit_Combattant(int g, int m, int row, const QStringList& v
     gNomMembre[g][m] = padded(text(fNOM), champWidth(fc::NOM));
     gGradeMembre[g][m] = padded(text(fGRADE), champWidth(fc::GRADE));
     const QString pi = text(fPI).trimmed();
-    gPIMembre[g][m] = pi.isEmpty() ? kPiAucun : int(platform::vb::Val(pi));
-    gPNMembre[g][m] = int(platform::vb::Val(text(fPN)));
+    // The category file's structure holds PI and PN to two characters.
+    gPIMembre[g][m] = pi.isEmpty() ? kPiAucun : platform::vb::ValInRange(pi, -9, 99).value_or(kPiAucun);
+    gPNMembre[g][m] = platform::vb::ValInRange(text(fPN), -9, 99).value_or(0);
     const QString xtype = text(fXTYPE);
     gXTypeMembre[g][m] = xtype.isEmpty() ? QString::fromLatin1(fc::kAbsent) : xtype;
     const QString ir = text(fIR);

@@ -43,7 +43,7 @@ DrawSheetData DrawOutput::sheetData(const WeightClassDraw& tirage, const Enrolda
     data.titre2 = tirage.gTitre2;
 
     data.niveau = settings.gNiveau;
-    data.miniCbt = static_cast<int>(settings.gMiniCbt);
+    data.miniCbt = settings.gMiniCbt;
     data.modeTableauFinal = state.gModeTableauFinal;
     data.modePoule = settings.gModePoule;
     data.repechage = settings.gRepechage;
@@ -55,8 +55,8 @@ DrawSheetData DrawOutput::sheetData(const WeightClassDraw& tirage, const Enrolda
     data.lieuPesee = settings.gLieuPesee.trimmed();
     data.heureNonOfficielle = settings.gHeureNonOfficielle.trimmed();
     data.heureOfficielle = settings.gHeureOfficielle.trimmed();
-    data.eqDivision = static_cast<int>(settings.gEqDivision);
-    data.eqDivisionF = static_cast<int>(settings.gEqDivisionF);
+    data.eqDivision = settings.gEqDivision;
+    data.eqDivisionF = settings.gEqDivisionF;
 
     const char* forme = EnroldaTexts::kFormeSaisie;
     data.textePoule = texts.text(forme, kTextePoule, data.textePoule);

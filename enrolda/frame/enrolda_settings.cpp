@@ -7,6 +7,7 @@
 #include "platform/vb_conversions.h"
 
 #include <cmath>
+#include <limits>
 
 namespace enrolda {
 
@@ -32,9 +33,13 @@ public:
     {
         return text(section, key, QString::fromLatin1(defaultValue));
     }
-    double number(const char* section, const char* key, const char* defaultValue) const
+    // A count or choice of at most three digits; any other number reads as
+    // the default (Val reads "9E9", which no int holds).
+    int number(const char* section, const char* key, const char* defaultValue) const
     {
-        return platform::vb::Val(text(section, key, defaultValue));
+        constexpr int kPlusGrand = 999;
+        const auto read = [](const QString& t) { return platform::vb::ValInRange(t, 0, kPlusGrand); };
+        return read(text(section, key, defaultValue)).value_or(read(QString::fromLatin1(defaultValue)).value_or(0));
     }
     bool oui(const char* section, const char* key, const char* defaultValue) const
     {
@@ -91,9 +96,9 @@ platform::Status Charge_Parametres(const platform::SettingsLocation& location, E
         failure = langues.error();
 
     // Not trimmed: Val skips the blank that the parameters window writes.
-    const double valeur = platform::vb::Val(ini.raw(f::kParam, f::kLangue,
-                                                    QString::fromLatin1(f::kLangueDefautParametres)));
-    int index = int(std::lround(valeur));
+    const QString texteLangue = ini.raw(f::kParam, f::kLangue, QString::fromLatin1(f::kLangueDefautParametres));
+    int index = platform::vb::ValInRange(texteLangue, 0, std::numeric_limits<int>::max(), platform::vb::Fraction::Rounded)
+                    .value_or(0);
     if (!c.languages.isEmpty()) {
         if (index < 0 || index >= c.languages.size())
             index = 0;

@@ -33,9 +33,9 @@ struct EnroldaSettings {
     bool gMaster = false;
     bool gRepechage = false;
     bool gDoubleRepechage = false;
-    double gEqDivision = 0;
-    double gEqDivisionF = 0;
-    double gMiniCbt = 0;
+    int gEqDivision = 0;
+    int gEqDivisionF = 0;
+    int gMiniCbt = 0;
     bool gInfos = false;
     QString gImage;            // edition, upper-cased: "LZO", "FRANCE", "KAV" or other
     QString gControlePesee;    // "1": weigh-in control mode of the entry grid

@@ -2,10 +2,12 @@
 // the victories list. Every counted fight is the stored node and the record
 // its tour's link names, read back as stored, with points from the table;
 // the totals add up; the printed recap draws one line per fight; every win
-// listed names a stored competitor with the node's own scores.
+// listed names a stored competitor with the node's own scores. A count in the
+// header that no draw holds is refused by both, naming the file.
 
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
+#include "fuzz/draw_header.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/recording_backend.h"
@@ -13,6 +15,7 @@
 #include "tableau/reports/grade_points_pages.h"
 #include "tableau/reports/victories_list.h"
 
+#include <QDir>
 #include <QSet>
 
 namespace {
@@ -38,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const common::DrawFile& file = *opened.value();
 
     auto fights = gp::read(file);
+    if (!fuzz_support::countReadable(input)) {
+        const QString named = QDir::toNativeSeparators(path);
+        FUZZ_CHECK(!fights.ok() && fights.error().message.contains(named));
+        auto wins = tableau::victories_list::read(file, 1);
+        FUZZ_CHECK(!wins.ok() && wins.error().message.contains(named));
+        return 0;
+    }
     FUZZ_CHECK_MSG(fights.ok(), fights.error().message);
     static const QSet<int> kPoints = {3, 5, 7, 10, 15, 20};
     int sum = 0;

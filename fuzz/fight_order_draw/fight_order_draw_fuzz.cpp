@@ -2,12 +2,16 @@
 // or is refused naming the file (empty, or larger than a draw); every record
 // reads as its bytes decode, blank past the end; a fight number planned into
 // a winner record that holds no recorded winner is written by the commit and
-// reads back, and no other byte of the file changes.
+// reads back, and no other byte of the file changes. Its competitor count is
+// the header's, or refused naming the file when no draw holds it.
 
 #include "common/enreg_tirage.h"
 #include "common/fight_number.h"
+#include "fuzz/draw_header.h"
 #include "fuzz/fuzz_support.h"
 #include "imprevo/fight_orders/fight_order_draw.h"
+
+#include <QDir>
 
 namespace {
 
@@ -39,6 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray stored = n <= whole ? input.mid(qsizetype(n - 1) * format::kRecordLength, format::kRecordLength)
                                              : QByteArray(format::kRecordLength, '\0');
         FUZZ_CHECK(read.value() == Enreg_Tirage::decode(stored));
+    }
+
+    const auto count = draw.competitorCount();
+    if (fuzz_support::countReadable(input)) {
+        FUZZ_CHECK_MSG(count.ok(), count.error().message);
+        FUZZ_CHECK(count.value() == platform::vb::ValInRange(draw.read(format::kTitle1Record).value().Code, 0, 128));
+    } else {
+        FUZZ_CHECK(!count.ok() && count.error().message.contains(QDir::toNativeSeparators(path)));
     }
 
     QByteArray expected = input;

@@ -2,14 +2,19 @@
 // read them: every placed competitor is named and is the record it was read
 // from (never a blank place, never a fight number), no record gives two
 // places, the places come in their order, the file is left as it was, and
-// each result line of R keeps its fixed width whatever bytes the names hold.
+// each result line of R keeps its fixed width and ends once, whatever bytes
+// the names hold. A count in the header that no draw holds is refused, naming
+// the file, by the finder and by the results pass.
 
 #include "common/draw_file.h"
 #include "common/fight_number.h"
 #include "common/enreg_tirage.h"
 #include "common/fichier_resultats.h"
 #include "common/results_pass.h"
+#include "fuzz/draw_header.h"
 #include "fuzz/fuzz_support.h"
+
+#include <QDir>
 
 #include <QSet>
 
@@ -55,6 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = fuzz_support::writeInput(fuzz_support::freshFolder(), QStringLiteral("MS1.TIV"), data, size);
 
+    if (!fuzz_support::countReadable(input)) {
+        for (const bool masters : {false, true}) {
+            const auto places = common::PlaceFinder::readFile(path, masters);
+            FUZZ_CHECK(!places.ok());
+            FUZZ_CHECK_MSG(places.error().message.contains(QDir::toNativeSeparators(path)), places.error().message);
+        }
+        FUZZ_CHECK(fuzz_support::readFile(path) == input);
+        return 0;
+    }
     for (const bool masters : {false, true}) {
         const auto places = common::PlaceFinder::readFile(path, masters);
         FUZZ_CHECK_MSG(places.ok(), places.error().message);
@@ -78,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const auto files = common::Fichier_Resultats::build({reading.pass});
         FUZZ_CHECK_MSG(files.r.size() == placedCount * (kLineRWidth + 2), QString::number(files.r.size()));
+        // A line break inside a name would keep the width and add a line.
+        FUZZ_CHECK(files.r.count('\n') == placedCount && files.r.count('\r') == placedCount);
         for (qsizetype line = 0; line < placedCount; ++line)
             FUZZ_CHECK(files.r.mid(line * (kLineRWidth + 2) + kLineRWidth, 2) == "\r\n");
     }

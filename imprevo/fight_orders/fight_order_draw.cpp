@@ -1,6 +1,7 @@
 #include "imprevo/fight_orders/fight_order_draw.h"
 
 #include "common/arbre_tableau.h"
+#include "common/competitor_count.h"
 #include "common/fight_number.h"
 #include "imprevo/fight_orders/fight_order_text.h"
 #include "platform/vb_conversions.h"
@@ -69,7 +70,7 @@ platform::Result<int> FightOrderDraw::competitorCount() const
     auto header = read(common::tirage_format::kTitle1Record);
     if (!header)
         return header.error();
-    return int(platform::vb::Val(header.value().Code));
+    return common::competitorCount(path_, header.value().Code);
 }
 
 bool FightOrderDraw::cut() const

@@ -1,9 +1,9 @@
 #include "imprevo/frame/imprevo_settings.h"
 
 #include "imprevo/frame/imprevo_settings_format.h"
+#include "imprevo/frame/imprevo_texts.h"
 #include "platform/vb_conversions.h"
 
-#include <cmath>
 
 namespace imprevo {
 
@@ -58,7 +58,9 @@ ImprevoSettings Charge_Parametres(const platform::SettingsStore& store)
     s.titre = value(f::kTitre, latin(f::kNom));
     s.lieu = value(f::kTitre, latin(f::kLieu));
     s.systeme = value(f::kFichier, latin(f::kSystem));
-    s.langue = int(std::trunc(platform::vb::Val(value(f::kFichier, latin(f::kLangue)))));
+    // A column past the last the list can hold reads as never stored.
+    constexpr int kDerniereColonne = ImprevoTexts::kColonneFrancais + LanguageLoad::kMaxLanguages - 1;
+    s.langue = platform::vb::ValInRange(value(f::kFichier, latin(f::kLangue)), 0, kDerniereColonne).value_or(0);
     for (int i = 0; i < ImprevoSettings::kCasesTapis; ++i)
         s.tapis[i] = value(f::kTapis, cleTapis(i));
     s.couleur = etatCouleur(value(f::kJudogi, latin(f::kCouleur)));

@@ -283,8 +283,8 @@ void WeighInList::TetePesee(PageCanvas& canvas, const Headings& h)
     // A number prints with its sign position before it and a blank after it.
     canvas.print(platform::vb::Str(canvas.pageCount()) + QLatin1Char(' '));
 
-    const int chosen = int(std::trunc(platform::vb::Val(request_.numPoids)));
     const QStringList& classes = request_.weightCaptions;
+    const int chosen = platform::vb::ValInRange(request_.numPoids, 1, int(classes.size())).value_or(0);
     const int perColumn = std::max(kStripPerColumn, int(classes.size() + 1) / 2);
     const double own = canvas.font().size;
     while (canvas.font().size > kStripSmallest

@@ -70,10 +70,9 @@ private:
 
 }  // namespace
 
-int clampLanguage(double stored, int count)
+int clampLanguage(const QString& stored, int count)
 {
-    const double position = std::round(stored);
-    return position >= 0 && position < count ? int(position) : 0;
+    return platform::vb::ValInRange(stored, 0, count - 1, platform::vb::Fraction::Rounded).value_or(0);
 }
 
 void Charge_Parametres(TableauState& state)
@@ -95,7 +94,7 @@ void Charge_Parametres(TableauState& state)
     s.gDossierSysteme = ini.fichier(f::kSystem, state.location.defaultSystemFolder);
 
     const int listees = std::max(kEntreesDeConception, int(state.langue.gListeLangues.size()));
-    s.gLangue = clampLanguage(platform::vb::Val(ini.param(f::kLangue, f::kLangueDefaut)), listees);
+    s.gLangue = clampLanguage(ini.param(f::kLangue, f::kLangueDefaut), listees);
     s.gLangueListe = s.gLangue;
 
     s.gMotDePasse = ini.param(f::kPassword, f::kNon);

@@ -28,9 +28,9 @@ unsigned couleur(const QString& value);
 bool sept(const QString& value);
 }  // namespace regle
 
-// The language position that a stored Langue number names among `count`
-// languages: the number itself when it is one of them, else 0 (French).
-int clampLanguage(double stored, int count);
+// The language position that a stored Langue text names among `count`
+// languages: its number (rounded) when it is one of them, else 0 (French).
+int clampLanguage(const QString& stored, int count);
 
 // Reads every key of section PARAM and FICHIER that the program keeps into
 // state.settings, from state.location.iniPath, with

@@ -19,7 +19,7 @@ platform::Status TableauTexts::Charge_Langue(TableauState& state)
     const QString stored = platform::ProfileFile::readString(state.location.iniPath, QLatin1String(f::kParam),
                                                              QLatin1String(f::kLangue),
                                                              QLatin1String(f::kLangueDefaut));
-    state.settings.gLangue = clampLanguage(platform::vb::Val(stored), int(l.gListeLangues.size()));
+    state.settings.gLangue = clampLanguage(stored, int(l.gListeLangues.size()));
     state.settings.gLangueListe = state.settings.gLangue;
     l.gNomLangue = state.settings.gLangue == 0 ? QStringLiteral("FRA") : QStringLiteral("GBR");
     l.gColLangue = LanguageState::kColonneFrancais + state.settings.gLangueListe;

@@ -18,7 +18,8 @@ namespace {
 
 int scoreValueOf(const QString& text)
 {
-    return int(platform::vb::Val(text));
+    // One or two characters of a score: -9 to 99.
+    return platform::vb::ValInRange(text, -9, 99).value_or(0);
 }
 
 // The marks a row gets in a team pool: victories from the first character,

@@ -26,7 +26,9 @@ PoolResultModel::PoolResultModel()
 
 void PoolResultModel::step(QString& counter, int delta)
 {
-    const int value = int(platform::vb::Val(counter)) + delta;
+    // A counter past the score's range steps from its nearer end.
+    const int kMax = common::Score_Combat::kMaxCount;
+    const int value = platform::vb::ValInRange(counter, 0, kMax).value_or(platform::vb::Val(counter) < 0 ? 0 : kMax) + delta;
     counter = QString::number(std::clamp(value, 0, common::Score_Combat::kMaxCount));
 }
 

@@ -1,6 +1,7 @@
 #include "tableau/reports/grade_points.h"
 
 #include "common/arbre_tableau.h"
+#include "common/competitor_count.h"
 #include "common/score_combat.h"
 #include "platform/vb_conversions.h"
 #include "tableau/reports/bracket_tours.h"
@@ -78,7 +79,8 @@ platform::Result<std::optional<CountedFight>> fightAt(const common::DrawFile& dr
 
 int gradeValue(const QString& grade)
 {
-    return int(std::trunc(platform::vb::Val(grade)));
+    // The two characters of the field hold -9 to 99; anything else counts as no grade.
+    return platform::vb::ValInRange(grade, -9, 99).value_or(0);
 }
 
 bool takesPart(const QString& grade)
@@ -113,7 +115,10 @@ platform::Result<QList<CountedFight>> read(const common::DrawFile& draw)
     auto header = recordAt(draw, format::kTitle1Record);
     if (!header.ok())
         return header.error();
-    const int sheets = tree::sheetCount(int(platform::vb::Val(header.value().Code)));
+    auto competitors = common::competitorCount(draw.path(), header.value().Code);
+    if (!competitors.ok())
+        return competitors.error();
+    const int sheets = tree::sheetCount(competitors.value());
 
     QList<CountedFight> fights;
     const auto take = [&](int node, int link, bool repechage, int tour) -> platform::Status {

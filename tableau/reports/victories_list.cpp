@@ -1,6 +1,7 @@
 #include "tableau/reports/victories_list.h"
 
 #include "common/arbre_tableau.h"
+#include "common/competitor_count.h"
 #include "platform/vb_conversions.h"
 #include "tableau/reports/bracket_tours.h"
 #include "tableau/sheets/sheet_records.h"
@@ -66,13 +67,16 @@ platform::Result<QList<VictoryLine>> read(const common::DrawFile& draw, int posi
     auto header = draw.read(format::kTitle1Record);
     if (!header.ok())
         return header.error();
+    auto competitors = common::competitorCount(draw.path(), header.value().record.Code);
+    if (!competitors.ok())
+        return competitors.error();
     auto sought = draw.read(position);
     if (!sought.ok())
         return sought.error();
     if (!sought.value().record.isNamed())
         return QList<VictoryLine>();
 
-    const int sheets = tree::sheetCount(int(platform::vb::Val(header.value().record.Code)));
+    const int sheets = tree::sheetCount(competitors.value());
     const int base = position > tree::kSecondSheetBase && sheets > 1 ? tree::kSecondSheetBase : 0;
     Scan scan{draw, words, stored(sought.value().record.Nom, format::kNom), 0, {}};
     for (int tour = 1; tour <= bracket_tours::kMainTours; ++tour) {

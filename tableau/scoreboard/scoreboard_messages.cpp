@@ -56,11 +56,10 @@ QString matField(const QString& tapis)
 
 int matNumber(const QString& tapis)
 {
-    const double v = platform::vb::Val(tapis.trimmed());
     // Anything beyond a port's range gives no port anyway.
-    if (!std::isfinite(v) || std::fabs(v) > 1e6)
-        return 1000000;
-    return static_cast<int>(std::lround(v));
+    constexpr int kBeyondAnyPort = 1000000;
+    return platform::vb::ValInRange(tapis.trimmed(), -kBeyondAnyPort, kBeyondAnyPort, platform::vb::Fraction::Rounded)
+        .value_or(kBeyondAnyPort);
 }
 
 std::optional<quint16> port(int base, const QString& tapis)

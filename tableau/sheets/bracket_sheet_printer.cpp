@@ -33,7 +33,10 @@ bool blank(const QString& text)
 
 int BracketSheetPrinter::countOf(const Enreg_Tirage& record193)
 {
-    return int(std::lround(platform::vb::Val(record193.Code)));
+    // SheetRecords refuses a header whose count no draw holds.
+    return platform::vb::ValInRange(record193.Code, 0, common::Arbre_Tableau::kMaxCompetitors,
+                                    platform::vb::Fraction::Rounded)
+        .value_or(0);
 }
 
 Result<Enreg_Tirage> BracketSheetPrinter::read(int relative)

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace tableau {
@@ -100,7 +101,7 @@ PrintOutcome PoolSheetPrinter::print()
             canvas_.setCurrentY(kTopPool);
             onPage = 0;
         }
-        pool(int(platform::vb::Val(p.numero)), p);
+        pool(platform::vb::ValInRange(p.numero, 0, std::numeric_limits<int>::max()).value_or(0), p);
         ++onPage;
         ++pools;
     }

@@ -1,8 +1,8 @@
 #include "tableau/sheets/sheet_records.h"
 
 #include "common/arbre_tableau.h"
+#include "common/competitor_count.h"
 #include "common/draw_file.h"
-#include "platform/vb_conversions.h"
 
 #include <algorithm>
 
@@ -31,7 +31,13 @@ SheetRecords SheetRecords::load(const common::DrawFile& file)
     SheetRecords records;
     copyRange(file, records, 1, kLastFirstSheetRecord);
     const platform::Result<common::Enreg_Tirage> count = records.at(common::tirage_format::kTitle1Record);
-    if (count && platform::vb::Val(count.value().Code) > common::Arbre_Tableau::kSlotsPerSheet)
+    if (!count)
+        return records;
+    // A count no draw holds fails the header, so that the job reports the file.
+    const platform::Result<int> competitors = common::competitorCount(file.path(), count.value().Code);
+    if (!competitors)
+        records.setFailure(common::tirage_format::kTitle1Record, competitors.error());
+    else if (competitors.value() > common::Arbre_Tableau::kSlotsPerSheet)
         copyRange(file, records, common::Arbre_Tableau::kSecondSheetBase + 1, kSecondSheetLast);
     return records;
 }

@@ -145,8 +145,7 @@ platform::Status TeamEncounter::fillSheet(int side, EncounterSheet& sheet)
         if (first)
             sheet.teams[s] = q.value().value(0).toString().trimmed();
         first = false;
-        const double number = platform::vb::Val(q.value().value(3).toString());
-        const int r = number >= 1 && number <= sheet.boutCount() ? int(number) : 0;
+        const int r = platform::vb::ValInRange(q.value().value(3).toString(), 1, sheet.boutCount()).value_or(0);
         if (r == 0)
             continue;
         EncounterSheet::Row& row = sheet.rows[std::size_t(r)];

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -257,6 +258,19 @@ TEST_F(PlaceFinderTest, ReadingKeepsTheDrawFileBytesAndTime)
     EXPECT_EQ(test_files::read(path()), before);
     EXPECT_EQ(QFileInfo(path()).lastModified(), stamp);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MS1.TIV")});
+}
+
+TEST_F(PlaceFinderTest, ACompetitorCountNoDrawHoldsIsRefusedNamingTheFile)
+{
+    // Record 193 holds "9E9": Val reads nine thousand million.
+    const QString file = path("MS1.TIV");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/common/fixtures/MS1_count_9E9.TIV"), file));
+    for (const bool masters : {false, true}) {
+        auto found = PlaceFinder::readFile(file, masters);
+        ASSERT_FALSE(found.ok());
+        EXPECT_TRUE(found.error().message.contains(QDir::toNativeSeparators(file))) << found.error().message.toStdString();
+        EXPECT_TRUE(found.error().message.contains(QStringLiteral("9E9"))) << found.error().message.toStdString();
+    }
 }
 
 TEST(FightNumber, DigitsWithoutACodeOnly)

@@ -78,8 +78,10 @@ TEST_F(MessageTextsTest, EveryPlatformMessageHasANumberOfItsOwn)
 {
     QSet<int> seen;
     for (const MessageText& text : texts::kPlatformTexts) {
-        EXPECT_GT(text.number, 0) << text.english;
-        EXPECT_LT(text.number, 1000) << text.english;
+        // The platform's blocks: 1 to 999, and 7800 to 7899 taken later.
+        const bool first = text.number > 0 && text.number < 1000;
+        const bool later = text.number >= 7800 && text.number <= 7899;
+        EXPECT_TRUE(first || later) << text.number << " " << text.english;
         EXPECT_FALSE(seen.contains(text.number)) << text.number << " twice";
         seen.insert(text.number);
     }

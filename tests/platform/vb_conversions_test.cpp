@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <climits>
+#include <optional>
+
 namespace vb = platform::vb;
 
 TEST(VbVal, ReadsTheLeadingNumber)
@@ -46,6 +49,36 @@ TEST(VbVal, ReadsTheLeadingNumber)
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+}
+
+TEST(VbValInRange, GivesAWholeNumberOnlyInsideTheRange)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        vb::Fraction fraction;
+        std::optional<int> expected;
+    } cases[] = {
+        {"a count", " 25", vb::Fraction::Dropped, 25},
+        {"the lowest", "0", vb::Fraction::Dropped, 0},
+        {"the highest", "128", vb::Fraction::Dropped, 128},
+        {"one past the highest", "129", vb::Fraction::Dropped, std::nullopt},
+        {"below the lowest", "-1", vb::Fraction::Dropped, std::nullopt},
+        {"a fraction dropped", "128.9", vb::Fraction::Dropped, 128},
+        {"a fraction toward zero", "-0.9", vb::Fraction::Dropped, 0},
+        {"a fraction rounded", "2.5", vb::Fraction::Rounded, 3},
+        {"rounded past the highest", "128.5", vb::Fraction::Rounded, std::nullopt},
+        {"no number", "FR", vb::Fraction::Dropped, 0},
+        {"an exponent no int holds", "9E9", vb::Fraction::Dropped, std::nullopt},
+        {"a negative one", "-9E9", vb::Fraction::Rounded, std::nullopt},
+        {"past any double", "1E400", vb::Fraction::Dropped, std::nullopt},
+        {"below any double", "-1D400", vb::Fraction::Dropped, std::nullopt},
+        {"a small exponent", "1E2", vb::Fraction::Dropped, 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::ValInRange(QString::fromLatin1(c.text), 0, 128, c.fraction), c.expected) << c.name;
+    EXPECT_EQ(vb::ValInRange(QStringLiteral("-2147483648"), INT_MIN, INT_MAX), INT_MIN);
+    EXPECT_EQ(vb::ValInRange(QStringLiteral("2147483648"), INT_MIN, INT_MAX), std::nullopt);
 }
 
 TEST(VbStr, PutsABlankBeforeANonNegativeNumber)

@@ -64,6 +64,16 @@ const ReadCase kReadCases[] = {
          EXPECT_FALSE(s.gDoubleRepechage);
          EXPECT_FALSE(c.doubleSelected);
      }},
+    {"numbers no int holds read as their defaults",
+     "[PARAM]\r\nLangue=9E9\r\nMiniCBT=9E9\r\n[FICHIER]\r\nEqDivision=9E9\r\nEqDivisionF=-9E9\r\n",
+     [](const EnroldaFolders&, const EnroldaSettings& s, const ParameterControls& c) {
+         EXPECT_EQ(c.languageIndex, 0);
+         EXPECT_EQ(s.gColLangue, 3);
+         EXPECT_EQ(s.gMiniCbt, 5);
+         EXPECT_EQ(c.miniCbtText, "5");
+         EXPECT_EQ(s.gEqDivision, 1);
+         EXPECT_EQ(s.gEqDivisionF, 5);
+     }},
     {"Langue \" 0\" is French texts and French reports", "[PARAM]\r\nLangue= 0\r\n",
      [](const EnroldaFolders&, const EnroldaSettings& s, const ParameterControls& c) {
          EXPECT_EQ(c.languageIndex, 0);

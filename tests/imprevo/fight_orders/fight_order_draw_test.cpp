@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 using fight_order_test::competitor;
@@ -121,3 +125,15 @@ TEST_F(FightOrderDrawTest, AFileLargerThanADrawIsRefusedNamingIt)
 }
 
 }  // namespace
+
+TEST(FightOrderDrawCount, ACountNoDrawHoldsIsRefusedNamingTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/common/fixtures/MS1_count_9E9.TIV"), path));
+    auto draw = FightOrderDraw::open(path);
+    ASSERT_TRUE(draw.ok()) << draw.error().message.toStdString();
+    auto count = draw.value().competitorCount();
+    ASSERT_FALSE(count.ok());
+    EXPECT_TRUE(count.error().message.contains(QDir::toNativeSeparators(path))) << count.error().message.toStdString();
+}

@@ -99,7 +99,8 @@ TEST(ImprevoSettings, TheColourAndLanguageReadAsTheProgramWroteOrAsTypedByHand)
     const struct {
         const char* langue;
         int expected;
-    } languages[] = {{"3", 3}, {"4abc", 4}, {"", 0}, {"x", 0}, {" 2", 2}};
+    } languages[] = {{"3", 3},  {"4abc", 4}, {"", 0},      {"x", 0},     {" 2", 2}, {"13", 13},
+                     {"14", 0}, {"-1", 0},   {"9E9", 0},   {"-9E9", 0},  {"1E400", 0}};
     for (const auto& l : languages) {
         RecordingStore store;
         store.setValue("FICHIER", "Langue", QString::fromLatin1(l.langue));

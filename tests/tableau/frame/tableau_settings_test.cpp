@@ -122,10 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, TableauSettingsKeys, ::testing::ValuesIn(kKeyCase
 TEST(TableauSettings, TheLanguagePositionCountsWithinTheLanguagesListed)
 {
     const struct {
-        double stored;
+        const char* stored;
         int count;
         int position;
-    } cases[] = {{0, 2, 0}, {1, 2, 1}, {2, 2, 0}, {2, 3, 2}, {-1, 2, 0}, {10, 11, 10}, {11, 11, 0}, {1, 0, 0}};
+    } cases[] = {{"0", 2, 0},   {" 1", 2, 1},  {"2", 2, 0},   {"2", 3, 2},   {"-1", 2, 0},
+                 {"10", 11, 10}, {"11", 11, 0}, {"1", 0, 0},   {"0.6", 2, 1}, {"9E9", 11, 0},
+                 {"-9E9", 11, 0}, {"1E400", 11, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(tableau::clampLanguage(c.stored, c.count), c.position) << c.stored << " of " << c.count;
 }

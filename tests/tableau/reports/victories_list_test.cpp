@@ -1,12 +1,16 @@
 #include "tableau/reports/victories_list.h"
+#include "tableau/reports/grade_points.h"
 #include "platform/print/recording_backend.h"
 
 #include "tests/tableau/reports/report_draw_files.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 
 using hand_draw::handRecord;
@@ -195,3 +199,37 @@ TEST_F(VictoriesList, TheWindowLinePutsEachItemAtTheNextPrintZone)
 }
 
 }  // namespace
+
+// Record 193 of the shared fixtures holds "9E9", which Val reads as nine
+// thousand million: both reports refuse the file and name it.
+TEST(BracketReportsCount, ACountNoDrawHoldsIsRefusedNamingTheFile)
+{
+    struct Case {
+        const char* report;
+        const char* fixture;
+        std::function<platform::Status(const common::DrawFile&)> read;
+    };
+    const Case cases[] = {
+        {"victories list", "MS2_count_9E9_victories.TIV",
+         [](const common::DrawFile& draw) -> platform::Status {
+             auto lines = vl::read(draw, 1, {});
+             return lines ? platform::Status() : platform::Status(lines.error());
+         }},
+        {"grade points", "MS1_count_9E9.TIV",
+         [](const common::DrawFile& draw) -> platform::Status {
+             auto fights = tableau::grade_points::read(draw);
+             return fights ? platform::Status() : platform::Status(fights.error());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/common/fixtures/") + QLatin1String(c.fixture), path));
+        auto draw = common::DrawFile::open(path, common::DrawFile::Mode::ReadOnly);
+        ASSERT_TRUE(draw.ok());
+        const platform::Status read = c.read(*draw.value());
+        ASSERT_FALSE(read.ok());
+        EXPECT_TRUE(read.error().message.contains(QDir::toNativeSeparators(path))) << read.error().message.toStdString();
+    }
+}

@@ -6,6 +6,8 @@
 #include "common/draw_file.h"
 #include "tests/support/test_files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -78,4 +80,18 @@ TEST(SheetRecords, AFailedReadKeepsItsError)
     EXPECT_EQ(records.at(64).error().message, QStringLiteral("MS3.TIV: record 64"));
     EXPECT_TRUE(records.at(63).ok());
     EXPECT_EQ(records.failedRecords(), QList<int>{64});
+}
+
+TEST(SheetRecords, ACountNoDrawHoldsFailsTheHeaderNamingTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tests/common/fixtures/MS1_count_9E9.TIV"), path));
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadOnly);
+    ASSERT_TRUE(file.ok());
+    const tableau::SheetRecords records = tableau::SheetRecords::load(*file.value());
+    EXPECT_EQ(records.failedRecords(), QList<int>{193});
+    const auto header = records.at(193);
+    ASSERT_FALSE(header.ok());
+    EXPECT_TRUE(header.error().message.contains(QDir::toNativeSeparators(path))) << header.error().message.toStdString();
 }
