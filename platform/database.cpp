@@ -259,15 +259,34 @@ Result<QSqlQuery> Database::query(const QString& sql, const QVariantList& params
 {
     if (!isOpen())
         return makeError(ErrorKind::Invalid, wording(texts::kDatabaseClosed).arg(path_));
+    Result<QSqlQuery> q = prepare(sql);
+    if (!q)
+        return q;
+    if (Status ran = run(q.value(), params); !ran)
+        return ran.error();
+    return q;
+}
+
+Result<QSqlQuery> Database::prepare(const QString& sql)
+{
+    if (!isOpen())
+        return makeError(ErrorKind::Invalid, wording(texts::kDatabaseClosed).arg(path_));
     QSqlQuery q(connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         return sqlError(sql, errorText(q.lastError()));
-    for (const QVariant& value : params)
-        q.addBindValue(value);
-    if (!q.exec())
-        return sqlError(sql, errorText(q.lastError()));
     return q;
+}
+
+Status Database::run(QSqlQuery& q, const QVariantList& params)
+{
+    if (!isOpen())
+        return makeError(ErrorKind::Invalid, wording(texts::kDatabaseClosed).arg(path_));
+    for (qsizetype i = 0; i < params.size(); ++i)
+        q.bindValue(int(i), params.at(i));
+    if (!q.exec())
+        return sqlError(q.lastQuery(), errorText(q.lastError()));
+    return {};
 }
 
 Status Database::exec(const QString& sql, const QVariantList& params)

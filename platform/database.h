@@ -95,6 +95,15 @@ public:
     // Runs one statement and hands back its rows, positioned before the first.
     Result<QSqlQuery> query(const QString& sql, const QVariantList& params = {});
 
+    // A statement prepared once for a caller that runs it again and again
+    // (a row at a time): prepare() it, then run() it with each row's values.
+    // The query is the caller's, destroyed before close() as query()'s are;
+    // errors are query()'s.
+    Result<QSqlQuery> prepare(const QString& sql);
+    // Runs `q`, from prepare() on this database, with `params` bound in order;
+    // its rows are positioned before the first.
+    Status run(QSqlQuery& q, const QVariantList& params);
+
     // Runs body inside one transaction: commits when body succeeds, rolls
     // back and hands back body's error otherwise. Not nestable (Invalid).
     Status transaction(const std::function<Status()>& body);

@@ -277,16 +277,19 @@ Result<std::optional<QString>> ProfileFile::setAsideIfTooLarge(const QString& fi
     return std::optional<QString>(aside);
 }
 
-Status ProfileFile::writeString(const QString& filePath, const QString& section, const QString& key,
-                                const QString& value)
+namespace {
+
+// `content` with key in section set to value, as writeString describes; the
+// refusal of a name or value that the file cannot hold, naming `path`.
+Result<QByteArray> withEntry(const QString& path, const QByteArray& content, const QString& section,
+                             const QString& key, const QString& value)
 {
-    const QString path = resolvedPath(filePath);
     const QString sectionName = trimmed(section);
     const QString keyName = trimmed(key);
     if (Status status = checkName(path, wording(texts::kSettingsSection), sectionName, kSectionClose); !status)
-        return status;
+        return status.error();
     if (Status status = checkName(path, wording(texts::kSettingsKey), keyName, kEquals); !status)
-        return status;
+        return status.error();
     if (hasLineBreak(value)) {
         return makeError(ErrorKind::Invalid,
                          wording(texts::kSettingsLineBreak)
@@ -295,14 +298,8 @@ Status ProfileFile::writeString(const QString& filePath, const QString& section,
     if (Status status = cp1252::checkEncodable(
             value, wording(texts::kSettingsValueOf).arg(sectionName, keyName, path));
         !status)
-        return status;
+        return status.error();
 
-    QByteArray content;
-    QString failure;
-    if (readFile(path, content, failure) == ReadOutcome::Failed) {
-        return makeError(ErrorKind::Io, wording(texts::kSettingsCannotReadToChange)
-                                            .arg(path, sectionName, keyName, failure));
-    }
     const QList<Line> lines = parse(content);
     const std::optional<SectionSpan> span = findSection(lines, sectionName);
     const std::optional<qsizetype> at = span ? findKey(lines, *span, keyName) : std::nullopt;
@@ -339,12 +336,56 @@ Status ProfileFile::writeString(const QString& filePath, const QString& section,
         updated = content.left(insertAt) + insertion + content.mid(insertAt);
     }
 
+    return updated;
+}
+
+Status save(const QString& path, const QByteArray& updated, const QString& section, const QString& key)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(updated) != updated.size() || !file.commit()) {
         return makeError(ErrorKind::Io, wording(texts::kSettingsCannotSave)
-                                            .arg(path, sectionName, keyName, file.errorString()));
+                                            .arg(path, trimmed(section), trimmed(key), file.errorString()));
     }
     return {};
+}
+
+}  // namespace
+
+Status ProfileFile::writeString(const QString& filePath, const QString& section, const QString& key,
+                                const QString& value)
+{
+    return writeStrings(filePath, section, {{key, value}});
+}
+
+Status ProfileFile::writeStrings(const QString& filePath, const QString& section,
+                                 const QList<std::pair<QString, QString>>& entries)
+{
+    const QString path = resolvedPath(filePath);
+    if (entries.isEmpty())
+        return {};
+    QByteArray content;
+    QString failure;
+    if (readFile(path, content, failure) == ReadOutcome::Failed) {
+        return makeError(ErrorKind::Io, wording(texts::kSettingsCannotReadToChange)
+                                            .arg(path, trimmed(section), trimmed(entries.front().first), failure));
+    }
+    Status refused;
+    bool changed = false;
+    for (const auto& [key, value] : entries) {
+        Result<QByteArray> updated = withEntry(path, content, section, key, value);
+        if (!updated) {
+            if (refused.ok())
+                refused = updated.error();
+            continue;
+        }
+        content = std::move(updated.value());
+        changed = true;
+    }
+    if (!changed)
+        return refused;
+    if (Status saved = save(path, content, section, entries.front().first); !saved)
+        return saved;
+    return refused;
 }
 
 Status ProfileFile::check(const QString& filePath)

@@ -38,9 +38,11 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -82,6 +84,14 @@ public:
     // Windows-1252 cannot store. Io when the file cannot be read or saved.
     static Status writeString(const QString& filePath, const QString& section, const QString& key,
                               const QString& value);
+
+    // Sets each key of `entries` in section to its value, in their order, as
+    // writeString would one by one, with one read and one save of the file.
+    // An entry refused (as writeString refuses it) is left out and the others
+    // are written; the error is the first refusal, or the failure to read or
+    // save the file (then nothing is written).
+    static Status writeStrings(const QString& filePath, const QString& section,
+                               const QList<std::pair<QString, QString>>& entries);
 
     // Ok when every line of the file is a section, a key, a comment or blank,
     // and when the file does not exist; otherwise Malformed with one line of

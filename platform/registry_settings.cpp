@@ -10,17 +10,9 @@ namespace platform {
 
 namespace {
 
-// The name in `names` equal to `wanted` without regard to case, the exact
-// spelling first; empty when none is.
-QString matching(const QStringList& names, const QString& wanted)
+QString folded(const QString& name)
 {
-    if (names.contains(wanted))
-        return wanted;
-    for (const QString& name : names) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return {};
+    return name.toCaseFolded();
 }
 
 }  // namespace
@@ -42,15 +34,41 @@ QString RegistrySettings::path() const
     return settings_->fileName();
 }
 
+void RegistrySettings::index() const
+{
+    if (indexed_)
+        return;
+    groups_.clear();
+    keys_.clear();
+    for (const QString& group : settings_->childGroups()) {
+        groups_.insert(folded(group), groups_.value(folded(group), group));
+        QHash<QString, QString>& names = keys_[group];
+        settings_->beginGroup(group);
+        for (const QString& name : settings_->childKeys())
+            names.insert(folded(name), names.value(folded(name), name));
+        settings_->endGroup();
+    }
+    indexed_ = true;
+}
+
+QString RegistrySettings::storedGroup(const QString& section) const
+{
+    index();
+    // The exact spelling wins over another that differs only in case.
+    return keys_.contains(section) ? section : groups_.value(folded(section));
+}
+
 QString RegistrySettings::storedKey(const QString& section, const QString& key) const
 {
-    const QString group = matching(settings_->childGroups(), section);
+    const QString group = storedGroup(section);
     if (group.isEmpty())
         return {};
-    settings_->beginGroup(group);
-    const QString name = matching(settings_->childKeys(), key);
-    settings_->endGroup();
-    return name.isEmpty() ? QString() : group + QLatin1Char('/') + name;
+    const auto names = keys_.constFind(group);
+    if (names == keys_.constEnd() || !names->contains(folded(key)))
+        return {};
+    // The exact spelling wins over another that differs only in case.
+    const QString name = settings_->contains(group + QLatin1Char('/') + key) ? key : names->value(folded(key));
+    return group + QLatin1Char('/') + name;
 }
 
 QString RegistrySettings::value(const QString& section, const QString& key) const
@@ -69,8 +87,13 @@ void RegistrySettings::setValue(const QString& section, const QString& key, cons
 {
     QString stored = storedKey(section, key);
     if (stored.isEmpty()) {
-        const QString group = matching(settings_->childGroups(), section);
-        stored = (group.isEmpty() ? section : group) + QLatin1Char('/') + key;
+        QString group = storedGroup(section);
+        if (group.isEmpty()) {
+            group = section;
+            groups_.insert(folded(group), group);
+        }
+        keys_[group].insert(folded(key), key);
+        stored = group + QLatin1Char('/') + key;
     }
     settings_->setValue(stored, value);
 }
@@ -78,6 +101,7 @@ void RegistrySettings::setValue(const QString& section, const QString& key, cons
 Status RegistrySettings::sync()
 {
     settings_->sync();
+    indexed_ = false;
     if (settings_->status() == QSettings::NoError)
         return {};
     return makeError(ErrorKind::Io, wording(texts::kSettingsCannotWrite)

@@ -15,6 +15,7 @@
 
 #include "platform/result.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -58,8 +59,19 @@ private:
     // The stored "section/key" that names section/key in any case, preferring
     // the exact spelling; empty when there is none.
     QString storedKey(const QString& section, const QString& key) const;
+    // The stored group that names `section` in any case; empty when none.
+    QString storedGroup(const QString& section) const;
+    // Builds the indexes below from the store when they are stale.
+    void index() const;
 
     std::unique_ptr<QSettings> settings_;
+    // The stored names by their lower-case spelling, the first in the
+    // store's order: a lookup does not list every group and key. Built at the
+    // first lookup and after each sync (which may read another program's
+    // writes); kept up to date by setValue.
+    mutable bool indexed_ = false;
+    mutable QHash<QString, QString> groups_;                  // folded group -> the first stored
+    mutable QHash<QString, QHash<QString, QString>> keys_;   // stored group -> folded key -> the first stored
 };
 
 }  // namespace platform

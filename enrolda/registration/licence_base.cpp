@@ -193,15 +193,31 @@ platform::Status LicenceBase::checkSchema(platform::Database& database)
     return {};
 }
 
+platform::Result<QSqlQuery*> LicenceBase::run(const QString& sql, const QVariantList& params)
+{
+    auto kept = statements_.find(sql);
+    if (kept == statements_.end()) {
+        platform::Result<QSqlQuery> prepared = database_.prepare(sql);
+        if (!prepared.ok())
+            return prepared.error();
+        kept = statements_.insert(sql, std::move(prepared.value()));
+    }
+    if (platform::Status ran = database_.run(kept.value(), params); !ran) {
+        kept.value().finish();
+        return ran.error();
+    }
+    return &kept.value();
+}
+
 platform::Result<std::optional<Licence>> LicenceBase::readOne(const QString& where, const QVariantList& params)
 {
-    platform::Result<QSqlQuery> q = database_.query(selectPrefix() + where, params);
+    platform::Result<QSqlQuery*> q = run(selectPrefix() + where, params);
     if (!q.ok())
         return q.error();
     std::optional<Licence> found;
-    if (q.value().next())
-        found = readLicence(q.value());
-    q.value().finish();
+    if (q.value()->next())
+        found = readLicence(*q.value());
+    q.value()->finish();
     return found;
 }
 
@@ -285,14 +301,13 @@ platform::Result<qint64> LicenceBase::add(const Licence& licence)
     QStringList marks;
     for (int i = 0; i < fmt::kNombreChamps; ++i)
         marks << QStringLiteral("?");
-    platform::Result<QSqlQuery> q = database_.query(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                        .arg(QLatin1String(fmt::kTable), columnList(),
-                                                             marks.join(QStringLiteral(", "))),
-                                                    values(licence));
+    platform::Result<QSqlQuery*> q = run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(QLatin1String(fmt::kTable), columnList(), marks.join(QStringLiteral(", "))),
+                                         values(licence));
     if (!q.ok())
         return q.error();
-    const qint64 id = q.value().lastInsertId().toLongLong();
-    q.value().finish();
+    const qint64 id = q.value()->lastInsertId().toLongLong();
+    q.value()->finish();
     return id;
 }
 

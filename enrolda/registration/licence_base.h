@@ -27,6 +27,7 @@
 #include "platform/database.h"
 #include "platform/result.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -107,8 +108,14 @@ private:
     platform::Result<bool> findFirst(const QString& where, const QVariantList& params);
     platform::Result<std::optional<Licence>> readOne(const QString& where, const QVariantList& params);
     static QVariantList values(const Licence& licence);
+    // Runs `sql`, prepared at its first run and kept: a search or an entry
+    // runs the same few statements row after row.
+    platform::Result<QSqlQuery*> run(const QString& sql, const QVariantList& params);
 
     platform::Database database_;
+    // Declared after database_ so that they go before it closes; each is
+    // finished after its run, so none keeps the file read-locked.
+    QHash<QString, QSqlQuery> statements_;
     std::optional<Licence> current_;
     bool noMatch_ = false;
 };

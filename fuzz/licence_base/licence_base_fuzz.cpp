@@ -1,8 +1,8 @@
 // The licence base from any bytes (an SQLite file under its Access name):
 // opening reads it or names the file and leaves every byte as it was; an
-// opened base counts, searches and takes a new row it then finds again. A
-// base created in its place keeps rows made of the input's text and gives
-// them back, field for field, once reopened.
+// opened base counts, searches and takes a new row it then finds again. For
+// bytes that are no SQLite file, a base created beside keeps rows made of
+// the input's text and gives them back, field for field, once reopened.
 
 #include "enrolda/registration/licence_base.h"
 #include "fuzz/fuzz_support.h"
@@ -154,7 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz_support::writeInput(folder, kFileName, data, size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     useGivenBase(folder, path, bytes);
-
+    // One thing an input: bytes that are an SQLite file test the base they
+    // are; others, which the opening refuses at once, become the rows of a
+    // base made here.
+    if (bytes.startsWith(QByteArrayView("SQLite format 3")))
+        return 0;
     const QString made = folder + QStringLiteral("/made");
     FUZZ_CHECK(QDir().mkpath(made));
     storeAndReadBack(made, bytes);

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace imprevo {
 
 namespace {
@@ -106,7 +108,9 @@ platform::Result<FightOrderSheetFile> readFightOrderSheetFile(const QString& pat
                                        .arg(path)
                                        .arg(file.size()));
     }
-    return FightOrderSheetFile::parse(file.read(ordre_format::kMaxFileBytes));
+    // Sized to the file: a read of the largest size allowed takes that much
+    // memory however small the file is. The file may have grown meanwhile.
+    return FightOrderSheetFile::parse(file.read(std::min(file.size(), ordre_format::kMaxFileBytes)));
 }
 
 }  // namespace imprevo

@@ -158,13 +158,10 @@ void ParametersModel::MISE_A_JOUR_CHECK()
 ParametersModel::Closing ParametersModel::close(TableauState& state)
 {
     Closing closing;
-    const QString& path = state.location.iniPath;
-    auto write = [&](const char* key, const QString& value) {
-        platform::Status ecrit =
-            platform::ProfileFile::writeString(path, QLatin1String(f::kParam), QLatin1String(key), value);
-        if (!ecrit && closing.written.ok())
-            closing.written = ecrit;
-    };
+    // Every key goes into the file at once: one read and one save, not one
+    // of each a key.
+    QList<std::pair<QString, QString>> entries;
+    auto write = [&entries](const char* key, const QString& value) { entries.append({QLatin1String(key), value}); };
     auto flag = [this](int index) { return QLatin1String(checked(index) ? f::kUn : f::kZero); };
     auto ouiNon = [this](int index) { return QLatin1String(checked(index) ? f::kEcritOui : f::kEcritNon); };
 
@@ -208,6 +205,7 @@ ParametersModel::Closing ParametersModel::close(TableauState& state)
     s.gPosteAffichage = computerNames[2].trimmed();
     write(f::kRaffiche, s.gPosteAffichage);
 
+    closing.written = platform::ProfileFile::writeStrings(state.location.iniPath, QLatin1String(f::kParam), entries);
     filled_ = false;
     return closing;
 }
