@@ -1,12 +1,19 @@
-// A mat's fight orders from any draw file, in every phase, as the mat
-// dispatch writes them: without renumbering the draw is left as it was and
-// a second run writes the same list; with renumbering the file keeps its
-// size, a record it changed holds a fight number where no winner was
-// recorded, and a second run changes nothing more and writes the same list.
+// A mat's fight orders from any draw file, as the mat dispatch writes them.
+// The first byte of the input chooses the phase and whether the draw is
+// renumbered; the rest is the draw file MS1.TIV. Without renumbering the draw
+// is left as it was and a second run writes the same list; with renumbering
+// the file keeps its size, a record it changed holds a fight number where no
+// winner was recorded, and a second run changes nothing more and writes the
+// same list. The list is a heading and three lines a fight, each ended once
+// by CR LF: a line break inside a name would add a line. A count in the
+// header that no draw holds is reported naming the file, which stays as it was.
 
 #include "common/fight_number.h"
 #include "common/enreg_tirage.h"
+#include "fuzz/draw_header.h"
+#include "fuzz/fight_order_lines.h"
 #include "fuzz/fuzz_support.h"
+#include "imprevo/fight_orders/fight_order_format.h"
 #include "imprevo/fight_orders/mat_dispatch.h"
 
 #include <QDir>
@@ -14,11 +21,16 @@
 namespace {
 
 namespace tf = common::tirage_format;
+namespace of = imprevo::ordre_format;
 using imprevo::Phase;
+
+constexpr Phase kPhases[] = {Phase::Eliminatoires, Phase::Repechages, Phase::FinalesTableauxPuisRepechages,
+                             Phase::Bronze,        Phase::Finales,    Phase::Toutes};
 
 struct Run {
     QByteArray draw;
     QByteArray list;
+    imprevo::FightOrderReport report;
 };
 
 Run dispatch(const QString& folder, Phase phase, bool renumber, imprevo::MatDispatchState& state)
@@ -31,12 +43,12 @@ Run dispatch(const QString& folder, Phase phase, bool renumber, imprevo::MatDisp
     boxes.phase = phase;
     boxes.combatSurTableau = renumber;
     const imprevo::WorkingFolder working(folder);
-    const imprevo::FightOrderReport report =
+    imprevo::FightOrderReport report =
         imprevo::dispatchMat(boxes, 0, 0, working, QDir(folder).filePath(QStringLiteral("system")), state);
     FUZZ_CHECK(!report.refusedFirstNumber);
     FUZZ_CHECK(!report.path.isEmpty());
     return {fuzz_support::readFile(QDir(folder).filePath(QStringLiteral("MS1.TIV"))),
-            fuzz_support::readFile(report.path)};
+            fuzz_support::readFile(report.path), std::move(report)};
 }
 
 common::Enreg_Tirage record(const QByteArray& draw, qsizetype n)
@@ -44,35 +56,57 @@ common::Enreg_Tirage record(const QByteArray& draw, qsizetype n)
     return common::Enreg_Tirage::decode(QByteArrayView(draw).sliced(n * tf::kRecordLength, tf::kRecordLength));
 }
 
+// A heading and three lines a fight (number, first and second fighter).
+void checkLines(const QByteArray& list)
+{
+    const QList<QByteArray> lines = fuzz_support::fightOrderLines(list);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (line.startsWith(QByteArray(of::kZoneWidth, ' ')) && line.size() <= of::kZoneWidth + of::kHeadingLength)
+            continue;
+        fuzz_support::checkFight(lines, i);
+        i += 2;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const Phase phase : {Phase::Eliminatoires, Phase::Repechages, Phase::FinalesTableauxPuisRepechages,
-                              Phase::Bronze, Phase::Finales, Phase::Toutes}) {
-        for (const bool renumber : {false, true}) {
-            const QString folder = fuzz_support::freshFolder();
-            fuzz_support::writeInput(folder, QStringLiteral("MS1.TIV"), data, size);
-            imprevo::MatDispatchState state;
-            const Run first = dispatch(folder, phase, renumber, state);
-            const Run second = dispatch(folder, phase, renumber, state);
-            FUZZ_CHECK(second.list == first.list);
-            FUZZ_CHECK(second.draw == first.draw);
-            if (!renumber) {
-                FUZZ_CHECK(first.draw == input);
-                continue;
-            }
-            FUZZ_CHECK(first.draw.size() == input.size());
-            for (qsizetype n = 0; n < input.size() / tf::kRecordLength; ++n) {
-                const QByteArray before = input.mid(n * tf::kRecordLength, tf::kRecordLength);
-                if (first.draw.mid(n * tf::kRecordLength, tf::kRecordLength) == before)
-                    continue;
-                FUZZ_CHECK_MSG(common::isFightNumber(record(first.draw, n)), QString::number(n + 1));
-                FUZZ_CHECK_MSG(!common::holdsRecordedWinner(common::Enreg_Tirage::decode(before)),
-                               QString::number(n + 1));
-            }
-        }
+    if (size == 0)
+        return 0;
+    const int choice = data[0] % (2 * int(std::size(kPhases)));
+    const Phase phase = kPhases[choice / 2];
+    const bool renumber = choice % 2 == 1;
+    const QByteArray input(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    const QString folder = fuzz_support::freshFolder();
+    const QString path = fuzz_support::writeInput(folder, QStringLiteral("MS1.TIV"), data + 1, size - 1);
+    imprevo::MatDispatchState state;
+    const Run first = dispatch(folder, phase, renumber, state);
+    checkLines(first.list);
+    if (!fuzz_support::countReadable(input)) {
+        bool named = false;
+        for (const platform::Error& problem : first.report.problems)
+            named = named || problem.message.contains(QDir::toNativeSeparators(path));
+        FUZZ_CHECK(named);
+        FUZZ_CHECK(first.draw == input);
+        return 0;
+    }
+    const Run second = dispatch(folder, phase, renumber, state);
+    FUZZ_CHECK(second.list == first.list);
+    FUZZ_CHECK(second.draw == first.draw);
+    if (!renumber) {
+        FUZZ_CHECK(first.draw == input);
+        return 0;
+    }
+    FUZZ_CHECK(first.draw.size() == input.size());
+    for (qsizetype n = 0; n < input.size() / tf::kRecordLength; ++n) {
+        const QByteArray before = input.mid(n * tf::kRecordLength, tf::kRecordLength);
+        if (first.draw.mid(n * tf::kRecordLength, tf::kRecordLength) == before)
+            continue;
+        FUZZ_CHECK_MSG(common::isFightNumber(record(first.draw, n)), QString::number(n + 1));
+        FUZZ_CHECK_MSG(!common::holdsRecordedWinner(common::Enreg_Tirage::decode(before)), QString::number(n + 1));
     }
     return 0;
 }
