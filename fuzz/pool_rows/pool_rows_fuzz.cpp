@@ -2,7 +2,8 @@
 // them, from any bytes: every pool of the class reads the same alone as in
 // the whole class, and a bout row written into the file reads back as
 // written. A database that cannot be read, or that the programs refuse to
-// open (another structure, a damaged page), says which file.
+// open (another structure, a damaged page), says which file; one they open
+// passed their check of every page, so each later read of it succeeds.
 
 #include "common/base_categorie.h"
 #include "common/pool_rows.h"
@@ -43,14 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto whole = readPoolClass(db.value());
-    if (!whole) {
-        FUZZ_CHECK_MSG(namesFile(whole.error()), whole.error().message);
-        return 0;
-    }
+    FUZZ_CHECK_MSG(whole.ok(), whole.error().message);
     for (const PoolClassRows::Pool& pool : whole.value().pools) {
         const auto alone = readPoule(db.value(), QString::number(pool.number));
-        if (!alone)
-            return 0;  // a damaged page may fail a later read
+        FUZZ_CHECK_MSG(alone.ok(), alone.error().message);
         FUZZ_CHECK(sameFighters(alone.value(), pool.fighters));
     }
 
@@ -62,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto bout = readCombat(db.value(), QStringLiteral("97 "), 1, 2);
-    if (!bout)
-        return 0;
+    FUZZ_CHECK_MSG(bout.ok(), bout.error().message);
     FUZZ_CHECK(bout.value().has_value());
     FUZZ_CHECK(bout.value()->nom == QStringLiteral("DUPONT Zoë"));
     FUZZ_CHECK(bout.value()->score == QStringLiteral("0100 "));

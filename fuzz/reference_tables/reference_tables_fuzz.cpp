@@ -1,13 +1,21 @@
 // The reference tables of the system folder from any bytes (the same bytes
 // as catpoids.dbf and as club.dbf): what the readers give is what the table
-// holds, and the weight codes they give run from 1 without a gap.
+// holds, and the weight codes they give run from 1 without a gap. Each class
+// is its row: code, minutes and seconds the numbers the row holds, each of 0
+// to 99 (two characters in every file and window); a row holding another
+// number ("1E11") is refused, naming the file.
 
 #include "common/catpoids.h"
 #include "common/club_table.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/dbf_table.h"
 
+#include "platform/vb_conversions.h"
+
 #include <QDir>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,13 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QList<QStringList> rows = liveRows(catpoids);
         const int sexe = fieldOf(catpoids, Catpoids::kSexe);
         const int age = fieldOf(catpoids, Catpoids::kAge);
-        qsizetype matching = 0;
+        const int fields[] = {fieldOf(catpoids, Catpoids::kPds), fieldOf(catpoids, Catpoids::kTempsMinutes),
+                              fieldOf(catpoids, Catpoids::kTempsSecondes), fieldOf(catpoids, Catpoids::kPoids)};
+        QList<Catpoids::WeightClass> held;
         for (const QStringList& row : rows) {
-            if (row.at(sexe).trimmed().compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
-                && row.at(age).trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
-                ++matching;
+            if (row.at(sexe).trimmed().compare(QLatin1String("M"), Qt::CaseInsensitive) != 0
+                || row.at(age).trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) != 0)
+                continue;
+            double numbers[3];
+            for (int i = 0; i < 3; ++i) {
+                numbers[i] = std::trunc(platform::vb::Val(row.at(fields[i])));
+                FUZZ_CHECK_MSG(numbers[i] >= 0 && numbers[i] <= 99, row.at(fields[i]));
+            }
+            held.append({int(numbers[0]), row.at(fields[3]).trimmed(), int(numbers[1]), int(numbers[2])});
         }
-        FUZZ_CHECK(classes.value().size() == matching);
+        std::stable_sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
+        FUZZ_CHECK(classes.value() == held);
         for (qsizetype i = 0; i < classes.value().size(); ++i)
             FUZZ_CHECK(classes.value().at(i).code == i + 1);
     } else {

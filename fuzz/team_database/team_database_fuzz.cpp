@@ -1,7 +1,8 @@
 // A team database from any bytes, as the encounter set-up, the save and the
 // reports read it: opening it adds the missing tables or fails naming the
 // file; the encounter opens or fails naming it; a line-up, the reports and
-// the composition grid read without crashing; the bout rows of an encounter
+// the composition grid read, or are refused naming the file; the bout rows
+// of an encounter
 // written into it read back as written, and the rows of other encounters
 // stay as they were.
 
@@ -85,19 +86,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Without a category file nothing is imported; the slot search and the
     // line-up read whatever rows the file holds.
-    (void)encounter.prepareTeam(0, false);
+    const auto prepared = encounter.prepareTeam(0, false);
+    FUZZ_CHECK_MSG(prepared.ok() || namesFile(prepared.error()), prepared.error().message);
     tableau::EncounterSheet read = encounter.blankSheet();
-    (void)encounter.fillSheet(0, read);
+    const platform::Status filled = encounter.fillSheet(0, read);
+    FUZZ_CHECK_MSG(filled.ok() || namesFile(filled.error()), filled.error().message);
     if (encounter.slot(0) >= 1) {
         tableau::TeamComposition composition(db, encounter.sexe(), encounter.team(0), encounter.slot(0));
-        (void)composition.rows();
+        const auto rows = composition.rows();
+        FUZZ_CHECK_MSG(rows.ok() || namesFile(rows.error()), rows.error().message);
     }
     platform::ReportRegistry registry;
     tableau::TeamReports::addReports(registry);
     for (const QString& report : {tableau::TeamReports::kRencontre, tableau::TeamReports::kRecap}) {
         platform::RecordingBackend backend;
         platform::PageCanvas canvas(backend);
-        (void)registry.run(report, tableau::TeamReports::wholeSettings(db.path(), QStringLiteral("T")), canvas);
+        const platform::Status printed =
+            registry.run(report, tableau::TeamReports::wholeSettings(db.path(), QStringLiteral("T")), canvas);
+        FUZZ_CHECK_MSG(printed.ok() || namesFile(printed.error()), printed.error().message);
     }
 
     bool ok = false;
