@@ -15,6 +15,7 @@ namespace enrolda {
 namespace {
 
 const QString kInfoFile = QStringLiteral("InfoTirage.par");
+constexpr qint64 kMaxInfoBytes = 64 * 1024;
 constexpr double kLegendSize = 6.5;
 // The smallest size an information line prints at before it is cut.
 constexpr double kInfoSizeMin = 5;
@@ -46,7 +47,9 @@ QStringList DrawSheetLegend::readInfoLines(const QString& folder)
     QFile file(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(*name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    // Ten lines of a sheet's margin hold well under this: a larger file was
+    // filled by a fault, and reading it whole could take all the memory.
+    const QByteArray bytes = file.read(std::min(file.size(), kMaxInfoBytes));
     QStringList lines;
     qsizetype start = 0;
     while (start < bytes.size() && lines.size() < kMaxInfoLines) {

@@ -19,8 +19,9 @@ public:
     // The first ten lines of "InfoTirage.par" in folder (found in any letter
     // case), Windows-1252, each as read, blanks included; a line ends at a
     // carriage return with or without a line feed, or at a lone line feed.
-    // A missing or unreadable file gives no lines: the sheet prints none and
-    // nobody is told, the file being optional.
+    // Only the file's first 64 KiB are read. A missing or unreadable file
+    // gives no lines: the sheet prints none and nobody is told, the file
+    // being optional.
     static QStringList readInfoLines(const QString& folder);
 
     // Prints the information lines (when data.infos) and, on sheet 1, the

@@ -196,6 +196,21 @@ INSTANTIATE_TEST_SUITE_P(DrawSheets, LegendInfoLinesTest,
                          ::testing::Values(InfoCase{"portraitThree", 20, 3}, InfoCase{"landscapeTwelve", 48, 12}),
                          [](const ::testing::TestParamInfo<InfoCase>& info) { return std::string(info.param.name); });
 
+TEST(DrawSheetLegend, OnlyTheFirst64KiBOfTheInformationFileAreRead)
+{
+    // A line of a megabyte: what lies past the first 64 KiB, the line after
+    // it included, is never read.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("InfoTirage.par")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("A\r\n" + QByteArray(1024 * 1024, 'x') + "\r\nB\r\n");
+    file.close();
+    const QStringList lines = DrawSheetLegend::readInfoLines(dir.path());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), QStringLiteral("A"));
+    EXPECT_EQ(lines.at(1), QString(64 * 1024 - 3, QLatin1Char('x')));
+}
+
 TEST(DrawSheetLegend, WithoutTheInformationFileOnlyTheLegendIsDrawn)
 {
     QTemporaryDir dir;
