@@ -1,0 +1,117 @@
+// What Tableau's bracket window reads of single records, from any draw file:
+// the first byte chooses a record (1 to 200) and "Changer Tous", the rest is
+// MS1.TIV. The labels show their fields at full width and a name cut only to
+// fit; the competitor details change the five identity fields of the record
+// (and, for all, of the records bearing its name) and no other byte, or are
+// refused naming the file; the final between the sheets takes the names of
+// the records its boxes name, or is refused naming the file.
+
+#include "common/draw_file.h"
+#include "common/enreg_tirage.h"
+#include "fuzz/fuzz_support.h"
+#include "tableau/bracket/bracket_labels.h"
+#include "tableau/bracket/competitor_details.h"
+#include "tableau/bracket/sheets_final.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+namespace tf = common::tirage_format;
+using common::Enreg_Tirage;
+
+constexpr int kHeaderFirst = 193;
+constexpr int kHeaderLast = 197;
+
+Enreg_Tirage stored(const QByteArray& file, qint64 n)
+{
+    return Enreg_Tirage::decode(file.mid((n - 1) * tf::kRecordLength, tf::kRecordLength));
+}
+
+double widthMm(const QString& text)
+{
+    double width = 0;
+    for (const QChar c : text)
+        width += 1.0 + c.unicode() % 3;
+    return width;
+}
+
+void checkLabels(const Enreg_Tirage& record)
+{
+    // The five fields at full width, four separators between them.
+    FUZZ_CHECK(tableau::tooltipOf(record).size()
+               == tf::kNom.width + tf::kCode.width + tf::kClub.width + tf::kScore1.width + tf::kScore2.width + 4);
+    FUZZ_CHECK(tableau::openingCaption(record).size() == tf::kNom.width + tf::kClub.width);
+    const QString nom = record.Nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true);
+    const QString fitted = tableau::fittedName(nom, widthMm);
+    if (widthMm(nom) <= tableau::kLargeurNomMm)
+        FUZZ_CHECK(fitted == nom);
+    else
+        FUZZ_CHECK(nom.startsWith(fitted) && widthMm(fitted) <= tableau::kLargeurNomMm);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int chosen = 1 + data[0] % 200;
+    const bool changerTous = data[0] >= 200;
+    const QByteArray input(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const qint64 whole = input.size() / tf::kRecordLength;
+    const QString path = fuzz_support::writeInput(fuzz_support::freshFolder(), QStringLiteral("MS1.TIV"), data + 1, size - 1);
+    const QString named = QDir::toNativeSeparators(path);
+    auto opened = common::DrawFile::open(path, common::DrawFile::Mode::ReadWrite);
+    FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
+    common::DrawFile& file = *opened.value();
+
+    for (qint64 n = 1; n <= std::min<qint64>(whole, 4); ++n)
+        checkLabels(stored(input, n));
+
+    // The final between the sheets, for a draw of either size.
+    for (const int count : {16, 100}) {
+        const auto boxes = tableau::loadSheetsFinal(file, count);
+        if (!boxes) {
+            FUZZ_CHECK_MSG(boxes.error().message.contains(named), boxes.error().message);
+            continue;
+        }
+        for (int k = 0; k < tableau::kBoitesBarrage; ++k) {
+            const int record = boxes.value().records[std::size_t(k)];
+            FUZZ_CHECK(record >= 1);
+            const auto click = tableau::blockOf(boxes.value(), k);
+            FUZZ_CHECK(click.has_value() == (k % 3 != 2));
+            if (click)
+                FUZZ_CHECK(click->competitor == record && click->result == boxes.value().records[std::size_t(k / 3 * 3 + 2)]);
+        }
+    }
+
+    // The competitor details of the chosen record, renamed.
+    if (chosen > whole)
+        return 0;
+    const Enreg_Tirage before = stored(input, chosen);
+    checkLabels(before);
+    tableau::CompetitorIdentity identity = tableau::CompetitorIdentity::of(before);
+    FUZZ_CHECK(identity.appliedTo(before) == before);
+    identity.nom = QStringLiteral("NOUVEAU Zoé");
+    const QString nomCharge = before.Nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true);
+    const auto saved = tableau::saveIdentity(file, chosen, identity, changerTous, nomCharge);
+    const QByteArray after = fuzz_support::readFile(path);
+    if (!saved) {
+        FUZZ_CHECK_MSG(saved.error().message.contains(named), saved.error().message);
+        return 0;
+    }
+    FUZZ_CHECK(after.size() == input.size());
+    for (qint64 n = 1; n <= whole; ++n) {
+        const Enreg_Tirage was = stored(input, n);
+        const bool renamed = n == chosen
+                             || (changerTous && !nomCharge.trimmed().isEmpty() && (n < kHeaderFirst || n > kHeaderLast)
+                                 && was.Nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true) == nomCharge);
+        const QByteArray expected = renamed ? identity.appliedTo(was).encode() : input.mid((n - 1) * tf::kRecordLength, tf::kRecordLength);
+        FUZZ_CHECK_MSG(after.mid((n - 1) * tf::kRecordLength, tf::kRecordLength) == expected, QString::number(n));
+    }
+    FUZZ_CHECK(after.mid(whole * tf::kRecordLength) == input.mid(whole * tf::kRecordLength));
+    return 0;
+}
