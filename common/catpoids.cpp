@@ -15,19 +15,14 @@ namespace {
 
 enum Champ { Sexe, Age, Pds, Poids, Minutes, Secondes };
 
-// The leading number of a field when it lies in [minimum, maximum]; nothing
-// otherwise (1e+11 fits no int, and minutes past the field's two digits are
-// no fight of judo).
-std::optional<int> entier(const QString& texte, int minimum, int maximum)
-{
-    return platform::vb::ValInRange(texte, minimum, maximum);
-}
-
-// A weight code, minutes and seconds each fill two characters in every
-// program's files and windows.
-constexpr int kPlusGrand = 99;
-
 }  // namespace
+
+std::optional<int> Catpoids::nombre(const QString& field)
+{
+    // 1e+11 fits no int, and minutes past the field's two digits are no
+    // fight of judo.
+    return platform::vb::ValInRange(field, 0, kPlusGrandNombre);
+}
 
 QList<platform::DbfField> Catpoids::fields()
 {
@@ -57,9 +52,9 @@ platform::Result<QList<Catpoids::WeightClass>> Catpoids::weightClasses(const QSt
         if (ref.field(values, Sexe).trimmed().compare(sexe, Qt::CaseInsensitive) != 0
             || ref.field(values, Age).trimmed().compare(age, Qt::CaseInsensitive) != 0)
             return true;
-        const std::optional<int> code = entier(ref.field(values, Pds), 0, kPlusGrand);
-        const std::optional<int> minutes = entier(ref.field(values, Minutes), 0, kPlusGrand);
-        const std::optional<int> secondes = entier(ref.field(values, Secondes), 0, kPlusGrand);
+        const std::optional<int> code = nombre(ref.field(values, Pds));
+        const std::optional<int> minutes = nombre(ref.field(values, Minutes));
+        const std::optional<int> secondes = nombre(ref.field(values, Secondes));
         if (!code || !minutes || !secondes) {
             horsLimites = platform::makeError(
                 platform::ErrorKind::Malformed,
@@ -68,7 +63,7 @@ platform::Result<QList<Catpoids::WeightClass>> Catpoids::weightClasses(const QSt
                     .arg(ref.path())
                     .arg(row + 1)
                     .arg(ref.field(values, Poids).trimmed())
-                    .arg(kPlusGrand)
+                    .arg(kPlusGrandNombre)
                     .arg(ref.field(values, Pds).trimmed(), ref.field(values, Minutes).trimmed(),
                          ref.field(values, Secondes).trimmed()));
             return false;

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace common {
 
 class Catpoids {
@@ -36,6 +38,15 @@ public:
     static constexpr int kLargeurPoids = 4;
     static constexpr int kLargeurMinutes = 2;
     static constexpr int kLargeurSecondes = 2;
+
+    // The largest weight code, minutes or seconds: each fills two characters
+    // in every program's files and windows.
+    static constexpr int kPlusGrandNombre = 99;
+
+    // A weight code, minutes or seconds as the readers take it: the leading
+    // number of the field, blanks ignored, when it lies in 0 to
+    // kPlusGrandNombre; nothing otherwise.
+    static std::optional<int> nombre(const QString& field);
 
     struct WeightClass {
         int code = 0;      // PDS, 1 to n within the sex and age group

@@ -16,6 +16,6 @@ int main(int argc, char** argv)
 
     enrolda::BackdropWindow backdrop(state);
     QObject::connect(&backdrop, &enrolda::BackdropWindow::programEnded, &app, &QApplication::quit);
-    backdrop.showMaximized();
+    backdrop.Form_Activate();
     return app.exec();
 }

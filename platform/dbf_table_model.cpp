@@ -105,6 +105,16 @@ void DbfTableModel::forEachStoredRow(const std::function<void(const QStringList&
 
 void DbfTableModel::prepareStore(int, QStringList&) {}
 
+Status DbfTableModel::checkStore(int, const QStringList&) const
+{
+    return {};
+}
+
+Status DbfTableModel::checkDelete(int) const
+{
+    return {};
+}
+
 int DbfTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
@@ -207,12 +217,17 @@ Status DbfTableModel::submitRow()
     const int row = pending_->row;
     if (row >= rows_.size() && pending_->changedFields.isEmpty())
         return {};
-    const QStringList before = pending_->values;
-    prepareStore(row, pending_->values);
-    for (int field = 0; field < before.size(); ++field) {
-        if (pending_->values[field] != before[field])
+    QStringList prepared = pending_->values;
+    prepareStore(row, prepared);
+    if (Status s = checkStore(row, prepared); !s) {
+        lastError_ = s.error();
+        return s;
+    }
+    for (int field = 0; field < prepared.size(); ++field) {
+        if (prepared[field] != pending_->values[field])
             pending_->changedFields.insert(field);
     }
+    pending_->values = prepared;
     int record = -1;
     if (row >= rows_.size()) {
         Result<int> appended = table_.append(pending_->values);
@@ -267,6 +282,36 @@ void DbfTableModel::revertRow()
     // A row edited, or the new line typed into, shows what it held before.
     pending_.reset();
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+Status DbfTableModel::deleteRow(int row)
+{
+    if (isNewRow(row)) {
+        if (pending_ && pending_->row == row)
+            revertRow();
+        return {};
+    }
+    if (table_.mode() != DbfTable::OpenMode::ReadWrite) {
+        lastError_ = makeError(ErrorKind::Invalid, wording(texts::kTableReadOnly).arg(table_.path()));
+        return lastError_;
+    }
+    if (Status s = checkDelete(row); !s) {
+        lastError_ = s.error();
+        return s;
+    }
+    if (Status s = table_.markDeleted(rows_[row].record); !s) {
+        lastError_ = s.error();
+        return s;
+    }
+    if (pending_ && pending_->row == row)
+        pending_.reset();
+    beginRemoveRows({}, row, row);
+    rows_.removeAt(row);
+    // A row pending below, the new one included, moves up with the others.
+    if (pending_ && pending_->row > row)
+        --pending_->row;
+    endRemoveRows();
+    return {};
 }
 
 bool DbfTableModel::submit()

@@ -28,7 +28,9 @@
 // blank line has no record and is never written while nothing is typed in it.
 //
 // Subclasses may complete a row just before it is written (prepareStore),
-// the way a bound grid's before-update event fills defaults.
+// the way a bound grid's before-update event fills defaults, and refuse a row
+// or a deletion that would break a rule of their table (checkStore,
+// checkDelete).
 //
 // Owns: its DbfTable (a copy naming the file) and the cached rows. Threading:
 // the user-interface thread only. refresh() drops a pending row: commit it
@@ -103,6 +105,12 @@ public:
     Status submitRow();
     // Forgets the pending edits; a new pending row disappears.
     void revertRow();
+    // Deletes model row `row`: its record is marked deleted in the file and
+    // the row leaves the model, with its pending edits. The new line, or a
+    // new row not stored yet, is only reverted. Another row's pending edits
+    // stay pending. Errors (nothing deleted): checkDelete's refusal, a table
+    // opened read-only, the file's. Precondition: 0 <= row < rowCount().
+    Status deleteRow(int row);
     const Error& lastError() const { return lastError_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -123,6 +131,14 @@ protected:
     // Called by submitRow() with the pending row's values just before they
     // are written; a field changed here is written too. Does nothing by default.
     virtual void prepareStore(int row, QStringList& values);
+    // Called by submitRow() with the values prepareStore() completed; an error
+    // refuses the store, and the row stays pending as it was. Accepts by default.
+    virtual Status checkStore(int row, const QStringList& values) const;
+    // Called by deleteRow() for a stored row; an error refuses the deletion.
+    // Accepts by default.
+    virtual Status checkDelete(int row) const;
+    // For a subclass's own refusal of an edit.
+    void setLastError(Error error) { lastError_ = std::move(error); }
 
 private:
     struct Row {

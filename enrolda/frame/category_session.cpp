@@ -2,9 +2,12 @@
 
 #include "common/age_groups.h"
 #include "common/fichier_categorie.h"
+#include "platform/folder_lookup.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace enrolda {
 
@@ -37,6 +40,20 @@ platform::Result<QString> CategorySession::codeAge(int index, const QString& thi
                                         "name a category file: its first three characters must be letters")
                              .arg(thirdAgeCaption));
     return code;
+}
+
+QStringList CategorySession::categoryFiles(const QString& folder)
+{
+    // The age code has at most three letters: "????" holds every table name.
+    const QString pattern = QStringLiteral("????") + QLatin1String(common::Fichier_Categorie::kExtension);
+    QStringList files;
+    for (const QString& name : platform::listMatching(folder, pattern)) {
+        const QString stem = QFileInfo(name).completeBaseName();
+        if (common::Fichier_Categorie::nomTable(stem.left(1).toUpper(), stem.mid(1).toUpper()).ok()
+            && std::all_of(stem.begin(), stem.end(), [](QChar c) { return c.isLetter(); }))
+            files << name;
+    }
+    return files;
 }
 
 platform::Status CategorySession::OuvreFichierDBF(const QString& folder, int index,

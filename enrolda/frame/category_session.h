@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,12 @@ public:
     // letters, fewer when the setting's name is shorter. Invalid for an index
     // out of range or a name whose first three characters are not letters.
     static platform::Result<QString> codeAge(int index, const QString& thirdAgeCaption);
+
+    // The category files of `folder`, as the competition tab lists them:
+    // names of a sex letter (F or M) and an age code of letters, extension
+    // ".DBF", in any letter case, sorted without regard to case. Empty when
+    // the folder cannot be read.
+    static QStringList categoryFiles(const QString& folder);
 
     // Sex option: "F" or "M", the sex of the next category opened. Changes
     // no open file.

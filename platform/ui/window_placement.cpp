@@ -1,6 +1,7 @@
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
@@ -23,13 +24,18 @@ constexpr double kTitleFontScale = 1.25;
 
 int titleBarWidth(const QString& title)
 {
+    // The toolkit writes the program's name after the window's own title.
+    QString shown = title;
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !shown.endsWith(program))
+        shown += (shown.isEmpty() ? QString() : QStringLiteral(" \u2014 ")) + program;
     QFont font = QApplication::font();
     font.setBold(true);
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
     else
         font.setPixelSize(int(font.pixelSize() * kTitleFontScale));
-    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
+    return QFontMetrics(font).horizontalAdvance(shown) + kTitleBarButtons;
 }
 
 void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)

@@ -15,8 +15,9 @@ namespace platform {
 inline constexpr int kTitleBarButtons = 120;
 
 // The width a window needs for its title bar to show `title` whole: the
-// title as window managers draw it, in a bold font a quarter larger than the
-// program's own, and the buttons beside it.
+// title as window managers draw it, followed by the program's name as the
+// toolkit adds it, in a bold font a quarter larger than the program's own,
+// and the buttons beside it.
 int titleBarWidth(const QString& title);
 
 // Gives `window` its layout's size unless it was sized already, widens it

@@ -317,9 +317,10 @@ TEST_P(WindowLayoutTest, CompetitionTab)
     setting.state.location = setting.folders.location();
     enrolda::EntryWindow window(setting.state);
     ASSERT_TRUE(window.folderList()->setFolder(setting.folders.competition()));
-    // The folder chosen is shown as it stands.
+    // The folder chosen is shown as it stands, its category files as named.
     const QString folder = QDir::toNativeSeparators(QDir(setting.folders.competition()).absolutePath());
-    check(window, QStringLiteral("competition-tab"), kShippedWeights + QStringList{folder});
+    check(window, QStringLiteral("competition-tab"),
+          kShippedWeights + QStringList{folder} + enrolda::CategorySession::categoryFiles(setting.folders.competition()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutTest,

@@ -292,4 +292,93 @@ TEST_F(DbfTableModelTest, AnUntouchedNewRowLeftForAnotherRowGoesAwayAndSaysSo)
     EXPECT_EQ(table().recordCount().valueOr(-1), 3);
 }
 
+// A table's own rules: a row named NON is not stored (its club is filled in
+// as it is stored), the first row is not deleted.
+class RuledModel : public DbfTableModel {
+public:
+    using DbfTableModel::DbfTableModel;
+
+protected:
+    void prepareStore(int, QStringList& values) override { values[1] = QStringLiteral("P"); }
+    platform::Status checkStore(int, const QStringList& values) const override
+    {
+        if (values[0] == QLatin1String("NON"))
+            return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no NON"));
+        return {};
+    }
+    platform::Status checkDelete(int row) const override
+    {
+        if (row == 0)
+            return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("keep the first"));
+        return {};
+    }
+};
+
+TEST_F(DbfTableModelTest, ARefusedStoreLeavesTheRowPendingAsTyped)
+{
+    RuledModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    ASSERT_TRUE(model.setData(model.index(1, 0), "NON"));
+    const platform::Status refused = model.submitRow();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, QString("no NON"));
+    EXPECT_EQ(model.lastError().message, QString("no NON"));
+    EXPECT_EQ(model.pendingRow(), 1);
+    // What the store would have filled in is not kept with the refusal.
+    EXPECT_EQ(model.rowValues(1), (QStringList{"NON", "C", "3"}));
+    EXPECT_EQ(fileRow(2), (QStringList{"CLAIRE", "C", "3"}));
+    ASSERT_TRUE(model.setData(model.index(1, 0), "OUI"));
+    ASSERT_TRUE(model.submitRow().ok());
+    EXPECT_EQ(fileRow(2), (QStringList{"OUI", "P", "3"}));
+}
+
+TEST_F(DbfTableModelTest, DeletingARowMarksItsRecordAndKeepsAnotherRowsEdits)
+{
+    DbfTableModel model(table());
+    ASSERT_TRUE(model.refresh().ok());
+    model.setNewLine(true);
+    ASSERT_TRUE(model.setData(model.index(2, 0), "DAVID"));
+    ASSERT_EQ(model.pendingRow(), 2);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    ASSERT_TRUE(model.deleteRow(0).ok());
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_TRUE(table().isDeleted(0).valueOr(false));
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QString("CLAIRE"));
+    // The row being typed moved up with the others, and is stored as typed.
+    EXPECT_EQ(model.pendingRow(), 1);
+    ASSERT_TRUE(model.submitRow().ok());
+    EXPECT_EQ(fileRow(3), (QStringList{"DAVID", "", ""}));
+    // The new line is no record: deleting it forgets what was typed into it.
+    const int records = table().recordCount().valueOr(-1);
+    ASSERT_TRUE(model.setData(model.index(model.newLineRow(), 0), "EMMA"));
+    ASSERT_TRUE(model.deleteRow(model.newLineRow()).ok());
+    EXPECT_FALSE(model.hasPendingRow());
+    EXPECT_EQ(model.data(model.index(model.newLineRow(), 0)).toString(), QString());
+    EXPECT_EQ(table().recordCount().valueOr(-1), records);
+}
+
+TEST_F(DbfTableModelTest, ARefusedDeletionChangesNothing)
+{
+    struct Row {
+        const char* name;
+        DbfTable::OpenMode mode;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"the table's rule", DbfTable::OpenMode::ReadWrite, "keep the first"},
+        {"a table opened read-only", DbfTable::OpenMode::ReadOnly, "read-only"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RuledModel model(DbfTable::open(path, row.mode).value());
+        ASSERT_TRUE(model.refresh().ok());
+        const platform::Status refused = model.deleteRow(0);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_TRUE(refused.error().message.contains(QLatin1String(row.why))) << refused.error().message.toStdString();
+        EXPECT_EQ(model.rowCount(), 2);
+        EXPECT_FALSE(table().isDeleted(0).valueOr(true));
+    }
+}
+
 }  // namespace

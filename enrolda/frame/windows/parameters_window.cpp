@@ -1,127 +1,36 @@
 #include "enrolda/frame/windows/parameters_window.h"
 
-#include "common/catpoids.h"
-#include "common/club_table.h"
+#include "enrolda/frame/club_table_model.h"
 #include "enrolda/frame/enrolda_texts.h"
-#include "enrolda/frame/windows/heading_proxy_model.h"
-#include "enrolda/registration/entry_grid_model.h"
-#include "platform/dbf_table_model.h"
-#include "platform/folder_lookup.h"
+#include "enrolda/frame/weight_table_model.h"
+#include "enrolda/frame/windows/reference_table_grid.h"
 #include "platform/ui/dialogs.h"
-#include "platform/vb_conversions.h"
+#include "platform/ui/window_placement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace enrolda {
 
 namespace {
 
-// Rows a weight or club table shows at once in the window.
-constexpr int kRangeesGrille = 10;
-
 constexpr const char* kFormeParametersWindow = EnroldaTexts::kFormeParametres;
 
-// The grids' columns: field, design heading, text number (0: not translated).
-struct Column {
-    const char* field;
-    const char* heading;
-    int text;
-};
-constexpr Column kWeightColumns[] = {
-    {common::Catpoids::kSexe, "SEXE", 41},          {common::Catpoids::kAge, "AGE", 42},
-    {common::Catpoids::kPds, "PDS", 43},            {common::Catpoids::kPoids, "POIDS", 44},
-    {common::Catpoids::kTempsMinutes, "TEMPSMINUT", 45}, {common::Catpoids::kTempsSecondes, "TEMPSSECON", 46},
-};
-constexpr Column kClubColumns[] = {
-    {common::ClubTable::kNom, "NOM", 21},   {common::ClubTable::kDep, "DEP", 22},
-    {common::ClubTable::kLigue, "Ligue", 23}, {common::ClubTable::kIr, "IR", 24},
-    {common::ClubTable::kNclub, " Club", 25}, {common::ClubTable::kNligue, " Ligue", 26},
-};
-// Texts of the grids' refusals.
-constexpr int kTexteNombre = 53;
-constexpr int kTexteTropLong = 54;
 // Why a ticked "Repechage O/N" prints no repechage while the settings file
 // runs the Master system, whose box the window does not show.
 constexpr int kTexteMaster = 7000;
 constexpr char kMasterDesign[] =
     "Système Master (MASTER=OUI dans Enrolda.ini) : pas de repêchage sur les feuilles de tirage, un seul 3e aux "
     "résultats.";
-
-// Tells why a grid refused a typed value, instead of putting the stored one
-// back without a word.
-// A text editor takes no more characters than the field holds, since the
-// file would cut the rest.
-class RefusalDelegate : public QStyledItemDelegate {
-public:
-    using Refused = std::function<void(const QModelIndex& index, const QString& typed)>;
-    using Width = std::function<int(const QModelIndex& index)>;
-    RefusalDelegate(Refused refused, Width width, QObject* parent)
-        : QStyledItemDelegate(parent), refused_(std::move(refused)), width_(std::move(width))
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && width_(index) > 0)
-            line->setMaxLength(width_(index));
-        return editor;
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        const QVariant typed = editor->property(editor->metaObject()->userProperty().name());
-        const int width = width_(index);
-        if ((width > 0 && typed.toString().size() > width) || !model->setData(index, typed, Qt::EditRole))
-            refused_(index, typed.toString());
-    }
-
-private:
-    Refused refused_;
-    Width width_;
-};
-
-constexpr int kWeightSexe = 0;
-constexpr int kWeightAge = 1;
-constexpr int kWeightPds = 2;
-
-// The weight classes by sex, age letter and the numeric value of the code,
-// so that "2" comes before "10".
-class WeightOrder : public QSortFilterProxyModel {
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
-    {
-        auto value = [this](const QModelIndex& at, int column) {
-            return sourceModel()->index(at.row(), column).data().toString();
-        };
-        for (int column : {kWeightSexe, kWeightAge}) {
-            const int order = QString::compare(value(left, column), value(right, column), Qt::CaseInsensitive);
-            if (order != 0)
-                return order < 0;
-        }
-        return platform::vb::Val(value(left, kWeightPds)) < platform::vb::Val(value(right, kWeightPds));
-    }
-};
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
@@ -193,44 +102,15 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     check3_ = named(new QCheckBox(QStringLiteral("Modifier la base de donnée Poids"), this), "Check3");
     check4_ = named(new QCheckBox(QStringLiteral("Modifier la base de donnée Clubs"), this), "Check4");
 
-    auto makeGrid = [this](QGroupBox*& frame, QTableView*& grid, const QString& caption, const char* name) {
-        frame = new QGroupBox(caption, this);
-        frame->setObjectName(QString::fromLatin1(name) + QStringLiteral("Caption"));
-        grid = named(new QTableView(frame), name);
-        grid->verticalHeader()->hide();
-        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        // Room for a good part of the table, not a slit of two rows.
-        grid->setMinimumHeight(grid->verticalHeader()->defaultSectionSize() * kRangeesGrille +
-                               grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth());
-        (new QVBoxLayout(frame))->addWidget(grid);
-        frame->hide();
-    };
-    makeGrid(grid1Frame_, ssdbGrid1_, QStringLiteral("Base de donnée Poids"), "SSDBGrid1");
-    makeGrid(grid2Frame_, ssdbGrid2_, QStringLiteral("Base de donnée Clubs"), "SSDBGrid2");
-    order1_ = new WeightOrder(this);
-    order2_ = new QSortFilterProxyModel(this);
-    order2_->setSortCaseSensitivity(Qt::CaseInsensitive);
-    headings1_ = new HeadingProxyModel(this);
-    headings1_->setSourceModel(order1_);
-    headings2_ = new HeadingProxyModel(this);
-    headings2_->setSourceModel(order2_);
-    ssdbGrid1_->setModel(headings1_);
-    ssdbGrid2_->setModel(headings2_);
-    const auto widthIn = [](const platform::DbfTableModel* data, const QModelIndex& index) {
-        return data ? data->table().fields().at(data->fieldOfColumn(index.column())).length : 0;
-    };
-    ssdbGrid1_->setItemDelegate(new RefusalDelegate(
-        [this](const QModelIndex& index, const QString& typed) { tellRefusal(data1_.get(), index, typed); },
-        [this, widthIn](const QModelIndex& index) { return widthIn(data1_.get(), index); }, this));
-    ssdbGrid2_->setItemDelegate(new RefusalDelegate(
-        [this](const QModelIndex& index, const QString& typed) { tellRefusal(data2_.get(), index, typed); },
-        [this, widthIn](const QModelIndex& index) { return widthIn(data2_.get(), index); }, this));
+    grid1_ = new ReferenceTableGrid(state_.settings, "SSDBGrid1", this);
+    grid2_ = new ReferenceTableGrid(state_.settings, "SSDBGrid2", this);
+    grid1_->hide();
+    grid2_->hide();
 
     command1_ = named(new QPushButton(QStringLiteral("End"), this), "Command1");
 
-    connect(check3_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid1Frame_, on); });
-    connect(check4_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid2Frame_, on); });
+    connect(check3_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid1_, on); });
+    connect(check4_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid2_, on); });
     connect(command1_, &QPushButton::clicked, this, &ParametersWindow::Command1_Click);
 
     auto* lists = new QGridLayout;
@@ -246,7 +126,6 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     kinds->addWidget(option1Double_);
     kinds->addWidget(option1Simple_);
     options->addLayout(kinds);
-    options->addWidget(masterNote_);
     options->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -270,12 +149,13 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     tables->addWidget(command1_);
 
     auto* grids = new QHBoxLayout;
-    grids->addWidget(grid1Frame_, 1);
-    grids->addWidget(grid2Frame_, 1);
+    grids->addWidget(grid1_, 1);
+    grids->addWidget(grid2_, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning_);
     layout->addLayout(top);
+    layout->addWidget(masterNote_);
     layout->addLayout(folders);
     layout->addWidget(frame6_);
     layout->addWidget(frame5_);
@@ -285,24 +165,27 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     Form_Load();
 }
 
-ParametersWindow::~ParametersWindow() = default;
+ParametersWindow::~ParametersWindow()
+{
+    // The grids go with the window's children, after the models: unbind first.
+    grid1_->setModel(nullptr);
+    grid2_->setModel(nullptr);
+}
 
-void ParametersWindow::showGrid(QGroupBox* frame, bool shown)
+void ParametersWindow::showGrid(ReferenceTableGrid* frame, bool shown)
 {
     frame->setVisible(shown);
     // The window grows to show the table and shrinks back without it, within
     // the screen.
     QSize wanted = sizeHint().expandedTo(minimumSizeHint());
-    if (shown) {
-        QTableView* grid = frame->findChild<QTableView*>();
-        int columns = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
-        for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
-            columns += grid->horizontalHeader()->sectionSize(c);
-        wanted.setWidth(std::max(wanted.width(), 2 * columns + 60));
-    }
+    if (shown)
+        wanted.setWidth(std::max(wanted.width(), 2 * frame->contentWidth() + 60));
     if (const QScreen* s = screen())
         wanted = wanted.boundedTo(s->availableSize() - QSize(40, 80));
     resize(wanted.expandedTo(QSize(width(), 0)).width(), wanted.height());
+    // Grown where it stands, it is moved back whole onto the screen.
+    if (isVisible())
+        platform::placeOnScreen(*this);
 }
 
 void ParametersWindow::Form_Load()
@@ -311,8 +194,8 @@ void ParametersWindow::Form_Load()
     // load has just read the file.
     QStringList failures;
     showControls();
-    translate(failures);
     bindGrids(failures);
+    translate(failures);
     if (!failures.isEmpty()) {
         warning_->setText(failures.join(QLatin1Char('\n')));
         warning_->show();
@@ -355,8 +238,8 @@ void ParametersWindow::translate(QStringList& failures)
     set(label2_, 3, "Niveau");
     set(label3_, 11, "Base de donnée");
     set(label8_, 8, "Nb CBT minimum:");
-    grid1Frame_->setTitle(EnroldaTexts::literal(texts.text(kFormeParametersWindow, 40, QStringLiteral("Base de donnée Poids"))));
-    grid2Frame_->setTitle(EnroldaTexts::literal(texts.text(kFormeParametersWindow, 20, QStringLiteral("Base de donnée Clubs"))));
+    grid1_->translate(40, "Base de donnée Poids");
+    grid2_->translate(20, "Base de donnée Clubs");
     setLiteral(command1_, 10, "End");
     setLiteral(check3_, 17, "Modifier la base de donnée Poids");
     setLiteral(check4_, 18, "Modifier la base de donnée Clubs");
@@ -364,16 +247,6 @@ void ParametersWindow::translate(QStringList& failures)
     set(label5_, 15, "Système");
     setWindowTitle(texts.text(kFormeParametersWindow, 8100, QStringLiteral("Paramêtres")));
 
-    auto headings = [&texts](const auto& columns) {
-        QStringList out;
-        for (const Column& c : columns) {
-            const QString design = QString::fromLatin1(c.heading);
-            out.append(c.text ? texts.text(kFormeParametersWindow, c.text, design) : design);
-        }
-        return out;
-    };
-    headings1_->setHeadings(headings(kWeightColumns));
-    headings2_->setHeadings(headings(kClubColumns));
     // The window still opens, so that a wrong system folder can be corrected.
     if (!texts.failure().ok())
         failures.append(texts.text(kFormeParametersWindow, 50, QStringLiteral("Les textes restent en français : %1"))
@@ -383,61 +256,21 @@ void ParametersWindow::translate(QStringList& failures)
 void ParametersWindow::bindGrids(QStringList& failures)
 {
     const QString folder = state_.settings.systemFolderPath();
-    auto bind = [&](const char* file, const auto& columns, std::unique_ptr<platform::DbfTableModel>& data,
-                    QSortFilterProxyModel* order) {
-        const QString name = QString::fromLatin1(file);
-        auto table = platform::DbfTable::open(
-            QDir(folder).filePath(platform::findInFolder(folder, name).value_or(name)),
-            platform::DbfTable::OpenMode::ReadWrite);
-        if (!table) {
-            failures.append(table.error().message);
-            return;
-        }
-        QList<int> fields;
-        for (const Column& c : columns) {
-            const int index = table.value().fieldIndex(QString::fromLatin1(c.field));
-            if (index < 0) {
-                failures.append(EnroldaTexts(state_.settings)
-                                    .text(kFormeParametersWindow, 51, QStringLiteral("%1 : le champ %2 manque"))
-                                    .arg(table.value().path(), QString::fromLatin1(c.field)));
-                return;
-            }
-            fields.append(index);
-        }
-        data = std::make_unique<platform::DbfTableModel>(table.value(), fields);
-        if (platform::Status lu = data->refresh(); !lu)
-            failures.append(lu.error().message);
-        order->setSourceModel(data.get());
-        order->sort(0);
+    const ReferenceTableModel::TextLookup texts = [this](int number, const QString& design) {
+        return EnroldaTexts(state_.settings).text(kFormeParametersWindow, number, design);
     };
-    bind(common::Catpoids::kNomFichier, kWeightColumns, data1_, order1_);
-    bind(common::ClubTable::kNomFichier, kClubColumns, data2_, order2_);
-}
-
-void ParametersWindow::tellRefusal(const platform::DbfTableModel* data, const QModelIndex& index, const QString& typed)
-{
-    if (!data)
-        return;
-    EnroldaTexts texts(state_.settings);
-    const QString heading = index.model()->headerData(index.column(), Qt::Horizontal).toString();
-    const platform::DbfField& field = data->table().fields().at(data->fieldOfColumn(index.column()));
-    QString why;
-    const EntryGridModel::TextLookup saisieTexts = [&texts](int number, const QString& design) {
-        return texts.text(EnroldaTexts::kFormeSaisie, number, design);
-    };
-    if (const std::optional<QString> unstorable = EntryGridModel::unstorable(saisieTexts, heading, typed))
-        why = *unstorable;
-    else if (typed.size() <= field.length && data->table().checkValue(data->fieldOfColumn(index.column()), typed).ok())
-        why = data->lastError().message;
-    else if (field.type == 'N')
-        why = texts.text(kFormeParametersWindow, kTexteNombre, QStringLiteral("%1 : « %2 » n'est pas un nombre d'au plus %3 caractères."))
-                  .arg(heading, typed)
-                  .arg(field.length);
-    else
-        why = texts.text(kFormeParametersWindow, kTexteTropLong, QStringLiteral("%1 : « %2 » ne tient pas dans ce champ de %3 caractères."))
-                  .arg(heading, typed)
-                  .arg(field.length);
-    platform::Dialogs::message(this, why, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    if (auto weights = WeightTableModel::open(folder, texts)) {
+        data1_ = std::move(weights).value();
+        grid1_->setModel(data1_.get());
+    } else {
+        failures.append(weights.error().message);
+    }
+    if (auto clubs = ClubTableModel::open(folder, texts)) {
+        data2_ = std::move(clubs).value();
+        grid2_->setModel(data2_.get());
+    } else {
+        failures.append(clubs.error().message);
+    }
 }
 
 void ParametersWindow::takeControls()
@@ -466,22 +299,20 @@ void ParametersWindow::Command1_Click()
 void ParametersWindow::done(int result)
 {
     if (!saved_) {
+        // A row refused stops the closing unless the operator lets it go.
+        for (ReferenceTableGrid* grid : {grid1_, grid2_}) {
+            if (!grid->storeBeforeClosing())
+                return;
+        }
         saved_ = true;
-        QStringList failures;
         takeControls();
         if (platform::Status ecrit = EnregistreParametres(state_.location.iniPath, state_.parametres); !ecrit)
-            failures.append(EnroldaTexts(state_.settings)
-                                .text(kFormeParametersWindow, 52, QStringLiteral("Les paramètres n'ont pas tous été enregistrés : %1"))
-                                .arg(ecrit.error().message));
-        for (platform::DbfTableModel* data : {data1_.get(), data2_.get()}) {
-            if (data && data->hasPendingRow()) {
-                if (platform::Status stocke = data->submitRow(); !stocke)
-                    failures.append(stocke.error().message);
-            }
-        }
-        if (!failures.isEmpty())
-            platform::Dialogs::message(this, failures.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
-                                       platform::MessageIcon::Exclamation);
+            platform::Dialogs::message(
+                this,
+                EnroldaTexts(state_.settings)
+                    .text(kFormeParametersWindow, 52, QStringLiteral("Les paramètres n'ont pas tous été enregistrés : %1"))
+                    .arg(ecrit.error().message),
+                platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         // A failure here is told by the main window's load, which follows.
         static_cast<void>(Charge_Parametres(state_.location, state_.settings, state_.parametres));
     }

@@ -6,10 +6,11 @@
 //
 // Its controls show EnroldaState::parametres as the settings readers left
 // them; closing the window in any way ("End", the close box, Escape) saves:
-// the keys are written back (a failed write is told, and what was written
-// stays), a grid row still being edited is stored, and the settings are read
-// again. The grids store a row when the operator leaves it; rows are neither
-// added nor deleted here.
+// the row being typed into a table is stored first (a refused row keeps the
+// window open unless the operator lets it go), then the keys are written
+// back (a failed write is told, and what was written stays), and the
+// settings are read again. The tables take new rows and delete rows
+// (ReferenceTableGrid over WeightTableModel and ClubTableModel).
 //
 // Does not own the state. Shown modally through platform::Dialogs by the main
 // window, which reloads itself afterwards. One UI thread.
@@ -26,18 +27,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QModelIndex;
 class QPushButton;
-class QSortFilterProxyModel;
-class QTableView;
-
-namespace platform {
-class DbfTableModel;
-}
 
 namespace enrolda {
 
-class HeadingProxyModel;
+class ClubTableModel;
+class ReferenceTableGrid;
+class WeightTableModel;
 
 class ParametersWindow : public QDialog {
     Q_OBJECT
@@ -49,14 +45,11 @@ public:
     void done(int result) override;
 
 private:
-    void showGrid(QGroupBox* frame, bool shown);
+    void showGrid(ReferenceTableGrid* frame, bool shown);
     void Form_Load();
     void showControls();
     void translate(QStringList& failures);
     void bindGrids(QStringList& failures);
-    // Tells the operator why the grid over `data` refused `typed` at `index`
-    // (an index of the grid's own model).
-    void tellRefusal(const platform::DbfTableModel* data, const QModelIndex& index, const QString& typed);
     void takeControls();
     void Command1_Click();
 
@@ -87,18 +80,12 @@ private:
     QLineEdit* text3_ = nullptr;
     QCheckBox* check3_ = nullptr;
     QCheckBox* check4_ = nullptr;
-    QGroupBox* grid1Frame_ = nullptr;
-    QTableView* ssdbGrid1_ = nullptr;
-    QGroupBox* grid2Frame_ = nullptr;
-    QTableView* ssdbGrid2_ = nullptr;
+    ReferenceTableGrid* grid1_ = nullptr;
+    ReferenceTableGrid* grid2_ = nullptr;
     QPushButton* command1_ = nullptr;
 
-    std::unique_ptr<platform::DbfTableModel> data1_;
-    std::unique_ptr<platform::DbfTableModel> data2_;
-    QSortFilterProxyModel* order1_ = nullptr;
-    QSortFilterProxyModel* order2_ = nullptr;
-    HeadingProxyModel* headings1_ = nullptr;
-    HeadingProxyModel* headings2_ = nullptr;
+    std::unique_ptr<WeightTableModel> data1_;
+    std::unique_ptr<ClubTableModel> data2_;
 };
 
 }  // namespace enrolda

@@ -1,6 +1,7 @@
 #include "enrolda/registration/windows/backdrop_window.h"
 
 #include "enrolda/registration/windows/entry_window.h"
+#include "platform/ui/window_placement.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -23,6 +24,7 @@ void BackdropWindow::Form_Activate()
         return;
     entryWindow_ = std::make_unique<EntryWindow>(state_);
     connect(entryWindow_.get(), &EntryWindow::programEnded, this, &BackdropWindow::programEnded);
+    platform::placeOnScreen(*entryWindow_);
     entryWindow_->show();
     // Once the main window stands, so that the choice opens over it.
     QTimer::singleShot(0, entryWindow_.get(), &EntryWindow::askLanguageAtFirstStart);

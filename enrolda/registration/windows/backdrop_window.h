@@ -1,8 +1,10 @@
 #pragma once
-// BackdropWindow, the backdrop window Enrolda starts on: maximised, empty,
-// without control box. Its first activation opens the main window EntryWindow (and,
-// at the program's first start, the language choice over it); a later
-// activation (coming back to the backdrop) opens nothing.
+// BackdropWindow, the object Enrolda starts on. Its first activation opens
+// the main window EntryWindow, placed whole on the screen (and, at the
+// program's first start, the language choice over it); a later activation
+// opens nothing. The program does not show it: an empty window filling the
+// screen behind the main one only hid the desktop and, under some window
+// managers, pushed the main window to the screen's bottom edge.
 //
 // Owns the main window; does not own the state, which must outlive it. One UI
 // thread.

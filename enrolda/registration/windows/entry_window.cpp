@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
@@ -79,6 +80,9 @@ struct Caption {
 // Told when "Résultats" is pressed with no category open (a text of the
 // results' grouping window).
 constexpr Caption kNoCategoryForResults{10, "Choisir d'abord le sexe et l'âge de la catégorie."};
+
+// The heading of the competition folder's category files.
+constexpr Caption kCategoryFiles{7030, "Catégories de ce dossier :"};
 
 // The options and their design captions.
 constexpr Caption kOption1[] = {{101, "Féminines"}, {102, "Masculins"}};
@@ -275,6 +279,13 @@ void EntryWindow::buildToolbar()
 void EntryWindow::buildCompetitionTab(QWidget* tab)
 {
     dir1_ = new FolderList(tab);
+    categoryFilesLabel_ = new QLabel(QString::fromUtf8(kCategoryFiles.design), tab);
+    categoryFilesLabel_->setObjectName(QStringLiteral("CategoryFilesLabel"));
+    categoryFiles_ = new QListWidget(tab);
+    categoryFiles_->setObjectName(QStringLiteral("CategoryFiles"));
+    categoryFiles_->setSelectionMode(QAbstractItemView::NoSelection);
+    categoryFiles_->setFocusPolicy(Qt::NoFocus);
+    connect(dir1_, &FolderList::folderChanged, this, &EntryWindow::showCategoryFiles);
 
     auto makeFrame = [tab](const char* name, const QString& caption) {
         auto* frame = new QGroupBox(caption, tab);
@@ -368,8 +379,13 @@ void EntryWindow::buildCompetitionTab(QWidget* tab)
     right->addStretch();
     right->addLayout(logos);
 
+    auto* left = new QVBoxLayout;
+    left->addWidget(dir1_, 3);
+    left->addWidget(categoryFilesLabel_);
+    left->addWidget(categoryFiles_, 1);
+
     auto* layout = new QHBoxLayout(tab);
-    layout->addWidget(dir1_, 2);
+    layout->addLayout(left, 2);
     layout->addLayout(right, 5);
 }
 
@@ -500,6 +516,11 @@ void EntryWindow::buildDrawTab(QWidget* tab)
 
 void EntryWindow::Form_Load()
 {
+    load(false);
+}
+
+void EntryWindow::load(bool keepCategory)
+{
     state_.gPremierAffichage = true;
     state_.gAnimationTableau2 = true;
     QStringList failures;
@@ -511,13 +532,13 @@ void EntryWindow::Form_Load()
     dbGrid3Frame_->hide();
     applyEditionPictures();
 
-    // Leaving another tab clears the choice; doing it before the tabs are
-    // disabled keeps the tab bar from moving to the draw tab by itself.
-    tabs_->setCurrentIndex(0);
-    toolbar_->setEnabled(true);
-    setToolbarButtons(false);
-    tabs_->setTabEnabled(1, false);
-    tabs_->setTabEnabled(2, false);
+    const bool kept = keepCategory && categoryStillShown();
+    if (!kept) {
+        // Leaving another tab clears the choice; doing it before the tabs are
+        // disabled keeps the tab bar from moving to the draw tab by itself.
+        tabs_->setCurrentIndex(0);
+        clearChoice();
+    }
     state_.gSaisieChargee = true;
     dbGrid1_->setLoaded(true);
     dbGrid1_->setBaseFolder(baseFolder());
@@ -526,6 +547,10 @@ void EntryWindow::Form_Load()
     openLicenceBase(failures);
     bindClubTable(failures);
     translateCaptions(failures);
+
+    if (kept)
+        showOpenCategoryAgain(failures);
+    showCategoryFiles();
 
     // The settings load clears the pool mode; the option shown decides it, so
     // that what the operator sees is what the draw does.
@@ -600,6 +625,7 @@ void EntryWindow::translateCaptions(QStringList& failures)
     setWindowTitle(text({903, "Tirage au Sort"}));
     text1_->setToolTip(text({904, "Double CLICK pour enregistrer"}));
     label3_->setText(text({905, "Version"}) + QLatin1Char(' ') + QLatin1String(kVersion));
+    categoryFilesLabel_->setText(text(kCategoryFiles));
     label1_->setText(text({107, "Titre de la Compétition"}));
     label2_->setText(text({108, "Date et Lieu"}));
     for (int i = 0; i < tabs_->count(); ++i)
@@ -718,6 +744,7 @@ void EntryWindow::Option2_Click(int index)
         return;
     }
     bindCategory();
+    showCategoryFiles();
     text1_->show();
     text2_->show();
     titleFailureShown_ = false;
@@ -1031,18 +1058,24 @@ void EntryWindow::showResults()
     platform::Dialogs::exec(grouping);
 }
 
+void EntryWindow::finishTyping()
+{
+    // A cell being typed into holds the value the operator sees: it goes
+    // into the row before the row is stored and the grid read again.
+    const QModelIndex current = dbGrid1_->currentIndex();
+    if (QWidget* editor = current.isValid() ? dbGrid1_->indexWidget(current) : nullptr) {
+        Q_EMIT dbGrid1_->itemDelegate()->commitData(editor);
+        Q_EMIT dbGrid1_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void EntryWindow::sortByCurrentCell()
 {
     EntryGridModel* entry = dbGrid1_->entryModel();
     const QModelIndex current = dbGrid1_->currentIndex();
     if (!entry || !current.isValid())
         return;
-    // A cell being typed into holds the value the operator sees: it goes
-    // into the row before the row is stored and the grid read again.
-    if (QWidget* editor = dbGrid1_->indexWidget(current)) {
-        Q_EMIT dbGrid1_->itemDelegate()->commitData(editor);
-        Q_EMIT dbGrid1_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    finishTyping();
     const int column = current.column();
     if (platform::Status s = entry->filterByCell(current.row(), column); !s) {
         report(s.error().message);
@@ -1101,9 +1134,54 @@ void EntryWindow::SSTab1_Click(int tab)
 
 void EntryWindow::showParameters()
 {
+    // The category is shown again from its file when the window closes.
+    finishTyping();
+    if (!commitGrid())
+        return;
     ParametersWindow parametres(state_, this);
     platform::Dialogs::exec(parametres);
-    Form_Load();
+    load(true);
+}
+
+void EntryWindow::showCategoryFiles()
+{
+    categoryFiles_->clear();
+    categoryFiles_->addItems(CategorySession::categoryFiles(dir1_->folder()));
+}
+
+bool EntryWindow::categoryStillShown() const
+{
+    if (!state_.category.isOpen())
+        return false;
+    const int index = state_.category.indexFichier();
+    // At level INT the last two age groups are not offered.
+    if (index > CategorySession::kOptionAgeReglee
+        && state_.settings.gNiveau == QLatin1String(ini_format::kInternational))
+        return false;
+    // The settings may name the third age group otherwise: another file.
+    const platform::Result<QString> code = CategorySession::codeAge(index, state_.settings.ageCaption);
+    return code && code.value() == state_.category.gCodeAge();
+}
+
+void EntryWindow::showOpenCategoryAgain(QStringList& failures)
+{
+    // The grid takes the settings' language and weigh-in control, the weight
+    // list the weight table as the parameters window left it, at the cell
+    // the operator stood on.
+    const QModelIndex at = dbGrid1_->currentIndex();
+    bindCategory();
+    if (at.isValid() && at.row() < dbGrid1_->model()->rowCount())
+        dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(at.row(), at.column()));
+    auto classes = state_.category.weightClasses(state_.settings.systemFolderPath());
+    data1_->setWeightClasses(classes ? classes.value() : QList<common::Catpoids::WeightClass>{});
+    if (!classes)
+        failures.append(classes.error().message);
+    if (licenceBase_) {
+        if (platform::Status lu = licenceBase_->reread(); !lu)
+            failures.append(lu.error().message);
+        followLicence();
+    }
+    applyLevelToGrids();
 }
 
 void EntryWindow::askLanguageAtFirstStart()
@@ -1171,6 +1249,7 @@ void EntryWindow::exportSelection()
                                                  QDate::currentDate()};
     ExportSelectionDialog dialog(context, texts, this);
     platform::Dialogs::exec(dialog);
+    showCategoryFiles();
 }
 
 void EntryWindow::deleteFile()
@@ -1182,6 +1261,7 @@ void EntryWindow::deleteFile()
                                             state_.category.isOpen() ? state_.category.gCheminFichier() : QString()};
     DeleteFileDialog dialog(context, texts, this);
     platform::Dialogs::exec(dialog);
+    showCategoryFiles();
 }
 
 void EntryWindow::importLicences()

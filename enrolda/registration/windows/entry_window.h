@@ -36,6 +36,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSortFilterProxyModel;
@@ -69,8 +70,7 @@ public:
     ~EntryWindow() override;
 
     // The load: reads the settings, sets the start state of the controls and
-    // translates the captions. Run at construction and again after the
-    // parameters window closes.
+    // translates the captions. Run at construction.
     void Form_Load();
 
     // At the program's first start (no language in the settings) the
@@ -106,7 +106,17 @@ private:
     void buildEntryTab(QWidget* tab);
     void buildDrawTab(QWidget* tab);
     void buildToolbar();
+    // The parameters window, then the load again; the open category stays
+    // open unless the settings no longer offer it (categoryStillShown).
     void showParameters();
+    void load(bool keepCategory);
+    // Whether the settings just read still offer the open category: its age
+    // option shown at the level chosen, under the same age code.
+    bool categoryStillShown() const;
+    // The open category shown with the settings just read.
+    void showOpenCategoryAgain(QStringList& failures);
+    // The category files of the competition folder, in the competition tab.
+    void showCategoryFiles();
 
     void Option1_Click(int index);
     void Option2_Click(int index);
@@ -137,6 +147,8 @@ private:
     void showFlag(const QString& path);
     // Writes the grid's pending row; false (and told) when it cannot.
     bool commitGrid();
+    // Puts what the cell being typed into shows into the grid's row.
+    void finishTyping();
     void startDraw();
     // The opening size: every grid column whole where the screen allows.
     void fitToContent();
@@ -165,6 +177,8 @@ private:
     QList<QAction*> keyedButtons_;
     QTabWidget* tabs_ = nullptr;
     FolderList* dir1_ = nullptr;
+    QLabel* categoryFilesLabel_ = nullptr;
+    QListWidget* categoryFiles_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QGroupBox* frame5_ = nullptr;

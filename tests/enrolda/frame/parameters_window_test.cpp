@@ -1,9 +1,13 @@
 #include "enrolda/frame/windows/parameters_window.h"
 
+#include "common/catpoids.h"
+#include "common/club_table.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,8 +165,9 @@ TEST_F(ParametersWindowTest, WeightGridOrdersBySexAgeAndCodeValue)
             cells.append(grid->model()->index(r, c).data().toString());
         rows.append(cells.join(' '));
     }
+    // The blank line to type a new class into ends them.
     EXPECT_EQ(rows, QStringList({"F S 1", "M C 1", "M S 1", "M S 2", "M S 3", "M S 4", "M S 5", "M S 6",
-                                 "M S 7", "M S 8", "M S 9", "M S 10"}));
+                                 "M S 7", "M S 8", "M S 9", "M S 10", "  "}));
     EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal).toString(), "POIDS");
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
     window.close();
@@ -174,7 +179,7 @@ TEST_F(ParametersWindowTest, AnEditedClubIsStoredWhenTheWindowCloses)
     ParametersWindow window(state_);
     window.show();
     QTableView* grid = window.findChild<QTableView*>("SSDBGrid2");
-    ASSERT_EQ(grid->model()->rowCount(), 2);
+    ASSERT_EQ(grid->model()->rowCount(), 3);  // two clubs and the new line
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Dojo Alpin");
     ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 1), "73"));
     window.close();
@@ -213,6 +218,137 @@ TEST_F(ParametersWindowTest, AnEmptyLanguageListKeepsTheStoredLanguage)
     ASSERT_TRUE(enrolda::ChargeInit(state_.location, state_.settings, state_.parametres).ok());
     EXPECT_EQ(state_.parametres.languageIndex, 1);
     EXPECT_EQ(state_.settings.gColLangue, 4);
+}
+
+// The weight table shown, the window active, so that keys reach the grid.
+class ParametersTablesTest : public ParametersWindowTest {
+protected:
+    void SetUp() override
+    {
+        load("[PARAM]\r\nLangue= 0\r\n");
+        window_ = std::make_unique<ParametersWindow>(state_);
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        window_->findChild<QCheckBox*>("Check3")->setChecked(true);
+        window_->findChild<QCheckBox*>("Check4")->setChecked(true);
+    }
+    void TearDown() override
+    {
+        if (window_ && window_->isVisible()) {
+            dialogs_.answerMessage(platform::MessageAnswer::Yes);
+            window_->close();
+        }
+    }
+
+    QTableView* grid(const char* name) { return window_->findChild<QTableView*>(name); }
+    QPushButton* button(const char* name) { return window_->findChild<QPushButton*>(name); }
+    QWidget* focused() { return QApplication::focusWidget(); }
+
+    // Types `cells` one after the other from the cell being edited, Tab
+    // between them, then Enter.
+    void typeCells(const QStringList& cells)
+    {
+        for (int i = 0; i < cells.size(); ++i) {
+            QTest::keyClicks(focused(), cells[i]);
+            QTest::keyClick(focused(), i + 1 < cells.size() ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        QApplication::processEvents();
+    }
+
+    QList<common::Catpoids::WeightClass> menSeniors()
+    {
+        auto classes = common::Catpoids::weightClasses(folders_.system(), "M", "S");
+        EXPECT_TRUE(classes.ok()) << classes.error().message.toStdString();
+        return classes.valueOr({});
+    }
+
+    std::unique_ptr<ParametersWindow> window_;
+};
+
+// "Add a row" opens the blank line; the class typed there is stored when the
+// operator leaves it, with the next code of its sex and age letter.
+TEST_F(ParametersTablesTest, AWeightClassTypedIntoTheNewLineIsStoredWhenLeft)
+{
+    button("SSDBGrid1Add")->click();
+    QTableView* weights = grid("SSDBGrid1");
+    const int newRow = weights->model()->rowCount() - 1;
+    EXPECT_EQ(weights->currentIndex().row(), newRow);
+    typeCells({"M", "S", "", "-120", "4", "00"});
+    EXPECT_EQ(menSeniors().size(), 10);  // Enter alone stores nothing
+    QTest::keyClick(weights, Qt::Key_Up);
+    QApplication::processEvents();
+    const QList<common::Catpoids::WeightClass> classes = menSeniors();
+    ASSERT_EQ(classes.size(), 11);
+    EXPECT_EQ(classes.last(), (common::Catpoids::WeightClass{11, "-120", 4, 0}));
+    // A blank line follows it for the next one.
+    EXPECT_EQ(weights->model()->rowCount(), newRow + 2);
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+}
+
+// A class the table cannot take is told and gone back to; the window does
+// not close over it unless the operator lets it go.
+TEST_F(ParametersTablesTest, ARefusedRowIsToldAndKeepsTheWindowOpenUntilLetGo)
+{
+    const QByteArray before = test_files::read(folders_.system() + "catpoids.dbf");
+    button("SSDBGrid1Add")->click();
+    QTableView* weights = grid("SSDBGrid1");
+    const int newRow = weights->model()->rowCount() - 1;
+    typeCells({"M", "S", "", "-120"});
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    QTest::keyClick(weights, Qt::Key_Up);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    const QString why = "Une catégorie de poids demande son sexe, sa lettre d'âge, son libellé et sa durée (minutes "
+                        "et secondes).";
+    EXPECT_EQ(dialogs_.messages()[0].text, why);
+    EXPECT_EQ(weights->currentIndex().row(), newRow);
+
+    dialogs_.answerMessage(platform::MessageAnswer::No);
+    window_->close();
+    ASSERT_EQ(dialogs_.messages().size(), 2);
+    EXPECT_EQ(dialogs_.messages()[1].text, why + "\n\nFermer sans cette ligne ?");
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(folders_.iniPath()) && folders_.ini().contains("REPECHAGE"));
+
+    dialogs_.answerMessage(platform::MessageAnswer::Yes);
+    window_->close();
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(test_files::read(folders_.system() + "catpoids.dbf"), before);
+    EXPECT_TRUE(folders_.ini().contains("REPECHAGE=")) << folders_.ini().toStdString();
+}
+
+// "Delete the row" and the Delete key ask first; a class that would leave a
+// gap is refused with the reason.
+TEST_F(ParametersTablesTest, DeletingARowAsksFirstAndARefusalSaysWhy)
+{
+    QTableView* clubs = grid("SSDBGrid2");
+    clubs->setCurrentIndex(clubs->model()->index(0, 0));
+    dialogs_.answerMessage(platform::MessageAnswer::No);
+    button("SSDBGrid2Delete")->click();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_EQ(dialogs_.messages()[0].text, "Supprimer la ligne « Dojo Alpin 38 ALPES SE 2 2 » ?");
+    EXPECT_EQ(clubs->model()->rowCount(), 3);
+    dialogs_.answerMessage(platform::MessageAnswer::Yes);
+    button("SSDBGrid2Delete")->click();
+    EXPECT_EQ(clubs->model()->rowCount(), 2);
+    auto left = common::ClubTable::clubs(folders_.system());
+    ASSERT_TRUE(left.ok());
+    ASSERT_EQ(left.value().size(), 1);
+    EXPECT_EQ(left.value()[0].nom, "Judo Club Nord");
+
+    QTableView* weights = grid("SSDBGrid1");
+    weights->setFocus();
+    weights->setCurrentIndex(weights->model()->index(3, 0));  // M S 2
+    ASSERT_EQ(weights->model()->index(3, 2).data().toString(), "2");
+    dialogs_.answerMessage(platform::MessageAnswer::Yes);
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    QTest::keyClick(weights, Qt::Key_Delete);
+    ASSERT_EQ(dialogs_.messages().size(), 4);
+    EXPECT_EQ(dialogs_.messages()[3].text,
+              "Seule la dernière catégorie de poids de M S (code 10) peut être supprimée : les codes vont de 1 à n "
+              "sans trou. Changez plutôt son libellé et sa durée.");
+    EXPECT_EQ(menSeniors().size(), 10);
 }
 
 }  // namespace

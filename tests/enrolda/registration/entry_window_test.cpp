@@ -13,11 +13,13 @@
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
 #include "platform/file_lock.h"
+#include "enrolda/frame/weight_table_model.h"
 #include "enrolda/frame/windows/parameters_window.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/dbf_rows.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -514,17 +516,83 @@ TEST_F(EntryWindowTest, EnglishChosenInTheParametersWindowTranslatesTheCaptions)
     EXPECT_EQ(state_.settings.gLangue, 10000);
 }
 
-TEST_F(EntryWindowTest, ParametersWindowLeavesTheMainWindowOnTabZero)
+// The parameters window leaves the open category open, showing what the
+// settings changed, unless the settings no longer offer it.
+TEST_F(EntryWindowTest, ParametersWindowKeepsTheOpenCategoryWhileTheSettingsOfferIt)
 {
+    struct Row {
+        const char* name;
+        int age;  // the age option open
+        std::function<void(QDialog&)> change;
+        bool stays;
+        QString lastWeight;  // the weight list's last class when it stays
+    };
+    const auto toInt = [](QDialog& w) { w.findChild<QListWidget*>("List2")->setCurrentRow(1); };
+    const auto addClass = [](QDialog& w) {
+        auto* headings = qobject_cast<QAbstractProxyModel*>(w.findChild<QTableView*>("SSDBGrid1")->model());
+        auto* weights = qobject_cast<enrolda::WeightTableModel*>(headings->sourceModel());
+        ASSERT_NE(weights, nullptr);
+        auto code = weights->addClass("M", "S", "+120", "4", "00");
+        ASSERT_TRUE(code.ok()) << code.error().message.toStdString();
+        EXPECT_EQ(code.value(), 11);
+    };
+    const Row rows[] = {
+        {"closed without a change", 0, [](QDialog&) {}, true, "+100"},
+        {"a weight class added", 0, addClass, true, "+120"},
+        {"level INT keeps the seniors", 0, toInt, true, "+100"},
+        {"level INT offers no minimes", 3, toInt, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test_files::write(folders_.system() + "catpoids.dbf",
+                          test_dbf::table(test_dbf::kCatpoidsFields, enrolda_test::kCatpoidsRows));
+        open();
+        option("Option1", 1)->click();
+        option("Option2", row.age)->click();
+        tabs()->setCurrentIndex(1);
+        const QString table = state_.category.gNomTable();
+        dialogs_.driveWindow([&row](QDialog& window) {
+            row.change(window);
+            window.close();
+        });
+        button("key_PARAMETRE")->trigger();
+        EXPECT_EQ(tabs()->currentIndex(), row.stays ? 1 : 0);
+        EXPECT_EQ(tabs()->isTabEnabled(1), row.stays);
+        EXPECT_EQ(option("Option1", 1)->isChecked(), row.stays);
+        EXPECT_EQ(option("Option2", row.age)->isChecked(), row.stays);
+        EXPECT_EQ(button("key_imprime")->isEnabled(), row.stays);
+        if (row.stays) {
+            EXPECT_EQ(state_.category.gNomTable(), table);
+            ASSERT_NE(window_->data2(), nullptr);
+            const QAbstractItemModel* weights = child<QListView>("DBList1")->model();
+            ASSERT_GT(weights->rowCount(), 0);
+            EXPECT_EQ(weights->index(weights->rowCount() - 1, 0).data().toString(), row.lastWeight);
+        }
+        window_.reset();
+    }
+}
+
+// The competition tab lists the category files of the folder shown: a sex
+// letter and an age code, in any letter case; a category opened joins them.
+TEST_F(EntryWindowTest, TheCompetitionTabListsTheFoldersCategoryFiles)
+{
+    for (const char* name : {"MSEN.DBF", "fjun.dbf", "MS1.TIV", "MSEN.par", "club.dbf", "MSENIOR.DBF", "X1AB.DBF"})
+        test_files::write(competitionFile(name), "x");
     open();
-    option("Option1", 1)->click();
-    option("Option2", 0)->click();
-    tabs()->setCurrentIndex(1);
-    dialogs_.driveWindow([](QDialog& window) { window.close(); });
-    button("key_PARAMETRE")->trigger();
-    EXPECT_EQ(tabs()->currentIndex(), 0);
-    EXPECT_FALSE(tabs()->isTabEnabled(1));
-    EXPECT_FALSE(option("Option1", 1)->isChecked());
+    auto listed = [this] {
+        QStringList names;
+        auto* list = child<QListWidget>("CategoryFiles");
+        for (int i = 0; list && i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    };
+    EXPECT_EQ(listed(), (QStringList{"fjun.dbf", "MSEN.DBF"}));
+    option("Option1", 0)->click();
+    option("Option2", 2)->click();
+    EXPECT_EQ(listed(), (QStringList{"FCAD.DBF", "fjun.dbf", "MSEN.DBF"}));
+    // Another folder, another list.
+    ASSERT_TRUE(window_->folderList()->setFolder(folders_.system()));
+    EXPECT_EQ(listed(), QStringList{});
 }
 
 TEST_F(EntryWindowTest, AFailedTitleWriteIsToldOnce)
