@@ -135,6 +135,8 @@ private:
     void releaseLicenceBase();
     void followLicence();
     void showFlag(const QString& path);
+    // The hint line under the grid, for the weight class selected.
+    void showEntryHint();
     // Writes the grid's pending row; false (and told) when it cannot.
     bool commitGrid();
     void startDraw();
@@ -192,6 +194,7 @@ private:
     QStatusBar* statusBar1_ = nullptr;
     QList<QLabel*> panels_;
     QLabel* image9_ = nullptr;
+    QLabel* hint_ = nullptr;
 
     WeightClassModel* data1_ = nullptr;
     std::unique_ptr<platform::DbfTableModel> data2_;
