@@ -3,6 +3,7 @@
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/draw/drawn_weight_classes.h"
+#include "enrolda/draw/pool_announcement.h"
 #include "enrolda/draw/roll_call.h"
 #include "enrolda/draw/weight_class_draw.h"
 #include "enrolda/draw/weight_list.h"
@@ -11,7 +12,6 @@
 #include "enrolda/draw/windows/weight_class_dialog.h"
 #include "enrolda/draw/windows/separation_level_dialog.h"
 #include "enrolda/draw/windows/seeds_dialog.h"
-#include "enrolda/draw_sheets/pool_decision.h"
 #include "platform/ui/dialogs.h"
 
 #include <QListWidget>
@@ -24,15 +24,6 @@ namespace {
 constexpr int kTexteGroupePlein = 402;
 constexpr char kFormePoids[] = "FORM6";
 constexpr int kTexteAgeDeRepli = 612;
-// The count window says, before the draw, whether the class goes to pools and why.
-constexpr char kFormeCompte[] = "FORM3";
-constexpr int kTexteEnTableau = 7100;
-constexpr int kTexteSystemePoules = 7101;
-constexpr int kTexteMoinsDeHuit = 7102;
-constexpr int kTexteAuPlusMiniCbt = 7103;
-constexpr int kTexteMethodePoule = 134;
-constexpr int kTexteMethodeTableauFinal = 135;
-constexpr int kTexteNbCbtMinimum = 8;
 }  // namespace
 
 DrawController::DrawController(EnroldaState& state, WeightClassDraw& tirage, platform::RandomSource& random,
@@ -157,41 +148,7 @@ QString DrawController::announcement(EnroldaTexts& texts, const QString& libelle
     const EnroldaSettings& settings = state_.settings;
     const PoolDecision decision{settings.gModePoule, state_.gModeTableauFinal, settings.gNiveau,
                                 static_cast<int>(settings.gMiniCbt)};
-    const QString weight = libellePoids.trimmed();
-    const QString count = QString::number(presents);
-    // The names the operator sees: the draw methods of the competition tab,
-    // the setting of the parameters window.
-    const QString poolMethod = EnroldaTexts::literal(texts.text(EnroldaTexts::kFormeSaisie, kTexteMethodePoule,
-                                                                QStringLiteral("Poule")));
-    const QString finalBracket = EnroldaTexts::literal(
-        texts.text(EnroldaTexts::kFormeSaisie, kTexteMethodeTableauFinal, QStringLiteral("Tableau Final")));
-    switch (decision.reason(presents)) {
-    case PoolReason::Bracket:
-        return texts.text(kFormeCompte, kTexteEnTableau, QStringLiteral("%1 : %2 judoka(s), tirage en tableau."))
-            .arg(weight, count);
-    case PoolReason::PoolSystem:
-        return texts.text(kFormeCompte, kTexteSystemePoules,
-                          QStringLiteral("%1 : %2 judoka(s), tirage en poules (méthode de tirage « %3 »)."))
-            .arg(weight, count, poolMethod);
-    case PoolReason::FewerThanEight:
-        return texts.text(kFormeCompte, kTexteMoinsDeHuit,
-                          QStringLiteral("%1 : %2 judoka(s), tirage en poules et non en tableau : moins de 8 "
-                                         "judokas. Pour un tableau, choisissez la méthode de tirage « %3 » dans "
-                                         "l'onglet Compétition."))
-            .arg(weight, count, finalBracket);
-    case PoolReason::AtMostMiniCbt: {
-        QString setting = texts.text(EnroldaTexts::kFormeParametres, kTexteNbCbtMinimum, QStringLiteral("Nb CBT minimum:"))
-                              .trimmed();
-        if (setting.endsWith(QLatin1Char(':')))
-            setting = setting.chopped(1).trimmed();
-        return texts.text(kFormeCompte, kTexteAuPlusMiniCbt,
-                          QStringLiteral("%1 : %2 judoka(s), tirage en poules et non en tableau : au plus %4 judokas "
-                                         "au niveau international (réglage « %5 » des paramètres). Pour un tableau, "
-                                         "choisissez la méthode de tirage « %3 » dans l'onglet Compétition."))
-            .arg(weight, count, finalBracket, QString::number(decision.miniCbt), setting);
-    }
-    }
-    return {};
+    return poolAnnouncement(texts, decision, libellePoids, presents);
 }
 
 void DrawController::message(const QString& text)

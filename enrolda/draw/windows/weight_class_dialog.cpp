@@ -6,11 +6,14 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace enrolda {
 
@@ -105,13 +108,17 @@ void WeightClassDialog::setWeights(const QStringList& labels)
 void WeightClassDialog::markDrawn(const QList<bool>& drawn)
 {
     const QIcon mark = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    bool any = false;
+    // An unmarked class takes an empty icon of the same size, so that the
+    // labels stand in one column.
+    QPixmap none(liste1_->iconSize().isValid() ? liste1_->iconSize() : QSize(16, 16));
+    none.fill(Qt::transparent);
+    bool any = std::any_of(drawn.cbegin(), drawn.cend(), [](bool done) { return done; });
     for (int row = 0; row < liste1_->count(); ++row) {
         QListWidgetItem* item = liste1_->item(row);
         const bool done = drawn.value(row, false);
-        item->setIcon(done ? mark : QIcon());
+        item->setData(Qt::UserRole, done);
+        item->setIcon(done ? mark : (any ? QIcon(none) : QIcon()));
         item->setToolTip(done ? dejaTiree_ : QString());
-        any = any || done;
     }
     legende_->setPixmap(mark.pixmap(liste1_->iconSize().isValid() ? liste1_->iconSize() : QSize(16, 16)));
     legende_->setVisible(any);
@@ -121,7 +128,7 @@ void WeightClassDialog::markDrawn(const QList<bool>& drawn)
 bool WeightClassDialog::isMarkedDrawn(int row) const
 {
     const QListWidgetItem* item = liste1_->item(row);
-    return item && !item->icon().isNull();
+    return item && item->data(Qt::UserRole).toBool();
 }
 
 void WeightClassDialog::Liste1_Click()

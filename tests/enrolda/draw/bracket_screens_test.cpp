@@ -9,6 +9,7 @@
 #include "platform/file_lock.h"
 #include "platform/manual_clock.h"
 #include "platform/print/recording_backend.h"
+#include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
@@ -394,6 +395,43 @@ TEST(BracketScreenSlots, ShowsCodeAndTheWholeNameRedForSeeds)
     EXPECT_TRUE(first.label(17).seeded);
     EXPECT_FALSE(first.label(0).filled());
     EXPECT_EQ(enrolda::BracketScreenSlots::forScreen(tirage, 2).filledCount(), 0);
+}
+
+// At a screen's own size (1366 x 768 less the window's frame and buttons),
+// every name of 20 letters shows whole, at a readable size, and no slot runs
+// into another.
+TEST(BracketBoard, TheWholeNameShowsAtTheScreensOwnSizeWithoutOverlap)
+{
+    enrolda::WeightClassDraw tirage;
+    tirage.gNbCombattants = 64;
+    for (int n = 1; n <= 64; ++n) {
+        tirage.gLignesCombattants[n] = enrolda::WeightClassDraw::Ligne_Combattant(
+            QStringLiteral("ÉCO"), QStringLiteral("OCCITANIE"), QStringLiteral("JUDO CLUB"),
+            QStringLiteral("GONÇALVES WÉWÉ-%1").arg(n, 2, 10, QLatin1Char('0')).leftJustified(20, QLatin1Char('W')),
+            QStringLiteral("1D"));
+        tirage.gTableauPlaces[n] = n;
+    }
+    for (const enrolda::BracketBoard::Background background :
+         {enrolda::BracketBoard::Background::Bands, enrolda::BracketBoard::Background::Plain}) {
+        enrolda::BracketBoard board(background);
+        board.setSlots(enrolda::BracketScreenSlots::forScreen(tirage, 1));
+        board.resize(1346, 640);
+        board.show();
+        platform::SeededRandomSource random(5);
+        board.present(false, random);
+        QList<QRect> shown;
+        for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k) {
+            QLabel* label = board.Label1(k);
+            ASSERT_TRUE(label->isVisible()) << k;
+            EXPECT_EQ(label->text().size(), 25) << k;
+            EXPECT_GE(label->font().pixelSize(), 12) << k;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << k;
+            EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << k;
+            for (const QRect& other : shown)
+                EXPECT_FALSE(other.intersects(label->geometry())) << k;
+            shown.append(label->geometry());
+        }
+    }
 }
 
 // ---- The bracket screens ------------------------------------------------------
