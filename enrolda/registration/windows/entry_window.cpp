@@ -217,6 +217,12 @@ QPrinter* EntryWindow::printer()
     return printer_.get();
 }
 
+void EntryWindow::setPrinterCheck(std::function<bool()> check)
+{
+    printerCheck_ = std::move(check);
+    screens_->setPrintersAvailable(printerCheck_);
+}
+
 void EntryWindow::fitToContent()
 {
     // Wide enough for every shown column of the entry grid and of the club

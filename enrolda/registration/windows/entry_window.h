@@ -89,9 +89,10 @@ public:
     // none is set up. Made when a draw first needs it, not with the window:
     // looking the printers up may wait on the print service.
     QPrinter* printer();
-    // Whether the machine has a printer; PrintDestination::printerAvailable
-    // unless a test says otherwise.
-    void setPrinterCheck(std::function<bool()> check) { printerCheck_ = std::move(check); }
+    // Whether the machine has a printer, for the count window and the draw's
+    // sheets alike; PrintDestination::printerAvailable unless a test says
+    // otherwise.
+    void setPrinterCheck(std::function<bool()> check);
 
 Q_SIGNALS:
     // The operator closed the window or chose "Fin du Programme".
