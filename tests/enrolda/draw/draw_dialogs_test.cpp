@@ -546,11 +546,12 @@ TEST_F(DrawDialogsTest, TheWeightLabelFollowsTheListAndDrawnClassesAreMarked)
               QList<bool>({false, true, false, false, true, false}));
 
     DrawController controller(s.state, *s.tirage, random_, nullptr);
-    dialogs_.driveWindow([](QDialog& shown) {
+    const auto byClub = [](QDialog& shown) {
         auto& levelDialog = dynamic_cast<SeparationLevelDialog&>(shown);
         levelDialog.Liste1()->setCurrentRow(3);
         click(levelDialog.Commande1());
-    });
+    };
+    dialogs_.driveWindow(byClub);
     dialogs_.driveWindow([](QDialog& shown) {
         auto& weights = dynamic_cast<WeightClassDialog&>(shown);
         for (int row = 0; row < weights.Liste1()->count(); ++row)
@@ -568,11 +569,7 @@ TEST_F(DrawDialogsTest, TheWeightLabelFollowsTheListAndDrawnClassesAreMarked)
     s.state.category.setSexe(QStringLiteral("F"));
     ASSERT_TRUE(
         s.state.category.OuvreFichierDBF(s.folders.competition(), 0, QStringLiteral("Espoir"), QDate(2024, 3, 9)).ok());
-    dialogs_.driveWindow([](QDialog& shown) {
-        auto& levelDialog = dynamic_cast<SeparationLevelDialog&>(shown);
-        levelDialog.Liste1()->setCurrentRow(3);
-        click(levelDialog.Commande1());
-    });
+    dialogs_.driveWindow(byClub);
     dialogs_.driveWindow([](QDialog& shown) {
         auto& weights = dynamic_cast<WeightClassDialog&>(shown);
         EXPECT_EQ(weights.Etiquette1()->text(), QString());
