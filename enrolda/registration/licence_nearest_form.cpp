@@ -8,7 +8,7 @@ namespace enrolda {
 QList<NearestFormChange> takeNearestForms(Licence& licence)
 {
     QList<NearestFormChange> changes;
-    for (QString* text : {&licence.Nom, &licence.Club, &licence.Ligue, &licence.Dep, &licence.IR}) {
+    for (QString* text : {&licence.Nom, &licence.Club, &licence.Ligue, &licence.Dep, &licence.IR, &licence.Grade}) {
         const QString nearest = platform::cp1252::nearest(*text);
         if (nearest == *text)
             continue;

@@ -22,8 +22,9 @@ struct NearestFormChange {
 };
 
 // Puts the nearest Windows-1252 form into the name, club, league,
-// département and inter-region code of `licence`; returns what changed, in
-// that order (nothing for a licence the code page holds whole).
+// département, inter-region code and grade of `licence`; returns what
+// changed, in that order (nothing for a licence the code page holds whole).
+// The licence number stays as it is: it is the key the file is searched by.
 QList<NearestFormChange> takeNearestForms(Licence& licence);
 
 }  // namespace enrolda

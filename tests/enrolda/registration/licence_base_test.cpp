@@ -422,20 +422,21 @@ TEST_F(LicenceNumberEntryTest, ANameBeyondWindows1252IsRegisteredInItsNearestFor
         RawSqlite raw(basePath());
         raw.exec(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, Ligue, Dep, IR, Sexe, DATENAIS, Grade) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {"CZ1", "DVOŘÁK Jiří", "JC ŁÓDŹ", "MAZ", "", "POL", "M", "1996-11-30", "0"});
+                 {"CZ1", "DVOŘÁK Jiří", "JC ŁÓDŹ", "MAZ", "", "POL", "M", "1996-11-30", "1Ď"});
     }
     auto base = openBase();
     QList<enrolda::NearestFormChange> changes{{"stale", "stale"}};
     auto added = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("CZ1"), context(), &changes);
     ASSERT_TRUE(added.ok()) << added.error().message.toStdString();
     EXPECT_EQ(added.value(), LicenceNumberEntry::Outcome::Added);
-    const QList<enrolda::NearestFormChange> expected = {{"DVOŘÁK Jiří", "DVORÁK Jirí"}, {"JC ŁÓDŹ", "JC LÓDZ"}};
+    const QList<enrolda::NearestFormChange> expected = {
+        {"DVOŘÁK Jiří", "DVORÁK Jirí"}, {"JC ŁÓDŹ", "JC LÓDZ"}, {"1Ď", "1D"}};
     EXPECT_EQ(changes, expected);
     const QList<QStringList> rows = categoryRows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].at(common::Fichier_Categorie::NOM), QStringLiteral("DVORÁK Jirí"));
     EXPECT_EQ(rows[1].at(common::Fichier_Categorie::CLUB), QStringLiteral("JC LÓDZ"));
-    EXPECT_EQ(rows[1].at(common::Fichier_Categorie::GRADE), QStringLiteral("0"));
+    EXPECT_EQ(rows[1].at(common::Fichier_Categorie::GRADE), QStringLiteral("1D"));
 
     // A licence held whole says nothing.
     auto plain = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("M7"), context(), &changes);
