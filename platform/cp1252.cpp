@@ -2,7 +2,9 @@
 
 #include "platform/platform_texts.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace platform::cp1252 {
 namespace {
@@ -37,7 +39,61 @@ std::optional<unsigned char> byteOfChar(char16_t c)
     return std::nullopt;
 }
 
+// Letters that no decomposition brings into the code page, spelled as Latin
+// writers spell them.
+struct Spelling {
+    char16_t letter;
+    const char* latin;
+};
+constexpr Spelling kSpellings[] = {
+    {0x0110, "D"},  {0x0111, "d"},  {0x0126, "H"},  {0x0127, "h"},  {0x0131, "i"},  {0x0138, "k"},
+    {0x0141, "L"},  {0x0142, "l"},  {0x014A, "N"},  {0x014B, "n"},  {0x0166, "T"},  {0x0167, "t"},
+    {0x018F, "E"},  {0x0259, "e"},  {0x01B7, "Z"},  {0x0292, "z"},  {0x1E9E, "SS"}, {0x02BB, "'"},
+    {0x02BC, "'"},  {0x2010, "-"},  {0x2011, "-"},  {0x2012, "-"},  {0x2015, "-"},
+};
+
 }  // namespace
+
+QString nearest(const QString& text)
+{
+    if (!firstUnencodable(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = pair ? text.mid(i, 2) : QString(c);
+        if (pair)
+            ++i;
+        if (!pair && byteOfChar(c.unicode())) {
+            out += c;
+            continue;
+        }
+        // The compatibility decomposition without its marks: the base letter,
+        // or the letters of a ligature, when the code page has them all.
+        QString base;
+        bool kept = true;
+        for (const QChar part : character.normalized(QString::NormalizationForm_KD)) {
+            if (part.isMark())
+                continue;
+            if (!byteOfChar(part.unicode()) || part.unicode() < 0x20) {
+                kept = false;
+                break;
+            }
+            base += part;
+        }
+        if (kept && !base.isEmpty() && base != character) {
+            out += base;
+            continue;
+        }
+        const auto spelled = std::find_if(std::begin(kSpellings), std::end(kSpellings),
+                                          [&](const Spelling& s) { return !pair && s.letter == c.unicode(); });
+        out += spelled != std::end(kSpellings) ? QString::fromLatin1(spelled->latin)
+                                               : QString(QLatin1Char(kReplacementByte));
+    }
+    return out;
+}
 
 QByteArray encode(const QString& text)
 {

@@ -41,4 +41,12 @@ std::optional<qsizetype> firstUnencodable(const QString& text);
 // whose message names `what` (such as "the name") and the character refused.
 Status checkEncodable(const QString& text, const QString& what);
 
+// The nearest text Windows-1252 holds: every character it has stays as it
+// is; any other letter becomes its base letter without the marks it lacks
+// (Ř → R, ğ → g, ş → s, Ő → O), a letter without a base (ł, đ, ı, ß's
+// capital) its usual Latin spelling, and anything else kReplacementByte's
+// character. So a name from outside the code page is stored recognisably
+// rather than refused; the caller says what changed.
+QString nearest(const QString& text);
+
 }  // namespace platform::cp1252

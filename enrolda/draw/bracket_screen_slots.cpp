@@ -2,6 +2,7 @@
 
 #include "common/ligne_combattant.h"
 #include "enrolda/draw/weight_class_draw.h"
+#include "platform/fixed_field.h"
 
 namespace enrolda {
 
@@ -9,9 +10,9 @@ namespace {
 
 namespace lc = common::ligne_combattant;
 
-// Characters 26 to 35 of the line: the two blanks before the name and its
-// first 8 characters.
-constexpr lc::Part kShownName{25, 10};
+// Characters 26 to 47 of the line: the two blanks before the name and the
+// whole name.
+constexpr lc::Part kShownName{25, 22};
 
 }  // namespace
 
@@ -19,8 +20,9 @@ QString BracketScreenSlots::slotText(const QString& ligne)
 {
     if (lc::isEmptySlot(ligne))
         return QString(kTextLength, QLatin1Char(' '));
-    const QString text = lc::cut(ligne, lc::kCode) + lc::cut(ligne, kShownName);
-    return text.leftJustified(kTextLength, QLatin1Char(' '), true);
+    // The name's padding is no part of what the screen shows: the board
+    // sizes its font to the longest text.
+    return platform::withoutTrailingBlanks(lc::cut(ligne, lc::kCode) + lc::cut(ligne, kShownName));
 }
 
 BracketScreenSlots BracketScreenSlots::forScreen(const WeightClassDraw& tirage, int screen)

@@ -1,10 +1,11 @@
 #pragma once
 // What the two bracket screens show of an accepted draw: 64 slot labels each,
 // 4 columns of 16 (label k in column k / 16, row k % 16), the first screen
-// slots 1 to 64, the second slots 65 to 128. A slot shows 13 characters, the
-// competitor's code and the first 8 characters of the name after two blanks
-// (characters 1-3 and 26-35 of the competitor line), red for a seed; an
-// empty slot shows 13 blanks and is never made visible.
+// slots 1 to 64, the second slots 65 to 128. A slot shows the competitor's
+// code and, after two blanks, the whole name (characters 1-3 and 26-47 of the
+// competitor line, the name's padding left out), red for a seed: a name cut
+// to its first letters tells two brothers apart no better than their club.
+// An empty slot shows blanks and is never made visible.
 //
 // Every filled slot is shown, the even slots of a small draw included, so
 // the screen never hides a competitor who is printed on the sheet.
@@ -25,7 +26,8 @@ public:
     static constexpr int kLabels = 64;
     static constexpr int kRows = 16;
     static constexpr int kColumns = 4;
-    static constexpr int kTextLength = 13;
+    // Characters of the longest slot text: code, two blanks, a name of 20.
+    static constexpr int kTextLength = 25;
 
     struct Slot {
         QString text = QString(kTextLength, QLatin1Char(' '));

@@ -67,14 +67,28 @@ DrawSheetData DrawOutput::sheetData(const WeightClassDraw& tirage, const Enrolda
 
 DrawOutput::DrawOutput(DrawSheetData data) : data_(std::move(data)) {}
 
+DrawOutput::Sheets DrawOutput::sheets(const DrawSheetData& data)
+{
+    switch (data.poolDecision().reason(data.nbCombattants)) {
+    case PoolReason::Bracket:
+        return Sheets::Bracket;
+    case PoolReason::PoolSystem:
+        return Sheets::PoolSystem;
+    case PoolReason::FewerThanEight:
+    case PoolReason::AtMostMiniCbt:
+        break;
+    }
+    return data.nbCombattants <= PoolCut::kSmallSheetMost ? Sheets::SmallPools : Sheets::PoolSystem;
+}
+
 bool DrawOutput::printsPools(const DrawSheetData& data)
 {
-    return data.modePoule || data.isSmallClass();
+    return sheets(data) != Sheets::Bracket;
 }
 
 platform::Result<PoolCut> DrawOutput::cutPools(const DrawSheetData& data)
 {
-    return data.modePoule ? PoolCut::poolSystem(data) : PoolCut::smallCategory(data);
+    return sheets(data) == Sheets::SmallPools ? PoolCut::smallCategory(data) : PoolCut::poolSystem(data);
 }
 
 platform::Status DrawOutput::printSheets(platform::PageCanvas& canvas, const DrawSheetData& data,
@@ -84,7 +98,7 @@ platform::Status DrawOutput::printSheets(platform::PageCanvas& canvas, const Dra
         platform::Result<PoolCut> cut = cutPools(data);
         if (!cut)
             return cut.error();
-        if (data.modePoule)
+        if (sheets(data) == Sheets::PoolSystem)
             PoolSheets::Decoupe_Poules(canvas, data, cut.value(), context);
         else
             PoolSheets::Imprime_Petites_Poules(canvas, data, cut.value());

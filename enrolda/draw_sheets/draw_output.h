@@ -48,12 +48,21 @@ public:
 
     const DrawSheetData& data() const { return data_; }
 
-    // Whether the sheets print the class as pools (the pool system, or a small
-    // class outside final-bracket mode) rather than as a bracket.
+    // How the sheets show a class: as a bracket, cut into the pool system's
+    // pools (two a page), or as the one page of a small class (one or two
+    // pools, a pool of two in a small bracket). A small class too large for
+    // that page (MiniCBT above PoolCut::kSmallSheetMost at level "INT") is
+    // cut and printed as the pool system's, so that no competitor is left
+    // out of its pools.
+    enum class Sheets { Bracket, PoolSystem, SmallPools };
+    static Sheets sheets(const DrawSheetData& data);
+    // Whether the sheets print the class as pools (PoolDecision: the pool
+    // system, or a small class outside final-bracket mode) rather than as a
+    // bracket.
     static bool printsPools(const DrawSheetData& data);
     bool printsPools() const { return printsPools(data_); }
-    // The pools of a draw that printsPools(): the pool system's, or the small
-    // class's. Errors: the cut refused (Invalid).
+    // The pools of a draw that printsPools(), cut as sheets() says. Errors:
+    // the cut refused (Invalid).
     static platform::Result<PoolCut> cutPools(const DrawSheetData& data);
     // The sheets of data on canvas, ended as one document: the pool sheets, the
     // small pools, or the bracket read from the class's draw file (read before

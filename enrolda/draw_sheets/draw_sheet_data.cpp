@@ -6,7 +6,6 @@ namespace {
 
 const QString kTeamLabel = QStringLiteral("EQU");
 const QString kInternational = QStringLiteral("INT");
-constexpr int kSmallClassLimit = 8;
 
 int competitorOfSlot(const DrawSheetData& data, int s)
 {
@@ -41,13 +40,15 @@ bool DrawSheetData::drawsTeamClasses() const
     return isTeamEvent() && niveau.trimmed().toUpper() != kInternational;
 }
 
+PoolDecision DrawSheetData::poolDecision() const
+{
+    return {modePoule, modeTableauFinal, niveau, miniCbt};
+}
+
 bool DrawSheetData::isSmallClass() const
 {
-    if (modeTableauFinal)
-        return false;
-    if (niveau == kInternational)
-        return nbCombattants < miniCbt + 1;
-    return nbCombattants < kSmallClassLimit;
+    const PoolReason reason = PoolDecision{false, modeTableauFinal, niveau, miniCbt}.reason(nbCombattants);
+    return reason == PoolReason::FewerThanEight || reason == PoolReason::AtMostMiniCbt;
 }
 
 }  // namespace enrolda

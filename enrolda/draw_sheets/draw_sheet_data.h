@@ -7,6 +7,7 @@
 // A plain value; copyable. One UI thread.
 
 #include "common/base_categorie.h"
+#include "enrolda/draw_sheets/pool_decision.h"
 
 #include <QList>
 #include <QString>
@@ -69,9 +70,11 @@ struct DrawSheetData {
     // A team event at a level other than "INT" (trimmed, any case): the
     // sheets then draw and print the opening weight classes of the stages.
     bool drawsTeamClasses() const;
-    // A class printed as small pools instead of a bracket: not in
-    // final-bracket mode and fewer than 8 competitors (fewer than miniCbt + 1
-    // at level "INT", compared exactly).
+    // The settings that decide between pools and a bracket.
+    PoolDecision poolDecision() const;
+    // A small class, fought in pools outside the pool system (PoolDecision):
+    // not in final-bracket mode and fewer than 8 competitors (fewer than
+    // miniCbt + 1 at level "INT", compared exactly).
     bool isSmallClass() const;
 };
 

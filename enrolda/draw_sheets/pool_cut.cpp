@@ -80,13 +80,13 @@ platform::Result<PoolCut> PoolCut::smallCategory(const DrawSheetData& data)
     if (const platform::Status checked = checkCuttable(data); !checked)
         return checked.error();
     const int n = data.nbCombattants;
-    int pools = 0;
-    if (data.niveau == kInternationalPoolCut)
-        pools = n == 3 ? 1 : (n == 4 || n == 5) ? 2 : 0;
-    else
-        pools = (n >= 3 && n <= 5) ? 1 : (n == 6 || n == 7) ? 2 : 0;
-    if (pools == 0)
+    if (n < 1 || n > kSmallSheetMost)
         return PoolCut();
+    // One pool up to 5 (up to 3 at "INT"), two halves beyond: a class of one
+    // or two is one pool like any other, so that its competitors reach the
+    // pool database and the sheet.
+    const int onePoolMost = data.niveau == kInternationalPoolCut ? 3 : 5;
+    const int pools = n <= onePoolMost ? 1 : 2;
     return cut(data, pools, kBracketSlots / pools);
 }
 

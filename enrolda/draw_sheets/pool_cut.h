@@ -27,10 +27,13 @@ public:
     // a line.
     static platform::Result<PoolCut> poolSystem(const DrawSheetData& data);
 
-    // The cut of a small category: at a level other than "INT", 1 pool for 3
-    // to 5 competitors and 2 for 6 or 7; at "INT", 1 pool for 3 and 2 for 4
-    // or 5; no pool for any other number (such a class stays in its draw
-    // file only). Errors as poolSystem().
+    // The most competitors the one page of a small category holds.
+    static constexpr int kSmallSheetMost = 7;
+
+    // The cut of a small category: at a level other than "INT", 1 pool for 1
+    // to 5 competitors and 2 (the bracket's halves) for 6 or 7; at "INT", 1
+    // pool for 1 to 3 and 2 for 4 to 7; no pool for none or more than
+    // kSmallSheetMost. Errors as poolSystem().
     static platform::Result<PoolCut> smallCategory(const DrawSheetData& data);
 
     // The cut into `pools` runs of `slotsPerPool` slots from slot 1.

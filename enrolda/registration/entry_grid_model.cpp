@@ -1,5 +1,6 @@
 #include "enrolda/registration/entry_grid_model.h"
 
+#include "enrolda/registration/birth_date.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr char kFormatDateFichier[] = "yyyyMMdd";
 constexpr char kFormatDateGrille[] = "dd/MM/yyyy";
-constexpr char kFormatDateGrilleCourt[] = "d/M/yyyy";
 // The weigh-in control setting that also allows the selection mark "C".
 constexpr char kPeseeAvecC[] = "1";
 constexpr char kSelectionC[] = "C";
@@ -119,9 +119,7 @@ std::optional<QString> EntryGridModel::dateFromCell(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return QString();
-    QDate date = QDate::fromString(trimmed, QLatin1String(kFormatDateGrille));
-    if (!date.isValid())
-        date = QDate::fromString(trimmed, QLatin1String(kFormatDateGrilleCourt));
+    const QDate date = birth_date::read(trimmed);
     if (!date.isValid())
         return std::nullopt;
     return date.toString(QLatin1String(kFormatDateFichier));
@@ -150,6 +148,8 @@ constexpr int kTextePoids = 921;
 constexpr int kTexteLicence = 922;
 constexpr int kTexteCaractere = 923;
 constexpr int kTexteTropLong = 924;
+constexpr int kTextePresence = 7100;
+constexpr int kTexteVerrouPesee = 7101;
 }  // namespace
 
 std::optional<QString> EntryGridModel::unstorable(const TextLookup& texts, const QString& heading,
@@ -185,8 +185,9 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     case eg::NeLe: {
         const std::optional<QString> date = dateFromCell(text);
         if (!date)
-            return refuse(this->text(kTexteDate, QStringLiteral("%1 : « %2 » n'est pas une date ; tapez-la sous la "
-                                                                "forme JJ/MM/AAAA."))
+            return refuse(this->text(kTexteDate, QStringLiteral("%1 : « %2 » n'est pas une date ; tapez-la sous l'une "
+                                                                "de ces formes : JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ "
+                                                                "(30/11/1996, 30.11.1996, 1996-11-30)."))
                               .arg(shownHeading, text));
         text = *date;
         break;
@@ -208,6 +209,19 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
                               .arg(shownHeading, text, labels.join(QStringLiteral(", "))));
         }
         text = weight->label;
+        break;
+    }
+    case eg::Ok: {
+        // A mark of the format in either case; anything else is refused with
+        // the marks, not put back silently. Under the weigh-in control the
+        // column rule keeps the stored mark and says so.
+        const QString mark = text.trimmed().toUpper();
+        if (!weighInControl() && !presencesAdmises().contains(mark))
+            return refuse(this->text(kTextePresence, QStringLiteral("%1 : « %2 » n'est pas une marque de présence ; "
+                                                                    "tapez Q (présent), R (absent), H ou B."))
+                              .arg(shownHeading, text));
+        if (!weighInControl())
+            text = mark;
         break;
     }
     case eg::Clef: {
@@ -335,19 +349,19 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
         break;
     case eg::Pl:
         if (weighInControl())
-            setField(row, def.champ, kept);
+            keepUnderWeighInControl(row, column, kept);
         else
             setField(row, def.champ, placesAdmises().contains(trimmed) ? trimmed : QString::fromLatin1(Fc::kPiNouveau));
         break;
     case eg::Ts:
         if (weighInControl())
-            setField(row, def.champ, kept);
+            keepUnderWeighInControl(row, column, kept);
         else
             setField(row, def.champ, teteDeSerieAdmises().contains(trimmed) ? trimmed : QString::fromLatin1(Fc::kPnNouveau));
         break;
     case eg::Ok:
         if (weighInControl())
-            setField(row, def.champ, kept);
+            keepUnderWeighInControl(row, column, kept);
         else if (!presencesAdmises().contains(text))
             setField(row, def.champ, QString::fromLatin1(Fc::kPresent));
         break;
@@ -360,6 +374,17 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
     default:
         break;
     }
+}
+
+void EntryGridModel::keepUnderWeighInControl(int row, int column, const QString& kept)
+{
+    const int champ = eg::kColonnes[column].champ;
+    if (rowValues(row).at(champ) != kept)
+        Q_EMIT editRefused(text(kTexteVerrouPesee, QStringLiteral("%1 : verrouillé par le contrôle de la pesée "
+                                                                  "(réglage pesee d'Enrolda.ini) ; la valeur "
+                                                                  "enregistrée « %2 » reste."))
+                               .arg(heading(column), kept));
+    setField(row, Champ(champ), kept);
 }
 
 platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::WeightClass& weight)

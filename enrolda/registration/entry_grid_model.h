@@ -7,14 +7,18 @@
 // row; the file receives the row when it is committed, with the row defaults
 // applied once more. A typed value never corrupts the row: a text the file
 // cannot hold, a weight label that is no weight class of the category's
-// table, a date that is not DD/MM/YYYY or a licence number longer than its
+// table, a date in no form of the date rule or a licence number longer than its
 // field is refused (editRefused says why) and the cell keeps its value;
-// names, clubs and codes are cut to their column's width. A weight label
+// names, clubs and codes are cut to their column's width; a presence mark
+// other than Q, R, H or B (either case) is refused with the marks it takes;
+// under the weigh-in control a placing, seed or presence typed is told and
+// the stored value stays. A weight label
 // typed takes its class's code into PDS with it. Program writes (fills,
 // shortcuts) go through setField.
 //
-// The birth date is shown and typed as DD/MM/YYYY; rowValues() holds it as
-// the file does (YYYYMMDD).
+// The birth date is shown as DD/MM/YYYY and typed in any form of the
+// registration's date rule (birth_date.h), the licence import's; rowValues()
+// holds it as the file does (YYYYMMDD).
 //
 // Every search and sort compares texts here, without regard to letter case,
 // as the database engine compared them; no value is ever put into a query.
@@ -137,8 +141,8 @@ public:
     // Row defaults on one row's values (file form, one per field).
     void applyRowDefaults(QStringList& values) const;
 
-    // The date cell in file form from the grid's DD/MM/YYYY; nothing when it
-    // is not such a date. Empty gives empty.
+    // The date cell in file form from any form of the date rule; nothing
+    // when it is not such a date. Empty gives empty.
     static std::optional<QString> dateFromCell(const QString& text);
 
 Q_SIGNALS:
@@ -156,6 +160,9 @@ private:
     const common::Catpoids::WeightClass* weightByLabel(const QString& label,
                                                        Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
     bool refuse(const QString& message);
+    // The weigh-in control's rule for Pl., TS and OK: the stored value back,
+    // told when the operator typed another.
+    void keepUnderWeighInControl(int row, int column, const QString& kept);
     platform::Status writeWeight(int row, const common::Catpoids::WeightClass& weight);
 
     Context context_;

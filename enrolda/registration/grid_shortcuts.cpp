@@ -36,20 +36,30 @@ int clubField(const platform::DbfTableModel& clubs, const char* name)
 
 }  // namespace
 
-bool fillFromLicence(EntryGridModel& grid, int row, const Licence& licence, const QString& gSexe)
+bool fillFromLicence(EntryGridModel& grid, int row, const Licence& fromBase, const QString& gSexe,
+                     QList<NearestFormChange>* changes)
 {
-    if (row < 0 || row >= grid.rowCount() || withoutTrailingBlanks(licence.Sexe) != gSexe)
+    if (changes)
+        changes->clear();
+    if (row < 0 || row >= grid.rowCount() || withoutTrailingBlanks(fromBase.Sexe) != gSexe)
         return false;
+    Licence licence = fromBase;
+    const QList<NearestFormChange> nearest = takeNearestForms(licence);
+    if (changes)
+        *changes = nearest;
     const QString date = licence.DATENAIS.isValid() ? licence.DATENAIS.toString(QLatin1String(kFormatDateFichier)) : QString();
     const std::pair<Champ, QString> cells[] = {
         {Champ::NOM, licence.Nom},     {Champ::CLUB, licence.Club},
         {Champ::LIGUE, licence.Ligue}, {Champ::IR, licence.IR},
-        {Champ::NLICENCE, licence.CodeOlympique}, {Champ::GRADE, licence.Grade},
+        {Champ::NLICENCE, licence.CodeOlympique}, {Champ::GRADE, licence.Grade.trimmed()},
         {Champ::DATENAIS, date},       {Champ::DEP, licence.Dep},
     };
     bool all = true;
+    // A nearest form may spell a letter as two: each text is cut to its field.
     for (const auto& [champ, value] : cells)
-        all = grid.setField(row, champ, withoutTrailingBlanks(value)) && all;
+        all = grid.setField(row, champ,
+                            withoutTrailingBlanks(value).left(common::Fichier_Categorie::kChamps[champ].largeur))
+              && all;
     return all;
 }
 

@@ -11,6 +11,7 @@
 #include "enrolda/registration/entry_grid_model.h"
 #include "enrolda/registration/licence.h"
 #include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_nearest_form.h"
 #include "platform/dbf_table_model.h"
 #include "platform/result.h"
 
@@ -26,9 +27,12 @@ namespace enrolda::grid_shortcuts {
 inline constexpr char kDateNaissanceInconnue[] = "19010101";
 
 // Enter in the Nom column: fills the row's identity cells (Nom, Club, Ligue,
-// IR, Clef, Gde, Ne Le, Dép.) from `licence` when its sex is `gSexe`.
-// Returns whether it filled; nothing is written to the file here.
-bool fillFromLicence(EntryGridModel& grid, int row, const Licence& licence, const QString& gSexe);
+// IR, Clef, Gde, Ne Le, Dép.) from `licence` when its sex is `gSexe`, each
+// text in the nearest form the category file holds; `changes` (if given)
+// receives the texts that changed so. Returns whether it filled; nothing is
+// written to the file here.
+bool fillFromLicence(EntryGridModel& grid, int row, const Licence& licence, const QString& gSexe,
+                     QList<NearestFormChange>* changes = nullptr);
 
 // The club list's row `clubRow` as a club (the fields the grid copies).
 // Precondition: `clubs` is over club.dbf, 0 <= clubRow < clubs.rowCount().

@@ -2,6 +2,7 @@
 
 #include "common/fichier_categorie.h"
 #include "platform/dbf_table.h"
+#include "platform/fixed_field.h"
 
 namespace enrolda {
 
@@ -9,8 +10,11 @@ namespace cat = common::Fichier_Categorie;
 
 platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(LicenceBase& base,
                                                                               const QString& boxText,
-                                                                              const Context& context)
+                                                                              const Context& context,
+                                                                              QList<NearestFormChange>* changes)
 {
+    if (changes)
+        changes->clear();
     // NLICENCE and CodeOlympique have the same width, so one key serves both.
     const QString key = LicenceBase::licenceNumberKey(boxText);
     platform::Result<bool> found = base.findLicenceNumber(boxText);
@@ -18,7 +22,7 @@ platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(Li
         return found.error();
     if (!found.value())
         return Outcome::NotInBase;
-    const Licence licence = *base.current();
+    Licence licence = *base.current();
 
     platform::Result<platform::DbfTable> opened =
         cat::openTable(context.gCheminFichier, platform::DbfTable::OpenMode::ReadWrite);
@@ -37,12 +41,18 @@ platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(Li
     if (licence.Sexe != context.gSexe)
         return Outcome::OtherSex;
 
+    const QList<NearestFormChange> nearest = takeNearestForms(licence);
+    // A nearest form may spell a letter as two: each text is cut to its field.
+    auto fitted = [](const QString& text, int champ) {
+        return platform::withoutTrailingBlanks(text).left(cat::kChamps[champ].largeur);
+    };
     QStringList row(cat::kNombreChamps);
-    row[cat::NOM] = licence.Nom;
-    row[cat::CLUB] = licence.Club;
-    row[cat::DEP] = licence.Dep;
-    row[cat::LIGUE] = licence.Ligue;
-    row[cat::IR] = licence.IR;
+    row[cat::NOM] = fitted(licence.Nom, cat::NOM);
+    row[cat::CLUB] = fitted(licence.Club, cat::CLUB);
+    row[cat::DEP] = fitted(licence.Dep, cat::DEP);
+    row[cat::LIGUE] = fitted(licence.Ligue, cat::LIGUE);
+    row[cat::IR] = fitted(licence.IR, cat::IR);
+    row[cat::GRADE] = fitted(licence.Grade.trimmed(), cat::GRADE);
     row[cat::DATENAIS] = licence.DATENAIS.isValid() ? licence.DATENAIS.toString(QStringLiteral("yyyyMMdd")) : QString();
     row[cat::NLICENCE] = licence.CodeOlympique;
     // The defaults the entry grid gives every row it stores.
@@ -60,6 +70,8 @@ platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(Li
     platform::Result<int> appended = table.append(row);
     if (!appended.ok())
         return appended.error();
+    if (changes)
+        *changes = nearest;
     return Outcome::Added;
 }
 

@@ -4,8 +4,9 @@
 // category file.
 //
 // The added row carries the identity of the licence row (name, club,
-// département, league, inter-region code, birth date, licence number; never
-// the grade) and the defaults every row the entry grid stores gets: present,
+// département, league, inter-region code, birth date, licence number and
+// grade, each in the nearest form the category file holds) and the defaults
+// every row the entry grid stores gets: present,
 // unseeded, placing 3, bonus 50, quota 0, the category's sex and age letter,
 // and the weight class selected in the weight list. Without those a row typed
 // by licence number would be drawn as absent.
@@ -15,6 +16,7 @@
 // One UI thread.
 
 #include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_nearest_form.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -48,9 +50,12 @@ struct LicenceNumberEntry {
     static inline const QString kDejaDansLeFichier = QStringLiteral("Déja dans le fichier..");
 
     // What Enter does with `boxText`. Errors (the base or the category file
-    // unreadable, a value the file cannot hold) name the file; the category
-    // file is then left as it was.
-    static platform::Result<Outcome> Text4_Enter(LicenceBase& base, const QString& boxText, const Context& context);
+    // unreadable) name the file; the category file is then left as it was.
+    // When a row is added, `changes` (if given) receives the texts of the
+    // licence that took their nearest Windows-1252 form, for the window to
+    // say; a licence held whole leaves it empty.
+    static platform::Result<Outcome> Text4_Enter(LicenceBase& base, const QString& boxText, const Context& context,
+                                                 QList<NearestFormChange>* changes = nullptr);
 
     static bool clearsBox(Outcome outcome) { return outcome == Outcome::OtherSex || outcome == Outcome::Added; }
 };

@@ -1,6 +1,7 @@
 #include "enrolda/side_tools/licence_import.h"
 
 #include "common/replace_through_temporary.h"
+#include "enrolda/registration/birth_date.h"
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_base_format.h"
 #include "enrolda/side_tools/export_licences.h"
@@ -118,22 +119,6 @@ LicenceImport::Encoding encodingOf(const QByteArray& heading)
     return LicenceImport::Encoding::Windows1252;
 }
 
-// A whole number made of `digits` decimal digits, or of one or two when
-// `digits` is 0; -1 otherwise.
-int digitsValue(QStringView text, int digits)
-{
-    const bool sized = digits == 0 ? (text.size() == 1 || text.size() == 2) : text.size() == digits;
-    if (!sized)
-        return -1;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
-}
-
 // The licence numbers of the base as its number search matches them:
 // without trailing blanks and without regard to the case of ASCII letters
 // (the base's NOCASE collation).
@@ -145,6 +130,22 @@ QString numberKey(const QString& number)
             c = QChar(c.unicode() - 'a' + 'A');
     }
     return key;
+}
+
+// A first name as the base keeps it: its first letter as written, the rest in
+// lower case but for a letter after a hyphen, an apostrophe or a blank,
+// which keeps its case too (Zoé-Paul, Anne Marie, D'Artagnan): the export
+// writes compound first names as their holders do.
+QString prenomCase(QStringView prenom)
+{
+    QString cased;
+    cased.reserve(prenom.size());
+    bool keep = true;
+    for (const QChar c : prenom) {
+        cased += keep ? c : c.toLower();
+        keep = c == QLatin1Char('-') || c == QLatin1Char('\'') || c == QChar(0x2019) || c == QLatin1Char(' ');
+    }
+    return cased;
 }
 
 // The number of dan grades held: the dan fields whose first two characters
@@ -324,25 +325,6 @@ private:
 
 }  // namespace
 
-QDate LicenceImport::dateOfBirth(QStringView text)
-{
-    // Day, month and year with "/" or "." between them; year, month and day
-    // with "-", as the federation's exports and spreadsheets write them.
-    for (const QChar separator : {QLatin1Char('/'), QLatin1Char('.'), QLatin1Char('-')}) {
-        const QList<QStringView> parts = text.split(separator);
-        if (parts.size() != 3)
-            continue;
-        const bool yearFirst = separator == QLatin1Char('-');
-        const int year = digitsValue(parts[yearFirst ? 0 : 2], 4);
-        const int month = digitsValue(parts[1], 0);
-        const int day = digitsValue(parts[yearFirst ? 2 : 0], 0);
-        if (year < 0 || month < 0 || day < 0)
-            return {};
-        return QDate(year, month, day);
-    }
-    return {};
-}
-
 platform::Result<LicenceImport> LicenceImport::ouvre(const QString& path)
 {
     std::optional<QStringList> heading;
@@ -387,17 +369,18 @@ LicenceImport::Lecture LicenceImport::litLigne(const QString& line, const QList<
     }
 
     Licence& l = lecture.licence;
-    const QStringView prenom = p[el::Prenom];
-    l.Nom = p[el::Nom].trimmed().toString();
-    l.Nom += QLatin1Char(' ');
-    l.Nom += prenom.left(1);
-    l.Nom += prenom.mid(1, kLongueurNom).toString().toLower();
-    l.Nom.truncate(kLongueurNom);
+    QString nom = p[el::Nom].trimmed().toString();
+    nom += QLatin1Char(' ');
+    nom += prenomCase(p[el::Prenom].left(kLongueurNom + 1));
+    // Cut after the nearest form is taken: a letter may spell as two.
+    lecture.nomExporte = nom.left(kLongueurNom);
+    l.Nom = platform::cp1252::nearest(nom).left(kLongueurNom);
     l.Sexe = p[el::Sexe].left(1).toString();
-    l.Club = p[el::DesignationClub].left(kLongueurClub).toString();
+    lecture.clubExporte = p[el::DesignationClub].left(kLongueurClub).toString();
+    l.Club = platform::cp1252::nearest(lecture.clubExporte).left(kLongueurClub);
     l.CodeOlympique = code.toString();
     lecture.naissance = p[el::DateNaissance].trimmed().toString();
-    l.DATENAIS = lecture.naissance.isEmpty() ? kDateParDefaut : dateOfBirth(lecture.naissance);
+    l.DATENAIS = lecture.naissance.isEmpty() ? kDateParDefaut : birth_date::read(lecture.naissance);
     l.IR = club.mid(0, 2).toString();
     l.Ligue = club.mid(2, 2).toString();
     l.Dep = club.mid(4, 2).toString();
@@ -479,6 +462,10 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
                         ++(stored.value() ? counts.added : counts.updated);
                         if (!lecture.licence.DATENAIS.isValid())
                             counts.unreadDates.append({done, lecture.licence.CodeOlympique, lecture.naissance});
+                        if (lecture.nomExporte != lecture.licence.Nom || lecture.clubExporte != lecture.licence.Club)
+                            counts.nearestForms.append({done, lecture.licence.CodeOlympique,
+                                                        lecture.nomExporte, lecture.licence.Nom,
+                                                        lecture.clubExporte, lecture.licence.Club});
                         break;
                     }
                     }

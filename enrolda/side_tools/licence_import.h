@@ -15,9 +15,17 @@
 // the base's field), or is no UTF-8 in a UTF-8 export is skipped and
 // counted as malformed.
 //
-// Birth dates are read as d/m/yyyy, dd.mm.yyyy or yyyy-mm-dd, whatever the
-// machine's settings; an empty one stores 1 January 2020. Any other text
-// leaves the birth date unwritten, and the line is named in the counts.
+// Birth dates are read by the registration's one date rule (birth_date.h:
+// d/m/yyyy, d.m.yyyy or yyyy-mm-dd, whatever the machine's settings); an
+// empty one stores 1 January 2020. Any other text leaves the birth date
+// unwritten, and the line is named in the counts.
+//
+// Names and club names are stored as the category files can hold them, in
+// Windows-1252: a letter the code page lacks takes its nearest form (Ř → R,
+// ğ → g), so that every licence holder of the base can be registered; the
+// line is named in the counts with the name as exported and as stored.
+// First names keep their first letter and every letter after a hyphen, an
+// apostrophe or a blank as written; the rest is lower-cased.
 //
 // The base is never changed in place: the new base is built aside (a copy of
 // the base, or an empty base when the import starts from scratch), every line
@@ -59,12 +67,26 @@ public:
         bool operator==(const UnreadDate&) const = default;
     };
 
+    // A data line whose name or club name holds letters beyond Windows-1252:
+    // stored in their nearest form.
+    struct NearestForm {
+        qint64 line = 0;   // in the export, the heading being line 1
+        QString number;    // the licence number
+        QString nom;       // the name as exported (cut to the field)
+        QString nomStored;
+        QString club;      // the club name as exported (cut to the field)
+        QString clubStored;
+
+        bool operator==(const NearestForm&) const = default;
+    };
+
     struct Counts {
         int added = 0;
         int updated = 0;
         int skippedClubCode = 0;
         int malformed = 0;
         QList<UnreadDate> unreadDates = {};  // in line order
+        QList<NearestForm> nearestForms = {};  // in line order
 
         bool operator==(const Counts&) const = default;
     };
@@ -80,6 +102,8 @@ public:
         Sorte sorte = Sorte::Malformee;
         Licence licence;
         QString naissance;  // the birth date as the export gives it, trimmed
+        QString nomExporte;   // "NOM Prénom" before its nearest form, cut to the field
+        QString clubExporte;  // the club name before its nearest form, cut to the field
     };
 
     // Checks the export at `path`: it opens and its first line holds the
@@ -90,9 +114,6 @@ public:
     // One data line (without its line end), with the columns kept from the
     // heading.
     static Lecture litLigne(const QString& line, const QList<int>& colonnes);
-
-    // A birth date of the export in one of its three forms; null otherwise.
-    static QDate dateOfBirth(QStringView text);
 
     const QString& path() const { return path_; }
     Encoding encoding() const { return encoding_; }

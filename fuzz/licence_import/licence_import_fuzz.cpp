@@ -6,6 +6,7 @@
 // one stored. A line named for an unread birth date is a stored line whose
 // date is no date in any of the forms read.
 
+#include "enrolda/registration/birth_date.h"
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/side_tools/export_licences.h"
 #include "enrolda/side_tools/licence_import.h"
@@ -40,6 +41,14 @@ void checkLineRoundTrip(QByteArray line)
         FUZZ_CHECK_MSG(lecture.sorte == LicenceImport::Lecture::Sorte::Malformee, text);
     else if (lecture.sorte == LicenceImport::Lecture::Sorte::Acceptee)
         FUZZ_CHECK_MSG(lecture.licence.CodeOlympique == (*kept)[el::CodeIdentifiant].trimmed(), text);
+
+    // Read as UTF-8, a line may hold any letter: what an accepted line stores
+    // is always text the category files can hold.
+    const LicenceImport::Lecture utf8 = LicenceImport::litLigne(QString::fromUtf8(line), everyColumn);
+    if (utf8.sorte == LicenceImport::Lecture::Sorte::Acceptee) {
+        FUZZ_CHECK_MSG(!platform::cp1252::firstUnencodable(utf8.licence.Nom), utf8.licence.Nom);
+        FUZZ_CHECK_MSG(!platform::cp1252::firstUnencodable(utf8.licence.Club), utf8.licence.Club);
+    }
 
     if (!fields)
         return;
@@ -86,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qint64 previous = 1;
     for (const LicenceImport::UnreadDate& d : counts.unreadDates) {
         FUZZ_CHECK(d.line > previous && d.line <= opened.value().total());
-        FUZZ_CHECK(!d.text.isEmpty() && !LicenceImport::dateOfBirth(d.text).isValid());
+        FUZZ_CHECK(!d.text.isEmpty() && !enrolda::birth_date::read(d.text).isValid());
         previous = d.line;
     }
 

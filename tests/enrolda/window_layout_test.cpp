@@ -9,6 +9,7 @@
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/side_tools/windows/export_selection_dialog.h"
 #include "enrolda/results/windows/medal_grouping_dialog.h"
+#include "enrolda/draw/pool_announcement.h"
 #include "enrolda/draw/windows/present_count_dialog.h"
 #include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "enrolda/draw/windows/roll_call_dialog.h"
@@ -160,6 +161,9 @@ TEST_P(WindowLayoutTest, WeightClass)
     enrolda::WeightClassDialog window(captions);
     const QStringList weights{"-60", "-66", "-73", "-81", "-90", "-100", "+100"};
     window.setWeights(weights);
+    // Two classes drawn already, and the next chosen: the mark's legend shows.
+    window.markDrawn({true, true});
+    window.Liste1()->setCurrentRow(2);
     check(window, QStringLiteral("weight-class"), weights);
 }
 
@@ -173,8 +177,12 @@ TEST_P(WindowLayoutTest, SeparationLevel)
 TEST_P(WindowLayoutTest, Count)
 {
     enrolda::EnroldaTexts captions(setting.state.settings);
-    enrolda::PresentCountDialog window(captions, 16, nullptr);
-    check(window, QStringLiteral("count"));
+    enrolda::PresentCountDialog window(captions, 4, nullptr);
+    // The longest thing it says: a class of four going to pools at the
+    // international level, and why.
+    window.setAnnouncement(enrolda::poolAnnouncement(captions, {false, false, QStringLiteral("INT"), 5},
+                                                     QStringLiteral("-60"), 4));
+    check(window, QStringLiteral("count"), {QStringLiteral("-60")});
 }
 
 TEST_P(WindowLayoutTest, Parameters)

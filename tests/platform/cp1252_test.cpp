@@ -115,3 +115,32 @@ TEST(Cp1252, RefusalNamesTheFieldAndTheCharacter)
     ASSERT_FALSE(emoji.ok());
     EXPECT_TRUE(emoji.error().message.contains(QStringLiteral("U+1F600")));
 }
+
+// Names from licence exports beyond the code page keep their look: letters the
+// code page has stay, the others lose only the marks it lacks.
+TEST(Cp1252, NearestFormKeepsWhatTheCodePageHoldsAndBaseLettersOfTheRest)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString nearest;
+    };
+    const Case cases[] = {
+        {"French stays", QStringLiteral("Zoé-Paul Ç'œ"), QStringLiteral("Zoé-Paul Ç'œ")},
+        {"Czech caron, acute kept", QStringLiteral("DVOŘÁK"), QStringLiteral("DVORÁK")},
+        {"Turkish breve and cedilla", QStringLiteral("Çağan Gülşen"), QStringLiteral("Çagan Gülsen")},
+        {"Hungarian double acute", QStringLiteral("Ődön Erdős"), QStringLiteral("Odön Erdos")},
+        {"Polish stroke spelled", QStringLiteral("Łukasz Wałęsa"), QStringLiteral("Lukasz Walesa")},
+        {"dotless i and Croatian d", QStringLiteral("Işık Đurić"), QStringLiteral("Isik Duric")},
+        {"ligature split", QStringLiteral("ﬁn"), QStringLiteral("fin")},
+        {"no Latin letter at all", QStringLiteral("AБB"), QStringLiteral("A?B")},
+        {"surrogate pair is one character", QStringLiteral("a\U0001F600b"), QStringLiteral("a?b")},
+        {"empty", QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString nearest = cp1252::nearest(c.text);
+        EXPECT_EQ(nearest, c.nearest);
+        EXPECT_FALSE(cp1252::firstUnencodable(nearest).has_value());
+    }
+}

@@ -395,8 +395,9 @@ public:
     ::testing::AssertionResult allTextsOfLanguage(const QWidget& window, const QStringList& data,
                                                   bool menus = false) const
     {
+        // A title or a hint line may be a row whose %1, %2... the window fills.
         return allPass(shownTexts(window, menus), data, "not of the language",
-                       [this](const QString& text, const QStringList& d) { return ofLanguage(text, d); });
+                       [this](const QString& text, const QStringList& d) { return lineOfLanguage(text, d); });
     }
 
     // Whether `text` is a row of the language alone (see ofLanguage), or a

@@ -39,7 +39,9 @@ const Band kBands[] = {
 constexpr int kStepsPerSlide = 4;
 constexpr int kTickMs = 15;
 
-const QString kStyle = QStringLiteral("QLabel { color: %1; background: transparent; border: 1px solid black; }");
+// Over the bands the labels let their colour through; over the bracket's
+// lines they hide them, so that no line crosses a name.
+const QString kStyle = QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }");
 
 }  // namespace
 
@@ -70,7 +72,9 @@ void BracketBoard::setSlots(const BracketScreenSlots& slots)
     for (int k = 0; k < BracketScreenSlots::kLabels; ++k) {
         const BracketScreenSlots::Slot& slot = slots_.label(k);
         labels_[k]->setText(slot.text);
-        labels_[k]->setStyleSheet(kStyle.arg(slot.seeded ? QStringLiteral("#ff0000") : QStringLiteral("#000000")));
+        labels_[k]->setStyleSheet(kStyle.arg(slot.seeded ? QStringLiteral("#ff0000") : QStringLiteral("#000000"),
+                                             background_ == Background::Bands ? QStringLiteral("transparent")
+                                                                               : palette().color(QPalette::Window).name()));
         labels_[k]->hide();
         placed_[k] = false;
     }

@@ -5,6 +5,7 @@
 #include "enrolda/draw/windows/first_bracket_screen.h"
 #include "enrolda/draw/windows/second_bracket_screen.h"
 #include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/draw_sheets/pool_cut.h"
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "platform/print/print_destination.h"
@@ -38,6 +39,13 @@ constexpr int kTexteSansImprimante = 418;
 constexpr int kTexteMauvaiseOrientation = 419;
 constexpr int kTexteRotation = 420;
 constexpr int kTexteRevenir = 421;
+constexpr int kTexteTitreEcranTableau = 400;
+constexpr int kTexteTitreEnTableau = 7100;
+constexpr int kTexteTitreEnPoules = 7101;
+// The second screen's title, under its own form key.
+constexpr char kFormeSecondEcran[] = "FORM5";
+constexpr int kTexteTitreSecond = 500;
+constexpr int kTexteTitreFeuille2 = 7100;
 
 QString text(EnroldaTexts& texts, int number, const char* design)
 {
@@ -58,6 +66,26 @@ QString classLabel(const DrawOutput& output)
                            : QStringLiteral("%1 (%2)").arg(label, output.documentName());
 }
 
+// What each screen shows: the bracket (and which sheet), or the draw cut
+// into pools, for which class and how many.
+QString screenTitle(EnroldaTexts& texts, const DrawOutput& output, int screen)
+{
+    const DrawSheetData& data = output.data();
+    const QString label = data.classe.weightLabel.trimmed();
+    const QString count = QString::number(data.nbCombattants);
+    if (output.printsPools()) {
+        const platform::Result<PoolCut> cut = DrawOutput::cutPools(data);
+        const QString pools = QString::number(cut ? cut.value().pools().size() : 0);
+        return text(texts, kTexteTitreEnPoules, "Poules de %1, %2 judoka(s) : le tirage, coupé en %3 poule(s)")
+            .arg(label, count, pools);
+    }
+    if (screen == 2)
+        return texts.text(kFormeSecondEcran, kTexteTitreFeuille2, QStringLiteral("%1, feuille 2 : %2, %3 judoka(s)"))
+            .arg(texts.text(kFormeSecondEcran, kTexteTitreSecond, QStringLiteral("Tableau de compétition")), label, count);
+    return text(texts, kTexteTitreEnTableau, "%1 : %2, %3 judoka(s)")
+        .arg(text(texts, kTexteTitreEcranTableau, "Tableau de Compétition"), label, count);
+}
+
 }  // namespace
 
 BracketScreens::BracketScreens(EnroldaState& state, platform::RandomSource& random, const platform::Clock& clock,
@@ -76,6 +104,7 @@ DrawController::AfterDraw BracketScreens::Affiche_Tableau(WeightClassDraw& tirag
     checkOrientation(output, parent_);
 
     FirstBracketScreen firstScreen(texts, random_, parent_);
+    firstScreen.setWindowTitle(screenTitle(texts, output, 1));
     firstScreen.setAnimation(animation_);
     firstScreen.setSlots(BracketScreenSlots::forScreen(tirage, 1),
                    BracketScreenSlots::offersSecondScreen(tirage.gNbCombattants));
@@ -93,6 +122,7 @@ DrawController::AfterDraw BracketScreens::Affiche_Tableau(WeightClassDraw& tirag
     QObject::connect(&firstScreen, &FirstBracketScreen::secondScreenRequested, &firstScreen, [&] {
         if (!secondScreen) {
             secondScreen = std::make_unique<SecondBracketScreen>(texts, random_, &firstScreen);
+            secondScreen->setWindowTitle(screenTitle(texts, output, 2));
             secondScreen->setAnimation(animation_);
             secondScreen->setSlots(secondSlots);
             secondScreen->setBracketLines(lines);

@@ -2,6 +2,8 @@
 
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/draw/drawn_weight_classes.h"
+#include "enrolda/draw/pool_announcement.h"
 #include "enrolda/draw/roll_call.h"
 #include "enrolda/draw/weight_class_draw.h"
 #include "enrolda/draw/weight_list.h"
@@ -12,6 +14,7 @@
 #include "enrolda/draw/windows/seeds_dialog.h"
 #include "platform/ui/dialogs.h"
 
+#include <QListWidget>
 #include <QWidget>
 
 namespace enrolda {
@@ -66,6 +69,10 @@ void DrawController::start(const QString& titre1, const QString& titre2)
 void DrawController::chooseWeightClasses(EnroldaTexts& texts)
 {
     while (weightClassDialog_) {
+        // Marked afresh before each choice: the class just drawn is drawn now.
+        const CategorySession& open = state_.category;
+        weightClassDialog_->markDrawn(drawnWeightClasses(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(),
+                                                         weightClassDialog_->Liste1()->count()));
         if (platform::Dialogs::exec(*weightClassDialog_) != QDialog::Accepted) {
             weightClassDialog_.reset();
             return;
@@ -117,8 +124,9 @@ DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, 
             return AfterDraw::Finished;
         }
         RollCall rollCall(tirage_, chemin);
-        PresentCountDialog countDialog(texts, rollCall.Compte_Presents(), printer_ ? printer_() : nullptr,
-                                       mainWindow_);
+        const int presents = rollCall.Compte_Presents();
+        PresentCountDialog countDialog(texts, presents, printer_ ? printer_() : nullptr, mainWindow_);
+        countDialog.setAnnouncement(announcement(texts, libellePoids, presents));
         platform::Dialogs::exec(countDialog);
 
         SeedsDialog seedsDialog(tirage_, texts,
@@ -133,6 +141,14 @@ DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, 
             continue;
         return drawn_ ? drawn_(tirage_) : AfterDraw::Finished;
     }
+}
+
+QString DrawController::announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const
+{
+    const EnroldaSettings& settings = state_.settings;
+    const PoolDecision decision{settings.gModePoule, state_.gModeTableauFinal, settings.gNiveau,
+                                static_cast<int>(settings.gMiniCbt)};
+    return poolAnnouncement(texts, decision, libellePoids, presents);
 }
 
 void DrawController::message(const QString& text)

@@ -76,6 +76,9 @@ public:
 private:
     void chooseWeightClasses(EnroldaTexts& texts);
     AfterDraw rollCallAndSeeds(EnroldaTexts& texts, const QString& libellePoids);
+    // What the count window says of the class before it is drawn: a bracket,
+    // or pools and the reason (PoolDecision) with the way to a bracket.
+    QString announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const;
     void message(const QString& text);
     void windowsClosed();
 

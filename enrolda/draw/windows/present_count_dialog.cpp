@@ -34,6 +34,11 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
     etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
     etiquette1_->setFrameShape(QFrame::Box);
 
+    annonce_ = new QLabel(this);
+    annonce_->setObjectName(QStringLiteral("Annonce"));
+    annonce_->setWordWrap(true);
+    annonce_->hide();
+
     commande1_ = new QPushButton(texts.text(kFormePresentCountDialog, kTexteSuite, QStringLiteral("Suite")), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
     command1_ = new QPushButton(texts.text(kFormePresentCountDialog, kTexteImprimante, QStringLiteral("Imprimante")), this);
@@ -47,10 +52,20 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
     buttons->addWidget(command1_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(etiquette1_);
+    layout->addWidget(annonce_);
     layout->addLayout(buttons);
 
     connect(commande1_, &QPushButton::clicked, this, &QDialog::accept);
     connect(command1_, &QPushButton::clicked, this, &PresentCountDialog::Command1_Click);
+}
+
+void PresentCountDialog::setAnnouncement(const QString& text)
+{
+    annonce_->setText(text);
+    annonce_->setVisible(!text.isEmpty());
+    // A long reason wraps at a readable width rather than at the buttons'.
+    annonce_->setMinimumWidth(text.isEmpty() ? 0 : annonce_->fontMetrics().averageCharWidth() * 50);
+    adjustSize();
 }
 
 void PresentCountDialog::Command1_Click()

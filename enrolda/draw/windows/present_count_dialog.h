@@ -1,6 +1,7 @@
 #pragma once
 // PresentCountDialog: the count of the present competitors of the weight class,
-// shown between the roll-call and the seeds. "Suite" goes on (Accepted);
+// shown between the roll-call and the seeds, with what the draw will make of
+// the class (a bracket, or pools and why). "Suite" goes on (Accepted);
 // "Imprimante" opens the printer set-up of the printer that the draw sheets
 // use, when the program gave one. No close box, and Escape does not close it:
 // the only way on is "Suite".
@@ -25,6 +26,9 @@ public:
     PresentCountDialog(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent = nullptr);
 
     QLabel* Etiquette1() const { return etiquette1_; }
+    // Whether the class goes to a bracket or to pools, and why; empty hides it.
+    void setAnnouncement(const QString& text);
+    QLabel* announcement() const { return annonce_; }
     QPushButton* Commande1() const { return commande1_; }
     QPushButton* Command1() const { return command1_; }
 
@@ -36,6 +40,7 @@ public Q_SLOTS:
 private:
     QPrinter* printer_ = nullptr;
     QLabel* etiquette1_ = nullptr;
+    QLabel* annonce_ = nullptr;
     QPushButton* commande1_ = nullptr;
     QPushButton* command1_ = nullptr;
 };

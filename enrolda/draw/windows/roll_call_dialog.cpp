@@ -45,6 +45,7 @@ constexpr int kTextePresents = 2013;
 constexpr int kTexteNonModifies = 2014;
 constexpr int kTexteCaractere = 2015;
 constexpr int kTexteLigneChangee = 2016;
+constexpr int kTexteDoubleClic = 7100;
 
 constexpr char kDossierDrapeaux[] = "FLAGS";
 constexpr char kExtensionDrapeau[] = ".GIF";
@@ -182,6 +183,17 @@ RollCallDialog::RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, con
     frame1_->setMinimumHeight(std::max(rowHeight * 3, std::min(rowsSize.height() + frames, screenRoom)));
     frame1_->setMinimumWidth(rowsSize.width() + frame1_->verticalScrollBar()->sizeHint().width() + frames);
 
+    // The double-click is the window's only way to mark an absence: said
+    // under the rows and on every name.
+    const QString doubleClic = texts_.text(kFormeRollCallDialog, kTexteDoubleClic,
+                                           QStringLiteral("Double-clic sur un nom : absent(e), en rouge ; un autre "
+                                                          "double-clic : de nouveau présent(e)."));
+    aide_ = new QLabel(doubleClic, this);
+    aide_->setObjectName(QStringLiteral("Aide"));
+    aide_->setWordWrap(true);
+    for (QLineEdit* name : label1_)
+        name->setToolTip(doubleClic);
+
     etiquette3_ = new QLabel(texts_.text(kFormeRollCallDialog, kTexteCompteRollCallDialog, QStringLiteral("Nombre de présent(e)s:")), this);
     etiquette3_->setObjectName(QStringLiteral("Etiquette3"));
     etiquette3_->setFont(boldFont(etiquette3_->font(), kTailleListe));
@@ -209,6 +221,7 @@ RollCallDialog::RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, con
     auto* right = new QVBoxLayout;
     right->addLayout(heading);
     right->addWidget(frame1_, 1);
+    right->addWidget(aide_);
     right->addWidget(etiquette3_);
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);

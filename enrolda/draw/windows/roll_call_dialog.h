@@ -47,6 +47,8 @@ public:
     QListWidget* Liste1() const { return liste1_; }
     QLabel* Etiquette1() const { return etiquette1_; }
     QLabel* Etiquette3() const { return etiquette3_; }
+    // The line that says how an absence is marked.
+    QLabel* Aide() const { return aide_; }
     QLabel* Image1() const { return image1_; }
     QLineEdit* label1(int r) const { return label1_.at(r); }
     QLineEdit* Text1(int r) const { return text1_.at(r); }
@@ -92,6 +94,7 @@ private:
     std::array<QLineEdit*, kRangees> label1_{};
     std::array<QLineEdit*, kRangees> text1_{};
     std::array<QLineEdit*, kRangees> text2_{};
+    QLabel* aide_ = nullptr;
     QLabel* etiquette3_ = nullptr;
     QLabel* pays_ = nullptr;
     QPushButton* commande1_ = nullptr;

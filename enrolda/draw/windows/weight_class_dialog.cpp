@@ -5,10 +5,15 @@
 #include "platform/ui/dialogs.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace enrolda {
 
@@ -19,6 +24,7 @@ constexpr int kTexteOk = 601;
 constexpr int kTexteAnnulerWeightClassDialog = 602;
 constexpr int kTexteChoisirWeightClassDialog = 603;
 constexpr int kTexteListeVide = 604;
+constexpr int kTexteDejaTiree = 7100;
 constexpr int kTailleListeWeightClassDialog = 12;
 constexpr int kTailleEtiquette = 18;
 }  // namespace
@@ -59,13 +65,27 @@ WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     for (QPushButton* button : {commande1_, commande2_})
         button->setAutoDefault(false);
 
+    // What the mark beside a class means, shown once a class bears it.
+    dejaTiree_ = texts.text(kFormeWeightClassDialog, kTexteDejaTiree,
+                            QStringLiteral("Déjà tirée : la tirer à nouveau remplace son tirage."));
+    legende_ = new QLabel(this);
+    legende_->setObjectName(QStringLiteral("MarqueTiree"));
+    legendeTexte_ = new QLabel(dejaTiree_, this);
+    legendeTexte_->setObjectName(QStringLiteral("LegendeTiree"));
+    legendeTexte_->setWordWrap(true);
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(legende_);
+    legend->addWidget(legendeTexte_, 1);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(commande1_);
     buttons->addWidget(commande2_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(liste1_);
+    layout->addLayout(legend);
     layout->addWidget(etiquette1_);
     layout->addLayout(buttons);
+    markDrawn({});
 
     connect(liste1_, &QListWidget::itemClicked, this, [this] { Liste1_Click(); });
     connect(liste1_, &QListWidget::itemSelectionChanged, this, [this] { Liste1_Click(); });
@@ -79,13 +99,42 @@ void WeightClassDialog::setWeights(const QStringList& labels)
     liste1_->clear();
     liste1_->addItems(labels);
     liste1_->setCurrentRow(-1);
+    // The label names a class of this list or none: never one of the
+    // category shown before.
+    etiquette1_->clear();
+    markDrawn({});
+}
+
+void WeightClassDialog::markDrawn(const QList<bool>& drawn)
+{
+    const QIcon mark = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    // An unmarked class takes an empty icon of the same size, so that the
+    // labels stand in one column.
+    QPixmap none(liste1_->iconSize().isValid() ? liste1_->iconSize() : QSize(16, 16));
+    none.fill(Qt::transparent);
+    bool any = std::any_of(drawn.cbegin(), drawn.cend(), [](bool done) { return done; });
+    for (int row = 0; row < liste1_->count(); ++row) {
+        QListWidgetItem* item = liste1_->item(row);
+        const bool done = drawn.value(row, false);
+        item->setData(Qt::UserRole, done);
+        item->setIcon(done ? mark : (any ? QIcon(none) : QIcon()));
+        item->setToolTip(done ? dejaTiree_ : QString());
+    }
+    legende_->setPixmap(mark.pixmap(liste1_->iconSize().isValid() ? liste1_->iconSize() : QSize(16, 16)));
+    legende_->setVisible(any);
+    legendeTexte_->setVisible(any);
+}
+
+bool WeightClassDialog::isMarkedDrawn(int row) const
+{
+    const QListWidgetItem* item = liste1_->item(row);
+    return item && item->data(Qt::UserRole).toBool();
 }
 
 void WeightClassDialog::Liste1_Click()
 {
     const int row = selectedRow(*liste1_);
-    if (row >= 0)
-        etiquette1_->setText(liste1_->item(row)->text());
+    etiquette1_->setText(row >= 0 ? liste1_->item(row)->text() : QString());
 }
 
 void WeightClassDialog::Liste1_dblClick()

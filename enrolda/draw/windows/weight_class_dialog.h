@@ -2,7 +2,9 @@
 // WeightClassDialog, the choice of the weight class to draw. Modal, no close
 // box. It outlives one draw: the draw controller keeps it with the weight list
 // of the last load, its selection and the label of the last choice, so the next
-// draw of the same category starts from there.
+// draw of the same category starts from there. The large label shows the
+// class selected in the list, and only that; classes already drawn bear a
+// mark explained under the list.
 //
 // Accepted: a weight class was chosen (chosenIndex, chosenLabel); Rejected:
 // Annuler. Ok with nothing selected says why it does nothing. Owns its
@@ -26,8 +28,13 @@ class WeightClassDialog : public QDialog {
 public:
     explicit WeightClassDialog(EnroldaTexts& texts, QWidget* parent = nullptr);
 
-    // Replaces the list with `labels` (the weight labels in code order).
+    // Replaces the list with `labels` (the weight labels in code order);
+    // nothing selected, the label empty, no class marked.
     void setWeights(const QStringList& labels);
+    // Marks the classes already drawn (drawn[row]; missing rows are not),
+    // with a legend saying what the mark means; selection and label stay.
+    void markDrawn(const QList<bool>& drawn);
+    bool isMarkedDrawn(int row) const;
 
     QListWidget* Liste1() const { return liste1_; }
     QLabel* Etiquette1() const { return etiquette1_; }
@@ -47,6 +54,9 @@ public:
 private:
     QListWidget* liste1_ = nullptr;
     QLabel* etiquette1_ = nullptr;
+    QLabel* legende_ = nullptr;
+    QLabel* legendeTexte_ = nullptr;
+    QString dejaTiree_;
     QPushButton* commande1_ = nullptr;
     QPushButton* commande2_ = nullptr;
     int chosenIndex_ = -1;

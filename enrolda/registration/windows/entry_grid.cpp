@@ -34,6 +34,9 @@ constexpr int kTexteAvantPoids = 900;
 constexpr int kTexteAvantPays = 901;
 constexpr int kTexteAvantTotal = 902;
 constexpr char kTeteSerie[] = "Tête Série";
+// What a registration from the licence base says of letters it could not keep.
+constexpr int kTexteFormesProches = 7102;
+constexpr int kTexteFormeProche = 7103;
 
 // Columns of the club list, as it displays them.
 enum ColonneClub { ClubNom, ClubDep, ClubLigue, ClubIr };
@@ -116,6 +119,18 @@ QString EntryGrid::text(int number, const QString& design) const
 void EntryGrid::tell(const QString& message)
 {
     platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+void EntryGrid::tellNearestForms(const QList<NearestFormChange>& changes)
+{
+    if (changes.isEmpty())
+        return;
+    QStringList told{text(kTexteFormesProches, QStringLiteral("Inscrit(e) avec les lettres que les fichiers de la "
+                                                              "compétition (Windows-1252) connaissent :"))};
+    for (const NearestFormChange& change : changes)
+        told << text(kTexteFormeProche, QStringLiteral("« %1 » enregistré comme « %2 »")).arg(change.exported, change.stored);
+    platform::Dialogs::message(this, told.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
+                               platform::MessageIcon::Information);
 }
 
 void EntryGrid::tellFailure(const platform::Error& error)
@@ -285,8 +300,11 @@ void EntryGrid::handleEnter()
         && clubList_->currentIndex().isValid()) {
         model_->copyClub(row, clubOfList());
     }
-    if (current.column() == eg::Nom && licenceBase_ && !licenceBase_->noMatch() && licenceBase_->current())
-        grid_shortcuts::fillFromLicence(*model_, row, *licenceBase_->current(), model_->context().gSexe);
+    if (current.column() == eg::Nom && licenceBase_ && !licenceBase_->noMatch() && licenceBase_->current()) {
+        QList<NearestFormChange> changes;
+        grid_shortcuts::fillFromLicence(*model_, row, *licenceBase_->current(), model_->context().gSexe, &changes);
+        tellNearestForms(changes);
+    }
     viewport()->update();
     model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
     commitRow();

@@ -25,6 +25,7 @@
 
 #include "common/club_table.h"
 #include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/registration/licence_nearest_form.h"
 
 #include <QStringList>
 #include <QTableView>
@@ -83,6 +84,9 @@ public:
     void DBGrid2_DblClick();
     // Moving to another row or column: counters, lists, flag.
     void DBGrid1_RowColChange();
+    // Tells which texts of a licence just registered took their nearest
+    // Windows-1252 form; nothing when none did.
+    void tellNearestForms(const QList<NearestFormChange>& changes);
     // The counters of the bound category as it stands, with no row chosen:
     // its total, and nothing per weight or code.
     void showCategoryCounters();

@@ -1,6 +1,7 @@
 #include "enrolda/registration/windows/entry_window.h"
 
 #include "common/age_groups.h"
+#include "common/catpoids.h"
 #include "common/club_table.h"
 #include "common/fichier_categorie.h"
 #include "common/program_language.h"
@@ -95,6 +96,9 @@ constexpr Caption kOption2[] = {{103, common::kAgeGroups[common::kSeniors].men},
 // What the licence-number box says when it adds nothing.
 constexpr int kTexteLicenceInconnue = 915;
 constexpr int kTexteAutreSexe = 916;
+// The hint line under the entry grid: an ordinary class, a team class.
+constexpr int kTexteAideSaisie = 7104;
+constexpr int kTexteAideEquipe = 7105;
 constexpr Caption kOption3[] = {{133, "Tableau"}, {134, "Poule"}, {135, "Tableau Final"}};
 constexpr Caption kTabs[] = {{109, "Compétition"}, {110, "Engagement"}, {111, "Tirage au sort"}};
 constexpr const char* kSexes[] = {"F", "M"};
@@ -215,6 +219,12 @@ QPrinter* EntryWindow::printer()
     if (!printer_ && (printerCheck_ ? printerCheck_() : platform::PrintDestination::printerAvailable()))
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return printer_.get();
+}
+
+void EntryWindow::setPrinterCheck(std::function<bool()> check)
+{
+    printerCheck_ = std::move(check);
+    screens_->setPrintersAvailable(printerCheck_);
 }
 
 void EntryWindow::fitToContent()
@@ -461,6 +471,13 @@ void EntryWindow::buildEntryTab(QWidget* tab)
     connect(dbGrid1_, &EntryGrid::flagChanged, this, &EntryWindow::showFlag);
     connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &EntryWindow::bindCategory);
 
+    // What the grid takes that its columns cannot show: the forms of a date,
+    // the presence marks, or, for a team class, how a team is entered.
+    hint_ = new QLabel(tab);
+    hint_->setObjectName(QStringLiteral("DBGrid1Hint"));
+    hint_->setWordWrap(true);
+    connect(dbList1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &EntryWindow::showEntryHint);
+
     statusBar1_ = new QStatusBar(tab);
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar1_->setSizeGripEnabled(false);
@@ -495,6 +512,7 @@ void EntryWindow::buildEntryTab(QWidget* tab)
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(top);
     layout->addLayout(middle, 1);
+    layout->addWidget(hint_);
     layout->addWidget(statusBar1_);
 }
 
@@ -661,6 +679,7 @@ void EntryWindow::translateCaptions(QStringList& failures)
     fitColumns(dbGrid2_, QList<int>(std::begin(kClubColumnChars), std::end(kClubColumnChars)));
     fitColumns(dbGrid3_, QList<int>(std::begin(kLicenceColumnChars), std::end(kLicenceColumnChars)));
     command5_->setText(literal({148, "Tête Série"}));
+    showEntryHint();
     if (!data2_) {
         const QStringList panels = dbGrid1_->initialPanels();
         for (int i = 0; i < panels_.size() && i < panels.size(); ++i)
@@ -765,6 +784,7 @@ void EntryWindow::Option2_Click(int index)
         report(classes.error().message);
 
     dbList1_->show();
+    showEntryHint();
     if (licenceBase_) {
         // The licence view is read again for each category, standing on its first row.
         if (platform::Status lu = licenceBase_->reread(); !lu)
@@ -906,6 +926,28 @@ void EntryWindow::DBGrid3_RowChange(const QModelIndex& current)
         report(moved.error().message);
 }
 
+void EntryWindow::showEntryHint()
+{
+    EnroldaTexts texts(state_.settings);
+    auto heading = [&texts](int column) {
+        const eg::ColonneDef& def = eg::kColonnes[column];
+        return texts.text(kFormeEntryWindow, def.texte, QString::fromUtf8(def.entete));
+    };
+    if (common::Catpoids::isTeamLabel(dbList1_->currentIndex().data().toString())) {
+        hint_->setText(texts.text(kFormeEntryWindow, kTexteAideEquipe,
+                                  QStringLiteral("Catégorie par équipes : une ligne par équipe, le nom du club dans "
+                                                 "« %1 » et dans « %2 » (Entrée dans « %2 » reprend le club de la "
+                                                 "liste). Ses combattants sont les judokas de ce club inscrits dans "
+                                                 "les catégories de poids 1 à 7."))
+                           .arg(heading(eg::Nom), heading(eg::Club)));
+        return;
+    }
+    hint_->setText(texts.text(kFormeEntryWindow, kTexteAideSaisie,
+                              QStringLiteral("%1 : JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ. %2 : Q présent, R absent, H "
+                                             "ou B (Ctrl+F1 absent, Ctrl+F2 présent)."))
+                       .arg(heading(eg::NeLe), heading(eg::Ok)));
+}
+
 void EntryWindow::showFlag(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
@@ -936,7 +978,8 @@ void EntryWindow::Text4_Enter()
         }
     }
     const QString typed = text4_->text();
-    auto outcome = LicenceNumberEntry::Text4_Enter(*licenceBase_, typed, context);
+    QList<NearestFormChange> changes;
+    auto outcome = LicenceNumberEntry::Text4_Enter(*licenceBase_, typed, context, &changes);
     followLicence();
     if (!outcome) {
         report(outcome.error().message);
@@ -959,6 +1002,7 @@ void EntryWindow::Text4_Enter()
                 break;
             }
         }
+        dbGrid1_->tellNearestForms(changes);
         break;
     }
     case LicenceNumberEntry::Outcome::NotInBase:

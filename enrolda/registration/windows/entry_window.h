@@ -89,9 +89,10 @@ public:
     // none is set up. Made when a draw first needs it, not with the window:
     // looking the printers up may wait on the print service.
     QPrinter* printer();
-    // Whether the machine has a printer; PrintDestination::printerAvailable
-    // unless a test says otherwise.
-    void setPrinterCheck(std::function<bool()> check) { printerCheck_ = std::move(check); }
+    // Whether the machine has a printer, for the count window and the draw's
+    // sheets alike; PrintDestination::printerAvailable unless a test says
+    // otherwise.
+    void setPrinterCheck(std::function<bool()> check);
 
 Q_SIGNALS:
     // The operator closed the window or chose "Fin du Programme".
@@ -145,6 +146,8 @@ private:
     void releaseLicenceBase();
     void followLicence();
     void showFlag(const QString& path);
+    // The hint line under the grid, for the weight class selected.
+    void showEntryHint();
     // Writes the grid's pending row; false (and told) when it cannot.
     bool commitGrid();
     // Puts what the cell being typed into shows into the grid's row.
@@ -206,6 +209,7 @@ private:
     QStatusBar* statusBar1_ = nullptr;
     QList<QLabel*> panels_;
     QLabel* image9_ = nullptr;
+    QLabel* hint_ = nullptr;
 
     WeightClassModel* data1_ = nullptr;
     std::unique_ptr<platform::DbfTableModel> data2_;

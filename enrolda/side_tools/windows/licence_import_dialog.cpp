@@ -36,8 +36,13 @@ constexpr int kDatesIllisibles = 6045;
 constexpr int kDateIllisible = 6046;
 constexpr int kAutresDates = 6047;
 constexpr int kAnnulee = 6050;
-// Lines with an unread birth date named one by one in the summary.
+constexpr int kFormesProches = 7100;
+constexpr int kFormeProche = 7101;
+constexpr int kAutresFormes = 7102;
+// Lines with an unread birth date, or a name stored in its nearest form,
+// named one by one in the summary.
 constexpr qsizetype kDatesNommees = 10;
+constexpr qsizetype kFormesNommees = 20;
 
 }  // namespace
 
@@ -162,6 +167,20 @@ void LicenceImportDialog::Command1_Click()
         }
         if (c.unreadDates.size() > kDatesNommees)
             summary << text(kAutresDates, "et %1 autre(s)").arg(c.unreadDates.size() - kDatesNommees);
+    }
+    if (!c.nearestForms.isEmpty()) {
+        summary << text(kFormesProches, "Lettres que les fichiers de la compétition (Windows-1252) n'ont pas, "
+                                        "enregistrées sous leur forme la plus proche :");
+        for (qsizetype i = 0; i < std::min(c.nearestForms.size(), kFormesNommees); ++i) {
+            const LicenceImport::NearestForm& f = c.nearestForms.at(i);
+            const QString line = text(kFormeProche, "ligne %1, licence %2 : « %3 » enregistré comme « %4 »");
+            if (f.nom != f.nomStored)
+                summary << line.arg(f.line).arg(f.number, f.nom, f.nomStored);
+            if (f.club != f.clubStored)
+                summary << line.arg(f.line).arg(f.number, f.club, f.clubStored);
+        }
+        if (c.nearestForms.size() > kFormesNommees)
+            summary << text(kAutresFormes, "et %1 autre(s) ligne(s)").arg(c.nearestForms.size() - kFormesNommees);
     }
     tell(summary.join(QLatin1Char('\n')), false);
     accept();

@@ -9,6 +9,7 @@
 #include "platform/file_lock.h"
 #include "platform/manual_clock.h"
 #include "platform/print/recording_backend.h"
+#include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
@@ -247,7 +248,7 @@ const PoolCase kPoolCases[] = {
     {"pool system of 20: 4 pools of 16 slots", 20, true, false},
     {"pool system of 48: 16 pools of 4 slots", 48, true, false},
     {"small class of 5 beside its draw file", 5, false, true},
-    {"small class of 2: an empty pool database", 2, false, true},
+    {"small class of 2: one pool of two beside its draw file", 2, false, true},
 };
 
 QList<QStringList> poolRows(const QString& path)
@@ -284,8 +285,8 @@ TEST(PoolDatabaseFromDraw, HoldsOnePouleRowPerMemberEvenAfterPrintingAgain)
         }
         EXPECT_EQ(QFileInfo::exists(drawFilePath(f)), row.drawFile);
         const QList<QStringList> rows = poolRows(poolDatabasePath(f));
-        const bool smallWithoutPools = !row.poolSystem && row.competitors < 3;
-        ASSERT_EQ(rows.size(), smallWithoutPools ? 0 : row.competitors);
+        // A small class of one or two is a pool too: every member is stored.
+        ASSERT_EQ(rows.size(), row.competitors);
         QSet<QString> names;
         QSet<QString> places;
         for (const QStringList& r : rows) {
@@ -365,13 +366,19 @@ TEST(DrawOutput, ADrawFileHeldByAMatIsNotReplacedAndTheMessageNamesIt)
 
 // ---- Slot texts of the screens -----------------------------------------------
 
-TEST(BracketScreenSlots, ShowsCodeAndEightLettersOfTheNameRedForSeeds)
+// The whole name, so that two of one family are told apart on the screen.
+TEST(BracketScreenSlots, ShowsCodeAndTheWholeNameRedForSeeds)
 {
     const QString line = enrolda::WeightClassDraw::Ligne_Combattant(
         QStringLiteral("IDF"), QStringLiteral("ILE DE FR"), QStringLiteral("JUDO CLUB"),
         QStringLiteral("MARTINEZ ALEXANDRE"), QStringLiteral("2D"));
-    EXPECT_EQ(enrolda::BracketScreenSlots::slotText(line), QStringLiteral("IDF  MARTINEZ"));
-    EXPECT_EQ(enrolda::BracketScreenSlots::slotText(QString()), QString(13, QLatin1Char(' ')));
+    EXPECT_EQ(enrolda::BracketScreenSlots::slotText(line), QStringLiteral("IDF  MARTINEZ ALEXANDRE"));
+    const QString full = enrolda::WeightClassDraw::Ligne_Combattant(
+        QStringLiteral("VAL"), QStringLiteral("OCCITANIE"), QStringLiteral("JC"), QStringLiteral("GONÇALVES Éléonore-M"),
+        QStringLiteral("1D"));
+    EXPECT_EQ(enrolda::BracketScreenSlots::slotText(full), QStringLiteral("VAL  GONÇALVES Éléonore-M"));
+    EXPECT_EQ(enrolda::BracketScreenSlots::slotText(QString()),
+              QString(enrolda::BracketScreenSlots::kTextLength, QLatin1Char(' ')));
 
     enrolda::WeightClassDraw tirage;
     tirage.gNbCombattants = 2;
@@ -388,6 +395,43 @@ TEST(BracketScreenSlots, ShowsCodeAndEightLettersOfTheNameRedForSeeds)
     EXPECT_TRUE(first.label(17).seeded);
     EXPECT_FALSE(first.label(0).filled());
     EXPECT_EQ(enrolda::BracketScreenSlots::forScreen(tirage, 2).filledCount(), 0);
+}
+
+// At a screen's own size (1366 x 768 less the window's frame and buttons),
+// every name of 20 letters shows whole, at a readable size, and no slot runs
+// into another.
+TEST(BracketBoard, TheWholeNameShowsAtTheScreensOwnSizeWithoutOverlap)
+{
+    enrolda::WeightClassDraw tirage;
+    tirage.gNbCombattants = 64;
+    for (int n = 1; n <= 64; ++n) {
+        tirage.gLignesCombattants[n] = enrolda::WeightClassDraw::Ligne_Combattant(
+            QStringLiteral("ÉCO"), QStringLiteral("OCCITANIE"), QStringLiteral("JUDO CLUB"),
+            QStringLiteral("GONÇALVES WÉWÉ-%1").arg(n, 2, 10, QLatin1Char('0')).leftJustified(20, QLatin1Char('W')),
+            QStringLiteral("1D"));
+        tirage.gTableauPlaces[n] = n;
+    }
+    for (const enrolda::BracketBoard::Background background :
+         {enrolda::BracketBoard::Background::Bands, enrolda::BracketBoard::Background::Plain}) {
+        enrolda::BracketBoard board(background);
+        board.setSlots(enrolda::BracketScreenSlots::forScreen(tirage, 1));
+        board.resize(1346, 640);
+        board.show();
+        platform::SeededRandomSource random(5);
+        board.present(false, random);
+        QList<QRect> shown;
+        for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k) {
+            QLabel* label = board.Label1(k);
+            ASSERT_TRUE(label->isVisible()) << k;
+            EXPECT_EQ(label->text().size(), 25) << k;
+            EXPECT_GE(label->font().pixelSize(), 12) << k;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << k;
+            EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << k;
+            for (const QRect& other : shown)
+                EXPECT_FALSE(other.intersects(label->geometry())) << k;
+            shown.append(label->geometry());
+        }
+    }
 }
 
 // ---- The bracket screens ------------------------------------------------------
@@ -448,7 +492,8 @@ TEST(BracketScreens, ShowTheDrawnSlotsOnOneOrTwoScreens)
         int onSecond = 0;
         dialogs.driveWindow([&](QDialog& window) {
             auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
-            EXPECT_EQ(firstScreen.windowTitle(), QStringLiteral("Tableau de Compétition"));
+            EXPECT_EQ(firstScreen.windowTitle(),
+                      QStringLiteral("Tableau de Compétition : -60, %1 judoka(s)").arg(row.competitors));
             EXPECT_EQ(firstScreen.Commande1()->text(), QStringLiteral("Imprime"));
             EXPECT_EQ(firstScreen.Commande2()->text(), QStringLiteral("Tirage"));
             EXPECT_EQ(firstScreen.Commande3()->text(), QStringLiteral("Fin"));
@@ -471,7 +516,8 @@ TEST(BracketScreens, ShowTheDrawnSlotsOnOneOrTwoScreens)
         if (row.secondScreen) {
             dialogs.driveWindow([&](QDialog& window) {
                 auto& secondScreen = dynamic_cast<enrolda::SecondBracketScreen&>(window);
-                EXPECT_EQ(secondScreen.windowTitle(), QStringLiteral("Tableau de compétition"));
+                EXPECT_EQ(secondScreen.windowTitle(),
+                          QStringLiteral("Tableau de compétition, feuille 2 : -60, %1 judoka(s)").arg(row.competitors));
                 onSecond = visibleLabels(secondScreen.board());
                 secondScreen.Command1()->click();
             });
@@ -500,6 +546,9 @@ TEST(BracketScreens, ImprimeInPoolModePrintsAgainWithoutStoringTwice)
         dialogs.answerMessage(MessageAnswer::Ok);
     dialogs.driveWindow([&](QDialog& window) {
         auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+        // The screen shows the draw that is cut into pools, and says so.
+        EXPECT_EQ(firstScreen.windowTitle(),
+                  QStringLiteral("Poules de -60, 20 judoka(s) : le tirage, coupé en 4 poule(s)"));
         firstScreen.Commande1()->click();
         firstScreen.Commande1()->click();
         firstScreen.Commande2()->click();
@@ -508,6 +557,26 @@ TEST(BracketScreens, ImprimeInPoolModePrintsAgainWithoutStoringTwice)
     EXPECT_EQ(pdfs(f).size(), 3);
     EXPECT_EQ(poolRows(poolDatabasePath(f)).size(), 20);
     EXPECT_FALSE(QFileInfo::exists(drawFilePath(f)));
+}
+
+// A bracket class of four outside final-bracket mode is fought in one pool:
+// the screen's title says pools, not a bracket, and both files hold it.
+TEST(BracketScreens, ASmallBracketClassIsShownAsPoolsAndStoredInThem)
+{
+    DrawFixture f;
+    f.draw(4, 41);
+    ScreensRun run(f);
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF went
+    dialogs.driveWindow([&](QDialog& window) {
+        auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+        EXPECT_EQ(firstScreen.windowTitle(),
+                  QStringLiteral("Poules de -60, 4 judoka(s) : le tirage, coupé en 1 poule(s)"));
+        firstScreen.Commande3()->click();
+    });
+    EXPECT_EQ(run.screens->Affiche_Tableau(f.tirage), enrolda::DrawController::AfterDraw::Finished);
+    EXPECT_EQ(poolRows(poolDatabasePath(f)).size(), 4);
+    EXPECT_TRUE(QFileInfo::exists(drawFilePath(f)));
 }
 
 TEST(BracketScreens, AFileInUseIsNamedAndTheDrawStaysOnScreenToBeSavedAgain)

@@ -197,11 +197,11 @@ TEST(DrawChain, ABracketDrawnThroughTheDialogsIsSavedPrintedAndShown)
     EXPECT_EQ(file.mid(192 * kRecordDrawChainTest + 28, 20), DrawFixture::kTitre1.left(20).toLatin1());
     EXPECT_EQ(slotNames(file), namesOf(f));
 
-    // Each competitor once on the screen: code and the first 8 letters.
+    // Each competitor once on the screen: code and the whole name.
     ASSERT_EQ(shown.size(), 24);
     QSet<QString> expected;
     for (const draw_output_test::Competitor& c : f.competitors)
-        expected.insert(QStringLiteral("CLU  ") + QString::fromLatin1(c.nom.left(8)));
+        expected.insert(QStringLiteral("CLU  ") + QString::fromLatin1(c.nom).trimmed());
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()), expected);
     EXPECT_EQ(red, 1);
     // "Fin" leaves the drawn class in the tables until the next draw.

@@ -1,6 +1,7 @@
 #include "enrolda/draw/windows/draw_controller.h"
 
 #include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/draw/drawn_weight_classes.h"
 #include "enrolda/draw/weight_list.h"
 #include "enrolda/draw/windows/roll_call_dialog.h"
 #include "enrolda/draw/windows/present_count_dialog.h"
@@ -12,6 +13,7 @@
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/draw/draw_dialogs_fixture.h"
+#include "tests/support/test_files.h"
 
 #include <QImage>
 #include <QLabel>
@@ -454,6 +456,21 @@ TEST_F(DrawDialogsTest, InternationalRollCallHidesPlacingAndSeedBoxes)
               rollCallDialog.label1(0)->fontMetrics().horizontalAdvance(QStringLiteral("NORD 1")));
 }
 
+// The roll-call says how an absence is marked, under the rows and on each name.
+TEST_F(DrawDialogsTest, RollCallSaysThatADoubleClickOnANameMarksAbsent)
+{
+    DrawDialogsSetting s({competitor("1", "JC NORD", "NORD 1")});
+    s.load(QStringLiteral(" 1"));
+    enrolda::EnroldaTexts texts(s.state.settings);
+    RollCallDialog rollCallDialog(*s.tirage, texts, QStringLiteral("NAT"), s.state.settings.gDossierBase,
+                                  s.categoryPath(), QStringLiteral("-60"));
+    rollCallDialog.Liste1()->setCurrentRow(0);
+    ASSERT_NE(rollCallDialog.Aide(), nullptr);
+    EXPECT_TRUE(rollCallDialog.Aide()->isVisibleTo(&rollCallDialog));
+    EXPECT_TRUE(rollCallDialog.Aide()->text().startsWith(QStringLiteral("Double-clic sur un nom : absent(e)")));
+    EXPECT_EQ(rollCallDialog.label1(0)->toolTip(), rollCallDialog.Aide()->text());
+}
+
 // A flag picture is taken from the folder FLAGS only, named by a plain code.
 TEST_F(DrawDialogsTest, RollCallShowsTheGroupFlagAndNoFileOutsideTheFlagsFolder)
 {
@@ -512,6 +529,105 @@ TEST_F(DrawDialogsTest, TheBracketScreensNextDrawGoesBackToTheWeightWindowAndAFa
     EXPECT_EQ(s.tirage->gEffectifGroupe[1], 0);
     EXPECT_TRUE(s.tirage->gLignesCombattants[1].isEmpty());
     EXPECT_NE(controller.weightClassDialog(), nullptr);
+}
+
+// The large label names a class of the list shown, never the one of the
+// category or sex chosen before; the classes with a draw file or a pool
+// database in the folder are marked, and the mark is explained.
+TEST_F(DrawDialogsTest, TheWeightLabelFollowsTheListAndDrawnClassesAreMarked)
+{
+    DrawDialogsSetting s({competitor("1", "JC", "A")});
+    test_files::write(QDir(s.folders.competition()).filePath(QStringLiteral("MS2.TIV")), QByteArray(91 * 195, ' '));
+    test_files::write(QDir(s.folders.competition()).filePath(QStringLiteral("ms5.mdb")), QByteArray("pools"));
+    // Another sex's and another age's files are no class of this list.
+    test_files::write(QDir(s.folders.competition()).filePath(QStringLiteral("FS3.TIV")), QByteArray("x"));
+    test_files::write(QDir(s.folders.competition()).filePath(QStringLiteral("MJ4.TIV")), QByteArray("x"));
+    EXPECT_EQ(enrolda::drawnWeightClasses(s.folders.competition(), QStringLiteral("M"), QStringLiteral("S"), 6),
+              QList<bool>({false, true, false, false, true, false}));
+
+    DrawController controller(s.state, *s.tirage, random_, nullptr);
+    const auto byClub = [](QDialog& shown) {
+        auto& levelDialog = dynamic_cast<SeparationLevelDialog&>(shown);
+        levelDialog.Liste1()->setCurrentRow(3);
+        click(levelDialog.Commande1());
+    };
+    dialogs_.driveWindow(byClub);
+    dialogs_.driveWindow([](QDialog& shown) {
+        auto& weights = dynamic_cast<WeightClassDialog&>(shown);
+        for (int row = 0; row < weights.Liste1()->count(); ++row)
+            EXPECT_EQ(weights.isMarkedDrawn(row), row == 1 || row == 4) << row;
+        EXPECT_FALSE(weights.Liste1()->item(1)->toolTip().isEmpty());
+        EXPECT_TRUE(weights.findChild<QLabel*>(QStringLiteral("LegendeTiree"))->isVisibleTo(&weights));
+        weights.Liste1()->setCurrentRow(9);
+        EXPECT_EQ(weights.Etiquette1()->text(), QStringLiteral("+100"));
+        weights.reject();
+    });
+    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+
+    // The women's category: the label left by the men's list goes with it.
+    enrolda_test::writeCategory(QDir(s.folders.competition()).filePath(QStringLiteral("FSEN.DBF")), {});
+    s.state.category.setSexe(QStringLiteral("F"));
+    ASSERT_TRUE(
+        s.state.category.OuvreFichierDBF(s.folders.competition(), 0, QStringLiteral("Espoir"), QDate(2024, 3, 9)).ok());
+    dialogs_.driveWindow(byClub);
+    dialogs_.driveWindow([](QDialog& shown) {
+        auto& weights = dynamic_cast<WeightClassDialog&>(shown);
+        EXPECT_EQ(weights.Etiquette1()->text(), QString());
+        EXPECT_EQ(weights.Liste1()->item(0)->text(), QStringLiteral("-48"));
+        EXPECT_FALSE(weights.isMarkedDrawn(0));
+        EXPECT_FALSE(weights.findChild<QLabel*>(QStringLiteral("LegendeTiree"))->isVisibleTo(&weights));
+        weights.reject();
+    });
+    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    EXPECT_EQ(dialogs_.pending(), 0);
+}
+
+// Before the draw, the count window says whether the class goes to a
+// bracket or to pools, and why.
+TEST_F(DrawDialogsTest, TheCountWindowAnnouncesPoolsAndTheirReasonBeforeTheDraw)
+{
+    struct Case {
+        const char* name;
+        int competitors;
+        bool modePoule;
+        bool tableauFinal;
+        const char* niveau;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"four at national level", 4, false, false, "NAT",
+         {"-60 : 4 judoka(s), tirage en poules et non en tableau : moins de 8 judokas", "« Tableau Final »"}},
+        {"four at international level", 4, false, false, "INT",
+         {"tirage en poules et non en tableau : au plus 5 judokas", "« Nb CBT minimum »", "« Tableau Final »"}},
+        {"four in final-bracket mode", 4, false, true, "NAT", {"-60 : 4 judoka(s), tirage en tableau."}},
+        {"nine", 9, false, false, "NAT", {"-60 : 9 judoka(s), tirage en tableau."}},
+        {"nine in the pool system", 9, true, false, "NAT", {"tirage en poules (méthode de tirage « Poule »)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<CategoryRow> rows;
+        for (int i = 1; i <= c.competitors; ++i)
+            rows << competitor("1", "JC " + QByteArray::number(i), nameOf("NAME", i));
+        DrawDialogsSetting s(rows);
+        s.state.settings.gNiveau = QString::fromLatin1(c.niveau);
+        s.state.settings.gMiniCbt = 5;
+        s.state.settings.gModePoule = c.modePoule;
+        s.state.gModeTableauFinal = c.tableauFinal;
+        DrawController controller(s.state, *s.tirage, random_, nullptr);
+        chooseLevelAndWeight(dialogs_, 0, 0);
+        dialogs_.driveWindow([](QDialog& shown) { click(dynamic_cast<RollCallDialog&>(shown).Commande1()); });
+        dialogs_.driveWindow([&c](QDialog& shown) {
+            auto& count = dynamic_cast<PresentCountDialog&>(shown);
+            ASSERT_TRUE(count.announcement()->isVisibleTo(&count));
+            for (const QString& said : c.said)
+                EXPECT_TRUE(count.announcement()->text().contains(said)) << count.announcement()->text().toStdString();
+            click(count.Commande1());
+        });
+        dialogs_.driveWindow([](QDialog& shown) { shown.done(SeedsDialog::kRetour); });  // back, no draw
+        dialogs_.driveWindow([](QDialog& shown) { click(dynamic_cast<RollCallDialog&>(shown).Commande3()); });
+        controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+        EXPECT_EQ(dialogs_.pending(), 0);
+    }
 }
 
 TEST_F(DrawDialogsTest, CountWindowOffersThePrinterOnlyWhenThereIsOne)

@@ -234,9 +234,12 @@ TEST_F(PoolSheetsTest, SmallCategoryCutCases)
         int count;
         QList<int> sizes;
     };
+    // A class of one or two is one pool like any other; beyond the one page's
+    // seven the small cut gives nothing (the pool system's cut takes over).
     const Row rows[] = {
-        {"NAT", 2, {}},  {"NAT", 3, {3}},    {"NAT", 5, {5}},    {"NAT", 6, {3, 3}}, {"NAT", 7, {4, 3}},
-        {"INT", 3, {3}}, {"INT", 4, {2, 2}}, {"INT", 5, {3, 2}}, {"INT", 6, {}},
+        {"NAT", 1, {1}}, {"NAT", 2, {2}},    {"NAT", 3, {3}},    {"NAT", 5, {5}},    {"NAT", 6, {3, 3}},
+        {"NAT", 7, {4, 3}}, {"NAT", 8, {}},  {"INT", 2, {2}},    {"INT", 3, {3}},    {"INT", 4, {2, 2}},
+        {"INT", 5, {3, 2}}, {"INT", 6, {3, 3}}, {"INT", 8, {}},
     };
     for (const Row& row : rows) {
         DrawSheetData data = baseData(dir.path(), row.count);
@@ -312,6 +315,54 @@ TEST_F(PoolSheetsTest, ASmallClassStoresItsPoolsOnce)
     ASSERT_TRUE(printSheets(data).ok());
     EXPECT_EQ(pouleRows(saved.value()),
               (QStringList{"S01|1|1", "S02|1|2", "S03|1|3", "S04|2|1", "S05|2|2", "S06|2|3"}));
+}
+
+// A class of 2 to 6 drawn as a bracket outside final-bracket mode is fought
+// in pools: every competitor is in the pool database and on the sheet.
+TEST_F(PoolSheetsTest, ASmallClassOfTwoToSixHasEveryCompetitorInItsPoolsAndOnItsSheet)
+{
+    for (const char* niveau : {"NAT", "INT"}) {
+        for (int count = 2; count <= 6; ++count) {
+            SCOPED_TRACE(std::string(niveau) + " " + std::to_string(count));
+            DrawSheetData data = baseData(dir.path(), count);
+            data.niveau = QString::fromLatin1(niveau);
+            data.miniCbt = 6;
+            placeInSlots(data, spreadSlots(count), QStringLiteral("S"));
+            ASSERT_EQ(DrawOutput::sheets(data), DrawOutput::Sheets::SmallPools);
+            const platform::Result<QString> saved = DrawSheetPrinter::savePools(data);
+            ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+            const QStringList rows = pouleRows(saved.value());
+            ASSERT_EQ(rows.size(), count);
+            RecordingBackend sheet;
+            {
+                platform::PageCanvas canvas(sheet);
+                DrawSheetContext context{random, clock, {}};
+                ASSERT_TRUE(DrawOutput::printSheets(canvas, data, context).ok());
+            }
+            for (int c = 1; c <= count; ++c) {
+                const QString nom = QStringLiteral("S%1").arg(c, 2, 10, QLatin1Char('0'));
+                EXPECT_EQ(rows.filter(nom + QLatin1Char('|')).size(), 1) << nom.toStdString();
+                EXPECT_EQ(textsEqual(sheet, data.lignesCombattants.at(c)).size(), 1) << nom.toStdString();
+            }
+        }
+    }
+}
+
+// At level "INT" with MiniCBT above the small page's seven, a class of nine
+// goes to pools all the same: cut and printed as the pool system's.
+TEST_F(PoolSheetsTest, ASmallClassTooLargeForTheSmallPageIsCutAsThePoolSystem)
+{
+    DrawSheetData data = baseData(dir.path(), 9);
+    data.niveau = QStringLiteral("INT");
+    data.miniCbt = 10;
+    placeInSlots(data, spreadSlots(9), QStringLiteral("S"));
+    ASSERT_TRUE(data.isSmallClass());
+    EXPECT_EQ(DrawOutput::sheets(data), DrawOutput::Sheets::PoolSystem);
+    const platform::Result<QString> saved = DrawSheetPrinter::savePools(data);
+    ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+    EXPECT_EQ(pouleRows(saved.value()).size(), 9);
+    ASSERT_TRUE(printSheets(data).ok());
+    EXPECT_EQ(textsEqual(backend, QStringLiteral("Poule N° 2")).size(), 1);
 }
 
 TEST_F(PoolSheetsTest, APrinterFailureKeepsTheStoredPools)

@@ -179,6 +179,7 @@ struct RuleCase {
     int column;
     const char* typed;
     const char* expected;  // the field as stored afterwards
+    const char* told = nullptr;  // in the message, when the edit is refused
 };
 
 // The stored row has Select blank, Pl. "1", TS "2", OK "H", pds "1".
@@ -190,14 +191,20 @@ const RuleCase kRuleCases[] = {
     {"select_other_letter", "0", eg::Select, "x", ""},
     {"pl_4_becomes_3", "0", eg::Pl, "4", "3"},
     {"pl_2_stays", "0", eg::Pl, "2", "2"},
-    {"pl_locked_by_control_1", "1", eg::Pl, "2", "1"},
-    {"pl_locked_by_control_2", "2", eg::Pl, "3", "1"},
+    {"pl_locked_by_control_1", "1", eg::Pl, "2", "1", "« 1 »"},
+    {"pl_locked_by_control_2", "2", eg::Pl, "3", "1", "contrôle de la pesée"},
+    {"pl_same_value_under_control", "1", eg::Pl, "1", "1"},
     {"ts_9_becomes_0", "0", eg::Ts, "9", "0"},
     {"ts_8_stays", "0", eg::Ts, "8", "8"},
-    {"ts_locked_by_control", "1", eg::Ts, "5", "2"},
-    {"ok_lower_r_becomes_q", "0", eg::Ok, "r", "Q"},
+    {"ts_locked_by_control", "1", eg::Ts, "5", "2", "« 2 »"},
+    // The presence column takes the format's marks in either case and refuses
+    // anything else with the marks it takes.
+    {"ok_lower_r_is_absent", "0", eg::Ok, "r", "R"},
+    {"ok_lower_q_is_present", "0", eg::Ok, "q", "Q"},
     {"ok_b_stays", "0", eg::Ok, "B", "B"},
-    {"ok_locked_by_control", "1", eg::Ok, "R", "H"},
+    {"ok_other_letter_refused", "0", eg::Ok, "X", "H", "Q (présent), R (absent), H ou B"},
+    {"ok_digit_refused", "0", eg::Ok, "1", "H", "« 1 »"},
+    {"ok_locked_by_control", "1", eg::Ok, "R", "H", "contrôle de la pesée"},
     {"dep_cut_to_2", "0", eg::Dep, "ABC", "AB"},
     {"ir_trimmed", "0", eg::Ir, " FR", "FR"},
 };
@@ -211,9 +218,50 @@ TEST_F(EntryGridTest, ColumnRulesAndTheWeighInControl)
         store({{Champ::NOM, "ANNE"}, {Champ::PDS, "1"}, {Champ::NPOIDS, "-60"}, {Champ::PI, "1"},
                {Champ::PN, "2"}, {Champ::XTYPE, "H"}, {Champ::SEXE, "M"}, {Champ::AGE, "S"}});
         open(c.pesee);
+        const qsizetype before = dialogs.messages().size();
+        if (c.told)
+            dialogs.answerMessage(MessageAnswer::Ok);
         typeAt(0, c.column, c.typed);
+        ASSERT_EQ(dialogs.messages().size(), before + (c.told ? 1 : 0));
+        if (c.told) {
+            const QString told = dialogs.messages().last().text;
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+            // An editor left open by the refusal is left with Escape.
+            if (target() != &grid)
+                QTest::keyClick(target(), Qt::Key_Escape);
+        }
         EXPECT_EQ(stored(0, eg::kColonnes[c.column].champ), QString(c.expected));
         EXPECT_EQ(stored(0, Champ::NOM), QString("ANNE"));
+    }
+}
+
+// One date rule: the grid takes every form the licence import takes, and a
+// refusal names them.
+TEST_F(EntryGridTest, TheBirthDateTakesTheFormsOfTheLicenceImport)
+{
+    const std::pair<const char*, const char*> taken[] = {
+        {"30/11/1996", "19961130"}, {"3/2/2001", "20010203"}, {"30.11.1996", "19961130"},
+        {"1996-11-30", "19961130"}, {"2001-2-3", "20010203"},
+    };
+    storeCompetitor("ANNE", "1", "ARA", "Q");
+    open();
+    for (const auto& [typed, file] : taken) {
+        SCOPED_TRACE(typed);
+        typeAt(0, eg::NeLe, QString::fromLatin1(typed));
+        EXPECT_EQ(stored(0, Champ::DATENAIS), QString::fromLatin1(file));
+        EXPECT_EQ(model->cell(0, eg::NeLe), QDate::fromString(QString::fromLatin1(file), "yyyyMMdd").toString("dd/MM/yyyy"));
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    for (const char* typed : {"30-11-1996", "31/02/2001", "1996/11/30"}) {
+        SCOPED_TRACE(typed);
+        dialogs.answerMessage(MessageAnswer::Ok);
+        typeAt(0, eg::NeLe, QString::fromLatin1(typed));
+        const QString told = dialogs.messages().last().text;
+        EXPECT_TRUE(told.contains(QString::fromLatin1(typed))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ"))) << told.toStdString();
+        if (target() != &grid)
+            QTest::keyClick(target(), Qt::Key_Escape);
+        EXPECT_EQ(stored(0, Champ::DATENAIS), QStringLiteral("20010203"));
     }
 }
 
@@ -460,6 +508,24 @@ TEST_F(EntryGridLicenceTest, EnterInNomFillsFromTheLicenceOfTheCategorysSex)
     ASSERT_EQ(recordCount(), 2);
     EXPECT_EQ(stored(1, Champ::NOM), QString("DUR"));
     EXPECT_EQ(stored(1, Champ::CLUB), QString(""));
+}
+
+// Enter on a licence whose name holds letters the category file lacks: the
+// row is stored in the nearest form, and the operator is told the change.
+TEST_F(EntryGridLicenceTest, EnterInNomRegistersANameBeyondWindows1252InItsNearestForm)
+{
+    addLicence(QStringLiteral("GÜLŞEN Çağan"), "M", "T1");
+    openWithLicences();
+    newLine();
+    type("GUL");
+    dialogs.answerMessage(MessageAnswer::Ok);
+    QTest::keyClick(target(), Qt::Key_Return);
+    ASSERT_EQ(recordCount(), 1);
+    EXPECT_EQ(stored(0, Champ::NOM), QStringLiteral("GÜLSEN Çagan"));
+    EXPECT_EQ(stored(0, Champ::NLICENCE), QStringLiteral("T1"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("« GÜLŞEN Çağan » enregistré comme « GÜLSEN Çagan »")))
+        << dialogs.messages()[0].text.toStdString();
 }
 
 TEST_F(EntryGridLicenceTest, CtrlInsertTwiceLeavesOneLicenceAndOneNewClub)

@@ -797,23 +797,32 @@ TEST_F(EntryWindowTest, UnderWeighInControlARefusedCellShowsTheStoredValueAtOnce
         grid()->setFocus();
         grid()->setCurrentIndex(cell);
         QTest::keyClick(grid(), Qt::Key_2);
-        // Enter ends the edit: the row stays the current one.
+        // Enter ends the edit, told why it is not taken: the row stays the
+        // current one.
+        dialogs_.answerMessage(platform::MessageAnswer::Ok);
         QTest::keyClick(keyTarget(), Qt::Key_Return);
+        ASSERT_EQ(dialogs_.messages().size(), column - enrolda::entry_grid::Pl + 1);
+        ASSERT_FALSE(dialogs_.messages().isEmpty());
+        EXPECT_TRUE(dialogs_.messages().last().text.contains(QStringLiteral("contrôle de la pesée")));
         EXPECT_EQ(grid()->currentIndex().row(), 0);
         EXPECT_EQ(grid()->model()->index(0, column).data().toString(), stored);
         EXPECT_EQ(grid()->indexWidget(cell), nullptr);
     }
     // A competitor being typed, not yet stored: the placing takes its default.
+    grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Nom));
     typeIntoNewLine(QStringLiteral("DURAND Luc"));
     QTest::keyClick(keyTarget(), Qt::Key_Tab);
     const QModelIndex placing = grid()->model()->index(1, enrolda::entry_grid::Pl);
     grid()->setCurrentIndex(placing);
     QTest::keyClick(grid(), Qt::Key_1);
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
     QTest::keyClick(keyTarget(), Qt::Key_Return);
+    EXPECT_EQ(dialogs_.messages().size(), 4);
     EXPECT_EQ(grid()->model()->index(1, enrolda::entry_grid::Pl).data().toString(), "3");
 
     const QList<QStringList> rows = storedRows("MSEN.DBF");
     ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].at(Champ::NOM), "DURAND Luc");
     for (const QStringList& row : rows) {
         EXPECT_EQ(row.at(Champ::PI), "3");
         EXPECT_EQ(row.at(Champ::PN), "0");
@@ -955,6 +964,32 @@ TEST_F(EntryWindowTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
             EXPECT_TRUE(dialogs_.messages().last().text.contains(named)) << dialogs_.messages().last().text.toStdString();
         EXPECT_EQ(box->text(), QString::fromLatin1(r.left));
     }
+}
+
+// The hint line under the grid says what the columns cannot: the forms of a
+// birth date and the presence marks, or, in a team class, how a team is
+// registered.
+TEST_F(EntryWindowTest, TheHintLineSaysTheDateFormsOrHowATeamIsRegistered)
+{
+    QList<QList<QByteArray>> rows = enrolda_test::kCatpoidsRows;
+    rows.append({"M", "S", "11", "EQU", "4", "00"});
+    test_files::write(folders_.system() + QStringLiteral("catpoids.dbf"), test_dbf::table(test_dbf::kCatpoidsFields, rows));
+    open();
+    openEntryTab(0);
+    QLabel* hint = child<QLabel>("DBGrid1Hint");
+    EXPECT_TRUE(hint->isVisibleTo(window_.get()));
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ"))) << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Q présent, R absent, H ou B"))) << hint->text().toStdString();
+
+    QListView* weights = child<QListView>("DBList1");
+    const QModelIndex team = weights->model()->index(weights->model()->rowCount() - 1, 0);
+    ASSERT_EQ(team.data().toString(), QStringLiteral("EQU"));
+    weights->setCurrentIndex(team);
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Catégorie par équipes : une ligne par équipe, le nom du club "
+                                                       "dans « Nom » et dans « Club »")))
+        << hint->text().toStdString();
+    weights->setCurrentIndex(weights->model()->index(0, 0));
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("AAAA-MM-JJ")));
 }
 
 TEST_F(EntryWindowTest, TheLicenceListFollowsTheTypedNameAndAClickChoosesTheLicence)

@@ -401,8 +401,9 @@ TEST_F(LicenceNumberEntryTest, AddsTheCompetitorWithTheRowDefaultsThenRefusesHim
     const QList<QStringList> rows = categoryRows();
     ASSERT_EQ(rows.size(), 2);
     // PDS GROUPE NBGROUPE DEP QUOTA BONUS IR LIGUE CLUB NOM GRADE PI PN XTYPE
-    // AGE SEXE DATENAIS NLICENCE NPOIDS controle PLACE; the grade is not taken.
-    EXPECT_EQ(rows[1], QStringList({"3", "", "", "74", "0", "50", "RA", "SAVOIE", "JC D'ANNECY", "D'ANNECY \"Jo\"", "",
+    // AGE SEXE DATENAIS NLICENCE NPOIDS controle PLACE; the grade of the base
+    // comes with the rest.
+    EXPECT_EQ(rows[1], QStringList({"3", "", "", "74", "0", "50", "RA", "SAVOIE", "JC D'ANNECY", "D'ANNECY \"Jo\"", "1D",
                                     "3", "0", "Q", "S", "M", "19990412", "M7", "-73", "", ""}));
 
     auto second = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("M7"), context());
@@ -410,6 +411,37 @@ TEST_F(LicenceNumberEntryTest, AddsTheCompetitorWithTheRowDefaultsThenRefusesHim
     EXPECT_EQ(second.value(), LicenceNumberEntry::Outcome::AlreadyInFile);
     EXPECT_FALSE(LicenceNumberEntry::clearsBox(second.value()));
     EXPECT_EQ(categoryRows().size(), 2);
+}
+
+// A licence stored with letters the category file lacks (a base filled before
+// the import took nearest forms) is registered all the same, in the nearest
+// form, and the changes are handed back to be said.
+TEST_F(LicenceNumberEntryTest, ANameBeyondWindows1252IsRegisteredInItsNearestForm)
+{
+    {
+        RawSqlite raw(basePath());
+        raw.exec(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, Ligue, Dep, IR, Sexe, DATENAIS, Grade) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {"CZ1", "DVOŘÁK Jiří", "JC ŁÓDŹ", "MAZ", "", "POL", "M", "1996-11-30", "1Ď"});
+    }
+    auto base = openBase();
+    QList<enrolda::NearestFormChange> changes{{"stale", "stale"}};
+    auto added = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("CZ1"), context(), &changes);
+    ASSERT_TRUE(added.ok()) << added.error().message.toStdString();
+    EXPECT_EQ(added.value(), LicenceNumberEntry::Outcome::Added);
+    const QList<enrolda::NearestFormChange> expected = {
+        {"DVOŘÁK Jiří", "DVORÁK Jirí"}, {"JC ŁÓDŹ", "JC LÓDZ"}, {"1Ď", "1D"}};
+    EXPECT_EQ(changes, expected);
+    const QList<QStringList> rows = categoryRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].at(common::Fichier_Categorie::NOM), QStringLiteral("DVORÁK Jirí"));
+    EXPECT_EQ(rows[1].at(common::Fichier_Categorie::CLUB), QStringLiteral("JC LÓDZ"));
+    EXPECT_EQ(rows[1].at(common::Fichier_Categorie::GRADE), QStringLiteral("1D"));
+
+    // A licence held whole says nothing.
+    auto plain = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("M7"), context(), &changes);
+    ASSERT_TRUE(plain.ok());
+    EXPECT_TRUE(changes.isEmpty());
 }
 
 TEST_F(LicenceNumberEntryTest, OutcomesThatAddNothing)

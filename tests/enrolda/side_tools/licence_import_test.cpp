@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -193,6 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SurnameOfTwentyOneCharacters",
                  dataLine(fields("A1", "ABCDEFGHIJKLMNOPQRSTU", "Paul", "", kClubLicenceImport)), Sorte::Acceptee,
                  "ABCDEFGHIJKLMNOPQRST", QDate(2020, 1, 1), "0"},
+        // The case of a compound first name is the holder's own.
+        LineCase{"HyphenatedFirstNameKeepsItsCase", dataLine(fields("A1", "MARTIN", "Zoé-Paul", "", kClubLicenceImport)),
+                 Sorte::Acceptee, "MARTIN Zoé-Paul", QDate(2020, 1, 1), "0"},
+        LineCase{"UpperCaseCompoundFirstName", dataLine(fields("A1", "MARTIN", "JEAN-PIERRE", "", kClubLicenceImport)),
+                 Sorte::Acceptee, "MARTIN Jean-Pierre", QDate(2020, 1, 1), "0"},
+        LineCase{"ApostropheAndBlankKeepTheCaseAfterThem",
+                 dataLine(fields("A1", "ROY", "Anne Marie-d'Arc", "", kClubLicenceImport)), Sorte::Acceptee,
+                 "ROY Anne Marie-d'Arc", QDate(2020, 1, 1), "0"},
+        // Letters beyond Windows-1252 take their nearest form; the others stay.
+        LineCase{"CzechName", dataLine(fields("A1", "DVOŘÁK", "Jiří", "", kClubLicenceImport)), Sorte::Acceptee,
+                 "DVORÁK Jirí", QDate(2020, 1, 1), "0"},
+        LineCase{"TurkishName", dataLine(fields("A1", "YILMAZ", "Çağan", "", kClubLicenceImport)), Sorte::Acceptee,
+                 "YILMAZ Çagan", QDate(2020, 1, 1), "0"},
         LineCase{"SevenDans", dataLine(fields("A1", "SATO", "Ken", "", kClubLicenceImport, {"1", "02", " 3", "4x", "5", "6", "7"})),
                  Sorte::Acceptee, "SATO Ken", QDate(2020, 1, 1), "7"},
         LineCase{"DanFieldsThatReadZero", dataLine(fields("A1", "SATO", "Ken", "", kClubLicenceImport, {"0", "x", " ", "-1"})),
@@ -211,36 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NumberLongerThanTheField", dataLine(fields("12345678901234567", "MARTIN", "Paul", "", kClubLicenceImport)),
                  Sorte::Malformee, "", QDate(), ""}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
-
-struct DateCase {
-    const char* text;
-    QDate date;  // null: not read
-};
-
-class LicenceImportDates : public ::testing::TestWithParam<DateCase> {};
-
-TEST_P(LicenceImportDates, ReadsTheThreeFormsOfTheExportsAndNothingElse)
-{
-    EXPECT_EQ(LicenceImport::dateOfBirth(QString::fromLatin1(GetParam().text)), GetParam().date);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LicenceImportDates,
-    ::testing::Values(DateCase{"15/06/1994", QDate(1994, 6, 15)}, DateCase{"3/2/2001", QDate(2001, 2, 3)},
-                      DateCase{"15.06.1994", QDate(1994, 6, 15)}, DateCase{"3.2.2001", QDate(2001, 2, 3)},
-                      DateCase{"1994-06-15", QDate(1994, 6, 15)}, DateCase{"2001-2-3", QDate(2001, 2, 3)},
-                      DateCase{"31/02/2001", QDate()}, DateCase{"1980-13-45", QDate()},
-                      DateCase{"2001/02/03", QDate()}, DateCase{"15-06-1994", QDate()},
-                      DateCase{"15/06/94", QDate()}, DateCase{"15.06/1994", QDate()},
-                      DateCase{"+5/06/1994", QDate()}, DateCase{"15/ 6/1994", QDate()},
-                      DateCase{"015/06/1994", QDate()}, DateCase{"15/06/1994/1", QDate()},
-                      DateCase{"juin 1994", QDate()}),
-    [](const ::testing::TestParamInfo<DateCase>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.text))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name + "_" + std::to_string(info.index);
-    });
 
 // ---- The import into the base -----------------------------------------------------
 
@@ -425,6 +407,36 @@ TEST_F(LicenceImportTest, AUtf8LineThatIsNoUtf8IsMalformedAndUnreadDatesAreNamed
     EXPECT_EQ(stored(QStringLiteral("M4"))->DATENAIS, QDate(2020, 1, 1));
     // An updated row keeps the birth date the line could not give.
     EXPECT_EQ(stored(QStringLiteral("M5"))->DATENAIS, QDate(1994, 6, 1));
+}
+
+// A UTF-8 export with letters the category files cannot hold: every holder is
+// stored, registrable, and the summary names the lines whose names changed.
+TEST_F(LicenceImportTest, NamesBeyondWindows1252AreStoredInTheirNearestFormAndTheirLinesNamed)
+{
+    QByteArray bytes = utf8Heading() + "\r\n";
+    const auto data = [](const QByteArray& code, const QByteArray& nom, const QByteArray& prenom,
+                         const QByteArray& club) {
+        return "\"2024\";\"" + code + "\";\"" + nom + "\";\"" + prenom + "\";\"M\";\"1996-11-30\";\"0175040010\";\""
+               + club + "\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n";
+    };
+    bytes += data("M1", "DVO\xc5\x98\xc3\x81K", "Jan", "JC PRAHA");                  // DVOŘÁK
+    bytes += data("M2", "L\xc3\x89GER", "Zo\xc3\xa9-Paul", "JC S\xc3\x88TE");          // LÉGER Zoé-Paul: all held
+    bytes += data("M3", "YILMAZ", "\xc3\x87" "a\xc4\x9f" "an", "\xc5\x81\xc3\x93" "D\xc5\xb9 JUDO");  // Çağan, ŁÓDŹ JUDO
+    auto counts = run(bytes);
+    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    EXPECT_EQ(counts.value().added, 3);
+    const QList<LicenceImport::NearestForm> expected = {
+        {2, QStringLiteral("M1"), QStringLiteral("DVOŘÁK Jan"), QStringLiteral("DVORÁK Jan"), QStringLiteral("JC PRAHA"),
+         QStringLiteral("JC PRAHA")},
+        {4, QStringLiteral("M3"), QStringLiteral("YILMAZ Çağan"), QStringLiteral("YILMAZ Çagan"),
+         QStringLiteral("ŁÓDŹ JUDO"), QStringLiteral("LÓDZ JUDO")},
+    };
+    EXPECT_EQ(counts.value().nearestForms, expected);
+    EXPECT_EQ(stored(QStringLiteral("M1"))->Nom, QStringLiteral("DVORÁK Jan"));
+    EXPECT_EQ(stored(QStringLiteral("M2"))->Nom, QStringLiteral("LÉGER Zoé-Paul"));
+    EXPECT_EQ(stored(QStringLiteral("M2"))->Club, QStringLiteral("JC SÈTE"));
+    EXPECT_EQ(stored(QStringLiteral("M3"))->Club, QStringLiteral("LÓDZ JUDO"));
+    EXPECT_EQ(stored(QStringLiteral("M3"))->DATENAIS, QDate(1996, 11, 30));
 }
 
 TEST_F(LicenceImportTest, ThePurgeLeavesOnlyTheAcceptedLines)

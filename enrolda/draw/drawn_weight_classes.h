@@ -1,0 +1,20 @@
+#pragma once
+// Which weight classes of the open category are drawn already: those whose
+// draw file (MS3.TIV) or pool database (MS3.mdb) stands in the competition
+// folder, names compared without regard to case. The weight-class chooser
+// marks them, so that the operator sees what is left to draw and what a new
+// draw would replace.
+//
+// Plain function; the folder is read once per call. One UI thread.
+
+#include <QList>
+#include <QString>
+
+namespace enrolda {
+
+// For positions 0 to count - 1 of the weight list (weight codes " 1" to
+// "count"): whether that class has a draw file or a pool database in
+// `folder` for sex `sex` and AGE letter `ageLetter`.
+QList<bool> drawnWeightClasses(const QString& folder, const QString& sex, const QString& ageLetter, int count);
+
+}  // namespace enrolda
