@@ -19,6 +19,12 @@ namespace {
 constexpr int kTextePoule = 400;
 constexpr int kTexteOrdreCombats = 401;
 constexpr int kTexteSansClassesEquipe = 405;
+constexpr int kTexteCategorie = 7400;
+constexpr int kTexteJudokas = 7401;
+constexpr int kTexteEquipes = 7402;
+constexpr int kTexteNumero = 7403;
+constexpr int kTexteOrdreCombattants = 7404;
+constexpr int kTextePremierTour = 7405;
 
 }  // namespace
 
@@ -62,6 +68,13 @@ DrawSheetData DrawOutput::sheetData(const WeightClassDraw& tirage, const Enrolda
     data.textePoule = texts.text(forme, kTextePoule, data.textePoule);
     data.texteOrdreCombats = texts.text(forme, kTexteOrdreCombats, data.texteOrdreCombats);
     data.texteSansClassesEquipe = texts.text(forme, kTexteSansClassesEquipe, data.texteSansClassesEquipe);
+    data.texteCategorie = texts.text(forme, kTexteCategorie, data.texteCategorie);
+    data.texteJudokas = texts.text(forme, kTexteJudokas, data.texteJudokas);
+    data.texteEquipes = texts.text(forme, kTexteEquipes, data.texteEquipes);
+    data.texteNumero = texts.text(forme, kTexteNumero, data.texteNumero);
+    data.texteOrdreCombattants = texts.text(forme, kTexteOrdreCombattants, data.texteOrdreCombattants);
+    for (int k = 0; k < data.texteTours.size(); ++k)
+        data.texteTours[k] = texts.text(forme, kTextePremierTour + k, data.texteTours[k]);
     return data;
 }
 

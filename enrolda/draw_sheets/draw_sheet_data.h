@@ -52,6 +52,18 @@ struct DrawSheetData {
     // UI texts SAISIE/SAISIE 400 and 401, looked up by the caller.
     QString textePoule = QStringLiteral("Poule");
     QString texteOrdreCombats = QStringLiteral("Ordre des Combats");
+    // The page header's words (SAISIE/SAISIE 7400 to 7403), looked up by the
+    // caller: "Cat. -66            N° 2", "Nb. Judokas :  65",
+    // "Nombre d'Equipes: 4"; the number sign also titles each pool.
+    QString texteCategorie = QStringLiteral("Cat. ");
+    QString texteJudokas = QStringLiteral("Nb. Judokas : ");
+    QString texteEquipes = QStringLiteral("Nombre d'Equipes:");
+    QString texteNumero = QStringLiteral("N°");
+    // The order of fighters of a team event (SAISIE/SAISIE 7404 to 7409):
+    // its heading and the labels of its five stages.
+    QString texteOrdreCombattants = QStringLiteral("Ordre des Combattants");
+    QStringList texteTours = {QStringLiteral("Tour 1"), QStringLiteral("Tour 2"), QStringLiteral("Tour 3"),
+                              QStringLiteral("1/2 Finale"), QStringLiteral("Finale")};
     // UI text SAISIE/SAISIE 405: the notice of a team event whose opening
     // classes cannot be drawn (%1 event, %2 sex and age, %3 and %4 the
     // division settings).

@@ -39,12 +39,12 @@ QStringList DrawSheetHeader::lines(const DrawSheetData& data, const QString& she
     QString entries;
     if (data.isTeamEvent()) {
         category = QStringLiteral(" ");
-        entries = QStringLiteral("Nombre d'Equipes:") + count;
+        entries = data.texteEquipes + count;
     } else {
-        category = QStringLiteral("Cat. ") + data.classe.weightLabel;
+        category = data.texteCategorie + data.classe.weightLabel;
         if (data.nbCombattants > kOneSheetLimit)
-            category += QStringLiteral("            N° ") + sheetNumber;
-        entries = QStringLiteral("Nb. Judokas : ") + count;
+            category += QStringLiteral("            ") + data.texteNumero + QLatin1Char(' ') + sheetNumber;
+        entries = data.texteJudokas + count;
     }
     const QString weighIn = data.lieuPesee + QLatin1Char(' ') + data.heureNonOfficielle + QLatin1Char(' ')
                             + data.heureOfficielle;

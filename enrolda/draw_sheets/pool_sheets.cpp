@@ -114,7 +114,7 @@ void printPair(platform::PageCanvas& canvas, const DrawSheetData& data, int numb
 double PoolSheets::printPoolTable(platform::PageCanvas& canvas, const DrawSheetData& data, int number,
                                   const QStringList& members, RowForm form, const QString& label)
 {
-    canvas.print(data.textePoule + QStringLiteral(" N°") + platform::vb::Str(static_cast<long long>(number)));
+    canvas.print(data.textePoule + QLatin1Char(' ') + data.texteNumero + platform::vb::Str(static_cast<long long>(number)));
     canvas.print();
     const double top = canvas.currentY();
     const int n = static_cast<int>(members.size());

@@ -31,9 +31,6 @@ const QList<ClassTable>& tables()
     return all;
 }
 
-const QStringList kStageLabels = {QStringLiteral("Tour 1"), QStringLiteral("Tour 2"), QStringLiteral("Tour 3"),
-                                  QStringLiteral("1/2 Finale"), QStringLiteral("Finale")};
-const QString kHeading = QStringLiteral("Ordre des Combattants");
 constexpr int kMinimumClasses = 3;
 
 // The empty diagram of two pairs joined into a final line, from the heading's top.
@@ -138,10 +135,10 @@ void TeamWeightClasses::Ordre_Combats_Equipe(platform::PageCanvas& canvas, const
     if (names.isEmpty())
         context.notices.append(noClassesNotice(data));
     else
-        openings = drawOpenings(static_cast<int>(names.size()), static_cast<int>(kStageLabels.size()),
+        openings = drawOpenings(static_cast<int>(names.size()), static_cast<int>(data.texteTours.size()),
                                 context.random, context.clock);
 
-    const double textBlock = (2 + kStageLabels.size()) * canvas.textHeight();
+    const double textBlock = (2 + data.texteTours.size()) * canvas.textHeight();
     if (canvas.currentY() + std::max(textBlock, kDiagramBottom) > canvas.scaleHeight()) {
         canvas.newPage();
         DrawSheetHeader::Entete_Feuille(canvas, data, QString());
@@ -149,11 +146,11 @@ void TeamWeightClasses::Ordre_Combats_Equipe(platform::PageCanvas& canvas, const
         canvas.setCurrentY(std::max(kTopAfterHeader, canvas.currentY()));
     }
     const double y0 = canvas.currentY();
-    canvas.print(kHeading);
+    canvas.print(data.texteOrdreCombattants);
     canvas.print();
-    for (int k = 0; k < kStageLabels.size(); ++k) {
+    for (int k = 0; k < data.texteTours.size(); ++k) {
         const QString opening = openings.isEmpty() ? QString() : names.at(openings.at(k) - 1);
-        canvas.print(kStageLabels.at(k) + QLatin1Char('=') + opening);
+        canvas.print(data.texteTours.at(k) + QLatin1Char('=') + opening);
     }
 
     pairPath(canvas, kDiagramLeft, kPairTop, kPairGap, y0);

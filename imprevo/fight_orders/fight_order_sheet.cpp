@@ -82,9 +82,19 @@ constexpr Head kFrenchHeads[] = {
     {1024, "Pays", 114},      {1025, "Arbitre N°", 131}, {1026, "Juge N°", 153}, {1027, "Juge N°", 175},
 };
 
+// The title of each phase, named by the letter the mats' files end with.
 struct PhaseTitle {
     QChar letter;
+    int id;
     const char* title;
+};
+
+constexpr PhaseTitle kPhaseTitles[] = {
+    {QLatin1Char('E'), 7403, "Eliminatoires"},
+    {QLatin1Char('R'), 7404, "Repéchages"},
+    {QLatin1Char('T'), 7405, "Finales Tableaux et Repéchages"},
+    {QLatin1Char('F'), 7406, "Finales"},
+    {QLatin1Char('B'), 7407, "Médailles de Bronze"},
 };
 
 void printAt(PageCanvas& canvas, double x, const QString& text, PrintEnd end = PrintEnd::Adjacent)
@@ -101,6 +111,7 @@ void centred(PageCanvas& canvas, const QString& text, PrintEnd end = PrintEnd::N
 }  // namespace
 
 struct FightOrderSheet::Texts {
+    QString fightsOrder, ordreDesCombats, pageNumber, phase;
     QString mat, tapis, sex, weightCategory, group, date, categorieDePoids, groupe, matFr;
     std::array<QString, std::size(kEnglishHeads)> english;
     std::array<QString, std::size(kFrenchHeads)> french;
@@ -112,20 +123,15 @@ FightOrderSheet::FightOrderSheet(common::CaptionTexts& texts, FightOrderSheetReq
 {
 }
 
-QString FightOrderSheet::phaseTitle(const QString& path)
+QString FightOrderSheet::phaseTitle(const QString& path, common::CaptionTexts& texts)
 {
-    static const PhaseTitle titles[] = {
-        {QLatin1Char('E'), "Eliminatoires"}, {QLatin1Char('R'), "Repéchages"},
-        {QLatin1Char('T'), "Finales Tableaux et Repéchages"}, {QLatin1Char('F'), "Finales"},
-        {QLatin1Char('B'), "Médailles de Bronze"},
-    };
     constexpr qsizetype kFromEnd = 5;
     if (path.size() < kFromEnd)
         return QString();
     const QChar letter = path.at(path.size() - kFromEnd);
-    for (const PhaseTitle& t : titles) {
+    for (const PhaseTitle& t : kPhaseTitles) {
         if (t.letter == letter)
-            return QString::fromUtf8(t.title);
+            return texts.text(kForme, t.id, QString::fromUtf8(t.title));
     }
     return QString();
 }
@@ -136,6 +142,10 @@ platform::Result<int> FightOrderSheet::print(PageCanvas& canvas, const FightOrde
         return 0;
     const auto text = [&](int id, const char* design) { return texts_.text(kForme, id, QString::fromUtf8(design)); };
     Texts t;
+    t.fightsOrder = text(7400, "FIGHTS' ORDER");
+    t.ordreDesCombats = text(7401, "ORDRE DES COMBATS");
+    t.pageNumber = text(7402, " N° ");
+    t.phase = phaseTitle(request_.filePath, texts_);
     t.mat = text(1000, "Mat/");
     t.tapis = text(1001, "Tapis N°");
     t.sex = text(1002, "Sex/Sexe");
@@ -180,10 +190,10 @@ void FightOrderSheet::printPage(PageCanvas& canvas, const Texts& t, const FightO
     centred(canvas, request_.lieu);
     canvas.setFontSize(kSubtitleSize);
     canvas.setItalic(true);
-    centred(canvas, QStringLiteral("FIGHTS' ORDER"));
-    centred(canvas, QStringLiteral("ORDRE DES COMBATS"));
+    centred(canvas, t.fightsOrder);
+    centred(canvas, t.ordreDesCombats);
     canvas.setItalic(false);
-    centred(canvas, phaseTitle(request_.filePath), PrintEnd::Adjacent);
+    centred(canvas, t.phase, PrintEnd::Adjacent);
     const QString mat = t.mat + file.heading;
     printAt(canvas, canvas.scaleWidth() - canvas.textWidth(mat) - kRightMargin, mat, PrintEnd::NewLine);
     if (request_.numeroTapis != QLatin1String("0"))
@@ -198,7 +208,7 @@ void FightOrderSheet::printPage(PageCanvas& canvas, const Texts& t, const FightO
     printAt(canvas, kSexX, t.sex);
     printAt(canvas, kGroupX, t.group);
     printAt(canvas, kDateX, t.date + QLatin1Char(' ') + request_.dateImprimee);
-    printAt(canvas, kPageX, QStringLiteral(" N° ") + platform::vb::Str(page) + QLatin1Char(' '), PrintEnd::NewLine);
+    printAt(canvas, kPageX, t.pageNumber + platform::vb::Str(page) + QLatin1Char(' '), PrintEnd::NewLine);
     canvas.setCurrentY(canvas.currentY() + kFrenchGap);
     printAt(canvas, kCategoryX, t.categorieDePoids);
     printAt(canvas, kGroupX, t.groupe);

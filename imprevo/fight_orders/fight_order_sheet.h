@@ -1,10 +1,10 @@
 #pragma once
 // The fight-order sheet: a fight-order text file printed as a bilingual
 // form, ten fights a page: a title block (competition title, place and date,
-// "FIGHTS' ORDER", "ORDRE DES COMBATS", the phase and the mat), a row of
-// header boxes, a grid of nine columns with one row per fight and a half-row
-// per fighter (the columns of the referee and judges left blank), and two
-// signature boxes.
+// "FIGHTS' ORDER", "ORDRE DES COMBATS", the phase in the chosen language and
+// the mat), a row of header boxes, a grid of nine columns with one row per
+// fight and a half-row per fighter (the columns of the referee and judges
+// left blank), and two signature boxes.
 //
 // Drawn on a page canvas in millimetres from the top-left corner of the
 // printable area. Its texts come from the text table under the form key
@@ -37,10 +37,10 @@ public:
     // `texts` must outlive the sheet.
     FightOrderSheet(common::CaptionTexts& texts, FightOrderSheetRequest request);
 
-    // The phase title of a fight-order file: from its phase letter, the fifth
-    // character from the end of its path (E, R, T, F, B, exactly); empty for
-    // any other.
-    static QString phaseTitle(const QString& path);
+    // The phase title of a fight-order file in the language of `texts`: from
+    // its phase letter, the fifth character from the end of its path (E, R,
+    // T, F, B, exactly); empty for any other.
+    static QString phaseTitle(const QString& path, common::CaptionTexts& texts);
 
     // Prints the whole fights of `file` and ends the document. Returns the
     // number of pages; 0 when the file holds no whole fight, and then nothing

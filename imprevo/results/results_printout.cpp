@@ -246,7 +246,7 @@ int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<Res
 }
 
 void printMedalTable(Pages& pages, const MedalTable& table, const QList<ResultatDatabase::MedalRow>& rows,
-                     const QString& heading, int page, double top)
+                     const QString& heading, const QString& heads, int page, double top)
 {
     const double height = pages.lineHeight(kMedalSize);
     Column column(pages, page, top, kMedalTop);
@@ -255,8 +255,7 @@ void printMedalTable(Pages& pages, const MedalTable& table, const QList<Resultat
         column.blank(height);
     if (table.headed && !rows.isEmpty()) {
         column.line(table.codeX, heading, kMedalSize, height);
-        column.line(table.codeX + kHeadsAfterHeading, QLatin1String(ResultsPrintout::kMedalHeads), kMedalSize,
-                    height);
+        column.line(table.codeX + kHeadsAfterHeading, heads, kMedalSize, height);
     }
     for (const ResultatDatabase::MedalRow& row : rows) {
         column.keep(height);
@@ -297,7 +296,7 @@ void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, 
     const QString headings[] = {request.ensemble, request.feminines, request.masculins};
     const QList<ResultatDatabase::MedalRow>* rowsOf[] = {&tables.sortieT, &tables.sortieF, &tables.sortieM};
     for (int t = 0; t < int(std::size(kMedalTables)); ++t)
-        printMedalTable(pages, kMedalTables[t], *rowsOf[t], headings[t], page, y);
+        printMedalTable(pages, kMedalTables[t], *rowsOf[t], headings[t], request.medalHeads, page, y);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@
 
 namespace imprevo {
 
+// The column heads of the women's and men's medal tables as designed: gold,
+// silver and bronze in both languages.
+inline constexpr char kMedalHeadsDesign[] = "O/G    A/S     B";
+
 struct ResultsPrintRequest {
     // Text1(0..7), then Text1(8..15): the day orders of Saturday and Sunday.
     std::array<QString, CompetitionResults::kJours * CompetitionResults::kCasesJour> jours;
@@ -48,6 +52,8 @@ struct ResultsPrintRequest {
     QString ensemble;
     QString feminines;
     QString masculins;
+    // The column heads of the women's and men's tables, in both languages.
+    QString medalHeads = QString::fromLatin1(kMedalHeadsDesign);
     // Why a class gives no places, as the text table gives it.
     CompetitionResults::SkipTexts skipTexts;
 };
@@ -59,7 +65,7 @@ public:
     static constexpr double kSaturdayX = 11;
     static constexpr double kFirstLineY = 0.5;
     static constexpr const char* kDashes = CompetitionResults::kDashes;
-    static constexpr char kMedalHeads[] = "O/G    A/S     B";
+    static constexpr const char* kMedalHeads = kMedalHeadsDesign;
 
     // Prints both parts on `canvas` and ends the document. Returns what went
     // wrong, in the order met: a draw file or weight table that could not be

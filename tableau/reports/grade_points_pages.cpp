@@ -58,16 +58,17 @@ QString tourNumber(int tour)
     return platform::vb::Str(tour).right(2);
 }
 
-void printFights(PageCanvas& canvas, const QList<CountedFight>& fights, bool repechage, int tour)
+void printFights(PageCanvas& canvas, const QList<CountedFight>& fights, bool repechage, int tour,
+                 const RecapWords& words)
 {
     for (const CountedFight& fight : fights) {
         if (fight.repechage != repechage || fight.tour != tour)
             continue;
         startPageIfFull(canvas);
         canvas.setCurrentX(kFightIndent);
-        canvas.print(winnerDescription(fight.winner) + QStringLiteral(" marque ")
+        canvas.print(winnerDescription(fight.winner) + words.marque
                      + (fight.points < 10 ? QStringLiteral(" ") : QString()) + QString::number(fight.points)
-                     + QStringLiteral(" pts sur ") + loserDescription(fight.loser));
+                     + words.ptsSur + loserDescription(fight.loser));
     }
 }
 
@@ -81,24 +82,25 @@ void drawScreenRecap(PageCanvas& canvas, const RecapHeading& heading, const QLis
         canvas.print(entry.key + platform::vb::Str(entry.total));
 }
 
-platform::Status printRecap(PageCanvas& canvas, const RecapHeading& heading, const QList<CountedFight>& fights)
+platform::Status printRecap(PageCanvas& canvas, const RecapHeading& heading, const QList<CountedFight>& fights,
+                            const RecapWords& words)
 {
-    printHeading(canvas, heading, kWeightWords, QStringLiteral("courier new"));
+    printHeading(canvas, heading, words.weightWords, QStringLiteral("courier new"));
     for (int tour = 1; tour <= bracket_tours::kMainTours; ++tour) {
         printLine(canvas);
-        printLine(canvas, QStringLiteral("TOUR N° ") + tourNumber(tour));
-        printFights(canvas, fights, false, tour);
+        printLine(canvas, words.tour + tourNumber(tour));
+        printFights(canvas, fights, false, tour, words);
     }
     printLine(canvas);
-    printBoldLine(canvas, QStringLiteral("Repéchage"));
+    printBoldLine(canvas, words.repechage);
     printLine(canvas);
     for (int tour = 1; tour <= bracket_tours::kRepechageTours; ++tour) {
         printLine(canvas);
-        printLine(canvas, QStringLiteral("        Tour N° ") + tourNumber(tour));
-        printFights(canvas, fights, true, tour);
+        printLine(canvas, words.repechageTour + tourNumber(tour));
+        printFights(canvas, fights, true, tour, words);
     }
     printLine(canvas);
-    printBoldLine(canvas, QStringLiteral("Récapitulatif des points "));
+    printBoldLine(canvas, words.recapitulatif);
     printLine(canvas);
     for (const PointsTotal& entry : totals(fights, winnerDescription)) {
         startPageIfFull(canvas);

@@ -14,8 +14,7 @@
 
 namespace tableau::grade_points {
 
-// The words before the weight label: the printed recap keeps them; the
-// window shows them in its own language.
+// The words before the weight label, until the language's are looked up.
 inline const QString kWeightWords = QStringLiteral("Catégorie de Poids ");
 
 // What heads both layouts: the main window's caption and the weight label.
@@ -23,6 +22,18 @@ struct RecapHeading {
     QString caption;
     QString weight;
     QString weightWords = kWeightWords;  // on the screen
+};
+
+// The words of the printed recap in the chosen language; the French design
+// texts until the language's are looked up.
+struct RecapWords {
+    QString weightWords = kWeightWords;
+    QString tour = QStringLiteral("TOUR N° ");
+    QString repechage = QStringLiteral("Repéchage");
+    QString repechageTour = QStringLiteral("        Tour N° ");
+    QString recapitulatif = QStringLiteral("Récapitulatif des points ");
+    QString marque = QStringLiteral(" marque ");
+    QString ptsSur = QStringLiteral(" pts sur ");
 };
 
 // The recap as the window shows it, from the canvas's current position, so
@@ -33,6 +44,6 @@ void drawScreenRecap(platform::PageCanvas& canvas, const RecapHeading& heading, 
 // The printed recap from the top of a new document, pages added as the lines
 // need, then the document ended. Errors: the canvas's first failure.
 platform::Status printRecap(platform::PageCanvas& canvas, const RecapHeading& heading,
-                            const QList<CountedFight>& fights);
+                            const QList<CountedFight>& fights, const RecapWords& words = {});
 
 }  // namespace tableau::grade_points

@@ -24,10 +24,19 @@ struct BracketPrintSettings {
     RepechageTables tables = RepechageTables::None;
 };
 
-// Texts of the sheet that the UI-text table translates.
+// Texts of the sheet that the UI-text table translates; the French design
+// texts until it has.
 struct BracketSheetTexts {
     QString tapis = QStringLiteral("Tapis N°");
     QString piedDePage;
+    // Header lines 3 and 4: "Cat. -73      N° 1/2 ", "Nb. de Judokas: 70".
+    QString categorie = QStringLiteral("Cat. ");
+    QString feuille = QStringLiteral("N° ");
+    QString judokas = QStringLiteral("Nb. de Judokas:");
+    QString equipes = QStringLiteral("Nombre d'Equipes:");
+    // The ranking block's selection lines.
+    QString selection3 = QStringLiteral("Sel.3ème: ");
+    QString selection5 = QStringLiteral("Sel. 5ème: ");
 };
 
 struct BracketSheetInput {

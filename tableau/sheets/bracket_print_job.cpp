@@ -27,6 +27,12 @@ BracketSheetTexts BracketPrintJob::sheetTexts(TableauTexts& texts)
     sheet.tapis = texts.text(kForme, kTexteTapis, QStringLiteral("Tapis N°"));
     sheet.piedDePage = texts.text(kForme, kTextePiedDePage,
                                   QStringLiteral("Feuille de tableau arrêtée à l'impression ; visa du responsable de tapis :"));
+    sheet.categorie = texts.text(kForme, kTexteCategorie, sheet.categorie);
+    sheet.feuille = texts.text(kForme, kTexteNumero, sheet.feuille);
+    sheet.judokas = texts.text(kForme, kTexteJudokas, sheet.judokas);
+    sheet.equipes = texts.text(kForme, kTexteEquipes, sheet.equipes);
+    sheet.selection3 = texts.text(kForme, kTexteSelection3, sheet.selection3);
+    sheet.selection5 = texts.text(kForme, kTexteSelection5, sheet.selection5);
     return sheet;
 }
 

@@ -21,6 +21,12 @@ public:
     static constexpr int kTexteOrdre = 2;
     static constexpr int kTexteTapis = 3;
     static constexpr int kTextePiedDePage = 4;
+    static constexpr int kTexteCategorie = 7400;
+    static constexpr int kTexteJudokas = 7401;
+    static constexpr int kTexteEquipes = 7402;
+    static constexpr int kTexteNumero = 7403;
+    static constexpr int kTexteSelection3 = 7404;
+    static constexpr int kTexteSelection5 = 7405;
 
     // The draw file of gCodeCategorie in gDossierCategorie, named by
     // drawFileName and found in any letter case. Errors: no

@@ -83,14 +83,15 @@ void BracketSheetPrinter::header(int sheet)
     canvas_.setFontSize(14);
 
     const bool equipe = input_.teamClass;
+    const BracketSheetTexts& texts = input_.texts;
     QString ligne3;
     if (!equipe) {
-        ligne3 = QStringLiteral("Cat. ") + input_.poidsCategorie;
+        ligne3 = texts.categorie + input_.poidsCategorie;
         if (count_ > kDeuxFeuilles)
-            ligne3 += sheet == 1 ? QStringLiteral("      N° 1/2 ") : QStringLiteral("      N° 2/2");
+            ligne3 += QStringLiteral("      ") + texts.feuille
+                      + (sheet == 1 ? QStringLiteral("1/2 ") : QStringLiteral("2/2"));
     }
-    const QString ligne4 = (equipe ? QStringLiteral("Nombre d'Equipes:") : QStringLiteral("Nb. de Judokas:"))
-                           + platform::vb::Str(count_);
+    const QString ligne4 = (equipe ? texts.equipes : texts.judokas) + platform::vb::Str(count_);
     struct Line {
         QString text;
         double size;

@@ -154,7 +154,7 @@ void LowerBlocks::print(PageCanvas& canvas, const BracketSheetInput& input, int 
         else if (s.tables == RepechageTables::Double)
             ladderBlock(canvas, input, Variant::Double, count, decalage, width, outcome);
     }
-    if (platform::Status ranking = RankingBlock::print(canvas, input.records, count, s); !ranking)
+    if (platform::Status ranking = RankingBlock::print(canvas, input.records, count, s, input.texts); !ranking)
         outcome.fail(ranking.error());
 }
 

@@ -172,6 +172,12 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     input.texts.poule = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTextePoule, input.texts.poule);
     input.texts.ordre = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteOrdre, input.texts.ordre);
     input.texts.tropGrande = texts.text(BracketPrintJob::kForme, kTexteTropGrande, input.texts.tropGrande);
+    input.texts.categorie = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteCategorie, input.texts.categorie);
+    input.texts.numero = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteNumero, input.texts.numero);
+    input.texts.judokas = texts.text(BracketPrintJob::kForme, kTexteJudokas, input.texts.judokas);
+    input.texts.equipes = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteEquipes, input.texts.equipes);
+    input.texts.finale = texts.text(BracketPrintJob::kForme, kTexteFinale, input.texts.finale);
+    input.texts.bronze = texts.text(BracketPrintJob::kForme, kTexteBronze, input.texts.bronze);
     return input;
 }
 

@@ -61,7 +61,13 @@ struct PoolSheetFinalBlock {
     std::optional<PoolFinalist> places[3];  // 1st, 2nd and 3rd
 };
 
+// The French design texts until the chosen language's are looked up.
 struct PoolSheetTexts {
+    // Header lines 3 and 4: "Cat. -73", "Nb. Judokas :  12".
+    QString categorie = QStringLiteral("Cat. ");
+    QString numero = QStringLiteral("N° ");
+    QString judokas = QStringLiteral("Nb. Judokas : ");
+    QString equipes = QStringLiteral("Nombre d'Equipes:");
     QString poule = QStringLiteral("Poule n°");
     QString ordre = QStringLiteral("Ordre des combats");
     QString finale = QStringLiteral("Finale");

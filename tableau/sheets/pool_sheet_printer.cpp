@@ -45,13 +45,14 @@ void PoolSheetPrinter::Entete_Resultats()
     canvas_.setFontSize(14);
     canvas_.print();
     const bool equipe = input_.teamClass;
+    const PoolSheetTexts& texts = input_.texts;
     QString ligne3 = QStringLiteral(" ");
-    QString ligne4 = QStringLiteral("Nombre d'Equipes:") + platform::vb::Str(count_);
+    QString ligne4 = texts.equipes + platform::vb::Str(count_);
     if (!equipe) {
-        ligne3 = QStringLiteral("Cat. ") + input_.poidsCategorie;
+        ligne3 = texts.categorie + input_.poidsCategorie;
         if (count_ > 64)
-            ligne3 += QString(17, QLatin1Char(' ')) + QStringLiteral("N° ");
-        ligne4 = QStringLiteral("Nb. Judokas : ") + platform::vb::Str(count_);
+            ligne3 += QString(17, QLatin1Char(' ')) + texts.numero;
+        ligne4 = texts.judokas + platform::vb::Str(count_);
     }
     struct Line {
         QString text;

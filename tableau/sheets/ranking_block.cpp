@@ -39,7 +39,7 @@ bool named(const Enreg_Tirage& r)
 }  // namespace
 
 Result<QList<RankingRow>> RankingBlock::rows(const SheetRecords& records, int count,
-                                             const BracketPrintSettings& settings)
+                                             const BracketPrintSettings& settings, const BracketSheetTexts& texts)
 {
     const PlaceFinder::RecordSource source = [&records](int n) { return records.at(n); };
     const Result<PlaceFinder::Places> places = PlaceFinder::read(source, count, settings.master);
@@ -64,23 +64,23 @@ Result<QList<RankingRow>> RankingBlock::rows(const SheetRecords& records, int co
         rows.append(RankingRow{});
 
     if (settings.afficheRepechage && settings.doubleRep) {
-        const std::pair<int, const char*> selections[2] = {{common::tirage_format::kSelection1Record, "Sel.3ème: "},
-                                                            {common::tirage_format::kSelection2Record, "Sel. 5ème: "}};
+        const std::pair<int, QString> selections[2] = {{common::tirage_format::kSelection1Record, texts.selection3},
+                                                        {common::tirage_format::kSelection2Record, texts.selection5}};
         for (const auto& [record, label] : selections) {
             const Result<Enreg_Tirage> r = records.at(record);
             if (!r)
                 return r.error();
             if (named(r.value()))
-                rows.append({RankingRow::Kind::Selection, 0, record, QString::fromUtf8(label)});
+                rows.append({RankingRow::Kind::Selection, 0, record, label});
         }
     }
     return rows;
 }
 
 platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRecords& records, int count,
-                                     const BracketPrintSettings& settings)
+                                     const BracketPrintSettings& settings, const BracketSheetTexts& texts)
 {
-    const Result<QList<RankingRow>> list = rows(records, count, settings);
+    const Result<QList<RankingRow>> list = rows(records, count, settings, texts);
     if (!list)
         return list.error();
     if (list.value().isEmpty())

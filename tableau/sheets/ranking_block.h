@@ -19,7 +19,7 @@ struct RankingRow {
     Kind kind = Kind::Empty;
     int place = 0;   // 1, 2, 3, 5 or 7 (Place)
     int record = 0;  // the record printed (Place, Selection)
-    QString label;   // Selection: "Sel.3ème: " or "Sel. 5ème: "
+    QString label;   // Selection: its label in `texts` ("Sel.3ème: ", "Sel. 5ème: ")
 
     bool operator==(const RankingRow&) const = default;
 };
@@ -33,15 +33,16 @@ public:
     static constexpr double kLigueX = 79;
     static constexpr double kCodeX = 89;
 
-    // The lines of the block in order, empty lines included; an empty list
-    // while no place is decided. Error: a record the block needs could not
-    // be read.
+    // The lines of the block in order, empty lines included, the selection
+    // lines labelled from `texts`; an empty list while no place is decided.
+    // Error: a record the block needs could not be read.
     static platform::Result<QList<RankingRow>> rows(const SheetRecords& records, int count,
-                                                    const BracketPrintSettings& settings);
+                                                    const BracketPrintSettings& settings,
+                                                    const BracketSheetTexts& texts = {});
 
     // Draws the frame and the rows in the sheet's scale and current font.
     static platform::Status print(platform::PageCanvas& canvas, const SheetRecords& records, int count,
-                                  const BracketPrintSettings& settings);
+                                  const BracketPrintSettings& settings, const BracketSheetTexts& texts);
 };
 
 }  // namespace tableau

@@ -129,6 +129,8 @@ const QString kBoutSelect = QStringLiteral("SELECT * FROM equipecbt ORDER BY row
 
 class EncounterReport : public platform::Report {
 public:
+    explicit EncounterReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+
     QString name() const override { return TeamReports::kRencontre; }
 
     platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
@@ -157,19 +159,24 @@ public:
             page.text(0, 14, field(r, "PDS1"));
             page.text(14, 58, field(r, "NOM1"));
             page.text(58, 75, field(r, "SCORE1"));
-            page.text(75, 95, field(r, "VICT1") == QStringLiteral("1") ? QStringLiteral("V") : QString());
+            page.text(75, 95, field(r, "VICT1") == QStringLiteral("1") ? texts_.won : QString());
             page.text(95, 109, field(r, "PDS2"));
             page.text(109, 153, field(r, "NOM2"));
             page.text(153, 170, field(r, "SCORE2"));
-            page.text(170, kRightTeamReports, field(r, "VICT2") == QStringLiteral("1") ? QStringLiteral("V") : QString());
+            page.text(170, kRightTeamReports, field(r, "VICT2") == QStringLiteral("1") ? texts_.won : QString());
             page.endLine();
         }
         return canvas.status();
     }
+
+private:
+    TeamReportTexts texts_;
 };
 
 class EncounterTableReport : public platform::Report {
 public:
+    explicit EncounterTableReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+
     QString name() const override { return TeamReports::kTable; }
 
     platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
@@ -192,8 +199,8 @@ public:
                 page.text(kColumns[0], kColumns[5], field(r, "EQ1"));
                 page.text(kColumns[5], kRightTeamReports, field(r, "EQ2"));
                 page.endLine();
-                page.text(kColumns[0], kColumns[5], QStringLiteral("Pts %1").arg(field(r, "PTS1")));
-                page.text(kColumns[5], kRightTeamReports, QStringLiteral("Pts %1").arg(field(r, "PTS2")));
+                page.text(kColumns[0], kColumns[5], texts_.points.arg(field(r, "PTS1")));
+                page.text(kColumns[5], kRightTeamReports, texts_.points.arg(field(r, "PTS2")));
                 page.endLine();
                 page.font(kBodySize, false);
                 page.rule(kColumns[9]);
@@ -212,10 +219,15 @@ public:
         }
         return canvas.status();
     }
+
+private:
+    TeamReportTexts texts_;
 };
 
 class RecapReport : public platform::Report {
 public:
+    explicit RecapReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+
     QString name() const override { return TeamReports::kRecap; }
 
     platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
@@ -253,21 +265,24 @@ public:
                 page.text(70, 80, cat);
                 page.text(80, 100, r.value(slotColumn(SlotField::Score, k).toUpper()).trimmed());
                 const QString won = r.value(slotColumn(SlotField::Victoire, k).toUpper());
-                page.text(100, kRightTeamReports, won.toInt() != 0 ? QStringLiteral("V") : QString());
+                page.text(100, kRightTeamReports, won.toInt() != 0 ? texts_.won : QString());
                 page.endLine();
             }
         }
         return canvas.status();
     }
+
+private:
+    TeamReportTexts texts_;
 };
 
 }  // namespace
 
-void TeamReports::addReports(platform::ReportRegistry& registry)
+void TeamReports::addReports(platform::ReportRegistry& registry, const TeamReportTexts& texts)
 {
-    registry.add(std::make_unique<EncounterReport>());
-    registry.add(std::make_unique<EncounterTableReport>());
-    registry.add(std::make_unique<RecapReport>());
+    registry.add(std::make_unique<EncounterReport>(texts));
+    registry.add(std::make_unique<EncounterTableReport>(texts));
+    registry.add(std::make_unique<RecapReport>(texts));
 }
 
 QString TeamReports::title(const QString& mainCaption)

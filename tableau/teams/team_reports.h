@@ -15,14 +15,21 @@
 
 namespace tableau {
 
+// The reports' own words in the chosen language; the French design texts
+// until the language's are looked up.
+struct TeamReportTexts {
+    QString points = QStringLiteral("Pts %1");  // a team's points total
+    QString won = QStringLiteral("V");          // beside a bout won
+};
+
 class TeamReports {
 public:
     static inline const QString kRencontre = QStringLiteral("sortierencontre.rpt");
     static inline const QString kTable = QStringLiteral("sortierencontreTABLE.rpt");
     static inline const QString kRecap = QStringLiteral("sortierencontreRECAP.rpt");
 
-    // Adds the three reports.
-    static void addReports(platform::ReportRegistry& registry);
+    // Adds the three reports, printing `texts`.
+    static void addReports(platform::ReportRegistry& registry, const TeamReportTexts& texts = {});
 
     // The title: characters 5 to 54 of the main window's caption.
     static QString title(const QString& mainCaption);

@@ -182,7 +182,7 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
         y += lineHeight;
         canvas.line(QPointF(0, y), QPointF(x, y));
         canvas.setBold(false);
-        text(0, canvas.scaleHeight() - lineHeight, QStringLiteral("Page %1").arg(page));
+        text(0, canvas.scaleHeight() - lineHeight, captionOf("PAGE", "Page %1").arg(page));
         y += kGapAfterHeader / 2;
     };
 

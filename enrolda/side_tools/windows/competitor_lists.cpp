@@ -22,20 +22,22 @@ constexpr SortChoice kSortChoices[] = {
     {"PDS", "DEP", "totalPDS= distinctcount({fsen.nom},{fsen.DEP})"},
 };
 
-// Formulas 1 to 10 of the English weigh-in list.
+// Formulas 1 to 10 of the English weigh-in list. The seed column is headed
+// in English too: "TS" (têtes de série) would be the only French word of it.
 constexpr const char* kEnglishCaptions[] = {
     "Poids='Weight'", "IR='Code'",  "Ligue=' '",           "GRADE=' '",   "PI='Cl.'",
-    "PN='TS'",        "DateNais='Birth Date'", "Nlicence='N°'", "Nom='Name'", "Club='Country'",
+    "PN='Seed'",      "DateNais='Birth Date'", "Nlicence='N°'", "Nom='Name'", "Club='Country'",
 };
 
 using ListColumn = CompetitorListReport::Column;
 
+// The seed column holds its English heading whole ("Seed").
 const QList<ListColumn> kPeseeColumns = {
-    {"NOM", "NOM", "Nom", 44},        {"CLUB", "CLUB", "Club", 32},
+    {"NOM", "NOM", "Nom", 42},        {"CLUB", "CLUB", "Club", 32},
     {"LIGUE", "LIGUE", "Ligue", 22},  {"IR", "IR", "IR", 12},
     {"GRADE", "GRADE", "Grade", 12},  {"DATENAIS", "DATENAIS", "Né le", 21},
     {"NLICENCE", "NLICENCE", "N° licence", 28}, {"NPOIDS", "POIDS", "Poids", 13},
-    {"PI", "PI", "Pl.", 8},           {"PN", "PN", "TS", 8},
+    {"PI", "PI", "Pl.", 8},           {"PN", "PN", "TS", 10},
 };
 
 // The seed column holds its English heading whole ("Seed").
@@ -55,7 +57,7 @@ struct ListCaption {
 constexpr ListCaption kListCaptions[] = {
     {"NOM", 40, "Nom"},     {"CLUB", 41, "Club"},     {"LIGUE", 42, "Ligue"},          {"IR", 43, "IR"},
     {"GRADE", 44, "Grade"}, {"DATENAIS", 45, "Né le"}, {"NLICENCE", 46, "N° licence"}, {"POIDS", 47, "Poids"},
-    {"PI", 48, "Pl."},      {"PN", 49, "TS"},         {"DEP", 50, "Dép."},
+    {"PI", 48, "Pl."},      {"PN", 49, "TS"},         {"DEP", 50, "Dép."},         {"PAGE", 7420, "Page %1"},
 };
 
 // Captions go in before the report's own formulas (numbered from 0), so

@@ -42,6 +42,7 @@ constexpr int kTitreResultats = 1003;
 constexpr char kTitreResultatsDefaut[] = "Résultats";
 constexpr int kTitreMedailles = 1004;
 constexpr char kTitreMedaillesDefaut[] = "Tableau des médailles";
+constexpr int kTetesMedailles = 7410;
 // Why a class gives no places.
 constexpr int kPoules = 1010;
 constexpr int kPasDeTirage = 1011;
@@ -137,6 +138,7 @@ void ResultsWindow::Imprimer_Click()
     request.ensemble = message(kEnsemble, kEnsembleDefaut);
     request.resultsTitle = message(kTitreResultats, kTitreResultatsDefaut);
     request.medalsTitle = message(kTitreMedailles, kTitreMedaillesDefaut);
+    request.medalHeads = message(kTetesMedailles, kMedalHeadsDesign);
     request.skipTexts = skipTexts();
 
     platform::Result<platform::PrintTarget> target = platform::PrintDestination::open(

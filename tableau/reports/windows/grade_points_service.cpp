@@ -18,10 +18,9 @@ const common::DrawFile* GradePointsService::drawFile() const
 
 grade_points::RecapHeading GradePointsService::heading() const
 {
-    // The window speaks the operator's language; the printed recap keeps its own words.
-    constexpr int kMotsCategorie = 520;
     return {mainWindow_.windowTitle(), state_.classe.gPoidsCategorie,
-            TableauTexts(state_).text(TableauTexts::kFormePoints, kMotsCategorie, grade_points::kWeightWords)};
+            TableauTexts(state_).text(TableauTexts::kFormePoints, GradePointsWindow::kTexteMotsCategorie,
+                                      grade_points::kWeightWords)};
 }
 
 void GradePointsService::Corg_Click()

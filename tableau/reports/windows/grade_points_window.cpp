@@ -24,6 +24,13 @@ constexpr int kAucunTableau = 510;
 constexpr int kLectureImpossible = 511;
 constexpr int kImpressionEnEchec = 512;
 constexpr int kImpressionEnPdf = 513;
+// The words of the printed recap.
+constexpr int kTour = 7400;
+constexpr int kRepechage = 7401;
+constexpr int kTourRepechage = 7402;
+constexpr int kRecapitulatif = 7403;
+constexpr int kMarque = 7404;
+constexpr int kPtsSur = 7405;
 
 // The window's design size, 9345 x 6630 twips, in pixels at 96 per inch.
 constexpr int kWidth = 623;
@@ -106,13 +113,21 @@ void GradePointsWindow::Command1_Click()
     if (!fights)
         return;
     const grade_points::RecapHeading heading = source_.heading();
+    grade_points::RecapWords words;
+    words.weightWords = text(state_, kTexteMotsCategorie, words.weightWords);
+    words.tour = text(state_, kTour, words.tour);
+    words.repechage = text(state_, kRepechage, words.repechage);
+    words.repechageTour = text(state_, kTourRepechage, words.repechageTour);
+    words.recapitulatif = text(state_, kRecapitulatif, words.recapitulatif);
+    words.marque = text(state_, kMarque, words.marque);
+    words.ptsSur = text(state_, kPtsSur, words.ptsSur);
     QString folder = state_.classe.gDossierCategorie;
     if (folder.isEmpty())
         folder = QDir::currentPath();
     auto printed = platform::printDocument(this, printerCheck_(), folder,
                                            state_.classe.gCodeCategorie + QStringLiteral(" points"),
                                            [&](platform::PageCanvas& canvas) {
-                                               return grade_points::printRecap(canvas, heading, *fights);
+                                               return grade_points::printRecap(canvas, heading, *fights, words);
                                            });
     if (!printed.ok()) {
         tell(text(state_, kImpressionEnEchec, QStringLiteral("L'impression des points n'a pas abouti : %1"))

@@ -36,6 +36,9 @@ public:
         std::function<grade_points::RecapHeading()> heading;
     };
 
+    // The words before the weight label, on the screen and on paper (form "Form5").
+    static constexpr int kTexteMotsCategorie = 520;
+
     GradePointsWindow(const TableauState& state, Source source, QWidget* parent = nullptr);
 
     // The counted fights of the open draw file; with no file open, or one

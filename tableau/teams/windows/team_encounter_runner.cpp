@@ -31,6 +31,9 @@ enum SheetText {
     kNothingImported = 956,
     kNotPrinted = 957,
     kPdfWritten = 958,
+    // The reports' own words.
+    kPoints = 7400,
+    kWon = 7401,
 };
 
 }  // namespace
@@ -172,10 +175,19 @@ TeamBannerTexts TeamEncounterRunner::bannerTexts() const
     return texts;
 }
 
+TeamReportTexts TeamEncounterRunner::reportTexts() const
+{
+    TeamReportTexts words;
+    words.points = text(EncounterSheetWindow::kForme, kPoints, words.points);
+    words.won = text(EncounterSheetWindow::kForme, kWon, words.won);
+    return words;
+}
+
 void TeamEncounterRunner::printReports(const QList<TeamReportPrinter::Job>& jobs)
 {
-    const platform::PrintedDocuments printed =
-        printer_.print(sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_, state_.classe.gDossierCategorie, jobs);
+    const platform::PrintedDocuments printed = printer_.print(
+        sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_, state_.classe.gDossierCategorie, jobs,
+        reportTexts());
     if (printed.cancelled)
         return;
     const char* forme = EncounterSheetWindow::kForme;

@@ -57,6 +57,9 @@ public:
     // The texts of the scoreboard's team banner while a sheet is open.
     TeamBannerTexts bannerTexts() const;
 
+    // The reports' own words in the language in use.
+    TeamReportTexts reportTexts() const;
+
 private:
     QString text(const char* forme, int number, const QString& fallback) const;
     void tell(const QString& message) const;

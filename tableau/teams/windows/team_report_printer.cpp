@@ -9,19 +9,21 @@ namespace tableau {
 TeamReportPrinter::TeamReportPrinter(std::function<bool()> printersAvailable)
     : printersAvailable_(std::move(printersAvailable))
 {
-    TeamReports::addReports(registry_);
 }
 
-platform::PrintedDocuments TeamReportPrinter::print(QWidget* parent, const QString& folder, const QList<Job>& jobs)
+platform::PrintedDocuments TeamReportPrinter::print(QWidget* parent, const QString& folder, const QList<Job>& jobs,
+                                                    const TeamReportTexts& texts)
 {
+    platform::ReportRegistry registry;
+    TeamReports::addReports(registry, texts);
     QStringList names;
     for (const Job& job : jobs)
         names << job.documentName;
     return platform::printDocuments(parent, printersAvailable_ && printersAvailable_(),
                                     folder.isEmpty() ? QDir::currentPath() : folder, names,
-                                    [this, &jobs](int index, platform::PageCanvas& canvas) {
+                                    [&registry, &jobs](int index, platform::PageCanvas& canvas) {
                                         const Job& job = jobs[index];
-                                        return registry_.run(job.reportFile, job.settings, canvas);
+                                        return registry.run(job.reportFile, job.settings, canvas);
                                     });
 }
 

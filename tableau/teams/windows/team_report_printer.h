@@ -3,10 +3,12 @@
 // to the printer the operator picks, or, on a machine without one, as PDF
 // files in the class's folder. Each report is one document.
 //
-// Owns the report registry. One UI thread.
+// Builds the reports afresh for each print, in the words of that moment's
+// language. One UI thread.
 
 #include "platform/print/report_registry.h"
 #include "platform/ui/document_printing.h"
+#include "tableau/teams/team_reports.h"
 
 #include <QList>
 #include <QString>
@@ -28,11 +30,11 @@ public:
     // printersAvailable: PrintDestination::printerAvailable in the program.
     explicit TeamReportPrinter(std::function<bool()> printersAvailable);
 
-    // The jobs after one print dialog, in order; see printDocuments.
-    platform::PrintedDocuments print(QWidget* parent, const QString& folder, const QList<Job>& jobs);
+    // The jobs after one print dialog, in order, printing `texts`; see printDocuments.
+    platform::PrintedDocuments print(QWidget* parent, const QString& folder, const QList<Job>& jobs,
+                                     const TeamReportTexts& texts);
 
 private:
-    platform::ReportRegistry registry_;
     std::function<bool()> printersAvailable_;
 };
 

@@ -785,7 +785,7 @@ TEST_P(DrawInOneLanguage, PoolSheetsTitleEachPoolInTheLanguage)
     ASSERT_TRUE(text.has_value());
     const QString sheets = QString::fromUtf8(*text);
     const bool english = GetParam().index == 1;
-    EXPECT_TRUE(sheets.contains(english ? QStringLiteral("Pool N°") : QStringLiteral("Poule N°")));
+    EXPECT_TRUE(sheets.contains(english ? QStringLiteral("Pool No.") : QStringLiteral("Poule N°")));
     EXPECT_TRUE(sheets.contains(english ? QStringLiteral("Order of fights") : QStringLiteral("Ordre des Combats")));
     if (english) {
         EXPECT_FALSE(sheets.contains(QStringLiteral("Poule")));

@@ -160,10 +160,11 @@ TEST_F(CompetitorListsTest, SettingsOfEachRun)
 TEST_F(CompetitorListsTest, EnglishCaptionsDoNotReachTheNextList)
 {
     const QStringList english = drawnTexts(Liste::Pesee, Tri::Poids, context(10000));
-    for (const char* caption : {"Weight", "Code", "Birth Date", "N°", "Name", "Country", "Cl."})
+    for (const char* caption : {"Weight", "Code", "Birth Date", "N°", "Name", "Country", "Cl.", "Seed"})
         EXPECT_TRUE(english.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_FALSE(english.contains("Ligue"));
     EXPECT_FALSE(english.contains("Grade"));
+    EXPECT_FALSE(english.contains("TS"));
     EXPECT_TRUE(english.contains("Weight : -60 (3)"));
 
     const QStringList french = drawnTexts(Liste::Pesee, Tri::Poids, context(0));

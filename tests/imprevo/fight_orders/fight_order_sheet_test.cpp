@@ -103,19 +103,38 @@ TEST(FightOrderSheetFile, AFileLargerThanAnyFightOrderIsRefusedNamingIt)
     EXPECT_EQ(largest.value().fights.size(), 1);
 }
 
-TEST(FightOrderSheetFile, PhaseTitleFromTheLetterBeforeTheExtension)
+// The phase title follows the language; an unknown letter or a letter in
+// lower case gives none.
+TEST(FightOrderSheetFile, PhaseTitleFromTheLetterBeforeTheExtensionInTheLanguage)
 {
+    imprevo_test::ImprevoFolders folders;
+    folders.writeLangue({{"IMPREVO", "OrdCBT", 7403, "Eliminatoires", "Eliminations"},
+                         {"IMPREVO", "OrdCBT", 7404, "Repéchages", "Repechages"},
+                         {"IMPREVO", "OrdCBT", 7405, "Finales Tableaux et Repéchages", "Bracket and repechage finals"},
+                         {"IMPREVO", "OrdCBT", 7406, "Finales", "Finals"},
+                         {"IMPREVO", "OrdCBT", 7407, "Médailles de Bronze", "Bronze medals"}});
+    ImprevoTexts french(folders.system(), ImprevoTexts::kColonneFrancais);
+    ImprevoTexts english(folders.system(), ImprevoTexts::kColonneFrancais + 1);
     const struct {
         const char* path;
-        const char* title;
+        const char* french;
+        const char* english;
     } cases[] = {
-        {"/c/Tapis 1E.txt", "Eliminatoires"},    {"/c/Tapis 1R.txt", "Repéchages"},
-        {"/c/Tapis 1T.txt", "Finales Tableaux et Repéchages"}, {"/c/Tapis 1B.txt", "Médailles de Bronze"},
-        {"/c/Tapis 1F.txt", "Finales"},          {"/c/Tapis 1X.txt", ""},
-        {"/c/Tapis 1r.txt", ""},                 {"a", ""},
+        {"/c/Tapis 1E.txt", "Eliminatoires", "Eliminations"},
+        {"/c/Tapis 1R.txt", "Repéchages", "Repechages"},
+        {"/c/Tapis 1T.txt", "Finales Tableaux et Repéchages", "Bracket and repechage finals"},
+        {"/c/Tapis 1B.txt", "Médailles de Bronze", "Bronze medals"},
+        {"/c/Tapis 1F.txt", "Finales", "Finals"},
+        {"/c/Tapis 1X.txt", "", ""},
+        {"/c/Tapis 1r.txt", "", ""},
+        {"a", "", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FightOrderSheet::phaseTitle(QString::fromLatin1(c.path)), QString::fromUtf8(c.title)) << c.path;
+    for (const auto& c : cases) {
+        EXPECT_EQ(FightOrderSheet::phaseTitle(QString::fromLatin1(c.path), french), QString::fromUtf8(c.french))
+            << c.path;
+        EXPECT_EQ(FightOrderSheet::phaseTitle(QString::fromLatin1(c.path), english), QString::fromUtf8(c.english))
+            << c.path;
+    }
 }
 
 struct Printed {

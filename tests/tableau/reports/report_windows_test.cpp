@@ -306,19 +306,19 @@ TEST_F(ReportWindows, BothWindowsShowEverythingInTheChosenLanguage)
         f.action(tableau::Menu::Corg)->trigger();
         ASSERT_TRUE(service->window());
         tableau_test::lookAt(folders, *service->window(), QStringLiteral("grade-points"), language);
-        // The drawn heading speaks the window's language too; the printed
-        // recap keeps its own words.
+        // The drawn heading speaks the window's language too, and so does
+        // the printed recap's.
+        const char* heading = language == 0 ? "Catégorie de Poids -60 Kg" : "Weight class -60 Kg";
         platform::RecordingBackend shown;
-        EXPECT_EQ(drawn(*service->window()->sheet(), shown).value(1),
-                  language == 0 ? "Catégorie de Poids -60 Kg" : "Weight class -60 Kg");
-        platform::RecordingBackend printedRecap;
-        {
-            platform::PageCanvas canvas(printedRecap);
-            auto fights = tableau::grade_points::read(*service->drawFile());
-            ASSERT_TRUE(fights.ok());
-            ASSERT_TRUE(tableau::grade_points::printRecap(canvas, service->heading(), fights.value()).ok());
+        EXPECT_EQ(drawn(*service->window()->sheet(), shown).value(1), heading);
+        const QString pdf = folders.competition() + QStringLiteral("/MS1 points.pdf");
+        QFile::remove(pdf);
+        service->window()->setPrinterCheck([] { return false; });
+        dialogs.answerMessage(MessageAnswer::Ok);
+        service->window()->Command1()->click();
+        if (test_poppler::installed()) {
+            EXPECT_TRUE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QString::fromUtf8(heading)));
         }
-        EXPECT_EQ(printedTexts(printedRecap).value(1), "Catégorie de Poids -60 Kg");
         service->window()->Command2()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

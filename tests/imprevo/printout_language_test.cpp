@@ -1,0 +1,194 @@
+// Imprevo's printouts in French and in English, printed from its main window
+// as an operator prints them (no printer: a PDF in the working folder) over
+// the shipped system folder: the weigh-in list, the fight-order sheet of
+// every phase, and the results with the medal tables. Read back with
+// pdftotext, none holds a word of the other language, but where its layout
+// is bilingual on purpose.
+//
+// Set JUDO_KEEP_SHEETS to a folder to keep every PDF and its pages there.
+
+#include "common/program_language.h"
+#include "imprevo/fight_orders/windows/fight_orders.h"
+#include "imprevo/frame/windows/main_window.h"
+#include "imprevo/results/windows/results_window.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/common/category_bytes.h"
+#include "tests/imprevo/imprevo_fixture.h"
+#include "tests/imprevo/results/competition_draws.h"
+#include "tests/support/printout_language.h"
+#include "tests/support/test_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace imprevo_printout {
+
+using imprevo::MainWindow;
+using imprevo_test::ImprevoFolders;
+using platform::MessageAnswer;
+using printout_language::Exempt;
+using printout_language::Language;
+using printout_language::RowRange;
+
+// What the competition holds, as the operator typed it or the files hold it.
+const char kTitle[] = "OPEN 2025";
+const char kPlace[] = "LYON 12-03-2025";
+// The codes of the shared results draws.
+const QStringList kCodes = {"IDF", "NOR", "SUD", "EST"};
+
+// The weigh-in list's header, column heads and footer stand in English and
+// in French on every page, one line each.
+const QList<RowRange> kWeighInBilingual = {
+    {"IMPREVO", "tetepesee", 1001, 1004},
+    {"IMPREVO", "impcadrepesee", 1000, 1012},
+    {"IMPREVO", "imppiedpesee", 1001, 1005},
+};
+
+// The fight-order sheet is a bilingual form: its title, header boxes,
+// column heads and signature boxes each stand in English and in French;
+// only the phase of its fights follows the language.
+const QList<RowRange> kFightOrderBilingual = {
+    {"IMPREVO", "OrdCBT", 1000, 1031},
+    {"IMPREVO", "OrdCBT", 7400, 7402},
+};
+
+// The medal tables' headings and column heads name both languages.
+const QList<RowRange> kResultsBilingual = {
+    {"IMPREVO", "DOC1", 1000, 1002},
+    {"IMPREVO", "DOC1", 7410, 7410},
+};
+
+class ImprevoPrintoutLanguageTest : public ::testing::TestWithParam<Language> {
+protected:
+    ImprevoPrintoutLanguageTest() : folder(folders.competition()), chooser(folder)
+    {
+        const QDir shipped(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
+        for (const QString& name : shipped.entryList(QDir::Files)) {
+            QFile::remove(folders.system() + name);
+            EXPECT_TRUE(QFile::copy(shipped.filePath(name), folders.system() + name)) << name.toStdString();
+            QFile(folders.system() + name).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + int(GetParam())));
+        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
+        platform::Dialogs::setAnswerCaptions({});
+    }
+
+    ~ImprevoPrintoutLanguageTest() override
+    {
+        platform::Dialogs::setAnswerCaptions({});
+        common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
+    }
+
+    void SetUp() override
+    {
+        if (!test_poppler::installed())
+            GTEST_SKIP() << "poppler-utils not installed";
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
+        new imprevo::FightOrders(*window);
+        imprevo::ResultsWindow::attachTo(*window, clock);
+        box("Text5_0")->setText(QString::fromLatin1(kTitle));
+        box("Text5_1")->setText(QString::fromLatin1(kPlace));
+        box("Text2")->setText(QStringLiteral("2"));
+    }
+
+    QLineEdit* box(const char* name) const
+    {
+        auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void trigger(const char* action)
+    {
+        QAction* a = window->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    }
+
+    QString competitionFile(const QString& name) const { return QDir(folders.competition()).filePath(name); }
+
+    // Checks the printout `pdf` and keeps it when asked, under its own name
+    // and the language's.
+    void check(const QString& pdf, const Exempt& exempt)
+    {
+        EXPECT_TRUE(printout_language::ofLanguage(pdf, GetParam(), exempt));
+        printout_language::keepWhenAsked(pdf, QStringLiteral("imprevo-%1-%2").arg(
+                                                  QFileInfo(pdf).completeBaseName(),
+                                                  QLatin1String(printout_language::nameOf(GetParam()))));
+    }
+
+    ImprevoFolders folders;
+    imprevo::WorkingFolder folder;
+    imprevo_test::ScriptedChooser chooser;
+    imprevo_test::RecordingStore store;
+    imprevo_test::FakeLauncher launcher;
+    platform::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(9, 30))};
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(ImprevoPrintoutLanguageTest, WeighInList)
+{
+    const QString msen = competitionFile(QStringLiteral("MSEN.DBF"));
+    test_category::writeCategory(msen, {{{"PDS", "2"}, {"NOM", "DURAND Paul"}, {"CLUB", "JC NORD"}, {"XTYPE", "Q"}},
+                                        {{"PDS", "2"}, {"NOM", "MARTIN Luc"}, {"CLUB", "DOJO ALPIN"}, {"XTYPE", "Q"}}});
+    test_files::write(competitionFile(QStringLiteral("MSEN.par")),
+                      QByteArray(kTitle) + "\r\n" + QByteArray(kPlace) + "\r\n");
+    chooser.answer(msen);
+    trigger("mas");
+    trigger("XPDS_2");
+    dialogs.answerMessage(MessageAnswer::Ok);
+    window->pesee_Click();
+    check(competitionFile(QStringLiteral("Pesee MSEN 2.pdf")),
+          {kWeighInBilingual, {kTitle, kPlace, "DURAND Paul", "MARTIN Luc", "JC NORD", "DOJO ALPIN"}});
+}
+
+// One sheet per phase the mats write: its letter names the phase.
+TEST_P(ImprevoPrintoutLanguageTest, FightOrderSheetOfEveryPhase)
+{
+    for (const char phase : {'E', 'R', 'T', 'F', 'B', 'X'}) {
+        SCOPED_TRACE(phase);
+        const QString name = QStringLiteral("Tapis 1%1.txt").arg(QLatin1Char(phase));
+        test_files::write(competitionFile(name),
+                          QByteArray(14, ' ') + "Tapis 1\r\n 1            -60\r\nNOR DUPONT Jean         Rd/Rge\r\n"
+                                                "SUD MARTIN Paul         Wh/Bl\r\n");
+        chooser.answer(competitionFile(name));
+        dialogs.answerMessage(MessageAnswer::Ok);
+        trigger("edition");
+        check(competitionFile(QStringLiteral("Ordre Tapis 1%1.pdf").arg(QLatin1Char(phase))),
+              {kFightOrderBilingual,
+               kCodes + QStringList{kTitle, kPlace, "DUPONT Jean", "MARTIN Paul", "Rd/Rge", "Wh/Bl", "Tapis 1", "-60"}});
+    }
+}
+
+TEST_P(ImprevoPrintoutLanguageTest, ResultsAndMedalTables)
+{
+    competition_draws::writeCompetition(folders.competition());
+    for (int k = 0; k < 16; ++k)
+        box(QStringLiteral("Text1_%1").arg(k).toLatin1().constData())->setText(competition_draws::kTwoDays[k]);
+    for (int i = 0; i < 3; ++i)
+        dialogs.answerMessage(MessageAnswer::Ok);
+    trigger("resul");
+    auto* results = window->findChild<imprevo::ResultsWindow*>();
+    ASSERT_NE(results, nullptr);
+    results->findChild<QPushButton*>(QStringLiteral("Imprimer"))->click();
+    check(competitionFile(QStringLiteral("Resultats.pdf")), {kResultsBilingual, kCodes + QStringList{kTitle, kPlace}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ImprevoPrintoutLanguageTest,
+                         ::testing::Values(Language::French, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(printout_language::nameOf(info.param));
+                         });
+
+}  // namespace imprevo_printout
