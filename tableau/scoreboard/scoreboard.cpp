@@ -288,7 +288,7 @@ StatisticsRow Scoreboard::statisticsRow(int side) const
     row.deleguation = side == 0 ? label5_[3] : label5_[2];
     row.categ = state_.classe.gCodeCategorie.left(2);
     row.poids = state_.classe.gPoidsCategorie;
-    row.npds = state_.classe.gCodeCategorie.mid(2, 1);
+    row.npds = statisticsWeightCode(state_.classe.gCodeCategorie);
     row.date = clock0_.now().date();
     row.elapsedSeconds = clock_.elapsedSeconds();
     row.res = side == 0 ? cells_.colouredScore() : cells_.whiteScore();

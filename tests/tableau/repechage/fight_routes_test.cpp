@@ -174,6 +174,7 @@ TEST_F(FightRoutesTest, OnlyTheTeamClassGoesToItsEncounterSheet)
     };
     const Case cases[] = {
         {"the team class", "EQU", "EQU", true, true},
+        {"the team class whose label is written Team", "Team", "TEAM", true, true},
         {"an individual class once a team class was chosen", "-73", "EQU", true, false},
         {"a class picked in the chooser, without caption", "", "", true, false},
         {"the team class without the team setting", "EQU", "EQU", false, false},

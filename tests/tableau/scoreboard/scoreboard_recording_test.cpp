@@ -417,3 +417,13 @@ TEST(ScoreboardCommands, FlagFiles)
     EXPECT_EQ(b.flagPath(0), QStringLiteral("/flags/NOR.gif"));
     EXPECT_EQ(b.flagPath(1), QStringLiteral("/flags/SUD.gif"));
 }
+
+TEST(ResultRecording, TheStatisticsRowsNameTheWeightClassWhole)
+{
+    const struct {
+        const char* code;
+        const char* npds;
+    } cases[] = {{"MS3", "3"}, {"MS10", "10"}, {"FJ12", "12"}, {"MNE3", "3"}, {"MSEN11", "11"}, {"COUPE", "U"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(statisticsWeightCode(QLatin1String(c.code)), QLatin1String(c.npds)) << c.code;
+}

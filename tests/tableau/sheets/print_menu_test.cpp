@@ -120,7 +120,7 @@ TEST_F(PrintMenuTest, AMissingDrawFileSaysSoAndWritesNothing)
 TEST_F(PrintMenuTest, OnlyTheTeamClassGoesToTheTeamReports)
 {
     // The rule that routes and records the fights: the team setting on and a
-    // team marker equal to the class's trimmed caption, letter case counting.
+    // team marker equal to the class's trimmed caption, letter case aside.
     struct Case {
         const char* what;
         const char* caption;
@@ -132,7 +132,8 @@ TEST_F(PrintMenuTest, OnlyTheTeamClassGoesToTheTeamReports)
     const Case cases[] = {
         {"the team class", "EQU ", "EQU", true, true, true},
         {"a class picked in the chooser, without caption", "", "", true, false, false},
-        {"a caption in other letters", "equ", "EQU", true, false, false},
+        {"a caption in other letters", "Equ", "EQU", true, true, true},
+        {"a label that only starts like the marker", "EQUIPES", "EQU", true, false, false},
         {"the team class without the team setting", "EQU", "EQU", false, false, true},
     };
     writeDrawFile(QStringLiteral("MS1.TIV"));
@@ -245,7 +246,7 @@ TEST_F(PrintMenuPoolTest, OnlyTheTeamClassHeadsItsPoolSheetWithItsTeams)
     const Case cases[] = {
         {"an individual class", "-73", "", false},
         {"a class picked in the chooser, without caption", "", "", false},
-        {"a caption in other letters", "equ", "EQU", false},
+        {"a caption in other letters", "Team", "TEAM", true},
         {"the team class", "EQU ", "EQU", true},
     };
     pool_test::writePoolDatabase(dbPath, pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("DUPONT ")));
