@@ -184,6 +184,20 @@ struct ScoreboardState {
     int gCoteTenant = 0;
     int gDureeOsaekomi1 = 0;
     int gDureeOsaekomi2 = 0;
+
+    // No hold-down running or counted: where every board starts, whatever
+    // the board before it left (one closed while a hold-down ran, say).
+    void clearHoldDown()
+    {
+        gSecondesOsaekomi.clear();
+        gOsaekomiBlanc = false;
+        gOsaekomiCouleur = false;
+        gOsaekomiEnCours = false;
+        gCaseWazaTenant = 0;
+        gCoteTenant = 0;
+        gDureeOsaekomi1 = 0;
+        gDureeOsaekomi2 = 0;
+    }
 };
 
 // The repechage windows: the ladder of a bracket up to 64, the two-sheet

@@ -355,8 +355,11 @@ TEST_F(FightRoutesTest, TheRefreshLeavesRecordsTheLadderDoesNotOwn)
 
 TEST_F(FightRoutesTest, ABronzeFightOfTheLadderOnTheBoardWritesItsNode)
 {
+    // The second half's repechage is fought up to its final: its winner in
+    // 176 meets the other half's beaten semi-finalist.
     HandDraw d = drawOf(64);
     d.play(0, 5);
+    d.at(176) = competitor(34);
     open(d, 197);
     dialogs.driveWindow([&](QDialog& shown) {
         auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
