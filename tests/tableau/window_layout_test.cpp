@@ -324,6 +324,9 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
         });
     };
     open("MS1", "-60");
+    // One sheet: the thirds and fifths the bronze fights decide, and the final.
+    lookAtNext("final-one-sheet");
+    brackets.xfinale_Click();
     lookAtNext("repechage-ladder");
     program.mainWindow().action(Menu::rep)->trigger();
     state.settings.gSystematique = true;
@@ -333,7 +336,7 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(looked, (QStringList{"access-code", "parameters", "draw-chooser", "result", "competitor-details",
                                    "repechage-two-sheets", "final-between-sheets", "bracket-drawing",
-                                   "repechage-ladder", "repechage-systematic"}));
+                                   "final-one-sheet", "repechage-ladder", "repechage-systematic"}));
     // What was said on the way is of the language too.
     QList<QPair<QString, QString>> said;
     for (const platform::MessageRequest& request : dialogs.messages())

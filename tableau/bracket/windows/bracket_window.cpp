@@ -328,7 +328,7 @@ void BracketWindow::xfinale_Click()
 {
     if (!open_)
         return;
-    auto boxes = loadSheetsFinal(*open_->file, state_.classe.gNbCombattants);
+    auto boxes = loadSheetsFinal(*open_->file, state_.classe.gNbCombattants, state_.settings.gMaster);
     if (!boxes) {
         reportEntryError(boxes.error());
         return;
