@@ -100,6 +100,7 @@ PoolFinalist joined(const Base::PoolClassRows& rows, const Base::CombatRow& c)
 PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
 {
     PoolSheetFinalBlock f;
+    f.held = !rows.finalRows.isEmpty() || !rows.bronzeRows.isEmpty() || !rows.finalBouts.isEmpty();
     f.final1 = ranked(rows, 1, "1");
     f.final2 = ranked(rows, 2, "1");
     f.bronze1 = ranked(rows, 1, "2");
