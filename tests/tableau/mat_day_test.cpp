@@ -106,6 +106,24 @@ QList<test_category::CategoryRow> categoryRows()
     return rows;
 }
 
+// The fighters `names` drawn into pools of `perPool` in their order; a team
+// is its own club.
+QList<pool_test::Fighter> pooled(const QList<QByteArray>& names, int perPool, const char* pds, bool teams = false)
+{
+    QList<pool_test::Fighter> fighters;
+    for (int k = 0; k < names.size(); ++k) {
+        pool_test::Fighter f;
+        f.poule = QString::number(k / perPool + 1);
+        f.place = QString::number(k % perPool + 1);
+        f.nom = QString::fromLatin1(names[k]);
+        if (teams)
+            f.club = f.nom;
+        f.pds = QLatin1String(pds);
+        fighters << f;
+    }
+    return fighters;
+}
+
 class MatDayTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,40 +140,10 @@ protected:
         bracket.at(193).code = " 16";
         bracket.writeTo(competition("MS3.TIV"), 197);
 
-        QList<pool_test::Fighter> pools;
-        for (int k = 0; k < kPoolFighters.size(); ++k) {
-            pool_test::Fighter f;
-            f.poule = QString::number(k / 3 + 1);
-            f.place = QString::number(k % 3 + 1);
-            f.nom = QString::fromLatin1(kPoolFighters[k]);
-            f.pds = QStringLiteral(" 4");
-            pools << f;
-        }
-        pool_test::writePoolDatabase(competition("MS4.mdb"), pools);
-
-        QList<pool_test::Fighter> five;
-        for (int k = 0; k < kPoolOfFive.size(); ++k) {
-            pool_test::Fighter f;
-            f.poule = QStringLiteral("1");
-            f.place = QString::number(k + 1);
-            f.nom = QString::fromLatin1(kPoolOfFive[k]);
-            f.pds = QStringLiteral(" 2");
-            five << f;
-        }
-        pool_test::writePoolDatabase(competition("MS2.mdb"), five);
+        pool_test::writePoolDatabase(competition("MS4.mdb"), pooled(kPoolFighters, 3, " 4"));
+        pool_test::writePoolDatabase(competition("MS2.mdb"), pooled(kPoolOfFive, 5, " 2"));
+        pool_test::writePoolDatabase(competition("MS5.mdb"), pooled(kTeams, 3, " 5", true));
         test_files::write(competition("MSen.par"), "Open de Lyon\r\n12 mai 2024\r\n");
-
-        QList<pool_test::Fighter> teams;
-        for (int k = 0; k < kTeams.size(); ++k) {
-            pool_test::Fighter f;
-            f.poule = QStringLiteral("1");
-            f.place = QString::number(k + 1);
-            f.nom = QString::fromLatin1(kTeams[k]);
-            f.club = f.nom;
-            f.pds = QStringLiteral(" 5");
-            teams << f;
-        }
-        pool_test::writePoolDatabase(competition("MS5.mdb"), teams);
 
         state = folders.state();
         program = std::make_unique<tableau::TableauProgram>(state, clock, sound);

@@ -29,6 +29,20 @@ void pressKey(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(w, k, m);
 }
 
+// A launcher without a main window on a bracket board's draw file, and the
+// dialogs it opens.
+struct LauncherOn {
+    static Scoreboard::Services servicesOf(BracketBoard& t)
+    {
+        Scoreboard::Services services;
+        services.drawFile = [&t] { return t.file.get(); };
+        return services;
+    }
+    explicit LauncherOn(BracketBoard& t) : launcher(t.state, t.clock, servicesOf(t), nullptr) {}
+    platform::ScriptedDialogs dialogs;
+    ScoreboardLauncher launcher;
+};
+
 }  // namespace
 
 TEST(ScoreboardWindow, LaidOutToTheMainWindowsSize)
@@ -184,10 +198,9 @@ TEST(ScoreboardWindow, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLab
 TEST(ScoreboardWindow, AHiddenBoardIsShownAgainAsItWas)
 {
     BracketBoard t(roundTwoFile());
-    platform::ScriptedDialogs dialogs;
-    Scoreboard::Services services;
-    services.drawFile = [&] { return t.file.get(); };
-    ScoreboardLauncher launcher(t.state, t.clock, services, nullptr);
+    LauncherOn on(t);
+    platform::ScriptedDialogs& dialogs = on.dialogs;
+    ScoreboardLauncher& launcher = on.launcher;
     dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         pressKey(&board, Qt::Key_Y, Qt::ShiftModifier);
@@ -210,10 +223,9 @@ TEST(ScoreboardWindow, AHiddenBoardIsLeftWhenAnotherFightOpens)
     records[10] = hand_draw::handRecord({"EST", "ALS", "JC COLMAR", "MULLER PAUL", "1K", {}});
     records[14] = hand_draw::handRecord({"OUE", "BRE", "JC BREST", "LE GALL YANN", "1K", {}});
     BracketBoard t(records);
-    platform::ScriptedDialogs dialogs;
-    Scoreboard::Services services;
-    services.drawFile = [&] { return t.file.get(); };
-    ScoreboardLauncher launcher(t.state, t.clock, services, nullptr);
+    LauncherOn on(t);
+    platform::ScriptedDialogs& dialogs = on.dialogs;
+    ScoreboardLauncher& launcher = on.launcher;
     dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         pressKey(&board, Qt::Key_W, Qt::ShiftModifier);  // a waza-ari to DURAND
@@ -246,10 +258,9 @@ TEST(ScoreboardWindow, AFightWithAnEmptySideDoesNotOpenAndSaysWhy)
     std::vector<QByteArray> records = roundTwoFile();
     records[6] = hand_draw::handRecord({});
     BracketBoard t(records);
-    platform::ScriptedDialogs dialogs;
-    Scoreboard::Services services;
-    services.drawFile = [&] { return t.file.get(); };
-    ScoreboardLauncher launcher(t.state, t.clock, services, nullptr);
+    LauncherOn on(t);
+    platform::ScriptedDialogs& dialogs = on.dialogs;
+    ScoreboardLauncher& launcher = on.launcher;
     t.state.fight.gTourRepechage = 3;
     dialogs.answerMessage(platform::MessageAnswer::Ok);
     const ScoreboardLauncher::Outcome outcome = launcher.open();
