@@ -24,6 +24,8 @@ namespace Base = common::Base_Categorie;
 using platform::withoutTrailingBlanks;
 
 constexpr char kExtensionBasePoolPrintJob[] = ".MDB";
+constexpr int kTexteFinale = 2;
+constexpr int kTexteBronze = 3;
 
 // Texts of the pool database compare without their trailing blanks.
 bool same(const QString& stored, const QString& wanted)
@@ -173,6 +175,9 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     input.texts.poule = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTextePoule, input.texts.poule);
     input.texts.ordre = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteOrdre, input.texts.ordre);
     input.texts.tropGrande = texts.text(BracketPrintJob::kForme, kTexteTropGrande, input.texts.tropGrande);
+    // The final block's headings, as the screen's block names its fights.
+    input.texts.finale = texts.text(TableauTexts::kFormeFinalePoule, kTexteFinale, input.texts.finale);
+    input.texts.bronze = texts.text(TableauTexts::kFormeFinalePoule, kTexteBronze, input.texts.bronze);
     return input;
 }
 

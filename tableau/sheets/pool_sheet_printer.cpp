@@ -32,6 +32,7 @@ constexpr double kScoreIndent = 1;
 constexpr double kFightsHeight = 60;
 constexpr double kBracketHeight = 46;
 constexpr double kFinalBlockGap = 10;
+constexpr double kSmallestGap = 2;
 
 // The grid frame's right edge: the design's, moved right as far as a pool of
 // five or six members needs to keep its cells clear of the grade.
@@ -215,13 +216,19 @@ void PoolSheetPrinter::finalBlock()
     const bool fights = f.held || printed_ == 4 || printed_ == 5;
     if (!fights && printed_ != 6)
         return;
-    if (canvas_.currentY() + kFinalBlockGap + (fights ? kFightsHeight : kBracketHeight) > canvas_.scaleHeight()) {
-        canvas_.newPage();
-        canvas_.setFontSize(12);
-        Entete_Resultats();
-        canvas_.setCurrentY(kTopPool);
+    // Below the last pool; closer to it when the page would cut the block,
+    // on the next page when even that leaves no room.
+    const double height = fights ? kFightsHeight : kBracketHeight;
+    double y = canvas_.currentY() + kFinalBlockGap;
+    if (y + height > canvas_.scaleHeight()) {
+        y = canvas_.scaleHeight() - height;
+        if (y < canvas_.currentY() + kSmallestGap) {
+            canvas_.newPage();
+            canvas_.setFontSize(12);
+            Entete_Resultats();
+            y = kTopPool + kFinalBlockGap;
+        }
     }
-    const double y = canvas_.currentY() + kFinalBlockGap;
     const auto at = [this](double x, double ty, const QString& text) {
         canvas_.setCurrentX(x);
         canvas_.setCurrentY(ty);

@@ -7,7 +7,8 @@
 // shows them, once that block was opened (whatever the pools' sizes) or
 // for 4 or 5 members; before it was opened, two pools of 6 members get the
 // empty crossing bracket to fill by hand. A final block that would run past
-// the foot of the page starts the next page, under its header.
+// the foot of the page moves up closer to the last pool, or, without the
+// room, starts the next page under its header.
 //
 // A pool of more than six members does not fit the grid: it is left out and
 // named in the outcome. The document is ended whatever happened.
