@@ -82,6 +82,10 @@ platform::Result<EntryStart> beginEntry(const DrawFile& file, const EntryTarget&
     if (!clicked)
         return readError(target.record, clicked.error());
     start.clicked = clicked.value().record;
+    auto opponent = file.read(target.opponent);
+    if (!opponent)
+        return readError(target.opponent, opponent.error());
+    start.opponent = opponent.value().record;
     auto winner = file.read(target.winnerNode);
     if (!winner)
         return readError(target.winnerNode, winner.error());

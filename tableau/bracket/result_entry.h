@@ -46,8 +46,9 @@ std::optional<EntryTarget> locateEntry(const LabelWindow& window, int label);
 
 // The two records an entry starts from, as read at the click.
 struct EntryStart {
-    common::Enreg_Tirage clicked;  // identity shown in the dialog
-    common::Enreg_Tirage winner;   // the stored result, shown for correction
+    common::Enreg_Tirage clicked;   // identity shown in the dialog
+    common::Enreg_Tirage opponent;  // the other side of the fight
+    common::Enreg_Tirage winner;    // the stored result, shown for correction
     // The clicked record's links 1 to 5, carried into the winner node.
     std::array<qint16, 5> carriedLinks{};
 };

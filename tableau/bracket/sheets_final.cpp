@@ -1,6 +1,7 @@
 #include "tableau/bracket/sheets_final.h"
 
 #include "common/arbre_tableau.h"
+#include "common/place_finder.h"
 
 namespace tableau {
 
@@ -10,12 +11,8 @@ namespace tf = common::tirage_format;
 using common::DrawFile;
 using common::Enreg_Tirage;
 
-constexpr std::array<int, kBoitesBarrage> kOneSheet{160, 192, tf::kSelection1Record, 144, 190,
-                                                    tf::kSelection2Record, 32, 96, 64};
+constexpr std::array<int, kBoitesBarrage> kOneSheet{160, 192, tf::kSelection1Record, 0, 0, 0, 32, 96, 64};
 constexpr std::array<int, kBoitesBarrage> kTwoSheets{138, 149, 148, 160, 171, 170, 64, 364, tf::kFinalRecord};
-// The other record a fifth-place box shows when its own holds the bronze winner.
-constexpr int kFifthFirstAlternative = 159;
-constexpr int kFifthSecondAlternative = 176;
 constexpr int kFinalLink = 5;  // index of link 6
 
 QString full(const QString& nom)
@@ -23,44 +20,70 @@ QString full(const QString& nom)
     return nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true);
 }
 
+// The competitors of the places `place` ('3' or '5') into the boxes of block b.
+void placesInto(SheetsFinal& boxes, int b, const common::PlaceFinder::Places& places, char place)
+{
+    int box = 3 * b;
+    for (const common::PlaceFinder::Placed& placed : places.placed) {
+        if (placed.place != place || box > 3 * b + 1)
+            continue;
+        boxes.records[std::size_t(box)] = placed.record;
+        boxes.names[std::size_t(box)] = full(placed.competitor.Nom);
+        ++box;
+    }
+}
+
 }  // namespace
 
-platform::Result<SheetsFinal> loadSheetsFinal(const DrawFile& file, int nbCombattants)
+platform::Result<SheetsFinal> loadSheetsFinal(const DrawFile& file, int nbCombattants, bool playOff)
 {
     SheetsFinal boxes;
     const bool oneSheet = common::Arbre_Tableau::sheetCount(nbCombattants) == 1;
     boxes.records = oneSheet ? kOneSheet : kTwoSheets;
-    auto nameOf = [&](int n) -> platform::Result<QString> {
+    for (int k = 0; k < kBoitesBarrage; ++k) {
+        if (boxes.records[std::size_t(k)] == 0)
+            continue;
+        auto got = file.read(boxes.records[std::size_t(k)]);
+        if (!got)
+            return got.error();
+        boxes.names[std::size_t(k)] = full(got.value().record.Nom);
+    }
+    if (!oneSheet) {
+        boxes.captions = {BlockCaption::BronzeSheet1, BlockCaption::BronzeSheet2, BlockCaption::Final};
+        return boxes;
+    }
+    if (playOff) {
+        // One third, from the play-off; no fifth place in this system.
+        boxes.kinds[1] = BlockKind::Absent;
+        return boxes;
+    }
+    // Two thirds and two fifths, decided by the bronze fights, as the
+    // results give them.
+    const common::PlaceFinder::RecordSource source = [&file](int n) -> platform::Result<Enreg_Tirage> {
         auto got = file.read(n);
         if (!got)
             return got.error();
-        return full(got.value().record.Nom);
+        return got.value().record;
     };
-    for (int k = 0; k < kBoitesBarrage; ++k) {
-        auto name = nameOf(boxes.records[std::size_t(k)]);
-        if (!name)
-            return name.error();
-        boxes.names[std::size_t(k)] = name.value();
+    auto places = common::PlaceFinder::read(source, nbCombattants, false);
+    if (!places)
+        return places.error();
+    for (int k = 0; k < 2 * 3; ++k) {
+        boxes.records[std::size_t(k)] = 0;
+        boxes.names[std::size_t(k)].clear();
     }
-    if (oneSheet) {
-        // Each fifth-place box shows the loser of its bronze fight.
-        const std::pair<int, int> swaps[] = {{3, kFifthFirstAlternative}, {4, kFifthSecondAlternative}};
-        for (const auto& [box, alternative] : swaps) {
-            if (boxes.names[std::size_t(box)] != boxes.names[std::size_t(box - 3)])
-                continue;
-            auto name = nameOf(alternative);
-            if (!name)
-                return name.error();
-            boxes.records[std::size_t(box)] = alternative;
-            boxes.names[std::size_t(box)] = name.value();
-        }
-    }
+    boxes.kinds[0] = BlockKind::Decided;
+    boxes.kinds[1] = BlockKind::Decided;
+    boxes.captions[0] = BlockCaption::ThirdPlaces;
+    boxes.captions[1] = BlockCaption::FifthPlaces;
+    placesInto(boxes, 0, places.value(), '3');
+    placesInto(boxes, 1, places.value(), '5');
     return boxes;
 }
 
 std::optional<BlockClick> blockOf(const SheetsFinal& boxes, int k)
 {
-    if (k < 0 || k >= kBoitesBarrage || k % 3 == 2)
+    if (k < 0 || k >= kBoitesBarrage || k % 3 == 2 || boxes.kinds[std::size_t(k / 3)] != BlockKind::Fight)
         return std::nullopt;
     const int first = k - k % 3;
     BlockClick click;

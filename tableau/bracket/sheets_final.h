@@ -1,13 +1,20 @@
 #pragma once
 // The last fights of a bracket (the window "Barrage", Form6) without the
 // window: three blocks of two competitors and a result record each; a
-// click on a competitor enters him as the block's winner.
+// click on a competitor enters him as the block's winner. Which fights the
+// blocks offer follows the class's competition system, as the results read
+// its places (common/place_finder.h):
 //
-// One sheet (64 or fewer): the play-off of the two bronze winners of the
-// double repechage (160, 192 into 199), that of their losers (144 or 159,
-// 190 or 176 into 201) and the final (32, 96 into 64). Two sheets: the
-// bronze fight of each sheet (138, 149 into 148; 160, 171 into 170) and the
-// final between the sheets' winners (64, 364 into 200).
+// - One sheet (64 or fewer), the play-off system (MASTER): the play-off of
+//   the two bronze winners for the single third place (160, 192 into 199)
+//   and the final (32, 96 into 64); the system has no fifth place, so no
+//   fifth block.
+// - One sheet, any other system: two thirds and two fifths, decided by the
+//   repechage's bronze fights. Their blocks show the places as decided, the
+//   competitors the results give them once fought, and offer no fight; the
+//   final (32, 96 into 64) is the one fight.
+// - Two sheets: the bronze fight of each sheet (138, 149 into 148; 160, 171
+//   into 170) and the final between the sheets' winners (64, 364 into 200).
 //
 // The result record is read again and written under its lock; Annuler and a
 // refused write change nothing.
@@ -24,19 +31,43 @@
 namespace tableau {
 
 inline constexpr int kBoitesBarrage = 9;
+inline constexpr int kBlocsBarrage = 3;
 
-// The records of the nine boxes: per block first, second, result.
+// What a block is in the class's competition system.
+enum class BlockKind {
+    Fight,    // a fight the system gives: a click enters its winner
+    Decided,  // two places the repechage's bronze fights decide: shown, never fought here
+    Absent,   // no such fight in the system: not shown
+};
+
+// The UI texts (form "Form6") of the blocks' captions.
+enum class BlockCaption {
+    Third = 2,           // the play-off for the single third place
+    Final = 4,
+    ThirdPlaces = 7505,  // the two thirds of the bronze fights
+    FifthPlaces = 7506,  // the two fifths of the bronze fights
+    BronzeSheet1 = 7507,
+    BronzeSheet2 = 7508,
+};
+
+// The nine boxes: per block first, second, result. A decided block's two
+// boxes hold the places' competitors (record 0 while a place is not given)
+// and its result box nothing.
 struct SheetsFinal {
     std::array<int, kBoitesBarrage> records{};
     std::array<QString, kBoitesBarrage> names;  // Nom of each box, 20 characters
+    std::array<BlockKind, kBlocsBarrage> kinds{BlockKind::Fight, BlockKind::Fight, BlockKind::Fight};
+    std::array<BlockCaption, kBlocsBarrage> captions{BlockCaption::Third, BlockCaption::FifthPlaces,
+                                                     BlockCaption::Final};
 };
 
-// Loads the boxes (the fifth-place block of one sheet takes the loser of
-// each bronze fight).
-platform::Result<SheetsFinal> loadSheetsFinal(const common::DrawFile& file, int nbCombattants);
+// Loads the boxes of a class of nbCombattants; playOff: the play-off system
+// (MASTER) is in force.
+platform::Result<SheetsFinal> loadSheetsFinal(const common::DrawFile& file, int nbCombattants, bool playOff);
 
 // The click on box k (0..8): the competitor's record, the opponent's, the
-// result record; nothing for a result box (2, 5, 8).
+// result record; nothing for a result box (2, 5, 8) or a box of a block that
+// is no fight.
 struct BlockClick {
     int competitor = 0;
     int opponent = 0;

@@ -45,11 +45,11 @@ constexpr int kTexteItem8 = 129;
 const QString kTeam = QStringLiteral("TEAM");
 const QString kEqu = QStringLiteral("EQU");
 
-// The caption of the class chosen; a team label makes its caption the team
-// marker.
+// The caption of the class chosen; a team label, in any letters and
+// blanks aside, makes its caption the team marker, kept upper-cased.
 void takeWeightCaption(OpenClass& classe, const QString& caption)
 {
-    const QString upper = caption.toUpper();
+    const QString upper = caption.trimmed().toUpper();
     if (upper == kTeam)
         classe.gLibelleEquipe = kTeam;
     else if (upper == kEqu)

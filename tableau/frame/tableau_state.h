@@ -97,7 +97,7 @@ struct OpenClass {
     QString gCodeCategorie;     // as MS3, or a picked file's name less its extension
     QString gDossierCategorie;  // folder of the class's files, ending with "/"; empty: the current folder
     QString gPoidsCategorie;    // caption of the chosen weight item
-    QString gLibelleEquipe;     // "TEAM" or "EQU" once a team item was chosen (never reset)
+    QString gLibelleEquipe;     // "TEAM" or "EQU", upper-cased, once a team item was chosen (never reset)
     bool gSystemeTableau = false;  // true: bracket (draw file); false: pools
     int gTempsMinutes = 0;      // fight duration of the chosen class
     int gTempsSecondes = 0;
@@ -108,10 +108,16 @@ struct OpenClass {
     int gTailleEquipe = 0;      // team size plus 1
 
     // A team class: a team marker is known and the trimmed weight caption
-    // equals it, letter case counting. An empty marker never matches, so a
-    // class without caption is an individual class. Recording, routing,
-    // printing and the sheets' headers all ask this.
-    bool isTeamClass() const { return !gLibelleEquipe.isEmpty() && gPoidsCategorie.trimmed() == gLibelleEquipe; }
+    // equals it without regard to letter case, as the marker is kept
+    // upper-cased whatever the caption's letters ("Team" and "Equ" are team
+    // classes). An empty marker never matches, so a class without caption is
+    // an individual class. Recording, routing, printing, the pool points and
+    // the sheets' headers all ask this, and only this.
+    bool isTeamClass() const
+    {
+        return !gLibelleEquipe.isEmpty()
+               && QString::compare(gPoidsCategorie.trimmed(), gLibelleEquipe, Qt::CaseInsensitive) == 0;
+    }
 };
 
 // The bracket window's position and refresh.
@@ -178,6 +184,20 @@ struct ScoreboardState {
     int gCoteTenant = 0;
     int gDureeOsaekomi1 = 0;
     int gDureeOsaekomi2 = 0;
+
+    // No hold-down running or counted: where every board starts, whatever
+    // the board before it left (one closed while a hold-down ran, say).
+    void clearHoldDown()
+    {
+        gSecondesOsaekomi.clear();
+        gOsaekomiBlanc = false;
+        gOsaekomiCouleur = false;
+        gOsaekomiEnCours = false;
+        gCaseWazaTenant = 0;
+        gCoteTenant = 0;
+        gDureeOsaekomi1 = 0;
+        gDureeOsaekomi2 = 0;
+    }
 };
 
 // The repechage windows: the ladder of a bracket up to 64, the two-sheet

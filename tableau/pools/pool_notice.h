@@ -24,6 +24,8 @@ enum class PoolText : int {
     NotBuilt = 11,           // the scoreboard or encounter sheet is not built yet
     FinalSlotEmpty = 12,     // a final-block label without fighter
     EntryPending = 13,       // a typed bout is not saved yet
+    ScoreInvalid = 7502,     // a typed cell holds no score (detail: whose, and what was typed)
+    ScoreHint = 7503,        // what a score cell takes, shown while a bout is typed
 };
 
 inline constexpr char kFormePoule[] = "poule";

@@ -6,6 +6,7 @@
 #include "platform/folder_lookup.h"
 #include "tableau/bracket/bracket_opening.h"
 #include "tableau/pools/pool_points.h"
+#include "tableau/pools/pool_score_entry.h"
 
 #include <QDir>
 #include <QMap>
@@ -333,10 +334,31 @@ void PoolSheet::setCell(int i, int j, const QString& text)
         cells_[std::size_t(10 * i + j)].text = text;
 }
 
+PoolOutcome PoolSheet::checkTypedCell(int i, int j)
+{
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    const bool boutCell = (i == a && j == b) || (i == b && j == a);
+    if (!typedPending_ || !boutCell || state_.classe.isTeamClass())
+        return std::nullopt;
+    Cell& typed = cells_[std::size_t(10 * i + j)];
+    const std::optional<QString> score = typedPoolScore(typed.text);
+    if (!score)
+        return PoolNotice{PoolText::ScoreInvalid,
+                          QStringLiteral("%1 - \"%2\"").arg(rows_[std::size_t(i - 1)].nom.trimmed(), typed.text.trimmed())};
+    typed.text = *score;
+    return std::nullopt;
+}
+
 PoolOutcome PoolSheet::Command9_Click()
 {
     if (!typedPending_)
         return std::nullopt;
+    for (const auto& [i, j] : {std::pair{state_.fight.gPlace1, state_.fight.gPlace2},
+                               std::pair{state_.fight.gPlace2, state_.fight.gPlace1}}) {
+        if (PoolOutcome refused = checkTypedCell(i, j))
+            return refused;  // the entry stays open with what was typed
+    }
     PoolOutcome saved = Enregistre_Combat_Poule();
     if (saved && saved->text != PoolText::CategoryNotWritten)
         return saved;  // the entry stays open: the cells keep what was typed

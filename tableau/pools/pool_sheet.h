@@ -97,8 +97,13 @@ public:
     // The names and codes a board shows for the bout selected.
     PoolBoardBout boardBout() const;
 
-    // Typed entry into a score cell Text3(10 i + j), and "ENREGISTRER".
+    // Typed entry into a score cell Text3(10 i + j), and "ENREGISTRER",
+    // which saves only scores a cell takes (typedPoolScore): a cell that
+    // holds anything else is named and the entry stays open.
     void setCell(int i, int j, const QString& text);
+    // The operator left cell (i, j) of the bout being typed: its score as the
+    // cell keeps it, or ScoreInvalid naming it. Nothing for another cell.
+    PoolOutcome checkTypedCell(int i, int j);
     PoolOutcome Command9_Click();
     // Before the class goes: a typed entry still pending is saved as
     // "ENREGISTRER" saves it, when something stands in its cells; with

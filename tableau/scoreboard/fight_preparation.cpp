@@ -77,23 +77,12 @@ platform::Result<PreparedFight> prepareFight(const common::DrawFile& file, const
     const auto second = file.read(fight.position.recAdversaire);
     if (!second)
         return second.error();
-    const auto node = file.read(fight.position.recCombat);
-    if (!node)
-        return node.error();
     using namespace common::tirage_format;
     fight.nom1 = fixedField(first.value().record.Nom, kNom.width);
     fight.code1 = fixedField(first.value().record.Code, kCode.width);
     fight.grade = fixedField(first.value().record.Grade, kGrade.width);
     fight.nom2 = fixedField(second.value().record.Nom, kNom.width);
     fight.code2 = fixedField(second.value().record.Code, kCode.width);
-    const common::Enreg_Tirage& n = node.value().record;
-    if (fixedField(n.Nom, kNom.width) == fight.nom1) {
-        fight.score1 = n.Score1;
-        fight.score2 = n.Score2;
-    } else {
-        fight.score1 = n.Score2;
-        fight.score2 = n.Score1;
-    }
     return fight;
 }
 

@@ -2,8 +2,8 @@
 // Prepare_Combat_Chrono: the bracket label the operator clicked turned into
 // the fight the scoreboard runs: its round, the records of both competitors
 // and of the node that receives the winner, the label that will show the
-// winner, the names and codes, and the scores already stored for the fight.
-// Nothing is written.
+// winner, the names and codes. Nothing is written; the board starts from no
+// score whatever the node holds.
 //
 // One UI thread.
 
@@ -35,10 +35,9 @@ struct PreparedFight {
     QString nom1, nom2;    // 20 characters, blanks kept
     QString code1, code2;  // 3 characters
     QString grade;         // the first competitor's grade, 2 characters
-    QString score1, score2;  // the stored scores of the first and second competitor
 };
 
-// Reads the three records. Errors name the file and the record.
+// Reads both competitors' records. Errors name the file and the record.
 platform::Result<PreparedFight> prepareFight(const common::DrawFile& file, const BracketView& view);
 
 // Sets the fight's module state (gIndexEtiquette, gRecEtiquette, gRec1,

@@ -2,6 +2,7 @@
 
 #include "common/arbre_tableau.h"
 #include "common/code_place.h"
+#include "common/draw_code.h"
 #include "common/score_combat.h"
 #include "tableau/bracket/winner_copy.h"
 #include "tableau/pools/pool_points.h"
@@ -10,6 +11,12 @@
 #include <functional>
 
 namespace tableau {
+
+QString statisticsWeightCode(const QString& codeCategorie)
+{
+    const common::DrawCode code = common::DrawCode::atEnd(codeCategorie.trimmed());
+    return code.weight > 0 ? QString::number(code.weight) : codeCategorie.mid(2, 1);
+}
 
 NextFight nextFight(int recCombat, int nbCombattants, int tourMemo, bool blancMemo)
 {
@@ -109,7 +116,7 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
     winner.nom = whiteWins ? board.nom2 : board.nom1;
     winner.categ = state_.classe.gCodeCategorie.left(2);
     winner.poids = state_.classe.gPoidsCategorie.left(4);
-    winner.npds = state_.classe.gCodeCategorie.mid(2, 1);
+    winner.npds = statisticsWeightCode(state_.classe.gCodeCategorie);
     winner.deleguation = whiteWins ? board.code2 : board.code1;
     winner.date = today;
     winner.tapis = state_.settings.gTapis;

@@ -96,7 +96,10 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
 {
     QStringList errors;
     state_.langue.gForme = QString::fromLatin1(kForme);
+    // Every fight starts from nothing: no score, penalty or hold-down of a
+    // board before it, nor a result stored in its node, is carried over.
     cells_.reset(state_.settings.gPenalite);
+    state_.scoreboard.clearHoldDown();
     modePresentation_ = true;
     coteVainqueur_ = 0;
     recording_.reset();
@@ -104,14 +107,12 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
     const bool teamMode = state_.teamEncounters();
     const bool bracket = state_.classe.gSystemeTableau;
     common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
-    std::optional<PreparedFight> prepared;
     if (bracket && !state_.fight.gCombatRepechage && !teamMode) {
         if (file == nullptr) {
             errors << texte(kTexteAucunTableau, QString::fromUtf8(defaultText(kTexteAucunTableau)))
                           .arg(state_.classe.gCodeCategorie);
         } else if (auto fight = prepareFight(*file, state_.bracket); fight) {
             applyPreparedFight(fight.value(), state_);
-            prepared = fight.value();
         } else {
             errors << fight.error().message;
         }
@@ -141,28 +142,9 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
                                    : platform::fromWindowsPath(state_.settings.gDossierDrapeaux);
         flagPaths_ = {flagFile(folder, label5_[3]), flagFile(folder, label5_[2])};
         cellsShown_ = false;
-
-        // The stored scores of the fight: a bracket fight from its node, a
-        // pool bout from nothing scored.
-        QString s1 = QStringLiteral("0000 ");
-        QString s2 = s1;
-        if (prepared) {
-            s1 = prepared->score1;
-            s2 = prepared->score2;
-        } else if (bracket && file != nullptr) {
-            if (const auto node = file->read(state_.fight.gRecCombat); node) {
-                const common::Enreg_Tirage& n = node.value().record;
-                const bool straight = fixedField(n.Nom, common::tirage_format::kNom.width) == state_.fight.gNom1;
-                s1 = straight ? n.Score1 : n.Score2;
-                s2 = straight ? n.Score2 : n.Score1;
-            } else {
-                errors << node.error().message;
-            }
-        }
         const int number = state_.scoreboard.gAvantageDecisif ? kTexteAvantageDecisif
                                                                : roundTextNumber(state_.fight.gRecCombat);
         state_.scoreboard.gLibelleTour = texte(number, QString::fromUtf8(defaultText(number)));
-        cells_.setFromScores(s1, s2);
         penaltiesShown_ = false;
     } else {
         // A team bout opens on its names too: the cells, which the names
@@ -288,7 +270,7 @@ StatisticsRow Scoreboard::statisticsRow(int side) const
     row.deleguation = side == 0 ? label5_[3] : label5_[2];
     row.categ = state_.classe.gCodeCategorie.left(2);
     row.poids = state_.classe.gPoidsCategorie;
-    row.npds = state_.classe.gCodeCategorie.mid(2, 1);
+    row.npds = statisticsWeightCode(state_.classe.gCodeCategorie);
     row.date = clock0_.now().date();
     row.elapsedSeconds = clock_.elapsedSeconds();
     row.res = side == 0 ? cells_.colouredScore() : cells_.whiteScore();

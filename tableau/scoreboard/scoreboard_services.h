@@ -58,7 +58,7 @@ struct StatisticsRow {
     QString nom;
     QString categ;        // first two characters of gCodeCategorie
     QString poids;        // weight caption (whole or its first four characters)
-    QString npds;         // third character of gCodeCategorie
+    QString npds;         // the class's weight number, whole (statisticsWeightCode)
     QString deleguation;  // the competitor's code
     QDate date;
     int elapsedSeconds = 0;  // fight time elapsed; 0 on a next-fight row
@@ -72,6 +72,12 @@ struct StatisticsRow {
 
     bool operator==(const StatisticsRow&) const = default;
 };
+
+// The weight number a statistics row names for the class gCodeCategorie:
+// its trailing digits read whole ("10" of MS10, "3" of MNE3), so that class
+// 10 is never taken for class 1; a code without them gives its third
+// character.
+QString statisticsWeightCode(const QString& codeCategorie);
 
 // The statistics database. The board calls it only when gStatistique is on.
 class StatisticsWriter {

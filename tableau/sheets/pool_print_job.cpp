@@ -24,6 +24,8 @@ namespace Base = common::Base_Categorie;
 using platform::withoutTrailingBlanks;
 
 constexpr char kExtensionBasePoolPrintJob[] = ".MDB";
+constexpr int kTexteFinale = 2;
+constexpr int kTexteBronze = 3;
 
 // Texts of the pool database compare without their trailing blanks.
 bool same(const QString& stored, const QString& wanted)
@@ -100,6 +102,7 @@ PoolFinalist joined(const Base::PoolClassRows& rows, const Base::CombatRow& c)
 PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
 {
     PoolSheetFinalBlock f;
+    f.held = !rows.finalRows.isEmpty() || !rows.bronzeRows.isEmpty() || !rows.finalBouts.isEmpty();
     f.final1 = ranked(rows, 1, "1");
     f.final2 = ranked(rows, 2, "1");
     f.bronze1 = ranked(rows, 1, "2");
@@ -176,8 +179,9 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     input.texts.numero = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteNumero, input.texts.numero);
     input.texts.judokas = texts.text(BracketPrintJob::kForme, kTexteJudokas, input.texts.judokas);
     input.texts.equipes = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteEquipes, input.texts.equipes);
-    input.texts.finale = texts.text(BracketPrintJob::kForme, kTexteFinale, input.texts.finale);
-    input.texts.bronze = texts.text(BracketPrintJob::kForme, kTexteBronze, input.texts.bronze);
+    // The final block's headings, as the screen's block names its fights.
+    input.texts.finale = texts.text(TableauTexts::kFormeFinalePoule, kTexteFinale, input.texts.finale);
+    input.texts.bronze = texts.text(TableauTexts::kFormeFinalePoule, kTexteBronze, input.texts.bronze);
     return input;
 }
 

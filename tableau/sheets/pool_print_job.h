@@ -19,10 +19,8 @@ class PoolPrintJob {
 public:
     // UI text of the outcome (form "TAB1281"): a pool too large to print.
     static constexpr int kTexteTropGrande = 104;
-    // Texts of the sheets' header and final block.
+    // Text of the sheets' header.
     static constexpr int kTexteJudokas = 7406;
-    static constexpr int kTexteFinale = 7407;
-    static constexpr int kTexteBronze = 7408;
 
     // The pool database of gCodeCategorie in gDossierCategorie (the current
     // folder when empty), found in any letter case. Errors: no class open

@@ -59,6 +59,9 @@ struct PoolSheetFinalBlock {
     std::optional<QString> bronzeWinner;
     bool hasResults = false;                // the results selection has rows
     std::optional<PoolFinalist> places[3];  // 1st, 2nd and 3rd
+    // The final block was opened: it holds its qualifiers (rows of the
+    // pseudo-pools "F" and "B") or a bout of its final or bronze fight.
+    bool held = false;
 };
 
 // The French design texts until the chosen language's are looked up.

@@ -27,6 +27,13 @@ constexpr double kGradeX = 190;
 constexpr double kGradeEnd = 200;
 // A score starts this far inside its cell, clear of the cell's line.
 constexpr double kScoreIndent = 1;
+// From the block's top to the foot of its lowest frame (final and bronze)
+// or of its lowest line (the empty bracket), in mm; the block's top stands
+// this far below the last pool.
+constexpr double kFightsHeight = 60;
+constexpr double kBracketHeight = 46;
+constexpr double kFinalBlockGap = 10;
+constexpr double kSmallestGap = 2;
 
 // The grid frame's right edge: the design's, moved right as far as a pool of
 // five or six members needs to keep its cells clear of the grade.
@@ -207,22 +214,35 @@ void PoolSheetPrinter::fight(const std::optional<PoolFinalist>& first, const std
 
 void PoolSheetPrinter::finalBlock()
 {
-    const double y = canvas_.currentY() + 10;
+    const PoolSheetFinalBlock& f = input_.finale;
+    const bool fights = f.held || printed_ == 4 || printed_ == 5;
+    if (!fights && printed_ != 6)
+        return;
+    // Below the last pool; closer to it when the page would cut the block,
+    // on the next page when even that leaves no room.
+    const double height = fights ? kFightsHeight : kBracketHeight;
+    double y = canvas_.currentY() + kFinalBlockGap;
+    if (y + height > canvas_.scaleHeight()) {
+        y = canvas_.scaleHeight() - height;
+        if (y < canvas_.currentY() + kSmallestGap) {
+            canvas_.newPage();
+            canvas_.setFontSize(12);
+            Entete_Resultats();
+            y = kTopPool + kFinalBlockGap;
+        }
+    }
     const auto at = [this](double x, double ty, const QString& text) {
         canvas_.setCurrentX(x);
         canvas_.setCurrentY(ty);
         canvas_.print(text);
     };
-    if (printed_ == 6) {
+    if (!fights) {
         bracket(19, y + 16, 10);
         bracket(19, y + 36, 10);
         bracket(99, y + 21, 20);
         canvas_.lineRelative(QPointF(179, y + 31), QPointF(80, 0));
         return;
     }
-    if (printed_ != 4 && printed_ != 5)
-        return;
-    const PoolSheetFinalBlock& f = input_.finale;
     fight(f.final1, f.final2, f.finalWinner, y);
     fight(f.bronze1, f.bronze2, f.bronzeWinner, y + 30);
     if (f.hasResults) {

@@ -2,7 +2,13 @@
 // Imprime_Poules: the printed pool sheets of a pool weight class, one
 // landscape document in millimetres, two pools a page in increasing pool
 // number, each page under its header (Entete_Resultats); below the last of
-// exactly two pools, the final block.
+// exactly two pools, the final block: the final and the bronze fight with
+// their winners and the first three places, as the screen's final block
+// shows them, once that block was opened (whatever the pools' sizes) or
+// for 4 or 5 members; before it was opened, two pools of 6 members get the
+// empty crossing bracket to fill by hand. A final block that would run past
+// the foot of the page moves up closer to the last pool, or, without the
+// room, starts the next page under its header.
 //
 // A pool of more than six members does not fit the grid: it is left out and
 // named in the outcome. The document is ended whatever happened.

@@ -35,7 +35,8 @@ platform::Result<QList<TeamComposition::Row>> TeamComposition::rows()
 {
     platform::Result<QSqlQuery> q =
         db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, Selectionne FROM Combattants1 "
-                                 "WHERE Sexe = ? AND trim(Club) = ? COLLATE NOCASE ORDER BY PDS, rowid")
+                                 "WHERE Sexe = ? AND trim(Club) = ? COLLATE NOCASE "
+                                 "ORDER BY CAST(trim(PDS) AS INTEGER), rowid")
                       .arg(slotColumn(SlotField::Cat, slot_)),
                   {sexe_, club_});
     if (!q)

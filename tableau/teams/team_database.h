@@ -32,7 +32,7 @@ inline constexpr int kMaxBouts = 7;
 
 // Combattants1's six leading fields; then kSlotCount slots of five fields.
 inline constexpr std::array<Column, 6> kFighterColumns = {{
-    {"PDS", 1},
+    {"PDS", 2},  // the weight code whole, "1" to "15"
     {"NPoids", 4},
     {"Nom", 20},
     {"Club", 15},

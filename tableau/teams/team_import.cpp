@@ -14,8 +14,17 @@ namespace tableau {
 
 namespace {
 
-// Weight codes from "8" on are not team weights.
+// Weight codes from "8" on, compared as text, are not team weights.
 const QString kFirstExcludedCode = QStringLiteral("8");
+
+// A weight code's rank in the line-up: its number, so that "10" comes
+// after "7"; a code that is no number first.
+int weightOrder(const QString& code)
+{
+    bool number = false;
+    const int value = code.trimmed().toInt(&number);
+    return number ? value : 0;
+}
 
 struct Fighter {
     QString nom, sexe, pds, npoids, club;
@@ -41,7 +50,7 @@ bool sameIgnoringAsciiCase(const QString& a, const QString& b)
 }
 
 // The club's rows not marked absent, in the order of their trimmed weight
-// codes (as text), read straight from the category file: the club has a
+// codes as numbers, read straight from the category file: the club has a
 // dozen rows among thousands, which a copy of the whole file into the
 // database would cost far more than the import itself.
 platform::Result<std::vector<Fighter>> clubFighters(const QString& path, const QString& club)
@@ -75,7 +84,7 @@ platform::Result<std::vector<Fighter>> clubFighters(const QString& path, const Q
     if (!read)
         return read.error();
     std::stable_sort(fighters.begin(), fighters.end(),
-                     [](const Fighter& a, const Fighter& b) { return a.pds < b.pds; });
+                     [](const Fighter& a, const Fighter& b) { return weightOrder(a.pds) < weightOrder(b.pds); });
     return fighters;
 }
 
@@ -102,20 +111,15 @@ platform::Result<TeamImport> Importe_Equipe(platform::Database& db, const QStrin
     TeamImport counts;
     std::vector<Fighter> fighters;
     for (Fighter& f : found.value()) {
-        if (f.pds.isEmpty() || f.pds >= kFirstExcludedCode)
-            continue;
-        if (f.pds.size() > 1) {
-            ++counts.skippedLongCodes;
-            continue;
-        }
-        fighters.push_back(std::move(f));
+        if (!f.pds.isEmpty() && f.pds < kFirstExcludedCode)
+            fighters.push_back(std::move(f));
     }
     platform::Status stored = db.transaction([&]() -> platform::Status {
         for (const Fighter& f : fighters) {
             platform::Status s = db.exec(
                 QStringLiteral("INSERT INTO Combattants1 (PDS, NPoids, Nom, Club, Sexe, EquipeAdverse1) "
                                "VALUES (?, ?, ?, ?, ?, ?)"),
-                {f.pds, cut(f.npoids, "NPoids"), cut(f.nom, "Nom"), cut(f.club, "Club"), cut(f.sexe, "Sexe"),
+                {cut(f.pds, "PDS"), cut(f.npoids, "NPoids"), cut(f.nom, "Nom"), cut(f.club, "Club"), cut(f.sexe, "Sexe"),
                  platform::withoutOuterBlanks(opponent)});
             if (!s)
                 return s;

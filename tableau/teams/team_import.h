@@ -3,12 +3,12 @@
 // and age group into Combattants1, the first time the club meets an opponent
 // in the class. Kept: the club's rows (club compared without its outer blanks
 // and without regard to case, as far as the 15 characters a team name
-// keeps) whose weight code is one character below "8",
-// not marked absent ("R"), in the order of their weight codes. The opponent
-// goes into slot 1.
+// keeps) whose trimmed weight code is below "8" as text, not marked absent
+// ("R"), in the order of their weight codes as numbers. The opponent goes
+// into slot 1.
 //
-// Weight codes of two characters ("10" to "15") sort below "8" as text but
-// do not fit the one-character PDS: they are skipped and counted. The
+// A weight code is taken whole: "10" to "15" pass the text test as "1" to
+// "7" do and are stored as they stand, after "7" in the line-up. The
 // category file is read, not linked; a missing or unreadable file imports
 // nothing. One transaction; one UI thread.
 
@@ -21,7 +21,6 @@ namespace tableau {
 
 struct TeamImport {
     int imported = 0;
-    int skippedLongCodes = 0;  // weight codes that do not fit PDS
 };
 
 // Preconditions: db holds Combattants1; table is one of the category tables

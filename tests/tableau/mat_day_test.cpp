@@ -1,11 +1,16 @@
 // One mat's day in one program, as its operator runs it with the fight clock
-// on and "Equipe Oui": a team class fought in pools, a bracket class of 16
-// with its double repechage and play-offs, and a class of two pools with its
-// final block. Every fight is chosen in the main window's menus and clicked
-// on its sheet, fought on the scoreboard, the encounter sheet or the result
-// dialog; the results are then read back from the files the other programs
-// read: the draw file (also through the results' place reader), the pool
-// databases with their team tables, and the category file.
+// on and "Equipe Oui": a team class fought in pools, its weight label written
+// "Team" and one of its fighters of weight class 10; a bracket class of 16
+// with its double repechage, where a repechage fight whose opponent is not
+// known yet does not open, and its play-offs window; a class of two pools
+// with its final block, then printed; and, the fight clock switched off in
+// the parameters, a pool of five run through the result entry. Every fight
+// is chosen in the main window's menus and clicked on its sheet, fought on
+// the scoreboard, the encounter sheet or typed in; every board starts from
+// no score. The results are then read back from the files the other
+// programs read: the draw file (also through the results' place reader), the
+// pool databases with their team tables, the category file and the printed
+// sheet.
 
 #include "common/draw_file.h"
 #include "common/fichier_categorie.h"
@@ -14,6 +19,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/bracket/windows/sheets_final_dialog.h"
+#include "tableau/frame/windows/parameters_window.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/pools/windows/final_block_view.h"
 #include "tableau/pools/windows/pool_sheet_service.h"
@@ -25,6 +31,7 @@
 #include "tableau/teams/windows/team_line_up_window.h"
 #include "tests/common/category_bytes.h"
 #include "tests/common/catpoids_fields.h"
+#include "tests/support/poppler.h"
 #include "tests/support/dbf_rows.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
@@ -34,6 +41,9 @@
 #include "tests/tableau/teams/team_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,34 +63,65 @@ using repechage_draws::HandDraw;
 using tableau::Menu;
 namespace fc = common::Fichier_Categorie;
 
-// The men seniors of the day: -73 drawn as a bracket, -81 in two pools, the
-// clubs' team class in one pool.
-constexpr int kBracketItem = 2;  // MS3
-constexpr int kPoolsItem = 3;    // MS4
-constexpr int kTeamItem = 4;     // MS5
+// The men seniors of the day: -66 in one pool of five, -73 drawn as a
+// bracket, -81 in two pools, the clubs' team class, labelled "Team", in one
+// pool.
+constexpr int kPoolOfFiveItem = 1;  // MS2
+constexpr int kBracketItem = 2;     // MS3
+constexpr int kPoolsItem = 3;       // MS4
+constexpr int kTeamItem = 4;        // MS5
 
 QList<QList<QByteArray>> weights()
 {
     return {{"M", "S", "1", "-60", "4", "00"},  {"M", "S", "2", "-66", "4", "00"},
             {"M", "S", "3", "-73", "4", "00"},  {"M", "S", "4", "-81", "4", "00"},
-            {"M", "S", "5", "EQU", "3", "00"}};
+            {"M", "S", "5", "Team", "3", "00"}};
 }
 
 const QList<QByteArray> kTeams = {"ANNECY", "BREST", "CAEN"};
 const QList<QByteArray> kPoolFighters = {"ARNAUD Leo", "BLANC Yves", "CARON Noel",
                                          "DUMAS Eric", "ETIENNE Guy", "FAURE Marc"};
+const QList<QByteArray> kPoolOfFive = {"GARNIER Jo", "HENRY Luc", "IMBERT Max", "JOLY Paul", "KLEIN Tom"};
+// Annecy's heavyweight, of weight class 10.
+const QByteArray kHeavy = "ANNECY F10";
 
-// The category file: five fighters of each club for the team class, and the
-// six fighters of the two pools of -81.
+test_category::CategoryRow individual(const QByteArray& nom, const QByteArray& pds, const QByteArray& npoids)
+{
+    return test_category::CategoryRow{{"PDS", pds}, {"DEP", "75"}, {"IR", "IDF"},  {"NOM", nom},
+                                      {"PI", "3"},  {"PN", "0"},   {"XTYPE", "Q"}, {"AGE", "S"},
+                                      {"SEXE", "M"}, {"NPOIDS", npoids}};
+}
+
+// The category file: five fighters of each club and Annecy's heavyweight for
+// the team class, the six fighters of the two pools of -81 and the five of
+// the pool of -66.
 QList<test_category::CategoryRow> categoryRows()
 {
     QList<test_category::CategoryRow> rows = team_test::clubs(kTeams);
-    for (const QByteArray& nom : kPoolFighters) {
-        rows << test_category::CategoryRow{{"PDS", " 4"}, {"DEP", "75"}, {"IR", "IDF"}, {"NOM", nom},
-                                           {"PI", "3"},   {"PN", "0"},   {"XTYPE", "Q"}, {"AGE", "S"},
-                                           {"SEXE", "M"}, {"NPOIDS", "-81"}};
-    }
+    rows << team_test::fighter(kHeavy, "ANNECY", "10", "Q", "+100");
+    for (const QByteArray& nom : kPoolFighters)
+        rows << individual(nom, " 4", "-81");
+    for (const QByteArray& nom : kPoolOfFive)
+        rows << individual(nom, " 2", "-66");
     return rows;
+}
+
+// The fighters `names` drawn into pools of `perPool` in their order; a team
+// is its own club.
+QList<pool_test::Fighter> pooled(const QList<QByteArray>& names, int perPool, const char* pds, bool teams = false)
+{
+    QList<pool_test::Fighter> fighters;
+    for (int k = 0; k < names.size(); ++k) {
+        pool_test::Fighter f;
+        f.poule = QString::number(k / perPool + 1);
+        f.place = QString::number(k % perPool + 1);
+        f.nom = QString::fromLatin1(names[k]);
+        if (teams)
+            f.club = f.nom;
+        f.pds = QLatin1String(pds);
+        fighters << f;
+    }
+    return fighters;
 }
 
 class MatDayTest : public ::testing::Test {
@@ -99,28 +140,10 @@ protected:
         bracket.at(193).code = " 16";
         bracket.writeTo(competition("MS3.TIV"), 197);
 
-        QList<pool_test::Fighter> pools;
-        for (int k = 0; k < kPoolFighters.size(); ++k) {
-            pool_test::Fighter f;
-            f.poule = QString::number(k / 3 + 1);
-            f.place = QString::number(k % 3 + 1);
-            f.nom = QString::fromLatin1(kPoolFighters[k]);
-            f.pds = QStringLiteral(" 4");
-            pools << f;
-        }
-        pool_test::writePoolDatabase(competition("MS4.mdb"), pools);
-
-        QList<pool_test::Fighter> teams;
-        for (int k = 0; k < kTeams.size(); ++k) {
-            pool_test::Fighter f;
-            f.poule = QStringLiteral("1");
-            f.place = QString::number(k + 1);
-            f.nom = QString::fromLatin1(kTeams[k]);
-            f.club = f.nom;
-            f.pds = QStringLiteral(" 5");
-            teams << f;
-        }
-        pool_test::writePoolDatabase(competition("MS5.mdb"), teams);
+        pool_test::writePoolDatabase(competition("MS4.mdb"), pooled(kPoolFighters, 3, " 4"));
+        pool_test::writePoolDatabase(competition("MS2.mdb"), pooled(kPoolOfFive, 5, " 2"));
+        pool_test::writePoolDatabase(competition("MS5.mdb"), pooled(kTeams, 3, " 5", true));
+        test_files::write(competition("MSen.par"), "Open de Lyon\r\n12 mai 2024\r\n");
 
         state = folders.state();
         program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
@@ -154,12 +177,15 @@ protected:
     tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
     void clickBout(int label) { QTest::mouseClick(pools().view()->Label3(label), Qt::LeftButton); }
 
-    // The next board: its names are checked, the coloured (Shift) or white
-    // (Ctrl) competitor scores an ippon and is validated.
+    // The next board: it starts from no score, its names are checked, the
+    // coloured (Shift) or white (Ctrl) competitor scores an ippon and is
+    // validated.
     void fightOnTheBoard(bool colouredWins, const QString& coloured = {}, const QString& white = {})
     {
         dialogs.driveWindow([=, this](QDialog& shown) {
             auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
+            EXPECT_EQ(board.board().cells().colouredScore(), QStringLiteral("0000 "));
+            EXPECT_EQ(board.board().cells().whiteScore(), QStringLiteral("0000 "));
             if (!coloured.isEmpty()) {
                 EXPECT_EQ(board.Label5(0)->text().trimmed(), coloured);
             }
@@ -176,13 +202,20 @@ protected:
         });
     }
 
-    // Both teams' line-ups: each first fighter in bout 1.
+    // Both teams' line-ups: each first fighter in bout 1; Annecy's
+    // heavyweight, of weight class 10, last in his grid and in bout 2.
     void composeTeams()
     {
         for (int side = 0; side < 2; ++side) {
             dialogs.driveWindow([](QDialog& shown) {
                 auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
                 window.DBGrid1()->item(0, 2)->setText(QStringLiteral("1"));
+                if (window.Label1()->text().trimmed() == QLatin1String("ANNECY")) {
+                    const int last = window.DBGrid1()->rowCount() - 1;
+                    EXPECT_EQ(last, 5);
+                    EXPECT_EQ(window.DBGrid1()->item(last, 0)->text().trimmed(), QLatin1String(kHeavy));
+                    window.DBGrid1()->item(last, 2)->setText(QStringLiteral("2"));
+                }
                 window.Command1()->click();
             });
         }
@@ -202,19 +235,23 @@ protected:
     int boards = 0;
 };
 
-TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsOnOneMat)
+TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveTypedInOnOneMat)
 {
-    // ---- The team class, in one pool of three clubs: each encounter's
-    // first bout on the board, won by the first team, saved.
+    // ---- The team class, labelled "Team", in one pool of three clubs: each
+    // encounter's first bout on the board, won by the first team, saved.
     chooseClass(kTeamItem, true);
     ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS5"));
-    ASSERT_TRUE(state.teamEncounters());
+    ASSERT_EQ(state.classe.gPoidsCategorie, QStringLiteral("Team"));
+    ASSERT_TRUE(state.teamEncounters()) << "a label in other letters is the team class all the same";
     ASSERT_EQ(pools().sheet().poolSize(), 3);
     for (const int label : {30, 31, 32}) {  // 1x2, 2x3, 1x3
         SCOPED_TRACE(label);
         composeTeams();
-        dialogs.driveWindow([this](QDialog& shown) {
+        dialogs.driveWindow([this, label](QDialog& shown) {
             auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+            if (label != 31) {
+                EXPECT_EQ(sheet.Label1(2)->text().trimmed(), QLatin1String(kHeavy)) << "Annecy's bout 2";
+            }
             fightOnTheBoard(true, sheet.Label1(1)->text(), sheet.Label2(1)->text());
             sheet.Label1(1)->clicked();
             // The board hands both scores to the sheet when it closes.
@@ -259,50 +296,71 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
     // The repechage: in each ladder the competitor beaten in round 3 has
     // nobody to meet (the semi-finalist came past byes) and advances; then
     // the ladder fight, the repechage final and the bronze fight on the
-    // board, the upper competitor winning. Half 1, then half 2.
-    dialogs.driveWindow([this](QDialog& shown) {
+    // board, the upper competitor winning. Half 1, then half 2. The first
+    // ladder's winner, clicked before the second ladder is fought, has no
+    // opponent yet: no board opens, and the operator reads why.
+    QStringList refusals;
+    dialogs.driveWindow([&](QDialog& shown) {
         auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
         for (const int half : {1, 2}) {
             if (half == 2)
                 ladder.Command1()->click();
-            for (const int box : {4, 3, 12, 11, 5, 7}) {
+            for (const int box : {4, 3, 5, 12, 11, 5, 7}) {
                 const bool bye = box == 4 || box == 12;
-                if (!bye)
+                const bool opponentUnknown = box == 5 && ladder.Label1(13)->text().trimmed().isEmpty();
+                if (opponentUnknown) {
+                    dialogs.answerMessage([&](const platform::MessageRequest& request) {
+                        refusals << request.text;
+                        return MessageAnswer::Ok;
+                    });
+                } else if (!bye) {
                     fightOnTheBoard(true);
+                }
                 QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);
+                EXPECT_EQ(dialogs.pending(), 0) << "half " << half << ", box " << box;
             }
         }
         ladder.Command4()->click();
     });
     choose(Menu::rep);
     EXPECT_EQ(boards, 3 + 8 + 6 + 8);
+    ASSERT_EQ(refusals.size(), 2);
+    for (const QString& refusal : refusals)
+        EXPECT_TRUE(refusal.endsWith(QStringLiteral(" n'a pas encore d'adversaire dans ce combat : un combat ne "
+                                                    "s'ouvre qu'entre deux combattants connus.")))
+            << refusal.toStdString();
 
     // The final: the lower half's winner, in white, wins.
     choose(Menu::finale);
     fightOnTheBoard(false, QStringLiteral("COMBATTANT 1"), QStringLiteral("COMBATTANT 13"));
     QTest::mouseClick(mainWindow().Etiquette1(3), Qt::LeftButton);
 
-    // The play-offs for a single third and fifth, in the result dialog.
-    const auto playOff = [this](int box) {
-        dialogs.driveWindow([](QDialog& shown) {
-            auto& result = dynamic_cast<tableau::ResultDialog&>(shown);
-            result.Label1_MouseDown(0, Qt::LeftButton);
-            result.Commande1()->click();
-        });
-        return box;
-    };
+    // The play-offs window: the double repechage decided two thirds and two
+    // fifths, shown as decided, with no play-off between them; the final,
+    // fought, shows its winner.
+    QString decided;
     dialogs.driveWindow([&](QDialog& shown) {
         auto& barrage = dynamic_cast<tableau::SheetsFinalDialog&>(shown);
+        EXPECT_EQ(barrage.caption(0)->text(), QStringLiteral("3e places (combats pour le bronze)"));
+        EXPECT_EQ(barrage.caption(1)->text(), QStringLiteral("5e places (combats pour le bronze)"));
         EXPECT_EQ(barrage.Label1(0)->text().trimmed(), QStringLiteral("COMBATTANT 2"));
         EXPECT_EQ(barrage.Label1(1)->text().trimmed(), QStringLiteral("COMBATTANT 10"));
         EXPECT_EQ(barrage.Label1(3)->text().trimmed(), QStringLiteral("COMBATTANT 9"));
         EXPECT_EQ(barrage.Label1(4)->text().trimmed(), QStringLiteral("COMBATTANT 5"));
-        barrage.Label1_Click(playOff(0));
-        barrage.Label1_Click(playOff(4));
+        EXPECT_FALSE(barrage.Label1(2)->isVisibleTo(&barrage));
+        EXPECT_FALSE(barrage.Label1(5)->isVisibleTo(&barrage));
+        EXPECT_EQ(barrage.Label1(8)->text().trimmed(), QStringLiteral("COMBATTANT 13"));
+        dialogs.answerMessage([&](const platform::MessageRequest& request) {
+            decided = request.text;
+            return MessageAnswer::Ok;
+        });
+        barrage.Label1_Click(0);
         barrage.Command1()->click();
     });
     choose(Menu::xfinale);
     EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(decided.startsWith(QStringLiteral("Ces places sont décidées par les combats pour le bronze")))
+        << decided.toStdString();
 
     // ---- The class of two pools: every bout on the board, the upper
     // competitor winning; then the final block, its final won in white.
@@ -326,12 +384,76 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
     EXPECT_EQ(block.Label5(2)->text().trimmed(), QStringLiteral("DUMAS Eric"));
     EXPECT_EQ(block.Label5(5)->text().trimmed(), QStringLiteral("BLANC Yves"));
     EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + 6 + 2);
+    // The class printed now: without a printer, a PDF beside its database.
+    QString printed;
+    dialogs.answerMessage([&](const platform::MessageRequest& request) {
+        printed = request.text;
+        return MessageAnswer::Ok;
+    });
+    choose(Menu::sort);
+    const QString sheet = competition("MS4.pdf");
+    ASSERT_TRUE(QFileInfo::exists(sheet)) << printed.toStdString();
+
+    // ---- The fight clock switched off in the parameters; the pool of five
+    // through the result entry: a click on each bout, both competitors'
+    // scores typed into their cells, ENREGISTRER.
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
+        parameters.Check1(0)->click();  // "Chronomêtre Oui/Non" unticked
+        shown.reject();                           // closing writes the settings
+    });
+    choose(Menu::param);
+    ASSERT_FALSE(state.settings.gChrono);
+    chooseClass(kPoolOfFiveItem, true);
+    ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS2"));
+    ASSERT_EQ(pools().sheet().poolSize(), 5);
+    // The fight order of five, 4x5 1x2 3x4 1x5 2x3 1x4 3x5 2x4 1x3 2x5: the
+    // winner, the loser and their scores.
+    const struct {
+        int label, winner, loser;
+        const char* won;
+        const char* lost;
+    } typed[] = {{50, 4, 5, "1000", ""},     {51, 1, 2, "0100", "0000"}, {52, 3, 4, "0010", ""},
+                 {53, 1, 5, "0001", "0000"}, {54, 2, 3, "1000", "0000"}, {55, 1, 4, "0200", ""},
+                 {56, 3, 5, "0100", "0010"}, {57, 4, 2, "0011", "0010"}, {58, 1, 3, "1000", ""},
+                 {59, 5, 2, "0110", "0101"}};
+    const auto type = [this](int i, int j, const char* text) {
+        QLineEdit* cell = pools().view()->Text3(10 * i + j);
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, QLatin1String(text));
+        QTest::keyClick(cell, Qt::Key_Return);
+    };
+    for (const auto& bout : typed) {
+        SCOPED_TRACE(bout.label);
+        clickBout(bout.label);
+        ASSERT_TRUE(pools().sheet().typedEntryPending());
+        type(bout.winner, bout.loser, bout.won);
+        type(bout.loser, bout.winner, bout.lost);
+        mainWindow().Command9()->click();
+        EXPECT_FALSE(pools().sheet().typedEntryPending());
+    }
+    // Victories and points of places 1 to 5, as the points column shows them.
+    const std::pair<const char*, const char*> fiveTotals[] = {{"4", "30"}, {"1", "10"}, {"2", "12"}, {"2", "13"},
+                                                                {"1", "5"}};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(pools().view()->Label4(k)->text().trimmed(), QLatin1String(fiveTotals[k].first)) << k + 1;
+        EXPECT_EQ(pools().view()->Label4(6 + k)->text().trimmed(), QLatin1String(fiveTotals[k].second)) << k + 1;
+    }
+    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + 6 + 2) << "no board with the fight clock off";
     EXPECT_EQ(dialogs.pending(), 0);
-    // Nothing was refused or failed all day: the only questions were the
-    // three encounter sheets' "Sauvegarder".
-    ASSERT_EQ(dialogs.messages().size(), 3);
+
+    // Nothing failed all day: the three encounter sheets' "Sauvegarder", the
+    // two repechage fights refused, the play-offs' decided places and the
+    // sheet's PDF were all that was said.
+    QStringList said;
     for (const platform::MessageRequest& asked : dialogs.messages())
-        EXPECT_EQ(asked.text, QStringLiteral("Sauvegarder: "));
+        said << asked.text;
+    ASSERT_EQ(said.size(), 3 + 2 + 1 + 1) << said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(said.mid(0, 3), QStringList(3, QStringLiteral("Sauvegarder: ")));
+    EXPECT_EQ(said.mid(3, 2), refusals);
+    EXPECT_EQ(said[5], decided);
+    EXPECT_EQ(said[6], printed);
 
     // ==== Read back from the files.
 
@@ -377,8 +499,8 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
     EXPECT_EQ(record(132).Liens[1], 130) << "the bye names the empty side";
     EXPECT_EQ(record(132).Score1, QString());
     EXPECT_EQ(record(164).Nom, QStringLiteral("COMBATTANT 10"));
-    EXPECT_EQ(record(199).Nom, QStringLiteral("COMBATTANT 2"));
-    EXPECT_EQ(record(201).Nom, QStringLiteral("COMBATTANT 5"));
+    EXPECT_EQ(record(199).Nom, QString()) << "no play-off was fought";
+    EXPECT_EQ(record(201).Nom, QString());
     const common::Enreg_Tirage winner = record(64);
     EXPECT_EQ(winner.Score1, QStringLiteral("1000"));
     EXPECT_EQ(winner.Liens[5], 32) << "the final's link names the beaten finalist";
@@ -416,6 +538,24 @@ TEST_F(MatDayTest, ATeamClassInPoolsABracketWithRepechageAndPlayOffsAndTwoPoolsO
         EXPECT_EQ(row.value(fc::PI).trimmed(), QLatin1String(q.pi)) << q.nom;
         EXPECT_EQ(row.value(fc::XTYPE).trimmed(), QLatin1String(q.xtype)) << q.nom;
     }
+
+    // The printed sheet of the two pools: its final block as the screen
+    // showed it, the final, the bronze fight and the first three places.
+    if (test_poppler::installed()) {
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sheet, QStringLiteral("-")})
+                .value_or(QByteArray()));
+        for (const char* line : {"Finale", "Bronze", "1 - DUMAS Eric IDF", "2 - ARNAUD Leo IDF", "3 - BLANC Yves IDF"})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+    }
+
+    // The pool of five: every bout saved with its points, the pool ranked.
+    EXPECT_EQ(poolValue("MS2.mdb", QStringLiteral("SELECT Pts FROM Poule WHERE Nom = ?"), {QStringLiteral("GARNIER Jo")})
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("30"));
+    EXPECT_EQ(poolValue("MS2.mdb", rank, {QStringLiteral("1"), QStringLiteral("GARNIER Jo")}).toString(), QStringLiteral("1"));
+    EXPECT_EQ(poolValue("MS2.mdb", QStringLiteral("SELECT count(*) FROM Combat WHERE Pts IS NOT NULL")).toInt(), 20);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 
 #include <functional>
@@ -269,12 +270,25 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
     open("MS9", "-100");
 
     open("MS3", "-73");
+    // The first fight of the first sheet between two competitors: a
+    // competitor past a bye has nobody to fight.
+    int fight = -1;
+    for (int j = 0; j < 8 && fight < 0; ++j) {
+        program.mainWindow().Vertical()->setValue(16 * j);
+        for (int m = 0; m < 4 && fight < 0; ++m) {
+            const auto upper = brackets.drawFile()->read(16 * j + 4 * m + 1);
+            const auto lower = brackets.drawFile()->read(16 * j + 4 * m + 3);
+            if (upper.ok() && lower.ok() && upper.value().record.isNamed() && lower.value().record.isNamed())
+                fight = 4 * m;
+        }
+    }
+    ASSERT_GE(fight, 0);
     lookAtNext("result");
-    brackets.Etiquette1_MouseDown(0, Qt::LeftButton);
-    brackets.Etiquette1_Click(0);
+    brackets.Etiquette1_MouseDown(fight, Qt::LeftButton);
+    brackets.Etiquette1_Click(fight);
     lookAtNext("competitor-details");
-    brackets.Etiquette1_MouseDown(0, Qt::RightButton);
-    brackets.Etiquette1_Click(0);
+    brackets.Etiquette1_MouseDown(fight, Qt::RightButton);
+    brackets.Etiquette1_Click(fight);
     lookAtNext("repechage-two-sheets");
     program.mainWindow().action(Menu::rep)->trigger();
     // Its menu item shows in French only: the same click in both languages.
@@ -310,6 +324,9 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
         });
     };
     open("MS1", "-60");
+    // One sheet: the thirds and fifths the bronze fights decide, and the final.
+    lookAtNext("final-one-sheet");
+    brackets.xfinale_Click();
     lookAtNext("repechage-ladder");
     program.mainWindow().action(Menu::rep)->trigger();
     state.settings.gSystematique = true;
@@ -319,7 +336,7 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(looked, (QStringList{"access-code", "parameters", "draw-chooser", "result", "competitor-details",
                                    "repechage-two-sheets", "final-between-sheets", "bracket-drawing",
-                                   "repechage-ladder", "repechage-systematic"}));
+                                   "final-one-sheet", "repechage-ladder", "repechage-systematic"}));
     // What was said on the way is of the language too.
     QList<QPair<QString, QString>> said;
     for (const platform::MessageRequest& request : dialogs.messages())

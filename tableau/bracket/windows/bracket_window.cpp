@@ -14,6 +14,7 @@
 #include "tableau/bracket/sheets_final.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -327,7 +328,7 @@ void BracketWindow::xfinale_Click()
 {
     if (!open_)
         return;
-    auto boxes = loadSheetsFinal(*open_->file, state_.classe.gNbCombattants);
+    auto boxes = loadSheetsFinal(*open_->file, state_.classe.gNbCombattants, state_.settings.gMaster);
     if (!boxes) {
         reportEntryError(boxes.error());
         return;
@@ -439,6 +440,8 @@ void BracketWindow::Etiquette1_Click(int index)
         notBuilt(QStringLiteral("frmchrono"));
         return;
     }
+    if (refusedForAnEmptySide(index))
+        return;
     routes_.scoreboard(index);
     reopenIfReplaced();
     if (feedsRepechage(index, niveauFenetre_) && routes_.refreshRepechage)
@@ -450,6 +453,30 @@ void BracketWindow::Etiquette1_DBLClick(int index)
     state_.bracket.gIndexEtiquette = index;
     if (state_.run.gModifAutorisee && index != kEtiquetteDuVainqueur)
         Saisie_Resultat();
+}
+
+bool BracketWindow::refusedForAnEmptySide(int index)
+{
+    if (!open_)
+        return false;
+    const auto target = locateEntry(labelWindow(), index);
+    if (!target)
+        return false;
+    auto start = beginEntry(*open_->file, *target);
+    if (!start) {
+        reportEntryError(start.error());
+        return true;
+    }
+    const QString refusal = emptySideRefusal(state_, start.value().clicked.Nom, start.value().opponent.Nom);
+    if (refusal.isEmpty())
+        return false;
+    tellWhy(refusal);
+    return true;
+}
+
+void BracketWindow::tellWhy(const QString& refusal)
+{
+    platform::Dialogs::message(&mainWindow_, refusal, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
 void BracketWindow::reportEntryError(const platform::Error& error)
@@ -485,8 +512,11 @@ void BracketWindow::Saisie_Resultat()
         showDetails(start.value().clicked);
         return;
     }
-    if (mainWindow_.Etiquette1(index)->text().trimmed().isEmpty())
+    if (const QString refusal = emptySideRefusal(state_, start.value().clicked.Nom, start.value().opponent.Nom);
+        !refusal.isEmpty()) {
+        tellWhy(refusal);
         return;
+    }
     fight.gGradeResultat = start.value().clicked.Grade;
     fight.gTourTableau = target->level;
 

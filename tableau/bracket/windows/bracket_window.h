@@ -95,6 +95,9 @@ private:
     void placeButtons();
     void notBuilt(const QString& what);
     void reportEntryError(const platform::Error& error);
+    // A fight with an empty side opens nothing: says why and gives true.
+    bool refusedForAnEmptySide(int index);
+    void tellWhy(const QString& refusal);
     // A draw file replaced on disk takes no write (the write says so): the
     // class is opened again, so that the next result goes to the file now
     // at the path.

@@ -6,6 +6,7 @@
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/vb_colour.h"
+#include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -18,11 +19,22 @@ namespace {
 
 constexpr char kFormeSheetsFinalDialog[] = "Form6";
 constexpr int kTexteTitreSheetsFinalDialog = 1;
-constexpr int kTexteTroisieme = 2;
-constexpr int kTexteCinquieme = 3;
-constexpr int kTexteFinale = 4;
 constexpr int kTexteTableau = 5;
+constexpr int kTexteDecidees = 7509;
 constexpr int kErreurFichier = 75;
+
+const char* defaultCaption(BlockCaption caption)
+{
+    switch (caption) {
+    case BlockCaption::Third: return "3 éme";
+    case BlockCaption::Final: return "Finale";
+    case BlockCaption::ThirdPlaces: return "3e places (combats pour le bronze)";
+    case BlockCaption::FifthPlaces: return "5e places (combats pour le bronze)";
+    case BlockCaption::BronzeSheet1: return "Bronze, feuille 1";
+    case BlockCaption::BronzeSheet2: return "Bronze, feuille 2";
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -68,19 +80,25 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
     QFont captionFont = font();
     captionFont.setPointSize(24);
     captionFont.setBold(true);
-    const std::pair<int, QString> captions[] = {
-        {0, texts.text(kFormeSheetsFinalDialog, kTexteTroisieme, QStringLiteral("3 éme"))},
-        {3, texts.text(kFormeSheetsFinalDialog, kTexteCinquieme, QStringLiteral("5 éme"))},
-        {6, texts.text(kFormeSheetsFinalDialog, kTexteFinale, QStringLiteral("Finale"))},
-    };
-    for (int i = 0; i < 3; ++i) {
-        auto* caption = new QLabel(captions[i].second, this);
-        caption->setObjectName(QStringLiteral("Label2(%1)").arg(i == 1 ? 2 : i == 2 ? 1 : 0));
+    for (int b = 0; b < kBlocsBarrage; ++b) {
+        const BlockCaption shown = boxes_.captions[std::size_t(b)];
+        auto* caption = new QLabel(
+            texts.text(kFormeSheetsFinalDialog, int(shown), QString::fromUtf8(defaultCaption(shown))), this);
+        caption->setObjectName(QStringLiteral("Label2(%1)").arg(b == 1 ? 2 : b == 2 ? 1 : 0));
         caption->setFont(captionFont);
+        caption->setWordWrap(true);
         QPalette p = caption->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         caption->setPalette(p);
-        grid->addWidget(caption, captions[i].first, 2, Qt::AlignRight | Qt::AlignTop);
+        grid->addWidget(caption, 3 * b, 2, Qt::AlignRight | Qt::AlignTop);
+        captions_[std::size_t(b)] = caption;
+        // A block the system has no fight for is not shown; decided places
+        // have no winner's box.
+        const BlockKind kind = boxes_.kinds[std::size_t(b)];
+        caption->setVisible(kind != BlockKind::Absent);
+        for (int k = 3 * b; k < 3 * b + 3; ++k)
+            label1_[std::size_t(k)]->setVisible(kind == BlockKind::Fight
+                                                || (kind == BlockKind::Decided && k % 3 != 2));
     }
     command1_ = new QPushButton(texts.text(kFormeSheetsFinalDialog, kTexteTableau, QStringLiteral("Tableau")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
@@ -90,12 +108,33 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
 
 void SheetsFinalDialog::Label1_Click(int k)
 {
+    const auto tell = [this](const QString& why) {
+        platform::Dialogs::message(this, why, platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    };
+    if (k >= 0 && k < kBoitesBarrage && k % 3 != 2 && boxes_.kinds[std::size_t(k / 3)] == BlockKind::Decided) {
+        TableauTexts texts(state_);
+        tell(texts.text(kFormeSheetsFinalDialog, kTexteDecidees,
+                        QStringLiteral("Ces places sont décidées par les combats pour le bronze du repêchage : ce "
+                                       "système de compétition n'a pas de barrage pour elles.")));
+        return;
+    }
     const auto click = blockOf(boxes_, k);
     if (!click)
         return;
     auto competitor = file_.read(click->competitor);
     if (!competitor) {
         Affiche_Erreur(state_, this, competitor.error().message, kErreurFichier);
+        return;
+    }
+    auto opponent = file_.read(click->opponent);
+    if (!opponent) {
+        Affiche_Erreur(state_, this, opponent.error().message, kErreurFichier);
+        return;
+    }
+    if (const QString refusal =
+            emptySideRefusal(state_, competitor.value().record.Nom, opponent.value().record.Nom);
+        !refusal.isEmpty()) {
+        tell(refusal);
         return;
     }
     auto stored = file_.read(click->result);

@@ -39,6 +39,13 @@ const char* defaultText(PoolText text)
     case PoolText::FinalSlotEmpty: return "Ce combat n'a pas encore ses deux combattants.";
     case PoolText::EntryPending:
         return "Le combat saisi n'est pas encore enregistré : ENREGISTRER d'abord.";
+    case PoolText::ScoreInvalid:
+        return "Une case de score prend quatre chiffres : ippons, waza-aris, yukos, kokas (1000 : un ippon, 0100 : un "
+               "waza-ari), puis au besoin le code de pénalité ou de décision (1 à 4, H, A, F, M, B, W) ; les points "
+               "s'en calculent. Saisi :";
+    case PoolText::ScoreHint:
+        return "Tapez le score de chaque combattant, quatre chiffres : ippons, waza-aris, yukos, kokas (1000 pour un "
+               "ippon, 0100 pour un waza-ari), puis ENREGISTRER ; les points de la poule s'en calculent.";
     }
     return "";
 }
@@ -74,6 +81,7 @@ PoolSheetService::PoolSheetService(TableauState& state, MainWindow& feuille)
     connect(view_, &PoolSheetView::boutClicked, this, &PoolSheetService::Label3_Click);
     connect(view_, &PoolSheetView::cellEdited, this,
             [this](int i, int j, const QString& text) { sheet_.setCell(i, j, text); });
+    connect(view_, &PoolSheetView::cellFinished, this, &PoolSheetService::cellFinished);
     connect(view_, &PoolSheetView::rankEdited, this,
             [this](int row, const QString& text) { sheet_.setRankBox(row, text); });
     connect(blockView_, &FinalBlockView::fighterClicked, this, &PoolSheetService::Label5_Click);
@@ -110,7 +118,8 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
     if (!outcome)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
-                         || outcome->text == PoolText::NotBuilt || outcome->text == PoolText::EntryPending;
+                         || outcome->text == PoolText::NotBuilt || outcome->text == PoolText::EntryPending
+                         || outcome->text == PoolText::ScoreInvalid;
     platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }
@@ -217,8 +226,26 @@ void PoolSheetService::Label5_Click(int index)
     refresh();
 }
 
+void PoolSheetService::cellFinished(int i, int j)
+{
+    // Leaving the cell again while its refusal is shown says it once.
+    if (checkingCell_)
+        return;
+    checkingCell_ = true;
+    const PoolOutcome refused = sheet_.checkTypedCell(i, j);
+    refresh();
+    if (refused) {
+        tell(refused);
+        QLineEdit* cell = view_->Text3(10 * i + j);
+        cell->setFocus();
+        cell->selectAll();
+    }
+    checkingCell_ = false;
+}
+
 void PoolSheetService::refresh()
 {
+    view_->setScoreHint(poolNoticeText(state_, PoolNotice{PoolText::ScoreHint, {}}));
     view_->showSheet(sheet_);
     blockView_->showBlock(sheet_.finalBlock());
     // The final block lies over the sheet and its buttons: while it is

@@ -42,6 +42,7 @@ private:
     void opened(const PoolOutcome& outcome);
     void Label3_Click(int index);
     void Label5_Click(int index);
+    void cellFinished(int i, int j);
     void tell(const PoolOutcome& outcome, QWidget* parent = nullptr);
     void refresh();
 
@@ -50,6 +51,7 @@ private:
     PoolSheet sheet_;
     PoolSheetView* view_ = nullptr;
     FinalBlockView* blockView_ = nullptr;
+    bool checkingCell_ = false;
 };
 
 }  // namespace tableau

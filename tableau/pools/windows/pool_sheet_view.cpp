@@ -134,6 +134,10 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
             text3_[10 * i + j] = cell;
             grid->addWidget(cell, k, 5 + j);
             connect(cell, &QLineEdit::textEdited, this, [this, i, j](const QString& t) { Q_EMIT cellEdited(i, j, t); });
+            connect(cell, &QLineEdit::editingFinished, this, [this, cell, i, j] {
+                if (!cell->isReadOnly())
+                    Q_EMIT cellFinished(i, j);
+            });
         }
     }
     grid->setColumnStretch(12, 1);
@@ -170,6 +174,12 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
     cover->setObjectName(QStringLiteral("Frame1(4)"));
     cover->setMinimumHeight(int(kHauteurCache * perTwipY));
     paint(cover, Qt::black, Qt::white);
+    scoreHint_ = new QLabel(cover);
+    scoreHint_->setObjectName(QStringLiteral("ScoreHint"));
+    scoreHint_->setWordWrap(true);
+    scoreHint_->setFont(font);
+    auto* coverLayout = new QVBoxLayout(cover);
+    coverLayout->addWidget(scoreHint_);
     frame1_[4] = cover;
     orders->addWidget(cover);
     auto* empty = new QWidget(orders);
@@ -180,6 +190,13 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
     layout->addLayout(grid);
     layout->addSpacing(px(240));
     layout->addWidget(orders);
+}
+
+void PoolSheetView::setScoreHint(const QString& hint)
+{
+    scoreHint_->setText(hint);
+    for (const auto& [index, cell] : text3_)
+        cell->setToolTip(hint);
 }
 
 void PoolSheetView::showSheet(const PoolSheet& sheet)

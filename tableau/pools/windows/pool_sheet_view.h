@@ -4,7 +4,8 @@
 // Label1(12+k), victories Label4(k), points Label4(6+k)), the score cells
 // Text3(10 i + j) with the brown diagonal Label2(k), the fight-order frames
 // Frame1(0..3) with their labels Label3(10 s + p), and Frame1(4), the black
-// frame that covers the fight orders while typed scores are pending.
+// frame that covers the fight orders while typed scores are pending; its
+// hint line, and each score cell's tooltip, say what a cell takes.
 //
 // Shows a PoolSheet (showSheet) and reports the operator's clicks and typing
 // through signals; keeps no state of its own. Child of Cadre2; one UI thread.
@@ -30,6 +31,9 @@ public:
     explicit PoolSheetView(QWidget* parent = nullptr);
 
     void showSheet(const PoolSheet& sheet);
+    // What a score cell takes, in the window's language.
+    void setScoreHint(const QString& hint);
+    QLabel* scoreHint() const { return scoreHint_; }
 
     QLineEdit* Text3(int index) const { return text3_.at(index); }
     QLineEdit* Text4(int k) const { return text4_[std::size_t(k)]; }
@@ -42,6 +46,8 @@ public:
 Q_SIGNALS:
     void boutClicked(int labelIndex);
     void cellEdited(int i, int j, const QString& text);
+    // The operator left cell Text3(10 i + j) (Enter, Tab or a click elsewhere).
+    void cellFinished(int i, int j);
     void rankEdited(int row, const QString& text);
 
 private:
@@ -52,6 +58,7 @@ private:
     std::map<int, QLineEdit*> text3_;
     std::map<int, ClickLabel*> label3_;
     std::array<QFrame*, 5> frame1_{};
+    QLabel* scoreHint_ = nullptr;
 };
 
 }  // namespace tableau

@@ -10,6 +10,7 @@
 #include "tableau/repechage/repechage_ladder.h"
 #include "tableau/repechage/repechage_result.h"
 #include "tableau/repechage/windows/repechage_result_dialog.h"
+#include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -311,6 +312,24 @@ void RepechageLadderWindow::Label1_Click(int i)
             return;
         }
     }
+    // The fight's two sides, read before anything is copied into its record:
+    // a side nobody stands on yet opens nothing.
+    const FightPair pair = fightPair(rep.gRecSource, rep.gRecCible);
+    auto first = file_.read(pair.first);
+    auto second = file_.read(pair.second);
+    if (!first.ok() || !second.ok()) {
+        tell((first.ok() ? second.error() : first.error()).message);
+        finish();
+        return;
+    }
+    if (const QString refusal =
+            emptySideRefusal(state_, first.value().record.Nom, second.value().record.Nom);
+        !refusal.isEmpty()) {
+        tell(refusal);
+        finish();
+        return;
+    }
+
     const bool dialog = !state_.settings.gChrono && !state_.settings.gStatTechnique;
     RepechageResultDialog result(state_, file_, this);
     if (dialog) {
@@ -329,18 +348,10 @@ void RepechageLadderWindow::Label1_Click(int i)
         }
         result.fill(texts.value(), before.value());
     }
-    const FightPair pair = fightPair(rep.gRecSource, rep.gRecCible);
     fight.gRec1 = pair.first;
     fight.gRec2 = pair.second;
     fight.gRecCombat = rep.gRecCible;
     fight.gCombatRepechage = true;
-    auto first = file_.read(fight.gRec1);
-    auto second = file_.read(fight.gRec2);
-    if (!first.ok() || !second.ok()) {
-        tell((first.ok() ? second.error() : first.error()).message);
-        finish();
-        return;
-    }
     fight.gNom1 = first.value().record.Nom.leftJustified(20, QLatin1Char(' '));
     fight.gCode1 = first.value().record.Code.leftJustified(3, QLatin1Char(' '));
     fight.gNom2 = second.value().record.Nom.leftJustified(20, QLatin1Char(' '));

@@ -5,6 +5,8 @@
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/vb_colour.h"
+#include "tableau/repechage/two_sheet_repechage_bye.h"
+#include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -157,11 +159,29 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
                         QStringLiteral("Cette partie de Tableau n'est pas encore construite.")));
         return;
     }
-    const int b = deux::kSheetOffset[state_.repechage.gFeuilleRep2 == 2 ? 1 : 0];
+    const int sheet = state_.repechage.gFeuilleRep2 == 2 ? 2 : 1;
+    const int b = deux::kSheetOffset[sheet - 1];
     auto source = file_.read(b + fight->source);
+    auto opponent = file_.read(b + fight->opponent);
     auto target = file_.read(b + fight->target);
-    if (!source.ok() || !target.ok()) {
-        tell((source.ok() ? target.error() : source.error()).message);
+    if (!source.ok() || !opponent.ok() || !target.ok()) {
+        tell((!source.ok() ? source.error() : !opponent.ok() ? opponent.error() : target.error()).message);
+        return;
+    }
+    // A competitor alone for good advances as a bye; a side nobody stands
+    // on yet opens nothing.
+    if (!bothSidesNamed(source.value().record.Nom, opponent.value().record.Nom)) {
+        auto bye = advanceRep2Bye(file_, sheet, fight->source, fight->opponent, fight->target,
+                                  state_.run.gModifAutorisee);
+        if (!bye.ok()) {
+            tell(bye.error().message);
+            return;
+        }
+        if (bye.value()) {
+            text1_[std::size_t(fight->targetBox)]->setText(*bye.value());
+            return;
+        }
+        tell(emptySideRefusal(state_, source.value().record.Nom, opponent.value().record.Nom));
         return;
     }
     const common::Enreg_Tirage& s = source.value().record;

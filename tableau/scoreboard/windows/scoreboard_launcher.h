@@ -6,8 +6,10 @@
 // validated bracket fight whose node lies on the first sheet, the main
 // window's bracket label shows the winner.
 //
-// A board hidden by "a" is kept and shown again, as it was, by the next
-// opening. One UI thread.
+// A fight with an empty side does not open: the operator reads why, and
+// nothing is shown or recorded. A board hidden by "a" is kept and shown
+// again, as it was, when the same fight is opened next; any other fight
+// gets a board of its own, from no score. One UI thread.
 
 #include "platform/clock.h"
 #include "tableau/scoreboard/scoreboard.h"
@@ -37,6 +39,7 @@ public:
     };
 
     // Shows the board modally; a pool or team bout gives its competitors.
+    // A fight with an empty side is refused (Outcome: Open, nothing recorded).
     Outcome open(const std::optional<Scoreboard::Competitors>& competitors = std::nullopt);
 
     // The main window's bracket label `label.first` (0 to 14) shows the
@@ -48,12 +51,23 @@ public:
     std::optional<int> fightSeconds() const;
 
 private:
+    // The fight an opening is for, as far as the board can tell it from
+    // another: the class, the node and both names.
+    struct FightKey {
+        QString codeCategorie;
+        int node = 0;
+        QString nom1, nom2;
+        bool operator==(const FightKey&) const = default;
+    };
+    FightKey fightToOpen(const std::optional<Scoreboard::Competitors>& competitors) const;
+
     TableauState& state_;
     const platform::Clock& clock_;
     Scoreboard::Services services_;
     MainWindow* mainWindow_;
     std::unique_ptr<Scoreboard> hiddenBoard_;
     std::unique_ptr<ScoreboardWindow> hiddenWindow_;
+    FightKey hiddenFight_;
 };
 
 }  // namespace tableau

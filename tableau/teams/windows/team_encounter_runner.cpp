@@ -27,7 +27,6 @@ enum SheetText {
     kNoWinner = 952,
     kNotHandedOn = 953,
     kNotOpened = 954,
-    kLongCodes = 955,
     kNothingImported = 956,
     kNotPrinted = 957,
     kPdfWritten = 958,
@@ -80,11 +79,6 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
             tell(text(forme, kNotOpened, QStringLiteral("The encounter cannot be opened: %1"))
                      .arg(prepared.error().message));
             return;
-        }
-        if (prepared.value().skippedLongCodes > 0) {
-            tell(text(forme, kLongCodes, QStringLiteral("%1: %2 fighters with a two-character weight code were not imported."))
-                     .arg(encounter.team(side))
-                     .arg(prepared.value().skippedLongCodes));
         }
         if (encounter.slot(side) >= 1) {
             TeamComposition composition(encounter.database(), encounter.sexe(), encounter.team(side),

@@ -185,6 +185,41 @@ TEST_F(BracketWindowTest, ResultThroughTheDialogIsWrittenAndShown)
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
+TEST_F(BracketWindowTest, AFightWhoseOpponentIsNotKnownYetOpensNothingAndSaysWhy)
+{
+    // COMBATTANT 1 won his first fight (node 2); his next opponent comes
+    // from the fight of 5 against 7, not fought yet (node 6).
+    std::map<int, Fields> given = seventy();
+    Fields won = given[1];
+    won.links = {3, 0, 0, 0, 0, 0, 0, 0};
+    won.score1 = "1000 ";
+    won.score2 = "0000 ";
+    given[2] = won;
+    open(drawBytes(given, 492));
+    const QByteArray before = test_files::read(drawPath());
+    int boards = 0;
+    bracket->routes().scoreboard = [&](int) { ++boards; };
+    for (const bool chrono : {false, true}) {
+        SCOPED_TRACE(chrono ? "with the fight clock" : "with the result dialog");
+        state.settings.gChrono = chrono;
+        const qsizetype told = dialogs.messages().size();
+        dialogs.answerMessage(MessageAnswer::Ok);
+        click(1);
+        ASSERT_EQ(dialogs.messages().size(), told + 1);
+        EXPECT_EQ(dialogs.messages().last().text,
+                  "COMBATTANT 1 n'a pas encore d'adversaire dans ce combat : un combat ne s'ouvre qu'entre deux "
+                  "combattants connus.");
+    }
+    // The double-click opens the dialog the same way: refused too.
+    state.settings.gChrono = false;
+    dialogs.answerMessage(MessageAnswer::Ok);
+    bracket->Etiquette1_DBLClick(1);
+    EXPECT_EQ(dialogs.messages().size(), 3);
+    EXPECT_EQ(boards, 0);
+    EXPECT_TRUE(dialogs.windows().isEmpty());
+    EXPECT_EQ(test_files::read(drawPath()), before);
+}
+
 TEST_F(BracketWindowTest, AnnulerAndNoRightsWriteNothing)
 {
     open(drawBytes(seventy(), 492));

@@ -70,7 +70,7 @@ TEST(SheetsFinalTest, FinalBlockOfOneAndTwoSheets)
         given[193] = header(c.count);
         test_files::write(dir.filePath("MS1.TIV"), drawBytes(given, c.records));
         auto file = openFile(dir.filePath("MS1.TIV"));
-        auto boxes = tableau::loadSheetsFinal(*file, QString(c.count).trimmed().toInt());
+        auto boxes = tableau::loadSheetsFinal(*file, QString(c.count).trimmed().toInt(), false);
         ASSERT_TRUE(boxes.ok());
         const auto click = tableau::blockOf(boxes.value(), c.box);
         ASSERT_TRUE(click);
@@ -86,29 +86,71 @@ TEST(SheetsFinalTest, FinalBlockOfOneAndTwoSheets)
     }
 }
 
-TEST(SheetsFinalTest, FifthPlaceTakesTheBronzeLosersAndResultBoxesDoNothing)
+// The blocks each competition system gives: one sheet in the play-off
+// system, one sheet in any other, two sheets.
+TEST(SheetsFinalTest, TheBlocksFollowTheCompetitionSystem)
 {
-    QTemporaryDir dir;
-    const Fields bronze = person("BRONZE UN");
-    test_files::write(dir.filePath("MS1.TIV"),
-                      drawBytes({{193, header(" 20")}, {144, bronze}, {160, bronze}, {159, person("PERDANT")},
-                                 {190, person("AUTRE")}, {192, person("BRONZE DEUX")}, {176, person("X")}}));
-    auto file = openFile(dir.filePath("MS1.TIV"));
-    auto boxes = tableau::loadSheetsFinal(*file, 20);
-    ASSERT_TRUE(boxes.ok());
-    EXPECT_EQ(boxes.value().records[3], 159);
-    EXPECT_EQ(boxes.value().names[3], "PERDANT             ");
-    EXPECT_EQ(boxes.value().records[4], 190);
-    const auto click = tableau::blockOf(boxes.value(), 3);
-    ASSERT_TRUE(click);
-    EXPECT_EQ(click->competitor, 159);
-    EXPECT_EQ(click->opponent, 190);
-    EXPECT_EQ(click->result, 201);
-    for (int k : {2, 5, 8, -1, 9})
-        EXPECT_FALSE(tableau::blockOf(boxes.value(), k)) << k;
-    // Both blank: the alternative is shown too.
-    auto blanks = tableau::loadSheetsFinal(*file, 64);
-    EXPECT_EQ(blanks.value().records[4], 190);
+    using tableau::BlockCaption;
+    using tableau::BlockKind;
+    // One sheet of 9, its final and both bronze fights fought: A beat B in
+    // the final; C won the bronze fight 144 v 159 against D, F the bronze
+    // fight 176 v 190 against E.
+    const Fields a = linked(person("ALPHA"), {1, 3, 5, 9, 17, 0, 0, 0});
+    const Fields b = person("BRAVO");
+    const Fields c = person("CHARLIE");
+    const Fields f = person("FOXTROT");
+    std::map<int, Fields> nine{{193, header("  9")}, {32, a},  {96, b},  {64, linked(a, {1, 3, 5, 9, 17, 96, 0, 0})},
+                               {144, c},             {159, person("DELTA")}, {160, c},
+                               {176, person("ECHO")}, {190, f}, {192, f}};
+    std::map<int, Fields> seventy{{193, header(" 70")}, {138, person("UN")},   {149, person("DEUX")},
+                                  {160, person("TROIS")}, {171, person("QUATRE")}, {64, a}, {364, b}};
+    const struct {
+        const char* what;
+        std::map<int, Fields> given;
+        int count;
+        bool playOff;
+        std::array<BlockKind, 3> kinds;
+        std::array<BlockCaption, 3> captions;
+        std::array<const char*, 6> names;  // boxes 0, 1, 3, 4, 6, 7
+        std::array<int, 3> results;         // the record each block's click writes; 0: none
+    } cases[] = {
+        {"one sheet, two thirds and two fifths decided by the bronze fights", nine, 9, false,
+         {BlockKind::Decided, BlockKind::Decided, BlockKind::Fight},
+         {BlockCaption::ThirdPlaces, BlockCaption::FifthPlaces, BlockCaption::Final},
+         {"CHARLIE", "FOXTROT", "DELTA", "ECHO", "ALPHA", "BRAVO"}, {0, 0, 64}},
+        {"one sheet, the play-off for a single third and no fifth", nine, 9, true,
+         {BlockKind::Fight, BlockKind::Absent, BlockKind::Fight},
+         {BlockCaption::Third, BlockCaption::FifthPlaces, BlockCaption::Final},
+         {"CHARLIE", "FOXTROT", "", "", "ALPHA", "BRAVO"}, {199, 0, 64}},
+        {"two sheets, the bronze fight of each sheet", seventy, 70, false,
+         {BlockKind::Fight, BlockKind::Fight, BlockKind::Fight},
+         {BlockCaption::BronzeSheet1, BlockCaption::BronzeSheet2, BlockCaption::Final},
+         {"UN", "DEUX", "TROIS", "QUATRE", "ALPHA", "BRAVO"}, {148, 170, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        test_files::write(dir.filePath("MS1.TIV"), drawBytes(c.given, c.count > 64 ? 492 : 195));
+        auto file = openFile(dir.filePath("MS1.TIV"));
+        auto boxes = tableau::loadSheetsFinal(*file, c.count, c.playOff);
+        ASSERT_TRUE(boxes.ok()) << boxes.error().message.toStdString();
+        EXPECT_EQ(boxes.value().kinds, c.kinds);
+        EXPECT_EQ(boxes.value().captions, c.captions);
+        const int shown[] = {0, 1, 3, 4, 6, 7};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(boxes.value().names[std::size_t(shown[i])].trimmed(), QLatin1String(c.names[std::size_t(i)]))
+                << "box " << shown[i];
+        for (int block = 0; block < 3; ++block) {
+            for (int k = 3 * block; k < 3 * block + 3; ++k) {
+                const auto click = tableau::blockOf(boxes.value(), k);
+                // Result boxes and blocks that are no fight open nothing.
+                EXPECT_EQ(click.has_value(), k % 3 != 2 && c.results[std::size_t(block)] != 0) << "box " << k;
+                if (click) {
+                    EXPECT_EQ(click->result, c.results[std::size_t(block)]) << "box " << k;
+                }
+            }
+        }
+    }
 }
 
 // The picture's recorded operations for a bracket of 16 and one of 24.

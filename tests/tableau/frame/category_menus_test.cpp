@@ -175,7 +175,7 @@ TEST_F(CategoryMenusTest, TeamItemsSetTheMarkerAndTheEncounterMenu)
         int item;
         const char* marker;
         bool encounterMenu;
-    } steps[] = {{0, "TEAM", true}, {1, "TEAM", false}, {2, "TEAM", false}, {3, "EQU", true}, {1, "EQU", false}};
+    } steps[] = {{0, "TEAM", true}, {1, "TEAM", false}, {2, "TEAM", true}, {3, "EQU", true}, {1, "EQU", false}};
     for (const auto& s : steps) {
         category.cat1_Click(s.item);
         EXPECT_EQ(state.classe.gLibelleEquipe, s.marker) << "item " << s.item;

@@ -72,14 +72,15 @@ TEST(PoolPoints, TheRuleGivesMarksAndRewritesTheCells)
     }
 }
 
-TEST(PoolPoints, ATeamClassNeedsAMarkerEqualToTheTrimmedCaption)
+TEST(PoolPoints, ATeamClassNeedsAMarkerEqualToTheTrimmedCaptionInAnyLetters)
 {
     struct Case {
         const char* caption;
         const char* marker;
         bool team;
     };
-    const Case cases[] = {{" EQU ", "EQU", true}, {"equ", "EQU", false}, {"", "", false}, {"-73", "EQU", false}};
+    const Case cases[] = {{" EQU ", "EQU", true}, {"equ", "EQU", true},  {"Team ", "TEAM", true},
+                          {"", "", false},        {"-73", "EQU", false}, {"EQUIPE", "EQU", false}};
     for (const Case& c : cases) {
         OpenClass classe;
         classe.gPoidsCategorie = QString::fromLatin1(c.caption);

@@ -174,6 +174,7 @@ TEST_F(FightRoutesTest, OnlyTheTeamClassGoesToItsEncounterSheet)
     };
     const Case cases[] = {
         {"the team class", "EQU", "EQU", true, true},
+        {"the team class whose label is written Team", "Team", "TEAM", true, true},
         {"an individual class once a team class was chosen", "-73", "EQU", true, false},
         {"a class picked in the chooser, without caption", "", "", true, false},
         {"the team class without the team setting", "EQU", "EQU", false, false},
@@ -354,8 +355,11 @@ TEST_F(FightRoutesTest, TheRefreshLeavesRecordsTheLadderDoesNotOwn)
 
 TEST_F(FightRoutesTest, ABronzeFightOfTheLadderOnTheBoardWritesItsNode)
 {
+    // The second half's repechage is fought up to its final: its winner in
+    // 176 meets the other half's beaten semi-finalist.
     HandDraw d = drawOf(64);
     d.play(0, 5);
+    d.at(176) = competitor(34);
     open(d, 197);
     dialogs.driveWindow([&](QDialog& shown) {
         auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);

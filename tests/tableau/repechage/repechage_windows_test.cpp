@@ -298,7 +298,11 @@ TEST_F(RepechageWindowsTest, ClicksThatOpenNothing)
 
 TEST_F(RepechageWindowsTest, ScoreboardGetsTheFightOfTheBronzeBox)
 {
-    open(played64(), 197);
+    // The second half's repechage final is won (176): its bronze fight has
+    // both competitors.
+    HandDraw d = played64();
+    d.at(176) = competitor(34);
+    open(d, 197);
     state.settings.gChrono = true;
     int opened = 0;
     fights.scoreboard = [&] {
@@ -353,6 +357,100 @@ TEST_F(RepechageWindowsTest, ALoneCompetitorAdvancesAsAByeWithoutABoard)
     EXPECT_TRUE(test_files::sameBytes(handRecord(advanced), record(130)));
     EXPECT_EQ(state.fight.gTourRepechage, 0);
     EXPECT_EQ(state.scoreboard.gTourMemo, 100);
+}
+
+TEST_F(RepechageWindowsTest, AFightWhoseOpponentIsNotKnownYetOpensNothingAndSaysWhy)
+{
+    // No repechage fight is fought yet: box 4 (entry 134) meets the winner
+    // of 129 against 131, in record 130, still empty.
+    open(played64(), 197);
+    int boards = 0;
+    int techniques = 0;
+    fights.scoreboard = [&] { ++boards; };
+    fights.techniqueWindow = [&] { ++techniques; };
+    windows = std::make_unique<tableau::RepechageWindows>(state, &mainWindow, [this] { return file.get(); }, fights);
+    QByteArray before;
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& w = dynamic_cast<RepechageLadderWindow&>(dialog);
+        before = test_files::read(path);
+        const struct {
+            const char* way;
+            bool chrono;
+            bool technique;
+        } ways[] = {{"the result dialog", false, false}, {"the scoreboard", true, false}, {"the technique PC", false, true}};
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.way);
+            state.settings.gChrono = way.chrono;
+            state.settings.gStatTechnique = way.technique;
+            const qsizetype told = dialogs.messages().size();
+            dialogs.answerMessage(MessageAnswer::Ok);
+            w.Label1_Click(4);
+            ASSERT_EQ(dialogs.messages().size(), told + 1);
+            EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("n'a pas encore d'adversaire")))
+                << dialogs.messages().last().text.toStdString();
+            EXPECT_EQ(box(w, 3), QString());
+            EXPECT_FALSE(state.fight.gCombatRepechage);
+        }
+        dialog.accept();
+    });
+    windows->rep_Click();
+    EXPECT_EQ(boards, 0);
+    EXPECT_EQ(techniques, 0);
+    EXPECT_EQ(dialogs.windows().size(), 1) << "no result dialog opened";
+    EXPECT_EQ(test_files::read(path), before);
+}
+
+TEST_F(RepechageWindowsTest, OverSixtyFourALoneCompetitorAdvancesAndAnUnknownOpponentOpensNothing)
+{
+    // Sheet 2 holds 36 competitors: its second semi-finalist (396) beat
+    // two, then passed byes, so the lower ladder's entries of rounds 3 to 5
+    // (165, 167, 169) stay empty for good.
+    state.classe.gNbCombattants = 100;
+    int dialogsOpened = 0;
+    std::optional<std::pair<tableau::ResultDialogButton, tableau::ResultDialogValues>> answer;
+    fights.bracketResultDialog = [&](const tableau::ResultDialogValues& shown) {
+        ++dialogsOpened;
+        tableau::ResultDialogValues won = shown;
+        won.score1 = QStringLiteral("1000 ");
+        answer = std::make_pair(tableau::ResultDialogButton::Validation, won);
+        return answer;
+    };
+    open(hundred(), 492);
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& w = dynamic_cast<TwoSheetRepechageWindow&>(dialog);
+        w.Command1(1)->click();
+        ASSERT_EQ(w.Text1(7)->text(), QString());
+        // The upper ladder's entry of round 3 (box 2, record 155) meets the
+        // winner of 151 against 153, not fought yet.
+        dialogs.answerMessage(MessageAnswer::Ok);
+        w.Text1_Click(2);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("n'a pas encore d'adversaire")));
+        // Nobody at all in 162 yet.
+        dialogs.answerMessage(MessageAnswer::Ok);
+        w.Text1_Click(14);
+        ASSERT_EQ(dialogs.messages().size(), 2);
+        EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("aucun combattant")));
+        EXPECT_EQ(dialogsOpened, 0);
+        // The lower ladder's first fight, then its winner alone for good:
+        // two byes carry him on without a dialog.
+        w.Text1_Click(5);
+        EXPECT_EQ(dialogsOpened, 1);
+        const QString winner = w.Text1(14)->text();
+        ASSERT_FALSE(winner.trimmed().isEmpty());
+        w.Text1_Click(14);
+        EXPECT_EQ(w.Text1(15)->text(), winner);
+        w.Text1_Click(15);
+        EXPECT_EQ(w.Text1(16)->text(), winner);
+        EXPECT_EQ(dialogsOpened, 1);
+        w.Command2()->click();
+    });
+    windows->rep_Click();
+    EXPECT_EQ(dialogs.messages().size(), 2);
+    // The byes carry the competitor with no score.
+    const QByteArray bye = record(22 + 144);
+    EXPECT_EQ(bye.mid(66, 10), QByteArray(10, ' ')) << bye.constData();
+    EXPECT_EQ(bye.mid(28, 20), record(22 + 140).mid(28, 20));
 }
 
 TEST_F(RepechageWindowsTest, TwoSheetsWalkAndTheResultDialogsButtons)

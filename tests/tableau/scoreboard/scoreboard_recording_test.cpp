@@ -57,28 +57,54 @@ TEST(FightPreparation, WorkedExamplesAndEdges)
     }
 }
 
-TEST(FightPreparation, StoredScoresReturnToTheirCompetitors)
+TEST(FightPreparation, ABoardStartsFromNoScoreWhateverItsNodeHolds)
 {
+    // A result stored in the node (one recorded against nobody, or an
+    // earlier result of the fight) is never carried onto the board, where a
+    // score given next would add to it.
     Fields straight = kDurand;
-    straight.score1 = "10002";
+    straight.score1 = "01002";
     straight.score2 = "0001 ";
     Fields crossed = kPetit;
-    crossed.score1 = "10002";
+    crossed.score1 = "01002";
     crossed.score2 = "0001 ";
-    for (const auto& [node, coloured, white] :
-         {std::tuple{Fields{}, "0000 ", "0000 "}, std::tuple{straight, "10002", "0001 "},
-          std::tuple{crossed, "0001 ", "10002"}}) {
+    for (const Fields& node : {Fields{}, straight, crossed}) {
         BracketBoard t(roundTwoFile(node));
         Scoreboard& b = t.openBracket();
         EXPECT_TRUE(t.openErrors.isEmpty());
-        EXPECT_EQ(b.cells().colouredScore(), QLatin1String(coloured));
-        EXPECT_EQ(b.cells().whiteScore(), QLatin1String(white));
+        EXPECT_EQ(b.cells().colouredScore(), QStringLiteral("0000 ")) << node.nom.constData();
+        EXPECT_EQ(b.cells().whiteScore(), QStringLiteral("0000 ")) << node.nom.constData();
         EXPECT_EQ(t.state.fight.gNom1, QStringLiteral("DURAND LUC          "));
         EXPECT_EQ(t.state.fight.gCode2, QStringLiteral("SUD"));
         EXPECT_EQ(t.state.fight.gRecCombat, 4);
         EXPECT_EQ(t.state.fight.gTourTableau, 2);
         EXPECT_EQ(b.libelleTour(), QStringLiteral("Eliminatoires"));
     }
+}
+
+TEST(FightPreparation, ABoardStartsWithoutTheHoldDownABoardBeforeItLeft)
+{
+    // The board before was closed while DURAND's hold-down ran.
+    scoreboard_test::Board t;
+    t.state.scoreboard.gOsaekomiEnCours = true;
+    t.state.scoreboard.gOsaekomiCouleur = true;
+    t.state.scoreboard.gSecondesOsaekomi = QStringLiteral("17");
+    t.state.scoreboard.gCoteTenant = 1;
+    t.state.scoreboard.gCaseWazaTenant = 1;
+    t.state.scoreboard.gDureeOsaekomi1 = 17;
+    Scoreboard& b = t.open();
+    EXPECT_FALSE(t.state.scoreboard.gOsaekomiEnCours);
+    EXPECT_EQ(t.state.scoreboard.gDureeOsaekomi1, 0);
+    EXPECT_EQ(t.state.scoreboard.gCoteTenant, 0);
+    const ScoreboardSnapshot first = b.snapshot();
+    EXPECT_FALSE(first.osaekomiCouleur);
+    EXPECT_FALSE(first.osaekomiBlanc);
+    EXPECT_EQ(first.secondesOsaekomi, QString());
+    EXPECT_EQ(first.scoreCouleur, QStringLiteral("0000 "));
+    // The clock running out rings the end of the fight: no hold-down holds it back.
+    b.Form_KeyPress(kCharSpace);
+    t.run(241000);
+    EXPECT_EQ(t.sound.played.size(), 1);
 }
 
 TEST(ResultRecording, WhiteWinInRoundTwo)
@@ -116,15 +142,22 @@ TEST(ResultRecording, WhiteWinInRoundTwo)
 
 TEST(ResultRecording, ALoserScoreEndingInWWritesNoLink)
 {
-    Fields decided = kPetit;
-    decided.score1 = "0100 ";
-    decided.score2 = "0000W";
-    BracketBoard t(roundTwoFile(decided));
-    Scoreboard& b = t.openBracket();
-    EXPECT_EQ(b.cells().colouredScore(), QStringLiteral("0000W"));
-    b.Label5_MouseDown(2, MouseButton::Right);
+    // The board's cells never hold a W (its codes stop at M): the recording
+    // is given the scores as a board would hand them.
+    BracketBoard t(roundTwoFile());
+    t.openBracket();
+    ResultRecording recording(t.state, &t.statistics, &t.pools);
+    BoardResult won;
+    won.coteVainqueur = 1;
+    won.colouredScore = QStringLiteral("0000W");
+    won.whiteScore = QStringLiteral("0100 ");
+    won.nom1 = t.state.fight.gNom1;
+    won.code1 = t.state.fight.gCode1;
+    won.nom2 = t.state.fight.gNom2;
+    won.code2 = t.state.fight.gCode2;
+    EXPECT_TRUE(recording.record(won, t.file.get(), QDate(2024, 5, 12)).ok);
 
-    auto expected = roundTwoFile(decided);
+    auto expected = roundTwoFile();
     Fields loser = kDurand;
     loser.links[7] = 17;
     expected[2] = handRecord(loser);
@@ -416,4 +449,14 @@ TEST(ScoreboardCommands, FlagFiles)
     Scoreboard& b = t.open();
     EXPECT_EQ(b.flagPath(0), QStringLiteral("/flags/NOR.gif"));
     EXPECT_EQ(b.flagPath(1), QStringLiteral("/flags/SUD.gif"));
+}
+
+TEST(ResultRecording, TheStatisticsRowsNameTheWeightClassWhole)
+{
+    const struct {
+        const char* code;
+        const char* npds;
+    } cases[] = {{"MS3", "3"}, {"MS10", "10"}, {"FJ12", "12"}, {"MNE3", "3"}, {"MSEN11", "11"}, {"COUPE", "U"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(statisticsWeightCode(QLatin1String(c.code)), QLatin1String(c.npds)) << c.code;
 }

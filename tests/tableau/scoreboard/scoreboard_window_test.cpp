@@ -29,6 +29,20 @@ void pressKey(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(w, k, m);
 }
 
+// A launcher without a main window on a bracket board's draw file, and the
+// dialogs it opens.
+struct LauncherOn {
+    static Scoreboard::Services servicesOf(BracketBoard& t)
+    {
+        Scoreboard::Services services;
+        services.drawFile = [&t] { return t.file.get(); };
+        return services;
+    }
+    explicit LauncherOn(BracketBoard& t) : launcher(t.state, t.clock, servicesOf(t), nullptr) {}
+    platform::ScriptedDialogs dialogs;
+    ScoreboardLauncher launcher;
+};
+
 }  // namespace
 
 TEST(ScoreboardWindow, LaidOutToTheMainWindowsSize)
@@ -184,10 +198,9 @@ TEST(ScoreboardWindow, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLab
 TEST(ScoreboardWindow, AHiddenBoardIsShownAgainAsItWas)
 {
     BracketBoard t(roundTwoFile());
-    platform::ScriptedDialogs dialogs;
-    Scoreboard::Services services;
-    services.drawFile = [&] { return t.file.get(); };
-    ScoreboardLauncher launcher(t.state, t.clock, services, nullptr);
+    LauncherOn on(t);
+    platform::ScriptedDialogs& dialogs = on.dialogs;
+    ScoreboardLauncher& launcher = on.launcher;
     dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         pressKey(&board, Qt::Key_Y, Qt::ShiftModifier);
@@ -200,6 +213,71 @@ TEST(ScoreboardWindow, AHiddenBoardIsShownAgainAsItWas)
         pressKey(&board, Qt::Key_F, Qt::ShiftModifier);
     });
     EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Closed);
+}
+
+TEST(ScoreboardWindow, AHiddenBoardIsLeftWhenAnotherFightOpens)
+{
+    // The round-2 fights of labels 1 (DURAND v PETIT into 4) and 9 (records
+    // 10 and 14 into 12).
+    std::vector<QByteArray> records = roundTwoFile();
+    records[10] = hand_draw::handRecord({"EST", "ALS", "JC COLMAR", "MULLER PAUL", "1K", {}});
+    records[14] = hand_draw::handRecord({"OUE", "BRE", "JC BREST", "LE GALL YANN", "1K", {}});
+    BracketBoard t(records);
+    LauncherOn on(t);
+    platform::ScriptedDialogs& dialogs = on.dialogs;
+    ScoreboardLauncher& launcher = on.launcher;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
+        pressKey(&board, Qt::Key_W, Qt::ShiftModifier);  // a waza-ari to DURAND
+        pressKey(&board, Qt::Key_A);
+    });
+    EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Open);
+    t.state.bracket.gIndexEtiquette = 9;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
+        EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("MULLER PAUL"));
+        EXPECT_EQ(board.board().cells().colouredScore(), QStringLiteral("0000 "));
+        EXPECT_EQ(board.board().cells().whiteScore(), QStringLiteral("0000 "));
+        pressKey(&board, Qt::Key_F, Qt::ShiftModifier);
+    });
+    EXPECT_EQ(launcher.open().ending, Scoreboard::Ending::Closed);
+    // Back on the first fight: its hidden board is gone with it.
+    t.state.bracket.gIndexEtiquette = 1;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<ScoreboardWindow&>(shown);
+        EXPECT_EQ(board.board().cells().colouredScore(), QStringLiteral("0000 "));
+        pressKey(&board, Qt::Key_F, Qt::ShiftModifier);
+    });
+    launcher.open();
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST(ScoreboardWindow, AFightWithAnEmptySideDoesNotOpenAndSaysWhy)
+{
+    // PETIT's side of the fight is still empty.
+    std::vector<QByteArray> records = roundTwoFile();
+    records[6] = hand_draw::handRecord({});
+    BracketBoard t(records);
+    LauncherOn on(t);
+    platform::ScriptedDialogs& dialogs = on.dialogs;
+    ScoreboardLauncher& launcher = on.launcher;
+    t.state.fight.gTourRepechage = 3;
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    const ScoreboardLauncher::Outcome outcome = launcher.open();
+    EXPECT_EQ(outcome.ending, Scoreboard::Ending::Open);
+    EXPECT_FALSE(outcome.recorded);
+    EXPECT_TRUE(dialogs.windows().isEmpty());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("DURAND LUC n'a pas encore d'adversaire")))
+        << dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(t.state.fight.gTourRepechage, 0) << "no round is left for the next fight";
+    EXPECT_EQ(t.bytes(), joined(records));
+    // A pool or team bout with a blank fighter is refused the same way.
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    launcher.open(Scoreboard::Competitors{QStringLiteral("ARNAUD Leo"), QStringLiteral("IDF"), QStringLiteral(" "),
+                                          QString()});
+    EXPECT_EQ(dialogs.messages().size(), 2);
+    EXPECT_TRUE(dialogs.windows().isEmpty());
 }
 
 namespace {

@@ -164,6 +164,7 @@ TEST_F(PoolPrintFinal, FinalistsFromTheRanksAndPlacesFromTheBouts)
         EXPECT_EQ(b.bronze1->nom, "PA");
         EXPECT_EQ(b.bronze2->nom, "QB");
         EXPECT_EQ(b.hasResults, c.hasResults);
+        EXPECT_TRUE(b.held) << "the block was opened: its rows F are there";
         EXPECT_EQ(b.finalWinner.value_or(QString()), c.finalWinner);
         EXPECT_EQ(b.bronzeWinner.value_or(QString()), c.bronzeWinner);
         const QString expected[3] = {c.place1, c.place2, c.place3};
@@ -172,6 +173,21 @@ TEST_F(PoolPrintFinal, FinalistsFromTheRanksAndPlacesFromTheBouts)
             EXPECT_EQ(got, expected[i]) << "place " << i + 1;
         }
     }
+}
+
+TEST_F(PoolPrintFinal, ABlockNeverOpenedHoldsNothing)
+{
+    QList<Fighter> pools;
+    for (const Fighter& f : all) {
+        if (f.poule != QLatin1String("F"))
+            pools.append(f);
+    }
+    all = pools;
+    EXPECT_FALSE(withBouts({}).finale.held);
+    // A bout of the block alone is held too.
+    EXPECT_TRUE(withBouts({Bout{QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("PA"),
+                                QStringLiteral("1000 "), QStringLiteral("1")}})
+                    .finale.held);
 }
 
 TEST(PoolPrintJob, DatabaseAndTitleFileFoundOrNamed)

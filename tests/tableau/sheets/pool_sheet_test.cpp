@@ -237,16 +237,21 @@ TEST(PoolSheetBlocks, APoolOfSevenIsLeftOutAndNamed)
     EXPECT_EQ(job->backend.operations().last().kind, PageOperation::Kind::End);
 }
 
-TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
+TEST(PoolSheetFinal, TheFinalBlockPrintsWhatItHoldsElseTheBracketForSix)
 {
+    // held: the final block was opened on the screen (its rows exist).
     struct Case {
         int first, second;
+        bool held;
         bool bracket, names;
     };
-    const Case cases[] = {{3, 3, true, false}, {2, 2, false, true}, {3, 2, false, true}, {4, 3, false, false}};
+    const Case cases[] = {{3, 3, false, true, false}, {2, 2, false, false, true}, {3, 2, false, false, true},
+                          {4, 3, false, false, false}, {3, 3, true, false, true},  {4, 3, true, false, true},
+                          {5, 5, true, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.first * 10 + c.second);
+        SCOPED_TRACE(c.first * 10 + c.second + (c.held ? 100 : 0));
         PoolSheetInput input = inputOf({poolOf(QStringLiteral("1"), c.first), poolOf(QStringLiteral("2"), c.second)});
+        input.finale.held = c.held;
         input.finale.final1 = PoolFinalist{QStringLiteral("AAA"), QStringLiteral("FIRST ONE")};
         input.finale.final2 = PoolFinalist{QStringLiteral("BBB"), QStringLiteral("FIRST TWO")};
         input.finale.bronze1 = PoolFinalist{QStringLiteral("CCC"), QStringLiteral("SECOND ONE")};
@@ -288,6 +293,9 @@ TEST(PoolSheetFinal, EmptyBracketForSixFinalAndBronzeForFourOrFive)
             EXPECT_TRUE(find(*job, QStringLiteral(" 2 - FIRST ONE AAA")));
             // No bronze winner: its place and the third line stay empty.
             EXPECT_FALSE(find(*job, QStringLiteral(" 3 - ")));
+            // The block stands whole on its page.
+            EXPECT_EQ(find(*job, QStringLiteral("Bronze"))->page, label->page);
+            EXPECT_LE(label->y - 1 + 60, 210.0);
             const double y = label->y - 1;
             int frames = 0;
             for (const auto& [a, b] : shapes(*job, PageOperation::Kind::Box)) {
@@ -338,7 +346,7 @@ TEST(PoolSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
             }
             const PoolFinalist a{QStringLiteral("MMM"), QStringLiteral("MONTGOMERY-WAWRZYNIAK DE LA 1")};
             const PoolFinalist b{QStringLiteral("MMM"), QStringLiteral("MONTGOMERY-WAWRZYNIAK DE LA 2")};
-            input.finale = {a, b, a, b, a.nom, b.nom, true, {a, b, a}};
+            input.finale = {a, b, a, b, a.nom, b.nom, true, {a, b, a}, true};
             const auto job = run(input);
             EXPECT_TRUE(sheet_layout::recordedTextsApart(job->backend, QStringLiteral("pools of %1").arg(members)));
         }

@@ -5,12 +5,15 @@
 // printer each say why nothing printed.
 
 #include "platform/ui/scripted_dialogs.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tableau/sheets/windows/print_menu.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/window_look.h"
 
 #include <QAction>
 #include <QDir>
@@ -120,7 +123,7 @@ TEST_F(PrintMenuTest, AMissingDrawFileSaysSoAndWritesNothing)
 TEST_F(PrintMenuTest, OnlyTheTeamClassGoesToTheTeamReports)
 {
     // The rule that routes and records the fights: the team setting on and a
-    // team marker equal to the class's trimmed caption, letter case counting.
+    // team marker equal to the class's trimmed caption, letter case aside.
     struct Case {
         const char* what;
         const char* caption;
@@ -132,7 +135,8 @@ TEST_F(PrintMenuTest, OnlyTheTeamClassGoesToTheTeamReports)
     const Case cases[] = {
         {"the team class", "EQU ", "EQU", true, true, true},
         {"a class picked in the chooser, without caption", "", "", true, false, false},
-        {"a caption in other letters", "equ", "EQU", true, false, false},
+        {"a caption in other letters", "Equ", "EQU", true, true, true},
+        {"a label that only starts like the marker", "EQUIPES", "EQU", true, false, false},
         {"the team class without the team setting", "EQU", "EQU", false, false, true},
     };
     writeDrawFile(QStringLiteral("MS1.TIV"));
@@ -229,6 +233,62 @@ TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
 }
 
+// Two pools of three whose final block was fought on the screen: the sheet
+// prints the final, the bronze fight and the first three places, in the
+// window's language, on the pools' page.
+TEST_F(PrintMenuPoolTest, TwoPoolsOfThreePrintWhatTheirFinalBlockHolds)
+{
+    tableau_test::useShippedTexts(folders);
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("DUPONT "));
+    fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("MARTIN "));
+    for (int k = 0; k < 6; ++k)
+        fighters[k].classement = QString::number(k % 3 + 1);
+    // The block opened: the pools' first two in the pseudo-pools F and B.
+    const auto qualifier = [](const char* poule, const char* place, const char* nom) {
+        pool_test::Fighter f;
+        f.poule = QLatin1String(poule);
+        f.place = QLatin1String(place);
+        f.nom = QLatin1String(nom);
+        return f;
+    };
+    fighters << qualifier("F", "1", "DUPONT A") << qualifier("F", "2", "MARTIN A") << qualifier("B", "3", "DUPONT B")
+             << qualifier("B", "4", "MARTIN B");
+    const auto bout = [](const char* poule, const char* a, const char* b, const char* nom, const char* score,
+                         const char* vict) {
+        return pool_test::Bout{QLatin1String(poule), QLatin1String(a), QLatin1String(b), QLatin1String(nom),
+                               QLatin1String(score), QLatin1String(vict)};
+    };
+    pool_test::writePoolDatabase(dbPath, fighters,
+                                 {bout("F", "0", "1", "DUPONT A", "0000 ", " "), bout("F", "1", "0", "MARTIN A", "1000 ", "1"),
+                                  bout("B", "3", "4", "DUPONT B", "0100 ", "1"), bout("B", "4", "3", "MARTIN B", "0000 ", " ")});
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir kept;
+    test_poppler::keepSheetsWhenAsked(kept);
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        folders.writeIni(QByteArray("[PARAM]\r\nLangue=") + QByteArray::number(language) + "\r\n");
+        tableau::Charge_Parametres(state);
+        ASSERT_TRUE(tableau::TableauTexts::Charge_Langue(state).ok());
+        const QString pdf = printed();
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << told.toStdString();
+        const QString name = language == 0 ? QStringLiteral("two-pools-fr") : QStringLiteral("two-pools-en");
+        QFile::remove(kept.filePath(name + QStringLiteral(".pdf")));
+        QFile::copy(pdf, kept.filePath(name + QStringLiteral(".pdf")));
+        test_poppler::run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                      pdf, kept.filePath(name)});
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .value_or(QByteArray()));
+        for (const char* line : {"1 - MARTIN A IDF", "2 - DUPONT A IDF", "3 - DUPONT B IDF"})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Finale")), language == 0) << "the final block's heading";
+        EXPECT_TRUE(text.contains(QStringLiteral("Bronze")));
+        EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "the block on the pools' page";
+        QFile::remove(pdf);
+    }
+}
+
 // The pool sheet's header counts teams only in the team class, by the rule
 // that routes and records its bouts: a class picked in the chooser has no
 // caption and no team marker, and stays an individual class.
@@ -245,7 +305,7 @@ TEST_F(PrintMenuPoolTest, OnlyTheTeamClassHeadsItsPoolSheetWithItsTeams)
     const Case cases[] = {
         {"an individual class", "-73", "", false},
         {"a class picked in the chooser, without caption", "", "", false},
-        {"a caption in other letters", "equ", "EQU", false},
+        {"a caption in other letters", "Team", "TEAM", true},
         {"the team class", "EQU ", "EQU", true},
     };
     pool_test::writePoolDatabase(dbPath, pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("DUPONT ")));

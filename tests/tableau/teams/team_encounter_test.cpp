@@ -99,7 +99,7 @@ TEST_F(TeamEncounterTest, TheTeamDatabaseHasItsTablesInOrderAndAFileOfItsOwnInTh
     while (q.value().next())
         fields << q.value().value(1).toString() + QLatin1Char(' ') + q.value().value(2).toString();
     ASSERT_EQ(fields.size(), 51);
-    EXPECT_EQ(fields.mid(0, 7), (QStringList{"PDS TEXT(1)", "NPoids TEXT(4)", "Nom TEXT(20)", "Club TEXT(15)",
+    EXPECT_EQ(fields.mid(0, 7), (QStringList{"PDS TEXT(2)", "NPoids TEXT(4)", "Nom TEXT(20)", "Club TEXT(15)",
                                              "Sexe TEXT(1)", "Selectionne BOOLEAN", "EquipeAdverse1 TEXT(15)"}));
     EXPECT_EQ(fields.mid(46), (QStringList{"EquipeAdverse9 TEXT(15)", "Cat9 TEXT(4)", "Score9 TEXT(5)",
                                            "Victoire9 BOOLEAN", "W9 BOOLEAN"}));
@@ -141,12 +141,17 @@ TEST_F(TeamEncounterTest, InThePoolSystemTheTablesGoIntoTheExistingPoolDatabaseO
 
 TEST_F(TeamEncounterTest, ImportTakesTheClubsPresentFightersInWeightOrder)
 {
+    // Weight codes read whole: 10 and 12 are taken and come after 7, as
+    // numbers; 8 and 9 are no team weights.
     writeCategory({
+        fighter("OPEN", "JUDO CLUB", "10"),
         fighter("DURAND", " JUDO CLUB ", "3"),
         fighter("ABSENT", "JUDO CLUB", "2", "R"),
         fighter("MARTIN", "judo club", "1", "B"),
         fighter("HEAVY", "JUDO CLUB", "8"),
-        fighter("OPEN", "JUDO CLUB", "10"),
+        fighter("NINE", "JUDO CLUB", "9"),
+        fighter("LIGHT", "JUDO CLUB", "7"),
+        fighter("TWELVE", "JUDO CLUB", "12"),
         fighter("OTHER", "DOJO", "1"),
         fighter("BERNARD", "JUDO CLUB", "2", ""),
     });
@@ -154,8 +159,7 @@ TEST_F(TeamEncounterTest, ImportTakesTheClubsPresentFightersInWeightOrder)
     auto imported = Importe_Equipe(e.database(), folder_, QStringLiteral("MSEN"), QStringLiteral("JUDO CLUB"),
                                    QStringLiteral("DOJO"));
     ASSERT_TRUE(imported.ok()) << imported.error().message.toStdString();
-    EXPECT_EQ(imported.value().imported, 3);
-    EXPECT_EQ(imported.value().skippedLongCodes, 1);
+    EXPECT_EQ(imported.value().imported, 6);
     auto q = e.database().query(QStringLiteral("SELECT Nom, PDS, Club, Sexe, EquipeAdverse1, Cat1, EquipeAdverse2 "
                                                "FROM Combattants1 ORDER BY rowid"));
     ASSERT_TRUE(q.ok());
@@ -167,7 +171,16 @@ TEST_F(TeamEncounterTest, ImportTakesTheClubsPresentFightersInWeightOrder)
         rows << r.join(QLatin1Char('|'));
     }
     EXPECT_EQ(rows, (QStringList{"MARTIN|1|judo club|M|DOJO|NULL|NULL", "BERNARD|2|JUDO CLUB|M|DOJO|NULL|NULL",
-                                 "DURAND|3|JUDO CLUB|M|DOJO|NULL|NULL"}));
+                                 "DURAND|3|JUDO CLUB|M|DOJO|NULL|NULL", "LIGHT|7|JUDO CLUB|M|DOJO|NULL|NULL",
+                                 "OPEN|10|JUDO CLUB|M|DOJO|NULL|NULL", "TWELVE|12|JUDO CLUB|M|DOJO|NULL|NULL"}));
+    // The line-up lists them in the same order.
+    TeamComposition composition(e.database(), QStringLiteral("M"), QStringLiteral("JUDO CLUB"), 1);
+    auto lineUp = composition.rows();
+    ASSERT_TRUE(lineUp.ok()) << lineUp.error().message.toStdString();
+    QStringList names;
+    for (const TeamComposition::Row& row : lineUp.value())
+        names << row.nom;
+    EXPECT_EQ(names, (QStringList{"MARTIN", "BERNARD", "DURAND", "LIGHT", "OPEN", "TWELVE"}));
 }
 
 TEST_F(TeamEncounterTest, AMissingCategoryFileImportsNothingAndSaysWhich)
