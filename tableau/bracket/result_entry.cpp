@@ -86,6 +86,11 @@ platform::Result<EntryStart> beginEntry(const DrawFile& file, const EntryTarget&
     if (!winner)
         return readError(target.winnerNode, winner.error());
     start.winner = winner.value().record;
+    // Shown only: a record that cannot be read leaves the other side blank.
+    if (target.opponent > 0) {
+        if (auto opponent = file.read(target.opponent))
+            start.opponent = opponent.value().record;
+    }
     start.carriedLinks = carriedLinksOf(start.clicked);
     return start;
 }

@@ -48,6 +48,7 @@ std::optional<EntryTarget> locateEntry(const LabelWindow& window, int label);
 struct EntryStart {
     common::Enreg_Tirage clicked;  // identity shown in the dialog
     common::Enreg_Tirage winner;   // the stored result, shown for correction
+    common::Enreg_Tirage opponent; // the other competitor of the fight (blank without one)
     // The clicked record's links 1 to 5, carried into the winner node.
     std::array<qint16, 5> carriedLinks{};
 };

@@ -48,7 +48,10 @@ std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDi
     stored.Score1 = shown.score1;
     stored.Score2 = shown.score2;
     stored.Texte = shown.texte;
-    const ResultForm form = ResultForm::forEntry(clicked, stored);
+    common::Enreg_Tirage opponent;
+    opponent.Nom = shown.adversaire;
+    opponent.Club = shown.clubAdversaire;
+    const ResultForm form = ResultForm::forEntry(clicked, stored, opponent);
 
     const int horsFeuille = state.fight.gResultatHorsFeuille;
     state.fight.gResultatHorsFeuille = 1;
@@ -64,7 +67,8 @@ std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDi
                                                                                       : ResultDialogButton::Validation;
     const common::Enreg_Tirage closed = dialog.form().validated();
     return std::make_pair(button, ResultDialogValues{closed.Nom, closed.Club, closed.Ligue, closed.Code, closed.Grade,
-                                                     closed.Score1, closed.Score2, closed.Texte});
+                                                     closed.Score1, closed.Score2, closed.Texte, shown.adversaire,
+                                                     shown.clubAdversaire});
 }
 
 }  // namespace tableau
