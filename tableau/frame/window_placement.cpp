@@ -14,11 +14,10 @@ QRect placedOnScreen(QSize wanted, const QRect& available)
     return QRect(topLeft, size);
 }
 
-QMargins frameOrEstimate(const QMargins& known, int titleBar, int border)
+QMargins frameAtLeast(const QMargins& known, int titleBar, int border)
 {
-    if (!known.isNull())
-        return known;
-    return QMargins(border, titleBar + border, border, border);
+    return QMargins(std::max(known.left(), border), std::max(known.top(), titleBar + border),
+                    std::max(known.right(), border), std::max(known.bottom(), border));
 }
 
 }  // namespace tableau

@@ -16,9 +16,9 @@ namespace tableau {
 // `wanted` placed on the free area `available` of its screen.
 QRect placedOnScreen(QSize wanted, const QRect& available);
 
-// The window's frame as the window system gives it, or, before the window
-// is on the screen (when it gives none yet), a title bar of `titleBar`
-// pixels over borders of `border` pixels.
-QMargins frameOrEstimate(const QMargins& known, int titleBar, int border);
+// The window's frame as the window system gives it, but no less than a
+// title bar of `titleBar` pixels over borders of `border` pixels: before the
+// window is on the screen the system knows no frame yet (or a border only).
+QMargins frameAtLeast(const QMargins& known, int titleBar, int border);
 
 }  // namespace tableau

@@ -461,7 +461,7 @@ QMargins MainWindow::outerFrame() const
     const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // Window managers draw their title bars in about two lines of text.
     const int titleBar = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 2 * fontMetrics().height());
-    return frameOrEstimate(known, titleBar, style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    return frameAtLeast(known, titleBar, style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void MainWindow::resizeOuter()

@@ -156,8 +156,8 @@ private:
     void applyLabelFont();
     // The window's outer size (frame included) from the layout unit.
     void resizeOuter();
-    // The window's frame, or an estimate of it before the window system
-    // has put the window on the screen.
+    // The window's frame, no less than a title bar over borders (the window
+    // system knows none before the window is on the screen).
     QMargins outerFrame() const;
     void placeLabel(QLabel* label, const QRect& box);
     void applyPouleMenus();

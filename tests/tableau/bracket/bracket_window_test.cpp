@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -458,7 +459,11 @@ TEST_F(BracketWindowTest, AChangeOfTheDrawFileIsShownWithoutATick)
     EXPECT_EQ(bracket->watchedPath(), drawPath());
     bracket->Timer1()->stop();
     otherPcRecords(drawPath(), 6, "COMBATTANT 4");
-    QTRY_COMPARE_WITH_TIMEOUT(label(5).trimmed(), QStringLiteral("COMBATTANT 4"), 2000);
+    QElapsedTimer waited;
+    waited.start();
+    while (label(5).trimmed() != "COMBATTANT 4" && waited.elapsed() < 2000)
+        QTest::qWait(5);
+    EXPECT_EQ(label(5).trimmed(), "COMBATTANT 4");
     EXPECT_FALSE(bracket->Timer1()->isActive());
 
     // Unticked in the parameters: the change waits for nobody.

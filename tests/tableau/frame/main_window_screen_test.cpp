@@ -1,7 +1,7 @@
 // Tableau's main window at its first start opens whole on the screens of a
-// mat table, 1366 x 768 and 1600 x 900: its frame, title bar included, lies
-// inside the screen's free area, and it keeps the layout's size where the
-// screen has room for it. Each screen is another run of this program (a
+// mat table, 1366 x 768 and 1600 x 900: with the frame a window manager adds,
+// title bar included, it lies inside the screen's free area, and it keeps
+// the layout's size where the screen has room for it. Each screen is another run of this program (a
 // child process) on an offscreen screen of that size; and where the window
 // goes on a screen is checked on its own.
 
@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -28,9 +29,11 @@ constexpr char kShownLine[] = "MAIN WINDOW";
 
 // The layout's size at 96 dots an inch: 28.8 by 25.5 units of 450 twips.
 constexpr int kLayoutWidth = 864;
-constexpr int kLayoutHeight = 797;
-// What a window manager's title bar and borders may take of it, reserved
-// before the window is on the screen.
+constexpr int kLayoutHeight = 765;
+// A window manager's title bar and borders, at the least.
+constexpr int kTitleBar = 22;
+constexpr int kBorder = 2;
+// What the program may leave of the layout for them, at the most.
 constexpr int kFrameAllowance = 60;
 
 TEST(WindowPlacement, TheWindowStaysWithinTheScreensFreeArea)
@@ -53,8 +56,9 @@ TEST(WindowPlacement, TheWindowStaysWithinTheScreensFreeArea)
 
 TEST(WindowPlacement, AFrameNotKnownYetIsReservedAsTitleBarAndBorders)
 {
-    EXPECT_EQ(tableau::frameOrEstimate(QMargins(), 24, 2), QMargins(2, 26, 2, 2));
-    EXPECT_EQ(tableau::frameOrEstimate(QMargins(4, 30, 4, 4), 24, 2), QMargins(4, 30, 4, 4));
+    EXPECT_EQ(tableau::frameAtLeast(QMargins(), 24, 2), QMargins(2, 26, 2, 2));
+    EXPECT_EQ(tableau::frameAtLeast(QMargins(2, 2, 2, 2), 24, 2), QMargins(2, 26, 2, 2)) << "a border only";
+    EXPECT_EQ(tableau::frameAtLeast(QMargins(4, 30, 4, 4), 24, 2), QMargins(4, 30, 4, 4));
 }
 
 // The child: Tableau's main window at its first start on the shipped
@@ -70,10 +74,13 @@ TEST(MainWindowChild, DISABLED_ShowAtFirstStart)
     feuille.Form_Initialize();
     feuille.show();
     QCoreApplication::processEvents();
-    const QRect frame = feuille.frameGeometry();
+    // Where the window stands, its size inside its frame, and the frame the
+    // window system gives it (a border only on the offscreen screen).
+    const QMargins known = feuille.windowHandle()->frameMargins();
     const QRect free = feuille.screen()->availableGeometry();
-    std::printf("\n%s %d %d %d %d SCREEN %d %d %d %d INSIDE %d %d\n", kShownLine, frame.x(), frame.y(), frame.width(),
-                frame.height(), free.x(), free.y(), free.width(), free.height(), feuille.width(), feuille.height());
+    std::printf("%s %d %d %d %d FRAME %d %d %d %d SCREEN %d %d %d %d\n", kShownLine, feuille.x(), feuille.y(),
+                feuille.width(), feuille.height(), known.left(), known.top(), known.right(), known.bottom(), free.x(),
+                free.y(), free.width(), free.height());
     std::fflush(stdout);
 }
 
@@ -100,17 +107,25 @@ TEST_P(MainWindowOnScreen, OpensWholeAtItsFirstStart)
     const QByteArray line = child.waitForLine(kShownLine);
     ASSERT_FALSE(line.isEmpty()) << child.output();
     const QList<QByteArray> n = line.split(' ');
-    ASSERT_EQ(n.size(), 14) << line.toStdString();
-    const QRect frame(n[2].toInt(), n[3].toInt(), n[4].toInt(), n[5].toInt());
-    const QRect free(n[7].toInt(), n[8].toInt(), n[9].toInt(), n[10].toInt());
+    ASSERT_EQ(n.size(), 16) << line.toStdString();
+    const auto number = [&n](int i) { return n[i].toInt(); };
+    const QPoint at(number(2), number(3));
+    const QSize inside(number(4), number(5));
+    QMargins frame(number(7), number(8), number(9), number(10));
+    const QRect free(number(12), number(13), number(14), number(15));
     EXPECT_EQ(free.size(), GetParam()) << "the child runs on the screen asked for";
-    EXPECT_TRUE(free.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                      << frame.height();
+    // No less than a window manager would add (the offscreen screen gives
+    // a border only).
+    frame = QMargins(std::max(frame.left(), kBorder), std::max(frame.top(), kTitleBar + kBorder),
+                     std::max(frame.right(), kBorder), std::max(frame.bottom(), kBorder));
+    const QRect whole(at, inside.grownBy(frame));
+    EXPECT_TRUE(free.contains(whole)) << "the window and its title bar at " << whole.x() << "," << whole.y() << " "
+                                      << whole.width() << "x" << whole.height();
     // As large as the layout, or as the screen where it is smaller.
-    EXPECT_LE(frame.width(), std::min(kLayoutWidth, free.width()));
-    EXPECT_GE(frame.width(), std::min(kLayoutWidth, free.width()) - kFrameAllowance);
-    EXPECT_LE(frame.height(), std::min(kLayoutHeight, free.height()));
-    EXPECT_GE(frame.height(), std::min(kLayoutHeight, free.height()) - kFrameAllowance);
+    EXPECT_LE(inside.width(), std::min(kLayoutWidth, free.width()));
+    EXPECT_GE(inside.width(), std::min(kLayoutWidth, free.width()) - kFrameAllowance);
+    EXPECT_LE(inside.height(), std::min(kLayoutHeight, free.height()));
+    EXPECT_GE(inside.height(), std::min(kLayoutHeight, free.height()) - kFrameAllowance);
     child.stop();
 }
 
