@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -105,18 +106,27 @@ void record(common::DrawFile& file, int i)
 
 // The child: records results first, first + step, .. (count of them), then
 // waits. Marks the end with a file "done".
+// A child's draw file, open for writing; says so to the test.
+std::unique_ptr<common::DrawFile> openAsChild(const QString& folder)
+{
+    auto opened = common::DrawFile::open(folder + "/MS1.TIV", common::DrawFile::Mode::ReadWriteExisting);
+    if (!opened.ok())
+        return nullptr;
+    std::printf("\n%s\n", test_support::kChildReady);
+    std::fflush(stdout);
+    return std::move(opened.value());
+}
+
 TEST(BracketChild, DISABLED_RecordResults)
 {
     const QString folder = qEnvironmentVariable(kFolderVariable);
-    auto opened = common::DrawFile::open(folder + "/MS1.TIV", common::DrawFile::Mode::ReadWriteExisting);
-    ASSERT_TRUE(opened.ok());
-    std::printf("\n%s\n", test_support::kChildReady);
-    std::fflush(stdout);
+    const std::unique_ptr<common::DrawFile> file = openAsChild(folder);
+    ASSERT_NE(file, nullptr);
     const int first = qEnvironmentVariableIntValue(kFirstVariable);
     const int step = qEnvironmentVariableIntValue(kStepVariable);
     const int count = qEnvironmentVariableIntValue(kCountVariable);
     for (int n = 0; n < count; ++n)
-        record(*opened.value(), first + n * step);
+        record(*file, first + n * step);
     test_files::write(folder + "/done", "1");
     test_support::announceAndWaitForStdinToClose();
 }
@@ -126,17 +136,14 @@ TEST(BracketChild, DISABLED_RecordResults)
 // the epoch, the one clock both processes share).
 TEST(BracketChild, DISABLED_RecordOnRequest)
 {
-    const QString folder = qEnvironmentVariable(kFolderVariable);
-    auto opened = common::DrawFile::open(folder + "/MS1.TIV", common::DrawFile::Mode::ReadWriteExisting);
-    ASSERT_TRUE(opened.ok());
-    std::printf("\n%s\n", test_support::kChildReady);
-    std::fflush(stdout);
+    const std::unique_ptr<common::DrawFile> file = openAsChild(qEnvironmentVariable(kFolderVariable));
+    ASSERT_NE(file, nullptr);
     char line[64];
     while (std::fgets(line, sizeof line, stdin) != nullptr) {
         int i = 0;
         if (std::sscanf(line, "RECORD %d", &i) != 1)
             continue;
-        record(*opened.value(), i);
+        record(*file, i);
         std::printf("RECORDED %d %lld\n", i, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         std::fflush(stdout);
     }
