@@ -451,7 +451,14 @@ void MainWindow::showEvent(QShowEvent* event)
         centred_ = true;
         // The frame is known once the window has a native window.
         resizeOuter();
-        const QRect placed = placedOnScreen(size().grownBy(outerFrame()), screen()->availableGeometry());
+        const QRect free = screen()->availableGeometry();
+        const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        QRect placed = placedOnScreen(size().grownBy(known), free);
+        // Low enough that a title bar the window system has not drawn yet
+        // stays on the screen with the rest.
+        const QMargins reserved = outerFrame();
+        const int whole = size().height() + reserved.top() + reserved.bottom();
+        placed.moveTop(std::max(free.top(), std::min(placed.top(), free.bottom() + 1 - whole)));
         move(placed.topLeft());
     }
 }

@@ -69,8 +69,9 @@ protected:
     {
         const QString name = QStringLiteral("scoreboard-%1-%2").arg(QLatin1String(GetParam().name), view);
         // The cross labels and the hold-down buttons show signs, not words.
+        // The banner's weight shows with its unit at the seconds of the title.
         const QStringList data{kNom1, kNom2, QStringLiteral("NOR"), QStringLiteral("SUD"), QStringLiteral("-73"),
-                               QStringLiteral("I"), QStringLiteral("X")};
+                               QStringLiteral("-73 Kg"), QStringLiteral("I"), QStringLiteral("X")};
         // A count of nought shows black on black: only scores stand out.
         QStringList zeroCounts;
         for (int i = 0; i < 8; ++i) {
