@@ -57,9 +57,6 @@ struct ResultDialogValues {
     QString score1;
     QString score2;
     QString texte;  // as typed; stored in lower case
-    // The other competitor of the fight, shown only.
-    QString adversaire;
-    QString clubAdversaire;
 };
 
 // The target after the dialog: Validation gives it the clicked competitor's

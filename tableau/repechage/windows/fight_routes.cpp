@@ -28,15 +28,15 @@ RepechageFightWindows repechageFightWindows(TableauState& state, ScoreboardLaunc
 {
     RepechageFightWindows fights;
     fights.scoreboard = [&launcher] { launcher.open(); };
-    fights.bracketResultDialog = [&state, mainWindow](const ResultDialogValues& shown) {
-        return bracketResultDialog(state, shown, mainWindow);
+    fights.bracketResultDialog = [&state, mainWindow](const ResultDialogValues& shown,
+                                                       const common::Enreg_Tirage& opponent) {
+        return bracketResultDialog(state, shown, opponent, mainWindow);
     };
     return fights;
 }
 
-std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(TableauState& state,
-                                                                                     const ResultDialogValues& shown,
-                                                                                     QWidget* parent)
+std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(
+    TableauState& state, const ResultDialogValues& shown, const common::Enreg_Tirage& opponent, QWidget* parent)
 {
     common::Enreg_Tirage clicked;
     clicked.Nom = shown.nom;
@@ -48,9 +48,6 @@ std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDi
     stored.Score1 = shown.score1;
     stored.Score2 = shown.score2;
     stored.Texte = shown.texte;
-    common::Enreg_Tirage opponent;
-    opponent.Nom = shown.adversaire;
-    opponent.Club = shown.clubAdversaire;
     const ResultForm form = ResultForm::forEntry(clicked, stored, opponent);
 
     const int horsFeuille = state.fight.gResultatHorsFeuille;
@@ -67,8 +64,7 @@ std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDi
                                                                                       : ResultDialogButton::Validation;
     const common::Enreg_Tirage closed = dialog.form().validated();
     return std::make_pair(button, ResultDialogValues{closed.Nom, closed.Club, closed.Ligue, closed.Code, closed.Grade,
-                                                     closed.Score1, closed.Score2, closed.Texte, shown.adversaire,
-                                                     shown.clubAdversaire});
+                                                     closed.Score1, closed.Score2, closed.Texte});
 }
 
 }  // namespace tableau

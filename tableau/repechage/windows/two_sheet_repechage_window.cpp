@@ -172,9 +172,9 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
     if (auto other = file_.read(b + fight->opponent))
         opponent = other.value().record;
     const ResultDialogValues shown{text1_[std::size_t(box)]->text(), s.Club, s.Ligue, s.Code, s.Grade,
-                                   t.Score1, t.Score2, t.Texte, opponent.Nom, opponent.Club};
+                                   t.Score1, t.Score2, t.Texte};
     state_.fight.gResultatHorsFeuille = 1;
-    const auto closed = fights_.bracketResultDialog(shown);
+    const auto closed = fights_.bracketResultDialog(shown, opponent);
     state_.fight.gResultatHorsFeuille = 0;
     if (!closed)
         return;

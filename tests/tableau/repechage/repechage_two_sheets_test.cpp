@@ -160,8 +160,7 @@ TEST_F(TwoSheetRepechage, ResultDialogButtonsOnTheTarget)
     const tableau::ResultDialogValues values{QStringLiteral("COMBATTANT 66"), QStringLiteral("CLUB 66"),
                                              QStringLiteral("LIG3"),          QStringLiteral("C66"),
                                              QStringLiteral("2D"),            QStringLiteral("1000 "),
-                                             QStringLiteral("0000H"),         QStringLiteral("O Goshi"),
-                                             QStringLiteral("COMBATTANT 68"), QStringLiteral("CLUB 68")};
+                                             QStringLiteral("0000H"),         QStringLiteral("O Goshi")};
     const QByteArray before = bytes();
     auto shown = tableau::Rep2WriteResult(*file.value(), 152, ResultDialogButton::Annuler, values, true);
     ASSERT_TRUE(shown.ok());

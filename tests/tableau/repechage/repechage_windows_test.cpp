@@ -369,7 +369,7 @@ TEST_F(RepechageWindowsTest, TwoSheetsWalkAndTheResultDialogsButtons)
     state.settings.gSystematique = true;  // over 64 the two sheets all the same
     std::optional<std::pair<tableau::ResultDialogButton, tableau::ResultDialogValues>> answer;
     tableau::ResultDialogValues shown;
-    fights.bracketResultDialog = [&](const tableau::ResultDialogValues& values) {
+    fights.bracketResultDialog = [&](const tableau::ResultDialogValues& values, const common::Enreg_Tirage&) {
         shown = values;
         EXPECT_EQ(state.fight.gResultatHorsFeuille, 1);
         return answer;
