@@ -42,7 +42,7 @@ TableauProgram::TableauProgram(TableauState& state, const platform::Clock& clock
     : state_(state), mainWindow_(state), sender_(state, hostNames_), statistics_(state)
 {
     // The parts built in their own modules install themselves here.
-    mainWindow_.services().bracket = std::make_unique<BracketWindow>(state, mainWindow_, clock);
+    mainWindow_.services().bracket = std::make_unique<BracketWindow>(state, mainWindow_);
     // The repechage windows work on the bracket's open draw file and open the
     // fight windows of their modules; the systematic copies of result entry
     // name their labels.

@@ -45,11 +45,13 @@ void checkLabels(const Enreg_Tirage& record)
                == tf::kNom.width + tf::kCode.width + tf::kClub.width + tf::kScore1.width + tf::kScore2.width + 4);
     FUZZ_CHECK(tableau::openingCaption(record).size() == tf::kNom.width + tf::kClub.width);
     const QString nom = record.Nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true);
-    const QString fitted = tableau::fittedName(nom, widthMm);
-    if (widthMm(nom) <= tableau::kLargeurNomMm)
+    // A label's room, in the units of widthMm.
+    constexpr double kRoom = 30;
+    const QString fitted = tableau::fittedName(nom, widthMm, kRoom);
+    if (widthMm(nom) <= kRoom)
         FUZZ_CHECK(fitted == nom);
     else
-        FUZZ_CHECK(nom.startsWith(fitted) && widthMm(fitted) <= tableau::kLargeurNomMm);
+        FUZZ_CHECK(nom.startsWith(fitted) && widthMm(fitted) <= kRoom);
 }
 
 }  // namespace

@@ -14,12 +14,9 @@ QString full(const QString& text, common::tirage_format::Field field)
     return text.leftJustified(field.width, QLatin1Char(' '), true);
 }
 
-constexpr int kRefreshFirst = 2;
-constexpr int kRefreshSecond = 7;
-
 }  // namespace
 
-QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthMm, double maxMm)
+QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthOf, double room)
 {
     const QString whole = full(nom, tf::kNom);
     qsizetype leading = 0;
@@ -27,7 +24,7 @@ QString fittedName(const QString& nom, const std::function<double(const QString&
         ++leading;
     qsizetype n = whole.size() - leading;
     QString caption = whole;
-    while (!caption.isEmpty() && widthMm(caption) > maxMm) {
+    while (!caption.isEmpty() && widthOf(caption) > room) {
         --n;
         caption = whole.left(std::max<qsizetype>(n, 0));
     }
@@ -81,11 +78,6 @@ QString frameCaption(const QString& codeCategorie, const QString& nombreCombatta
 {
     return codeCategorie + nombreCombattants + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ')
            + tapisLibelle + tapis;
-}
-
-bool refreshDue(const QTime& first, const QTime& second)
-{
-    return first.second() % 10 == kRefreshFirst || second.second() % 10 == kRefreshSecond;
 }
 
 }  // namespace tableau

@@ -1,7 +1,6 @@
 #pragma once
 // What the bracket window's labels show: a name fitted to its box, the
-// tooltip of a competitor, the frame's caption, and when the refresh timer
-// re-reads the file.
+// tooltip of a competitor, the frame's caption.
 //
 // Plain functions; one UI thread.
 
@@ -9,28 +8,26 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTime>
 
 #include <functional>
 
 namespace tableau {
 
-// Widest caption of a bracket label, in millimetres.
-inline constexpr double kLargeurNomMm = 30.0;
+// The smallest font a bracket label's name is cut for: a name that fits its
+// label at this size shows whole, the font lowered as far as it must.
+inline constexpr double kPointsLisibles = 8.0;
 
 // The caption of a bracket label: the whole 20-character Nom, trailing
-// blanks included, while it measures at most maxMm; otherwise the first n
-// characters, n counting down from the length of Nom without its leading
-// blanks, until it fits (or nothing is left).
-QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthMm,
-                   double maxMm = kLargeurNomMm);
+// blanks included, while widthOf(caption) is at most `room`; otherwise the
+// first n characters, n counting down from the length of Nom without its
+// leading blanks, until it fits (or nothing is left).
+QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthOf, double room);
 
 // The point size of the bracket labels' font: layoutPoints while every
 // caption, measured by widthAt(caption, points) without its trailing blanks
 // (they draw nothing), fits in `room`; otherwise lowered by half points
-// until all of them fit, never below one point. A caption cut to its 30 mm
-// in the main window's small font is far wider in a label font sized from
-// the label's height alone.
+// until all of them fit, never below one point. The label font sized from
+// the label's height alone is far too wide for a name of 20 characters.
 double fittingPoints(double layoutPoints, double room, const QStringList& captions,
                      const std::function<double(const QString&, double)>& widthAt);
 
@@ -44,9 +41,5 @@ QString openingCaption(const common::Enreg_Tirage& record);
 // The frame's caption: the code, the count and the mat.
 QString frameCaption(const QString& codeCategorie, const QString& nombreCombattants, int count,
                      const QString& tapisLibelle, const QString& tapis);
-
-// Whether a refresh tick re-reads the window: the seconds' units digit of
-// the first reading is 2, or that of the second reading is 7.
-bool refreshDue(const QTime& first, const QTime& second);
 
 }  // namespace tableau

@@ -110,7 +110,8 @@ bool loserPenaltyAccepted(const QString& score)
     return penaltyAccepted(score, QStringLiteral(" 1234ABFHMWX"));
 }
 
-ResultForm ResultForm::forEntry(const common::Enreg_Tirage& clicked, const common::Enreg_Tirage& winnerNode)
+ResultForm ResultForm::forEntry(const common::Enreg_Tirage& clicked, const common::Enreg_Tirage& winnerNode,
+                                const common::Enreg_Tirage& opponent)
 {
     namespace f = common::tirage_format;
     ResultForm form;
@@ -121,6 +122,10 @@ ResultForm ResultForm::forEntry(const common::Enreg_Tirage& clicked, const commo
     form.ligue = clicked.Ligue;
     form.code = clicked.Code;
     form.grade = clicked.Grade;
+    if (!opponent.Nom.trimmed().isEmpty()) {
+        form.adversaire = opponent.Nom.leftJustified(f::kNom.width, QLatin1Char(' '));
+        form.clubAdversaire = opponent.Club;
+    }
     form.texte1 = scoreOrStart(winnerNode.Score1);
     form.texte2 = scoreOrStart(winnerNode.Score2);
     form.texte3 = winnerNode.Texte;

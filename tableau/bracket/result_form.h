@@ -29,6 +29,11 @@ struct ResultForm {
     QString code;   // Text4
     QString grade;  // gGradeResultat
 
+    // The other competitor of the fight, shown beside the winner (read
+    // only; nothing when the caller does not know him).
+    QString adversaire;      // Nom, 20 characters
+    QString clubAdversaire;  // Club
+
     QString texte1 = QStringLiteral("0000 ");  // winner's score
     QString texte2 = QStringLiteral("0000 ");  // loser's score
     QString texte3;                            // technique
@@ -38,8 +43,10 @@ struct ResultForm {
     // The form for an entry: the clicked record's identity, the winner node's
     // stored texts (a blank score becomes "0000 "), the boxes from them. The
     // name is shown at its full width; club, league, code and technique
-    // without the blanks that pad them in the record.
-    static ResultForm forEntry(const common::Enreg_Tirage& clicked, const common::Enreg_Tirage& winnerNode);
+    // without the blanks that pad them in the record. `opponent`: the other
+    // competitor of the fight, as his record holds him.
+    static ResultForm forEntry(const common::Enreg_Tirage& clicked, const common::Enreg_Tirage& winnerNode,
+                               const common::Enreg_Tirage& opponent = {});
 
     // Sets the ten boxes from the two score texts' characters.
     void boxesFromTexts();

@@ -51,9 +51,10 @@ BannerLine bannerTick(int d, const BannerInput& in, BannerToggles& toggles)
         toggles.basculeEquipe = !toggles.basculeEquipe;
         return line;
     }
+    // Each name whole: the banner's font gives way, not the name.
     if (odd)
-        return {in.nom1.trimmed().left(12), BannerColour::Coloured};
-    return {in.nom2.trimmed().left(12), BannerColour::White};
+        return {in.nom1.trimmed(), BannerColour::Coloured};
+    return {in.nom2.trimmed(), BannerColour::White};
 }
 
 }  // namespace tableau

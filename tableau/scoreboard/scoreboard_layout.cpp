@@ -91,9 +91,25 @@ const Room kCutBoxes[] = {
     {"Label8(1)", 9600, 6360, 10500 - kMarge - 9600, 2040, false},
 };
 
+// Once the score cells show, the large names would lie over them: each
+// name moves into the column left of its row of cells, over its code, so
+// that both names stay readable for the whole fight.
+constexpr double kColonneGauche = 105;
+constexpr double kLargeurColonne = 3840 - kMarge - kColonneGauche;
+constexpr double kHautNom = 1100;
+constexpr double kSousLesChiffres = 1694 + 2200 + kMarge;  // below the clock's digits
+
+const Room kScoringBoxes[] = {
+    {"Label5(0)", kColonneGauche, kSousLesChiffres, kLargeurColonne, kHautNom, false},
+    {"Label5(3)", kColonneGauche, kSousLesChiffres + kHautNom, kLargeurColonne, 6030 - kSousLesChiffres - kHautNom,
+     false},
+    {"Label5(1)", kColonneGauche, 6315, kLargeurColonne, kHautNom, false},
+    {"Label5(2)", kColonneGauche, 6315 + kHautNom, kLargeurColonne, 8355 - 6315 - kHautNom, false},
+};
+
 }  // namespace
 
-std::vector<ScoreboardControl> ScoreboardLayout::scaled(double width, double height)
+std::vector<ScoreboardControl> ScoreboardLayout::scaled(double width, double height, View view)
 {
     const double fx = width / kReferenceWidth;
     const double fy = height / kReferenceHeight;
@@ -118,6 +134,14 @@ std::vector<ScoreboardControl> ScoreboardLayout::scaled(double width, double hei
             if (c.name == QLatin1String(room.name)) {
                 c.room = {room.left * fx, room.top * fy, room.width * fx, room.height * fy};
                 c.rightAligned = room.rightAligned;
+            }
+        }
+        if (view == View::Scoring) {
+            for (const Room& box : kScoringBoxes) {
+                if (c.name == QLatin1String(box.name)) {
+                    c.rect = {box.left * fx, box.top * fy, box.width * fx, box.height * fy};
+                    c.room = c.rect;
+                }
             }
         }
         controls.push_back(c);

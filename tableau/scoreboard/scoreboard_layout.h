@@ -4,7 +4,8 @@
 // widths by the width, tops and heights by the height, font sizes by the
 // smaller of the two, so that a wide display does not push a text out of
 // its box), every control kept inside the board, the room each text may
-// take, and the penalty bars laid over the score cells.
+// take, and the penalty bars laid over the score cells. In the scoring view
+// the names stand over the codes, left of the cells, instead of across them.
 //
 // Plain values; no state.
 
@@ -41,8 +42,12 @@ public:
     static constexpr double kReferenceWidth = 12105;
     static constexpr double kReferenceHeight = 8955;
 
+    // Presentation: the large names across the board; Scoring: the cells
+    // shown, each name over its code left of its row.
+    enum class View { Presentation, Scoring };
+
     // The reference controls, scaled to a board of width x height twips.
-    static std::vector<ScoreboardControl> scaled(double width, double height);
+    static std::vector<ScoreboardControl> scaled(double width, double height, View view = View::Presentation);
     // One control by name; precondition: the name is in the table.
     static ScoreboardControl control(const std::vector<ScoreboardControl>& controls, const QString& name);
     // The eight penalty bars over the scaled cells: bar i lies along the top

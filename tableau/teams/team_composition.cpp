@@ -2,6 +2,7 @@
 
 #include "tableau/teams/team_database.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -26,8 +27,8 @@ int nomWidth()
 
 }  // namespace
 
-TeamComposition::TeamComposition(platform::Database& db, QString sexe, QString club, int slot)
-    : db_(db), sexe_(std::move(sexe)), club_(std::move(club)), slot_(slot)
+TeamComposition::TeamComposition(platform::Database& db, QString sexe, QString club, int slot, int bouts)
+    : db_(db), sexe_(std::move(sexe)), club_(std::move(club)), slot_(slot), bouts_(bouts)
 {
 }
 
@@ -82,6 +83,28 @@ platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const 
     if (!s)
         return s.error();
     return row(id);
+}
+
+platform::Result<TeamComposition::Row> TeamComposition::select(qint64 id, bool selected)
+{
+    if (!selected)
+        return setCat(id, QString());
+    auto all = rows();
+    if (!all)
+        return all.error();
+    QSet<int> taken;
+    for (const Row& r : all.value()) {
+        if (r.id == id && r.selectionne)
+            return r;  // lined up already: his bout stays
+        if (r.id != id)
+            taken.insert(r.cat.trimmed().toInt());
+    }
+    for (int bout = 1; bout <= bouts_; ++bout) {
+        if (!taken.contains(bout))
+            return setCat(id, QString::number(bout));
+    }
+    return platform::makeError(platform::ErrorKind::Invalid,
+                               QStringLiteral("%1: every bout has its fighter already").arg(club_));
 }
 
 platform::Status TeamComposition::setName(qint64 id, const QString& nom)

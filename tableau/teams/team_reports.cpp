@@ -287,7 +287,8 @@ void TeamReports::addReports(platform::ReportRegistry& registry, const TeamRepor
 
 QString TeamReports::title(const QString& mainCaption)
 {
-    return mainCaption.mid(4, 50);
+    // The whole title, however long: the page fits it to its width.
+    return mainCaption.mid(4).trimmed();
 }
 
 platform::ReportSettings TeamReports::encounterSettings(const QString& database, const QString& key,

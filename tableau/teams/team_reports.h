@@ -31,7 +31,8 @@ public:
     // Adds the three reports, printing `texts`.
     static void addReports(platform::ReportRegistry& registry, const TeamReportTexts& texts = {});
 
-    // The title: characters 5 to 54 of the main window's caption.
+    // The title: the main window's caption from its fifth character on (the
+    // class's titles), whole; each page prints it in the size that fits.
     static QString title(const QString& mainCaption);
 
     // One encounter, from the sheet: the rows whose Reference is `key`.

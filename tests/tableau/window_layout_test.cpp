@@ -17,8 +17,10 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/bracket/windows/bracket_drawing_window.h"
 #include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/frame/windows/access_code_dialog.h"
 #include "tableau/frame/windows/main_window.h"
+#include "tableau/frame/windows/opponent_line.h"
 #include "tableau/frame/windows/parameters_window.h"
 #include "tableau/pools/windows/pool_sheet_service.h"
 #include "tableau/repechage/windows/repechage_result_dialog.h"
@@ -74,7 +76,7 @@ protected:
                          + QByteArray::number(language) + "\r\n");
         state = folders.state();
         feuille = std::make_unique<MainWindow>(state);
-        auto ownedBracket = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
+        auto ownedBracket = std::make_unique<tableau::BracketWindow>(state, *feuille);
         bracket = ownedBracket.get();
         feuille->services().bracket = std::move(ownedBracket);
         feuille->services().pools = std::make_unique<tableau::PoolSheetService>(state, *feuille);
@@ -270,32 +272,39 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
     open("MS9", "-100");
 
     open("MS3", "-73");
-    // The first fight of the first sheet between two competitors: a
-    // competitor past a bye has nobody to fight.
-    int fight = -1;
-    for (int j = 0; j < 8 && fight < 0; ++j) {
-        program.mainWindow().Vertical()->setValue(16 * j);
-        for (int m = 0; m < 4 && fight < 0; ++m) {
-            const auto upper = brackets.drawFile()->read(16 * j + 4 * m + 1);
-            const auto lower = brackets.drawFile()->read(16 * j + 4 * m + 3);
-            if (upper.ok() && lower.ok() && upper.value().record.isNamed() && lower.value().record.isNamed())
-                fight = 4 * m;
-        }
-    }
-    ASSERT_GE(fight, 0);
-    lookAtNext("result");
-    brackets.Etiquette1_MouseDown(fight, Qt::LeftButton);
-    brackets.Etiquette1_Click(fight);
+    // A first fight with both its competitors (the draw gave byes), shown
+    // by the scroll bar: the dialog shows the two of them.
+    const auto named = [&](int record) { return brackets.drawFile()->read(record).value().record.isNamed(); };
+    int upper = 1;
+    while (upper < 128 && !(named(upper) && named(upper + 2)))
+        upper += 4;
+    ASSERT_LT(upper, 128) << "no fight of two on the first sheet";
+    const int offset = (upper - 1) / 16 * 16;
+    program.mainWindow().Vertical()->setValue(offset);
+    const int fought = upper - 1 - offset;
+    lookAtNext("result", [](QDialog& shown) {
+        EXPECT_TRUE(dynamic_cast<tableau::ResultDialog&>(shown).opponent()->isVisibleTo(&shown));
+        shown.reject();
+    });
+    brackets.Etiquette1_MouseDown(fought, Qt::LeftButton);
+    brackets.Etiquette1_Click(fought);
     lookAtNext("competitor-details");
-    brackets.Etiquette1_MouseDown(fight, Qt::RightButton);
-    brackets.Etiquette1_Click(fight);
+    brackets.Etiquette1_MouseDown(fought, Qt::RightButton);
+    brackets.Etiquette1_Click(fought);
     lookAtNext("repechage-two-sheets");
     program.mainWindow().action(Menu::rep)->trigger();
     // Its menu item shows in French only: the same click in both languages.
     lookAtNext("final-between-sheets");
     brackets.xfinale_Click();
     {
+        // A fight of two competitors of the draw, as the ladder fills it.
         tableau::RepechageResultDialog result(state, *brackets.drawFile(), &program.mainWindow());
+        const common::Enreg_Tirage clicked = brackets.drawFile()->read(upper).value().record;
+        const common::Enreg_Tirage opponent = brackets.drawFile()->read(upper + 2).value().record;
+        result.fill({clicked.Nom, clicked.Club, clicked.Ligue, clicked.Code, QStringLiteral("     "),
+                     QStringLiteral("     "), QString()},
+                    common::Enreg_Tirage{});
+        result.showOpponent(opponent);
         look(result, QStringLiteral("repechage-result"), data);
     }
     brackets.Command4_Click();

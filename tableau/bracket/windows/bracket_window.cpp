@@ -1,6 +1,7 @@
 #include "tableau/bracket/windows/bracket_window.h"
 
 #include "common/arbre_tableau.h"
+#include "platform/file_watch.h"
 #include "platform/folder_lookup.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/bracket/bracket_labels.h"
@@ -17,7 +18,6 @@
 #include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <limits>
 
 namespace tableau {
 
@@ -74,8 +76,8 @@ bool feedsRepechage(int label, int niveau)
 
 }  // namespace
 
-BracketWindow::BracketWindow(TableauState& state, MainWindow& feuille, const platform::Clock& clock)
-    : state_(state), mainWindow_(feuille), clock_(clock)
+BracketWindow::BracketWindow(TableauState& state, MainWindow& feuille)
+    : state_(state), mainWindow_(feuille)
 {
     command3_ = new QPushButton(text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2")), mainWindow_.Cadre1());
     command3_->setObjectName(QStringLiteral("Command3"));
@@ -90,6 +92,8 @@ BracketWindow::BracketWindow(TableauState& state, MainWindow& feuille, const pla
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    watch_ = new platform::FileWatch(this);
+    connect(watch_, &platform::FileWatch::changed, this, &BracketWindow::drawFileChanged);
     connect(&mainWindow_, &MainWindow::languageChanged, this, &BracketWindow::showInNewLanguage);
 
     mainWindow_.Cadre1()->installEventFilter(this);
@@ -120,9 +124,15 @@ common::DrawFile* BracketWindow::drawFile()
     return open_ ? open_->file.get() : nullptr;
 }
 
+QString BracketWindow::watchedPath() const
+{
+    return watch_->path();
+}
+
 void BracketWindow::closeDrawFile()
 {
     timer1_->stop();
+    watch_->watch(QString());
     drawing_.reset();
     command4_->hide();
     open_.reset();
@@ -172,6 +182,13 @@ void BracketWindow::showFrameCaption()
 
 bool BracketWindow::Ouvre_Tableau()
 {
+    return openDrawFile(true);
+}
+
+bool BracketWindow::openDrawFile(bool fresh)
+{
+    const BracketView kept = state_.bracket;
+    const int niveauKept = niveauFenetre_;
     closeDrawFile();
     resetSheet();
     OpenClass& classe = state_.classe;
@@ -217,10 +234,30 @@ bool BracketWindow::Ouvre_Tableau()
     }
     fitLabelsToClass();
     timer1_->start(kPremierTimerMs);
+    watch_->watch(open_->file->path());
+    // A PC that shows the class follows the others from now on, however the
+    // class was opened (its menu, the chooser, a new file at the path).
+    state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
     menus[Menu::rep].enabled = true;
     menus[Menu::Tableau].enabled = true;
     menus[Menu::finale].enabled = true;
     mainWindow_.showMenus();
+    BracketView& view = state_.bracket;
+    if (fresh) {
+        niveauFenetre_ = kNiveauPremierTour;
+        view.gVueDerniersTours = 0;
+        view.gDecalageVertical = 0;
+        mainWindow_.Vertical()->setValue(0);
+    } else {
+        // The same class in a new file: the operator stays where he was.
+        niveauFenetre_ = niveauKept;
+        view.gBaseFeuille = deuxFeuilles ? kept.gBaseFeuille : 0;
+        view.gVueDerniersTours = kept.gVueDerniersTours;
+        view.gDecalageVertical = kept.gDecalageVertical;
+        translateCaptions();
+        mainWindow_.showMenus();
+        readViewAgain();
+    }
     return true;
 }
 
@@ -238,9 +275,17 @@ void BracketWindow::fillLabel(int k, int record)
 
 QString BracketWindow::captionOf(const common::Enreg_Tirage& record) const
 {
-    const QFontMetricsF metrics(mainWindow_.font());
-    const double dpi = mainWindow_.logicalDpiX() > 0 ? mainWindow_.logicalDpiX() : 96.0;
-    return fittedName(record.Nom, [&](const QString& s) { return metrics.horizontalAdvance(s) * 25.4 / dpi; });
+    // A name is cut only where its label cannot hold it in a readable font:
+    // wherever the sheet has room it shows whole, in the font all the
+    // labels then share.
+    const double room = mainWindow_.labelRoom();
+    const auto width = [this](const QString& caption) {
+        qsizetype end = caption.size();
+        while (end > 0 && caption.at(end - 1) == QLatin1Char(' '))
+            --end;
+        return mainWindow_.labelTextWidth(caption.left(end), kPointsLisibles);
+    };
+    return fittedName(record.Nom, width, room > 0 ? room : std::numeric_limits<double>::max());
 }
 
 void BracketWindow::fitLabelsToClass()
@@ -276,6 +321,14 @@ void BracketWindow::fillLastRounds()
 
 void BracketWindow::Tableau_Click()
 {
+    // Chosen again while it is shown, the view is read again where the
+    // operator stands: he asks for what the other PCs wrote, not for the top.
+    const bool shown = open_ && niveauFenetre_ == kNiveauPremierTour && state_.bracket.gVueDerniersTours == 0;
+    showFirstRounds(shown ? state_.bracket.gDecalageVertical : 0);
+}
+
+void BracketWindow::showFirstRounds(int offset)
+{
     state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
     niveauFenetre_ = kNiveauPremierTour;
     MainWindowFrames& frames = mainWindow_.frames();
@@ -283,11 +336,11 @@ void BracketWindow::Tableau_Click()
     frames.command1 = false;
     frames.command2 = false;
     mainWindow_.showFrames();
-    fillFirstRounds(0);
+    fillFirstRounds(offset);
     state_.bracket.gVueDerniersTours = 0;
-    // The scroll bar in sight shows where the window stands; left where it
-    // was, the next refresh would also move the window back to it.
-    mainWindow_.Vertical()->setValue(0);
+    // The scroll bar in sight shows where the window stands; left elsewhere,
+    // the next refresh would move the window to it.
+    mainWindow_.Vertical()->setValue(offset);
     mainWindow_.placeVertical();
     // It takes the bracket's keys from the moment a class is shown.
     mainWindow_.Focus_Vertical();
@@ -310,7 +363,7 @@ void BracketWindow::Command3_Click()
     const bool toSecond = command3_->text() == first;
     command3_->setText(toSecond ? text(kTexteFeuille2Sur2, QStringLiteral("Tableau 2/2")) : first);
     state_.bracket.gBaseFeuille = toSecond ? common::Arbre_Tableau::kSecondSheetBase : 0;
-    Tableau_Click();
+    showFirstRounds(0);
 }
 
 void BracketWindow::tablplus64_Click()
@@ -321,7 +374,7 @@ void BracketWindow::tablplus64_Click()
     menu.caption = toSecond ? text(kTexteMenuFeuille1, QStringLiteral("Tableau 1")) : second;
     mainWindow_.showMenus();
     state_.bracket.gBaseFeuille = toSecond ? common::Arbre_Tableau::kSecondSheetBase : 0;
-    Tableau_Click();
+    showFirstRounds(0);
 }
 
 void BracketWindow::xfinale_Click()
@@ -363,7 +416,7 @@ void BracketWindow::Vertical_KeyUp(int key)
         return;
     }
     if (key == Qt::Key_Left)
-        Tableau_Click();
+        showFirstRounds(0);
     else if (key == Qt::Key_Right)
         finale_Click();
     mainWindow_.Focus_Vertical();
@@ -386,16 +439,25 @@ void BracketWindow::Timer1_Timer()
 {
     if (!state_.bracket.gRafraichirFeuille || !state_.classe.gSystemeTableau)
         return;
-    if (open_ && !open_->file->checkStillAtPath()) {
+    timer1_->setInterval(kRafraichissementMs);
+    readViewAgain();
+}
+
+void BracketWindow::drawFileChanged()
+{
+    if (state_.bracket.gRafraichirFeuille && state_.classe.gSystemeTableau)
+        readViewAgain();
+}
+
+void BracketWindow::readViewAgain()
+{
+    if (!open_)
+        return;
+    if (!open_->file->checkStillAtPath()) {
         // Another PC, or a copy, put a new file in place: follow it.
-        Ouvre_Tableau();
+        openDrawFile(false);
         return;
     }
-    timer1_->setInterval(kRafraichissementMs);
-    const QTime first = clock_.now().time();
-    const QTime second = clock_.now().time();
-    if (!refreshDue(first, second))
-        return;
     if (state_.bracket.gVueDerniersTours > 0)
         finale_Click();
     else if (state_.bracket.gRafraichirAutorise)
@@ -487,7 +549,7 @@ void BracketWindow::reportEntryError(const platform::Error& error)
 void BracketWindow::reopenIfReplaced()
 {
     if (open_ && !open_->file->checkStillAtPath())
-        Ouvre_Tableau();
+        openDrawFile(false);
 }
 
 void BracketWindow::Saisie_Resultat()
@@ -550,7 +612,8 @@ void BracketWindow::Saisie_Resultat()
         return;
     }
     state_.fight.gResultatHorsFeuille = 0;
-    ResultDialog dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner), write, &mainWindow_);
+    ResultDialog dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner, start.value().opponent),
+                        write, &mainWindow_);
     platform::Dialogs::exec(dialog);
     const auto& outcome = dialog.outcome();
     if (!outcome) {

@@ -11,9 +11,13 @@
 // the refresh shows what another PC wrote, and every write is an update of
 // one record under its lock.
 //
+// With the refresh setting on, the labels follow what the mat's other PCs
+// write from the moment the class is open: at once when the disk tells of a
+// change of the draw file, and at every tick of Timer1 where it does not
+// (a shared disk).
+//
 // Lives as long as the main window. One UI thread.
 
-#include "platform/clock.h"
 #include "tableau/bracket/bracket_opening.h"
 #include "tableau/bracket/result_entry.h"
 #include "tableau/frame/tableau_state.h"
@@ -27,6 +31,10 @@
 class QPushButton;
 class QTimer;
 
+namespace platform {
+class FileWatch;
+}
+
 namespace tableau {
 
 class BracketDrawingWindow;
@@ -35,11 +43,13 @@ class MainWindow;
 class BracketWindow : public QObject, public BracketService {
     Q_OBJECT
 public:
-    BracketWindow(TableauState& state, MainWindow& feuille, const platform::Clock& clock);
+    BracketWindow(TableauState& state, MainWindow& feuille);
     ~BracketWindow() override;
 
     // BracketService
     bool Ouvre_Tableau() override;
+    // "1er Tour": the first-round view; chosen again while it is shown, the
+    // labels are read again where they stand.
     void Tableau_Click() override;
     void finale_Click() override;
     void tablplus64_Click() override;
@@ -57,6 +67,8 @@ public:
     // Vertical_KeyUp: after the scroll bar has handled the key (a Qt::Key).
     void Vertical_KeyUp(int key);
     void Timer1_Timer();
+    // The draw file changed on disk: the labels are read again now.
+    void drawFileChanged();
     void Info_Etiquette(int k);
     void Etiquette1_Click(int index);
     void Etiquette1_DBLClick(int index);
@@ -69,6 +81,8 @@ public:
     QPushButton* Command4() const { return command4_; }
     BracketDrawingWindow* drawingWindow() const { return drawing_.get(); }
     QTimer* Timer1() const { return timer1_; }
+    // The draw file watched for the other PCs' results (empty when none).
+    QString watchedPath() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,12 +92,21 @@ private:
     LabelWindow labelWindow() const;
     // Fills label k from record n; a failed read leaves the label as it was.
     void fillLabel(int k, int record);
-    // A label's caption: Nom cut to 30 mm in the main window's font.
+    // A label's caption: Nom, cut only when it does not fit its label even
+    // in the smallest readable font.
     QString captionOf(const common::Enreg_Tirage& record) const;
     // The label font from every name of the open class.
     void fitLabelsToClass();
     void fillFirstRounds(int offset);
     void fillLastRounds();
+    // The first-round view from `offset` (0, the top of the sheet, for the
+    // left arrow and the sheet toggles).
+    void showFirstRounds(int offset);
+    // Opens the class's draw file; a fresh opening starts at the top of the
+    // first sheet, a reopening (the file replaced) keeps the view shown.
+    bool openDrawFile(bool fresh);
+    // Reads the labels of the view shown again, as the refresh does.
+    void readViewAgain();
     void resetSheet();
     // The captions of the sheet toggles, the drawing button and the menu
     // "Tableau 2", for the sheet shown, in the language loaded.
@@ -107,7 +130,6 @@ private:
 
     TableauState& state_;
     MainWindow& mainWindow_;
-    const platform::Clock& clock_;
     BracketRoutes routes_;
     std::optional<OpenBracket> open_;
     int niveauFenetre_ = 1;
@@ -115,6 +137,7 @@ private:
     QPushButton* command4_ = nullptr;
     std::unique_ptr<BracketDrawingWindow> drawing_;
     QTimer* timer1_ = nullptr;
+    platform::FileWatch* watch_ = nullptr;
 };
 
 }  // namespace tableau

@@ -3,6 +3,7 @@
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
+#include "tableau/frame/windows/opponent_line.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -26,6 +27,7 @@ constexpr int kTexteErreurGagnant = 603;
 constexpr int kTexteErreurPerdant = 604;
 constexpr int kTexteTitreResultDialog = 605;
 constexpr int kTexteCompteurs = 606;  // the five counters' headings, 606..610
+constexpr int kTexteAdversaire = 7600;
 constexpr int kErreurEcritureResultDialog = 75;  // Affiche_Erreur's number of a failed write: path or file access
 
 constexpr const char* kCounterCaptions[] = {"I", "W", "Y", "K", "P"};
@@ -135,8 +137,13 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
     scores->addWidget(texte2_);
     scores->addWidget(texte3_);
     scores->addWidget(commande1_);
+    opponent_ = new OpponentLine(texts.text(kFormeResultDialog, kTexteAdversaire, QStringLiteral("Adversaire :")), this);
+    opponent_->showOpponent(form_.adversaire, form_.clubAdversaire);
+    // A caller that does not know the other side shows no empty line.
+    opponent_->setVisible(!form_.adversaire.trimmed().isEmpty());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(identity);
+    layout->addWidget(opponent_);
     layout->addLayout(scores);
     layout->addLayout(counters);
     showForm(form_);

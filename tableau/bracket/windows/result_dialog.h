@@ -1,7 +1,7 @@
 #pragma once
-// ResultDialog, the result dialog "Résultats": the winner's identity, the
-// winner's and the loser's score texts with their counters, the technique;
-// Validation, Annuler, Effacer.
+// ResultDialog, the result dialog "Résultats": the winner's identity, his
+// opponent's name and club, the winner's and the loser's score texts with
+// their counters, the technique; Validation, Annuler, Effacer.
 //
 // The dialog works on its own ResultForm and writes nothing itself: its
 // caller hands it the write of the outcome (the winner node for a bracket
@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace tableau {
 
+class OpponentLine;
+
 class ResultDialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +45,8 @@ public:
 
     // Controls, by the names of the form.
     QLabel* Etiquette1() const { return etiquette1_; }
+    // The other competitor's line (hidden when he is not known).
+    OpponentLine* opponent() const { return opponent_; }
     QLineEdit* Text1() const { return text1_; }
     QLineEdit* Text3() const { return text3_; }
     QLineEdit* Text4() const { return text4_; }
@@ -78,6 +82,7 @@ private:
     std::optional<DialogOutcome> outcome_;
 
     QLabel* etiquette1_ = nullptr;
+    OpponentLine* opponent_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QLineEdit* text4_ = nullptr;

@@ -9,6 +9,7 @@
 #include "tableau/frame/start_up.h"
 #include "tableau/frame/tableau_settings.h"
 #include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/window_placement.h"
 #include "tableau/frame/windows/access_code_dialog.h"
 #include "tableau/frame/windows/folder_chooser.h"
 #include "tableau/frame/windows/parameters_window.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -417,14 +419,18 @@ void MainWindow::fitLabelCaption(const QString& caption)
     applyLabelFont();
 }
 
+double MainWindow::labelTextWidth(const QString& caption, double points) const
+{
+    return QFontMetricsF(labelFont(points), etiquette1_[0]).horizontalAdvance(caption);
+}
+
 void MainWindow::applyLabelFont()
 {
     // Before the frame is laid out there is no room to measure.
     const double room = labelRoom();
     const double points = room <= 0 ? labelLayoutPoints_ : fittingPoints(labelLayoutPoints_, room, labelCaptions_,
                                         [this](const QString& caption, double size) {
-                                            return QFontMetricsF(labelFont(size), etiquette1_[0])
-                                                .horizontalAdvance(caption);
+                                            return labelTextWidth(caption, size);
                                         });
     const QFont font = labelFont(points);
     for (QLabel* label : etiquette1_)
@@ -445,18 +451,37 @@ void MainWindow::showEvent(QShowEvent* event)
         centred_ = true;
         // The frame is known once the window has a native window.
         resizeOuter();
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QSize outer = size().grownBy(frame);
-        move(screen()->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+        const QRect free = screen()->availableGeometry();
+        const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        QRect placed = placedOnScreen(size().grownBy(known), free);
+        // Low enough that a title bar the window system has not drawn yet
+        // stays on the screen with the rest.
+        const QMargins reserved = outerFrame();
+        const int whole = size().height() + reserved.top() + reserved.bottom();
+        placed.moveTop(std::max(free.top(), std::min(placed.top(), free.bottom() + 1 - whole)));
+        move(placed.topLeft());
     }
+}
+
+QMargins MainWindow::outerFrame() const
+{
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Window managers draw their title bars in about two lines of text.
+    const int titleBar = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 2 * fontMetrics().height());
+    return frameAtLeast(known, titleBar, style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void MainWindow::resizeOuter()
 {
     if (tailleExterieure_.isEmpty())
         return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(tailleExterieure_.shrunkBy(frame));
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QSize inner = tailleExterieure_.shrunkBy(known);
+    // The size of the layout, or less where the screen is smaller: then its
+    // title bar, not known before the window is on the screen, is reserved.
+    if (screen())
+        inner = inner.boundedTo(screen()->availableGeometry().size().shrunkBy(outerFrame()));
+    resize(inner);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -482,6 +507,10 @@ void MainWindow::param_Click()
                                        + QLatin1Char('\n') + closing.written.error().message,
                                    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     Charge_Parametres(state_);
+    // Reading the settings stops the refresh: the bracket shown takes the
+    // setting just chosen at once, without a view chosen again.
+    if (services_.bracket && services_.bracket->drawFile())
+        state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
     applyPouleMenus();
     const platform::Status loaded = Form_Load();
     if (!loaded && closing.languageChanged)

@@ -93,6 +93,10 @@ public:
     // (a name changed since the opening) and lowers the font if it must.
     void fitLabelFont(const QStringList& captions);
     void fitLabelCaption(const QString& caption);
+    // The room a bracket label has on screen, in pixels (0 before the frame
+    // is laid out), and the width of `caption` in the labels' font at `points`.
+    double labelRoom() const;
+    double labelTextWidth(const QString& caption, double points) const;
 
     // Puts the scroll bar Vertical on the frame's right edge in the first-round
     // view of a bracket, where it moves the label window, and out of sight
@@ -152,7 +156,9 @@ private:
     void applyLabelFont();
     // The window's outer size (frame included) from the layout unit.
     void resizeOuter();
-    double labelRoom() const;
+    // The window's frame, no less than a title bar over borders (the window
+    // system knows none before the window is on the screen).
+    QMargins outerFrame() const;
     void placeLabel(QLabel* label, const QRect& box);
     void applyPouleMenus();
     QString text(int number, const QString& defaultText);

@@ -2,6 +2,7 @@
 
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/opponent_line.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ constexpr int kTexteValidationPoolResultDialog = 600;
 constexpr int kTexteAnnulerPoolResultDialog = 601;
 constexpr int kTexteEffacerPoolResultDialog = 602;
 constexpr int kTexteTitrePoolResultDialog = 1;
+constexpr int kTexteAdversairePoolResultDialog = 7600;
 
 const char* const kCaptions[PoolResultModel::kCounters] = {"I", "W", "Y", "K", "P"};
 
@@ -119,8 +121,11 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
     command1_->setAutoDefault(false);
     command2_->setAutoDefault(false);
 
+    opponent_ = new OpponentLine(
+        texts.text(kFormeResultat, kTexteAdversairePoolResultDialog, QStringLiteral("Adversaire :")), this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(opponent_);
     layout->addLayout(scores);
     layout->addLayout(counters);
     showModel();
@@ -131,6 +136,11 @@ void PoolResultDialog::fill(const QString& name, const QString& t2, const QStrin
     etiquette1_->setText(name);
     text1_->setText(t5);
     text3_->setText(t2);
+}
+
+void PoolResultDialog::showOpponent(const QString& name)
+{
+    opponent_->showOpponent(name, QString());
 }
 
 void PoolResultDialog::Label1_MouseDown(int index, Qt::MouseButton button)

@@ -1,6 +1,6 @@
 #pragma once
 // PoolResultDialog, the result dialog of a final or bronze bout of two pools
-// (without the fight clock): the clicked fighter's name, the two score texts
+// (without the fight clock): the clicked fighter's name and his opponent's, the two score texts
 // with their counters, "Validation", "Annuler" and "Effacer". The counters
 // and texts live in a PoolResultModel; Validation hands the two texts to
 // the callback, which writes the bout (PoolSheet::validateResultDialog) and
@@ -25,6 +25,7 @@ class QPushButton;
 namespace tableau {
 
 class ClickLabel;
+class OpponentLine;
 
 class PoolResultDialog : public QDialog {
     Q_OBJECT
@@ -38,8 +39,11 @@ public:
     // Affiche_Resultat_Poule's filling: the winner side's name and the two
     // texts it passes (t5 into Text1, t2 into Text3).
     void fill(const QString& name, const QString& t2, const QString& t5);
+    // The other fighter of the bout, under the clicked one.
+    void showOpponent(const QString& name);
 
     QLabel* Etiquette1() const { return etiquette1_; }
+    OpponentLine* opponent() const { return opponent_; }
     QLineEdit* Texte1() const { return texte1_; }
     QLineEdit* Texte2() const { return texte2_; }
     QLineEdit* Text2(int k) const { return text2_[std::size_t(k)]; }
@@ -61,6 +65,7 @@ private:
     Validate validate_;
     Notify notify_;
     QLabel* etiquette1_ = nullptr;
+    OpponentLine* opponent_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QLineEdit* text4_ = nullptr;

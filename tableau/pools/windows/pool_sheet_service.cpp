@@ -212,6 +212,7 @@ void PoolSheetService::Label5_Click(int index)
             [this](const QString& winner, const QString& loser) { return sheet_.validateResultDialog(winner, loser); },
             [this](QWidget* parent, const PoolNotice& notice) { tell(notice, parent); }, &mainWindow_);
         dialog.fill(sheet_.finalBlock().label(index), QStringLiteral(" "), QStringLiteral(" "));
+        dialog.showOpponent(sheet_.finalBlock().label(state_.fight.gPlace2));
         platform::Dialogs::exec(dialog);
         break;
     }

@@ -28,15 +28,15 @@ RepechageFightWindows repechageFightWindows(TableauState& state, ScoreboardLaunc
 {
     RepechageFightWindows fights;
     fights.scoreboard = [&launcher] { launcher.open(); };
-    fights.bracketResultDialog = [&state, mainWindow](const ResultDialogValues& shown) {
-        return bracketResultDialog(state, shown, mainWindow);
+    fights.bracketResultDialog = [&state, mainWindow](const ResultDialogValues& shown,
+                                                       const common::Enreg_Tirage& opponent) {
+        return bracketResultDialog(state, shown, opponent, mainWindow);
     };
     return fights;
 }
 
-std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(TableauState& state,
-                                                                                     const ResultDialogValues& shown,
-                                                                                     QWidget* parent)
+std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(
+    TableauState& state, const ResultDialogValues& shown, const common::Enreg_Tirage& opponent, QWidget* parent)
 {
     common::Enreg_Tirage clicked;
     clicked.Nom = shown.nom;
@@ -48,7 +48,7 @@ std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDi
     stored.Score1 = shown.score1;
     stored.Score2 = shown.score2;
     stored.Texte = shown.texte;
-    const ResultForm form = ResultForm::forEntry(clicked, stored);
+    const ResultForm form = ResultForm::forEntry(clicked, stored, opponent);
 
     const int horsFeuille = state.fight.gResultatHorsFeuille;
     state.fight.gResultatHorsFeuille = 1;

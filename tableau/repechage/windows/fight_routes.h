@@ -44,10 +44,10 @@ void connectBracketFights(BracketService& bracket, TableauState& state, Scoreboa
 // modules' to fill.
 RepechageFightWindows repechageFightWindows(TableauState& state, ScoreboardLauncher& launcher, QWidget* mainWindow);
 
-// ResultDialog with gResultatHorsFeuille = 1 on the values shown: the button
-// that closed it and its boxes then. Writes nothing.
-std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(TableauState& state,
-                                                                                     const ResultDialogValues& shown,
-                                                                                     QWidget* parent);
+// ResultDialog with gResultatHorsFeuille = 1 on the values shown, the
+// opponent under them: the button that closed it and its boxes then.
+// Writes nothing.
+std::optional<std::pair<ResultDialogButton, ResultDialogValues>> bracketResultDialog(
+    TableauState& state, const ResultDialogValues& shown, const common::Enreg_Tirage& opponent, QWidget* parent);
 
 }  // namespace tableau

@@ -9,6 +9,7 @@
 // and returns when it closes. An entry left empty: the window says that this
 // part is not built yet and the fight is not opened.
 
+#include "common/enreg_tirage.h"
 #include "tableau/repechage/two_sheet_repechage.h"
 
 #include <functional>
@@ -21,9 +22,11 @@ struct RepechageFightWindows {
     std::function<void()> scoreboard;
     std::function<void()> teamEncounter;
     std::function<void()> techniqueWindow;
-    // ResultDialog with gResultatHorsFeuille = 1, opened on `shown`; the button
-    // that closed it and its boxes then, or nothing when it could not open.
-    std::function<std::optional<std::pair<ResultDialogButton, ResultDialogValues>>(const ResultDialogValues& shown)>
+    // ResultDialog with gResultatHorsFeuille = 1, opened on `shown` with the
+    // other competitor of the fight under it; the button that closed it and
+    // its boxes then, or nothing when it could not open.
+    std::function<std::optional<std::pair<ResultDialogButton, ResultDialogValues>>(
+        const ResultDialogValues& shown, const common::Enreg_Tirage& opponent)>
         bracketResultDialog;
 };
 

@@ -356,6 +356,8 @@ void RepechageLadderWindow::Label1_Click(int i)
     fight.gCode1 = first.value().record.Code.leftJustified(3, QLatin1Char(' '));
     fight.gNom2 = second.value().record.Nom.leftJustified(20, QLatin1Char(' '));
     fight.gCode2 = second.value().record.Code.leftJustified(3, QLatin1Char(' '));
+    if (dialog)
+        result.showOpponent(fight.gRec1 == rep.gRecSource ? second.value().record : first.value().record);
 
     const bool showBox = openFight();
     if (dialog) {

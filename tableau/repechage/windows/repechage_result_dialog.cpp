@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/opponent_line.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -21,6 +22,7 @@ constexpr int kTexteErreurScore1 = 702;
 constexpr int kTexteErreurScore2 = 703;
 constexpr int kTexteErreurFichierRepechageResultDialog = 704;
 constexpr int kTexteTitreRepechageResultDialog = 705;
+constexpr int kTexteAdversaireRepechageResultDialog = 7601;
 
 QLineEdit* box(QWidget* parent, const char* name, int width)
 {
@@ -73,8 +75,12 @@ RepechageResultDialog::RepechageResultDialog(TableauState& state, common::DrawFi
     layout->addWidget(texte1_, 1, 1);
     layout->addWidget(texte2_, 1, 2);
     layout->addWidget(texte3_, 1, 3);
-    layout->addWidget(commande1_, 2, 0, Qt::AlignCenter);
-    layout->addWidget(command1_, 2, 3, Qt::AlignCenter);
+    opponent_ = new OpponentLine(TableauTexts(state_).text(kForme, kTexteAdversaireRepechageResultDialog,
+                                                          QStringLiteral("Adversaire :")),
+                                 this);
+    layout->addWidget(opponent_, 2, 0, 1, 4);
+    layout->addWidget(commande1_, 3, 0, Qt::AlignCenter);
+    layout->addWidget(command1_, 3, 3, Qt::AlignCenter);
 
     connect(commande1_, &QPushButton::clicked, this, &RepechageResultDialog::Commande1_Click);
     connect(command1_, &QPushButton::clicked, this, &RepechageResultDialog::Command1_Click);
@@ -93,6 +99,12 @@ void RepechageResultDialog::fill(const RepechageResultTexts& texts, const common
     texte1_->setText(texts.score1.leftJustified(common::tirage_format::kScore1.width, QLatin1Char(' ')));
     texte2_->setText(texts.score2.leftJustified(common::tirage_format::kScore2.width, QLatin1Char(' ')));
     texte3_->setText(texts.texte);
+}
+
+void RepechageResultDialog::showOpponent(const common::Enreg_Tirage& opponent)
+{
+    opponent_->showOpponent(opponent.Nom.leftJustified(common::tirage_format::kNom.width, QLatin1Char(' ')),
+                            opponent.Club);
 }
 
 void RepechageResultDialog::showEvent(QShowEvent* event)

@@ -6,7 +6,8 @@
 // winner, both scores, the technique and the link to the beaten opponent),
 // Annuler puts the fight record back as it was before the copy. It closes
 // only through its two buttons; a refused decision code keeps it open with
-// a message that lists the codes accepted.
+// a message that lists the codes accepted. Under the clicked competitor it
+// names his opponent in the fight.
 //
 // Holds the state and the draw file by reference. One UI thread.
 
@@ -22,6 +23,7 @@ class QPushButton;
 
 namespace tableau {
 
+class OpponentLine;
 struct TableauState;
 
 class RepechageResultDialog : public QDialog {
@@ -35,11 +37,14 @@ public:
     // as it was before the provisional copy (written back by Annuler). Runs
     // the dialog's load step (gCopieAutorisee := true).
     void fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before);
+    // The other competitor of the fight, as his record holds him.
+    void showOpponent(const common::Enreg_Tirage& opponent);
 
     QLineEdit* Text1() const { return text1_; }
     QLineEdit* Text3() const { return text3_; }
     QLineEdit* Text4() const { return text4_; }
     QLabel* Etiquette1() const { return etiquette1_; }
+    OpponentLine* opponent() const { return opponent_; }
     QLineEdit* Texte1() const { return texte1_; }
     QLineEdit* Texte2() const { return texte2_; }
     QLineEdit* Texte3() const { return texte3_; }
@@ -68,6 +73,7 @@ private:
     QLineEdit* text3_ = nullptr;
     QLineEdit* text4_ = nullptr;
     QLabel* etiquette1_ = nullptr;
+    OpponentLine* opponent_ = nullptr;
     QLineEdit* texte1_ = nullptr;
     QLineEdit* texte2_ = nullptr;
     QLineEdit* texte3_ = nullptr;

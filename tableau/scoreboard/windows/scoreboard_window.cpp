@@ -199,7 +199,7 @@ ScoreboardWindow::ScoreboardWindow(Scoreboard& board, QSize size, QWidget* paren
     sendMark_->move(2, 0);
     sendMark_->hide();
 
-    layOut(size);
+    layOut(size, !board_.namesShown());
     connect(&board_, &Scoreboard::changed, this, &ScoreboardWindow::refresh);
     connect(&board_, &Scoreboard::closeRequested, this, [this] { done(QDialog::Accepted); });
     connect(&board_, &Scoreboard::hideRequested, this, [this] { done(QDialog::Rejected); });
@@ -222,12 +222,14 @@ ClickLabel* ScoreboardWindow::makeLabel(const QString& name)
     return label;
 }
 
-void ScoreboardWindow::layOut(QSize size)
+void ScoreboardWindow::layOut(QSize size, bool scoring)
 {
     resize(size);
+    scoringLaidOut_ = scoring;
     const double widthTw = size.width() * twipsPerPixel_;
     const double heightTw = size.height() * twipsPerPixel_;
-    const auto controls = ScoreboardLayout::scaled(widthTw, heightTw);
+    const auto controls = ScoreboardLayout::scaled(
+        widthTw, heightTw, scoring ? ScoreboardLayout::View::Scoring : ScoreboardLayout::View::Presentation);
     for (const ScoreboardControl& c : controls) {
         QWidget* w = findChild<QWidget*>(c.name);
         if (w == nullptr)
@@ -249,6 +251,9 @@ void ScoreboardWindow::layOut(QSize size)
             room.points = c.pointSize;
             room.sizedToText = c.sizedToText;
             room.rightAligned = c.rightAligned;
+            // The font was put back to the layout's: fitted again.
+            room.fittedText.clear();
+            room.fittedFor = -1;
         }
     }
     const auto bars = ScoreboardLayout::bars(controls);
@@ -265,6 +270,8 @@ void ScoreboardWindow::layOut(QSize size)
 
 void ScoreboardWindow::refresh()
 {
+    if (scoringLaidOut_ == board_.namesShown())
+        layOut(size(), !board_.namesShown());
     const ScoreCells& cells = board_.cells();
     const unsigned fond = board_.couleurFond();
     const QString digits = board_.digits();
@@ -302,8 +309,6 @@ void ScoreboardWindow::refresh()
         label->setText(board_.label5(i));
         const bool coloured = i == 0 || i == 3;
         restyle(label, css(coloured ? fond : ScoreCells::kWhite, i >= 2 ? std::optional<unsigned>(0) : std::nullopt));
-        if (i < 2)
-            label->setVisible(board_.namesShown());
         restyle(label9_[std::size_t(i)], css(i < 2 ? fond : ScoreCells::kWhite, std::nullopt));
         label9_[std::size_t(i)]->setVisible(board_.marker(i));
     }
@@ -378,17 +383,8 @@ void ScoreboardWindow::fitTexts()
         QFont font = label->font();
         font.setPointSizeF(fitted);
         label->setFont(font);
-        if (!room.sizedToText)
-            continue;
-        QString text = label->text();
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        const QSize size = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), inside), int(label->alignment()), text)
-                               .size()
-                               .grownBy(frame)
-                               .boundedTo(room.room.size());
-        const int left = room.rightAligned ? room.room.right() + 1 - size.width() : room.room.left();
-        label->setGeometry(QRect(QPoint(left, room.room.top()), size));
+        if (room.sizedToText)
+            placeSizedToText(*label, room);
     }
     // Both names at one size, the smaller of the two that fit.
     for (int i = 0; i < 2; ++i)
@@ -401,8 +397,26 @@ void ScoreboardWindow::fitTexts()
         QFont font = label->font();
         font.setPointSizeF(both);
         label->setFont(font);
-        label->adjustSize();
+        placeSizedToText(*label, rooms_[label]);
     }
+}
+
+void ScoreboardWindow::placeSizedToText(QLabel& label, const TextRoom& room)
+{
+    // Trailing blanks draw nothing: they take no room either.
+    QString text = label.text();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    const QMargins frame = label.contentsMargins()
+                           + QMargins(label.frameWidth(), label.frameWidth(), label.frameWidth(), label.frameWidth());
+    const QSize inside = room.room.size().shrunkBy(frame);
+    const QSize size = QFontMetrics(label.font())
+                           .boundingRect(QRect(QPoint(0, 0), inside), int(label.alignment()), text)
+                           .size()
+                           .grownBy(frame)
+                           .boundedTo(room.room.size());
+    const int left = room.rightAligned ? room.room.right() + 1 - size.width() : room.room.left();
+    label.setGeometry(QRect(QPoint(left, room.room.top()), size));
 }
 
 void ScoreboardWindow::handleKey(QKeyEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The full-screen scoreboard of one fight: black board, clock digits, score
 // and penalty cells with their bars, names, codes, flags, banner and the
-// operator's small links. It shows what its Scoreboard holds and passes it
+// operator's small links. Both names stay in sight the whole fight: large
+// across the board before it starts, over the codes once the cells show. It shows what its Scoreboard holds and passes it
 // every key and click; laid out from the reference board of 12105 x 8955
 // twips scaled to the main window's size.
 //
@@ -62,7 +63,9 @@ protected:
 
 private:
     ClickLabel* makeLabel(const QString& name);
-    void layOut(QSize size);
+    // Places every control; in the scoring view the names stand over the
+    // codes, left of the cells.
+    void layOut(QSize size, bool scoring);
     void handleKey(QKeyEvent* event);
     void runHoldDown();
     // Every label's text shown whole in its room: its font lowered from the
@@ -73,6 +76,7 @@ private:
 
     Scoreboard& board_;
     double twipsPerPixel_ = 15;
+    bool scoringLaidOut_ = false;
     std::array<ClickLabel*, 3> digits_{};
     std::array<QWidget*, 2> dots_{};
     std::array<ClickLabel*, 8> label4_{};
@@ -103,6 +107,9 @@ private:
         double fittedFor = -1;
     };
     QHash<QLabel*, TextRoom> rooms_;
+    // A label sized to its text: as large as its text in its font, within
+    // its room, from the room's left (or right) edge.
+    static void placeSizedToText(QLabel& label, const TextRoom& room);
 };
 
 // The key and character codes a Qt key event stands for on the board: the

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace tableau {
 
 namespace {
@@ -82,7 +84,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
         }
         if (encounter.slot(side) >= 1) {
             TeamComposition composition(encounter.database(), encounter.sexe(), encounter.team(side),
-                                        encounter.slot(side));
+                                        encounter.slot(side), std::clamp(encounter.tailleEquipe() - 1, 1, 7));
             TeamLineUpWindow window(composition, writable,
                                      [this](int number, const QString& fallback) {
                                          return text(TeamLineUpWindow::kForme, number, fallback);

@@ -18,12 +18,14 @@ enum Column { kNom = 0, kPoids = 1, kCat = 2, kSel = 3, kColumns = 4 };
 constexpr int kGridTag = 1060;
 constexpr int kCommandTag = 902;
 constexpr int kTitleText = 903;
+constexpr int kTexteCombatsPris = 7602;
+constexpr int kTexteAideSel = 7603;
 
 }  // namespace
 
 TeamLineUpWindow::TeamLineUpWindow(TeamComposition& composition, bool writable, const Texts& texts,
                                      QWidget* parent)
-    : QDialog(parent), composition_(composition), writable_(writable)
+    : QDialog(parent), composition_(composition), writable_(writable), texts_(texts)
 {
     setWindowTitle(texts(kTitleText, QStringLiteral("Composition d'une equipe")));
     setObjectName(QString::fromLatin1(kForme));
@@ -42,6 +44,11 @@ TeamLineUpWindow::TeamLineUpWindow(TeamComposition& composition, bool writable, 
     for (int c = 0; c < kColumns; ++c)
         headers << texts(kGridTag + c, captions[c]);
     grid_->setHorizontalHeaderLabels(headers);
+    if (writable) {
+        grid_->horizontalHeaderItem(kSel)->setToolTip(texts(
+            kTexteAideSel,
+            QStringLiteral("Cocher donne au combattant le premier combat libre ; décocher le retire de la rencontre.")));
+    }
     grid_->verticalHeader()->setVisible(false);
     grid_->horizontalHeader()->setSectionResizeMode(kNom, QHeaderView::Stretch);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,7 +91,9 @@ void TeamLineUpWindow::load()
         cat->setFlags(writable_ ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
                                 : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         auto* sel = new QTableWidgetItem;
-        sel->setFlags(Qt::ItemIsEnabled);
+        // A click on the box ticks it, as on any box: the fighter takes the
+        // first free bout.
+        sel->setFlags(writable_ ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
         sel->setCheckState(row.selectionne ? Qt::Checked : Qt::Unchecked);
         grid_->setItem(r, kNom, nom);
         grid_->setItem(r, kPoids, poids);
@@ -111,6 +120,18 @@ void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
         } else {
             platform::Dialogs::message(this, stored.error().message);
         }
+    } else if (item->column() == kSel) {
+        auto stored = composition_.select(id, item->checkState() == Qt::Checked);
+        if (stored) {
+            grid_->item(r, kCat)->setText(stored.value().cat.trimmed());
+            item->setCheckState(stored.value().selectionne ? Qt::Checked : Qt::Unchecked);
+        } else if (stored.error().kind == platform::ErrorKind::Invalid) {
+            platform::Dialogs::message(this, texts_(kTexteCombatsPris,
+                                                    QStringLiteral("Chaque combat a déjà son combattant : tapez le "
+                                                                   "numéro du combat dans la colonne Cat.")));
+        } else {
+            platform::Dialogs::message(this, stored.error().message);
+        }
     } else if (item->column() == kNom) {
         if (platform::Status s = composition_.setName(id, item->text().trimmed()); !s)
             platform::Dialogs::message(this, s.error().message);
@@ -118,7 +139,7 @@ void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
         nom->setFlags(nom->flags() & ~Qt::ItemIsEditable);
     }
     loading_ = false;
-    if (item->column() == kCat || item->column() == kNom) {
+    if (item->column() != kPoids) {
         // A refused value shows what the table holds.
         auto rows = composition_.rows();
         if (rows) {
@@ -128,6 +149,7 @@ void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
                 loading_ = true;
                 nom->setText(row.nom);
                 grid_->item(r, kCat)->setText(row.cat.trimmed());
+                grid_->item(r, kSel)->setCheckState(row.selectionne ? Qt::Checked : Qt::Unchecked);
                 loading_ = false;
             }
         }

@@ -1,9 +1,10 @@
 #pragma once
 // TeamLineUpWindow, "Composition d'une equipe": the team's fighters in a
 // grid (Nom, Poids, Cat., Sél.) where the operator types each fighter's bout
-// number for the encounter being set up. Each typed value is stored at once
-// through TeamComposition; a name can be corrected after a double-click on
-// it. Without the right to write results the grid is read-only.
+// number for the encounter being set up, or ticks Sél. to give him the first
+// free bout. Each value is stored at once through TeamComposition; a name
+// can be corrected after a double-click on it. Without the right to write
+// results the grid is read-only.
 //
 // Owns its widgets; the composition outlives it. One UI thread.
 
@@ -43,6 +44,7 @@ private:
     TeamComposition& composition_;
     bool writable_;
     bool loading_ = false;
+    Texts texts_;
     QLabel* label1_;
     QTableWidget* grid_;
     QPushButton* command1_;

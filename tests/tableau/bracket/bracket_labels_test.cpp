@@ -1,5 +1,5 @@
-// What a bracket label shows: the name cut to 30 mm and the label font that
-// lets the cut name show whole.
+// What a bracket label shows: the name cut only where it does not fit the
+// label's room, and the label font that lets every caption show whole.
 
 #include "tableau/bracket/bracket_labels.h"
 
@@ -7,8 +7,8 @@
 
 namespace {
 
-// Every character `perChar` millimetres wide, blanks included.
-std::function<double(const QString&)> mmPerChar(double perChar)
+// Every character `perChar` wide, blanks included.
+std::function<double(const QString&)> widthPerChar(double perChar)
 {
     return [perChar](const QString& s) { return double(s.size()) * perChar; };
 }
@@ -20,9 +20,9 @@ TEST(FittedName, CutsFromTheEndUntilTheNameFits)
         double perChar;
         const char* caption;
     } cases[] = {
-        // 20 characters of 1.5 mm: whole, trailing blanks included.
+        // 20 characters of 1.5: whole, trailing blanks included.
         {"DUPONT", 1.5, "DUPONT              "},
-        // 2 mm each: 15 characters make 30 mm.
+        // 2 each: 15 characters fill a room of 30.
         {"MEUNIER JEAN-PIERRE", 2, "MEUNIER JEAN-PI"},
         {"DUPONT", 2, "DUPONT         "},
         // Leading blanks shorten the count, not the start.
@@ -31,7 +31,7 @@ TEST(FittedName, CutsFromTheEndUntilTheNameFits)
         {"ROCHE", 31, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tableau::fittedName(QString::fromLatin1(c.nom), mmPerChar(c.perChar)), QString::fromLatin1(c.caption))
+        EXPECT_EQ(tableau::fittedName(QString::fromLatin1(c.nom), widthPerChar(c.perChar), 30), QString::fromLatin1(c.caption))
             << c.nom << " at " << c.perChar;
 }
 

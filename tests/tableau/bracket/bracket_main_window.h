@@ -25,7 +25,7 @@ protected:
         folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
         state = folders.state();
         feuille = std::make_unique<tableau::MainWindow>(state);
-        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille, clock);
+        auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille);
         bracket = owned.get();
         feuille->services().bracket = std::move(owned);
     }

@@ -1,19 +1,31 @@
 // Two Tableau processes on one draw file, as a mat PC and a viewer PC: the
 // mat records results while the viewer reopens and refreshes; or both
 // record results into different fights. No result is lost, no record torn.
+// And the viewer's bracket window shows each result the mat records, with
+// the delay printed (the goal, 2 s on a local disk, is measured by
+// bench/second_pc_bench.cpp).
 
 #include "tableau/bracket/bracket_opening.h"
 #include "tableau/bracket/result_entry.h"
+#include "tableau/bracket/windows/bracket_window.h"
+#include "tableau/frame/windows/main_window.h"
 
 #include "bracket_draw_files.h"
 #include "tests/support/child_test_process.h"
+#include "tests/tableau/tableau_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -94,20 +106,47 @@ void record(common::DrawFile& file, int i)
 
 // The child: records results first, first + step, .. (count of them), then
 // waits. Marks the end with a file "done".
+// A child's draw file, open for writing; says so to the test.
+std::unique_ptr<common::DrawFile> openAsChild(const QString& folder)
+{
+    auto opened = common::DrawFile::open(folder + "/MS1.TIV", common::DrawFile::Mode::ReadWriteExisting);
+    if (!opened.ok())
+        return nullptr;
+    std::printf("\n%s\n", test_support::kChildReady);
+    std::fflush(stdout);
+    return std::move(opened.value());
+}
+
 TEST(BracketChild, DISABLED_RecordResults)
 {
     const QString folder = qEnvironmentVariable(kFolderVariable);
-    auto opened = common::DrawFile::open(folder + "/MS1.TIV", common::DrawFile::Mode::ReadWriteExisting);
-    ASSERT_TRUE(opened.ok());
-    std::printf("\n%s\n", test_support::kChildReady);
-    std::fflush(stdout);
+    const std::unique_ptr<common::DrawFile> file = openAsChild(folder);
+    ASSERT_NE(file, nullptr);
     const int first = qEnvironmentVariableIntValue(kFirstVariable);
     const int step = qEnvironmentVariableIntValue(kStepVariable);
     const int count = qEnvironmentVariableIntValue(kCountVariable);
     for (int n = 0; n < count; ++n)
-        record(*opened.value(), first + n * step);
+        record(*file, first + n * step);
     test_files::write(folder + "/done", "1");
     test_support::announceAndWaitForStdinToClose();
+}
+
+// The child as the mat's PC: records result i at each line "RECORD i" and
+// answers "RECORDED i t", t the moment the write ended (milliseconds since
+// the epoch, the one clock both processes share).
+TEST(BracketChild, DISABLED_RecordOnRequest)
+{
+    const std::unique_ptr<common::DrawFile> file = openAsChild(qEnvironmentVariable(kFolderVariable));
+    ASSERT_NE(file, nullptr);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin) != nullptr) {
+        int i = 0;
+        if (std::sscanf(line, "RECORD %d", &i) != 1)
+            continue;
+        record(*file, i);
+        std::printf("RECORDED %d %lld\n", i, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        std::fflush(stdout);
+    }
 }
 
 class Recorder : public test_support::ChildTestProcess {
@@ -198,6 +237,60 @@ TEST(BracketTwoProcessTest, TwoTablesRecordingDifferentFightsLoseNothing)
         EXPECT_EQ(got.value().record.Texte, resultNumber(expectedNumber).texte) << node;
         EXPECT_TRUE(whole(node, got.value().record));
     }
+}
+
+class MatPc : public test_support::ChildTestProcess {
+public:
+    explicit MatPc(const QString& folder)
+        : ChildTestProcess(QStringLiteral("BracketChild.DISABLED_RecordOnRequest"), {{kFolderVariable, folder}})
+    {
+    }
+};
+
+// The viewer PC runs the bracket window with the refresh ticked, the class
+// opened as the chooser opens it (no view chosen afterwards); the mat's PC
+// records the four first fights shown at the top of the sheet, one at a
+// time, and the viewer shows each winner on the label of its fight.
+TEST(BracketTwoProcessTest, TheViewerShowsEachResultTheMatRecords)
+{
+    tableau_test::TableauFolders folders;
+    folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=Yes\r\n");
+    test_files::write(folders.competition() + "/MS1.TIV", fullSheet());
+    tableau::TableauState state = folders.state();
+    tableau::MainWindow feuille(state);
+    auto owned = std::make_unique<tableau::BracketWindow>(state, feuille);
+    tableau::BracketWindow& viewer = *owned;
+    feuille.services().bracket = std::move(owned);
+    feuille.Form_Initialize();
+    feuille.show();
+    state.classe.gSystemeTableau = true;
+    state.classe.gDossierCategorie = folders.competition() + "/";
+    state.classe.gCodeCategorie = "MS1";
+    state.classe.gPoidsCategorie = "-60";
+    ASSERT_TRUE(viewer.Ouvre_Tableau());
+
+    MatPc mat(folders.competition());
+    ASSERT_TRUE(mat.ready()) << mat.output();
+    // Far beyond the goal, so that a loaded machine does not fail the test:
+    // what it checks is that the viewer follows at all.
+    constexpr qint64 kLatestMs = 10000;
+    for (int fight = 0; fight < 4; ++fight) {
+        // The winner node 4 fight + 2, label 4 fight + 1 at the top of sheet 1.
+        const QLabel* shown = feuille.Etiquette1(4 * fight + 1);
+        ASSERT_TRUE(shown->text().trimmed().isEmpty());
+        mat.send(QByteArray("RECORD ") + QByteArray::number(fight));
+        const QByteArray answer = mat.waitForLine("RECORDED");
+        ASSERT_FALSE(answer.isEmpty()) << mat.output();
+        const qint64 written = answer.split(' ').value(2).toLongLong();
+        const QString winner = slotName(2 * fight + 1);
+        while (shown->text().trimmed() != winner && QDateTime::currentMSecsSinceEpoch() - written < kLatestMs)
+            QTest::qWait(5);
+        const qint64 delay = QDateTime::currentMSecsSinceEpoch() - written;
+        std::printf("fight %d: shown by the viewer %lld ms after the mat recorded it\n", fight,
+                    static_cast<long long>(delay));
+        EXPECT_EQ(shown->text().trimmed(), winner) << "fight " << fight;
+    }
+    mat.stop();
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // class of 70 on two sheets, both views, the keys, both toggles, a tooltip,
 // results through the result dialog, the details, and the refresh.
 
+#include "platform/file_watch.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/bracket/bracket_labels.h"
 #include "tableau/bracket/windows/bracket_window.h"
 #include "tableau/bracket/windows/competitor_details_dialog.h"
 #include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/windows/opponent_line.h"
 #include "tableau/frame/windows/folder_chooser.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -158,6 +162,10 @@ TEST_F(BracketWindowTest, ResultThroughTheDialogIsWrittenAndShown)
         auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
         EXPECT_EQ(dialog.Texte1()->text(), "0000 ");
         EXPECT_EQ(dialog.Etiquette1()->text(), "COMBATTANT 1        ");
+        // Both competitors of the fight: the winner above, his opponent under him.
+        EXPECT_TRUE(dialog.opponent()->isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.opponent()->nom()->text(), "COMBATTANT 2        ");
+        EXPECT_EQ(dialog.opponent()->club()->text(), "CLUB 2");
         dialog.Label1_MouseDown(0, Qt::LeftButton);  // winner's ippon
         dialog.Label1_MouseDown(9, Qt::LeftButton);  // loser's first penalty, the winner's koka
         EXPECT_EQ(dialog.Texte1()->text(), "1001 ");
@@ -411,6 +419,122 @@ TEST_F(BracketWindowTest, DetailsChangeAllOnBothSheets)
     EXPECT_EQ(test_files::read(drawPath()), after);
 }
 
+// Another PC of the mat records the fight of slots 3 and 4: slot 4 wins
+// (record 6 shown by label 5 at the top of sheet 1).
+void otherPcRecords(const QString& path, int record, const char* name)
+{
+    auto other = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
+    ASSERT_TRUE(other.ok());
+    ASSERT_TRUE(other.value()
+                    ->update(record,
+                             [name](const common::DrawFile::Read&) {
+                                 common::Enreg_Tirage r;
+                                 r.Nom = QLatin1String(name);
+                                 return std::optional<common::Enreg_Tirage>(r);
+                             })
+                    .ok());
+}
+
+// Every tick of the refresh reads the file, whatever second of the clock it
+// comes at: a result shows within one period, not after up to twenty seconds.
+TEST_F(BracketWindowTest, EveryRefreshTickReadsTheFile)
+{
+    open(drawBytes(seventy(), 492));
+    ASSERT_TRUE(state.bracket.gRafraichirFeuille);
+    bracket->Timer1_Timer();
+    EXPECT_EQ(bracket->Timer1()->interval(), 2800);
+    for (int second = 0; second < 10; ++second) {
+        clock.setNow(QDateTime(QDate(2024, 5, 12), QTime(10, 0, 30 + second)));
+        const QString name = QStringLiteral("VAINQUEUR %1").arg(second);
+        otherPcRecords(drawPath(), 6, name.toLatin1().constData());
+        bracket->Timer1_Timer();
+        EXPECT_EQ(label(5).trimmed(), name) << "a tick at second " << second;
+    }
+}
+
+// However the class was opened, and after the parameters window closed, the
+// refresh setting holds without a view chosen again; unticked, nothing moves.
+TEST_F(BracketWindowTest, TheClassShownFollowsTheSettingFromItsOpening)
+{
+    struct Case {
+        const char* name;
+        bool rafraichir;
+        bool throughParameters;
+    };
+    const Case cases[] = {
+        {"opened, refresh on", true, false},
+        {"parameters closed, refresh on", true, true},
+        {"opened, refresh off", false, false},
+        {"parameters closed, refresh off", false, true},
+    };
+    for (const Case& c : cases) {
+        folders.writeIni(c.rafraichir ? "[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n"
+                                      : "[PARAM]\r\nsystematique=0\r\nRafraichir=Non\r\n");
+        Charge_Parametres(state);
+        test_files::write(drawPath(), drawBytes(seventy(), 492));
+        state.classe.gCodeCategorie = "MS3";
+        // As the chooser opens a class: no view is chosen afterwards.
+        ASSERT_TRUE(bracket->Ouvre_Tableau()) << c.name;
+        if (c.throughParameters) {
+            dialogs.driveWindow([](QDialog& shown) { shown.close(); });
+            feuille->param_Click();
+        }
+        otherPcRecords(drawPath(), 6, "COMBATTANT 4");
+        bracket->Timer1_Timer();
+        EXPECT_EQ(label(5).trimmed() == "COMBATTANT 4", c.rafraichir) << c.name << ": " << label(5).toStdString();
+        bracket->closeDrawFile();
+    }
+}
+
+// On a local disk the change of the draw file is shown at once, long before
+// the next tick.
+TEST_F(BracketWindowTest, AChangeOfTheDrawFileIsShownWithoutATick)
+{
+    open(drawBytes(seventy(), 492));
+    EXPECT_EQ(bracket->watchedPath(), drawPath());
+    bracket->Timer1()->stop();
+    otherPcRecords(drawPath(), 6, "COMBATTANT 4");
+    QElapsedTimer waited;
+    waited.start();
+    while (label(5).trimmed() != "COMBATTANT 4" && waited.elapsed() < 2000)
+        QTest::qWait(5);
+    EXPECT_EQ(label(5).trimmed(), "COMBATTANT 4");
+    EXPECT_FALSE(bracket->Timer1()->isActive());
+
+    // Unticked in the parameters: the change waits for nobody.
+    state.bracket.gRafraichirFeuille = false;
+    otherPcRecords(drawPath(), 6, "COMBATTANT 3");
+    QTest::qWait(3 * platform::FileWatch::kSettleMs);
+    EXPECT_EQ(label(5).trimmed(), "COMBATTANT 4");
+    bracket->closeDrawFile();
+    EXPECT_TRUE(bracket->watchedPath().isEmpty());
+}
+
+// "1er Tour" chosen again while the first rounds are shown reads them again
+// where the operator stands; the left arrow and the sheet toggles go to the top.
+TEST_F(BracketWindowTest, TheFirstRoundsMenuReadsAgainWhereTheOperatorStands)
+{
+    open(drawBytes(seventy(), 492));
+    state.bracket.gRafraichirAutorise = true;
+    feuille->Vertical()->setValue(48);
+    bracket->Vertical_KeyUp(Qt::Key_Down);
+    ASSERT_EQ(label(0).trimmed(), "COMBATTANT 25");
+    otherPcRecords(drawPath(), 50, "COMBATTANT 26");
+    feuille->action(Menu::Tableau)->trigger();
+    EXPECT_EQ(state.bracket.gDecalageVertical, 48);
+    EXPECT_EQ(feuille->Vertical()->value(), 48);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 25");
+    EXPECT_EQ(label(1).trimmed(), "COMBATTANT 26");
+
+    bracket->Vertical_KeyUp(Qt::Key_Left);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1");
+    EXPECT_EQ(feuille->Vertical()->value(), 0);
+    feuille->Vertical()->setValue(48);
+    bracket->finale_Click();
+    feuille->action(Menu::Tableau)->trigger();
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1") << "from the last rounds, the top of the sheet";
+}
+
 TEST_F(BracketWindowTest, AResultIsNotLostInADrawFileReplacedOnDisk)
 {
     open(drawBytes(seventy(), 492));
@@ -451,10 +575,9 @@ TEST_F(BracketWindowTest, AResultIsNotLostInADrawFileReplacedOnDisk)
 
 }  // namespace
 
-// At the opening size of the main window, names of 19 letters show whole (as
-// cut to 30 mm in the window's own font) in a label font that fits every
-// label's room on screen, and a class over 64 is reached entirely with the
-// scroll bar on the frame's edge.
+// At the opening size of the main window, names of 20 letters show whole in
+// a label font that fits every label's room on screen, and a class over 64
+// is reached entirely with the scroll bar on the frame's edge.
 class BracketOnScreenTest : public BracketWindowTest {
 protected:
     void SetUp() override
@@ -475,17 +598,10 @@ protected:
             right = std::min(right, feuille->Vertical()->x());
         return right - l->x();
     }
-
-    // The cut of a name to 30 mm in the window's own font, measured as the bracket does.
-    QString cut(const QString& nom) const
-    {
-        const QFontMetricsF metrics(feuille->font());
-        return tableau::fittedName(nom, [&](const QString& s) {
-            return metrics.horizontalAdvance(s) * 25.4 / feuille->logicalDpiX();
-        });
-    }
 };
 
+// Where the sheet has room every name shows its 20 characters, in the one
+// font that lets the widest of them fit; the font stays a display font.
 TEST_F(BracketOnScreenTest, NamesShowWholeInAFontThatFits)
 {
     std::map<int, Fields> given = seventy();
@@ -514,11 +630,11 @@ TEST_F(BracketOnScreenTest, NamesShowWholeInAFontThatFits)
             EXPECT_LE(metrics.horizontalAdvance(l->text().trimmed()), room(k)) << "label " << k << " sheet " << sheet.toStdString();
         }
     }
+    EXPECT_EQ(label(0), "WWWWWWWWWWWWWWWWWWWW") << "the widest name of a draw record, whole";
     bracket->Command3()->click();
-    EXPECT_EQ(label(0), cut("MEUNIER JEAN-PIERRE"));
-    EXPECT_GE(label(0).trimmed().size(), 12) << label(0).toStdString();
-    EXPECT_EQ(label(2), cut("ROCHEFOUCAULD HENRI"));
-    EXPECT_EQ(label(7), cut("MEUNIER JEAN-PIERRE")) << "the node three levels up";
+    EXPECT_EQ(label(0), "MEUNIER JEAN-PIERRE ");
+    EXPECT_EQ(label(2), "ROCHEFOUCAULD HENRI ");
+    EXPECT_EQ(label(7), "MEUNIER JEAN-PIERRE ") << "the node three levels up";
 
     // A name corrected since the opening (another PC) still fits after the refresh.
     Fields renamed = given[5];

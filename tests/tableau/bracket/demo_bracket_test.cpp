@@ -65,9 +65,8 @@ TEST_F(DemoBracketTest, AResultOnTheMainWindow)
     folders.writeIni("[PARAM]\r\nsystematique=0\r\n");
     tableau::TableauState state = folders.state();
     platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock;
     tableau::MainWindow feuille(state);
-    auto owned = std::make_unique<tableau::BracketWindow>(state, feuille, clock);
+    auto owned = std::make_unique<tableau::BracketWindow>(state, feuille);
     tableau::BracketWindow& bracket = *owned;
     feuille.services().bracket = std::move(owned);
     feuille.Form_Initialize();

@@ -8,6 +8,7 @@
 #include "tableau/frame/windows/access_code_dialog.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/main_window.h"
+#include "tableau/frame/windows/opponent_line.h"
 #include "tableau/pools/windows/final_block_view.h"
 #include "tableau/pools/windows/pool_result_dialog.h"
 #include "tableau/pools/windows/pool_sheet_service.h"
@@ -325,6 +326,9 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     dialogs.driveWindow([&](QDialog& shown) {
         auto& dialog = dynamic_cast<PoolResultDialog&>(shown);
         EXPECT_EQ(dialog.Etiquette1()->text(), QStringLiteral("ZB"));
+        // The other finalist under the clicked one.
+        EXPECT_TRUE(dialog.opponent()->isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.opponent()->nom()->text(), QStringLiteral("A"));
         EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0000 "));
         QTest::mouseClick(dialog.Label1(1), Qt::LeftButton);  // W of the winner side
         EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0100 "));
@@ -339,6 +343,8 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     // "Annuler" writes nothing.
     dialogs.driveWindow([&](QDialog& shown) {
         auto& dialog = dynamic_cast<PoolResultDialog&>(shown);
+        EXPECT_EQ(dialog.Etiquette1()->text(), QStringLiteral("B"));
+        EXPECT_EQ(dialog.opponent()->nom()->text(), QStringLiteral("ZA"));
         dialog.Command1()->click();
     });
     QTest::mouseClick(block.Label5(3), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "platform/record_file.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "repechage_draws.h"
+#include "tableau/frame/windows/opponent_line.h"
 #include "tableau/frame/windows/vb_colour.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
 #include "tableau/repechage/windows/repechage_result_dialog.h"
@@ -200,6 +201,13 @@ TEST_F(RepechageWindowsTest, ResultDialogRefusesACodeThenValidates)
             auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
             EXPECT_EQ(r.Etiquette1()->text(), QStringLiteral("COMBATTANT 2"));
             EXPECT_EQ(r.Text1()->text(), QStringLiteral("CLUB 2"));
+            // His opponent in the fight, the other competitor of the pair.
+            const bool first = state.fight.gRec1 == state.repechage.gRecSource;
+            const QString other = (first ? state.fight.gNom2 : state.fight.gNom1).trimmed();
+            EXPECT_FALSE(other.isEmpty());
+            EXPECT_NE(other, QStringLiteral("COMBATTANT 2"));
+            EXPECT_TRUE(r.opponent()->isVisibleTo(&r));
+            EXPECT_EQ(r.opponent()->nom()->text().trimmed(), other);
             EXPECT_EQ(r.Texte1()->text(), QStringLiteral("     "));
             EXPECT_EQ(r.Commande1()->text(), QStringLiteral("Validation"));
             r.Texte1()->setText(QStringLiteral("0000X"));
@@ -459,7 +467,7 @@ TEST_F(RepechageWindowsTest, TwoSheetsWalkAndTheResultDialogsButtons)
     state.settings.gSystematique = true;  // over 64 the two sheets all the same
     std::optional<std::pair<tableau::ResultDialogButton, tableau::ResultDialogValues>> answer;
     tableau::ResultDialogValues shown;
-    fights.bracketResultDialog = [&](const tableau::ResultDialogValues& values) {
+    fights.bracketResultDialog = [&](const tableau::ResultDialogValues& values, const common::Enreg_Tirage&) {
         shown = values;
         EXPECT_EQ(state.fight.gResultatHorsFeuille, 1);
         return answer;

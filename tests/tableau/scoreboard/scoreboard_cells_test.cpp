@@ -234,6 +234,7 @@ void expectBanner(const BannerInput& in, BannerToggles& t, const BannerSecond (&
 
 }  // namespace
 
+// Each name whole, however long: the banner says who fights in full.
 TEST(ScoreboardBanner, IndividualSecondsAlternateTitleRoundAndNames)
 {
     BannerInput in;
@@ -243,9 +244,9 @@ TEST(ScoreboardBanner, IndividualSecondsAlternateTitleRoundAndNames)
     in.nom2 = QStringLiteral("PETIT MARC          ");
     BannerToggles t;
     const BannerSecond seconds[] = {
-        {0, "PETIT MARC", BannerColour::White},    {1, "DURANDEAU-MA", BannerColour::Coloured},
-        {2, "-73 Kg", BannerColour::Yellow},       {3, "DURANDEAU-MA", BannerColour::Coloured},
-        {4, "Finale", BannerColour::Yellow},       {5, "DURANDEAU-MA", BannerColour::Coloured},
+        {0, "PETIT MARC", BannerColour::White},    {1, "DURANDEAU-MARTIN LUC", BannerColour::Coloured},
+        {2, "-73 Kg", BannerColour::Yellow},       {3, "DURANDEAU-MARTIN LUC", BannerColour::Coloured},
+        {4, "Finale", BannerColour::Yellow},       {5, "DURANDEAU-MARTIN LUC", BannerColour::Coloured},
         {6, "PETIT MARC", BannerColour::White},    {7, "-73 Kg", BannerColour::Yellow},
         {8, "PETIT MARC", BannerColour::White},    {9, "Finale", BannerColour::Yellow},
     };
@@ -332,6 +333,45 @@ TEST(ScoreboardLayout, TextsSizedToTheirCaptionHaveRoomUpToTheNextControl)
     EXPECT_TRUE(ScoreboardLayout::control(controls, QStringLiteral("Label18")).rightAligned);
     // A box without a room of its own keeps its box.
     EXPECT_EQ(room("Label4(4)"), ScoreboardLayout::control(controls, QStringLiteral("Label4(4)")).rect);
+}
+
+// Once the cells show, each name stands over its code in the column left of
+// its row: clear of every cell, penalty cell, flag and of the other name.
+TEST(ScoreboardLayout, InTheScoringViewTheNamesStandClearOfTheCells)
+{
+    const auto controls = ScoreboardLayout::scaled(12105, 8955, ScoreboardLayout::View::Scoring);
+    const auto box = [&](const QString& name) { return ScoreboardLayout::control(controls, name).rect; };
+    const auto overlap = [](const TwipRect& a, const TwipRect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height
+               && b.top < a.top + a.height;
+    };
+    QStringList others{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                       QStringLiteral("Label16"), QStringLiteral("Image1(0)"), QStringLiteral("Image1(1)"),
+                       QStringLiteral("Label8(0)"), QStringLiteral("Label8(1)"), QStringLiteral("Label13(0)"),
+                       QStringLiteral("Label11"), QStringLiteral("Label12"), QStringLiteral("Text1")};
+    for (int i = 0; i < 8; ++i)
+        others << QStringLiteral("Label4(%1)").arg(i);
+    const QStringList texts{QStringLiteral("Label5(0)"), QStringLiteral("Label5(3)"), QStringLiteral("Label5(1)"),
+                            QStringLiteral("Label5(2)")};
+    for (const QString& name : texts) {
+        const ScoreboardControl c = ScoreboardLayout::control(controls, name);
+        EXPECT_EQ(c.room, c.rect) << qPrintable(name);
+        EXPECT_GT(c.rect.width, 3000) << qPrintable(name) << ": room for a whole name";
+        for (const QString& other : others)
+            EXPECT_FALSE(overlap(c.rect, box(other))) << qPrintable(name) << " over " << qPrintable(other);
+        for (const QString& text : texts) {
+            if (text != name) {
+                EXPECT_FALSE(overlap(c.rect, box(text))) << qPrintable(name) << " over " << qPrintable(text);
+            }
+        }
+    }
+    // Each name beside its own row, over its own code.
+    EXPECT_LT(box(QStringLiteral("Label5(0)")).top, box(QStringLiteral("Label5(3)")).top);
+    EXPECT_LT(box(QStringLiteral("Label5(3)")).top, box(QStringLiteral("Label4(0)")).top);
+    EXPECT_GE(box(QStringLiteral("Label5(1)")).top, box(QStringLiteral("Label4(0)")).top);
+    // The presentation view keeps its large names.
+    const auto presentation = ScoreboardLayout::scaled(12105, 8955);
+    EXPECT_EQ(ScoreboardLayout::control(presentation, QStringLiteral("Label5(0)")).rect, (TwipRect{2865, 4035, 5790, 1815}));
 }
 
 TEST(ScoreboardLayout, BarsLieAlongTheTopOfTheirCells)

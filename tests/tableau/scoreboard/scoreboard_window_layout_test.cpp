@@ -69,8 +69,9 @@ protected:
     {
         const QString name = QStringLiteral("scoreboard-%1-%2").arg(QLatin1String(GetParam().name), view);
         // The cross labels and the hold-down buttons show signs, not words.
+        // The banner's weight shows with its unit at the seconds of the title.
         const QStringList data{kNom1, kNom2, QStringLiteral("NOR"), QStringLiteral("SUD"), QStringLiteral("-73"),
-                               QStringLiteral("I"), QStringLiteral("X")};
+                               QStringLiteral("-73 Kg"), QStringLiteral("I"), QStringLiteral("X")};
         // A count of nought shows black on black: only scores stand out.
         QStringList zeroCounts;
         for (int i = 0; i < 8; ++i) {
@@ -108,7 +109,17 @@ TEST_P(ScoreboardLayout, ScoringViewWithScoresAndPenalties)
     key(Qt::Key_P, Qt::ControlModifier);
     key(Qt::Key_P, Qt::ShiftModifier);
     ASSERT_TRUE(window->Label4(4)->isVisible());
+    // Both names stay in sight, whole, and the banner says each whole.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(window->Label5(i)->isVisible()) << i;
+        EXPECT_EQ(window->Label5(i)->text().trimmed(), i == 0 ? kNom1 : kNom2);
+    }
+    board.board->bannerTick(1);
+    EXPECT_EQ(window->Label16()->text(), kNom1);
     look(QStringLiteral("scoring"));
+    board.board->bannerTick(0);
+    EXPECT_EQ(window->Label16()->text(), kNom2);
+    EXPECT_TRUE(window_check::nothingCut(*window));
 }
 
 TEST_P(ScoreboardLayout, DecidingExtension)

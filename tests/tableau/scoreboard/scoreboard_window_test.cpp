@@ -82,7 +82,11 @@ TEST(ScoreboardWindow, KeysRunTheBoardAndItsCells)
     window.show();
     pressKey(&window, Qt::Key_Space);  // first key: scoring view, clock started
     EXPECT_TRUE(window.Label4(4)->isVisible());
-    EXPECT_FALSE(window.Label5(0)->isVisible());
+    // The names stay, moved off the cells to the left of their rows.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(window.Label5(i)->isVisible()) << i;
+        EXPECT_LE(window.Label5(i)->geometry().right(), window.Label4(4)->x()) << i;
+    }
     EXPECT_TRUE(b.clock().running());
     EXPECT_EQ(b.digitColour(), Scoreboard::kGreen);
     pressKey(&window, Qt::Key_W, Qt::ShiftModifier);

@@ -119,4 +119,27 @@ TEST_F(TeamReportsLayout, InThePdfsFontsNoWordRunsIntoAnother)
     }
 }
 
+// The competition's titles, however long, head every report whole, in the
+// size that fits the page's width, as the bracket sheet's do.
+TEST_F(TeamReportsLayout, TheTitleIsPrintedWholeWithinThePage)
+{
+    const QString titles = QStringLiteral("Open régional par équipes de la ligue Auvergne-Rhône-Alpes - Seniors "
+                                          "19/10/2025 Gymnase Jean Moulin");
+    const QString title = TeamReports::title(QStringLiteral("EQU ") + titles);
+    EXPECT_EQ(title, titles);
+    EXPECT_EQ(TeamReports::title(QStringLiteral("Team ") + titles), titles) << "a caption of four letters";
+    for (const QString& report : {TeamReports::kRencontre, TeamReports::kTable, TeamReports::kRecap}) {
+        SCOPED_TRACE(report.toStdString());
+        platform::RecordingBackend backend;
+        platform::PageCanvas canvas(backend);
+        ASSERT_TRUE(registry.run(report, TeamReports::wholeSettings(path, title), canvas).ok());
+        const QList<platform::PageOperation> texts = sheet_layout::operations(backend, platform::PageOperation::Kind::Text, 1);
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.first().text, titles);
+        const QRectF box = sheet_layout::boxOf(backend, texts.first());
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), platform::RecordingBackend::kA4WidthTwips) << box.right();
+    }
+}
+
 }  // namespace

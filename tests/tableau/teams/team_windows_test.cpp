@@ -22,7 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDriver>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -275,6 +278,59 @@ TEST_F(TeamWindowsTest, TheCompositionGridIsReadOnlyWithoutTheRightAndRefusesLon
     window.DBGrid1()->item(0, 0)->setText(QStringLiteral("DOJO UN"));
     EXPECT_FALSE(window.DBGrid1()->item(0, 0)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(composition.rows().value().first().nom, QStringLiteral("DOJO UN"));
+}
+
+// A click on a fighter's Sél. box ticks it, as a click on a box does: he
+// takes the first bout no fighter of his team holds; a click that unticks it
+// takes his bout away; with every bout held the box says why it stays empty.
+TEST_F(TeamWindowsTest, AClickOnSelTicksTheBoxAndGivesTheFirstFreeBout)
+{
+    auto e = TeamEncounter::open(bracketClass(folder_), QStringLiteral("DOJO"), QStringLiteral("OTHER"));
+    ASSERT_TRUE(e.ok());
+    ASSERT_TRUE(e.value().prepareTeam(0, true).ok());
+    // An encounter of four bouts for the five fighters of the club.
+    TeamComposition composition(e.value().database(), e.value().sexe(), e.value().team(0), e.value().slot(0), 4);
+    auto texts = [](int, const QString& fallback) { return fallback; };
+    platform::ScriptedDialogs dialogs;
+    TeamLineUpWindow window(composition, true, texts);
+    window.show();
+    QTableWidget* grid = window.DBGrid1();
+    ASSERT_EQ(grid->rowCount(), 5);
+    const auto clickSel = [grid](int row) {
+        const QModelIndex index = grid->model()->index(row, 3);
+        QStyleOptionViewItem option;
+        option.initFrom(grid->viewport());
+        option.rect = grid->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
+    };
+    const auto cat = [grid](int row) { return grid->item(row, 2)->text(); };
+    const auto ticked = [grid](int row) { return grid->item(row, 3)->checkState() == Qt::Checked; };
+
+    clickSel(2);
+    EXPECT_TRUE(ticked(2));
+    EXPECT_EQ(cat(2), QStringLiteral("1"));
+    grid->item(0, 2)->setText(QStringLiteral("2"));
+    clickSel(4);
+    EXPECT_TRUE(ticked(4));
+    EXPECT_EQ(cat(4), QStringLiteral("3")) << "the first bout nobody holds";
+    clickSel(2);
+    EXPECT_FALSE(ticked(2));
+    EXPECT_TRUE(cat(2).isEmpty());
+    EXPECT_EQ(composition.rows().value().at(2).cat, QStringLiteral(" "));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // Bouts 1 and 4 typed for two others: the four bouts are held.
+    grid->item(1, 2)->setText(QStringLiteral("1"));
+    grid->item(3, 2)->setText(QStringLiteral("4"));
+    dialogs.answerMessage(MessageAnswer::Ok);
+    clickSel(2);
+    EXPECT_FALSE(ticked(2));
+    EXPECT_TRUE(cat(2).isEmpty());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().at(0).text.startsWith(QStringLiteral("Chaque combat")))
+        << dialogs.messages().at(0).text.toStdString();
 }
 
 // Another PC saving an encounter while this one prints it: a print made while
