@@ -19,6 +19,12 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
+    // Windows show their titles followed by their program's name, as each
+    // program's main() names itself: enrolda_tests looks at Enrolda's.
+    QString program = QApplication::applicationName().section(QLatin1Char('_'), 0, 0);
+    if (!program.isEmpty())
+        program[0] = program[0].toUpper();
+    QApplication::setApplicationDisplayName(program);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

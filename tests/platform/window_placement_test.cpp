@@ -17,8 +17,12 @@ namespace {
 
 class WindowPlacementTest : public ::testing::Test {
 protected:
-    void SetUp() override { QApplication::setApplicationDisplayName(QStringLiteral("Enrolda")); }
-    void TearDown() override { QApplication::setApplicationDisplayName(QString()); }
+    void SetUp() override
+    {
+        previous_ = QApplication::applicationDisplayName();
+        QApplication::setApplicationDisplayName(QStringLiteral("Enrolda"));
+    }
+    void TearDown() override { QApplication::setApplicationDisplayName(previous_); }
 
     // As title bars write: bold, a quarter larger than the program's text.
     static int titleWidth(const QString& text)
@@ -28,6 +32,8 @@ protected:
         bold.setPointSizeF(bold.pointSizeF() * 1.25);
         return QFontMetrics(bold).horizontalAdvance(text);
     }
+
+    QString previous_;
 };
 
 TEST_F(WindowPlacementTest, ANarrowDialogIsWidenedToItsTitleFollowedByTheProgramsName)
