@@ -74,17 +74,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkLabels(stored(input, n));
 
     // The final between the sheets, for a draw of either size.
+    // A block that is no fight offers no click: its places are decided.
     for (const int count : {16, 100}) {
-        const auto boxes = tableau::loadSheetsFinal(file, count);
+        const auto boxes = tableau::loadSheetsFinal(file, count, (data[0] & 1) != 0);
         if (!boxes) {
             FUZZ_CHECK_MSG(boxes.error().message.contains(named), boxes.error().message);
             continue;
         }
         for (int k = 0; k < tableau::kBoitesBarrage; ++k) {
             const int record = boxes.value().records[std::size_t(k)];
-            FUZZ_CHECK(record >= 1);
+            const bool fight = boxes.value().kinds[std::size_t(k / 3)] == tableau::BlockKind::Fight;
+            FUZZ_CHECK(record >= (fight ? 1 : 0));
             const auto click = tableau::blockOf(boxes.value(), k);
-            FUZZ_CHECK(click.has_value() == (k % 3 != 2));
+            FUZZ_CHECK(click.has_value() == (fight && k % 3 != 2));
             if (click)
                 FUZZ_CHECK(click->competitor == record && click->result == boxes.value().records[std::size_t(k / 3 * 3 + 2)]);
         }

@@ -95,16 +95,16 @@ const Room kCutBoxes[] = {
 // name moves into the column left of its row of cells, over its code, so
 // that both names stay readable for the whole fight.
 constexpr double kColonneGauche = 105;
-constexpr double kLargeurColonne = 3840 - kMarge - kColonneGauche;
+constexpr double kLargeurColonneNoms = 3840 - kMarge - kColonneGauche;
 constexpr double kHautNom = 1100;
 constexpr double kSousLesChiffres = 1694 + 2200 + kMarge;  // below the clock's digits
 
 const Room kScoringBoxes[] = {
-    {"Label5(0)", kColonneGauche, kSousLesChiffres, kLargeurColonne, kHautNom, false},
-    {"Label5(3)", kColonneGauche, kSousLesChiffres + kHautNom, kLargeurColonne, 6030 - kSousLesChiffres - kHautNom,
+    {"Label5(0)", kColonneGauche, kSousLesChiffres, kLargeurColonneNoms, kHautNom, false},
+    {"Label5(3)", kColonneGauche, kSousLesChiffres + kHautNom, kLargeurColonneNoms, 6030 - kSousLesChiffres - kHautNom,
      false},
-    {"Label5(1)", kColonneGauche, 6315, kLargeurColonne, kHautNom, false},
-    {"Label5(2)", kColonneGauche, 6315 + kHautNom, kLargeurColonne, 8355 - 6315 - kHautNom, false},
+    {"Label5(1)", kColonneGauche, 6315, kLargeurColonneNoms, kHautNom, false},
+    {"Label5(2)", kColonneGauche, 6315 + kHautNom, kLargeurColonneNoms, 8355 - 6315 - kHautNom, false},
 };
 
 }  // namespace

@@ -327,7 +327,7 @@ private:
             sevenths[sheet] = twoSheetFight(deux::kFights[deux::kRepechageFinalFight], offset);
             thirds[sheet] = twoSheetFight(deux::kFights[deux::kBronzeFight], offset);
         }
-        auto boxes = tableau::loadSheetsFinal(*file_, count_);
+        auto boxes = tableau::loadSheetsFinal(*file_, count_, state_.settings.gMaster);
         EXPECT_TRUE(boxes.ok());
         std::pair<int, int> final{0, 0};
         if (named(64) && named(364)) {

@@ -144,10 +144,7 @@ void SheetsFinalDialog::Label1_Click(int k)
     }
     const common::Enreg_Tirage chosen = competitor.value().record;
     state_.fight.gGradeResultat = chosen.Grade;
-    common::Enreg_Tirage opponent;
-    if (auto other = file_.read(click->opponent))
-        opponent = other.value().record;
-    ResultForm form = ResultForm::forEntry(chosen, stored.value().record, opponent);
+    ResultForm form = ResultForm::forEntry(chosen, stored.value().record, opponent.value().record);
     form.nom = label1_[std::size_t(k)]->text().leftJustified(common::tirage_format::kNom.width, QLatin1Char(' '), true);
     state_.fight.gResultatHorsFeuille = 1;
     ResultDialog dialog(

@@ -188,13 +188,10 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
     const common::Enreg_Tirage& t = target.value().record;
     state_.fight.gGradeResultat = s.Grade;
     // The name as the box shows it, the rest of the identity from the record.
-    common::Enreg_Tirage opponent;
-    if (auto other = file_.read(b + fight->opponent))
-        opponent = other.value().record;
     const ResultDialogValues shown{text1_[std::size_t(box)]->text(), s.Club, s.Ligue, s.Code, s.Grade,
                                    t.Score1, t.Score2, t.Texte};
     state_.fight.gResultatHorsFeuille = 1;
-    const auto closed = fights_.bracketResultDialog(shown, opponent);
+    const auto closed = fights_.bracketResultDialog(shown, opponent.value().record);
     state_.fight.gResultatHorsFeuille = 0;
     if (!closed)
         return;

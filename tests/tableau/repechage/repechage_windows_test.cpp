@@ -416,7 +416,7 @@ TEST_F(RepechageWindowsTest, OverSixtyFourALoneCompetitorAdvancesAndAnUnknownOpp
     state.classe.gNbCombattants = 100;
     int dialogsOpened = 0;
     std::optional<std::pair<tableau::ResultDialogButton, tableau::ResultDialogValues>> answer;
-    fights.bracketResultDialog = [&](const tableau::ResultDialogValues& shown) {
+    fights.bracketResultDialog = [&](const tableau::ResultDialogValues& shown, const common::Enreg_Tirage&) {
         ++dialogsOpened;
         tableau::ResultDialogValues won = shown;
         won.score1 = QStringLiteral("1000 ");
