@@ -4,12 +4,15 @@
 #include "enrolda/frame/enrolda_texts.h"
 #include "platform/ui/dialogs.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -41,6 +44,11 @@ WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     listFont.setBold(true);
     listFont.setPointSize(kTailleListeWeightClassDialog);
     liste1_->setFont(listFont);
+    // One icon size for the mark and for the blank beside an unmarked class,
+    // the height of a line: every row as tall as the others, every label in
+    // one column.
+    const int line = QFontMetrics(listFont).height();
+    liste1_->setIconSize(QSize(line, line));
     liste1_->setStyleSheet(QStringLiteral("QListWidget { background: #c0ffc0; }"));
 
     etiquette1_ = new QLabel(this);
@@ -107,11 +115,19 @@ void WeightClassDialog::setWeights(const QStringList& labels)
 
 void WeightClassDialog::markDrawn(const QList<bool>& drawn)
 {
-    const QIcon mark = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    // An unmarked class takes an empty icon of the same size, so that the
-    // labels stand in one column.
-    QPixmap none(liste1_->iconSize().isValid() ? liste1_->iconSize() : QSize(16, 16));
+    // The mark and the blank of an unmarked class are pictures of exactly
+    // the list's icon size (a style's icon may come smaller than asked), so
+    // that the labels stand in one column.
+    const QSize size = liste1_->iconSize();
+    QPixmap none(size);
     none.fill(Qt::transparent);
+    QPixmap markPicture = none;
+    {
+        const QPixmap drawnMark = style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(size);
+        QPainter painter(&markPicture);
+        painter.drawPixmap((size.width() - drawnMark.width()) / 2, (size.height() - drawnMark.height()) / 2, drawnMark);
+    }
+    const QIcon mark(markPicture);
     bool any = std::any_of(drawn.cbegin(), drawn.cend(), [](bool done) { return done; });
     for (int row = 0; row < liste1_->count(); ++row) {
         QListWidgetItem* item = liste1_->item(row);
@@ -120,9 +136,24 @@ void WeightClassDialog::markDrawn(const QList<bool>& drawn)
         item->setIcon(done ? mark : (any ? QIcon(none) : QIcon()));
         item->setToolTip(done ? dejaTiree_ : QString());
     }
-    legende_->setPixmap(mark.pixmap(liste1_->iconSize().isValid() ? liste1_->iconSize() : QSize(16, 16)));
+    legende_->setPixmap(markPicture);
     legende_->setVisible(any);
     legendeTexte_->setVisible(any);
+    fitList();
+}
+
+void WeightClassDialog::fitList()
+{
+    // Every class in sight without scrolling, as far as half the screen
+    // holds; the window, shown again for the next class, takes the room the
+    // legend needs instead of taking it from the list.
+    int rows = 0;
+    for (int row = 0; row < liste1_->count(); ++row)
+        rows += liste1_->sizeHintForRow(row);
+    const QScreen* shown = screen();
+    const int most = shown ? shown->availableGeometry().height() / 2 : rows;
+    liste1_->setMinimumHeight(std::min(rows, most) + 2 * liste1_->frameWidth());
+    adjustSize();
 }
 
 bool WeightClassDialog::isMarkedDrawn(int row) const

@@ -52,6 +52,9 @@ public:
     void Commande2_Click();
 
 private:
+    // Gives the list the height of its rows and the window its layout's size.
+    void fitList();
+
     QListWidget* liste1_ = nullptr;
     QLabel* etiquette1_ = nullptr;
     QLabel* legende_ = nullptr;

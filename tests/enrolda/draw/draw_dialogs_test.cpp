@@ -11,10 +11,12 @@
 #include "enrolda/draw/seed_list.h"
 #include "platform/dbf_table.h"
 #include "platform/seeded_random_source.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/draw/draw_dialogs_fixture.h"
 #include "tests/support/test_files.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,49 @@ TEST_F(DrawDialogsTest, WeightWindowShowsTheChoiceAndTakesADoubleClickAsOk)
     EXPECT_EQ(weightClassDialog.chosenIndex(), 2);
     EXPECT_EQ(weightClassDialog.chosenLabel(), QStringLiteral("-73"));
     EXPECT_EQ(weightClassDialog.Etiquette1()->text(), QStringLiteral("-73"));
+}
+
+// The weight window, opened again for each class drawn, shows all ten
+// classes of the category without scrolling, before and after some bear the
+// drawn mark and its legend, each label in one column.
+TEST_F(DrawDialogsTest, TheWeightWindowShowsEveryClassWholeOnceSomeAreDrawn)
+{
+    DrawDialogsSetting s({competitor("1", "JC", "A")});
+    enrolda::EnroldaTexts texts(s.state.settings);
+    WeightClassDialog weightClassDialog(texts);
+    const QStringList labels{"-60", "-66", "-73", "-81", "-90", "-100", "+100", "EQU", "-50", "-55"};
+    weightClassDialog.setWeights(labels);
+    const struct {
+        const char* name;
+        QList<bool> drawn;
+    } openings[] = {
+        {"nothing drawn yet", {}},
+        {"three drawn", {true, true, true}},
+        {"the last one drawn too", {true, true, true, false, false, false, false, false, true}},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        weightClassDialog.markDrawn(opening.drawn);
+        dialogs_.driveWindow([&labels](QDialog& shown) {
+            QListWidget* list = dynamic_cast<WeightClassDialog&>(shown).Liste1();
+            ASSERT_EQ(list->count(), labels.size());
+            const int height = list->visualItemRect(list->item(0)).height();
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect rect = list->visualItemRect(list->item(row));
+                EXPECT_TRUE(list->viewport()->rect().contains(rect)) << labels.at(row).toStdString();
+                // A marked row is no taller than the others: the labels
+                // stand in one column.
+                EXPECT_EQ(rect.height(), height) << labels.at(row).toStdString();
+                const QIcon icon = list->item(row)->icon();
+                if (!icon.isNull()) {
+                    EXPECT_EQ(icon.actualSize(list->iconSize()), list->iconSize()) << labels.at(row).toStdString();
+                }
+            }
+            shown.reject();
+        });
+        platform::Dialogs::exec(weightClassDialog);
+    }
+    EXPECT_EQ(dialogs_.pending(), 0);
 }
 
 TEST_F(DrawDialogsTest, EveryDrawStartRefillsTheWeightListOfTheOpenCategory)
