@@ -671,7 +671,7 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
         level.Commande1()->click();
     });
     drawClass(QStringLiteral("-60"), absentAtRollCall, QStringLiteral("-60: 70 competitor(s), drawn into a bracket."),
-              QStringLiteral("Competition bracket: -60, 70 competitor(s)"), {}, false);
+              QStringLiteral("Competition bracket, sheet 1: -60, 70 competitor(s)"), {}, false);
     drawClass(QStringLiteral("-66"), {}, QStringLiteral("-66: 9 competitor(s), drawn into a bracket."),
               QStringLiteral("Competition bracket: -66, 9 competitor(s)"), {QStringLiteral("-60")}, false);
     drawClass(QStringLiteral("-73"), {},

@@ -42,6 +42,7 @@ constexpr int kTexteRevenir = 421;
 constexpr int kTexteTitreEcranTableau = 400;
 constexpr int kTexteTitreEnTableau = 7100;
 constexpr int kTexteTitreEnPoules = 7101;
+constexpr int kTexteTitreFeuille1 = 7040;
 // The second screen's title, under its own form key.
 constexpr char kFormeSecondEcran[] = "FORM5";
 constexpr int kTexteTitreSecond = 500;
@@ -82,6 +83,10 @@ QString screenTitle(EnroldaTexts& texts, const DrawOutput& output, int screen)
     if (screen == 2)
         return texts.text(kFormeSecondEcran, kTexteTitreFeuille2, QStringLiteral("%1, feuille 2 : %2, %3 judoka(s)"))
             .arg(texts.text(kFormeSecondEcran, kTexteTitreSecond, QStringLiteral("Tableau de compétition")), label, count);
+    // A class on two sheets: this screen shows the first one only.
+    if (data.nbCombattants > WeightClassDraw::kPlacesParFeuille)
+        return text(texts, kTexteTitreFeuille1, "%1, feuille 1 : %2, %3 judoka(s)")
+            .arg(text(texts, kTexteTitreEcranTableau, "Tableau de Compétition"), label, count);
     return text(texts, kTexteTitreEnTableau, "%1 : %2, %3 judoka(s)")
         .arg(text(texts, kTexteTitreEcranTableau, "Tableau de Compétition"), label, count);
 }

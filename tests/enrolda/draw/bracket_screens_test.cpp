@@ -492,8 +492,11 @@ TEST(BracketScreens, ShowTheDrawnSlotsOnOneOrTwoScreens)
         int onSecond = 0;
         dialogs.driveWindow([&](QDialog& window) {
             auto& firstScreen = dynamic_cast<enrolda::FirstBracketScreen&>(window);
+            // A class on two sheets: the first screen shows sheet 1 and says so.
             EXPECT_EQ(firstScreen.windowTitle(),
-                      QStringLiteral("Tableau de Compétition : -60, %1 judoka(s)").arg(row.competitors));
+                      (row.competitors > 64 ? QStringLiteral("Tableau de Compétition, feuille 1 : -60, %1 judoka(s)")
+                                            : QStringLiteral("Tableau de Compétition : -60, %1 judoka(s)"))
+                          .arg(row.competitors));
             EXPECT_EQ(firstScreen.Commande1()->text(), QStringLiteral("Imprime"));
             EXPECT_EQ(firstScreen.Commande2()->text(), QStringLiteral("Tirage"));
             EXPECT_EQ(firstScreen.Commande3()->text(), QStringLiteral("Fin"));
