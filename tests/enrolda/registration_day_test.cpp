@@ -1,10 +1,10 @@
 // A registration day as a club volunteer runs it, on the offscreen platform,
 // from an empty competition folder and a fresh install: the language chosen
 // at the first start, a UTF-8 licence export with names beyond Windows-1252
-// imported, two weight classes added, competitors registered by licence
-// number and by typing (compound names, ISO dates), a team registered,
-// absentees marked in the grid and at the roll-call, then classes of 70, 9,
-// 4 and 2 drawn one after the other.
+// imported, two weight classes added in the parameters window, competitors
+// registered by licence number and by typing (compound names, ISO dates), a
+// team registered, absentees marked in the grid and at the roll-call, then
+// classes of 70, 9, 4 and 2 drawn one after the other.
 //
 // The files the day leaves are then read as a reader of their format reads
 // them: the category file byte by byte against bytes built here from the
@@ -38,6 +38,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -51,6 +52,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -541,16 +543,6 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
     const QList<Holder> list = holders();
     test_files::write(QDir(folders_.competition()).filePath(QStringLiteral("LICENCES.DAT")), licenceExport(list));
 
-    // Two weight classes added to the table of the system folder.
-    {
-        auto catpoids = platform::DbfTable::open(folders_.system() + QStringLiteral("catpoids.dbf"),
-                                                 platform::DbfTable::OpenMode::ReadWrite);
-        ASSERT_TRUE(catpoids.ok()) << catpoids.error().message.toStdString();
-        for (const QStringList& added : {QStringList{"M", "S", "9", "-55", "4", "00"},
-                                         QStringList{"M", "S", "10", "+110", "4", "00"}})
-            ASSERT_TRUE(catpoids.value().append(added).ok());
-    }
-
     // The first start asks the language: English.
     window_ = std::make_unique<enrolda::EntryWindow>(state_);
     window_->setPrinterCheck([] { return false; });
@@ -573,6 +565,37 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
     window_->show();
     QApplication::setActiveWindow(window_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+
+    // Two weight classes added in the parameters window: typed into the
+    // weight table's blank line, the code left to the program, each stored
+    // when the operator leaves its row. The category stays open, its weight
+    // list showing them.
+    dialogs_.driveWindow([](QDialog& shown) {
+        QApplication::setActiveWindow(&shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        shown.findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(true);
+        auto* weights = shown.findChild<QTableView*>(QStringLiteral("SSDBGrid1"));
+        for (const QStringList& added : {QStringList{"M", "S", "", "-55", "4", "00"},
+                                         QStringList{"M", "S", "", "+110", "4", "00"}}) {
+            shown.findChild<QPushButton*>(QStringLiteral("SSDBGrid1Add"))->click();
+            for (int i = 0; i < added.size(); ++i) {
+                QTest::keyClicks(QApplication::focusWidget(), added[i]);
+                QTest::keyClick(QApplication::focusWidget(), i + 1 < added.size() ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            QTest::keyClick(weights, Qt::Key_Up);
+            QApplication::processEvents();
+        }
+        shown.close();
+    });
+    child<QAction>("key_PARAMETRE")->trigger();
+    EXPECT_EQ(child<QTabWidget>("SSTab1")->currentIndex(), 1);
+    {
+        const QAbstractItemModel* weights = child<QListView>("DBList1")->model();
+        QStringList labels;
+        for (int row = 0; row < weights->rowCount(); ++row)
+            labels << weights->index(row, 0).data().toString();
+        EXPECT_EQ(labels, (QStringList{"-60", "-66", "-73", "-81", "-90", "-100", "+100", "EQU", "-55", "+110"}));
+    }
 
     // The licence export, into a licence base that does not exist yet.
     dialogs_.driveWindow([](QDialog& shown) {
@@ -684,7 +707,7 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
               {QStringLiteral("-60"), QStringLiteral("-66"), QStringLiteral("-73")}, true);
     child<QTabWidget>("SSTab1")->setCurrentIndex(2);
     EXPECT_EQ(dialogs_.pending(), 40 - told_.size());
-    EXPECT_EQ(dialogs_.windows().size(), 1 + 1 + 1 + 4 * 5);
+    EXPECT_EQ(dialogs_.windows().size(), 1 + 1 + 1 + 1 + 4 * 5);
     // One notice a class: no printer, its sheets are a PDF in the folder.
     ASSERT_EQ(told_.size(), 5) << told_.join(QStringLiteral("\n---\n")).toStdString();
     for (int i = 1; i < 5; ++i)
