@@ -14,8 +14,6 @@ int main(int argc, char** argv)
     enrolda::EnroldaState state;
     state.location = platform::SettingsLocation::forProgram(QString::fromLatin1(enrolda::ini_format::kFileName));
 
-    enrolda::BackdropWindow backdrop(state);
-    QObject::connect(&backdrop, &enrolda::BackdropWindow::programEnded, &app, &QApplication::quit);
-    backdrop.Form_Activate();
+    const auto backdrop = enrolda::BackdropWindow::start(state);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "enrolda/registration/windows/entry_window.h"
 #include "platform/ui/window_placement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -17,6 +18,15 @@ BackdropWindow::BackdropWindow(EnroldaState& state, QWidget* parent)
 }
 
 BackdropWindow::~BackdropWindow() = default;
+
+std::unique_ptr<BackdropWindow> BackdropWindow::start(EnroldaState& state)
+{
+    auto backdrop = std::make_unique<BackdropWindow>(state);
+    QObject::connect(backdrop.get(), &BackdropWindow::programEnded, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
+    backdrop->Form_Activate();
+    return backdrop;
+}
 
 void BackdropWindow::Form_Activate()
 {

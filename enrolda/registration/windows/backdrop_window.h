@@ -25,6 +25,11 @@ public:
     explicit BackdropWindow(EnroldaState& state, QWidget* parent = nullptr);
     ~BackdropWindow() override;
 
+    // Starts the program as main() does: the main window opens at once, on
+    // its own, and the application quits when it closes. The backdrop
+    // returned is never shown; it must live as long as the program runs.
+    static std::unique_ptr<BackdropWindow> start(EnroldaState& state);
+
     // The activation: shows the main window unless it has been shown once.
     void Form_Activate();
 

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,8 +46,7 @@ protected:
     {
         state = std::make_unique<enrolda::EnroldaState>();
         state->location = folders.location();
-        auto backdrop = std::make_unique<enrolda::BackdropWindow>(*state);
-        backdrop->Form_Activate();
+        auto backdrop = enrolda::BackdropWindow::start(*state);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         return backdrop;
@@ -92,6 +92,33 @@ TEST_F(FirstStartTest, AStoredLanguageIsNotAskedAgain)
     EXPECT_TRUE(dialogs.windows().isEmpty());
     EXPECT_EQ(backdrop->mainWindow()->windowTitle(), QStringLiteral("Tirage au Sort"));
     EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
+}
+
+// Every start, the first or a later one: the main window alone on the
+// screen, whole, with nothing behind it.
+TEST_F(FirstStartTest, TheProgramStartsOnItsMainWindowAloneAndWhole)
+{
+    for (const char* settings : {"", "[PARAM]\r\nLangue= 1\r\n"}) {
+        SCOPED_TRACE(*settings ? "a later start" : "the first start");
+        folders.writeIni(settings);
+        if (!*settings)
+            dialogs.driveWindow([](QDialog& window) { window.accept(); });
+        // Windows another test of this program left on screen are not this start's.
+        const QWidgetList before = QApplication::topLevelWidgets();
+        auto backdrop = start();
+        ASSERT_NE(backdrop->mainWindow(), nullptr);
+        QList<QWidget*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !before.contains(window))
+                shown << window;
+        }
+        EXPECT_EQ(shown, QList<QWidget*>{backdrop->mainWindow()});
+        const QWidget& main = *backdrop->mainWindow();
+        ASSERT_NE(main.screen(), nullptr);
+        EXPECT_TRUE(main.screen()->availableGeometry().contains(main.frameGeometry()))
+            << main.frameGeometry().y() << " + " << main.frameGeometry().height();
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
 }
 
 }  // namespace
