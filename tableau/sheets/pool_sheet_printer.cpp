@@ -2,6 +2,7 @@
 
 #include "platform/vb_conversions.h"
 #include "tableau/bracket/bracket_labels.h"
+#include "tableau/sheets/sheet_fit.h"
 #include "tableau/sheets/sheet_records.h"
 
 #include <QList>
@@ -34,6 +35,9 @@ constexpr double kFightsHeight = 60;
 constexpr double kBracketHeight = 46;
 constexpr double kFinalBlockGap = 10;
 constexpr double kSmallestGap = 2;
+// Where the final block's ranking lines start and its frame's right edge.
+constexpr double kRankingX = 192;
+constexpr double kRankingRight = 260;
 
 // The grid frame's right edge: the design's, moved right as far as a pool of
 // five or six members needs to keep its cells clear of the grade.
@@ -246,17 +250,21 @@ void PoolSheetPrinter::finalBlock()
     fight(f.final1, f.final2, f.finalWinner, y);
     fight(f.bronze1, f.bronze2, f.bronzeWinner, y + 30);
     if (f.hasResults) {
+        // A long name and its code print smaller rather than across the
+        // ranking's frame.
         for (int i = 0; i < 3; ++i) {
             if (f.places[i])
-                at(192, y + 15 + 10 * (i + 1),
-                   platform::vb::Str(i + 1) + QStringLiteral(" - ") + f.places[i]->nom + QLatin1Char(' ') + f.places[i]->ir);
+                sheet_fit::print(canvas_, kRankingX, y + 15 + 10 * (i + 1),
+                                 platform::vb::Str(i + 1) + QStringLiteral(" - ") + f.places[i]->nom + QLatin1Char(' ')
+                                     + f.places[i]->ir,
+                                 kRankingRight - kRankingX - kScoreIndent);
         }
     }
     at(19, y + 1, input_.texts.finale);
     at(19, y + 31.1, input_.texts.bronze);
     canvas_.line(QPointF(180, y + 5), QPointF(15, y + 30), LineShape::Box);
     canvas_.line(QPointF(180, y + 35), QPointF(15, y + 60), LineShape::Box);
-    canvas_.line(QPointF(260, y + 20), QPointF(190, y + 60), LineShape::Box);
+    canvas_.line(QPointF(kRankingRight, y + 20), QPointF(190, y + 60), LineShape::Box);
 }
 
 }  // namespace tableau

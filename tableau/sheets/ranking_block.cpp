@@ -5,6 +5,8 @@
 #include "platform/vb_conversions.h"
 #include "tableau/sheets/sheet_fit.h"
 
+#include <algorithm>
+
 namespace tableau {
 
 namespace {
@@ -94,10 +96,26 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
     canvas.setCurrentY(frame.firstLine);
     // Every line inside the frame: a long list is printed smaller rather
     // than over the repechage blocks beneath.
+    // A selection line takes two: its label's, then its competitor's. Where
+    // even the smallest size leaves too little room, empty lines go, the
+    // last first.
     const double own = canvas.font().size;
     const double room = frame.top + frame.height - frame.firstLine;
-    while (canvas.font().size > sheet_fit::kSmallestSize && list.value().size() * canvas.textHeight() > room)
+    QList<RankingRow> shown = list.value();
+    const auto lines = [&shown] {
+        return double(shown.size() + std::count_if(shown.begin(), shown.end(), [](const RankingRow& row) {
+                          return row.kind == RankingRow::Kind::Selection;
+                      }));
+    };
+    while (canvas.font().size > sheet_fit::kSmallestSize && lines() * canvas.textHeight() > room)
         canvas.setFontSize(canvas.font().size - 0.5);
+    while (lines() * canvas.textHeight() > room) {
+        const auto empty = std::find_if(shown.rbegin(), shown.rend(),
+                                        [](const RankingRow& row) { return row.kind == RankingRow::Kind::Empty; });
+        if (empty == shown.rend())
+            break;
+        shown.erase(std::next(empty).base());
+    }
 
     // Each column's texts are kept to the column, smaller when they are long.
     const auto inColumn = [&canvas](double x, double end, const QStringList& parts, PrintEnd printEnd) {
@@ -117,7 +135,7 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
         inColumn(kLigueX, kCodeX, {stored(r.Ligue, 10)}, PrintEnd::Adjacent);
         inColumn(kCodeX, kFrameX + kFrameWidth, {stored(r.Code, 3)}, PrintEnd::NewLine);
     };
-    for (const RankingRow& row : list.value()) {
+    for (const RankingRow& row : shown) {
         switch (row.kind) {
         case RankingRow::Kind::Empty:
             canvas.print();

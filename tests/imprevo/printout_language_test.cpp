@@ -55,9 +55,11 @@ const QList<RowRange> kWeighInBilingual = {
 
 // The fight-order sheet is a bilingual form: its title, header boxes,
 // column heads and signature boxes each stand in English and in French;
-// only the phase of its fights follows the language.
+// only the phase of its fights and the line of its mat number, which
+// stands alone, follow the language.
 const QList<RowRange> kFightOrderBilingual = {
-    {"IMPREVO", "OrdCBT", 1000, 1031},
+    {"IMPREVO", "OrdCBT", 1000, 1000},
+    {"IMPREVO", "OrdCBT", 1002, 1031},
     {"IMPREVO", "OrdCBT", 7400, 7402},
 };
 
@@ -165,9 +167,17 @@ TEST_P(ImprevoPrintoutLanguageTest, FightOrderSheetOfEveryPhase)
         chooser.answer(competitionFile(name));
         dialogs.answerMessage(MessageAnswer::Ok);
         trigger("edition");
-        check(competitionFile(QStringLiteral("Ordre Tapis 1%1.pdf").arg(QLatin1Char(phase))),
-              {kFightOrderBilingual,
-               kCodes + QStringList{kTitle, kPlace, "DUPONT Jean", "MARTIN Paul", "Rd/Rge", "Wh/Bl", "Tapis 1", "-60"}});
+        const QString pdf = competitionFile(QStringLiteral("Ordre Tapis 1%1.pdf").arg(QLatin1Char(phase)));
+        check(pdf, {kFightOrderBilingual,
+                    kCodes + QStringList{kTitle, kPlace, "DUPONT Jean", "MARTIN Paul", "Rd/Rge", "Wh/Bl", "Tapis 1", "-60"}});
+        // The mat number's own line, in the language.
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                            QStringLiteral("-")})
+                .value_or(QByteArray()));
+        EXPECT_TRUE(text.contains(GetParam() == Language::French ? QStringLiteral("Tapis N° 2")
+                                                                 : QStringLiteral("Mat No. 2")))
+            << text.toStdString();
     }
 }
 

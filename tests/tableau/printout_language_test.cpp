@@ -152,26 +152,38 @@ TEST_P(TableauPrintoutLanguageTest, BracketSheetOfATeamClass)
     check(competition(QStringLiteral("MS8.pdf")), kDrawData + QStringList{"EQU"});
 }
 
-// Two pools of three and two, their final and bronze fought.
+// Two pools of three and two, their final and bronze fought (the loser's
+// mark a blank, as the final block writes it), between accented names as
+// long as a draw keeps them: each prints whole.
 TEST_P(TableauPrintoutLanguageTest, PoolSheetsOfTwoPoolsWithTheirFinalBlock)
 {
-    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL ONE "))
-                                         + pool_test::pool(QStringLiteral("2"), 2, QStringLiteral("POOL TWO "));
-    for (pool_test::Fighter& f : fighters)
-        f.classement = f.place;
+    const QStringList names = {QStringLiteral("GONÇALVES-MÜLLER Zoé"), QStringLiteral("WÖJCIECHOWSKA Mélène"),
+                               QStringLiteral("DVORÁK-SCHÜTZ Hélène"), QStringLiteral("LEFÈVRE-BÉRANGER Ève"),
+                               QStringLiteral("NÚÑEZ-OLAÑETA Ingrid")};
+    QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 3) + pool_test::pool(QStringLiteral("2"), 2);
+    for (qsizetype k = 0; k < fighters.size(); ++k) {
+        fighters[k].nom = names[k];
+        fighters[k].club = QStringLiteral("SAINT-ÉTIENNE");
+        fighters[k].classement = fighters[k].place;
+    }
     const QList<pool_test::Bout> bouts = {
-        {"1", "1", "2", "POOL ONE A", QStringLiteral("1000 "), QStringLiteral("1"), QStringLiteral("10")},
-        {"1", "2", "1", "POOL ONE B", QStringLiteral("0000 "), QStringLiteral("0"), QStringLiteral("0")},
-        {"F", "1", "2", "POOL ONE A", QStringLiteral("1000 "), QStringLiteral("1"), QStringLiteral("10")},
-        {"F", "2", "1", "POOL TWO A", QStringLiteral("0000 "), QString(), QStringLiteral("0")},
-        {"B", "1", "2", "POOL TWO B", QStringLiteral("1000 "), QStringLiteral("1"), QStringLiteral("10")},
-        {"B", "2", "1", "POOL ONE B", QStringLiteral("0000 "), QString(), QStringLiteral("0")},
+        {"1", "1", "2", names[0], QStringLiteral("1000 "), QStringLiteral("1"), QStringLiteral("10")},
+        {"1", "2", "1", names[1], QStringLiteral("0000 "), QStringLiteral("0"), QStringLiteral("0")},
+        {"F", "1", "2", names[0], QStringLiteral("1000 "), QStringLiteral("1"), QStringLiteral("10")},
+        {"F", "2", "1", names[3], QStringLiteral("0000 "), QStringLiteral(" "), QStringLiteral("0")},
+        {"B", "1", "2", names[4], QStringLiteral("1000 "), QStringLiteral("1"), QStringLiteral("10")},
+        {"B", "2", "1", names[1], QStringLiteral("0000 "), QStringLiteral(" "), QStringLiteral("0")},
     };
     pool_test::writePoolDatabase(competition(QStringLiteral("MS4.mdb")), fighters, bouts);
     open("MS4", "-81", false);
     printSheet();
-    check(competition(QStringLiteral("MS4.pdf")),
-          {"POOL ONE A", "POOL ONE B", "POOL ONE C", "POOL TWO A", "POOL TWO B", "JUDO CLUB", "PARIS", "-81"});
+    const QString pdf = competition(QStringLiteral("MS4.pdf"));
+    check(pdf, names + QStringList{"SAINT-ÉTIENNE", "IDF", "-81"});
+    const QString text = QString::fromUtf8(
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+            .value_or(QByteArray()));
+    for (const QString& name : names)
+        EXPECT_TRUE(text.contains(name)) << name.toStdString() << " not printed whole in\n" << text.toStdString();
 }
 
 // A team class run in one pool counts teams.

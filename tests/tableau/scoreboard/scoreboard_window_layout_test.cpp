@@ -33,9 +33,10 @@ struct BoardCase {
     int language;  // 0 French, 1 English
 };
 
-// Names as long as a draw record holds them, the widest letters first.
-const QString kNom1 = QStringLiteral("WOJCIECHOWSKI-MAMEDO");
-const QString kNom2 = QStringLiteral("MONTMORENCY-LAVAL AN");
+// Names as long as a draw record holds them, wide and accented letters
+// first.
+const QString kNom1 = QStringLiteral("WÖJCIECHOWSKA Mélène");
+const QString kNom2 = QStringLiteral("DVORÁK-GONÇALVES Jür");
 
 class ScoreboardLayout : public ::testing::TestWithParam<BoardCase> {
 protected:

@@ -3,10 +3,15 @@
 
 #include "tableau/sheets/pool_sheet_printer.h"
 
+#include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"
+#include "tests/support/poppler.h"
 #include "tests/support/sheet_layout.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -307,6 +312,55 @@ TEST(PoolSheetFinal, TheFinalBlockPrintsWhatItHoldsElseTheBracketForSix)
             EXPECT_EQ(frames, 3);
         }
     }
+}
+
+// The final block of two pools between names as wide as a draw keeps them,
+// printed in the PDF's real fonts: each finalist's name ends before the
+// line of his fight, each winner's before the block's frame and each
+// ranking line before the ranking's frame.
+TEST(PoolSheetFinal, InThePdfEveryNameEndsBeforeTheLineOrFrameOnItsRight)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const PoolFinalist a{QStringLiteral("MMM"), QStringLiteral("MONTGOMERY-WAWRZYNIA")};
+    const PoolFinalist b{QStringLiteral("WWW"), QStringLiteral("WÖJCIECHOWSKA Mélène")};
+    const PoolFinalist c{QStringLiteral("MMM"), QStringLiteral("GONÇALVES-MÜLLER Zoé")};
+    PoolSheetInput input = inputOf({poolOf(QStringLiteral("1"), 3), poolOf(QStringLiteral("2"), 3)});
+    input.finale = {a, b, c, a, b.nom, c.nom, true, {b, a, c}, true};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("MS4.pdf"));
+    {
+        platform::PdfBackend backend(pdf, QStringLiteral("MS4"));
+        platform::PageCanvas canvas(backend);
+        ASSERT_TRUE(tableau::PoolSheetPrinter(canvas, input).print().complete());
+    }
+    const QString words = QString::fromUtf8(
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+            .value_or(QByteArray()));
+    static const QRegularExpression word(QLatin1String(
+        "<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    // The block's columns on the sheet, in mm from the printable area's
+    // left: a finalist's name up to his fight's line, the winner's up to the
+    // block's frame, the ranking up to its frame.
+    const struct {
+        double from, to;
+    } columns[] = {{31, 99}, {102, 180}, {192, 260}};
+    const auto points = [](double mm) { return (mm + platform::PdfBackend::kMarginMillimetres) * 72 / 25.4; };
+    const auto finale = words.indexOf(QStringLiteral(">Finale<"));
+    ASSERT_GE(finale, 0) << words.toStdString();
+    int checked = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(words, finale)) {
+        const double left = m.captured(1).toDouble();
+        const double right = m.captured(3).toDouble();
+        for (const auto& column : columns) {
+            if (left >= points(column.from) - 1 && left < points(column.to)) {
+                ++checked;
+                EXPECT_LE(right, points(column.to)) << m.captured(5).toStdString() << " ends at " << right
+                                                    << " pt, past " << points(column.to) << " pt";
+            }
+        }
+    }
+    EXPECT_GE(checked, 3 * 2 + 4 * 2 + 2 * 2);
 }
 
 // Every pool sheet as a reader sees it: no text runs into another and none

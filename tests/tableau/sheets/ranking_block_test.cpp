@@ -155,3 +155,32 @@ TEST(RankingBlock, PrintedInItsFrameAtTheColumns)
     EXPECT_NEAR(label->x, 54, 0.01);
     EXPECT_NEAR(find(*job, QStringLiteral("SEL3"))->x, 55, 0.01);
 }
+
+// A selection line takes two lines, its label's and its competitor's: with
+// both play-offs fought the block's last line still stands inside its frame,
+// on a sheet of 32 or fewer (a line between the places) and on a larger one.
+TEST(RankingBlock, TheLastSelectionLineStandsInsideTheFrame)
+{
+    for (const int competitors : {8, 40}) {
+        SCOPED_TRACE(competitors);
+        BracketSheetInput input = inputFor(competitors, settingsOf(false, true, false, true));
+        input.records = sheetOf(withPlayOffs(result_draws::doubleRepechage()));
+        input.records.set(193, countRecord(QStringLiteral(" %1").arg(competitors)));
+        const auto job = run(input);
+        std::optional<Line> frame;
+        for (const Line& box : lines(*job, PageOperation::Kind::Box)) {
+            if (near(box.x1, 54) && near(box.x2, 99))
+                frame = box;
+        }
+        ASSERT_TRUE(frame);
+        const Units units = unitsOf(false);
+        for (const PageOperation& op : job->backend.operations()) {
+            if (op.kind != PageOperation::Kind::Text || op.text != QLatin1String("SEL5"))
+                continue;
+            const double bottom = (op.from.y() + job->backend.textHeight(op.font)) / units.y;
+            EXPECT_LE(bottom, frame->y2 + 0.01) << "the line of SEL5 ends " << bottom - frame->y2
+                                                << " rows below the frame, at " << op.font.size << " pt";
+        }
+        EXPECT_EQ(count(*job, QStringLiteral("SEL5")), 1);
+    }
+}
