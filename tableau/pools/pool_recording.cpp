@@ -1,7 +1,9 @@
 #include "tableau/pools/pool_recording.h"
 
 #include "common/fichier_categorie.h"
+#include "common/format_texts.h"
 #include "common/pool_rows.h"
+#include "platform/dbf_table.h"
 #include "platform/dbf_temp_table.h"
 #include "platform/vb_conversions.h"
 #include "tableau/pools/pool_points.h"
@@ -67,6 +69,24 @@ bool ranksBefore(const Base::PouleRow& a, const Base::PouleRow& b)
     if (a.vict.value_or(0) != b.vict.value_or(0))
         return a.vict.value_or(0) > b.vict.value_or(0);
     return a.placeNumber() < b.placeNumber();
+}
+
+// The fields of the category file the ranking reads and marks. A file
+// without one of them is told, naming it, before any statement runs on its
+// copy: the pool's own rows are saved and ranked all the same.
+platform::Status checkMarkedFields(const QString& categoryPath)
+{
+    auto table = platform::DbfTable::open(categoryPath, platform::DbfTable::OpenMode::ReadOnly);
+    if (!table.ok())
+        return table.error();
+    for (const char* name : {"PDS", "NOM", "DEP", "GROUPE", "PI", "PN", "XTYPE"}) {
+        if (table.value().fieldIndex(QString::fromLatin1(name)) < 0) {
+            return platform::makeError(platform::ErrorKind::Malformed,
+                                       platform::wording(common::texts::kReferenceFieldMissing)
+                                           .arg(categoryPath, QLatin1String(name)));
+        }
+    }
+    return {};
 }
 
 struct Registration {
@@ -185,11 +205,12 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
             // alone, not the whole age group's file.
             platform::Result<QString> attached = Attache_DBF(db, target.folder, outcome.table->gTableCategorie,
                                                              platform::DbfRowFilter{QStringLiteral("PDS"), weightCode});
-            if (attached.ok()) {
+            const platform::Status fields = attached.ok() ? checkMarkedFields(attached.value()) : attached.error();
+            if (fields.ok()) {
                 categoryPath = attached.value();
                 reg = Registration{outcome.table->gTableCategorie, weightCode};
             } else {
-                outcome.categoryFile = attached.error();
+                outcome.categoryFile = fields;
             }
         }
 
