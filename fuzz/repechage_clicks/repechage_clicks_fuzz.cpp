@@ -41,9 +41,12 @@ using common::Enreg_Tirage;
 
 QString named;
 
+// A record as the draw file gives it: one the file holds only in part (cut
+// at its end) reads as zeros, as one past its end.
 QByteArray recordBytes(const QByteArray& file, qint64 n)
 {
-    return file.mid((n - 1) * tf::kRecordLength, tf::kRecordLength);
+    const QByteArray bytes = file.mid((n - 1) * tf::kRecordLength, tf::kRecordLength);
+    return bytes.size() == tf::kRecordLength ? bytes : QByteArray(tf::kRecordLength, '\0');
 }
 
 Enreg_Tirage recordOf(const QByteArray& file, qint64 n)
@@ -68,6 +71,13 @@ void onlyChanged(const QByteArray& before, const QByteArray& after, qint64 chang
 Enreg_Tirage roundTrip(const Enreg_Tirage& record)
 {
     return Enreg_Tirage::decode(record.encode());
+}
+
+// Whether the result dialog takes a score: a decision or penalty code it
+// knows, or none, in the fifth place.
+bool codeTaken(const QString& score)
+{
+    return score.size() < 5 || QStringLiteral(" 1234ABFHMW").contains(score.at(4));
 }
 
 // The fight's link names the opponent: the fifth in a bronze fight (the
@@ -178,9 +188,13 @@ void ladderClick(DrawFile& file, const QString& path, tableau::TableauState& sta
     }
     const QByteArray after = fuzz_support::readFile(path);
     onlyChanged(afterFill, after, rep.gRecCible);
-    const tableau::ValidationOutcome expected = closing == 1   ? tableau::ValidationOutcome::FirstRefused
-                                                : closing == 2 ? tableau::ValidationOutcome::SecondRefused
-                                                               : tableau::ValidationOutcome::Written;
+    // The score typed is refused; the other, as the fight record holds it,
+    // may be refused first.
+    const tableau::ValidationOutcome expected = !codeTaken(typed.score1)   ? tableau::ValidationOutcome::FirstRefused
+                                                : !codeTaken(typed.score2) ? tableau::ValidationOutcome::SecondRefused
+                                                                           : tableau::ValidationOutcome::Written;
+    FUZZ_CHECK(closing != 1 || expected == tableau::ValidationOutcome::FirstRefused);
+    FUZZ_CHECK(closing != 2 || expected != tableau::ValidationOutcome::Written);
     FUZZ_CHECK(validated.value() == expected);
     if (expected != tableau::ValidationOutcome::Written || !source.isNamed()) {
         FUZZ_CHECK(after == copied);

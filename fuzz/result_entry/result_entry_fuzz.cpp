@@ -38,9 +38,12 @@ using tableau::ResultForm;
 constexpr std::array<int, 14> kLabels = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14};
 constexpr std::array<int, 4> kCounts = {16, 40, 64, 100};
 
+// A record as the draw file gives it: one the file holds only in part (cut
+// at its end) reads as zeros, as one past its end.
 QByteArray recordBytes(const QByteArray& file, qint64 n)
 {
-    return file.mid((n - 1) * tf::kRecordLength, tf::kRecordLength);
+    const QByteArray bytes = file.mid((n - 1) * tf::kRecordLength, tf::kRecordLength);
+    return bytes.size() == tf::kRecordLength ? bytes : QByteArray(tf::kRecordLength, '\0');
 }
 
 // A text as a field of `width` gives it back: cut, without its padding.
