@@ -46,14 +46,22 @@ platform::Status writeCombatRow(platform::Database& db, const QString& pool, int
                     row.value()->rowid});
 }
 
-platform::Status writeTotals(platform::Database& db, const QString& pool, int place)
+// The totals come from the Combat rows alone: one reading serves both
+// fighters of the bout.
+platform::Status writeTotals(platform::Database& db, const QString& pool, std::initializer_list<int> places)
 {
     platform::Result<QMap<int, PoolTotals>> totals = poolTotals(db, pool);
     if (!totals.ok())
         return totals.error();
-    const PoolTotals t = totals.value().value(place);
-    return db.execChanging(QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND trim(Place) = ?"),
-                   {t.victoires, t.points, pool, QString::number(place)});
+    for (const int place : places) {
+        const PoolTotals t = totals.value().value(place);
+        if (platform::Status s = db.execChanging(
+                QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND trim(Place) = ?"),
+                {t.victoires, t.points, pool, QString::number(place)});
+            !s)
+            return s;
+    }
+    return {};
 }
 
 // Ranking order: points, victories, fighters with totals before those
@@ -233,9 +241,7 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
             return s;
         if (platform::Status s = writeCombatRow(db, pool, bout.place2, bout.place1, bout.nom2, score2, vict2, pts2); !s)
             return s;
-        if (platform::Status s = writeTotals(db, pool, bout.place1); !s)
-            return s;
-        if (platform::Status s = writeTotals(db, pool, bout.place2); !s)
+        if (platform::Status s = writeTotals(db, pool, {bout.place1, bout.place2}); !s)
             return s;
         platform::Result<QMap<int, QString>> ranks = Classement_Poule(db, pool, reg);
         if (!ranks.ok())
