@@ -62,9 +62,13 @@ void checkNamed(const platform::Error& error)
 // Every whole record of `before` but `changed` is in `after` as it was.
 void onlyChanged(const QByteArray& before, const QByteArray& after, qint64 changed)
 {
+    FUZZ_CHECK(after.size() >= before.size());
     for (qint64 n = 1; n <= before.size() / tf::kRecordLength; ++n) {
+        const auto bytes = [n](const QByteArray& file) {
+            return QByteArrayView(file).sliced((n - 1) * tf::kRecordLength, tf::kRecordLength);
+        };
         if (n != changed)
-            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(before, n), QString::number(n));
+            FUZZ_CHECK_MSG(bytes(after) == bytes(before), QString::number(n));
     }
 }
 

@@ -192,11 +192,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // No other byte.
+    FUZZ_CHECK(after.size() >= input.size());
     const qint64 whole = input.size() / tf::kRecordLength;
     for (qint64 n = 1; n <= whole; ++n) {
+        const auto bytes = [n](const QByteArray& file) {
+            return QByteArrayView(file).sliced((n - 1) * tf::kRecordLength, tf::kRecordLength);
+        };
         if (n != target->winnerNode && (!copy || n != *copy))
-            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(input, n), QString::number(n));
+            FUZZ_CHECK_MSG(bytes(after) == bytes(input), QString::number(n));
     }
-    FUZZ_CHECK(after.size() >= input.size());
     return 0;
 }
