@@ -1,7 +1,9 @@
 #include "tableau/pools/pool_recording.h"
 
 #include "common/fichier_categorie.h"
+#include "common/format_texts.h"
 #include "common/pool_rows.h"
+#include "platform/dbf_table.h"
 #include "platform/dbf_temp_table.h"
 #include "platform/vb_conversions.h"
 #include "tableau/pools/pool_points.h"
@@ -44,14 +46,22 @@ platform::Status writeCombatRow(platform::Database& db, const QString& pool, int
                     row.value()->rowid});
 }
 
-platform::Status writeTotals(platform::Database& db, const QString& pool, int place)
+// The totals come from the Combat rows alone: one reading serves both
+// fighters of the bout.
+platform::Status writeTotals(platform::Database& db, const QString& pool, std::initializer_list<int> places)
 {
     platform::Result<QMap<int, PoolTotals>> totals = poolTotals(db, pool);
     if (!totals.ok())
         return totals.error();
-    const PoolTotals t = totals.value().value(place);
-    return db.execChanging(QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND trim(Place) = ?"),
-                   {t.victoires, t.points, pool, QString::number(place)});
+    for (const int place : places) {
+        const PoolTotals t = totals.value().value(place);
+        if (platform::Status s = db.execChanging(
+                QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND trim(Place) = ?"),
+                {t.victoires, t.points, pool, QString::number(place)});
+            !s)
+            return s;
+    }
+    return {};
 }
 
 // Ranking order: points, victories, fighters with totals before those
@@ -67,6 +77,24 @@ bool ranksBefore(const Base::PouleRow& a, const Base::PouleRow& b)
     if (a.vict.value_or(0) != b.vict.value_or(0))
         return a.vict.value_or(0) > b.vict.value_or(0);
     return a.placeNumber() < b.placeNumber();
+}
+
+// The fields of the category file the ranking reads and marks. A file
+// without one of them is told, naming it, before any statement runs on its
+// copy: the pool's own rows are saved and ranked all the same.
+platform::Status checkMarkedFields(const QString& categoryPath)
+{
+    auto table = platform::DbfTable::open(categoryPath, platform::DbfTable::OpenMode::ReadOnly);
+    if (!table.ok())
+        return table.error();
+    for (const char* name : {"PDS", "NOM", "DEP", "GROUPE", "PI", "PN", "XTYPE"}) {
+        if (table.value().fieldIndex(QString::fromLatin1(name)) < 0) {
+            return platform::makeError(platform::ErrorKind::Malformed,
+                                       platform::wording(common::texts::kReferenceFieldMissing)
+                                           .arg(categoryPath, QLatin1String(name)));
+        }
+    }
+    return {};
 }
 
 struct Registration {
@@ -185,11 +213,12 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
             // alone, not the whole age group's file.
             platform::Result<QString> attached = Attache_DBF(db, target.folder, outcome.table->gTableCategorie,
                                                              platform::DbfRowFilter{QStringLiteral("PDS"), weightCode});
-            if (attached.ok()) {
+            const platform::Status fields = attached.ok() ? checkMarkedFields(attached.value()) : attached.error();
+            if (fields.ok()) {
                 categoryPath = attached.value();
                 reg = Registration{outcome.table->gTableCategorie, weightCode};
             } else {
-                outcome.categoryFile = attached.error();
+                outcome.categoryFile = fields;
             }
         }
 
@@ -212,9 +241,7 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
             return s;
         if (platform::Status s = writeCombatRow(db, pool, bout.place2, bout.place1, bout.nom2, score2, vict2, pts2); !s)
             return s;
-        if (platform::Status s = writeTotals(db, pool, bout.place1); !s)
-            return s;
-        if (platform::Status s = writeTotals(db, pool, bout.place2); !s)
+        if (platform::Status s = writeTotals(db, pool, {bout.place1, bout.place2}); !s)
             return s;
         platform::Result<QMap<int, QString>> ranks = Classement_Poule(db, pool, reg);
         if (!ranks.ok())

@@ -57,7 +57,8 @@ struct PoolSaveOutcome {
     QMap<int, QString> ranks;    // place -> rank written into Classement
     std::optional<CategoryTable> table;  // gTableCategorie and gTailleEquipe, when the prefix is known
     // Ok, or why the category file was not written although the pool was
-    // saved and ranked (unknown prefix, missing file, changed meanwhile).
+    // saved and ranked (unknown prefix, missing file or field, changed
+    // meanwhile).
     platform::Status categoryFile;
 };
 

@@ -13,9 +13,22 @@ namespace {
 constexpr int kLastFirstSheetRecord = common::tirage_format::kSelection2Record;  // 201
 constexpr int kSecondSheetLast = common::Arbre_Tableau::kSecondSheetBase + 192;  // 492
 
-void copyRange(const common::DrawFile& file, SheetRecords& records, int first, int last)
+// Records first..last from the bytes of one read of the whole file: a
+// record it does not hold reads blank, as from DrawFile::read. Without those
+// bytes each record is read on its own, and one that cannot be keeps its
+// error.
+void copyRange(const common::DrawFile& file, const platform::Result<QByteArray>& all, SheetRecords& records,
+               int first, int last)
 {
+    constexpr int length = common::tirage_format::kRecordLength;
     for (int n = first; n <= last; ++n) {
+        if (all) {
+            const qsizetype at = qsizetype(n - 1) * length;
+            const QByteArrayView bytes(all.value());
+            records.set(n, common::Enreg_Tirage::decode(at + length <= bytes.size() ? bytes.sliced(at, length)
+                                                                                     : QByteArrayView()));
+            continue;
+        }
         platform::Result<common::DrawFile::Read> read = file.read(n);
         if (read)
             records.set(n, read.value().record);
@@ -29,7 +42,10 @@ void copyRange(const common::DrawFile& file, SheetRecords& records, int first, i
 SheetRecords SheetRecords::load(const common::DrawFile& file)
 {
     SheetRecords records;
-    copyRange(file, records, 1, kLastFirstSheetRecord);
+    // One read under one lock: every record as it stood at one moment, and
+    // quicker than a lock taken for each of some four hundred records.
+    const platform::Result<QByteArray> all = file.readAll();
+    copyRange(file, all, records, 1, kLastFirstSheetRecord);
     const platform::Result<common::Enreg_Tirage> count = records.at(common::tirage_format::kTitle1Record);
     if (!count)
         return records;
@@ -38,7 +54,7 @@ SheetRecords SheetRecords::load(const common::DrawFile& file)
     if (!competitors)
         records.setFailure(common::tirage_format::kTitle1Record, competitors.error());
     else if (competitors.value() > common::Arbre_Tableau::kSlotsPerSheet)
-        copyRange(file, records, common::Arbre_Tableau::kSecondSheetBase + 1, kSecondSheetLast);
+        copyRange(file, all, records, common::Arbre_Tableau::kSecondSheetBase + 1, kSecondSheetLast);
     return records;
 }
 

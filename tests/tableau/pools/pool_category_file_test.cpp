@@ -153,6 +153,32 @@ TEST_F(PoolCategoryFileTest, AMissingCategoryFileIsSaidAndThePoolIsSaved)
     EXPECT_EQ(saved.value().ranks.value(2), QStringLiteral("2"));
 }
 
+TEST_F(PoolCategoryFileTest, ACategoryFileWithoutAFieldTheRankingMarksIsNamedAndThePoolIsSaved)
+{
+    for (const char* missing : {"PN", "GROUPE", "XTYPE"}) {
+        SCOPED_TRACE(missing);
+        const CategoryRow row = {{"PDS", " 3"}, {"NOM", "MARTIN Paul"}, {"PI", "3"}, {"PN", "0"}, {"XTYPE", "Q"}};
+        QList<test_dbf::Field> fields;
+        QList<QByteArray> values;
+        for (const test_dbf::Field& field : test_category::kCategoryFields) {
+            if (QByteArray(field.name) != missing) {
+                fields << field;
+                values << row.value(field.name);
+            }
+        }
+        const QByteArray bytes = test_dbf::table(fields, {values});
+        test_files::write(category_, bytes);
+        auto saved = save(QStringLiteral("MS3"), 1, 1, 2, "1000", "0000");
+        ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+        ASSERT_FALSE(saved.value().categoryFile.ok());
+        EXPECT_TRUE(saved.value().categoryFile.error().message.contains(category_))
+            << saved.value().categoryFile.error().message.toStdString();
+        EXPECT_TRUE(saved.value().categoryFile.error().message.contains(QLatin1String(missing)));
+        EXPECT_EQ(saved.value().ranks.value(1), QStringLiteral("1"));
+        EXPECT_EQ(test_files::read(category_), bytes);
+    }
+}
+
 // ---- another program holds the files and writes the same field meanwhile ----
 
 constexpr char kDbVariable[] = "JUDO_POOL_DB";

@@ -72,6 +72,23 @@ TEST(SheetRecords, CopiesTheSecondSheetOnlyOverSixtyFour)
     }
 }
 
+// A record the file holds only in part, its write cut short at the end of
+// the file, reads blank like one never written; the whole records before it
+// read as they are.
+TEST(SheetRecords, ARecordCutAtTheEndReadsBlank)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MS3.TIV"));
+    test_files::write(path, drawFile(" 70", 301).left(300 * 91 + 40));
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadOnly);
+    ASSERT_TRUE(file.ok());
+    const tableau::SheetRecords records = tableau::SheetRecords::load(*file.value());
+    EXPECT_EQ(records.at(1).value().Nom, QStringLiteral("NOM 1"));
+    EXPECT_EQ(records.at(193).value().Code, QStringLiteral(" 70"));
+    EXPECT_EQ(records.at(301).value(), common::Enreg_Tirage{});
+    EXPECT_TRUE(records.failedRecords().isEmpty());
+}
+
 TEST(SheetRecords, AFailedReadKeepsItsError)
 {
     tableau::SheetRecords records;

@@ -1,0 +1,318 @@
+// Tableau's pool sheet on any pool database, as the main window drives it:
+// byte 0 chooses what the operator does (bits 0-1), the pool shown
+// (bits 6-7: "Poule Suivante" pressed that many times) and the values typed
+// (bits 2-5); the rest is MS3.mdb.
+//
+//   0 shows the pools: each cell holds the score of its Combat row.
+//   1 types a bout's result and presses "ENREGISTRER": saved, both rows hold
+//     the scores as stored and the pool is ranked 1 to n; refused, nothing
+//     in the database changed.
+//   2 types the ranks and presses "Enregistrer Classement": saved, the
+//     pool's rows hold them; refused, nothing changed.
+//   3 opens the final block of two pools and records a bout of it: the
+//     qualifiers have their rows in the final's pseudo-pools, the winner's
+//     row holds the score with the victory, the block names the winner.
+//
+// Every refusal names the file. The category file is not there: a save
+// says so, naming it, and keeps the pool's rows saved.
+
+#include "common/pool_fight_order.h"
+#include "common/pool_rows.h"
+#include "fuzz/fuzz_support.h"
+#include "tableau/pools/pool_points.h"
+#include "tableau/pools/pool_recording.h"
+#include "tableau/pools/pool_sheet.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
+
+namespace {
+
+namespace Base = common::Base_Categorie;
+using tableau::PoolNotice;
+using tableau::PoolOutcome;
+using tableau::PoolSheet;
+using tableau::PoolText;
+
+const QString kFile = QStringLiteral("MS3.mdb");
+
+// Results a bout's two cells take: sound, with a penalty code, blank, too
+// long, not a score.
+const std::array<std::pair<const char*, const char*>, 16> kScores = {{
+    {"0100 ", "0011 "}, {"1000", "0000H"}, {"0000 ", "0000 "}, {"", ""},
+    {" 0010", "0001"}, {"0200 ", "0100 "}, {"  1000   ", "0"}, {"abcde", "0100 "},
+    {"9999 ", "99"}, {"0010X", "0010W"}, {"1e3", "0100"}, {"-1", "0001 "},
+    {"0001 ", ""}, {"0120A", "0011B"}, {"10", "01"}, {"0000 4", "0000 3"},
+}};
+
+bool namesFile(const QString& text)
+{
+    return text.contains(kFile);
+}
+
+void checkNotice(const PoolOutcome& outcome, const QList<PoolText>& expected)
+{
+    if (!outcome)
+        return;
+    FUZZ_CHECK_MSG(expected.contains(outcome->text), QString::number(int(outcome->text)) + outcome->detail);
+    if (outcome->text == PoolText::CannotOpen || outcome->text == PoolText::CannotRead
+        || outcome->text == PoolText::CannotSave || outcome->text == PoolText::CannotSaveRanks
+        || outcome->text == PoolText::CannotOpenFinal)
+        FUZZ_CHECK_MSG(namesFile(outcome->detail), outcome->detail);
+}
+
+// Every row of Poule and Combat as text, NULL apart from empty; nothing when
+// the database cannot be read.
+std::optional<QStringList> snapshot(platform::Database& db)
+{
+    QStringList rows;
+    for (const char* table : {"Poule", "Combat"}) {
+        auto q = db.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+        if (!q)
+            return std::nullopt;
+        while (q.value().next()) {
+            QString row = QLatin1String(table);
+            for (int i = 0; i < q.value().record().count(); ++i) {
+                const QVariant v = q.value().value(i);
+                row += v.isNull() ? QStringLiteral("|<null>") : QLatin1Char('|') + v.toString();
+            }
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+std::optional<QList<Base::PouleRow>> pool(platform::Database& db, int number)
+{
+    auto rows = Base::readPoule(db, QString::number(number));
+    if (!rows)
+        return std::nullopt;
+    return rows.value();
+}
+
+void showPools(PoolSheet& sheet, tableau::TableauState& state)
+{
+    platform::Database& db = sheet.database();
+    for (int shown = 0; shown < 20; ++shown) {
+        const auto rows = pool(db, state.poule.gPouleCourante);
+        if (rows) {
+            FUZZ_CHECK(sheet.poolSize() == std::min<qsizetype>(rows->size(), PoolSheet::kRows));
+            for (int k = 0; k < sheet.poolSize(); ++k)
+                FUZZ_CHECK(sheet.row(k).nom == rows->at(k).nom && sheet.row(k).club == rows->at(k).club);
+        }
+        for (int i = 1; i <= sheet.poolSize(); ++i) {
+            for (int j = 1; j <= sheet.poolSize(); ++j) {
+                if (i == j)
+                    continue;
+                auto bout = Base::readCombat(db, QString::number(state.poule.gPouleCourante), i, j);
+                if (!bout)
+                    continue;
+                const QString expected = bout.value() ? bout.value()->score.value_or(QStringLiteral(" ")) : QString();
+                FUZZ_CHECK_MSG(sheet.cell(i, j).text == expected,
+                               QStringLiteral("%1x%2: %3").arg(i).arg(j).arg(sheet.cell(i, j).text));
+            }
+        }
+        const int before = state.poule.gPouleCourante;
+        const PoolOutcome next = sheet.Command7_Click();
+        checkNotice(next, {PoolText::CannotRead, PoolText::PoolTooLarge});
+        if (state.poule.gPouleCourante == before)
+            break;
+        FUZZ_CHECK(state.poule.gPouleCourante == before + 1);
+    }
+}
+
+void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
+{
+    const int size = sheet.poolSize();
+    const auto order = common::poolFightOrder(size);
+    if (order.empty() || sheet.shownFrame() < 0)
+        return;
+    const int position = choice % int(order.size());
+    PoolSheet::Entry entry = PoolSheet::Entry::None;
+    const PoolOutcome clicked = sheet.Label3_Click(PoolSheet::labelIndex(size, position), entry);
+    checkNotice(clicked, {PoolText::CannotSave});
+    if (clicked)
+        return;
+    FUZZ_CHECK(entry == PoolSheet::Entry::Typed && sheet.typedEntryPending());
+    platform::Database& db = sheet.database();
+    const auto before = snapshot(db);
+    const int a = state.fight.gPlace1;
+    const int b = state.fight.gPlace2;
+    const QString cellA = QString::fromLatin1(kScores[std::size_t(choice)].first);
+    const QString cellB = QString::fromLatin1(kScores[std::size_t(choice)].second);
+    sheet.setCell(a, b, cellA);
+    sheet.setCell(b, a, cellB);
+    const PoolOutcome saved = sheet.Command9_Click();
+    checkNotice(saved, {PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead});
+    if (saved && saved->text == PoolText::CannotSave) {
+        FUZZ_CHECK(sheet.typedEntryPending());
+        const auto after = snapshot(db);
+        FUZZ_CHECK(!before || !after || before == after);
+        return;
+    }
+    // Nothing stands to write the marks into.
+    FUZZ_CHECK(saved && saved->text != PoolText::CannotRead);
+    FUZZ_CHECK_MSG(saved->detail.contains(QLatin1String("MSEN.dbf")), saved->detail);
+    FUZZ_CHECK(!sheet.typedEntryPending());
+
+    const QString number = QString::number(state.poule.gPouleCourante);
+    // The first cell is stored as typed; the points rule has trimmed the
+    // second by the time it is stored.
+    const QString storedA = tableau::storedPoolScore(cellA);
+    const QString storedB = tableau::storedPoolScore(tableau::normalisePoolCell(cellB));
+    for (const auto& [own, opponent, score] : {std::tuple{a, b, storedA}, std::tuple{b, a, storedB}}) {
+        auto row = Base::readCombat(db, number, own, opponent);
+        FUZZ_CHECK_MSG(row.ok(), row.error().message);
+        FUZZ_CHECK(row.value().has_value());
+        FUZZ_CHECK_MSG(row.value()->score == score, row.value()->score.value_or(QStringLiteral("<null>")));
+        FUZZ_CHECK(row.value()->nom == sheet.row(own - 1).nom);
+    }
+    const auto ranked = pool(db, state.poule.gPouleCourante);
+    FUZZ_CHECK(ranked.has_value());
+    QList<int> ranks;
+    for (const Base::PouleRow& row : *ranked) {
+        FUZZ_CHECK(row.classement.has_value());
+        ranks << row.classement->toInt();
+    }
+    std::sort(ranks.begin(), ranks.end());
+    for (int r = 0; r < ranks.size(); ++r)
+        FUZZ_CHECK_MSG(ranks[r] == r + 1, QString::number(ranks[r]));
+}
+
+void typeRanks(PoolSheet& sheet, tableau::TableauState& state, int choice)
+{
+    FUZZ_CHECK(!sheet.Command10_Click(0));
+    QList<QString> typed;
+    for (int k = 0; k < sheet.poolSize(); ++k) {
+        QString rank = (choice >> (k % 4) & 1) ? QString::number(k + 1) : QString::number(sheet.poolSize() - k);
+        if (choice == 15 && k == 1)
+            rank = QStringLiteral("1a");
+        if (choice == 14 && k == 0)
+            rank = QStringLiteral("  ");
+        typed << rank;
+        sheet.setRankBox(k, rank);
+    }
+    platform::Database& db = sheet.database();
+    const auto before = snapshot(db);
+    const PoolOutcome saved = sheet.Command10_Click(1);
+    checkNotice(saved, {PoolText::CannotRead, PoolText::CannotSaveRanks, PoolText::RankInvalid});
+    if (saved) {
+        FUZZ_CHECK((saved->text == PoolText::RankInvalid) == typed.contains(QStringLiteral("1a")));
+        const auto after = snapshot(db);
+        FUZZ_CHECK(!before || !after || before == after);
+        return;
+    }
+    FUZZ_CHECK(!typed.contains(QStringLiteral("1a")));
+    const auto rows = pool(db, state.poule.gPouleCourante);
+    FUZZ_CHECK(rows.has_value());
+    for (int k = 0; k < std::min<qsizetype>(rows->size(), typed.size()); ++k) {
+        const std::optional<QString> expected =
+            typed[k].trimmed().isEmpty() ? std::nullopt : std::optional<QString>(typed[k].trimmed());
+        FUZZ_CHECK_MSG(rows->at(k).classement == expected,
+                       QStringLiteral("row %1: %2").arg(k).arg(rows->at(k).classement.value_or(QStringLiteral("<null>"))));
+    }
+}
+
+void finalBlock(PoolSheet& sheet, tableau::TableauState& state, int choice)
+{
+    const PoolOutcome opened = sheet.Command11_Click();
+    checkNotice(opened, {PoolText::FinalNeedsTwoPools, PoolText::CannotOpenFinal});
+    if (opened) {
+        FUZZ_CHECK((opened->text == PoolText::FinalNeedsTwoPools) == (sheet.poolCount() != 2));
+        return;
+    }
+    platform::Database& db = sheet.database();
+    auto all = Base::readAllPoule(db);
+    FUZZ_CHECK_MSG(all.ok(), all.error().message);
+    for (const int slot : {0, 1, 3, 4}) {
+        const QString& name = sheet.finalBlock().label(slot);
+        if (name.isEmpty())
+            continue;
+        const QString letter = tableau::PoolFinalBlock::letterOf(slot);
+        bool qualified = false;
+        bool entered = false;
+        for (const Base::PouleRow& row : all.value()) {
+            const QString poule = row.poule.trimmed();
+            qualified = qualified || (row.nom == name && poule != QLatin1String("F") && poule != QLatin1String("B"));
+            entered = entered || (row.nom.trimmed() == name.trimmed() && poule == letter);
+        }
+        FUZZ_CHECK_MSG(qualified && entered, name);
+    }
+
+    const int clicked = std::array{0, 1, 3, 4}[std::size_t(choice % 4)];
+    tableau::PoolFinalBlock::Entry entry = tableau::PoolFinalBlock::Entry::None;
+    const PoolOutcome bout = sheet.Label5_Click(clicked, entry);
+    checkNotice(bout, {PoolText::FinalSlotEmpty, PoolText::CannotSave, PoolText::CannotOpenFinal});
+    if (bout) {
+        if (bout->text == PoolText::FinalSlotEmpty) {
+            const int first = clicked <= 1 ? 0 : 3;
+            FUZZ_CHECK(sheet.finalBlock().label(first).trimmed().isEmpty()
+                       || sheet.finalBlock().label(first + 1).trimmed().isEmpty());
+        }
+        return;
+    }
+    FUZZ_CHECK(entry == tableau::PoolFinalBlock::Entry::ResultDialog);
+    FUZZ_CHECK(state.fight.gPlace1 == clicked);
+    const QString winner = QString::fromLatin1(kScores[std::size_t(choice)].first);
+    const QString loser = QString::fromLatin1(kScores[std::size_t(choice)].second);
+    const PoolOutcome recorded = sheet.validateResultDialog(winner, loser);
+    checkNotice(recorded, {PoolText::CannotSave});
+    if (recorded)
+        return;
+    const QString letter = tableau::PoolFinalBlock::letterOf(clicked);
+    auto won = Base::readCombat(db, letter, state.fight.gPlace1, state.fight.gPlace2);
+    auto lost = Base::readCombat(db, letter, state.fight.gPlace2, state.fight.gPlace1);
+    FUZZ_CHECK(won.ok() && lost.ok() && won.value() && lost.value());
+    FUZZ_CHECK(won.value()->vict == QStringLiteral("1") && won.value()->score == tableau::storedPoolScore(winner));
+    FUZZ_CHECK(lost.value()->vict == QStringLiteral(" ") && lost.value()->score == tableau::storedPoolScore(loser));
+    FUZZ_CHECK(sheet.finalBlock().label(clicked <= 1 ? 2 : 5) == sheet.finalBlock().label(clicked));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    fuzz_support::ensureApplication();
+    const int mode = data[0] & 3;
+    const int choice = (data[0] >> 2) & 15;
+    const int poolShown = 1 + (data[0] >> 6);
+    const QString folder = fuzz_support::freshFolder();
+    fuzz_support::writeInput(folder, kFile, data + 1, size - 1);
+
+    tableau::TableauState state;
+    state.classe.gCodeCategorie = QStringLiteral("MS3");
+    state.classe.gDossierCategorie = folder + QLatin1Char('/');
+    state.run.gModifAutorisee = true;
+    tableau::MainWindowFrames frames;
+    PoolSheet sheet(state, frames);
+
+    const PoolOutcome opened = sheet.Ouvre_Fichier_Poule();
+    checkNotice(opened, {PoolText::CannotOpen, PoolText::PoolTooLarge});
+    FUZZ_CHECK(sheet.isOpen() == (!opened || opened->text == PoolText::PoolTooLarge));
+    if (!sheet.isOpen())
+        return 0;
+    FUZZ_CHECK(state.poule.gPouleCourante == 1);
+
+    if (mode == 0) {
+        showPools(sheet, state);
+        return 0;
+    }
+    while (state.poule.gPouleCourante < poolShown) {
+        const int before = state.poule.gPouleCourante;
+        checkNotice(sheet.Command7_Click(), {PoolText::CannotRead, PoolText::PoolTooLarge});
+        if (state.poule.gPouleCourante == before)
+            break;
+    }
+    if (mode == 1)
+        typeBout(sheet, state, choice);
+    else if (mode == 2)
+        typeRanks(sheet, state, choice);
+    else
+        finalBlock(sheet, state, choice);
+    return 0;
+}
