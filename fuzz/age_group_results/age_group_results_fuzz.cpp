@@ -1,0 +1,232 @@
+// Enrolda's results window and its medal reports, from any bytes. The first
+// byte chooses what the rest is and how the medals are counted (bit 0 the
+// file, bits 1 to 3 the grouping, bit 4 the play-off system):
+//
+// - the draw file MS1.TIV of the men's seniors -60 (the weight table also
+//   names -66, never drawn). A count no draw holds is refused naming the file;
+//   else the window shows the places the shared finder reads, medaille holds
+//   one row per place as built, each text at its width, the result file R one
+//   line of fixed width per place, and the medal reports print the codes of
+//   the medal tables in their order. The draw file is only read.
+// - resultat.mdb as another program or a damaged disk left it: each medal
+//   report prints the codes of its tables or is refused naming the file; the
+//   window's next run puts a sound database in its place, whose reports print.
+
+#include "common/draw_file.h"
+#include "common/fichier_resultats.h"
+#include "common/place_finder.h"
+#include "common/resultat_database.h"
+#include "enrolda/results/age_group_results.h"
+#include "enrolda/results/medal_reports.h"
+#include "fuzz/draw_header.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/weight_table.h"
+#include "platform/database.h"
+#include "platform/manual_clock.h"
+#include "platform/print/page_canvas.h"
+#include "platform/print/recording_backend.h"
+#include "platform/print/report_registry.h"
+
+#include <QDir>
+
+namespace {
+
+namespace tf = common::tirage_format;
+using common::ResultatDatabase;
+using enrolda::AgeGroupResults;
+using enrolda::MedalReports;
+
+const QDateTime kToday(QDate(2025, 9, 14), QTime(10, 0));
+// Weight digit, place, Nom, Club, Ligue, Code, " 0", the label "-60", sex and age.
+constexpr int kLineRWidth = 1 + 1 + tf::kNom.width + tf::kClub.width + tf::kLigue.width + tf::kCode.width + 2 + 3 + 2;
+// Place, " - ", Code, a blank and Nom.
+constexpr int kPlaceLineWidth = 1 + 3 + tf::kCode.width + 1 + tf::kNom.width;
+
+bool namesDatabase(const platform::Error& error)
+{
+    return error.message.contains(QLatin1String(ResultatDatabase::kFileName));
+}
+
+// The texts a report printed, in order.
+QStringList printedTexts(const QString& report, const QString& database, platform::Status& status)
+{
+    platform::ReportRegistry registry;
+    MedalReports::addReports(registry, MedalReports::Texts());
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    status = registry.run(report, MedalReports::settings(report, database, QStringLiteral("Open   Paris")), canvas);
+    QStringList texts;
+    for (const platform::PageOperation& operation : backend.operations()) {
+        if (operation.kind == platform::PageOperation::Kind::Text)
+            texts << operation.text;
+    }
+    return texts;
+}
+
+// Whether `wanted` stand in `texts` in their order (a blank code, of a table
+// without its code column, prints nothing).
+bool inOrder(const QStringList& wanted, const QStringList& texts)
+{
+    qsizetype at = 0;
+    for (const QString& text : wanted) {
+        if (text.isEmpty())
+            continue;
+        at = texts.indexOf(text, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// Each report prints the codes of the tables it reads, or is refused naming
+// the database, as the tables themselves are.
+void checkReports(const QString& database, bool mustPrint)
+{
+    const QStringList tables[] = {{QString::fromLatin1(ResultatDatabase::kSortieF),
+                                   QString::fromLatin1(ResultatDatabase::kSortieM)},
+                                  {QString::fromLatin1(ResultatDatabase::kSortieT)},
+                                  {QString::fromLatin1(ResultatDatabase::kSortieT)}};
+    const QStringList reports = MedalReports::reportFiles();
+    for (qsizetype r = 0; r < reports.size(); ++r) {
+        QStringList codes;
+        bool read = true;
+        for (const QString& table : tables[r]) {
+            const auto rows = ResultatDatabase::medalTable(database, table);
+            if (!rows) {
+                read = false;
+                break;
+            }
+            for (const ResultatDatabase::MedalRow& row : rows.value())
+                codes << row.code;
+        }
+        platform::Status printed;
+        const QStringList texts = printedTexts(reports[r], database, printed);
+        if (!printed) {
+            FUZZ_CHECK_MSG(!mustPrint && namesDatabase(printed.error()), printed.error().message);
+            continue;
+        }
+        FUZZ_CHECK_MSG(read, reports[r]);
+        FUZZ_CHECK_MSG(inOrder(codes, texts), reports[r] + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
+    }
+}
+
+AgeGroupResults::Outcome runWindow(const QString& folder, int grouping, bool master)
+{
+    const QString system = fuzz_support::writeWeightTable(QDir(folder).filePath(QStringLiteral("system")));
+    const platform::ManualClock clock(kToday);
+    return AgeGroupResults::run({folder, system, QStringLiteral("S"), grouping, master}, clock);
+}
+
+QList<QVariantList> medailleRows(const QString& database)
+{
+    auto db = platform::Database::open(database, platform::Database::Mode::OpenExisting);
+    FUZZ_CHECK_MSG(db.ok(), db.error().message);
+    QStringList names;
+    for (const ResultatDatabase::Column& column : AgeGroupResults::medailleColumns())
+        names << QLatin1String(column.name);
+    auto q = db.value().query(QStringLiteral("SELECT %1 FROM medaille ORDER BY rowid").arg(names.join(u',')));
+    FUZZ_CHECK_MSG(q.ok(), q.error().message);
+    QList<QVariantList> rows;
+    while (q.value().next()) {
+        QVariantList row;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            row << q.value().value(int(i));
+        rows << row;
+    }
+    return rows;
+}
+
+bool sameRow(const QVariantList& stored, const QVariantList& built)
+{
+    if (stored.size() != built.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i].isNull() != built[i].isNull() || stored[i].toString() != built[i].toString())
+            return false;
+    }
+    return true;
+}
+
+void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& path, int grouping, bool master)
+{
+    const AgeGroupResults::Outcome outcome = runWindow(folder, grouping, master);
+    FUZZ_CHECK(fuzz_support::readFile(path) == draw);
+    if (!fuzz_support::countReadable(draw)) {
+        bool named = false;
+        for (const platform::Error& problem : outcome.problems)
+            named = named || problem.message.contains(QDir::toNativeSeparators(path));
+        FUZZ_CHECK(named);
+        return;
+    }
+    for (const platform::Error& problem : outcome.problems)
+        FUZZ_CHECK_MSG(false, problem.message);
+    FUZZ_CHECK(outcome.passes.size() == 2 && outcome.passes[0].categories.isEmpty());
+    const common::ResultsPass& men = outcome.passes[1];
+
+    const auto found = common::PlaceFinder::readFile(path, master);
+    FUZZ_CHECK_MSG(found.ok(), found.error().message);
+    const QList<common::PlaceFinder::Placed> places =
+        found.value() ? found.value()->placed : QList<common::PlaceFinder::Placed>();
+    FUZZ_CHECK(men.categories.size() == (found.value() ? 1 : 0));
+
+    const QList<QStringList> columns = AgeGroupResults::columns(outcome.passes);
+    FUZZ_CHECK(columns.size() == 2 && columns[0].isEmpty());
+    FUZZ_CHECK(columns[1].size() == (found.value() ? 1 + places.size() : 0));
+
+    const QString database = QDir(folder).filePath(QString::fromLatin1(ResultatDatabase::kFileName));
+    const QList<QVariantList> stored = medailleRows(database);
+    FUZZ_CHECK(stored.size() == places.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const common::PlaceFinder::Placed& read = men.categories[0].places.placed[i];
+        FUZZ_CHECK(read.place == places[i].place && read.record == places[i].record
+                   && read.competitor == places[i].competitor);
+        FUZZ_CHECK(columns[1][i + 1].size() == kPlaceLineWidth);
+        FUZZ_CHECK(sameRow(stored[i], AgeGroupResults::medailleRow(men.categories[0], read, grouping)));
+        FUZZ_CHECK(stored[i][2].toString().size() == tf::kNom.width && stored[i][3].toString().size() == tf::kClub.width);
+    }
+
+    // A line break inside a name would keep the width and add a line.
+    const QByteArray r =
+        fuzz_support::readFile(QDir(folder).filePath(common::Fichier_Resultats::fileName('R', kToday.date())));
+    FUZZ_CHECK_MSG(r.size() == places.size() * (kLineRWidth + 2), QString::number(r.size()));
+    FUZZ_CHECK(r.count('\n') == places.size() && r.count('\r') == places.size());
+
+    checkReports(database, true);
+}
+
+void checkDatabase(const QString& folder, const QString& database, int grouping, bool master)
+{
+    checkReports(database, false);
+    const AgeGroupResults::Outcome outcome = runWindow(folder, grouping, master);
+    for (const platform::Error& problem : outcome.problems)
+        FUZZ_CHECK_MSG(false, problem.message);
+    FUZZ_CHECK(medailleRows(database).isEmpty());
+    checkReports(database, true);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    fuzz_support::ensureApplication();
+    const bool databaseMode = (data[0] & 1) != 0;
+    const int grouping = 1 + (data[0] >> 1) % 5;  // 5: a grouping the window does not know
+    const bool master = (data[0] & 0x10) != 0;
+    const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    const QString folder = fuzz_support::freshFolder();
+    if (databaseMode) {
+        const QString database =
+            fuzz_support::writeInput(folder, QString::fromLatin1(ResultatDatabase::kFileName), data + 1, size - 1);
+        checkDatabase(folder, database, grouping, master);
+    } else {
+        const QString path = fuzz_support::writeInput(
+            folder, common::DrawFile::fileName(QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("1")), data + 1,
+            size - 1);
+        checkDrawRun(rest, folder, path, grouping, master);
+    }
+    return 0;
+}
