@@ -1,0 +1,253 @@
+// Imprevo's results window and its printout, from any bytes. The first byte
+// chooses what the rest is (bit 0), the play-off system (bit 1) and the day
+// whose first box names the class (bit 2):
+//
+// - the draw file MS1.TIV of the men's seniors -60, named by the day's first
+//   box, the second naming MS2 that has no draw. A count no draw holds is
+//   refused naming the file; else the window shows the places the shared
+//   finder reads under the class's heading and the class without a draw
+//   where it stands, medaille holds one row per place as built, the result
+//   file R one line of fixed width per place, and the printout prints the
+//   window's lines, then the medal tables resultat.mdb holds after the
+//   window's loading. The draw file is only read.
+// - the sixteen day boxes as typed, one a line: each names a draw file of the
+//   working folder in any letter case, never one outside it, or is refused
+//   naming what was typed; the printout reads the same classes.
+
+#include "common/draw_file.h"
+#include "common/fichier_resultats.h"
+#include "common/place_finder.h"
+#include "common/resultat_database.h"
+#include "fuzz/draw_header.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/weight_table.h"
+#include "imprevo/results/competition_results.h"
+#include "imprevo/results/results_printout.h"
+#include "platform/cp1252.h"
+#include "platform/database.h"
+#include "platform/print/page_canvas.h"
+#include "platform/print/recording_backend.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+namespace tf = common::tirage_format;
+using common::ResultatDatabase;
+using imprevo::CompetitionResults;
+
+const QDate kToday(2025, 9, 14);
+// Weight digit, place, Nom, Club, Ligue, Code, " 0", the label "-60", sex and age.
+constexpr int kLineRWidth = 1 + 1 + tf::kNom.width + tf::kClub.width + tf::kLigue.width + tf::kCode.width + 2 + 3 + 2;
+
+struct Folders {
+    QString working;
+    QString system;
+};
+
+Folders folders()
+{
+    const QString root = fuzz_support::freshFolder();
+    const QString working = QDir(root).filePath(QStringLiteral("competition"));
+    QDir().mkpath(working);
+    return {working, fuzz_support::writeWeightTable(QDir(root).filePath(QStringLiteral("system")))};
+}
+
+// The texts the printout printed, in order, and what it reported.
+QStringList printed(const Folders& at, const CompetitionResults::Input& input, QList<platform::Error>& problems)
+{
+    imprevo::ResultsPrintRequest request;
+    request.jours = input.jours;
+    request.titre = QStringLiteral("Open de Ligue");
+    request.lieu = QStringLiteral("Paris");
+    request.masters = input.masters;
+    request.workingFolder = at.working;
+    request.systemFolder = at.system;
+    request.ensemble = QStringLiteral("Ensemble");
+    request.feminines = QStringLiteral("Féminines");
+    request.masculins = QStringLiteral("Masculins");
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    problems = imprevo::ResultsPrintout::print(canvas, request);
+    QStringList texts;
+    for (const platform::PageOperation& operation : backend.operations()) {
+        if (operation.kind == platform::PageOperation::Kind::Text)
+            texts << operation.text;
+    }
+    return texts;
+}
+
+// Whether `wanted` stand in `texts` in their order (a blank line prints nothing).
+bool inOrder(const QStringList& wanted, const QStringList& texts)
+{
+    qsizetype at = 0;
+    for (const QString& text : wanted) {
+        if (text.isEmpty())
+            continue;
+        at = texts.indexOf(text, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+QList<QVariantList> medailleRows(const QString& database)
+{
+    auto db = platform::Database::open(database, platform::Database::Mode::OpenExisting);
+    FUZZ_CHECK_MSG(db.ok(), db.error().message);
+    QStringList names;
+    for (const ResultatDatabase::Column& column : CompetitionResults::medailleColumns())
+        names << QLatin1String(column.name);
+    auto q = db.value().query(QStringLiteral("SELECT %1 FROM medaille ORDER BY rowid").arg(names.join(u',')));
+    FUZZ_CHECK_MSG(q.ok(), q.error().message);
+    QList<QVariantList> rows;
+    while (q.value().next()) {
+        QVariantList row;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            row << q.value().value(int(i));
+        rows << row;
+    }
+    return rows;
+}
+
+bool sameRow(const QVariantList& stored, const QVariantList& built)
+{
+    if (stored.size() != built.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i].isNull() != built[i].isNull() || stored[i].toString() != built[i].toString())
+            return false;
+    }
+    return true;
+}
+
+bool anyNames(const QList<platform::Error>& problems, const QString& text)
+{
+    for (const platform::Error& problem : problems) {
+        if (problem.message.contains(text))
+            return true;
+    }
+    return false;
+}
+
+void checkDraw(const QByteArray& draw, bool masters, int day)
+{
+    const Folders at = folders();
+    const QString path = fuzz_support::writeInput(at.working, QStringLiteral("MS1.TIV"),
+                                                  reinterpret_cast<const std::uint8_t*>(draw.constData()),
+                                                  std::size_t(draw.size()));
+    CompetitionResults::Input input;
+    input.jours[std::size_t(day * CompetitionResults::kCasesJour)] = QStringLiteral("MS1");
+    input.jours[std::size_t(day * CompetitionResults::kCasesJour + 1)] = QStringLiteral("MS2");
+    input.masters = masters;
+    input.workingFolder = at.working;
+    input.systemFolder = at.system;
+    const CompetitionResults::Outcome outcome = CompetitionResults::load(input, kToday);
+    QList<platform::Error> printProblems;
+    const QStringList texts = printed(at, input, printProblems);
+    FUZZ_CHECK(fuzz_support::readFile(path) == draw);
+    if (!fuzz_support::countReadable(draw)) {
+        FUZZ_CHECK(anyNames(outcome.problems, QDir::toNativeSeparators(path)));
+        FUZZ_CHECK(anyNames(printProblems, QDir::toNativeSeparators(path)));
+        return;
+    }
+    for (const platform::Error& problem : outcome.problems + printProblems)
+        FUZZ_CHECK_MSG(false, problem.message);
+    FUZZ_CHECK(outcome.passes.size() == CompetitionResults::kJours);
+    FUZZ_CHECK(outcome.passes[1 - day].categories.isEmpty() && outcome.passes[1 - day].skipped.isEmpty());
+    const common::ResultsPass& pass = outcome.passes[day];
+
+    const auto found = common::PlaceFinder::readFile(path, masters);
+    FUZZ_CHECK_MSG(found.ok(), found.error().message);
+    const QList<common::PlaceFinder::Placed> places =
+        found.value() ? found.value()->placed : QList<common::PlaceFinder::Placed>();
+    FUZZ_CHECK(pass.categories.size() == (found.value() ? 1 : 0));
+    FUZZ_CHECK(pass.skipped.size() == (found.value() ? 1 : 2));
+
+    // The class's heading, its places and maybe the dashes, then the class
+    // without a draw: its heading and why.
+    const CompetitionResults::SkipTexts skip;
+    const QStringList lines = CompetitionResults::windowLines(pass, skip);
+    const bool dashes = found.value() && found.value()->repechagePlaces;
+    const qsizetype classLines = found.value() ? 1 + places.size() + (dashes ? 1 : 0) : 2;
+    FUZZ_CHECK(lines.size() == classLines + 2);
+    FUZZ_CHECK(lines.first() == QStringLiteral("       -60 kg"));
+    FUZZ_CHECK(lines.at(classLines) == QStringLiteral("       -66 kg") && lines.last() == QStringLiteral("  ") + skip.noDraw);
+
+    const QString database = QDir(at.working).filePath(QString::fromLatin1(ResultatDatabase::kFileName));
+    const QList<QVariantList> stored = medailleRows(database);
+    FUZZ_CHECK(stored.size() == places.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const common::PlaceFinder::Placed& read = pass.categories[0].places.placed[i];
+        FUZZ_CHECK(read.place == places[i].place && read.record == places[i].record
+                   && read.competitor == places[i].competitor);
+        FUZZ_CHECK(lines[i + 1] == common::placeLine(read));
+        FUZZ_CHECK(sameRow(stored[i], CompetitionResults::medailleRow(pass.categories[0], read)));
+    }
+
+    // A line break inside a name would keep the width and add a line.
+    const QByteArray r =
+        fuzz_support::readFile(QDir(at.working).filePath(common::Fichier_Resultats::fileName('R', kToday)));
+    FUZZ_CHECK_MSG(r.size() == places.size() * (kLineRWidth + 2), QString::number(r.size()));
+    FUZZ_CHECK(r.count('\n') == places.size() && r.count('\r') == places.size());
+
+    // The printout: the window's lines, then the medal tables as the
+    // database counts them.
+    FUZZ_CHECK(inOrder(lines, texts));
+    const auto sortieT = ResultatDatabase::medalTable(database, QString::fromLatin1(ResultatDatabase::kSortieT));
+    FUZZ_CHECK_MSG(sortieT.ok(), sortieT.error().message);
+    QStringList codes;
+    for (const ResultatDatabase::MedalRow& row : sortieT.value())
+        codes << row.code;
+    FUZZ_CHECK_MSG(inOrder(QStringList{lines.last()} + codes, texts), codes.join(u'|'));
+}
+
+void checkBoxes(const QByteArray& typed, bool masters)
+{
+    const Folders at = folders();
+    // A sound draw inside the working folder, and one beside it that no box
+    // may reach.
+    const QByteArray record = common::Enreg_Tirage().encode();
+    for (const QString& folder : {at.working, QFileInfo(at.working).absolutePath()})
+        fuzz_support::writeInput(folder, QStringLiteral("MS1.TIV"), reinterpret_cast<const std::uint8_t*>(record.constData()),
+                                 std::size_t(record.size()));
+    CompetitionResults::Input input;
+    const QList<QByteArray> boxes = typed.split('\n');
+    for (qsizetype i = 0; i < boxes.size() && i < qsizetype(input.jours.size()); ++i)
+        input.jours[std::size_t(i)] = platform::cp1252::decode(boxes[i]);
+    input.masters = masters;
+    input.workingFolder = at.working;
+    input.systemFolder = at.system;
+    const CompetitionResults::Outcome outcome = CompetitionResults::load(input, kToday);
+    for (const common::ResultsPass& pass : outcome.passes) {
+        for (const common::ResultsCategory& category : pass.categories)
+            FUZZ_CHECK_MSG(category.code.compare(QStringLiteral("MS1"), Qt::CaseInsensitive) == 0, category.code);
+    }
+    for (const platform::Error& problem : outcome.problems) {
+        bool named = false;
+        for (const QString& box : input.jours)
+            named = named || (!box.trimmed().isEmpty() && problem.message.contains(box));
+        FUZZ_CHECK_MSG(named, problem.message);
+    }
+    QList<platform::Error> printProblems;
+    printed(at, input, printProblems);
+    FUZZ_CHECK(printProblems.size() == outcome.problems.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    fuzz_support::ensureApplication();
+    const bool masters = (data[0] & 2) != 0;
+    const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    if ((data[0] & 1) != 0)
+        checkBoxes(rest, masters);
+    else
+        checkDraw(rest, masters, (data[0] >> 2) & 1);
+    return 0;
+}
