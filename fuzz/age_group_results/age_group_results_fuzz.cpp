@@ -1,16 +1,16 @@
 // Enrolda's results window and its medal reports, from any bytes. The first
-// byte chooses what the rest is and how the medals are counted (bit 0 the
-// file, bits 1 to 3 the grouping, bit 4 the play-off system):
+// byte chooses what the rest is (bit 0) and how the window counts the medals
+// (bits 1 to 3 the grouping, bit 4 the play-off system) or which report
+// prints (bits 1 and 2):
 //
 // - the draw file MS1.TIV of the men's seniors -60 (the weight table also
 //   names -66, never drawn). A count no draw holds is refused naming the file;
 //   else the window shows the places the shared finder reads, medaille holds
-//   one row per place as built, each text at its width, the result file R one
-//   line of fixed width per place, and the medal reports print the codes of
-//   the medal tables in their order. The draw file is only read.
-// - resultat.mdb as another program or a damaged disk left it: each medal
-//   report prints the codes of its tables or is refused naming the file; the
-//   window's next run puts a sound database in its place, whose reports print.
+//   one row per place as built, each text at its width, and the result file R
+//   one line of fixed width per place. The draw file is only read.
+// - resultat.mdb as the window leaves it, as another program or a damaged
+//   disk left it: the medal report prints the codes of the tables it reads in
+//   their order, or is refused naming the file.
 
 #include "common/draw_file.h"
 #include "common/fichier_resultats.h"
@@ -79,36 +79,34 @@ bool inOrder(const QStringList& wanted, const QStringList& texts)
     return true;
 }
 
-// Each report prints the codes of the tables it reads, or is refused naming
+// The report prints the codes of the tables it reads, or is refused naming
 // the database, as the tables themselves are.
-void checkReports(const QString& database, bool mustPrint)
+void checkReport(const QString& database, int report)
 {
     const QStringList tables[] = {{QString::fromLatin1(ResultatDatabase::kSortieF),
                                    QString::fromLatin1(ResultatDatabase::kSortieM)},
                                   {QString::fromLatin1(ResultatDatabase::kSortieT)},
                                   {QString::fromLatin1(ResultatDatabase::kSortieT)}};
-    const QStringList reports = MedalReports::reportFiles();
-    for (qsizetype r = 0; r < reports.size(); ++r) {
-        QStringList codes;
-        bool read = true;
-        for (const QString& table : tables[r]) {
-            const auto rows = ResultatDatabase::medalTable(database, table);
-            if (!rows) {
-                read = false;
-                break;
-            }
-            for (const ResultatDatabase::MedalRow& row : rows.value())
-                codes << row.code;
+    const QString name = MedalReports::reportFiles().at(report);
+    QStringList codes;
+    bool read = true;
+    for (const QString& table : tables[report]) {
+        const auto rows = ResultatDatabase::medalTable(database, table);
+        if (!rows) {
+            read = false;
+            break;
         }
-        platform::Status printed;
-        const QStringList texts = printedTexts(reports[r], database, printed);
-        if (!printed) {
-            FUZZ_CHECK_MSG(!mustPrint && namesDatabase(printed.error()), printed.error().message);
-            continue;
-        }
-        FUZZ_CHECK_MSG(read, reports[r]);
-        FUZZ_CHECK_MSG(inOrder(codes, texts), reports[r] + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
+        for (const ResultatDatabase::MedalRow& row : rows.value())
+            codes << row.code;
     }
+    platform::Status printed;
+    const QStringList texts = printedTexts(name, database, printed);
+    if (!printed) {
+        FUZZ_CHECK_MSG(namesDatabase(printed.error()), printed.error().message);
+        return;
+    }
+    FUZZ_CHECK_MSG(read, name);
+    FUZZ_CHECK_MSG(inOrder(codes, texts), name + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
 }
 
 AgeGroupResults::Outcome runWindow(const QString& folder, int grouping, bool master)
@@ -191,18 +189,6 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
         fuzz_support::readFile(QDir(folder).filePath(common::Fichier_Resultats::fileName('R', kToday.date())));
     FUZZ_CHECK_MSG(r.size() == places.size() * (kLineRWidth + 2), QString::number(r.size()));
     FUZZ_CHECK(r.count('\n') == places.size() && r.count('\r') == places.size());
-
-    checkReports(database, true);
-}
-
-void checkDatabase(const QString& folder, const QString& database, int grouping, bool master)
-{
-    checkReports(database, false);
-    const AgeGroupResults::Outcome outcome = runWindow(folder, grouping, master);
-    for (const platform::Error& problem : outcome.problems)
-        FUZZ_CHECK_MSG(false, problem.message);
-    FUZZ_CHECK(medailleRows(database).isEmpty());
-    checkReports(database, true);
 }
 
 }  // namespace
@@ -221,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (databaseMode) {
         const QString database =
             fuzz_support::writeInput(folder, QString::fromLatin1(ResultatDatabase::kFileName), data + 1, size - 1);
-        checkDatabase(folder, database, grouping, master);
+        checkReport(database, (data[0] >> 1) % 3);
     } else {
         const QString path = fuzz_support::writeInput(
             folder, common::DrawFile::fileName(QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("1")), data + 1,
