@@ -196,8 +196,10 @@ void checkLines(const QStringList& lines, const std::optional<common::PlaceFinde
     FUZZ_CHECK(lines.size() == classLines + 2);
     FUZZ_CHECK(lines.first() == QStringLiteral("       -60 kg"));
     FUZZ_CHECK(lines.at(classLines) == QStringLiteral("       -66 kg") && lines.last() == QStringLiteral("  ") + skip.noDraw);
-    if (!places)
+    if (!places) {
+        FUZZ_CHECK(lines[1] == QStringLiteral("  ") + skip.emptyDraw);
         return;
+    }
     for (qsizetype i = 0; i < places->placed.size(); ++i)
         FUZZ_CHECK(lines[i + 1] == common::placeLine(places->placed[i]));
 }
@@ -229,6 +231,8 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
         common::ResultsPass pass;
         if (found.value())
             pass.categories.append({QStringLiteral("MS1"), QStringLiteral("-60"), *found.value()});
+        else
+            pass.skipped.append({QStringLiteral("MS1"), QStringLiteral("-60"), common::SkippedClass::Why::EmptyDraw, 0});
         pass.skipped.append({QStringLiteral("MS2"), QStringLiteral("-66"), common::SkippedClass::Why::NoDraw,
                              pass.categories.size()});
         const QStringList lines = CompetitionResults::windowLines(pass, CompetitionResults::SkipTexts());
