@@ -24,6 +24,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 namespace tf = common::tirage_format;
@@ -195,12 +197,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(recordedOnce.ok && recordedOnce.errors.isEmpty(), recordedOnce.errors.join(u'\n'));
     checkRecorded(draw, fuzz_support::readFile(oncePath), *board2, choice, other);
     board2.reset();
-    // The same records; a record put back as it was read may have its NUL
-    // bytes written as the blanks they read as.
+    // The same records as the readers read them: a record put back as it
+    // was read may have its NUL bytes written as the blanks they read as, or
+    // stand blank where the file ended before it.
     const QByteArray twice = fuzz_support::readFile(path);
     const QByteArray single = fuzz_support::readFile(oncePath);
-    FUZZ_CHECK(twice.size() == single.size());
-    for (int n = 1; n <= int(twice.size() / tf::kRecordLength); ++n)
+    for (int n = 1; n <= int(std::max(twice.size(), single.size()) / tf::kRecordLength); ++n)
         FUZZ_CHECK_MSG(recordOf(twice, n) == recordOf(single, n), QString::number(n));
     return 0;
 }
