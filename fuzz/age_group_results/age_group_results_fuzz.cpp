@@ -20,8 +20,8 @@
 #include "enrolda/results/medal_reports.h"
 #include "fuzz/draw_header.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/results_checks.h"
 #include "fuzz/weight_table.h"
-#include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/recording_backend.h"
@@ -55,28 +55,7 @@ QStringList printedTexts(const QString& report, const QString& database, platfor
     platform::RecordingBackend backend;
     platform::PageCanvas canvas(backend);
     status = registry.run(report, MedalReports::settings(report, database, QStringLiteral("Open   Paris")), canvas);
-    QStringList texts;
-    for (const platform::PageOperation& operation : backend.operations()) {
-        if (operation.kind == platform::PageOperation::Kind::Text)
-            texts << operation.text;
-    }
-    return texts;
-}
-
-// Whether `wanted` stand in `texts` in their order (a blank code, of a table
-// without its code column, prints nothing).
-bool inOrder(const QStringList& wanted, const QStringList& texts)
-{
-    qsizetype at = 0;
-    for (const QString& text : wanted) {
-        if (text.isEmpty())
-            continue;
-        at = texts.indexOf(text, at);
-        if (at < 0)
-            return false;
-        ++at;
-    }
-    return true;
+    return fuzz_support::printedTexts(backend);
 }
 
 // The report prints the codes of the tables it reads, or is refused naming
@@ -106,7 +85,7 @@ void checkReport(const QString& database, int report)
         return;
     }
     FUZZ_CHECK_MSG(read, name);
-    FUZZ_CHECK_MSG(inOrder(codes, texts), name + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
+    FUZZ_CHECK_MSG(fuzz_support::inOrder(codes, texts), name + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
 }
 
 AgeGroupResults::Outcome runWindow(const QString& folder, int grouping, bool master)
@@ -114,36 +93,6 @@ AgeGroupResults::Outcome runWindow(const QString& folder, int grouping, bool mas
     const QString system = fuzz_support::writeWeightTable(QDir(folder).filePath(QStringLiteral("system")));
     const platform::ManualClock clock(kToday);
     return AgeGroupResults::run({folder, system, QStringLiteral("S"), grouping, master}, clock);
-}
-
-QList<QVariantList> medailleRows(const QString& database)
-{
-    auto db = platform::Database::open(database, platform::Database::Mode::OpenExisting);
-    FUZZ_CHECK_MSG(db.ok(), db.error().message);
-    QStringList names;
-    for (const ResultatDatabase::Column& column : AgeGroupResults::medailleColumns())
-        names << QLatin1String(column.name);
-    auto q = db.value().query(QStringLiteral("SELECT %1 FROM medaille ORDER BY rowid").arg(names.join(u',')));
-    FUZZ_CHECK_MSG(q.ok(), q.error().message);
-    QList<QVariantList> rows;
-    while (q.value().next()) {
-        QVariantList row;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            row << q.value().value(int(i));
-        rows << row;
-    }
-    return rows;
-}
-
-bool sameRow(const QVariantList& stored, const QVariantList& built)
-{
-    if (stored.size() != built.size())
-        return false;
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (stored[i].isNull() != built[i].isNull() || stored[i].toString() != built[i].toString())
-            return false;
-    }
-    return true;
 }
 
 void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& path, int grouping, bool master)
@@ -173,14 +122,14 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
     FUZZ_CHECK(columns[1].size() == (found.value() ? 1 + places.size() : 0));
 
     const QString database = QDir(folder).filePath(QString::fromLatin1(ResultatDatabase::kFileName));
-    const QList<QVariantList> stored = medailleRows(database);
+    const QList<QVariantList> stored = fuzz_support::medailleRows(database, AgeGroupResults::medailleColumns());
     FUZZ_CHECK(stored.size() == places.size());
     for (qsizetype i = 0; i < places.size(); ++i) {
         const common::PlaceFinder::Placed& read = men.categories[0].places.placed[i];
         FUZZ_CHECK(read.place == places[i].place && read.record == places[i].record
                    && read.competitor == places[i].competitor);
         FUZZ_CHECK(columns[1][i + 1].size() == kPlaceLineWidth);
-        FUZZ_CHECK(sameRow(stored[i], AgeGroupResults::medailleRow(men.categories[0], read, grouping)));
+        FUZZ_CHECK(fuzz_support::sameRow(stored[i], AgeGroupResults::medailleRow(men.categories[0], read, grouping)));
         FUZZ_CHECK(stored[i][2].toString().size() == tf::kNom.width && stored[i][3].toString().size() == tf::kClub.width);
     }
 

@@ -22,11 +22,11 @@
 #include "common/resultat_database.h"
 #include "fuzz/draw_header.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/results_checks.h"
 #include "fuzz/weight_table.h"
 #include "imprevo/results/competition_results.h"
 #include "imprevo/results/results_printout.h"
 #include "platform/cp1252.h"
-#include "platform/database.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/recording_backend.h"
 
@@ -75,57 +75,7 @@ QStringList printed(const Folders& at, const CompetitionResults::Input& input, Q
     platform::RecordingBackend backend;
     platform::PageCanvas canvas(backend);
     problems = imprevo::ResultsPrintout::print(canvas, request);
-    QStringList texts;
-    for (const platform::PageOperation& operation : backend.operations()) {
-        if (operation.kind == platform::PageOperation::Kind::Text)
-            texts << operation.text;
-    }
-    return texts;
-}
-
-// Whether `wanted` stand in `texts` in their order (a blank line prints nothing).
-bool inOrder(const QStringList& wanted, const QStringList& texts)
-{
-    qsizetype at = 0;
-    for (const QString& text : wanted) {
-        if (text.isEmpty())
-            continue;
-        at = texts.indexOf(text, at);
-        if (at < 0)
-            return false;
-        ++at;
-    }
-    return true;
-}
-
-QList<QVariantList> medailleRows(const QString& database)
-{
-    auto db = platform::Database::open(database, platform::Database::Mode::OpenExisting);
-    FUZZ_CHECK_MSG(db.ok(), db.error().message);
-    QStringList names;
-    for (const ResultatDatabase::Column& column : CompetitionResults::medailleColumns())
-        names << QLatin1String(column.name);
-    auto q = db.value().query(QStringLiteral("SELECT %1 FROM medaille ORDER BY rowid").arg(names.join(u',')));
-    FUZZ_CHECK_MSG(q.ok(), q.error().message);
-    QList<QVariantList> rows;
-    while (q.value().next()) {
-        QVariantList row;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            row << q.value().value(int(i));
-        rows << row;
-    }
-    return rows;
-}
-
-bool sameRow(const QVariantList& stored, const QVariantList& built)
-{
-    if (stored.size() != built.size())
-        return false;
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (stored[i].isNull() != built[i].isNull() || stored[i].toString() != built[i].toString())
-            return false;
-    }
-    return true;
+    return fuzz_support::printedTexts(backend);
 }
 
 bool anyNames(const QList<platform::Error>& problems, const QString& text)
@@ -237,9 +187,9 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
                              pass.categories.size()});
         const QStringList lines = CompetitionResults::windowLines(pass, CompetitionResults::SkipTexts());
         checkLines(lines, found.value());
-        FUZZ_CHECK_MSG(inOrder(lines, texts), texts.join(u'|'));
+        FUZZ_CHECK_MSG(fuzz_support::inOrder(lines, texts), texts.join(u'|'));
         const QStringList codes = medalCodes(places);
-        FUZZ_CHECK_MSG(inOrder(QStringList{lines.last()} + codes, texts), codes.join(u'|'));
+        FUZZ_CHECK_MSG(fuzz_support::inOrder(QStringList{lines.last()} + codes, texts), codes.join(u'|'));
         return;
     }
 
@@ -256,10 +206,10 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
     checkLines(CompetitionResults::windowLines(pass, CompetitionResults::SkipTexts()), found.value());
 
     const QString database = QDir(run.at.working).filePath(QString::fromLatin1(ResultatDatabase::kFileName));
-    const QList<QVariantList> stored = medailleRows(database);
+    const QList<QVariantList> stored = fuzz_support::medailleRows(database, CompetitionResults::medailleColumns());
     FUZZ_CHECK(stored.size() == places.size());
     for (qsizetype i = 0; i < places.size(); ++i)
-        FUZZ_CHECK(sameRow(stored[i], CompetitionResults::medailleRow(pass.categories[0], places[i])));
+        FUZZ_CHECK(fuzz_support::sameRow(stored[i], CompetitionResults::medailleRow(pass.categories[0], places[i])));
 
     // A line break inside a name would keep the width and add a line.
     const QByteArray r =
