@@ -9,7 +9,9 @@
 // without outer blanks or the case of ASCII letters, as far as the 15
 // characters a team name keeps) not marked absent whose weight code is below
 // "8" as text, each value cut to its column, the opponent in slot 1; and a
-// second set-up of the same encounter imports nothing more.
+// second set-up of the same encounter leaves the fighters of the class's sex
+// as they were (rows of the other sex, which a men's file should not hold,
+// are not the class's and are imported again).
 
 #include "fuzz/fuzz_support.h"
 #include "platform/database.h"
