@@ -1,0 +1,167 @@
+// Enrolda's results window and its medal reports, from any bytes. The first
+// byte chooses what the rest is (bit 0) and how the window counts the medals
+// (bits 1 to 3 the grouping, bit 4 the play-off system) or which report
+// prints (bits 1 and 2):
+//
+// - the draw file MS1.TIV of the men's seniors -60 (the weight table also
+//   names -66, never drawn). A count no draw holds is refused naming the file;
+//   else the window shows the places the shared finder reads, medaille holds
+//   one row per place as built, each text at its width, and the result file R
+//   one line of fixed width per place. The draw file is only read.
+// - resultat.mdb as the window leaves it, as another program or a damaged
+//   disk left it: the medal report prints the codes of the tables it reads in
+//   their order, or is refused naming the file.
+
+#include "common/draw_file.h"
+#include "common/fichier_resultats.h"
+#include "common/place_finder.h"
+#include "common/resultat_database.h"
+#include "enrolda/results/age_group_results.h"
+#include "enrolda/results/medal_reports.h"
+#include "fuzz/draw_header.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/results_checks.h"
+#include "fuzz/weight_table.h"
+#include "platform/manual_clock.h"
+#include "platform/print/page_canvas.h"
+#include "platform/print/recording_backend.h"
+#include "platform/print/report_registry.h"
+
+#include <QDir>
+
+namespace {
+
+namespace tf = common::tirage_format;
+using common::ResultatDatabase;
+using enrolda::AgeGroupResults;
+using enrolda::MedalReports;
+
+const QDateTime kToday(QDate(2025, 9, 14), QTime(10, 0));
+// Weight digit, place, Nom, Club, Ligue, Code, " 0", the label "-60", sex and age.
+constexpr int kLineRWidth = 1 + 1 + tf::kNom.width + tf::kClub.width + tf::kLigue.width + tf::kCode.width + 2 + 3 + 2;
+// Place, " - ", Code, a blank and Nom.
+constexpr int kPlaceLineWidth = 1 + 3 + tf::kCode.width + 1 + tf::kNom.width;
+
+bool namesDatabase(const platform::Error& error)
+{
+    return error.message.contains(QLatin1String(ResultatDatabase::kFileName));
+}
+
+// The texts a report printed, in order.
+QStringList printedTexts(const QString& report, const QString& database, platform::Status& status)
+{
+    platform::ReportRegistry registry;
+    MedalReports::addReports(registry, MedalReports::Texts());
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    status = registry.run(report, MedalReports::settings(report, database, QStringLiteral("Open   Paris")), canvas);
+    return fuzz_support::printedTexts(backend);
+}
+
+// The report prints the codes of the tables it reads, or is refused naming
+// the database, as the tables themselves are.
+void checkReport(const QString& database, int report)
+{
+    const QStringList tables[] = {{QString::fromLatin1(ResultatDatabase::kSortieF),
+                                   QString::fromLatin1(ResultatDatabase::kSortieM)},
+                                  {QString::fromLatin1(ResultatDatabase::kSortieT)},
+                                  {QString::fromLatin1(ResultatDatabase::kSortieT)}};
+    const QString name = MedalReports::reportFiles().at(report);
+    QStringList codes;
+    bool read = true;
+    for (const QString& table : tables[report]) {
+        const auto rows = ResultatDatabase::medalTable(database, table);
+        if (!rows) {
+            read = false;
+            break;
+        }
+        for (const ResultatDatabase::MedalRow& row : rows.value())
+            codes << row.code;
+    }
+    platform::Status printed;
+    const QStringList texts = printedTexts(name, database, printed);
+    if (!printed) {
+        FUZZ_CHECK_MSG(namesDatabase(printed.error()), printed.error().message);
+        return;
+    }
+    FUZZ_CHECK_MSG(read, name);
+    FUZZ_CHECK_MSG(fuzz_support::inOrder(codes, texts), name + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
+}
+
+AgeGroupResults::Outcome runWindow(const QString& folder, int grouping, bool master)
+{
+    const QString system = fuzz_support::writeWeightTable(QDir(folder).filePath(QStringLiteral("system")));
+    const platform::ManualClock clock(kToday);
+    return AgeGroupResults::run({folder, system, QStringLiteral("S"), grouping, master}, clock);
+}
+
+void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& path, int grouping, bool master)
+{
+    const AgeGroupResults::Outcome outcome = runWindow(folder, grouping, master);
+    FUZZ_CHECK(fuzz_support::readFile(path) == draw);
+    if (!fuzz_support::countReadable(draw)) {
+        bool named = false;
+        for (const platform::Error& problem : outcome.problems)
+            named = named || problem.message.contains(QDir::toNativeSeparators(path));
+        FUZZ_CHECK(named);
+        return;
+    }
+    for (const platform::Error& problem : outcome.problems)
+        FUZZ_CHECK_MSG(false, problem.message);
+    FUZZ_CHECK(outcome.passes.size() == 2 && outcome.passes[0].categories.isEmpty());
+    const common::ResultsPass& men = outcome.passes[1];
+
+    const auto found = common::PlaceFinder::readFile(path, master);
+    FUZZ_CHECK_MSG(found.ok(), found.error().message);
+    const QList<common::PlaceFinder::Placed> places =
+        found.value() ? found.value()->placed : QList<common::PlaceFinder::Placed>();
+    FUZZ_CHECK(men.categories.size() == (found.value() ? 1 : 0));
+
+    const QList<QStringList> columns = AgeGroupResults::columns(outcome.passes);
+    FUZZ_CHECK(columns.size() == 2 && columns[0].isEmpty());
+    FUZZ_CHECK(columns[1].size() == (found.value() ? 1 + places.size() : 0));
+
+    const QString database = QDir(folder).filePath(QString::fromLatin1(ResultatDatabase::kFileName));
+    const QList<QVariantList> stored = fuzz_support::medailleRows(database, AgeGroupResults::medailleColumns());
+    FUZZ_CHECK(stored.size() == places.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const common::PlaceFinder::Placed& read = men.categories[0].places.placed[i];
+        FUZZ_CHECK(read.place == places[i].place && read.record == places[i].record
+                   && read.competitor == places[i].competitor);
+        FUZZ_CHECK(columns[1][i + 1].size() == kPlaceLineWidth);
+        FUZZ_CHECK(fuzz_support::sameRow(stored[i], AgeGroupResults::medailleRow(men.categories[0], read, grouping)));
+        FUZZ_CHECK(stored[i][2].toString().size() == tf::kNom.width && stored[i][3].toString().size() == tf::kClub.width);
+    }
+
+    // A line break inside a name would keep the width and add a line.
+    const QByteArray r =
+        fuzz_support::readFile(QDir(folder).filePath(common::Fichier_Resultats::fileName('R', kToday.date())));
+    FUZZ_CHECK_MSG(r.size() == places.size() * (kLineRWidth + 2), QString::number(r.size()));
+    FUZZ_CHECK(r.count('\n') == places.size() && r.count('\r') == places.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    fuzz_support::ensureApplication();
+    const bool databaseMode = (data[0] & 1) != 0;
+    const int grouping = 1 + (data[0] >> 1) % 5;  // 5: a grouping the window does not know
+    const bool master = (data[0] & 0x10) != 0;
+    const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    const QString folder = fuzz_support::freshFolder();
+    if (databaseMode) {
+        const QString database =
+            fuzz_support::writeInput(folder, QString::fromLatin1(ResultatDatabase::kFileName), data + 1, size - 1);
+        checkReport(database, (data[0] >> 1) % 3);
+    } else {
+        const QString path = fuzz_support::writeInput(
+            folder, common::DrawFile::fileName(QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("1")), data + 1,
+            size - 1);
+        checkDrawRun(rest, folder, path, grouping, master);
+    }
+    return 0;
+}

@@ -1,0 +1,208 @@
+// A bracket fight from any draw file, as the scoreboard prepares and records
+// it. The first byte chooses the clicked label (0 to 14 but the final's 7)
+// and the winner's side, the second the sheet, the window's offset, the
+// last-rounds view, the scores and whether the board records again for the
+// other side; the rest is the draw file MS1.TIV.
+//
+// The fight shows both competitors' names, codes and the grade as their
+// records hold them, at their widths. The recording changes the loser's
+// record only in its place, and the node of the fight only where the winner's
+// copy, the scores, the link to the beaten competitor and the winner's place
+// go; every other record of the file stays as it was. Recorded again for the
+// other side, the file holds the records a single recording for that side
+// makes.
+
+#include "common/arbre_tableau.h"
+#include "common/code_place.h"
+#include "common/draw_file.h"
+#include "common/enreg_tirage.h"
+#include "fuzz/fuzz_support.h"
+#include "tableau/bracket/winner_copy.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/scoreboard/fight_preparation.h"
+#include "tableau/scoreboard/result_recording.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+namespace tf = common::tirage_format;
+using common::Enreg_Tirage;
+
+const QString kDrawName = QStringLiteral("MS1.TIV");
+const QDate kToday(2025, 9, 14);
+
+struct Scores {
+    const char* coloured;
+    const char* white;
+};
+const Scores kScores[] = {{"1000 ", "0000 "}, {"0120H", "0010 "}, {"0000 ", "0000H"}, {"0011 ", "0101 "}};
+
+struct Choice {
+    tableau::BracketView view;
+    int winnerSide = 0;
+    Scores scores;
+    bool again = false;
+};
+
+Choice choose(std::uint8_t first, std::uint8_t second)
+{
+    Choice c;
+    const int label = first % 14;
+    c.view.gIndexEtiquette = label < 7 ? label : label + 1;
+    c.winnerSide = (first >> 4) & 1;
+    c.view.gBaseFeuille = (second & 1) != 0 ? common::Arbre_Tableau::kSecondSheetBase : 0;
+    c.view.gVueDerniersTours = (second & 2) != 0 ? 32 : 0;
+    c.view.gDecalageVertical = c.view.gVueDerniersTours != 0 ? 0 : 16 * ((second >> 2) & 7);
+    c.scores = kScores[(second >> 5) & 3];
+    c.again = (second & 0x80) != 0;
+    return c;
+}
+
+Enreg_Tirage recordOf(const QByteArray& draw, int n)
+{
+    const QByteArray bytes = draw.mid(qsizetype(n - 1) * tf::kRecordLength, tf::kRecordLength);
+    return bytes.size() == tf::kRecordLength ? Enreg_Tirage::decode(bytes) : Enreg_Tirage();
+}
+
+QByteArray recordBytes(const QByteArray& draw, int n)
+{
+    return draw.mid(qsizetype(n - 1) * tf::kRecordLength, tf::kRecordLength);
+}
+
+struct Board {
+    tableau::TableauState state;
+    std::unique_ptr<common::DrawFile> file;
+    std::unique_ptr<tableau::ResultRecording> recording;
+    tableau::PreparedFight fight;
+};
+
+// Opens the draw and prepares the fight as the scoreboard does; checks what
+// the board shows.
+std::unique_ptr<Board> prepare(const QString& path, const QByteArray& draw, const Choice& choice)
+{
+    auto board = std::make_unique<Board>();
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
+    FUZZ_CHECK_MSG(file.ok(), file.error().message);
+    board->file = std::move(file.value());
+    board->state.bracket = choice.view;
+    board->state.classe.gSystemeTableau = true;
+    board->state.classe.gCodeCategorie = QStringLiteral("MS1");
+    board->state.classe.gNbCombattants = choice.view.gBaseFeuille != 0 ? 128 : 64;
+    board->state.run.gModifAutorisee = true;
+    board->state.settings.gStatistique = false;
+    const auto prepared = tableau::prepareFight(*board->file, board->state.bracket);
+    FUZZ_CHECK_MSG(prepared.ok(), prepared.error().message);
+    board->fight = prepared.value();
+    const tableau::FightPosition& p = board->fight.position;
+    FUZZ_CHECK(p.recEtiquette >= 1 && p.recAdversaire >= 1 && p.recCombat >= 1);
+    const Enreg_Tirage first = recordOf(draw, p.recEtiquette);
+    const Enreg_Tirage second = recordOf(draw, p.recAdversaire);
+    FUZZ_CHECK(board->fight.nom1 == first.Nom.leftJustified(tf::kNom.width, u' ', true));
+    FUZZ_CHECK(board->fight.nom2 == second.Nom.leftJustified(tf::kNom.width, u' ', true));
+    FUZZ_CHECK(board->fight.code1 == first.Code.leftJustified(tf::kCode.width, u' ', true));
+    FUZZ_CHECK(board->fight.code2 == second.Code.leftJustified(tf::kCode.width, u' ', true));
+    FUZZ_CHECK(board->fight.grade == first.Grade.leftJustified(tf::kGrade.width, u' ', true));
+    FUZZ_CHECK(board->fight.nom1.size() == tf::kNom.width && board->fight.code2.size() == tf::kCode.width);
+    tableau::applyPreparedFight(board->fight, board->state);
+    board->recording = std::make_unique<tableau::ResultRecording>(board->state, nullptr, nullptr);
+    return board;
+}
+
+tableau::BoardResult result(const Board& board, const Choice& choice, int side)
+{
+    tableau::BoardResult r;
+    r.coteVainqueur = side;
+    r.colouredScore = QString::fromLatin1(choice.scores.coloured);
+    r.whiteScore = QString::fromLatin1(choice.scores.white);
+    r.nom1 = board.fight.nom1;
+    r.code1 = board.fight.code1;
+    r.nom2 = board.fight.nom2;
+    r.code2 = board.fight.code2;
+    r.elapsedSeconds = 90;
+    return r;
+}
+
+// What one recording for `side` writes: only the loser's place and the node.
+void checkRecorded(const QByteArray& before, const QByteArray& after, const Board& board, const Choice& choice,
+                   int side)
+{
+    const tableau::FightPosition& p = board.fight.position;
+    const int winnerRec = side == 1 ? p.recAdversaire : p.recEtiquette;
+    const int loserRec = side == 1 ? p.recEtiquette : p.recAdversaire;
+    const int nodeRec = p.recCombat;
+    FUZZ_CHECK(after.size() >= before.size());
+    const int records = int((after.size() + tf::kRecordLength - 1) / tf::kRecordLength);
+    for (int n = 1; n <= records; ++n) {
+        if (n == loserRec || n == nodeRec)
+            continue;
+        if (recordBytes(before, n).size() == tf::kRecordLength)
+            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(before, n), QString::number(n));
+        else
+            FUZZ_CHECK_MSG(recordOf(after, n) == Enreg_Tirage(), QString::number(n));
+    }
+    Enreg_Tirage loser = recordOf(after, loserRec);
+    Enreg_Tirage loserBefore = recordOf(before, loserRec);
+    loserBefore.Liens[7] = loser.Liens[7];
+    FUZZ_CHECK_MSG(loser.encode() == loserBefore.encode(), QString::number(loserRec));
+
+    const Enreg_Tirage winner = recordOf(before, winnerRec);
+    const Enreg_Tirage node = recordOf(after, nodeRec);
+    const QString winnerScore = QString::fromLatin1(side == 1 ? choice.scores.white : choice.scores.coloured);
+    const QString loserScore = QString::fromLatin1(side == 1 ? choice.scores.coloured : choice.scores.white);
+    Enreg_Tirage nodeBefore = recordOf(before, nodeRec);
+    tableau::copyWinner(nodeBefore, winner);
+    nodeBefore.Score1 = winnerScore;
+    nodeBefore.Score2 = loserScore;
+    // Where the link to the beaten competitor and the winner's place go.
+    for (std::size_t l = 0; l < nodeBefore.Liens.size(); ++l) {
+        if (node.Liens[l] == qint16(loserRec) || l == 7)
+            nodeBefore.Liens[l] = node.Liens[l];
+    }
+    FUZZ_CHECK_MSG(node.encode() == nodeBefore.encode(), QString::number(nodeRec));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const Choice choice = choose(data[0], data[1]);
+    const QByteArray draw(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+    const QString root = fuzz_support::freshFolder();
+    const QString folder = QDir(root).filePath(QStringLiteral("a"));
+    QDir().mkpath(folder);
+    const QString path = fuzz_support::writeInput(folder, kDrawName, data + 2, size - 2);
+
+    auto board = prepare(path, draw, choice);
+    const auto recorded = board->recording->record(result(*board, choice, choice.winnerSide), board->file.get(), kToday);
+    FUZZ_CHECK_MSG(recorded.ok && recorded.errors.isEmpty(), recorded.errors.join(u'\n'));
+    if (!choice.again) {
+        checkRecorded(draw, fuzz_support::readFile(path), *board, choice, choice.winnerSide);
+        return 0;
+    }
+    const int other = 1 - choice.winnerSide;
+    const auto again = board->recording->record(result(*board, choice, other), board->file.get(), kToday);
+    FUZZ_CHECK_MSG(again.ok && again.errors.isEmpty(), again.errors.join(u'\n'));
+    board.reset();
+
+    const QString once = QDir(root).filePath(QStringLiteral("b"));
+    QDir().mkpath(once);
+    const QString oncePath = fuzz_support::writeInput(once, kDrawName, data + 2, size - 2);
+    auto board2 = prepare(oncePath, draw, choice);
+    const auto recordedOnce = board2->recording->record(result(*board2, choice, other), board2->file.get(), kToday);
+    FUZZ_CHECK_MSG(recordedOnce.ok && recordedOnce.errors.isEmpty(), recordedOnce.errors.join(u'\n'));
+    checkRecorded(draw, fuzz_support::readFile(oncePath), *board2, choice, other);
+    board2.reset();
+    // The same records as the readers read them: a record put back as it
+    // was read may have its NUL bytes written as the blanks they read as, or
+    // stand blank where the file ended before it.
+    const QByteArray twice = fuzz_support::readFile(path);
+    const QByteArray single = fuzz_support::readFile(oncePath);
+    for (int n = 1; n <= int(std::max(twice.size(), single.size()) / tf::kRecordLength); ++n)
+        FUZZ_CHECK_MSG(recordOf(twice, n) == recordOf(single, n), QString::number(n));
+    return 0;
+}
