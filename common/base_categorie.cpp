@@ -6,6 +6,7 @@
 #include "common/replace_through_temporary.h"
 #include "common/weight_class_file.h"
 #include "platform/database.h"
+#include "platform/platform_texts.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -50,7 +51,7 @@ platform::Result<platform::Database> open(const QString& path)
     if (!db)
         return db.error();
     if (!db.value().hasTable(QLatin1String(kTables.front().name)))
-        return makeError(ErrorKind::Malformed, QStringLiteral("%1: no table %2").arg(path, QLatin1String(kTables.front().name)));
+        return makeError(ErrorKind::Malformed, platform::wording(platform::texts::kDatabaseNoTable).arg(path, QLatin1String(kTables.front().name)));
     for (const Table& table : kTables) {
         if (!db.value().hasTable(QLatin1String(table.name)))
             continue;

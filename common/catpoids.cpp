@@ -58,8 +58,7 @@ platform::Result<QList<Catpoids::WeightClass>> Catpoids::weightClasses(const QSt
         if (!code || !minutes || !secondes) {
             horsLimites = platform::makeError(
                 platform::ErrorKind::Malformed,
-                QStringLiteral("%1, row %2 (%3): the weight code, minutes and seconds are numbers from 0 to %4, "
-                               "not \"%5\", \"%6\" and \"%7\"")
+                platform::wording(texts::kWeightClassNotNumbers)
                     .arg(ref.path())
                     .arg(row + 1)
                     .arg(ref.field(values, Poids).trimmed())

@@ -84,7 +84,7 @@ platform::Result<platform::DbfTable> openTable(const QString& path, platform::Db
         return rows.error();
     if (rows.value() > kMaxLignes)
         return platform::makeError(platform::ErrorKind::Malformed,
-                                   QStringLiteral("%1: %2 rows is too large for a category file (at most %3)")
+                                   platform::wording(texts::kCategoryTooManyRows)
                                        .arg(QDir::toNativeSeparators(path))
                                        .arg(rows.value())
                                        .arg(kMaxLignes));

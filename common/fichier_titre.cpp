@@ -1,9 +1,9 @@
 #include "common/fichier_titre.h"
 
 #include "common/format_texts.h"
-
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
+#include "platform/platform_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +92,7 @@ platform::Status EnregistreFichierPar(const QString& dossier, const QString& nom
         if (platform::Status s = platform::cp1252::checkEncodable(*ligne, platform::wording(texts::kTitleWhat));
             !s)
             return makeError(ErrorKind::Invalid,
-                             QStringLiteral("%1: %2").arg(chemin, s.error().message));
+                             platform::wording(platform::texts::kFileWhat).arg(chemin, s.error().message));
         octets += platform::cp1252::encode(*ligne);
         octets += titre_format::kFinDeLigne;
     }

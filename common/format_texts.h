@@ -1,8 +1,8 @@
 #pragma once
 // The messages of the shared formats: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see
-// platform/message_texts.h). Numbers 1000 to 1999; a number, once shipped,
-// keeps its meaning.
+// platform/message_texts.h). Numbers 1000 to 1999 and 7250 to 7252; a
+// number, once shipped, keeps its meaning.
 
 #include "platform/message_texts.h"
 
@@ -16,6 +16,7 @@
     M(kCategorySex, 1004, "Sex \"%1\" is neither M nor F") \
     M(kCategoryAgeCode, 1005, "Age code \"%1\" cannot name a category file") \
     M(kCategoryExists, 1006, "%1 already exists and is not replaced") \
+    M(kCategoryTooManyRows, 7251, "%1: %2 rows is too large for a category file (at most %3)") \
     M(kTitleNotFound, 1010, "%1: file not found") \
     M(kTitleCannotRead, 1011, "%1: cannot be read (%2)") \
     M(kTitleEndsEarly, 1012, "%1: ends before line %2 of %3") \
@@ -25,12 +26,14 @@
     /* Reference tables of the system folder. */ \
     M(kReferenceNotFound, 1020, "%1 not found in folder %2") \
     M(kReferenceFieldMissing, 1021, "%1: field %2 is missing") \
+    M(kWeightClassNotNumbers, 7250, "%1, row %2 (%3): the weight code, minutes and seconds are numbers from 0 to %4, not \"%5\", \"%6\" and \"%7\"") \
     M(kWeightCodesGap, 1022, "%1: the weight codes of sex %2, age %3 do not run from 1 without a gap (position %4 has code %5)") \
     /* Draw files, pool databases and results. */ \
     M(kDrawCount, 1030, "Draw of %1 competitors: a draw file holds 0 to %2.") \
     M(kDrawSlotNoLine, 1031, "Slot %1 of the draw holds competitor %2, who has no competitor line.") \
     M(kDrawSlotOutside, 1032, "Slot %1 of a draw of %2 competitors lies outside its %3 slots.") \
     M(kDrawFileSeparator, 1033, "The file name \"%1\" in folder %2 holds a path separator.") \
+    M(kDrawFileEmpty, 7252, "%1: the draw file is empty") \
     M(kPoolColumnWidth, 1040, "%1: column %2 of table Poule takes %3 characters, not \"%4\".") \
     M(kScoreCounts, 1050, "Score %1-%2-%3-%4: each count must lie between 0 and %5") \
     M(kScoreCode, 1051, "Score %1: the penalty or decision code is not one of the known codes") \

@@ -75,7 +75,7 @@ platform::Status useLanguage(const TexteLanguePolicy& policy, const QString& sys
     const Texte_Langue table(policy, systemFolder);
     const platform::Result<QStringList> names = table.languages();
     platform::Result<QHash<int, QString>> messages = readMessages(policy, table.databasePath(), position);
-    platform::setMessageTexts(messages ? messages.value() : QHash<int, QString>());
+    platform::setMessageTexts(messages ? messages.value() : QHash<int, QString>(), position);
     const platform::Status qt = platform::useQtTranslations(languageLocale(position, names.valueOr({})));
     if (!messages)
         return messages.error();

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     const QString settingsFile =
         platform::RegistrySettings::userFile(QString::fromLatin1(imprevo::settings_format::kApplication));
     // Before the store reads it: a huge file would stall the start, then abort it.
-    const QString settingsNotice = platform::setAsideNotice(settingsFile);
+    const auto settingsAside = platform::ProfileFile::setAsideIfTooLarge(settingsFile);
     platform::RegistrySettings store(settingsFile);
     // Files named without a folder are found in the folder the program was
     // started in, until a file is chosen elsewhere.
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     platform::SystemClock clock;
 
     imprevo::MainWindow window(
-        {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}, settingsNotice});
+        {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}, settingsAside});
     chooser.setParent(&window);
     // Owned by the window.
     new imprevo::FightOrders(window);

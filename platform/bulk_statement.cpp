@@ -1,5 +1,6 @@
 #include "platform/bulk_statement.h"
 
+#include "platform/platform_texts.h"
 #include "platform/sqlite_handle.h"
 
 #include <sqlite3.h>
@@ -12,13 +13,13 @@ Result<BulkStatement> BulkStatement::prepare(Database& db, const QString& sql)
 {
     sqlite3* handle = sqliteHandle(db.connection());
     if (handle == nullptr)
-        return makeError(ErrorKind::Unsupported, QStringLiteral("%1: not an SQLite connection").arg(db.path()));
+        return makeError(ErrorKind::Unsupported, wording(texts::kDatabaseNotSqlite).arg(db.path()));
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * sizeof(char16_t)), &statement, nullptr)
         != SQLITE_OK) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(handle));
+        const QString why = Database::resultText(sqlite3_extended_errcode(handle));
         sqlite3_finalize(statement);
-        return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(db.path(), why));
+        return makeError(ErrorKind::Io, wording(texts::kDatabaseFailed).arg(db.path(), why));
     }
     return BulkStatement(db.path(), handle, statement);
 }
@@ -75,11 +76,11 @@ Status BulkStatement::run(std::initializer_list<QVariant> values)
             break;
     }
     const int stepped = bound == SQLITE_OK ? sqlite3_step(statement_) : bound;
-    const QString why = stepped == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(handle_));
+    const int code = stepped == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(handle_);
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
     if (stepped != SQLITE_DONE)
-        return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(path_, why));
+        return makeError(ErrorKind::Io, wording(texts::kDatabaseFailed).arg(path_, Database::resultText(code)));
     return {};
 }
 

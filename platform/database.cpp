@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QSqlError>
 
@@ -14,6 +15,10 @@
 namespace platform {
 
 namespace {
+
+// What failed, as SQLite saw it, for whoever looks into a fault
+// (QT_LOGGING_RULES="judo.database.info=true"); silent otherwise.
+Q_LOGGING_CATEGORY(lcDatabaseStatements, "judo.database", QtWarningMsg)
 
 // First bytes of the two kinds of file found under a .mdb name.
 constexpr char kSqliteMagic[] = "SQLite format 3";  // followed by a NUL: 16 bytes
@@ -216,12 +221,21 @@ void Database::close()
 
 QString Database::errorText(const QSqlError& error)
 {
-    using namespace texts;
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber);
-    // SQLite's primary result codes; an extended code keeps its primary one
-    // in its low byte.
-    switch (isNumber ? code & 0xFF : -1) {
+    if (isNumber)
+        return resultText(code);
+    // Qt's driver refused before SQLite answered.
+    return wording(texts::kDatabaseRefused).arg(QStringLiteral("-"));
+}
+
+QString Database::resultText(int code)
+{
+    using namespace texts;
+    // SQLite's primary result codes.
+    switch (code & 0xFF) {
+    case 1:  // SQLITE_ERROR: a statement of this program that the file's tables do not answer
+        return wording(kDatabaseLayout);
     case 5:  // SQLITE_BUSY
         return wording(kDatabaseBusy);
     case 6:  // SQLITE_LOCKED
@@ -241,7 +255,7 @@ QString Database::errorText(const QSqlError& error)
     case 26:  // SQLITE_NOTADB
         return wording(kDatabaseNotDatabaseFile);
     default:
-        return wording(kDatabaseOther).arg(error.nativeErrorCode(), error.databaseText());
+        return wording(kDatabaseRefused).arg(code);
     }
 }
 
@@ -252,7 +266,9 @@ QSqlDatabase Database::connection() const
 
 Error Database::sqlError(const QString& sql, const QString& driverText) const
 {
-    return makeError(ErrorKind::Io, wording(texts::kDatabaseStatement).arg(path_, driverText, sql));
+    // The statement is for whoever looks into a fault, never for the operator.
+    qCInfo(lcDatabaseStatements, "%s: %s", qPrintable(path_), qPrintable(sql));
+    return makeError(ErrorKind::Io, wording(texts::kDatabaseFailed).arg(path_, driverText));
 }
 
 Result<QSqlQuery> Database::query(const QString& sql, const QVariantList& params)
@@ -328,24 +344,24 @@ Status Database::execChanging(const QString& sql, const QVariantList& params)
         return q.error();
     if (q.value().numRowsAffected() > 0)
         return {};
-    return makeError(ErrorKind::NotFound,
-                     QStringLiteral("%1: no row was changed, the row read a moment before is not there any more "
-                                    "(statement: %2)")
-                         .arg(path_, sql));
+    qCInfo(lcDatabaseStatements, "%s: no row changed by %s", qPrintable(path_), qPrintable(sql));
+    return makeError(ErrorKind::NotFound, wording(texts::kDatabaseRowGone).arg(path_));
 }
 
 Status Database::quickCheck()
 {
     Result<QSqlQuery> q = query(QStringLiteral("PRAGMA quick_check(5)"));
     if (!q.ok())
-        return makeError(ErrorKind::Malformed, QStringLiteral("%1 is damaged: %2").arg(path_, q.error().message));
+        return makeError(ErrorKind::Malformed, q.error().message);
     QStringList problems;
     while (q.value().next())
         problems.append(q.value().value(0).toString());
     if (problems == QStringList{QStringLiteral("ok")})
         return {};
-    return makeError(ErrorKind::Malformed,
-                     QStringLiteral("%1 is damaged and is not written: %2").arg(path_, problems.join(QLatin1Char(' '))));
+    // SQLite's findings name pages and cells: they help whoever repairs the
+    // file, not the operator.
+    qCInfo(lcDatabaseStatements, "%s: %s", qPrintable(path_), qPrintable(problems.join(QLatin1Char(' '))));
+    return makeError(ErrorKind::Malformed, wording(texts::kDatabaseDamagedNotWritten).arg(path_));
 }
 
 namespace {
@@ -388,15 +404,14 @@ Status Database::checkColumns(const QString& table, const QList<Column>& columns
         const QString& name = column.name;
         const auto found = declared.constFind(name.toLower());
         if (found == declared.constEnd()) {
-            return makeError(ErrorKind::Malformed,
-                             QStringLiteral("%1: table %2 has no column %3").arg(path_, table, name));
+            return makeError(ErrorKind::Malformed, wording(texts::kDatabaseNoColumn).arg(path_, table, name));
         }
         if (!keeps(column.affinity, *found)) {
             return makeError(ErrorKind::Malformed,
-                             QStringLiteral("%1: column %3 of table %2 is declared \"%4\", which does not store %5")
+                             wording(texts::kDatabaseColumnType)
                                  .arg(path_, table, name, *found,
-                                      column.affinity == Affinity::Text ? QStringLiteral("text as typed")
-                                                                        : QStringLiteral("numbers")));
+                                      wording(column.affinity == Affinity::Text ? texts::kDatabaseTextAsTyped
+                                                                                : texts::kDatabaseNumbers)));
         }
     }
     return {};

@@ -113,9 +113,15 @@ public:
     bool hasTable(const QString& name);
 
     // What a refusal of SQLite means, in the program's language: the common
-    // causes (another PC writing, a full or read-only disk, a damaged file)
-    // in words of their own, the others with SQLite's code and wording.
+    // causes (another PC writing, a full or read-only disk, a damaged file,
+    // a table or column missing) in words of their own, the others with
+    // SQLite's code. Never SQLite's own English or the statement: the
+    // operator is told which file and what failed, not how it was asked.
     static QString errorText(const QSqlError& error);
+
+    // The same from SQLite's result code `code` (an extended code keeps its
+    // primary one in its low byte).
+    static QString resultText(int code);
 
     // The connection, for the Qt models that views bind to. Valid while open.
     QSqlDatabase connection() const;

@@ -1,5 +1,6 @@
 #include "platform/database_copy.h"
 
+#include "platform/platform_texts.h"
 #include "platform/sqlite_handle.h"
 
 #include <sqlite3.h>
@@ -12,11 +13,12 @@ Status copyDatabase(const Database& source, Database& target)
     sqlite3* to = sqliteHandle(target.connection());
     if (from == nullptr || to == nullptr) {
         return makeError(ErrorKind::Unsupported,
-                         QStringLiteral("%1: not an SQLite connection").arg(from == nullptr ? source.path() : target.path()));
+                         wording(texts::kDatabaseNotSqlite).arg(from == nullptr ? source.path() : target.path()));
     }
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (backup == nullptr)
-        return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(target.path(), QString::fromUtf8(sqlite3_errmsg(to))));
+        return makeError(ErrorKind::Io,
+                         wording(texts::kDatabaseFailed).arg(target.path(), Database::resultText(sqlite3_extended_errcode(to))));
     // Every page in one step, so the source is read under one lock; a step
     // that finds the source locked by a writer waits as the connection's
     // busy timeout says, and a writer still busy then fails the copy.
@@ -25,8 +27,8 @@ Status copyDatabase(const Database& source, Database& target)
     if (stepped == SQLITE_DONE && finished == SQLITE_OK)
         return {};
     const bool sourceFailed = stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED;
-    const QString why = QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished));
-    return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(sourceFailed ? source.path() : target.path(), why));
+    const QString why = Database::resultText(stepped != SQLITE_DONE ? stepped : finished);
+    return makeError(ErrorKind::Io, wording(texts::kDatabaseFailed).arg(sourceFailed ? source.path() : target.path(), why));
 }
 
 }  // namespace platform

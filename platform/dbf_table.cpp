@@ -217,14 +217,14 @@ struct DbfTable::Handle {
 
 Error DbfTable::error(ErrorKind kind, const QString& what) const
 {
-    return makeError(kind, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path_), what));
+    return makeError(kind, wording(texts::kFileWhat).arg(QDir::toNativeSeparators(path_), what));
 }
 
 Status DbfTable::create(const QString& path, const QList<DbfField>& fields, QDate lastUpdate)
 {
     const QString name = QDir::toNativeSeparators(path);
     auto fail = [&name](ErrorKind kind, const QString& what) {
-        return makeError(kind, QStringLiteral("%1: %2").arg(name, what));
+        return makeError(kind, wording(texts::kFileWhat).arg(name, what));
     };
     if (fields.isEmpty() || fields.size() > dbf::kMaxFields)
         return fail(ErrorKind::Invalid, wording(texts::kDbfFieldCount).arg(dbf::kMaxFields).arg(fields.size()));
@@ -294,7 +294,7 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
         return table.error(ErrorKind::Io, wording(texts::kDbfCannotOpen).arg(file.errorString()));
     struct stat opened {};
     if (::fstat(file.handle(), &opened) != 0)
-        return table.error(ErrorKind::Io, QStringLiteral("cannot read its size"));
+        return table.error(ErrorKind::Io, wording(texts::kDbfCannotReadSize));
     table.device_ = quint64(opened.st_dev);
     table.inode_ = quint64(opened.st_ino);
     const QByteArray header = file.read(dbf::kHeaderSize);
@@ -391,8 +391,7 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
     if (write) {
         struct stat now {};
         if (::fstat(handle.file.handle(), &now) != 0 || quint64(now.st_dev) != device_ || quint64(now.st_ino) != inode_)
-            return error(ErrorKind::Changed, QStringLiteral("the file changed on disk since it was opened (replaced by "
-                                                            "another); nothing was written"));
+            return error(ErrorKind::Changed, wording(texts::kDbfChangedOnDisk));
     }
     if (access == Access::Append && !lockHeader(handle.file))
         return error(ErrorKind::InUse, wording(texts::kDbfCannotLockHeader));

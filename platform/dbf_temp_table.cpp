@@ -68,7 +68,7 @@ Status fillCopies(Database& db, const DbfTable& table, const QString& tableName,
         filterField = table.fieldIndex(only->field);
         if (filterField < 0) {
             return makeError(ErrorKind::Malformed,
-                             QStringLiteral("%1: no field %2 to choose the rows by").arg(table.path(), only->field));
+                             wording(texts::kTempTableNoFilterField).arg(table.path(), only->field));
         }
         filterValue = withoutOuterBlanks(only->value);
     }
@@ -78,7 +78,7 @@ Status fillCopies(Database& db, const DbfTable& table, const QString& tableName,
     QSqlQuery intoCopy(db.connection());
     if (!intoCopy.prepare(QStringLiteral("INSERT INTO temp.%1 (rowid, %2) VALUES (?%3)")
                               .arg(quoted(tableName), columnList(table), placeholders)))
-        return makeError(ErrorKind::Io, wording(texts::kDatabaseStatement).arg(db.path(), Database::errorText(intoCopy.lastError()), intoCopy.lastQuery()));
+        return makeError(ErrorKind::Io, wording(texts::kDatabaseFailed).arg(db.path(), Database::errorText(intoCopy.lastError())));
 
     Status outcome;
     const Status walked = table.forEachRow([&](int row, const QStringList& values) {

@@ -230,7 +230,7 @@ Status checkWritable(const QString& path)
         return {};
     constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
     if ((info.st_mode & kAnyWrite) == 0 || ::access(native.constData(), W_OK) != 0)
-        return makeError(ErrorKind::Io, QStringLiteral("%1 is not writable").arg(path));
+        return makeError(ErrorKind::Io, wording(texts::kFileNotWritable).arg(path));
     return {};
 }
 
@@ -238,10 +238,7 @@ Status FileUseLock::checkStillAtPath() const
 {
     if (fd_ >= 0 && stillAtPath(fd_, QFile::encodeName(path_)))
         return {};
-    return makeError(ErrorKind::Changed,
-                     QStringLiteral("%1: the file changed on disk since it was opened (replaced or deleted); "
-                                    "nothing was written")
-                         .arg(path_));
+    return makeError(ErrorKind::Changed, wording(texts::kFileChangedOnDisk).arg(path_));
 }
 
 Status checkNotInUse(const QString& path)

@@ -10,24 +10,36 @@ namespace platform {
 
 namespace {
 
-QHash<int, QString>& loaded()
+struct Loaded {
+    QHash<int, QString> texts;
+    int language = kWordingLanguage;
+};
+
+Loaded& loaded()
 {
-    static QHash<int, QString> texts;
-    return texts;
+    static Loaded current;
+    return current;
 }
 
 }  // namespace
 
 QString wording(const MessageText& text)
 {
-    const QHash<int, QString>& texts = loaded();
+    const QHash<int, QString>& texts = loaded().texts;
     const auto found = texts.constFind(text.number);
     return found != texts.constEnd() ? *found : QString::fromUtf8(text.english);
 }
 
-void setMessageTexts(QHash<int, QString> texts)
+void setMessageTexts(QHash<int, QString> texts, int language)
 {
-    loaded() = std::move(texts);
+    Loaded& current = loaded();
+    current.language = texts.isEmpty() ? kWordingLanguage : language;
+    current.texts = std::move(texts);
+}
+
+int messageLanguage()
+{
+    return loaded().language;
 }
 
 QString systemErrorText(int error)

@@ -23,9 +23,19 @@ struct MessageText {
 // is loaded or the loaded rows lack its number.
 QString wording(const MessageText& text);
 
-// Replaces the wording in use (number to text). An empty table brings back
+// The position in the text table's language list of the English wording
+// written beside each number: the second language's column.
+inline constexpr int kWordingLanguage = 1;
+
+// Replaces the wording in use (number to text) by the rows of the language at
+// `language` in the text table's language list. An empty table brings back
 // the English wording.
-void setMessageTexts(QHash<int, QString> texts);
+void setMessageTexts(QHash<int, QString> texts, int language = kWordingLanguage);
+
+// The position in the language list of the language the messages are in:
+// the one loaded last, kWordingLanguage while no rows are loaded. A number
+// the loaded rows lack still speaks its English wording.
+int messageLanguage();
 
 // What the system's error number `error` (errno) means, in the program's
 // language for the errors a competition meets (a full or read-only disk, a

@@ -1,7 +1,9 @@
 #pragma once
 // The messages of the platform layer: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see message_texts.h).
-// Numbers 1 to 999 (and 7800 to 7899); a number, once shipped, keeps its meaning.
+// Numbers 1 to 999, 7200 to 7249 and 7800 to 7899; a number, once shipped,
+// keeps its meaning (308 and 329, which showed SQL statements and SQLite's
+// own English, are retired).
 
 #include "platform/message_texts.h"
 
@@ -37,6 +39,9 @@
     M(kFileCannotRead, 62, "%1 cannot be read: %2") \
     M(kFileCannotWrite, 63, "%1 cannot be written: %2") \
     M(kFileMissing, 64, "%1 does not exist") \
+    M(kFileNotWritable, 7200, "%1 is not writable") \
+    M(kFileChangedOnDisk, 7201, "%1: the file changed on disk since it was opened (replaced or deleted); nothing was written") \
+    M(kFileWhat, 7204, "%1: %2") \
     /* Files of fixed records. */ \
     M(kRecordLengthNotPositive, 100, "%1: record length %2 is not positive") \
     M(kRecordOutOfRange, 101, "%1: record number %2 is out of range") \
@@ -108,6 +113,8 @@
     M(kDbfNoLongerShort, 252, "the file changed since it was opened and is no longer cut short; open it again") \
     M(kDbfCannotKeepCopy, 253, "cannot keep a copy of the damaged file as %1") \
     M(kDbfCannotWriteRepaired, 254, "cannot write the repaired table (%1)") \
+    M(kDbfChangedOnDisk, 7202, "the file changed on disk since it was opened (replaced by another); nothing was written") \
+    M(kDbfCannotReadSize, 7203, "cannot read its size") \
     /* Databases. */ \
     M(kDatabaseCannotRead, 300, "%1: cannot read: %2") \
     M(kDatabaseIsAccess, 301, "%1 is an Access database, which this program cannot read; convert it to an SQLite database under the same name") \
@@ -117,7 +124,6 @@
     M(kDatabaseUnreadable, 305, "%1 is not a readable database: %2") \
     M(kDatabaseCannotReadIt, 306, "%1: cannot read the database: %2") \
     M(kDatabaseJournal, 307, "%1: cannot switch to a rollback journal (journal mode stays \"%2\")") \
-    M(kDatabaseStatement, 308, "%1: %2 (statement: %3)") \
     M(kDatabaseClosed, 309, "%1: database is closed") \
     M(kDatabaseTransactionOpen, 310, "%1: a transaction is already open") \
     M(kDatabaseRow, 311, "%1: %2 (row %3)") \
@@ -130,7 +136,17 @@
     M(kDatabaseNotDatabaseFile, 326, "the file is not a database") \
     M(kDatabaseIoError, 327, "the disk refused a read or write") \
     M(kDatabaseLocked, 328, "the table is locked by another statement") \
-    M(kDatabaseOther, 329, "the database refused the statement (SQLite error %1: %2)") \
+    M(kDatabaseFailed, 7205, "%1: the database cannot be read or written: %2") \
+    M(kDatabaseLayout, 7206, "a table or a column this program needs is missing (the file is of another program or of another version)") \
+    M(kDatabaseRefused, 7207, "the database refused the operation (SQLite error %1)") \
+    M(kDatabaseRowGone, 7208, "%1: nothing was written: the row read a moment before is no longer there (another program changed or deleted it)") \
+    M(kDatabaseDamagedNotWritten, 7209, "%1: the database is damaged; nothing is written to it") \
+    M(kDatabaseNoColumn, 7210, "%1: table %2 has no column %3") \
+    M(kDatabaseColumnType, 7211, "%1: column %3 of table %2 is declared \"%4\", which does not keep %5") \
+    M(kDatabaseTextAsTyped, 7212, "text as typed") \
+    M(kDatabaseNumbers, 7213, "numbers") \
+    M(kDatabaseNotSqlite, 7214, "%1: not an SQLite connection") \
+    M(kDatabaseNoTable, 7219, "%1: no table %2") \
     /* dBASE tables through a database. */ \
     M(kTempTableBadName, 350, "\"%1\" cannot name a table") \
     M(kTempTableBadField, 351, "%1: field name \"%2\" is not a dBASE field name") \
@@ -141,6 +157,7 @@
     M(kTempTableValueRow, 356, "%1 (row %2)") \
     M(kTableReadOnly, 357, "%1: the table is read-only") \
     M(kTableRowOpen, 358, "%1: a new row is already open") \
+    M(kTempTableNoFilterField, 7215, "%1: no field %2 to choose the rows by") \
     /* Settings files. */ \
     M(kSettingsBadName, 400, "%1: the %2 name \"%3\" cannot be written to a settings file.") \
     M(kSettingsSection, 401, "section") \
@@ -154,6 +171,9 @@
     M(kSettingsLineOdd, 409, "%1, line %2: \"%3\" is neither a [section], a key=value line nor a ; comment; it is ignored.") \
     M(kSettingsCannotWrite, 410, "%1: the settings cannot be written") \
     M(kSettingsNameIn, 411, "the %1 name \"%2\" in %3") \
+    M(kSettingsTooLarge, 7216, "%1 bytes is too large for a settings file") \
+    M(kSettingsCannotSetAside, 7217, "%1: %2 bytes is too large for a settings file, and it cannot be set aside as %3; the program runs on its default settings") \
+    M(kSettingsSetAside, 7218, "%1 was too large for a settings file; it is set aside as %2 and the program starts on its default settings.") \
     /* Mail and other programs. */ \
     M(kMailHeader, 500, "Mail header %1 \"%2\": %3") \
     M(kMailAddressAscii, 501, "an address holds printable ASCII characters only") \

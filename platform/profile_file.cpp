@@ -179,7 +179,7 @@ ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
         return ReadOutcome::Failed;
     }
     if (file.size() > ProfileFile::kMaxFileBytes) {
-        failure = QStringLiteral("%1 bytes is too large for a settings file").arg(file.size());
+        failure = wording(texts::kSettingsTooLarge).arg(file.size());
         return ReadOutcome::Failed;
     }
     // As much as the file holds, within the bound: a buffer of the bound's
@@ -258,23 +258,17 @@ QString ProfileFile::readString(const QString& filePath, const QString& section,
     return Contents::read(filePath).readString(section, key, defaultValue);
 }
 
-Result<std::optional<QString>> ProfileFile::setAsideIfTooLarge(const QString& filePath)
+std::optional<ProfileFile::SetAside> ProfileFile::setAsideIfTooLarge(const QString& filePath)
 {
     const QString path = resolvedPath(filePath);
     const QFileInfo info(path);
     if (!info.exists() || info.size() <= kMaxFileBytes)
-        return std::optional<QString>();
+        return std::nullopt;
     QString aside = path + QStringLiteral(".too-large");
     for (int n = 2; QFileInfo::exists(aside) || findInFolder(info.path(), QFileInfo(aside).fileName()); ++n)
         aside = path + QStringLiteral(".too-large-%1").arg(n);
-    if (!QFile::rename(path, aside)) {
-        return makeError(ErrorKind::Io, QStringLiteral("%1: %2 bytes is too large for a settings file, and it cannot be "
-                                                       "set aside as %3; the program runs on its default settings")
-                                            .arg(path)
-                                            .arg(info.size())
-                                            .arg(QFileInfo(aside).fileName()));
-    }
-    return std::optional<QString>(aside);
+    const bool moved = QFile::rename(path, aside);
+    return SetAside{path, info.size(), QFileInfo(aside).fileName(), moved};
 }
 
 namespace {

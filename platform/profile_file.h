@@ -100,14 +100,23 @@ public:
     // this only lets a program warn the operator about a hand-edited file.
     static Status check(const QString& filePath);
 
+    // What setAsideIfTooLarge did with a settings file too large to read:
+    // the facts, which the program words (see platform::setAsideNotice) once
+    // it speaks its language.
+    struct SetAside {
+        QString path;       // the settings file, as found
+        qint64 size = 0;    // its size in bytes
+        QString asideName;  // the name it was given, or was to be given
+        bool moved = false; // false: it could not be renamed (it is still not read)
+    };
+
     // When the settings file at filePath is larger than kMaxFileBytes,
     // renames it beside itself ("Tableau.ini" becomes "Tableau.ini.too-large",
     // or "Tableau.ini.too-large-2" and so on when that name is taken), so
     // that the program starts on its defaults and its next save begins a new
-    // file; the file itself is never deleted. Returns the new path; nothing
-    // when the file is missing or not too large. Io naming the file when it
-    // cannot be renamed (it is then still not read).
-    static Result<std::optional<QString>> setAsideIfTooLarge(const QString& filePath);
+    // file; the file itself is never deleted. Nothing when the file is
+    // missing or not too large.
+    static std::optional<SetAside> setAsideIfTooLarge(const QString& filePath);
 
     // A write still under way keeps its temporary for a moment: only older
     // ones are left over from a write that never finished.

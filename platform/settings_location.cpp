@@ -23,16 +23,12 @@ QString withSeparator(const QString& folder)
 
 }  // namespace
 
-QString setAsideNotice(const QString& iniPath)
+QString setAsideNotice(const ProfileFile::SetAside& setAside)
 {
-    const Result<std::optional<QString>> aside = ProfileFile::setAsideIfTooLarge(iniPath);
-    if (!aside)
-        return aside.error().message;
-    if (!aside.value())
-        return {};
-    return QStringLiteral("%1 was too large for a settings file; it is set aside as %2 and the program starts on its "
-                          "default settings.")
-        .arg(QDir::toNativeSeparators(iniPath), QFileInfo(*aside.value()).fileName());
+    const QString path = QDir::toNativeSeparators(setAside.path);
+    if (!setAside.moved)
+        return wording(texts::kSettingsCannotSetAside).arg(path).arg(setAside.size).arg(setAside.asideName);
+    return wording(texts::kSettingsSetAside).arg(path, setAside.asideName);
 }
 
 QString SettingsLocation::chooseIniPath(const QString& programFolder, const QString& userConfigFolder,
@@ -78,7 +74,7 @@ SettingsLocation SettingsLocation::forProgram(const QString& fileName)
         // tells that the file cannot be written.
         static_cast<void>(copyShippedSettings(programFolder, location.iniPath));
     }
-    location.setAsideNotice = platform::setAsideNotice(location.iniPath);
+    location.setAside = ProfileFile::setAsideIfTooLarge(location.iniPath);
 
     location.defaultSystemFolder = platform::defaultSystemFolder();
     location.defaultBaseFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -15,9 +15,12 @@
 //
 // A plain value; tests build one by hand. One UI thread.
 
+#include "platform/profile_file.h"
 #include "platform/result.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace platform {
 
@@ -27,9 +30,9 @@ struct SettingsLocation {
     QString defaultBaseFolder;
     QString defaultReportFolder;
     // What forProgram() did with a settings file too large to read (see
-    // ProfileFile::setAsideIfTooLarge), for the program to tell at start;
-    // empty when there was nothing to do.
-    QString setAsideNotice;
+    // ProfileFile::setAsideIfTooLarge), for the program to tell at start
+    // (setAsideNotice); nothing when there was nothing to do.
+    std::optional<ProfileFile::SetAside> setAside;
 
     // The settings file `fileName` in `programFolder` (in any letter case)
     // when that folder, and the file if it exists, can be written; else the
@@ -54,10 +57,10 @@ struct SettingsLocation {
     static SettingsLocation forProgram(const QString& fileName);
 };
 
-// Sets the settings file at iniPath aside when it is too large to read (see
-// ProfileFile::setAsideIfTooLarge) and says so, naming both files, or why it
-// could not; empty when the file is missing or of a sane size. Every program
-// calls it at start, Imprevo on its registry file.
-QString setAsideNotice(const QString& iniPath);
+// What a program says of a settings file it set aside at start (see
+// ProfileFile::setAsideIfTooLarge), naming both files, or why it could not,
+// in the language loaded when it is called: the file is set aside before
+// the program knows its language.
+QString setAsideNotice(const ProfileFile::SetAside& setAside);
 
 }  // namespace platform

@@ -1,9 +1,22 @@
 // Shared main of every test executable: a QApplication on the offscreen
 // platform, so widget and printing tests run without a display.
+#include "platform/message_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
+
+namespace {
+
+// Each test starts on the messages' own wording, whatever language a program
+// under test loaded in the test before.
+class WordingAtStart : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { platform::setMessageTexts({}); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,5 +39,6 @@ int main(int argc, char** argv)
         program[0] = program[0].toUpper();
     QApplication::setApplicationDisplayName(program);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WordingAtStart);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "enrolda/draw/roll_call.h"
 
 #include "common/fichier_categorie.h"
+#include "common/format_texts.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_table.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
@@ -75,7 +77,7 @@ platform::Status RollCall::writeRow(int g, int m, const QList<std::pair<int, QSt
     const QString name = withoutTrailingBlanks(tirage_.gNomMembre[g][m]);
     if (row < 0)
         return makeError(ErrorKind::NotFound,
-                         QStringLiteral("%1: %2 was not loaded from a row of the file").arg(fileName, name));
+                         platform::wording(messages::kRollCallNotLoaded).arg(fileName, name));
     auto table = fc::openTable(cheminFichier_, platform::DbfTable::OpenMode::ReadWrite);
     if (!table)
         return table.error();
@@ -90,14 +92,13 @@ platform::Status RollCall::writeRow(int g, int m, const QList<std::pair<int, QSt
     const int nom = table.value().fieldIndex(QLatin1String(fc::kChamps[fc::NOM].nom));
     if (pds < 0 || nom < 0)
         return makeError(ErrorKind::Malformed,
-                         QStringLiteral("%1 has no field PDS or NOM: it is not a category file").arg(fileName));
+                         platform::wording(messages::kRollCallNotCategoryFile).arg(fileName));
     // Another PC may have deleted or changed the row since the loading; then
     // it is no longer this member's, and writing would harm someone else's.
     if (deleted.value() || fields.at(pds).trimmed() != tirage_.gCodePoids.trimmed()
         || withoutTrailingBlanks(fields.at(nom)) != name)
         return makeError(ErrorKind::NotFound,
-                         QStringLiteral("%1, record %2 no longer holds %3 of weight class %4: it was changed "
-                                        "elsewhere; load the weight class again")
+                         platform::wording(messages::kRollCallRowChanged)
                              .arg(fileName)
                              .arg(row + 1)
                              .arg(name, tirage_.gCodePoids.trimmed()));
@@ -105,7 +106,7 @@ platform::Status RollCall::writeRow(int g, int m, const QList<std::pair<int, QSt
         const int field = table.value().fieldIndex(QLatin1String(fc::kChamps[champ].nom));
         if (field < 0)
             return makeError(ErrorKind::Malformed,
-                             QStringLiteral("%1 has no field %2").arg(fileName, QLatin1String(fc::kChamps[champ].nom)));
+                             platform::wording(common::texts::kReferenceFieldMissing).arg(fileName, QLatin1String(fc::kChamps[champ].nom)));
         fields[field] = value;
     }
     return table.value().setRow(row, fields);

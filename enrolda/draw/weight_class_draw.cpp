@@ -1,8 +1,10 @@
 #include "enrolda/draw/weight_class_draw.h"
 
 #include "common/fichier_categorie.h"
+#include "common/format_texts.h"
 #include "common/ligne_combattant.h"
 #include "enrolda/draw/seed_list.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_table.h"
 #include "platform/vb_conversions.h"
 
@@ -128,7 +130,7 @@ platform::Result<WeightClassDraw::Chargement> WeightClassDraw::Charge_Categorie(
     const int level = gNiveauSeparation.trimmed().toInt(&levelOk);
     if (!levelOk || level < 1 || level > kSeparationsCount)
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("Separation level \"%1\" is not 1 to 4").arg(gNiveauSeparation));
+                         platform::wording(messages::kSeparationLevel).arg(gNiveauSeparation));
     const Separation separation = kSeparations[level - 1];
     const int separationWidth = champWidth(separation.champ);
 
@@ -142,7 +144,7 @@ platform::Result<WeightClassDraw::Chargement> WeightClassDraw::Charge_Categorie(
         fields[f] = table.fieldIndex(QLatin1String(fc::kChamps[kLoadedChamps[f]].nom));
         if (fields[f] < 0)
             return makeError(ErrorKind::Malformed,
-                             QStringLiteral("%1: no field %2")
+                             platform::wording(common::texts::kReferenceFieldMissing)
                                  .arg(QDir::toNativeSeparators(source.cheminFichier),
                                       QLatin1String(fc::kChamps[kLoadedChamps[f]].nom)));
     }

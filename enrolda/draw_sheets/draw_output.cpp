@@ -6,6 +6,7 @@
 #include "enrolda/draw_sheets/bracket_sheet.h"
 #include "enrolda/draw_sheets/draw_sheet_legend.h"
 #include "enrolda/draw_sheets/pool_sheets.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/frame/enrolda_texts.h"
 
@@ -179,7 +180,7 @@ platform::Status DrawOutput::print(platform::PageBackend& backend, DrawSheetCont
 {
     if (!saved_)
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("the draw of %1 is not saved: it cannot be printed yet")
+                                   platform::wording(messages::kDrawNotSaved)
                                        .arg(documentName()));
     platform::PageCanvas canvas(backend);
     return printSheets(canvas, data_, context);

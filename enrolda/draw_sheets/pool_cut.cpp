@@ -2,6 +2,7 @@
 
 #include "common/arbre_tableau.h"
 #include "common/ligne_combattant.h"
+#include "enrolda/frame/enrolda_messages.h"
 
 namespace enrolda {
 
@@ -30,14 +31,13 @@ platform::Status checkCuttable(const DrawSheetData& data)
     for (int s = 1; s <= data.tableauPlaces.size(); ++s) {
         if (data.slotLacksLine(s))
             return platform::makeError(platform::ErrorKind::Invalid,
-                                       QStringLiteral("slot %1 of the draw names competitor %2, who has no line")
+                                       platform::wording(messages::kPoolCutNoLine)
                                            .arg(s)
                                            .arg(data.tableauPlaces.at(s - 1)));
         if (s > kBracketSlots && !common::ligne_combattant::isEmptySlot(data.ligneOfSlot(s)))
             return platform::makeError(
                 platform::ErrorKind::Invalid,
-                QStringLiteral("a draw of %1 competitors cannot be cut into pools: pools take the first %2 "
-                               "slots of the bracket only, and slot %3 holds a competitor")
+                platform::wording(messages::kPoolCutBeyondBracket)
                     .arg(data.nbCombattants)
                     .arg(kBracketSlots)
                     .arg(s));
@@ -110,7 +110,7 @@ platform::Result<QString> PoolCut::save(const common::WeightClassDraw::PoolClass
                 classe, members.at(i), static_cast<qint16>(p + 1), static_cast<qint16>(i + 1));
             if (!stored)
                 return platform::makeError(stored.error().kind,
-                                           QStringLiteral("pool %1, place %2: %3")
+                                           platform::wording(messages::kPoolCutPlace)
                                                .arg(p + 1)
                                                .arg(i + 1)
                                                .arg(stored.error().message));

@@ -2,6 +2,7 @@
 
 #include "common/age_groups.h"
 #include "common/fichier_categorie.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/folder_lookup.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ constexpr const char* kCodesAge[CategorySession::kNombreOptionsAge] = {
 platform::Result<QString> CategorySession::codeAge(int index, const QString& thirdAgeCaption)
 {
     if (index < 0 || index >= kNombreOptionsAge)
-        return makeError(ErrorKind::Invalid, QStringLiteral("There is no age option %1").arg(index));
+        return makeError(ErrorKind::Invalid, platform::wording(messages::kNoAgeOption).arg(index));
     if (kCodesAge[index])
         return QString::fromLatin1(kCodesAge[index]);
     const QString code = common::Fichier_Categorie::codeAge(thirdAgeCaption.trimmed());
@@ -36,8 +37,7 @@ platform::Result<QString> CategorySession::codeAge(int index, const QString& thi
         lettres = lettres && c.isLetter();
     if (!lettres)
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("The age group \"%1\" of the settings ([Categorie] Age) cannot "
-                                        "name a category file: its first three characters must be letters")
+                         platform::wording(messages::kAgeGroupName)
                              .arg(thirdAgeCaption));
     return code;
 }
@@ -91,7 +91,7 @@ platform::Status CategorySession::OuvreFichierDBF(const QString& folder, int ind
 platform::Result<QString> CategorySession::repairDamagedTail(const platform::DbfTable& damaged)
 {
     if (QFileInfo(damaged.path()).absoluteFilePath() != QFileInfo(cheminFichier_).absoluteFilePath())
-        return makeError(ErrorKind::Invalid, QStringLiteral("%1 is not the open category file %2")
+        return makeError(ErrorKind::Invalid, platform::wording(messages::kNotOpenCategoryFile)
                                                  .arg(QDir::toNativeSeparators(damaged.path()),
                                                       QDir::toNativeSeparators(cheminFichier_)));
     enUsage_.reset();
@@ -101,11 +101,11 @@ platform::Result<QString> CategorySession::repairDamagedTail(const platform::Dbf
         enUsage_.emplace(std::move(verrou).value());
         return kept;
     }
-    const QString nonTenu = QStringLiteral("%1; other programs are no longer kept from deleting or replacing it")
+    const QString nonTenu = platform::wording(messages::kNoLongerKept)
                                 .arg(verrou.error().message);
     if (!kept)
         return makeError(kept.error().kind, kept.error().message + QStringLiteral("\n") + nonTenu);
-    return makeError(verrou.error().kind, QStringLiteral("%1 was repaired and its damaged original kept as %2, but %3")
+    return makeError(verrou.error().kind, platform::wording(messages::kRepairedButNotKept)
                                               .arg(QDir::toNativeSeparators(cheminFichier_),
                                                    QDir::toNativeSeparators(kept.value()), nonTenu));
 }

@@ -1,5 +1,6 @@
 #include "enrolda/registration/entry_grid_model.h"
 
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/birth_date.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"
@@ -390,7 +391,7 @@ void EntryGridModel::keepUnderWeighInControl(int row, int column, const QString&
 platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::WeightClass& weight)
 {
     if (row < 0 || row >= rowCount())
-        return platform::makeError(platform::ErrorKind::NotFound, tr("%1: no current competitor").arg(table().path()));
+        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoCurrentCompetitor).arg(table().path()));
     if (!setField(row, Champ::PDS, QString::number(weight.code)) || !setField(row, Champ::NPOIDS, weight.label))
         return lastError();
     return submitRow();
@@ -400,7 +401,7 @@ platform::Status EntryGridModel::Change_Poids(int row)
 {
     const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_);
     if (!weight)
-        return platform::makeError(platform::ErrorKind::Invalid, tr("no weight class selected in the weight list"));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightSelected));
     return writeWeight(row, *weight);
 }
 
@@ -410,7 +411,7 @@ platform::Status EntryGridModel::setWeightByCode(int row, int code)
         if (weight.code == code)
             return writeWeight(row, weight);
     }
-    return platform::makeError(platform::ErrorKind::NotFound, tr("no weight class of code %1 in the weight list").arg(code));
+    return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoWeightOfCode).arg(code));
 }
 
 bool EntryGridModel::copyClub(int row, const common::ClubTable::Club& club)
@@ -424,7 +425,7 @@ bool EntryGridModel::copyClub(int row, const common::ClubTable::Club& club)
 platform::Status EntryGridModel::sortByColumn(int column)
 {
     if (column < 0 || column >= eg::kNombreColonnes)
-        return platform::makeError(platform::ErrorKind::Invalid, tr("no grid column %1").arg(column));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridColumn).arg(column));
     if (platform::Status s = submitRow(); !s)
         return s;
     setRowFilter({});
@@ -435,9 +436,9 @@ platform::Status EntryGridModel::sortByColumn(int column)
 platform::Status EntryGridModel::filterByCell(int row, int column)
 {
     if (column < 0 || column >= eg::kNombreColonnes)
-        return platform::makeError(platform::ErrorKind::Invalid, tr("no grid column %1").arg(column));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridColumn).arg(column));
     if (row < 0 || row >= rowCount())
-        return platform::makeError(platform::ErrorKind::Invalid, tr("no grid row %1").arg(row));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridRow).arg(row));
     if (platform::Status s = submitRow(); !s)
         return s;
     // The field comes from the grid's own column table; the value is only

@@ -1,5 +1,7 @@
 #include "enrolda/registration/grid_shortcuts.h"
 
+#include "common/format_texts.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/licence_base_format.h"
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
@@ -93,11 +95,11 @@ platform::Result<int> ensureClub(platform::DbfTableModel& clubs, const common::C
         *added = false;
     const QString name = withoutTrailingBlanks(club.nom);
     if (name.trimmed().isEmpty())
-        return platform::makeError(platform::ErrorKind::NotFound, QStringLiteral("%1: no club name to add").arg(clubs.table().path()));
+        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoClubName).arg(clubs.table().path()));
     const int nom = clubField(clubs, common::ClubTable::kNom);
     if (nom < 0)
         return platform::makeError(platform::ErrorKind::Malformed,
-                                   QStringLiteral("%1: no field %2").arg(clubs.table().path(), QLatin1String(common::ClubTable::kNom)));
+                                   platform::wording(common::texts::kReferenceFieldMissing).arg(clubs.table().path(), QLatin1String(common::ClubTable::kNom)));
     for (int row = 0; row < clubs.rowCount(); ++row) {
         if (QString::compare(withoutTrailingBlanks(clubs.rowValues(row).at(nom)), name, Qt::CaseInsensitive) == 0)
             return row;
@@ -124,7 +126,7 @@ platform::Result<int> ensureClub(platform::DbfTableModel& clubs, const common::C
         if (field < 0 || column < 0 || !clubs.setData(clubs.index(row, column), value)) {
             const platform::Error error = field < 0 || column < 0
                 ? platform::makeError(platform::ErrorKind::Malformed,
-                                      QStringLiteral("%1: the club list lacks the field %2").arg(clubs.table().path(), QLatin1String(name)))
+                                      platform::wording(common::texts::kReferenceFieldMissing).arg(clubs.table().path(), QLatin1String(name)))
                 : clubs.lastError();
             clubs.revertRow();
             return error;
@@ -143,7 +145,7 @@ platform::Result<StoreOutcome> storeCompetitor(EntryGridModel& grid, int row, Li
                                                platform::DbfTableModel* clubs, QDate today)
 {
     if (row < 0 || row >= grid.rowCount())
-        return platform::makeError(platform::ErrorKind::NotFound, QStringLiteral("%1: no current competitor").arg(grid.table().path()));
+        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoCurrentCompetitor).arg(grid.table().path()));
     const QStringList& cells = grid.rowValues(row);
     const QString nom = cells.at(Champ::NOM);
     platform::Result<bool> found = base.findName(nom);

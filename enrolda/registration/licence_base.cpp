@@ -1,8 +1,10 @@
 #include "enrolda/registration/licence_base.h"
 
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/licence_base_format.h"
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
+#include "platform/platform_texts.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -81,7 +83,7 @@ Licence readLicence(const QSqlQuery& q)
 
 platform::Error notOpened(const QString& path, const platform::Error& cause)
 {
-    return platform::makeError(cause.kind, QStringLiteral("Licence base %1 cannot be opened and is left as it is: %2")
+    return platform::makeError(cause.kind, platform::wording(messages::kLicenceBaseNotOpened)
                                                .arg(path, cause.message));
 }
 
@@ -117,7 +119,7 @@ platform::Status LicenceBase::Cree_Fichier_base(const QString& path)
 {
     if (QFileInfo::exists(path)) {
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("%1 already exists: a licence base is never replaced").arg(path));
+                                   platform::wording(messages::kLicenceBaseExists).arg(path));
     }
     platform::Result<platform::Database> created =
         platform::Database::open(path, platform::Database::Mode::CreateIfMissing);
@@ -172,7 +174,7 @@ platform::Status LicenceBase::checkSchema(platform::Database& database)
         any.value().finish();
         if (!empty) {
             return platform::makeError(platform::ErrorKind::Malformed,
-                                       QStringLiteral("%1 has no table %2").arg(database.path(), table));
+                                       platform::wording(platform::texts::kDatabaseNoTable).arg(database.path(), table));
         }
         return createSchema(database);
     }
@@ -185,7 +187,7 @@ platform::Status LicenceBase::checkSchema(platform::Database& database)
     info.value().finish();
     for (const fmt::ChampDef& champ : fmt::kChamps) {
         if (!present.contains(QString::fromLatin1(champ.nom).toLower())) {
-            return platform::makeError(platform::ErrorKind::Malformed, QStringLiteral("%1: table %2 has no field %3")
+            return platform::makeError(platform::ErrorKind::Malformed, platform::wording(platform::texts::kDatabaseNoColumn)
                                                                            .arg(database.path(), table,
                                                                                 QLatin1String(champ.nom)));
         }
@@ -328,7 +330,7 @@ platform::Status LicenceBase::update(const Licence& licence)
     q.value().finish();
     if (changed != 1) {
         return platform::makeError(platform::ErrorKind::NotFound,
-                                   QStringLiteral("%1: no licence row %2 to update").arg(path()).arg(licence.id));
+                                   platform::wording(messages::kLicenceRowMissing).arg(path()).arg(licence.id));
     }
     if (current_ && current_->id == licence.id) {
         platform::Result<std::optional<Licence>> fresh = readOne(QStringLiteral("WHERE rowid = ?"), {licence.id});

@@ -1,7 +1,9 @@
 #include "enrolda/registration/licence_list_model.h"
 
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_base_format.h"
+#include "platform/database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,8 +55,8 @@ platform::Result<QList<LicenceListModel::Line>> LicenceListModel::read(const QSt
         ok = q.exec();
     }
     if (!ok) {
-        return platform::makeError(platform::ErrorKind::Io, QStringLiteral("%1: the licence list cannot be read: %2")
-                                                                .arg(base_->path(), q.lastError().text()));
+        return platform::makeError(platform::ErrorKind::Io, platform::wording(messages::kLicenceListUnreadable)
+                                                                .arg(base_->path(), platform::Database::errorText(q.lastError())));
     }
     QList<Line> lines;
     while (q.next()) {
@@ -130,7 +132,7 @@ platform::Status LicenceListModel::follow()
 platform::Status LicenceListModel::select(int row)
 {
     if (!base_ || row < 0 || row >= lines_.size())
-        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no licence on row %1").arg(row));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoLicenceOnRow).arg(row));
     platform::Result<bool> moved = base_->moveTo(lines_.at(row).id);
     if (!moved)
         return moved.error();

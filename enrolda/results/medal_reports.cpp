@@ -1,6 +1,7 @@
 #include "enrolda/results/medal_reports.h"
 
 #include "common/resultat_database.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/database.h"
 
 #include <QHash>
@@ -155,7 +156,7 @@ void medalSection(PageWriter& page, const MedalReports::Texts& texts, const QStr
 platform::Status needData(const platform::ReportSettings& settings, int count, const QString& report)
 {
     if (settings.dataFiles.size() < count)
-        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("%1: no data file").arg(report));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoDataFile).arg(report));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "enrolda/side_tools/category_import.h"
 
 #include "common/fichier_categorie.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_format.h"
 #include "platform/dbf_table.h"
 #include "platform/fixed_field.h"
@@ -28,7 +29,7 @@ QString refusal(const platform::DbfTable& target, int index, const QString& valu
 {
     const platform::DbfField& field = target.fields()[index];
     if (field.type == platform::dbf::kCharacter && value.size() > field.length)
-        return QStringLiteral("\"%1\" is longer than the %2 characters of the field").arg(value).arg(field.length);
+        return platform::wording(messages::kImportValueTooLong).arg(value).arg(field.length);
     if (platform::Status fits = target.checkValue(index, value); !fits)
         return fits.error().message;
     return {};
@@ -48,7 +49,7 @@ platform::Result<CategoryImport::Outcome> CategoryImport::Transfert(const QStrin
     for (const platform::DbfTable* table : {&source.value(), &target.value()}) {
         if (table->fieldCount() < kChampsCopies) {
             return makeError(platform::ErrorKind::Malformed,
-                             QStringLiteral("%1 has %2 fields: a category file has at least %3 (PDS to NPOIDS)")
+                             platform::wording(messages::kImportFieldCount)
                                  .arg(table->path())
                                  .arg(table->fieldCount())
                                  .arg(kChampsCopies));
@@ -78,7 +79,7 @@ platform::Result<CategoryImport::Outcome> CategoryImport::Transfert(const QStrin
             const QString why = refusal(target.value(), field, copy[field]);
             if (!why.isEmpty()) {
                 refused = makeError(platform::ErrorKind::Invalid,
-                                    QStringLiteral("%1, row %2, field %3: %4")
+                                    platform::wording(messages::kImportRowField)
                                         .arg(source.value().path())
                                         .arg(row + 1)
                                         .arg(source.value().fields()[field].name, why));

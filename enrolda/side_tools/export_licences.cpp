@@ -1,5 +1,7 @@
 #include "enrolda/side_tools/export_licences.h"
 
+#include "enrolda/frame/enrolda_messages.h"
+
 namespace enrolda::Export_Licences {
 
 namespace {
@@ -47,7 +49,7 @@ platform::Result<QList<int>> colonnesLues(const QStringList& heading, const QStr
             if (i != next) {
                 return platform::makeError(
                     platform::ErrorKind::Malformed,
-                    QStringLiteral("%1: the heading \"%2\" stands in column %3, where \"%4\" was expected first")
+                    platform::wording(messages::kLicenceHeadingOrder)
                         .arg(file, heading[column])
                         .arg(column + 1)
                         .arg(next < kNombreEntetes ? QString::fromUtf8(kEntetes[next]) : QStringLiteral("no heading")));
@@ -58,7 +60,7 @@ platform::Result<QList<int>> colonnesLues(const QStringList& heading, const QStr
     }
     if (next < kNombreEntetes) {
         return platform::makeError(platform::ErrorKind::Malformed,
-                                   QStringLiteral("%1 is no licence export: its first line lacks the heading \"%2\"")
+                                   platform::wording(messages::kLicenceHeadingMissing)
                                        .arg(file, QString::fromUtf8(kEntetes[next])));
     }
     return colonnes;

@@ -1,6 +1,8 @@
 #include "enrolda/side_tools/file_deletion.h"
 
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/file_lock.h"
+#include "platform/platform_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,11 +18,11 @@ platform::Status FileDeletion::efface(const QString& folder, const QString& name
 {
     const QString path = chemin(folder, name);
     if (name.isEmpty() || !QFileInfo(path).isFile())
-        return platform::makeError(platform::ErrorKind::NotFound, QStringLiteral("%1 does not exist").arg(path));
+        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(platform::texts::kFileMissing).arg(path));
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (!openCategoryPath.isEmpty() && canonical == QFileInfo(openCategoryPath).canonicalFilePath()) {
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("%1 is the category file open in this window").arg(path));
+                                   platform::wording(messages::kDeleteOpenFile).arg(path));
     }
     return platform::removeFile(path);
 }

@@ -1,6 +1,7 @@
 #include "enrolda/side_tools/licence_import.h"
 
 #include "common/replace_through_temporary.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/birth_date.h"
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_base_format.h"
@@ -11,6 +12,7 @@
 #include "platform/database_copy.h"
 #include "platform/file_lock.h"
 #include "platform/fixed_field.h"
+#include "platform/platform_texts.h"
 #include "platform/vb_conversions.h"
 
 #include <QFile>
@@ -48,9 +50,9 @@ platform::Status forEachLine(const QString& path, const std::function<bool(const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+        return makeError(ErrorKind::Io, platform::wording(platform::texts::kFileCannotRead).arg(path, file.errorString()));
     auto cannotRead = [&] {
-        return makeError(ErrorKind::Io, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+        return makeError(ErrorKind::Io, platform::wording(platform::texts::kFileCannotRead).arg(path, file.errorString()));
     };
     QByteArray pending;
     auto deliver = [&visit](QByteArray line) {
@@ -190,7 +192,7 @@ bool keptPositions(QStringView line, const QList<int>& colonnes, QStringView (&k
 
 platform::Error sqlError(const QString& path, const QSqlQuery& q)
 {
-    return makeError(ErrorKind::Io, QStringLiteral("%1: %2").arg(path, q.lastError().text()));
+    return makeError(ErrorKind::Io, platform::wording(platform::texts::kDatabaseFailed).arg(path, platform::Database::errorText(q.lastError())));
 }
 
 QVariant licenceDateValue(const QDate& date)
@@ -341,10 +343,10 @@ platform::Result<LicenceImport> LicenceImport::ouvre(const QString& path)
     if (!read)
         return read.error();
     if (total == 0)
-        return makeError(ErrorKind::Malformed, QStringLiteral("%1 is empty: no licence export").arg(path));
+        return makeError(ErrorKind::Malformed, platform::wording(messages::kLicenceExportEmpty).arg(path));
     if (!heading) {
         return makeError(ErrorKind::Malformed,
-                         QStringLiteral("%1 is no licence export: its first line is not made of quoted fields").arg(path));
+                         platform::wording(messages::kLicenceExportNotQuoted).arg(path));
     }
     auto colonnes = el::colonnesLues(*heading, path);
     if (!colonnes)
@@ -472,7 +474,7 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
                 }
                 if (progress && !progress(done, std::max(done, total_))) {
                     failure = makeError(ErrorKind::Cancelled,
-                                        QStringLiteral("The import of %1 was cancelled; the licence base is unchanged")
+                                        platform::wording(messages::kLicenceImportCancelled)
                                             .arg(path_));
                     return false;
                 }

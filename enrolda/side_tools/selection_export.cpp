@@ -2,6 +2,7 @@
 
 #include "common/fichier_categorie.h"
 #include "common/replace_through_temporary.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/folder_lookup.h"
 
 #include <QDir>
@@ -36,14 +37,14 @@ platform::Result<QString> SelectionExport::nomExport(const QString& sexe, const 
 {
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
-        return makeError(ErrorKind::Invalid, QStringLiteral("The export code is empty"));
+        return makeError(ErrorKind::Invalid, platform::wording(messages::kExportCodeEmpty));
     if (!lettresEtChiffres(trimmed)) {
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("The export code \"%1\" names a file: letters and digits only").arg(trimmed));
+                         platform::wording(messages::kExportCodeCharacters).arg(trimmed));
     }
     if (trimmed.size() > kLongueurCode) {
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("The export code \"%1\" has %2 characters: a file name takes %3 at most")
+                         platform::wording(messages::kExportCodeLength)
                              .arg(trimmed)
                              .arg(trimmed.size())
                              .arg(kLongueurCode));
@@ -51,7 +52,7 @@ platform::Result<QString> SelectionExport::nomExport(const QString& sexe, const 
     const QString nom = sexe + codeAge.left(1) + trimmed;
     if (nom.compare(nomCategorie, Qt::CaseInsensitive) == 0) {
         return makeError(ErrorKind::Invalid,
-                         QStringLiteral("The export code \"%1\" gives %2, the name of the open category file")
+                         platform::wording(messages::kExportCodeOpenFile)
                              .arg(trimmed, nom));
     }
     return nom;
@@ -90,7 +91,7 @@ platform::Result<int> SelectionExport::exporte(const QString& categoryPath, cons
     if (!category)
         return category.error();
     if (category.value().fieldCount() < fc::controle) {
-        return makeError(ErrorKind::Malformed, QStringLiteral("%1 has %2 fields: a category file has %3")
+        return makeError(ErrorKind::Malformed, platform::wording(messages::kExportFieldCount)
                                                    .arg(categoryPath)
                                                    .arg(category.value().fieldCount())
                                                    .arg(fc::kNombreChamps));

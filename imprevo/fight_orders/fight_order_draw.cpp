@@ -3,7 +3,10 @@
 #include "common/arbre_tableau.h"
 #include "common/competitor_count.h"
 #include "common/fight_number.h"
+#include "common/format_texts.h"
 #include "imprevo/fight_orders/fight_order_text.h"
+#include "imprevo/frame/imprevo_messages.h"
+#include "platform/platform_texts.h"
 #include "platform/vb_conversions.h"
 
 #include <QDir>
@@ -34,7 +37,7 @@ platform::Result<FightOrderDraw> FightOrderDraw::open(const QString& path)
         return held.error();
     if (held.value() > common::tirage_format::kLastRecord) {
         return platform::makeError(ErrorKind::Invalid,
-                                   QStringLiteral("%1: holds %2 records, more than a draw file can hold (%3)")
+                                   platform::wording(messages::kDrawTooManyRecords)
                                        .arg(path)
                                        .arg(held.value())
                                        .arg(common::tirage_format::kLastRecord));
@@ -43,7 +46,7 @@ platform::Result<FightOrderDraw> FightOrderDraw::open(const QString& path)
     if (!records)
         return records.error();
     if (records.value().isEmpty())
-        return platform::makeError(ErrorKind::NotFound, QStringLiteral("%1: the draw file is empty").arg(path));
+        return platform::makeError(ErrorKind::NotFound, platform::wording(common::texts::kDrawFileEmpty).arg(path));
     return FightOrderDraw(path, std::move(reader).value(), std::move(records).value());
 }
 
@@ -55,7 +58,7 @@ qint64 FightOrderDraw::count() const
 platform::Result<Enreg_Tirage> FightOrderDraw::read(int n) const
 {
     if (n < 1)
-        return platform::makeError(ErrorKind::Invalid, QStringLiteral("%1: record number %2 is out of range").arg(path_).arg(n));
+        return platform::makeError(ErrorKind::Invalid, platform::wording(platform::texts::kRecordOutOfRange).arg(path_).arg(n));
     if (n > count())
         return Enreg_Tirage();
     std::unique_ptr<Enreg_Tirage>& decoded = decoded_[n - 1];

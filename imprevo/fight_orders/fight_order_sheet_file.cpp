@@ -1,6 +1,8 @@
 #include "imprevo/fight_orders/fight_order_sheet_file.h"
 
+#include "common/format_texts.h"
 #include "imprevo/fight_orders/fight_order_format.h"
+#include "imprevo/frame/imprevo_messages.h"
 #include "platform/cp1252.h"
 
 #include <QFile>
@@ -101,10 +103,10 @@ platform::Result<FightOrderSheetFile> readFightOrderSheetFile(const QString& pat
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return platform::makeError(file.exists() ? platform::ErrorKind::Io : platform::ErrorKind::NotFound,
-                                   QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
+                                   platform::wording(common::texts::kTitleCannotRead).arg(path, file.errorString()));
     if (file.size() > ordre_format::kMaxFileBytes) {
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("%1: %2 bytes is too large for a fight-order file")
+                                   platform::wording(messages::kFightOrderTooLarge)
                                        .arg(path)
                                        .arg(file.size()));
     }

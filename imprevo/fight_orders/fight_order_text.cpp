@@ -1,7 +1,9 @@
 #include "imprevo/fight_orders/fight_order_text.h"
 
+#include "common/format_texts.h"
 #include "common/text_line.h"
 #include "imprevo/fight_orders/fight_order_format.h"
+#include "imprevo/frame/imprevo_messages.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
@@ -84,10 +86,10 @@ platform::Status FightOrderText::save(const QString& path, bool append) const
         if (existing.exists()) {
             if (!existing.open(QIODevice::ReadOnly))
                 return platform::makeError(platform::ErrorKind::Io,
-                                           QStringLiteral("%1: cannot be read (%2)").arg(path, existing.errorString()));
+                                           platform::wording(common::texts::kTitleCannotRead).arg(path, existing.errorString()));
             if (existing.size() > of::kMaxFileBytes)
                 return platform::makeError(platform::ErrorKind::Invalid,
-                                           QStringLiteral("%1: %2 bytes is too large for a fight-order file")
+                                           platform::wording(messages::kFightOrderTooLarge)
                                                .arg(path)
                                                .arg(existing.size()));
             content = existing.readAll();
@@ -97,7 +99,7 @@ platform::Status FightOrderText::save(const QString& path, bool append) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return platform::makeError(platform::ErrorKind::Io,
-                                   QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString()));
+                                   platform::wording(common::texts::kTitleCannotWrite).arg(path, file.errorString()));
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "common/zone_repechage.h"
 #include "imprevo/fight_orders/fight_order_format.h"
 #include "imprevo/fight_orders/fight_order_text.h"
+#include "imprevo/frame/imprevo_messages.h"
 #include "platform/dbf_table.h"
 #include "platform/folder_lookup.h"
 
@@ -57,13 +58,13 @@ public:
         const QString table = categoryTableOf(code.text);
         if (table.isEmpty()) {
             fail(ErrorKind::NotFound,
-                 QStringLiteral("%1: no category file for these sex and age letters; nobody is marked").arg(code.text));
+                 platform::wording(messages::kFinalNoCategoryFile).arg(code.text));
             return;
         }
         const QString fileName = table + QString::fromLatin1(cat::kExtension);
         const std::optional<QString> found = platform::findInFolder(folder, fileName);
         if (!found) {
-            fail(ErrorKind::NotFound, QStringLiteral("%1: the category file is not in %2; nobody is marked")
+            fail(ErrorKind::NotFound, platform::wording(messages::kFinalCategoryFileNotIn)
                                           .arg(fileName, folder));
             return;
         }
@@ -78,7 +79,7 @@ public:
         groupe_ = table_->fieldIndex(QString::fromLatin1(cat::kChamps[cat::GROUPE].nom));
         if (pds_ < 0 || nom_ < 0 || groupe_ < 0) {
             fail(ErrorKind::Malformed,
-                 QStringLiteral("%1: not a category file (PDS, NOM or GROUPE missing); nobody is marked")
+                 platform::wording(messages::kFinalNotCategoryFile)
                      .arg(table_->path()));
             table_.reset();
             return;

@@ -1,5 +1,7 @@
 #include "imprevo/frame/imprevo_texts.h"
 
+#include "imprevo/frame/imprevo_messages.h"
+
 namespace imprevo {
 
 ImprevoTexts::ImprevoTexts(const QString& systemFolder, int colonne)
@@ -26,7 +28,7 @@ LanguageLoad Charge_Langue(const QString& systemFolder, int gLangue)
     if (names.value().size() > LanguageLoad::kMaxLanguages) {
         load.status = platform::makeError(
             platform::ErrorKind::Invalid,
-            QStringLiteral("%1: the text table lists %2 languages; at most %3 can be chosen")
+            platform::wording(messages::kTooManyLanguages)
                 .arg(lookup.databasePath())
                 .arg(names.value().size())
                 .arg(LanguageLoad::kMaxLanguages));
@@ -38,7 +40,7 @@ LanguageLoad Charge_Langue(const QString& systemFolder, int gLangue)
     if (position < 0 || position >= load.names.size()) {
         load.status = platform::makeError(
             platform::ErrorKind::Invalid,
-            QStringLiteral("The stored language %1 names no language of the list").arg(gLangue));
+            platform::wording(messages::kStoredLanguageUnknown).arg(gLangue));
         load.choiceNeeded = true;
         return load;
     }

@@ -2,6 +2,7 @@
 
 #include "common/catpoids.h"
 #include "common/draw_code.h"
+#include "imprevo/frame/imprevo_messages.h"
 
 namespace imprevo {
 
@@ -49,7 +50,7 @@ platform::Status Charge_Categories(const QString& gFichierCategorie, const QStri
         return classes.error();
     if (lues.isEmpty())
         return platform::makeError(platform::ErrorKind::NotFound,
-                                   QStringLiteral("%1: no weight class of sex \"%2\" and age \"%3\"")
+                                   platform::wording(messages::kNoWeightClassOfSexAge)
                                        .arg(QString::fromLatin1(common::Catpoids::kNomFichier), key.sexe, key.age));
     return {};
 }

@@ -1,5 +1,6 @@
 #include "imprevo/frame/working_folder.h"
 
+#include "imprevo/frame/imprevo_messages.h"
 #include "platform/folder_lookup.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ platform::Status plainName(const QString& name)
 {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("\"%1\" is not a file name of the working folder").arg(name));
+                                   platform::wording(messages::kNotWorkingFolderName).arg(name));
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "common/fichier_categorie.h"
 #include "common/fichier_titre.h"
 #include "common/reference_table.h"
+#include "imprevo/frame/imprevo_messages.h"
 #include "imprevo/frame/imprevo_texts.h"
 #include "platform/vb_conversions.h"
 
@@ -136,7 +137,7 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
         if (table.error().kind != platform::ErrorKind::Malformed)
             return table.error();
         return platform::makeError(platform::ErrorKind::Malformed,
-                                   QStringLiteral("%1 is not a category file (%2)").arg(path, table.error().message));
+                                   platform::wording(messages::kNotCategoryFile).arg(path, table.error().message));
     }
     const common::ReferenceTable& ref = table.value();
     QList<WeighInRow> rows;

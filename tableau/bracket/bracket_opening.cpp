@@ -2,8 +2,11 @@
 
 #include "common/arbre_tableau.h"
 #include "common/fichier_titre.h"
+#include "common/format_texts.h"
 #include "platform/folder_lookup.h"
+#include "platform/platform_texts.h"
 #include "tableau/bracket/avance_exempts.h"
+#include "tableau/frame/tableau_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +38,7 @@ platform::Error unreadable(const QString& path, const platform::Error& error)
 {
     const bool named = error.message.contains(path) || error.message.contains(QFileInfo(path).fileName());
     return makeError(error.kind == ErrorKind::InUse ? ErrorKind::InUse : ErrorKind::Io,
-                     named ? error.message : QStringLiteral("%1: %2").arg(path, error.message));
+                     named ? error.message : platform::wording(platform::texts::kFileWhat).arg(path, error.message));
 }
 
 // Counts the named first-round slots of sheet 1.
@@ -156,7 +159,7 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
     auto opened = DrawFile::open(path.value(), DrawFile::Mode::ReadWriteExisting);
     if (!opened) {
         if (opened.error().kind == ErrorKind::NotFound)
-            return makeError(ErrorKind::NotFound, QStringLiteral("%1: no such draw file").arg(path.value()));
+            return makeError(ErrorKind::NotFound, platform::wording(messages::kNoSuchDrawFile).arg(path.value()));
         return unreadable(path.value(), opened.error());
     }
     OpenBracket bracket;
@@ -167,7 +170,7 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
     if (!first)
         return unreadable(path.value(), first.error());
     if (first.value().pastEnd)
-        return makeError(ErrorKind::Malformed, QStringLiteral("%1: the draw file is empty").arg(path.value()));
+        return makeError(ErrorKind::Malformed, platform::wording(common::texts::kDrawFileEmpty).arg(path.value()));
 
     auto count = storedCount(file);
     if (!count)

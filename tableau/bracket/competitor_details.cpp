@@ -1,5 +1,7 @@
 #include "tableau/bracket/competitor_details.h"
 
+#include "tableau/frame/tableau_messages.h"
+
 namespace tableau {
 
 namespace {
@@ -26,7 +28,7 @@ platform::Status writeAt(DrawFile& file, int n, const CompetitorIdentity& identi
     });
     if (!written)
         return platform::makeError(written.error().kind,
-                                   QStringLiteral("record %1: %2").arg(n).arg(written.error().message));
+                                   platform::wording(messages::kRecordProblem).arg(n).arg(written.error().message));
     return {};
 }
 

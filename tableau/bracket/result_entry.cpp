@@ -3,6 +3,7 @@
 #include "common/arbre_tableau.h"
 #include "common/code_place.h"
 #include "common/score_combat.h"
+#include "tableau/frame/tableau_messages.h"
 
 #include <bit>
 
@@ -23,7 +24,7 @@ constexpr int kPlaceLink = 7;  // index of the place code among the eight intege
 
 platform::Error readError(int record, const platform::Error& error)
 {
-    return makeError(error.kind, QStringLiteral("record %1: %2").arg(record).arg(error.message));
+    return makeError(error.kind, platform::wording(messages::kRecordProblem).arg(record).arg(error.message));
 }
 
 // The first fights of the upper half of sheet 1 and where their losers go in

@@ -2,6 +2,7 @@
 
 #include "common/arbre_tableau.h"
 #include "common/place_finder.h"
+#include "tableau/frame/tableau_messages.h"
 
 namespace tableau {
 
@@ -117,7 +118,7 @@ platform::Result<Enreg_Tirage> recordBlockResult(DrawFile& file, const BlockClic
     });
     if (!done)
         return platform::makeError(done.error().kind,
-                                   QStringLiteral("record %1: %2").arg(click.result).arg(done.error().message));
+                                   platform::wording(messages::kRecordProblem).arg(click.result).arg(done.error().message));
     return written;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dbf_temp_table.h"
 #include "platform/folder_lookup.h"
+#include "tableau/frame/tableau_messages.h"
 
 #include <QDir>
 
@@ -65,7 +66,7 @@ platform::Result<QString> categoryFilePath(const QString& folder, const QString&
     const std::optional<QString> found = platform::findInFolder(dir, fileName);
     if (!found) {
         return platform::makeError(platform::ErrorKind::NotFound,
-                                   QStringLiteral("%1: no category file %2").arg(QDir::toNativeSeparators(dir), fileName));
+                                   platform::wording(messages::kNoCategoryFile).arg(QDir::toNativeSeparators(dir), fileName));
     }
     return QDir(dir).filePath(*found);
 }

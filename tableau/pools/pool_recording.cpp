@@ -6,6 +6,7 @@
 #include "platform/dbf_table.h"
 #include "platform/dbf_temp_table.h"
 #include "platform/vb_conversions.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/pools/pool_points.h"
 
 #include <QSqlQuery>
@@ -200,11 +201,11 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
     if (!outcome.table) {
         outcome.categoryFile = platform::makeError(
             platform::ErrorKind::Invalid,
-            QStringLiteral("%1: no category file is known for this category code").arg(target.codeCategorie));
+            platform::wording(messages::kNoCategoryFileForCode).arg(target.codeCategorie));
     } else if (weightCode.isEmpty()) {
         outcome.categoryFile = platform::makeError(
             platform::ErrorKind::Invalid,
-            QStringLiteral("%1: the category code ends with no weight code").arg(target.codeCategorie));
+            platform::wording(messages::kCategoryCodeNoWeight).arg(target.codeCategorie));
     }
 
     platform::Status saved = db.transaction([&]() -> platform::Status {

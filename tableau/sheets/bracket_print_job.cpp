@@ -3,6 +3,7 @@
 #include "common/draw_file.h"
 #include "platform/folder_lookup.h"
 #include "tableau/bracket/bracket_opening.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/frame/tableau_texts.h"
 
 #include <QFileInfo>
@@ -12,12 +13,12 @@ namespace tableau {
 platform::Result<QString> BracketPrintJob::drawFilePath(const OpenClass& classe, bool systematique)
 {
     if (classe.gCodeCategorie.trimmed().isEmpty())
-        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no weight class is open"));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightClassOpen));
     const QString folder = classe.gDossierCategorie.isEmpty() ? QStringLiteral(".") : classe.gDossierCategorie;
     platform::Result<QString> path =
         platform::pathInFolder(folder, drawFileName(classe.gCodeCategorie, systematique));
     if (path && !QFileInfo::exists(path.value()))
-        return platform::makeError(platform::ErrorKind::NotFound, path.value() + QStringLiteral(": no such draw file"));
+        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoSuchDrawFile).arg(path.value()));
     return path;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 #include "tableau/bracket/bracket_opening.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/sheets/bracket_print_job.h"
 
@@ -132,11 +133,11 @@ PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
 platform::Result<QString> PoolPrintJob::databasePath(const OpenClass& classe)
 {
     if (classe.gCodeCategorie.trimmed().isEmpty())
-        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("no weight class is open"));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightClassOpen));
     platform::Result<QString> path =
         platform::pathInFolder(folderOf(classe), classe.gCodeCategorie + QLatin1String(kExtensionBasePoolPrintJob));
     if (path && !QFileInfo::exists(path.value()))
-        return platform::makeError(platform::ErrorKind::NotFound, path.value() + QStringLiteral(": no such pool database"));
+        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoSuchPoolDatabase).arg(path.value()));
     return path;
 }
 
@@ -158,7 +159,7 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
         return db.error();
     if (!db.value().hasTable(QStringLiteral("Poule")) || !db.value().hasTable(QStringLiteral("Combat")))
         return platform::makeError(platform::ErrorKind::Malformed,
-                                   QDir::toNativeSeparators(path.value()) + QStringLiteral(": no table Poule or Combat"));
+                                   platform::wording(messages::kPoolTablesMissing).arg(QDir::toNativeSeparators(path.value())));
     const platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db.value());
     db.value().close();
     if (!rows)

@@ -1,6 +1,8 @@
 #include "tableau/statistics/statistics_database.h"
 
 #include "platform/folder_lookup.h"
+#include "platform/platform_texts.h"
+#include "tableau/frame/tableau_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ QVariant boolValue(bool value)
 platform::Error noFile()
 {
     return platform::makeError(platform::ErrorKind::NotFound,
-                               QStringLiteral("no folder set for %1").arg(QLatin1String(stat_format::kFileName)));
+                               platform::wording(messages::kStatisticsNoFolder).arg(QLatin1String(stat_format::kFileName)));
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ platform::Result<platform::Database> StatisticsDatabase::openFile(TableauState& 
     for (const char* table : {stat_format::kDonnees, stat_format::kMouvements, stat_format::kClasse}) {
         if (!db.value().hasTable(QLatin1String(table))) {
             return platform::makeError(platform::ErrorKind::Malformed,
-                                       QStringLiteral("%1: no table %2").arg(path, QLatin1String(table)));
+                                       platform::wording(platform::texts::kDatabaseNoTable).arg(path, QLatin1String(table)));
         }
     }
     // The rows the board writes and the techniques they join: a column that

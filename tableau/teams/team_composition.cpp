@@ -1,5 +1,6 @@
 #include "tableau/teams/team_composition.h"
 
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/teams/team_database.h"
 
 #include <QSet>
@@ -60,7 +61,7 @@ platform::Result<TeamComposition::Row> TeamComposition::row(qint64 id)
     if (!q)
         return q.error();
     if (!q.value().next())
-        return platform::makeError(platform::ErrorKind::NotFound, QStringLiteral("Combattants1: no row %1").arg(id));
+        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kTeamNoRow).arg(QStringLiteral("Combattants1")).arg(id));
     return Row{q.value().value(0).toLongLong(), q.value().value(1).toString(), q.value().value(2).toString(),
                q.value().value(3).toString(), q.value().value(4).toInt() != 0};
 }
@@ -72,7 +73,7 @@ platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const 
         cat = kNoBout;
     if (cat.size() > fieldWidth(SlotField::Cat)) {
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("\"%1\": a bout number has at most %2 characters")
+                                   platform::wording(messages::kBoutNumberTooLong)
                                        .arg(typed)
                                        .arg(fieldWidth(SlotField::Cat)));
     }
@@ -111,7 +112,7 @@ platform::Status TeamComposition::setName(qint64 id, const QString& nom)
 {
     if (nom.trimmed().isEmpty() || nom.size() > nomWidth()) {
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("\"%1\": a name has 1 to %2 characters").arg(nom).arg(nomWidth()));
+                                   platform::wording(messages::kTeamNameLength).arg(nom).arg(nomWidth()));
     }
     return db_.execChanging(QStringLiteral("UPDATE Combattants1 SET Nom = ? WHERE rowid = ?"), {nom, id});
 }

@@ -1,6 +1,7 @@
 #include "tableau/teams/team_database.h"
 
 #include "platform/folder_lookup.h"
+#include "tableau/frame/tableau_messages.h"
 
 #include <QStringList>
 
@@ -98,7 +99,7 @@ QString stem(const QString& codeCategorie, bool systemeTableau)
 platform::Result<QString> path(const QString& dossierCategorie, const QString& codeCategorie, bool systemeTableau)
 {
     if (codeCategorie.trimmed().isEmpty())
-        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("No weight class is open"));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightClassOpen));
     const QString folder = dossierCategorie.isEmpty() ? QStringLiteral(".") : dossierCategorie;
     return platform::pathInFolder(folder, stem(codeCategorie, systemeTableau) + QStringLiteral(".mdb"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/vb_conversions.h"
 #include "tableau/frame/category_table.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/teams/team_database.h"
 
 #include <QSqlQuery>
@@ -26,10 +27,10 @@ platform::Result<TeamEncounter> TeamEncounter::open(const EncounterClass& classe
         categoryTableOf(classe.codeCategorie, classe.eqDivision7, classe.eqDivisionF7);
     if (!table) {
         return platform::makeError(platform::ErrorKind::Invalid,
-                                   QStringLiteral("%1: no team encounters for this category").arg(classe.codeCategorie));
+                                   platform::wording(messages::kNoTeamEncounters).arg(classe.codeCategorie));
     }
     if (equipe1.trimmed().isEmpty() || equipe2.trimmed().isEmpty())
-        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("An encounter needs two teams"));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kEncounterNeedsTwoTeams));
     platform::Result<platform::Database> db =
         Base_Equipe::open(classe.dossierCategorie, classe.codeCategorie, classe.systemeTableau);
     if (!db)
@@ -120,7 +121,7 @@ platform::Result<int> TeamEncounter::findOrTakeSlot(int side, bool writesAllowed
         return k;
     }
     return platform::makeError(platform::ErrorKind::Invalid,
-                               QStringLiteral("%1 has already met %2 teams: no room for %3")
+                               platform::wording(messages::kTeamMetTooMany)
                                    .arg(team(side))
                                    .arg(Base_Equipe::kSlotCount)
                                    .arg(opponent));

@@ -3,6 +3,7 @@
 #include "platform/dbf_table.h"
 #include "platform/fixed_field.h"
 #include "tableau/frame/category_table.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/teams/team_database.h"
 
 #include <QVariant>
@@ -67,7 +68,7 @@ platform::Result<std::vector<Fighter>> clubFighters(const QString& path, const Q
     const int xtype = file.fieldIndex(QStringLiteral("XTYPE"));
     if (std::min({nom, sexe, pds, npoids, clubField, xtype}) < 0) {
         return platform::makeError(platform::ErrorKind::Malformed,
-                                   QStringLiteral("%1 is no category file: a field is missing").arg(path));
+                                   platform::wording(messages::kTeamImportNotCategoryFile).arg(path));
     }
     // The team name keeps 15 characters of the club's.
     const QString wanted = platform::withoutOuterBlanks(club);

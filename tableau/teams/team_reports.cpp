@@ -1,6 +1,7 @@
 #include "tableau/teams/team_reports.h"
 
 #include "platform/database.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/sheets/sheet_fit.h"
 #include "tableau/teams/team_database.h"
 
@@ -29,7 +30,7 @@ platform::Result<QList<platform::ReportRecord>> readTable(const platform::Report
                                                           const QString& report, const QString& select)
 {
     if (settings.dataFiles.isEmpty())
-        return platform::makeError(platform::ErrorKind::Invalid, report + QStringLiteral(": no team database given"));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoTeamDatabase).arg(report));
     auto db = platform::Database::open(settings.dataFiles.first(), platform::Database::Mode::OpenExisting);
     if (!db)
         return db.error();

@@ -1,9 +1,14 @@
 #pragma once
 // The folders a program's test runs in, inside a temporary folder that goes
-// with the object: a system folder holding a small BASEMUL.mdb (table
-// langue) and a catpoids.dbf written byte by byte, a competition folder, and
-// any other folder the program needs (its own, a licence base's). Each
-// program's fixture adds its settings file and its own tables.
+// with the object: a system folder holding the shipped BASEMUL.mdb (table
+// langue) with the test's own rows in place of the shipped ones, and a
+// catpoids.dbf written byte by byte, a competition folder, and any other
+// folder the program needs (its own, a licence base's). Each program's
+// fixture adds its settings file and its own tables.
+//
+// The shipped rows are there so that every window and message of a test
+// speaks the language the test chose, as it does at a club: a text missing
+// from the table would show its French design caption whatever the language.
 
 #include "tests/common/catpoids_fields.h"
 #include "tests/common/dbf_bytes.h"
@@ -12,6 +17,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,8 +30,9 @@ namespace test_folders {
 
 class CompetitionFolders {
 public:
-    // Makes "system", "competition" and `others`, then writes `langue` and
-    // `catpoids` (rows of the catpoids fields) into the system folder.
+    // Makes "system", "competition" and `others`, then writes the shipped text
+    // table with `langue` over it and `catpoids` (rows of the catpoids
+    // fields) into the system folder.
     CompetitionFolders(std::initializer_list<const char*> others, const QList<test_langue::LangueRow>& langue,
                        const QList<QList<QByteArray>>& catpoids)
     {
@@ -35,6 +42,9 @@ public:
             root.mkpath(QString::fromLatin1(folder));
         root.mkpath(QStringLiteral("system"));
         root.mkpath(QStringLiteral("competition"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(JUDO_BINARY_DIR "/data/system/BASEMUL.mdb"), basemul()))
+            << "build the target system_folder";
+        QFile::setPermissions(basemul(), QFile::permissions(basemul()) | QFileDevice::WriteOwner);
         writeLangue(langue);
         test_files::write(system() + QStringLiteral("catpoids.dbf"),
                           test_dbf::table(test_dbf::kCatpoidsFields, catpoids));
@@ -47,7 +57,9 @@ public:
     QString competition() const { return path("competition"); }
     QString basemul() const { return system() + QStringLiteral("BASEMUL.mdb"); }
 
-    void writeLangue(const QList<test_langue::LangueRow>& rows) const { test_langue::write(basemul(), rows); }
+    // Puts `rows` into table langue in place of the rows of the same program,
+    // form and number.
+    void writeLangue(const QList<test_langue::LangueRow>& rows) const { test_langue::replace(basemul(), rows); }
 
 private:
     QTemporaryDir root_;

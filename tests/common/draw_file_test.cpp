@@ -2,6 +2,7 @@
 #include "common/ecrit_fichier_tiv.h"
 #include "common/enreg_tirage.h"
 #include "platform/manual_clock.h"
+#include "platform/platform_texts.h"
 
 #include "hand_draw_record.h"
 #include "holding_process.h"
@@ -360,7 +361,7 @@ TEST_F(DrawFileWriting, DrawFileOpenInAnotherProcessIsNotReplaced)
     auto written = Ecrit_Fichier_TIV(input(1, {1}, {competitor(1)}), clock);
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().kind, ErrorKind::InUse);
-    EXPECT_TRUE(written.error().message.contains(QStringLiteral("file in use"))) << written.error().message.toStdString();
+    EXPECT_TRUE(written.error().message.contains(platform::wording(platform::texts::kFileInUse).arg(QString()))) << written.error().message.toStdString();
     EXPECT_EQ(test_files::read(path), before);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS1.TIV")});
 

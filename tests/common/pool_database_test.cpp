@@ -1,6 +1,7 @@
 #include "common/base_categorie.h"
 #include "common/replace_through_temporary.h"
 #include "platform/database.h"
+#include "platform/platform_texts.h"
 
 #include "holding_process.h"
 #include "tests/support/test_files.h"
@@ -236,7 +237,7 @@ TEST_F(PoolDatabase, DatabaseOpenInAnotherProcessIsNotReplaced)
     auto created = Cree_Base_Poule(pool);
     ASSERT_FALSE(created.ok());
     EXPECT_EQ(created.error().kind, ErrorKind::InUse);
-    EXPECT_TRUE(created.error().message.contains(QStringLiteral("file in use"))) << created.error().message.toStdString();
+    EXPECT_TRUE(created.error().message.contains(platform::wording(platform::texts::kFileInUse).arg(QString()))) << created.error().message.toStdString();
     EXPECT_EQ(test_files::read(path()), before);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS3.mdb")});
 

@@ -2,6 +2,7 @@
 
 #include "holding_process.h"
 #include "platform/database.h"
+#include "platform/platform_texts.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +170,7 @@ TEST_F(ResultatDatabaseTest, DatabaseHeldByAnotherProgramIsLeftWhole)
     auto refused = ResultatDatabase::build(folder(), kColumns, {});
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().kind, ErrorKind::InUse);
-    EXPECT_TRUE(refused.error().message.contains(QStringLiteral("file in use")));
+    EXPECT_TRUE(refused.error().message.contains(platform::wording(platform::texts::kFileInUse).arg(QString())));
     EXPECT_EQ(test_files::read(path()), before);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resultat.mdb")});
 }

@@ -5,10 +5,13 @@
 #include "common/format_texts.h"
 #include "common/program_language.h"
 #include "data/tools/csv_file.h"
+#include "enrolda/frame/enrolda_messages.h"
+#include "imprevo/frame/imprevo_messages.h"
 #include "platform/file_lock.h"
 #include "platform/message_texts.h"
 #include "platform/platform_texts.h"
 #include "platform/qt_translations.h"
+#include "tableau/frame/tableau_messages.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -66,6 +69,9 @@ struct MessageList {
 const MessageList kLists[] = {
     {"platform", common::langue_format::kProgrammeSysteme, platform::texts::kPlatformTexts},
     {"formats", common::langue_format::kProgrammeSysteme, common::texts::kFormatTexts},
+    {"Enrolda", common::kTextesEnrolda.programKey, enrolda::messages::kEnroldaMessages},
+    {"Tableau", common::kTextesTableau.programKey, tableau::messages::kTableauMessages},
+    {"Imprevo", common::kTextesImprevo.programKey, imprevo::messages::kImprevoMessages},
 };
 
 TEST(ShippedMessagesTest, EveryMessageHasItsRowInBothLanguages)
@@ -80,6 +86,20 @@ TEST(ShippedMessagesTest, EveryMessageHasItsRowInBothLanguages)
             EXPECT_EQ(row.english, english) << text.number;
             EXPECT_FALSE(row.french.trimmed().isEmpty()) << text.number;
             EXPECT_EQ(placeHolders(row.french), placeHolders(english)) << text.number << " " << row.french.toStdString();
+        }
+    }
+}
+
+// The messages of every list share one table of numbers in a program: a
+// number used twice would give one message the other's words.
+TEST(ShippedMessagesTest, NoNumberServesTwoMessages)
+{
+    QHash<int, QString> seen;
+    for (const MessageList& list : kLists) {
+        for (const MessageText& text : list.texts) {
+            EXPECT_FALSE(seen.contains(text.number))
+                << text.number << " in " << list.name << " and " << seen.value(text.number).toStdString();
+            seen.insert(text.number, QString::fromLatin1(list.name));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 #include "platform/file_lock.h"
+#include "platform/platform_texts.h"
 
 #include "tests/support/test_files.h"
 
@@ -12,6 +13,8 @@
 using platform::Database;
 using platform::ErrorKind;
 using platform::Status;
+using platform::wording;
+namespace texts = platform::texts;
 
 namespace {
 
@@ -181,8 +184,9 @@ TEST_F(DatabaseTest, ErrorsNameTheFile)
     Database db = create(QStringLiteral("MS3.mdb"));
     Status bad = db.exec(QStringLiteral("SELECT * FROM Combat"));
     ASSERT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.error().message.contains(QLatin1String("MS3.mdb")));
-    EXPECT_TRUE(bad.error().message.contains(QLatin1String("Combat")));
+    // The file and what failed, in the program's words: never the statement,
+    // which the operator did not write and cannot act on.
+    EXPECT_EQ(bad.error().message, wording(texts::kDatabaseFailed).arg(db.path(), wording(texts::kDatabaseLayout)));
 
     db.close();
     EXPECT_FALSE(db.isOpen());
@@ -252,7 +256,7 @@ TEST_F(DatabaseTest, AnUpdateThatMustChangeARowSaysWhenItChangedNone)
 
     ASSERT_FALSE(none.ok());
     EXPECT_EQ(none.error().kind, ErrorKind::NotFound);
-    EXPECT_TRUE(none.error().message.contains(dir.filePath(QStringLiteral("MS3.mdb"))));
+    EXPECT_EQ(none.error().message, wording(texts::kDatabaseRowGone).arg(dir.filePath(QStringLiteral("MS3.mdb"))));
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT Classement FROM Poule")).toString(), QStringLiteral("1"));
 }
 
@@ -279,7 +283,8 @@ TEST_F(DatabaseTest, TheQuickCheckFindsADamagedPage)
 
     ASSERT_FALSE(sound.ok());
     EXPECT_EQ(sound.error().kind, ErrorKind::Malformed);
-    EXPECT_TRUE(sound.error().message.startsWith(path)) << sound.error().message.toStdString();
+    // SQLite's findings (pages, cells) are for whoever repairs the file.
+    EXPECT_EQ(sound.error().message, wording(texts::kDatabaseDamagedNotWritten).arg(path));
 }
 
 TEST_F(DatabaseTest, ColumnsMustStoreWhatTheProgramWrites)

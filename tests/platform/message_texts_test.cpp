@@ -32,7 +32,7 @@ protected:
 TEST_F(MessageTextsTest, EnglishWordingHoldsUntilALanguageIsLoaded)
 {
     EXPECT_EQ(wording(texts::kFileInUse).arg(QStringLiteral("MS1.TIV")), QStringLiteral("MS1.TIV: file in use"));
-    setMessageTexts({{texts::kFileInUse.number, QStringLiteral("%1 : fichier en cours d'utilisation")}});
+    setMessageTexts({{texts::kFileInUse.number, QStringLiteral("%1 : fichier en cours d'utilisation")}}, 0);
     EXPECT_EQ(wording(texts::kFileInUse).arg(QStringLiteral("MS1.TIV")),
               QStringLiteral("MS1.TIV : fichier en cours d'utilisation"));
     // A number the loaded rows lack keeps its English wording.
@@ -45,7 +45,7 @@ TEST_F(MessageTextsTest, ALibraryErrorSpeaksTheLoadedLanguage)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
-    setMessageTexts({{texts::kFileNotFound.number, QStringLiteral("%1 : fichier introuvable")}});
+    setMessageTexts({{texts::kFileNotFound.number, QStringLiteral("%1 : fichier introuvable")}}, 0);
     const Result<FileUseLock> lock = FileUseLock::acquire(path, FileUseLock::Access::ReadOnly);
     ASSERT_FALSE(lock.ok());
     EXPECT_EQ(lock.error().message, path + QStringLiteral(" : fichier introuvable"));
@@ -66,7 +66,7 @@ TEST_F(MessageTextsTest, SystemErrorsAnOperatorCanActOnHaveTheirOwnWords)
     QHash<int, QString> french;
     for (const auto& c : cases)
         french.insert(c.text.number, QStringLiteral("fr-%1").arg(c.text.number));
-    setMessageTexts(french);
+    setMessageTexts(french, 0);
     for (const auto& c : cases)
         EXPECT_EQ(systemErrorText(c.error), QStringLiteral("fr-%1").arg(c.text.number)) << c.name;
     // Another error keeps its number and the system's own wording.
@@ -78,9 +78,9 @@ TEST_F(MessageTextsTest, EveryPlatformMessageHasANumberOfItsOwn)
 {
     QSet<int> seen;
     for (const MessageText& text : texts::kPlatformTexts) {
-        // The platform's blocks: 1 to 999, and 7800 to 7899 taken later.
+        // The platform's blocks: 1 to 999, 7200 to 7249 and 7800 to 7899 taken later.
         const bool first = text.number > 0 && text.number < 1000;
-        const bool later = text.number >= 7800 && text.number <= 7899;
+        const bool later = (text.number >= 7200 && text.number < 7250) || (text.number >= 7800 && text.number <= 7899);
         EXPECT_TRUE(first || later) << text.number << " " << text.english;
         EXPECT_FALSE(seen.contains(text.number)) << text.number << " twice";
         seen.insert(text.number);

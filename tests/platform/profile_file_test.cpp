@@ -96,20 +96,20 @@ TEST_F(ProfileFileTest, AFileTooLargeToBeSettingsIsNotReadNorWrittenAndIsSetAsid
 
     // Set aside beside itself, never deleted; a second one takes the next name.
     test_files::write(at(QStringLiteral("tableau.ini.TOO-LARGE")), QByteArray("kept"));
-    auto aside = ProfileFile::setAsideIfTooLarge(path);
-    ASSERT_TRUE(aside.ok()) << aside.error().message.toStdString();
-    ASSERT_TRUE(aside.value().has_value());
-    EXPECT_EQ(*aside.value(), at(QStringLiteral("Tableau.ini.too-large-2")));
-    EXPECT_EQ(QFileInfo(*aside.value()).size(), qint64(2) << 30);
+    const std::optional<ProfileFile::SetAside> aside = ProfileFile::setAsideIfTooLarge(path);
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_TRUE(aside->moved);
+    EXPECT_EQ(aside->path, path);
+    EXPECT_EQ(aside->size, qint64(2) << 30);
+    EXPECT_EQ(aside->asideName, QStringLiteral("Tableau.ini.too-large-2"));
+    EXPECT_EQ(QFileInfo(at(aside->asideName)).size(), qint64(2) << 30);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(test_files::read(at(QStringLiteral("tableau.ini.TOO-LARGE"))), QByteArray("kept"));
 
     // The program then starts a new file, and one of a sane size stays.
     ASSERT_TRUE(ProfileFile::writeString(path, QStringLiteral("PARAM"), QStringLiteral("Langue"), QStringLiteral("2")).ok());
-    auto kept = ProfileFile::setAsideIfTooLarge(path);
-    ASSERT_TRUE(kept.ok());
-    EXPECT_FALSE(kept.value().has_value());
-    EXPECT_FALSE(ProfileFile::setAsideIfTooLarge(at(QStringLiteral("Enrolda.ini"))).value().has_value());
+    EXPECT_FALSE(ProfileFile::setAsideIfTooLarge(path).has_value());
+    EXPECT_FALSE(ProfileFile::setAsideIfTooLarge(at(QStringLiteral("Enrolda.ini"))).has_value());
 }
 
 }  // namespace

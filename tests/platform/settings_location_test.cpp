@@ -1,5 +1,8 @@
 #include "platform/settings_location.h"
 
+#include "platform/message_texts.h"
+#include "platform/platform_texts.h"
+
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -78,23 +81,31 @@ TEST_P(SettingsLocationTest, OnlyTheProgramsOwnFileIsCopied)
 
 INSTANTIATE_TEST_SUITE_P(Programs, SettingsLocationTest, ::testing::Values("Enrolda.ini", "Tableau.ini"));
 
-TEST(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaid)
+// The file is set aside at start, before the program knows its language;
+// what it says of it is worded when it is said, in the language loaded by
+// then.
+TEST(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaidInTheLanguageLoadedSince)
 {
     for (const char* name : {"Tableau.ini", "Enrolda.ini", "sort_kav.ini"}) {
         SCOPED_TRACE(name);
         QTemporaryDir dir;
         const QString path = dir.filePath(QString::fromLatin1(name));
         test_files::write(path, QByteArray("[PARAM]\r\nLangue=1\r\n"));
-        EXPECT_EQ(platform::setAsideNotice(path), QString());
+        EXPECT_FALSE(platform::ProfileFile::setAsideIfTooLarge(path).has_value());
         test_files::growSparse(path, qint64(2) << 30);
+        platform::setMessageTexts({});
 
-        const QString notice = platform::setAsideNotice(path);
+        const std::optional<platform::ProfileFile::SetAside> aside = platform::ProfileFile::setAsideIfTooLarge(path);
+        ASSERT_TRUE(aside.has_value());
+        platform::setMessageTexts({{platform::texts::kSettingsSetAside.number, QStringLiteral("%1 mis de côté sous %2")}}, 0);
+        const QString notice = platform::setAsideNotice(*aside);
 
-        EXPECT_TRUE(notice.contains(path)) << notice.toStdString();
-        EXPECT_TRUE(notice.contains(QString::fromLatin1(name) + QStringLiteral(".too-large"))) << notice.toStdString();
+        EXPECT_EQ(notice, QDir::toNativeSeparators(path) + QStringLiteral(" mis de côté sous ") + QString::fromLatin1(name)
+                              + QStringLiteral(".too-large"));
         EXPECT_FALSE(QFile::exists(path));
         EXPECT_EQ(QFileInfo(path + QStringLiteral(".too-large")).size(), qint64(2) << 30);
     }
+    platform::setMessageTexts({});
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 #include "platform/print/print_destination.h"
+#include "platform/settings_location.h"
 #include "platform/system_clock.h"
 #include "platform/system_random_source.h"
 #include "platform/ui/dialogs.h"
@@ -542,10 +543,14 @@ void EntryWindow::load(bool keepCategory)
     state_.gPremierAffichage = true;
     state_.gAnimationTableau2 = true;
     QStringList failures;
-    if (!state_.location.setAsideNotice.isEmpty())
-        failures.append(state_.location.setAsideNotice);
-
-    if (platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres); !lu)
+    const platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres);
+    // The messages of the start speak the language the settings name, though
+    // the settings file was met before it.
+    common::applyLanguage(common::kTextesEnrolda, state_.settings.systemFolderPath(),
+                          state_.settings.gColLangue - ini_format::kPremiereColonneTexte);
+    if (state_.location.setAside)
+        failures.append(platform::setAsideNotice(*state_.location.setAside));
+    if (!lu)
         failures.append(lu.error().message);
     dbGrid3Frame_->hide();
     applyEditionPictures();

@@ -1,6 +1,7 @@
 #include "enrolda/side_tools/windows/competitor_list_report.h"
 
 #include "common/fichier_titre.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_table.h"
 
 #include <QFileInfo>
@@ -118,7 +119,7 @@ platform::Result<QList<platform::ReportRecord>> CompetitorListReport::readCatego
 platform::Status CompetitorListReport::draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas)
 {
     if (settings.dataFiles.isEmpty())
-        return platform::makeError(platform::ErrorKind::Invalid, QStringLiteral("%1: no data file").arg(name()));
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoDataFile).arg(name()));
     auto records = readCategory(settings.dataFiles.first());
     if (!records.ok())
         return records.error();

@@ -4,6 +4,7 @@
 #include "imprevo/frame/windows/imprevo_artwork.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
+#include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb_conversions.h"
 
@@ -155,9 +156,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     buildControls();
     setTabOrder();
     Form_Load();
-    if (!services_.settingsNotice.isEmpty())
+    if (services_.settingsAside)
         tell(message(kParametresMisDeCote, "Le fichier des paramètres est mis de côté :") + QLatin1Char('\n')
-                 + services_.settingsNotice,
+                 + platform::setAsideNotice(*services_.settingsAside),
              true);
 }
 

@@ -24,6 +24,7 @@
 #include "imprevo/frame/weight_menu.h"
 #include "imprevo/weigh_in/weigh_in_list.h"
 #include "platform/clock.h"
+#include "platform/profile_file.h"
 #include "platform/program_launcher.h"
 #include "platform/registry_settings.h"
 
@@ -32,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -63,9 +65,9 @@ public:
         // lists are written as PDF files into the working folder.
         std::function<bool()> printersAvailable;
         // What the start did with a settings file too large to read (see
-        // platform::setAsideNotice), told once the window is up; empty
-        // when nothing.
-        QString settingsNotice;
+        // platform::ProfileFile::setAsideIfTooLarge), told once the window
+        // is up, in its language; nothing when nothing.
+        std::optional<platform::ProfileFile::SetAside> settingsAside;
     };
 
     // Runs the start-up (Form_Load) before returning.

@@ -2,6 +2,7 @@
 
 #include "common/program_language.h"
 #include "platform/profile_file.h"
+#include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/bracket/bracket_labels.h"
 #include "tableau/frame/access_code.h"
@@ -239,19 +240,21 @@ void MainWindow::Form_Initialize()
 {
     const QString& ini = state_.location.iniPath;
     uniteEcran_ = tableau::uniteEcran(ini);
-    QStringList startMessages;
-    if (!state_.location.setAsideNotice.isEmpty())
-        startMessages.append(text(kTexteParametresMisDeCote, QStringLiteral("Le fichier de paramètres est mis de côté :"))
-                             + QLatin1Char('\n') + state_.location.setAsideNotice);
-    if (platform::Status lines = platform::ProfileFile::check(ini); !lines)
-        startMessages.append(text(kTexteLignesIgnorees, QStringLiteral("Des lignes du fichier de paramètres sont ignorées :"))
-                             + QLatin1Char('\n') + lines.error().message);
-
     Charge_Parametres(state_);
     applyPouleMenus();
     parametersWindow_ = std::make_unique<ParametersWindow>(state_, this);
+    const platform::Status loaded = Form_Load();
 
-    if (platform::Status loaded = Form_Load(); !loaded)
+    // Worded in the language just loaded, though the settings file was met
+    // before it.
+    QStringList startMessages;
+    if (state_.location.setAside)
+        startMessages.append(text(kTexteParametresMisDeCote, QStringLiteral("Le fichier de paramètres est mis de côté :"))
+                             + QLatin1Char('\n') + platform::setAsideNotice(*state_.location.setAside));
+    if (platform::Status lines = platform::ProfileFile::check(ini); !lines)
+        startMessages.append(text(kTexteLignesIgnorees, QStringLiteral("Des lignes du fichier de paramètres sont ignorées :"))
+                             + QLatin1Char('\n') + lines.error().message);
+    if (!loaded)
         startMessages.append(text(kTexteTextesNonTraduits, QStringLiteral("Les textes ne peuvent pas être traduits :"))
                              + QLatin1Char('\n') + loaded.error().message);
     frames_.cadre2 = false;

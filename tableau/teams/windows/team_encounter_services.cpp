@@ -2,6 +2,7 @@
 
 #include "common/draw_file.h"
 #include "platform/ui/dialogs.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/pools/pool_bout_recorder.h"
 #include "tableau/pools/windows/pool_sheet_service.h"
 #include "tableau/scoreboard/fight_preparation.h"
@@ -19,7 +20,7 @@ constexpr int kFirstSheetEnd = 128;
 platform::Error noDrawFile(const TableauState& state)
 {
     return platform::makeError(platform::ErrorKind::NotFound,
-                               QStringLiteral("%1: no bracket is open").arg(state.classe.gCodeCategorie));
+                               platform::wording(messages::kNoBracketOpen).arg(state.classe.gCodeCategorie));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/database.h"
 #include "platform/file_lock.h"
 #include "platform/manual_clock.h"
+#include "platform/platform_texts.h"
 #include "platform/print/recording_backend.h"
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -353,7 +354,7 @@ TEST(DrawOutput, ADrawFileHeldByAMatIsNotReplacedAndTheMessageNamesIt)
         const platform::Status refused = output->save(clock);
         ASSERT_FALSE(refused.ok());
         EXPECT_EQ(refused.error().kind, platform::ErrorKind::InUse);
-        EXPECT_TRUE(refused.error().message.contains(QStringLiteral("file in use")));
+        EXPECT_TRUE(refused.error().message.contains(platform::wording(platform::texts::kFileInUse).arg(QString())));
         EXPECT_TRUE(refused.error().message.contains(QStringLiteral("MS1"))) << refused.error().message.toStdString();
         EXPECT_FALSE(output->isSaved());
         EXPECT_EQ(test_files::read(path), kEarlierDraw);
@@ -591,7 +592,7 @@ TEST(BracketScreens, AFileInUseIsNamedAndTheDrawStaysOnScreenToBeSavedAgain)
     ScreensRun run(f);
     platform::ScriptedDialogs dialogs;
     dialogs.answerMessage([&](const MessageRequest& request) {
-        EXPECT_TRUE(request.text.contains(QStringLiteral("file in use")));
+        EXPECT_TRUE(request.text.contains(platform::wording(platform::texts::kFileInUse).arg(QString())));
         EXPECT_TRUE(request.text.contains(QStringLiteral("MS1.TIV")));
         return MessageAnswer::Cancel;
     });

@@ -5,6 +5,7 @@
 #include "enrolda/draw_sheets/draw_sheet_printer.h"
 #include "enrolda/draw_sheets/pool_cut.h"
 #include "enrolda/draw_sheets/pool_sheets.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "platform/print/page_canvas.h"
@@ -126,7 +127,7 @@ TEST_F(PoolSheetsTest, ADrawBeyondSixtyFourSlotsIsRefusedAndNothingIsCreated)
     const platform::Result<QString> saved = DrawSheetPrinter::savePools(data);
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().kind, platform::ErrorKind::Invalid);
-    EXPECT_TRUE(saved.error().message.contains(QStringLiteral("65 competitors"))) << saved.error().message.toStdString();
+    EXPECT_EQ(saved.error().message, platform::wording(enrolda::messages::kPoolCutBeyondBracket).arg(65).arg(64).arg(65));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("MS3.mdb"))));
     EXPECT_FALSE(printSheets(data).ok());
 }
@@ -137,7 +138,7 @@ TEST_F(PoolSheetsTest, ASlotNamingACompetitorWithoutALineIsRefused)
     data.tableauPlaces[40] = 99;
     const platform::Result<PoolCut> cut = PoolCut::poolSystem(data);
     ASSERT_FALSE(cut.ok());
-    EXPECT_TRUE(cut.error().message.contains(QStringLiteral("slot 41"))) << cut.error().message.toStdString();
+    EXPECT_EQ(cut.error().message, platform::wording(enrolda::messages::kPoolCutNoLine).arg(41).arg(99));
 }
 
 TEST_F(PoolSheetsTest, SavingStoresOneRowPerMemberAndPrintingAgainStoresNothing)

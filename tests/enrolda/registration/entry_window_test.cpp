@@ -621,6 +621,35 @@ TEST_F(EntryWindowTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
     EXPECT_EQ(option("Option1", 1)->text(), "Masculins");
 }
 
+// A settings file too large to read is set aside before the language is
+// known; the window tells it, all of it, in the language the settings name.
+TEST_F(EntryWindowTest, ASettingsFileSetAsideAtStartIsToldInTheLanguageOfTheSettings)
+{
+    const struct {
+        const char* ini;
+        const char* told;
+    } cases[] = {
+        {"[PARAM]\r\nLangue= 0\r\n",
+         "/judo/Enrolda.ini était trop grand pour un fichier de paramètres ; il est mis de côté sous "
+         "Enrolda.ini.too-large et le programme démarre sur ses paramètres par défaut."},
+        {"[PARAM]\r\nLangue= 1\r\n",
+         "/judo/Enrolda.ini was too large for a settings file; it is set aside as Enrolda.ini.too-large and the "
+         "program starts on its default settings."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        folders_.writeIni(c.ini);
+        state_.location = folders_.location();
+        state_.location.setAside = platform::ProfileFile::SetAside{QStringLiteral("/judo/Enrolda.ini"), qint64(3) << 30,
+                                                                   QStringLiteral("Enrolda.ini.too-large"), true};
+        const qsizetype told = dialogs_.messages().size();
+        dialogs_.answerMessage(platform::MessageAnswer::Ok);
+        window_ = std::make_unique<EntryWindow>(state_);
+        ASSERT_EQ(dialogs_.messages().size(), told + 1);
+        EXPECT_EQ(dialogs_.messages().back().text, QString::fromUtf8(c.told));
+    }
+}
+
 // Tables that read as dBASE but are no category file: the weight-category
 // table copied under the category's name, and 68 bytes with one field.
 TEST_F(EntryWindowTest, ACategoryFileOfAnotherStructureOrSizeIsToldAndNothingOfItShown)
@@ -638,15 +667,15 @@ TEST_F(EntryWindowTest, ACategoryFileOfAnotherStructureOrSizeIsToldAndNothingOfI
         QString told;
     };
     const QList<Case> cases = {
-        {"catpoids", test_files::read(folders_.system() + "catpoids.dbf"), 0, named + " is not a category file: it has"},
+        {"catpoids", test_files::read(folders_.system() + "catpoids.dbf"), 0, named + " n'est pas un fichier de catégorie : il a"},
         {"one field",
          QByteArray::fromHex("037c0101010000004100020000000000000000000000000000000000000000004e4f"
                              "4d00000000000000004300000000010000000000000000000000000000000d20411a"),
-         0, named + " is not a category file: it has"},
+         0, named + " n'est pas un fichier de catégorie : il a"},
         {"one row too many", promising(20'001), holding(20'001),
-         named + ": 20001 rows is too large for a category file"},
+         named + " : 20001 lignes, c'est trop pour un fichier de catégorie (20000 au plus)"},
         {"21 million rows", promising(21'000'000), holding(21'000'000),
-         named + ": 21000000 rows is too large for a category file"},
+         named + " : 21000000 lignes, c'est trop pour un fichier de catégorie (20000 au plus)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1295,7 +1324,8 @@ TEST_F(EntryWindowTest, ANameTypedIntoACategoryFileReplacedOnDiskLandsOnNoOtherC
     QCoreApplication::processEvents();
 
     ASSERT_EQ(dialogs_.messages().size(), 1);
-    EXPECT_TRUE(dialogs_.messages().at(0).text.contains(QStringLiteral("changed on disk")))
+    // In the language of the window, as every message is.
+    EXPECT_TRUE(dialogs_.messages().at(0).text.contains(QStringLiteral("a changé sur le disque depuis son ouverture")))
         << dialogs_.messages().at(0).text.toStdString();
     EXPECT_EQ(test_files::read(path), replacement);
     // The grid shows the file now at the path.

@@ -4,6 +4,7 @@
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_number_entry.h"
 #include "platform/dbf_table.h"
+#include "platform/platform_texts.h"
 #include "tests/support/test_files.h"
 #include "tests/enrolda/category_fixture.h"
 #include "tests/support/dbf_rows.h"
@@ -310,7 +311,8 @@ TEST_F(LicenceBaseTest, BaseLockedByAnotherProgramIsLeftAsItIs)
         auto opened = LicenceBase::open(folder());
         ASSERT_FALSE(opened.ok());
         EXPECT_TRUE(opened.error().message.contains(basePath())) << opened.error().message.toStdString();
-        EXPECT_TRUE(opened.error().message.contains(QStringLiteral("locked"))) << opened.error().message.toStdString();
+        EXPECT_TRUE(opened.error().message.contains(platform::wording(platform::texts::kDatabaseBusy)))
+            << opened.error().message.toStdString();
         EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath())));
     }
     EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath())));

@@ -3,6 +3,7 @@
 #include "common/resultat_database.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
+#include "platform/platform_texts.h"
 #include "platform/print/recording_backend.h"
 #include "tests/common/holding_process.h"
 #include "tests/common/result_draws.h"
@@ -257,7 +258,7 @@ TEST_F(AgeGroupResultsTest, DatabaseHeldByAnotherProgramStaysAndTheFilesAreCompl
     const AgeGroupResults::Outcome outcome = run(AgeGroupResults::Club);
     ASSERT_EQ(outcome.problems.size(), 1);
     EXPECT_EQ(outcome.problems[0].kind, ErrorKind::InUse);
-    EXPECT_TRUE(outcome.problems[0].message.contains(QStringLiteral("file in use")));
+    EXPECT_TRUE(outcome.problems[0].message.contains(platform::wording(platform::texts::kFileInUse).arg(QString())));
     EXPECT_EQ(test_files::read(file("resultat.mdb")), before);
     EXPECT_EQ(test_files::read(file("R92025.txt")).count("\r\n"), 9);
     EXPECT_EQ(outcome.passes[1].categories.size(), 1);

@@ -1,5 +1,7 @@
 #include "enrolda/side_tools/category_import.h"
 
+#include "enrolda/frame/enrolda_messages.h"
+
 #include "tests/enrolda/category_fixture.h"
 
 #include <QDir>
@@ -129,7 +131,8 @@ struct RefusedSource {
     int fieldCount;          // the source's first fields of the category layout
     int wideField;           // a field made wider, -1 for none
     QByteArray wideValue;    // its value in the second row
-    const char* messagePart;
+    // What the refusal says of the source at `path`, in the language loaded.
+    QString (*says)(const QString& path);
 };
 
 class CategoryImportRefusal : public CategoryImportTest, public ::testing::WithParamInterface<RefusedSource> {};
@@ -159,15 +162,33 @@ TEST_P(CategoryImportRefusal, WritesNothingAndNamesFileRowAndField)
     ASSERT_FALSE(outcome.ok());
     const QString message = outcome.error().message;
     EXPECT_TRUE(message.contains(path("MSOTHER.DBF"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromLatin1(r.messagePart))) << message.toStdString();
+    EXPECT_TRUE(message.contains(r.says(path("MSOTHER.DBF")))) << message.toStdString();
     EXPECT_TRUE(test_files::sameBytes(before, test_files::read(path("MSEN.DBF"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CategoryImportRefusal,
-    ::testing::Values(RefusedSource{"EighteenFields", 18, -1, {}, "has 18 fields"},
-                      RefusedSource{"NameLongerThanTheTargetField", 21, 9, "DURAND-LEFEBVRE Jean-Baptiste", "row 2, field NOM"},
-                      RefusedSource{"BirthDateThatIsNoDate", 21, 16, "15/02/1999", "row 2, field DATENAIS"}),
+    ::testing::Values(RefusedSource{"EighteenFields", 18, -1, {},
+                                    [](const QString& path) {
+                                        return platform::wording(enrolda::messages::kImportFieldCount).arg(path).arg(18).arg(19);
+                                    }},
+                      RefusedSource{"NameLongerThanTheTargetField", 21, 9, "DURAND-LEFEBVRE Jean-Baptiste",
+                                    [](const QString& path) {
+                                        return platform::wording(enrolda::messages::kImportRowField)
+                                            .arg(path)
+                                            .arg(2)
+                                            .arg(QStringLiteral("NOM"),
+                                                 platform::wording(enrolda::messages::kImportValueTooLong)
+                                                     .arg(QStringLiteral("DURAND-LEFEBVRE Jean-Baptiste"))
+                                                     .arg(20));
+                                    }},
+                      RefusedSource{"BirthDateThatIsNoDate", 21, 16, "15/02/1999",
+                                    [](const QString& path) {
+                                        return platform::wording(enrolda::messages::kImportRowField)
+                                            .arg(path)
+                                            .arg(2)
+                                            .arg(QStringLiteral("DATENAIS"), QString());
+                                    }}),
     [](const ::testing::TestParamInfo<RefusedSource>& info) { return std::string(info.param.name); });
 
 }  // namespace

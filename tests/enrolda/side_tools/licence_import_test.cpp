@@ -4,6 +4,7 @@
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/side_tools/export_licences.h"
 #include "platform/database.h"
+#include "platform/platform_texts.h"
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/side_tools/export_headings.h"
 #include "tests/support/test_files.h"
@@ -540,7 +541,7 @@ TEST_P(LicenceImportKeepsTheBase, WhenAnotherProgramHoldsIt)
     });
     ASSERT_FALSE(counts.ok());
     EXPECT_EQ(counts.error().kind, platform::ErrorKind::InUse);
-    EXPECT_TRUE(counts.error().message.contains(QStringLiteral("file in use")));
+    EXPECT_TRUE(counts.error().message.contains(platform::wording(platform::texts::kFileInUse).arg(QString())));
     EXPECT_FALSE(read);
     other.stop();
     EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath())));
@@ -572,7 +573,7 @@ TEST_F(LicenceImportTest, AWrongHeadingIsRefusedWhenTheFileIsChecked)
     test_files::write(exportPath(), bytes);
     auto import = LicenceImport::ouvre(exportPath());
     ASSERT_FALSE(import.ok());
-    EXPECT_TRUE(import.error().message.contains(QStringLiteral("\"Code Club\""))) << import.error().message.toStdString();
+    EXPECT_TRUE(import.error().message.contains(QStringLiteral("Code Club"))) << import.error().message.toStdString();
 
     test_files::write(exportPath(), "");
     EXPECT_FALSE(LicenceImport::ouvre(exportPath()).ok());

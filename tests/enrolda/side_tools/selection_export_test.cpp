@@ -2,6 +2,7 @@
 
 #include "enrolda/side_tools/file_deletion.h"
 #include "platform/folder_lookup.h"
+#include "platform/platform_texts.h"
 
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/category_fixture.h"
@@ -196,7 +197,7 @@ TEST_F(SelectionExportTest, AnExportHeldByAnotherProgramIsInUseAndKeepsItsBytes)
     auto exported = SelectionExport::exporte(path("FJUN.DBF"), path("FJ0175A0.DBF"), today_);
     ASSERT_FALSE(exported.ok());
     EXPECT_EQ(exported.error().kind, platform::ErrorKind::InUse);
-    EXPECT_TRUE(exported.error().message.contains(QStringLiteral("file in use")));
+    EXPECT_TRUE(exported.error().message.contains(platform::wording(platform::texts::kFileInUse).arg(QString())));
     EXPECT_EQ(test_files::read(path("FJ0175A0.DBF")), earlier);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
 #include "platform/mail_handoff.h"
+#include "platform/platform_texts.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/enrolda_fixture.h"
@@ -156,7 +157,7 @@ TEST_F(SideToolsTest, ARefusedImportSaysWhyAndWritesNothing)
     });
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Rien n'a été importé :\n")));
-    EXPECT_TRUE(told[0].text.contains(QStringLiteral("MSOLD.DBF has 18 fields"))) << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("MSOLD.DBF a 18 champs"))) << told[0].text.toStdString();
     EXPECT_EQ(test_files::read(competitionFile("MSEN.DBF")), before);
 }
 
@@ -307,7 +308,7 @@ TEST_F(ExportTest, ACodeThatCannotNameAFileIsRefusedWithTheReason)
 {
     test_support::FakeLauncher launcher;
     const std::pair<const char*, const char*> refused[] = {
-        {"a/b", "letters and digits"}, {"EN", "MSEN"}, {"é", "letters and digits"}, {"LYON1226", "6 at most"}};
+        {"a/b", "des lettres et des chiffres"}, {"EN", "MSEN"}, {"é", "des lettres et des chiffres"}, {"LYON1226", "6 au plus"}};
     for (const auto& [code, why] : refused) {
         SCOPED_TRACE(code);
         QList<MessageRequest> told;
@@ -315,7 +316,7 @@ TEST_F(ExportTest, ACodeThatCannotNameAFileIsRefusedWithTheReason)
         exportWith(QString::fromUtf8(code), launcher);
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Ce code ne peut pas nommer le fichier :")));
-        EXPECT_TRUE(told[0].text.contains(QString::fromLatin1(why))) << told[0].text.toStdString();
+        EXPECT_TRUE(told[0].text.contains(QString::fromUtf8(why))) << told[0].text.toStdString();
     }
     // An empty code does nothing.
     exportWith(QStringLiteral("  "), launcher);
@@ -394,8 +395,8 @@ TEST_F(SideToolsTest, DeletionAsksNamingTheFileAndRefusesTheOpenCategoryAndAFile
     ASSERT_EQ(asked.size(), 6);
     EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Effacer Oui/nom")));
     EXPECT_TRUE(asked[0].text.contains(QDir::toNativeSeparators(competitionFile("AB.DBF"))));
-    EXPECT_TRUE(asked[3].text.contains(QStringLiteral("open in this window"))) << asked[3].text.toStdString();
-    EXPECT_TRUE(asked[5].text.contains(QStringLiteral("file in use"))) << asked[5].text.toStdString();
+    EXPECT_TRUE(asked[3].text.contains(QStringLiteral("ouvert dans cette fenêtre"))) << asked[3].text.toStdString();
+    EXPECT_TRUE(asked[5].text.contains(platform::wording(platform::texts::kFileInUse).arg(QString()))) << asked[5].text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(competitionFile("MSEN.DBF")));
     EXPECT_EQ(test_files::read(competitionFile("CD.DBF")), QByteArray("export CD held by a club PC"));
 }
@@ -492,7 +493,7 @@ TEST_F(LicenceKeyTest, AWrongHeadingLeavesTheBaseByteForByte)
     answer(MessageAnswer::Ok, &told);
     importWith();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].text.contains(QStringLiteral("\"Code Club\""))) << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("Code Club"))) << told[0].text.toStdString();
     EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath_)));
     EXPECT_NE(window_->licenceBase(), nullptr);
 }

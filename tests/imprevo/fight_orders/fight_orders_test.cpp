@@ -30,7 +30,7 @@ protected:
     {
         store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QStringLiteral("3"));
         window = std::make_unique<MainWindow>(
-            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
         orders = new imprevo::FightOrders(*window);
     }
     ~FightOrdersWindowTest() override

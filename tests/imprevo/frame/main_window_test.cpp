@@ -55,7 +55,7 @@ protected:
     {
         store.writes.clear();
         return std::make_unique<MainWindow>(
-            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
     }
 
     template <class T>
@@ -108,6 +108,7 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
         {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi", "Oui", "Imprevo - Pesées et combats"},
         {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday", "Yes", "Imprevo - Weigh-ins and fights"},
     };
+    test_langue::remove(folders.basemul(), "IMPREVO", "frmprincipale", 240);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.langue);
         storeLanguage(c.langue);
@@ -491,7 +492,7 @@ TEST_F(MainWindowTest, ThePrintersAreLookedUpWhenAPrintFirstNeedsThemNotWithTheW
                                                    ++lookups;
                                                    return installed;
                                                },
-                                               QString()});
+                                               {}});
         window.show();
         QApplication::processEvents();
         EXPECT_EQ(lookups, 0);
@@ -532,9 +533,16 @@ TEST_F(MainWindowTest, ASettingsFileSetAsideAtStartIsSaid)
 {
     dialogs.answerMessage(MessageAnswer::Ok);
     const auto window = std::make_unique<MainWindow>(MainWindow::Services{
-        store, chooser, launcher, clock, folders.system(), [] { return false; }, QStringLiteral("sort_kav.ini was too large.")});
+        store, chooser, launcher, clock, folders.system(), [] { return false; },
+        platform::ProfileFile::SetAside{QStringLiteral("/home/judo/.config/sort_kav.ini"), qint64(3) << 30,
+                                        QStringLiteral("sort_kav.ini.too-large"), false}});
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages().at(0).text, QStringLiteral("Le fichier des paramètres est mis de côté :\nsort_kav.ini was too large."));
+    // All of it in the window's language, though the file was met before
+    // the language was known.
+    EXPECT_EQ(dialogs.messages().at(0).text,
+              QStringLiteral("Le fichier des paramètres est mis de côté :\n/home/judo/.config/sort_kav.ini : 3221225472 "
+                             "octets, c'est trop pour un fichier de paramètres, et il ne peut pas être mis de côté sous "
+                             "sort_kav.ini.too-large ; le programme tourne sur ses paramètres par défaut"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
     std::unique_ptr<MainWindow> open()
     {
         auto window = std::make_unique<MainWindow>(
-            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, QString()});
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
         ResultsWindow::attachTo(*window, clock);
         for (int k = 0; k < 16; ++k)
             window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(competition_draws::kTwoDays[k]);
@@ -173,8 +173,8 @@ TEST_F(ResultsWindowTest, WhatCouldNotBeReadIsToldOnceTheWindowShows)
     resul(*main);
     ASSERT_EQ(dialogs.messages().size(), 1);
     const QString said = dialogs.messages().first().text;
-    // The text table of the test lacks this text: it was added in French.
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Les résultats sont incomplets :"))) << said.toStdString();
+    // In the window's language, English here.
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The results are incomplete:\n"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("../FS1.tiv"))) << said.toStdString();
     EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 11);
 }

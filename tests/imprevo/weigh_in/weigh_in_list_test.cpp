@@ -1,5 +1,6 @@
 #include "imprevo/weigh_in/weigh_in_list.h"
 
+#include "common/format_texts.h"
 #include "imprevo/frame/imprevo_texts.h"
 #include "platform/cp1252.h"
 #include "platform/print/pdf_backend.h"
@@ -375,18 +376,20 @@ TEST_F(WeighInListTest, ReadingFailuresAreReportedAndPrintNothing)
     const struct {
         const char* name;
         QString path;
-        const char* says;
+        QString says;
     } cases[] = {
-        {"not a category file", QDir(folder).filePath(QStringLiteral("catpoids.dbf")), "not a category file"},
-        {"no title file", writeCategory(competitors(2), {}, "MJUN.DBF"), "MJUN.par"},
-        {"missing file", QDir(folder).filePath(QStringLiteral("FCAD.DBF")), "FCAD.DBF"},
+        {"not a category file", QDir(folder).filePath(QStringLiteral("catpoids.dbf")),
+         platform::wording(common::texts::kReferenceFieldMissing)
+             .arg(QDir(folder).filePath(QStringLiteral("catpoids.dbf")), QStringLiteral("NOM"))},
+        {"no title file", writeCategory(competitors(2), {}, "MJUN.DBF"), QStringLiteral("MJUN.par")},
+        {"missing file", QDir(folder).filePath(QStringLiteral("FCAD.DBF")), QStringLiteral("FCAD.DBF")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         backend = platform::RecordingBackend();
         auto printed = print(request(c.path, "3"));
         ASSERT_FALSE(printed.ok());
-        EXPECT_TRUE(printed.error().message.contains(QString::fromLatin1(c.says)))
+        EXPECT_TRUE(printed.error().message.contains(c.says))
             << printed.error().message.toStdString();
         EXPECT_TRUE(backend.operations().isEmpty());
     }

@@ -558,7 +558,9 @@ TEST_F(BracketWindowTest, AResultIsNotLostInADrawFileReplacedOnDisk)
     click(0);
 
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().at(0).text.contains("changed on disk")) << dialogs.messages().at(0).text.toStdString();
+    // In the language of the class's window, as every message is.
+    EXPECT_TRUE(dialogs.messages().at(0).text.contains(QStringLiteral("a changé sur le disque depuis son ouverture")))
+        << dialogs.messages().at(0).text.toStdString();
     // Nothing reached the file now at the path (its winner record of the fight stays as it was).
     EXPECT_EQ(recordOf(test_files::read(drawPath()), 2), recordOf(replacement, 2));
     // The class is open again on the file now at the path, where the next result goes.

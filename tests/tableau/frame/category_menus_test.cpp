@@ -2,6 +2,8 @@
 // the frames and the module state, and what it asks of the main window.
 
 #include "tableau/frame/category_menus.h"
+
+#include "common/format_texts.h"
 #include "tableau/frame/tableau_settings.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tests/tableau/tableau_fixture.h"
@@ -320,7 +322,13 @@ TEST_F(CategoryMenusTest, AFightDurationOutOfRangeIsRefusedNamingItsRow)
     category.ageChoisi(CategoryMenus::Age::sen);
     EXPECT_TRUE(weightItems().isEmpty());
     ASSERT_EQ(host.reports.size(), 1);
-    EXPECT_TRUE(host.reports.first().contains("catpoids.dbf, row 1 (-60)")) << host.reports.first().toStdString();
+    const QString named = platform::wording(common::texts::kWeightClassNotNumbers)
+                              .arg(folders.system() + QStringLiteral("catpoids.dbf"))
+                              .arg(1)
+                              .arg(QStringLiteral("-60"))
+                              .arg(99)
+                              .arg(QStringLiteral("1"), QStringLiteral("40000000"), QStringLiteral("00"));
+    EXPECT_TRUE(host.reports.first().contains(named)) << host.reports.first().toStdString();
 }
 
 }  // namespace

@@ -376,13 +376,32 @@ TEST_F(MainWindowTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
 
 TEST_F(MainWindowTest, ASettingsFileSetAsideAtStartIsSaid)
 {
-    MainWindow& f = start("[PARAM]\r\nLangue=0\r\n");
-    state.location.setAsideNotice = QStringLiteral("Tableau.ini was too large; it is set aside as Tableau.ini.too-large.");
-    dialogs.answerMessage(MessageAnswer::Ok);
-    f.Form_Initialize();
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages().at(0).text,
-              QStringLiteral("Le fichier de paramètres est mis de côté :\n") + state.location.setAsideNotice);
+    // All of it in the window's language, heading and notice, though the file
+    // was set aside before the language was known.
+    const struct {
+        const char* ini;
+        const char* told;
+    } cases[] = {
+        {"[PARAM]\r\nLangue=0\r\n",
+         "Le fichier de paramètres est mis de côté :\n/judo/Tableau.ini était trop grand pour un fichier de "
+         "paramètres ; il est mis de côté sous Tableau.ini.too-large et le programme démarre sur ses paramètres par "
+         "défaut."},
+        {"[PARAM]\r\nLangue=1\r\n",
+         "The settings file is set aside:\n/judo/Tableau.ini was too large for a settings file; it is set aside as "
+         "Tableau.ini.too-large and the program starts on its default settings."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        feuille.reset();
+        MainWindow& f = start(c.ini);
+        state.location.setAside = platform::ProfileFile::SetAside{QStringLiteral("/judo/Tableau.ini"), qint64(3) << 30,
+                                                                  QStringLiteral("Tableau.ini.too-large"), true};
+        const qsizetype told = dialogs.messages().size();
+        dialogs.answerMessage(MessageAnswer::Ok);
+        f.Form_Initialize();
+        ASSERT_EQ(dialogs.messages().size(), told + 1);
+        EXPECT_EQ(dialogs.messages().back().text, QString::fromUtf8(c.told));
+    }
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ TEST(MenuBar, TheFirstLoadTranslatesThirteenCaptions)
 {
     tableau_test::TableauFolders folders;
     folders.writeIni("[PARAM]\r\nLangue=1\r\n");
+    // Two texts the table lacks.
+    test_langue::remove(folders.basemul(), "TABLEAU", "feuille", 16);
+    test_langue::remove(folders.basemul(), "TABLEAU", "feuille", 10);
     tableau::TableauState state = folders.state();
     tableau::Charge_Parametres(state);
     ASSERT_TRUE(tableau::TableauTexts::Charge_Langue(state).ok());

@@ -1,6 +1,8 @@
 // STAT.mdb written by the board's own code paths and read by the technique
 // entry, on files the tests write themselves.
 #include "tableau/statistics/statistics_database.h"
+
+#include "platform/platform_texts.h"
 #include "tableau/scoreboard/scoreboard_keys.h"
 #include "tableau/statistics/technique_entry.h"
 #include "tests/tableau/scoreboard/scoreboard_draws.h"
@@ -386,7 +388,10 @@ TEST(StatisticsDatabase, AFileThatWouldChangeTheScoresIsNotUsed)
 
         ASSERT_FALSE(technique.ok());
         EXPECT_TRUE(technique.error().message.contains(path)) << technique.error().message.toStdString();
-        EXPECT_TRUE(technique.error().message.contains(QStringLiteral("column %1 ").arg(QLatin1String(c.named))))
+        // Named up to its declared type, in the language loaded.
+        const QString named = platform::wording(platform::texts::kDatabaseColumnType)
+                                  .arg(path, QStringLiteral("DONNEES"), QLatin1String(c.named));
+        EXPECT_TRUE(technique.error().message.startsWith(named.left(named.indexOf(QLatin1String("%4")))))
             << technique.error().message.toStdString();
         EXPECT_FALSE(board.isOpen());
         EXPECT_FALSE(state.settings.gStatistique);
