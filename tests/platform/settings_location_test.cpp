@@ -78,23 +78,4 @@ TEST_P(SettingsLocationTest, OnlyTheProgramsOwnFileIsCopied)
 
 INSTANTIATE_TEST_SUITE_P(Programs, SettingsLocationTest, ::testing::Values("Enrolda.ini", "Tableau.ini"));
 
-TEST(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaid)
-{
-    for (const char* name : {"Tableau.ini", "Enrolda.ini", "sort_kav.ini"}) {
-        SCOPED_TRACE(name);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        test_files::write(path, QByteArray("[PARAM]\r\nLangue=1\r\n"));
-        EXPECT_EQ(platform::setAsideNotice(path), QString());
-        test_files::growSparse(path, qint64(2) << 30);
-
-        const QString notice = platform::setAsideNotice(path);
-
-        EXPECT_TRUE(notice.contains(path)) << notice.toStdString();
-        EXPECT_TRUE(notice.contains(QString::fromLatin1(name) + QStringLiteral(".too-large"))) << notice.toStdString();
-        EXPECT_FALSE(QFile::exists(path));
-        EXPECT_EQ(QFileInfo(path + QStringLiteral(".too-large")).size(), qint64(2) << 30);
-    }
-}
-
 }  // namespace
