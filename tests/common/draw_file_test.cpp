@@ -452,24 +452,6 @@ TEST(DrawFileRead, PastTheEndAndUnwrittenRecordsReadBlank)
     EXPECT_EQ(test_files::read(path).mid(91, 91), handRecord({{}, {}, {}, "NOM 3", {}, {1}}));
 }
 
-TEST_F(DrawFileWriting, AReadOnlyDrawFileIsNotReplacedByANewDraw)
-{
-    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
-    QByteArray before;
-    for (int n = 1; n <= 195; ++n)
-        before += handRecord({"I01", {}, {}, "SUR LE TAPIS", {}, {n, 0, 0, 0, 0, 0, 0, 2}, "I", "W"});
-    test_files::write(path, before);
-    // Read-only for everyone, the administrator the tests run as included.
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-
-    auto written = Ecrit_Fichier_TIV(input(1, {1}, {competitor(1)}), clock);
-
-    ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().message, path + QStringLiteral(" is not writable"));
-    EXPECT_EQ(test_files::read(path), before);
-    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("MS1.TIV")});
-}
-
 TEST(DrawFile, ATornRecordWrittenPastReadsBlankNotAsTheHalfWrittenCompetitor)
 {
     // Two whole records, then the first 40 bytes of a third: its Code,

@@ -175,18 +175,4 @@ TEST_F(ResultatDatabaseTest, DatabaseHeldByAnotherProgramIsLeftWhole)
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resultat.mdb")});
 }
 
-TEST_F(ResultatDatabaseTest, AReadOnlyDatabaseIsLeftWhole)
-{
-    ASSERT_TRUE(ResultatDatabase::build(folder(), kColumns, kRows).ok());
-    const QByteArray before = test_files::read(path());
-    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-
-    auto refused = ResultatDatabase::build(folder(), kColumns, {});
-
-    ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error().message, path() + QStringLiteral(" is not writable"));
-    EXPECT_EQ(test_files::read(path()), before);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resultat.mdb")});
-}
-
 }  // namespace

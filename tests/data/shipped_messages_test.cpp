@@ -160,6 +160,40 @@ TEST_F(ProgramLanguageTest, WithoutTheTextTableQtStillFollowsAndTheMessagesStayE
     EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
 }
 
+// Each message of the platform and of the shared formats has a number of its
+// own among the rows every program loads (the shared rows and the program's
+// own): once a program loads a language, each message reads the row written
+// for it, in that language, never another message's.
+TEST_F(ProgramLanguageTest, EveryPlatformMessageHasANumberOfItsOwn)
+{
+    const QHash<int, Row> rows = shippedRows(common::langue_format::kProgrammeSysteme, common::langue_format::kFormeMessages);
+    const struct {
+        const char* name;
+        const common::TexteLanguePolicy& policy;
+    } programs[] = {
+        {"Enrolda", common::kTextesEnrolda},
+        {"Tableau", common::kTextesTableau},
+        {"Imprevo", common::kTextesImprevo},
+    };
+    for (const auto& program : programs) {
+        for (int position : {0, 1}) {
+            SCOPED_TRACE(std::string(program.name) + (position == 0 ? " in French" : " in English"));
+            ASSERT_TRUE(common::useLanguage(program.policy, dir_.path(), position).ok());
+            for (const MessageList& list : kLists) {
+                for (const MessageText& text : list.texts) {
+                    ASSERT_TRUE(rows.contains(text.number)) << list.name << " " << text.number;
+                    const Row& row = rows.value(text.number);
+                    EXPECT_EQ(row.english.toStdString(), text.english)
+                        << list.name << " " << text.number << " is the number of another message";
+                    EXPECT_EQ(platform::wording(text).toStdString(),
+                              (position == 0 ? row.french : row.english).toStdString())
+                        << list.name << " " << text.number << " \"" << text.english << "\"";
+                }
+            }
+        }
+    }
+}
+
 TEST(LanguageLocaleTest, PositionsAndNamesGiveQtsLanguage)
 {
     const struct {

@@ -55,15 +55,41 @@ TEST(AfterFirstPaint, RunsOnceAfterTheWindowFirstPaintsNeverBefore)
     EXPECT_EQ(runs, 1) << "later paints run nothing";
 }
 
+// A window destroyed before its first paint never runs its work, while a
+// window started beside it and left to paint runs its own: the work waits for
+// the paint and goes with a window that never had one.
 TEST(AfterFirstPaint, AWindowClosedBeforeItPaintsRunsNothing)
 {
-    int runs = 0;
-    {
-        auto window = filledWindow();
-        platform::afterFirstPaint(*window, [&] { ++runs; });
+    const struct {
+        const char* name;
+        bool shown;
+    } cases[] = {
+        {"never shown", false},
+        {"shown, then closed before the event loop paints it", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int keptRuns = 0;
+        int closedRuns = 0;
+        auto kept = filledWindow();
+        platform::afterFirstPaint(*kept, [&] { ++keptRuns; });
+        kept->show();
+        {
+            auto closed = filledWindow();
+            PaintCount paints;
+            closed->installEventFilter(&paints);
+            platform::afterFirstPaint(*closed, [&] { ++closedRuns; });
+            if (c.shown)
+                closed->show();
+            closed->close();
+            ASSERT_EQ(paints.paints, 0) << "the window painted before it was closed";
+            closed->removeEventFilter(&paints);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keptRuns > 0; }, 10000)) << "the window left open runs its work";
+        QApplication::processEvents();
+        EXPECT_EQ(keptRuns, 1);
+        EXPECT_EQ(closedRuns, 0);
     }
-    QApplication::processEvents();
-    EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

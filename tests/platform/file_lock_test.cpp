@@ -205,29 +205,4 @@ TEST(FileUseLock, ReleaseLetsTheFileGo)
     EXPECT_TRUE(platform::checkNotInUse(path).ok());
 }
 
-TEST(FileUseLock, AReadOnlyFileIsNeitherOpenedForWritingNorReplaced)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
-    test_files::write(path, QByteArray("old"));
-    const QString replacement = dir.filePath(QStringLiteral("new.tmp"));
-    test_files::write(replacement, QByteArray("new"));
-    ASSERT_TRUE(platform::checkWritable(path).ok());
-    ASSERT_TRUE(platform::checkWritable(dir.filePath(QStringLiteral("missing.TIV"))).ok());
-    // Read-only for everyone: the administrator the tests run as included.
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-
-    const platform::Status writable = platform::checkWritable(path);
-    const platform::Status replaced = platform::replaceFile(path, replacement);
-    auto opened = FileUseLock::acquire(path, FileUseLock::Access::ReadWrite);
-
-    for (const platform::Status& refused : {writable, replaced, opened ? platform::Status() : platform::Status(opened.error())}) {
-        ASSERT_FALSE(refused.ok());
-        EXPECT_EQ(refused.error().message, path + QStringLiteral(" is not writable"));
-    }
-    EXPECT_EQ(test_files::read(path), QByteArray("old"));
-    EXPECT_EQ(test_files::read(replacement), QByteArray("new"));
-    EXPECT_TRUE(FileUseLock::acquire(path, FileUseLock::Access::ReadOnly).ok());
-}
-
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,19 +71,6 @@ TEST_F(MessageTextsTest, SystemErrorsAnOperatorCanActOnHaveTheirOwnWords)
     // Another error keeps its number and the system's own wording.
     const QString other = systemErrorText(EXDEV);
     EXPECT_TRUE(other.contains(QString::number(EXDEV))) << other.toStdString();
-}
-
-TEST_F(MessageTextsTest, EveryPlatformMessageHasANumberOfItsOwn)
-{
-    QSet<int> seen;
-    for (const MessageText& text : texts::kPlatformTexts) {
-        // The platform's blocks: 1 to 999, 7200 to 7249 and 7800 to 7899 taken later.
-        const bool first = text.number > 0 && text.number < 1000;
-        const bool later = (text.number >= 7200 && text.number < 7250) || (text.number >= 7800 && text.number <= 7899);
-        EXPECT_TRUE(first || later) << text.number << " " << text.english;
-        EXPECT_FALSE(seen.contains(text.number)) << text.number << " twice";
-        seen.insert(text.number);
-    }
 }
 
 // Qt's standard buttons, as every dialog of Qt shows them.

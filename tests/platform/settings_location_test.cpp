@@ -81,6 +81,7 @@ TEST_P(SettingsLocationTest, OnlyTheProgramsOwnFileIsCopied)
 
 INSTANTIATE_TEST_SUITE_P(Programs, SettingsLocationTest, ::testing::Values("Enrolda.ini", "Tableau.ini"));
 
+<<<<<<< HEAD
 // The file is set aside at start, before the program knows its language;
 // what it says of it is worded when it is said, in the language loaded by
 // then.
@@ -108,4 +109,6 @@ TEST(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaidInTheLangua
     platform::setMessageTexts({});
 }
 
+=======
+>>>>>>> ah-tests
 }  // namespace

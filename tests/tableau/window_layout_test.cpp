@@ -158,34 +158,36 @@ protected:
     tableau::BracketWindow* bracket = nullptr;
 };
 
-TEST_P(TableauWindows, MainWindowAtStart)
+// The main window in each view the operator opens it in, started afresh for
+// each.
+TEST_P(TableauWindows, MainWindowInEachView)
 {
-    start(GetParam());
-    look(*feuille, QStringLiteral("main-window-start"), mainWindowData());
-}
-
-TEST_P(TableauWindows, MainWindowWithTheMenusOfASexOpen)
-{
-    start(GetParam());
-    Q_EMIT feuille->action(Menu::sexe)->menu()->aboutToShow();
-    feuille->action(Menu::masc)->trigger();
-    look(*feuille, QStringLiteral("main-window-sex"), mainWindowData());
-}
-
-TEST_P(TableauWindows, MainWindowWithABracketOfTwelve)
-{
-    start(GetParam());
-    openBracket(QStringLiteral("MS1"), QStringLiteral("-60"));
-    look(*feuille, QStringLiteral("main-window-bracket-12"), mainWindowData());
-}
-
-TEST_P(TableauWindows, MainWindowWithTheLastRoundsOfTheSecondSheetOfSeventy)
-{
-    start(GetParam());
-    openBracket(QStringLiteral("MS3"), QStringLiteral("-73"));
-    bracket->Command3_Click();
-    bracket->finale_Click();
-    look(*feuille, QStringLiteral("main-window-bracket-70"), mainWindowData());
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } views[] = {
+        {"main-window-start", [] {}},
+        {"main-window-sex",
+         [this] {
+             Q_EMIT feuille->action(Menu::sexe)->menu()->aboutToShow();
+             feuille->action(Menu::masc)->trigger();
+         }},
+        {"main-window-bracket-12", [this] { openBracket(QStringLiteral("MS1"), QStringLiteral("-60")); }},
+        // The last rounds of the second sheet of seventy.
+        {"main-window-bracket-70",
+         [this] {
+             openBracket(QStringLiteral("MS3"), QStringLiteral("-73"));
+             bracket->Command3_Click();
+             bracket->finale_Click();
+         }},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        feuille.reset();
+        start(GetParam());
+        view.open();
+        look(*feuille, QLatin1String(view.name), mainWindowData());
+    }
 }
 
 // A change of language while a class is open shows the class again, in

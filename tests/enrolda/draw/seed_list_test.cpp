@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -64,18 +65,69 @@ void everySet(int n, int from, QList<int>& set, const std::function<void(const Q
     }
 }
 
+// The sets of seed numbers the draw takes, written out by hand from its
+// method table: for each count, every set in ascending order with the method
+// the placement applies to it.
+struct AcceptedSet {
+    QList<int> numeros;
+    int methode;
+};
+
+const AcceptedSet kAcceptedSets[] = {
+    {{1}, WeightClassDraw::MethodeParNumero},
+    {{1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3}, WeightClassDraw::MethodePaires},
+    {{1, 2, 3, 4}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3, 4, 5}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3, 4, 5, 6}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5, 7}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3, 4, 5, 6, 7}, WeightClassDraw::MethodeParNumero},
+    {{1, 1, 1, 1, 1, 1, 1, 1}, WeightClassDraw::MethodeAleatoire},
+    {{1, 1, 3, 3, 3, 3, 3, 3}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5, 5, 5}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 1, 3, 3, 5, 5, 7, 7}, WeightClassDraw::MethodePairesEtendues},
+    {{1, 2, 3, 4, 5, 6, 7, 8}, WeightClassDraw::MethodeParNumero},
+};
+
+// Every set of one to eight seed numbers from 1 to 8 is taken with its method
+// when the method table holds it and refused otherwise, and the sets listed
+// for a count (those a refusal names) are the table's for that count.
 TEST(SeedListTest, ThePatternsListedAreExactlyTheSetsAccepted)
 {
     for (int n = 1; n <= WeightClassDraw::kMaxTetesPlacees; ++n) {
-        const QList<QList<int>> patterns = SeedList::patterns(n);
-        int accepted = 0;
+        QList<QList<int>> expected;
+        for (const AcceptedSet& accepted : kAcceptedSets) {
+            if (int(accepted.numeros.size()) == n)
+                expected << accepted.numeros;
+        }
         QList<int> set;
         everySet(n, SeedList::kPremierNumero, set, [&](const QList<int>& numeros) {
-            const bool taken = SeedList::methodeTetes(numeros) != WeightClassDraw::MethodeRefusee;
-            accepted += taken ? 1 : 0;
-            EXPECT_EQ(patterns.contains(numeros), taken) << ::testing::PrintToString(std::vector<int>(numeros.begin(), numeros.end()));
+            int methode = WeightClassDraw::MethodeRefusee;
+            for (const AcceptedSet& accepted : kAcceptedSets) {
+                if (accepted.numeros == numeros)
+                    methode = accepted.methode;
+            }
+            // Given in descending order, as a list may hold them.
+            const QList<int> reversed(numeros.rbegin(), numeros.rend());
+            EXPECT_EQ(SeedList::methodeTetes(reversed), methode)
+                << ::testing::PrintToString(std::vector<int>(numeros.begin(), numeros.end()));
         });
-        EXPECT_EQ(accepted, patterns.size()) << n;
+        QList<QList<int>> listed = SeedList::patterns(n);
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected) << n << " seeds";
     }
     EXPECT_TRUE(SeedList::patterns(WeightClassDraw::kMaxTetesPlacees + 1).isEmpty());
 }

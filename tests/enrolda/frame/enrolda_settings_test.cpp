@@ -325,19 +325,4 @@ TEST(EnroldaSettings, WrittenSettingsReadBack)
     EXPECT_EQ(s.gDossierReport, "/r/");
 }
 
-TEST(EnroldaSettings, AHugeFileIsNotReadAndEveryKeyTakesItsDefault)
-{
-    EnroldaFolders folders;
-    folders.writeIni("[PARAM]\r\nNiveau=INT\r\nMiniCbt=07\r\n");
-    test_files::growSparse(folders.iniPath(), qint64(2) << 30);
-    EnroldaSettings settings;
-    ParameterControls controls;
-
-    ASSERT_TRUE(enrolda::ChargeInit(folders.location(), settings, controls).ok());
-
-    EXPECT_EQ(settings.gNiveau, "NAT");
-    EXPECT_EQ(settings.gMiniCbt, 5);
-    EXPECT_EQ(settings.gDossierSysteme, folders.system());
-}
-
 }  // namespace

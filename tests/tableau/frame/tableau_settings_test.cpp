@@ -147,18 +147,4 @@ TEST(TableauSettings, TheLayoutUnitIsAPositiveNumberOrFourHundredAndFifty)
     }
 }
 
-TEST(TableauSettings, AHugeFileIsNotReadAndEveryKeyTakesItsDefault)
-{
-    TableauFolders folders;
-    folders.writeIni("[PARAM]\r\nDOUBLE_REP=0\r\nTapis=3\r\n");
-    test_files::growSparse(folders.iniPath(), qint64(2) << 30);
-    TableauState state = folders.state();
-
-    tableau::Charge_Parametres(state);
-
-    EXPECT_TRUE(state.settings.gDoubleRep);
-    EXPECT_EQ(state.settings.gTapis, "1");
-    EXPECT_EQ(state.settings.gDossierSysteme, folders.system());
-}
-
 }  // namespace

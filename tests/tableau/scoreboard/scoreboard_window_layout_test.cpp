@@ -175,20 +175,25 @@ TEST_P(ScoreboardLayout, HoldDown)
     look(QStringLiteral("hold-down"));
 }
 
-// Pool and team bouts have no bracket to go back to: no "Tableau" link.
-TEST_P(ScoreboardLayout, TeamBout)
+// Pool and team bouts have no bracket to go back to: no "Tableau" link, and
+// their boards are laid out as every other.
+TEST_P(ScoreboardLayout, BoutsWithoutABracketHaveNoBracketLink)
 {
-    open(true);
-    window->show();
-    EXPECT_FALSE(window->Label11()->isVisible());
-    look(QStringLiteral("team"));
-}
-
-TEST_P(ScoreboardLayout, PoolBoutHasNoBracketLink)
-{
-    open();
-    window->show();
-    EXPECT_FALSE(window->Label11()->isVisible());
+    const struct {
+        const char* name;
+        bool team;
+    } bouts[] = {
+        {"pool", false},
+        {"team", true},
+    };
+    for (const auto& bout : bouts) {
+        SCOPED_TRACE(bout.name);
+        window.reset();
+        open(bout.team);
+        window->show();
+        EXPECT_FALSE(window->Label11()->isVisible());
+        look(QLatin1String(bout.name));
+    }
 }
 
 const BoardCase kBoards[] = {

@@ -6,6 +6,7 @@
 
 #include "bracket_sheet_fixture.h"
 
+#include "common/arbre_tableau.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/pdf_backend.h"
 #include "tests/support/poppler.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace bracket_sheet_test;
 
@@ -43,13 +46,26 @@ std::string caseName(const ::testing::TestParamInfo<SheetCase>& info)
            + (info.param.english ? "English" : "French");
 }
 
+// The scores of the fight whose winner record `record` holds, each of the
+// five characters of its field and found on no other record: the winner's
+// with a decision letter, then the loser's.
+QString winnerScore(int record)
+{
+    return QString::number(record).rightJustified(4, QLatin1Char('0')) + QLatin1Char('H');
+}
+
+QString loserScore(int record)
+{
+    return QLatin1Char('0') + QString::number(record).rightJustified(4, QLatin1Char('0'));
+}
+
 // A record as wide as its fields run: capitals of the widest letters, a name
 // and a club of 20 and 15 characters, both scores with a decision letter.
 Enreg_Tirage widest(int record)
 {
     const QString n = QString::number(record).rightJustified(3, QLatin1Char('0'));
-    Enreg_Tirage r = winner(QStringLiteral("MONTGOMERY-WAWRZ") + n + QLatin1Char('M'), QStringLiteral("1001H"),
-                            QStringLiteral("01001"), QStringLiteral("harai-goshi-gae"));
+    Enreg_Tirage r = winner(QStringLiteral("MONTGOMERY-WAWRZ") + n + QLatin1Char('M'), winnerScore(record),
+                            loserScore(record), QStringLiteral("harai-goshi-gae"));
     r.Code = QStringLiteral("M") + n.right(2);
     r.Club = QStringLiteral("DOJO CHAMBE") + n + QLatin1Char('M');
     r.Ligue = QStringLiteral("MIDI") + n;
@@ -99,18 +115,49 @@ TEST_P(BracketSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
     EXPECT_TRUE(sheet_layout::recordedTextsApart(job->backend, QString::fromStdString(caseName({GetParam(), 0}))));
 }
 
-// A score prints as the draw file holds it, the winner's then the loser's,
-// whole and in one size: no backslash, no letter set apart.
+// The tree level of a sheet's entrants: a sheet of 64 slots takes them in
+// its first round, a smaller bracket as far up as it has rounds to fight.
+int entrantLevel(int count)
+{
+    const int perSheet = std::min(count, common::Arbre_Tableau::kSlotsPerSheet);
+    int level = common::Arbre_Tableau::kTopLevel;
+    for (int fought = 1; fought < std::max(perSheet, 4); fought *= 2)
+        --level;
+    return level;
+}
+
+// Every fight of every sheet prints its score as the draw file holds it, the
+// winner's then the loser's, whole in one text at the head of its line, once:
+// no backslash, no letter set apart.
 TEST_P(BracketSheetLayout, ScoresPrintAsStored)
 {
-    const std::unique_ptr<Job> job = run(fullSheet(GetParam()));
-    int scores = 0;
-    for (const Text& t : texts(*job)) {
+    const SheetCase& c = GetParam();
+    const std::unique_ptr<Job> job = run(fullSheet(c));
+    const QList<Text> printed = texts(*job);
+    for (const Text& t : printed) {
         EXPECT_FALSE(t.text.contains(QLatin1Char('\\'))) << t.text.toStdString();
         EXPECT_NE(t.text.trimmed(), QStringLiteral("H")) << "a decision letter printed on its own";
-        scores += t.text.contains(QStringLiteral("1001H/01001")) ? 1 : 0;
     }
-    EXPECT_GT(scores, 0);
+    int fights = 0;
+    for (int sheet = 1; sheet <= common::Arbre_Tableau::sheetCount(c.count); ++sheet) {
+        const int base = common::Arbre_Tableau::base(sheet);
+        for (int o = 1; o <= common::Arbre_Tableau::kLastTreeOffset; ++o) {
+            if (common::Arbre_Tableau::level(o) <= entrantLevel(c.count))
+                continue;
+            ++fights;
+            const QString score = winnerScore(base + o) + QLatin1Char('/') + loserScore(base + o);
+            QStringList holding;
+            for (const Text& t : printed) {
+                if (t.text.contains(score))
+                    holding << t.text;
+            }
+            ASSERT_EQ(holding.size(), 1) << "record " << base + o << " prints its score " << score.toStdString() << " "
+                                         << holding.size() << " times: " << holding.join(u" | ").toStdString();
+            EXPECT_TRUE(holding.front().startsWith(score)) << holding.front().toStdString();
+        }
+    }
+    // Every competitor but one per sheet loses a fight of the sheet.
+    EXPECT_GE(fights, c.count - common::Arbre_Tableau::sheetCount(c.count));
 }
 
 std::vector<SheetCase> allCases()
