@@ -81,11 +81,10 @@ TEST_P(SettingsLocationTest, OnlyTheProgramsOwnFileIsCopied)
 
 INSTANTIATE_TEST_SUITE_P(Programs, SettingsLocationTest, ::testing::Values("Enrolda.ini", "Tableau.ini"));
 
-<<<<<<< HEAD
 // The file is set aside at start, before the program knows its language;
 // what it says of it is worded when it is said, in the language loaded by
 // then.
-TEST(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaidInTheLanguageLoadedSince)
+TEST(SettingsAside, ATooLargeFileIsSetAsideAndSaidInTheLanguageLoadedSince)
 {
     for (const char* name : {"Tableau.ini", "Enrolda.ini", "sort_kav.ini"}) {
         SCOPED_TRACE(name);
@@ -109,6 +108,4 @@ TEST(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaidInTheLangua
     platform::setMessageTexts({});
 }
 
-=======
->>>>>>> ah-tests
 }  // namespace

@@ -46,9 +46,9 @@ public:
     // Reads the settings as the program's start does, without its window;
     // the values of the keys the case writes.
     virtual QStringList readSettings() = 0;
-    // Opens the program's main window as its start does, `notice` being what
+    // Opens the program's main window as its start does, `aside` being what
     // the start did with the settings file; the values it then runs on.
-    virtual QStringList openWindow(const QString& notice) = 0;
+    virtual QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) = 0;
 };
 
 class EnroldaAtStart final : public ProgramAtStart {
@@ -64,10 +64,10 @@ public:
         EXPECT_TRUE(enrolda::ChargeInit(location(), settings, controls).ok());
         return valuesOf(settings);
     }
-    QStringList openWindow(const QString& notice) override
+    QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) override
     {
         state_.location = location();
-        state_.location.setAsideNotice = notice;
+        state_.location.setAside = aside;
         window_ = std::make_unique<enrolda::EntryWindow>(state_);
         return valuesOf(state_.settings);
     }
@@ -102,10 +102,10 @@ public:
         tableau::Charge_Parametres(state_);
         return valuesOf(state_);
     }
-    QStringList openWindow(const QString& notice) override
+    QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) override
     {
         state_ = startState();
-        state_.location.setAsideNotice = notice;
+        state_.location.setAside = aside;
         window_ = std::make_unique<tableau::MainWindow>(state_);
         window_->Form_Initialize();
         return valuesOf(state_);
@@ -145,11 +145,11 @@ public:
     }
     // Its store is read by its window only.
     QStringList readSettings() override { return {}; }
-    QStringList openWindow(const QString& notice) override
+    QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) override
     {
         store_ = std::make_unique<platform::RegistrySettings>(settingsPath());
         window_ = std::make_unique<imprevo::MainWindow>(imprevo::MainWindow::Services{
-            *store_, chooser_, launcher_, clock_, folders_.system(), [] { return false; }, notice});
+            *store_, chooser_, launcher_, clock_, folders_.system(), [] { return false; }, aside});
         return {QStringLiteral("Titre=") + window_->boxes().titre};
     }
 
@@ -214,27 +214,27 @@ TEST_P(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaid)
     {
         const std::unique_ptr<ProgramAtStart> small = GetParam().make();
         test_files::write(small->settingsPath(), GetParam().written);
-        ASSERT_NE(small->openWindow(QString()), GetParam().defaults) << "the window runs on the keys of a small file";
+        ASSERT_NE(small->openWindow(std::nullopt), GetParam().defaults) << "the window runs on the keys of a small file";
         ASSERT_TRUE(dialogs.messages().isEmpty());
     }
     const std::unique_ptr<ProgramAtStart> program = GetParam().make();
     const QString path = program->settingsPath();
     test_files::write(path, GetParam().written);
-    ASSERT_EQ(platform::setAsideNotice(path), QString()) << "a file of a sane size stays";
+    ASSERT_FALSE(platform::ProfileFile::setAsideIfTooLarge(path).has_value()) << "a file of a sane size stays";
     test_files::growSparse(path, kHuge);
     for (int i = 0; i < 4; ++i)
         dialogs.answerMessage(platform::MessageAnswer::Ok);
 
     // What every program's start does before it reads its settings.
-    const QString notice = platform::setAsideNotice(path);
-    const QStringList runsOn = program->openWindow(notice);
+    const std::optional<platform::ProfileFile::SetAside> aside = platform::ProfileFile::setAsideIfTooLarge(path);
+    const QStringList runsOn = program->openWindow(aside);
 
-    const QString aside = path + QStringLiteral(".too-large");
+    const QString asidePath = path + QStringLiteral(".too-large");
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(QFileInfo(aside).size(), kHuge);
+    EXPECT_EQ(QFileInfo(asidePath).size(), kHuge);
     QStringList told;
     for (const platform::MessageRequest& message : dialogs.messages()) {
-        if (message.text.contains(QFileInfo(aside).fileName()))
+        if (message.text.contains(QFileInfo(asidePath).fileName()))
             told << message.text;
     }
     ASSERT_EQ(told.size(), 1) << "the operator is told once that the settings are set aside";
