@@ -21,6 +21,7 @@
 #include "fuzz/fuzz_support.h"
 #include "tableau/pools/pool_points.h"
 #include "tableau/pools/pool_recording.h"
+#include "tableau/pools/pool_score_entry.h"
 #include "tableau/pools/pool_sheet.h"
 
 #include <QDir>
@@ -145,7 +146,18 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     const QString cellB = QString::fromLatin1(kScores[std::size_t(choice)].second);
     sheet.setCell(a, b, cellA);
     sheet.setCell(b, a, cellB);
+    // A cell that holds no score is refused before anything is written.
+    const std::optional<QString> scoreA = tableau::typedPoolScore(cellA);
+    const std::optional<QString> scoreB = tableau::typedPoolScore(cellB);
+    const bool scores = state.classe.isTeamClass() || (scoreA && scoreB);
     const PoolOutcome saved = sheet.Command9_Click();
+    if (!scores) {
+        FUZZ_CHECK(saved && saved->text == PoolText::ScoreInvalid);
+        FUZZ_CHECK(sheet.typedEntryPending());
+        const auto after = snapshot(db);
+        FUZZ_CHECK(!before || !after || before == after);
+        return;
+    }
     checkNotice(saved, {PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead});
     if (saved && saved->text == PoolText::CannotSave) {
         FUZZ_CHECK(sheet.typedEntryPending());
@@ -161,8 +173,8 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     const QString number = QString::number(state.poule.gPouleCourante);
     // The first cell is stored as typed; the points rule has trimmed the
     // second by the time it is stored.
-    const QString storedA = tableau::storedPoolScore(cellA);
-    const QString storedB = tableau::storedPoolScore(tableau::normalisePoolCell(cellB));
+    const QString storedA = tableau::storedPoolScore(scoreA.value_or(cellA));
+    const QString storedB = tableau::storedPoolScore(tableau::normalisePoolCell(scoreB.value_or(cellB)));
     for (const auto& [own, opponent, score] : {std::tuple{a, b, storedA}, std::tuple{b, a, storedB}}) {
         auto row = Base::readCombat(db, number, own, opponent);
         FUZZ_CHECK_MSG(row.ok(), row.error().message);

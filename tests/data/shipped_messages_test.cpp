@@ -160,13 +160,12 @@ TEST_F(ProgramLanguageTest, WithoutTheTextTableQtStillFollowsAndTheMessagesStayE
     EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
 }
 
-// Each message of the platform and of the shared formats has a number of its
-// own among the rows every program loads (the shared rows and the program's
-// own): once a program loads a language, each message reads the row written
-// for it, in that language, never another message's.
+// Each message of the platform, of the shared formats and of the program has
+// a number of its own among the rows the program loads (the shared rows and
+// its own): once a program loads a language, each message reads the row
+// written for it, in that language, never another message's.
 TEST_F(ProgramLanguageTest, EveryPlatformMessageHasANumberOfItsOwn)
 {
-    const QHash<int, Row> rows = shippedRows(common::langue_format::kProgrammeSysteme, common::langue_format::kFormeMessages);
     const struct {
         const char* name;
         const common::TexteLanguePolicy& policy;
@@ -180,6 +179,11 @@ TEST_F(ProgramLanguageTest, EveryPlatformMessageHasANumberOfItsOwn)
             SCOPED_TRACE(std::string(program.name) + (position == 0 ? " in French" : " in English"));
             ASSERT_TRUE(common::useLanguage(program.policy, dir_.path(), position).ok());
             for (const MessageList& list : kLists) {
+                // The shared lists and the program's own: another program's are not loaded.
+                if (QLatin1String(list.program) != QLatin1String(common::langue_format::kProgrammeSysteme)
+                    && QLatin1String(list.program) != QLatin1String(program.policy.programKey))
+                    continue;
+                const QHash<int, Row> rows = shippedRows(list.program, common::langue_format::kFormeMessages);
                 for (const MessageText& text : list.texts) {
                     ASSERT_TRUE(rows.contains(text.number)) << list.name << " " << text.number;
                     const Row& row = rows.value(text.number);
