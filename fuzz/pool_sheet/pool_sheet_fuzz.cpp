@@ -4,9 +4,9 @@
 // (bits 2-5); the rest is MS3.mdb.
 //
 //   0 shows the pools: each cell holds the score of its Combat row.
-//   1 types a bout's result and presses "ENREGISTRER": saved, both rows hold
-//     the scores as stored and the pool is ranked 1 to n; refused, nothing
-//     in the database changed.
+//   1 types a bout's result and presses "ENREGISTRER": a cell that holds no
+//     score is refused; saved, both rows hold the scores as stored and the
+//     pool is ranked 1 to n; refused, nothing in the database changed.
 //   2 types the ranks and presses "Enregistrer Classement": saved, the
 //     pool's rows hold them; refused, nothing changed.
 //   3 opens the final block of two pools and records a bout of it: the
@@ -21,7 +21,6 @@
 #include "fuzz/fuzz_support.h"
 #include "tableau/pools/pool_points.h"
 #include "tableau/pools/pool_recording.h"
-#include "tableau/pools/pool_score_entry.h"
 #include "tableau/pools/pool_sheet.h"
 
 #include <QDir>
@@ -40,13 +39,19 @@ using tableau::PoolText;
 
 const QString kFile = QStringLiteral("MS3.mdb");
 
-// Results a bout's two cells take: sound, with a penalty code, blank, too
-// long, not a score.
-const std::array<std::pair<const char*, const char*>, 16> kScores = {{
-    {"0100 ", "0011 "}, {"1000", "0000H"}, {"0000 ", "0000 "}, {"", ""},
-    {" 0010", "0001"}, {"0200 ", "0100 "}, {"  1000   ", "0"}, {"abcde", "0100 "},
-    {"9999 ", "99"}, {"0010X", "0010W"}, {"1e3", "0100"}, {"-1", "0001 "},
-    {"0001 ", ""}, {"0120A", "0011B"}, {"10", "01"}, {"0000 4", "0000 3"},
+// Results typed in a bout's two cells, and whether both are scores (four
+// digits, then a penalty or decision code or nothing; or an empty cell):
+// sound, with a penalty code, blank, too long, not a score.
+struct Bout {
+    const char* first;
+    const char* second;
+    bool scores;
+};
+const std::array<Bout, 16> kScores = {{
+    {"0100 ", "0011 ", true}, {"1000", "0000H", true}, {"0000 ", "0000 ", true}, {"", "", true},
+    {" 0010", "0001", true}, {"0200 ", "0100 ", true}, {"  1000   ", "0", false}, {"abcde", "0100 ", false},
+    {"9999 ", "99", false}, {"0010X", "0010W", false}, {"1e3", "0100", false}, {"-1", "0001 ", false},
+    {"0001 ", "", true}, {"0120A", "0011B", true}, {"10", "01", false}, {"0000 4", "0000 3", false},
 }};
 
 bool namesFile(const QString& text)
@@ -146,20 +151,12 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     const QString cellB = QString::fromLatin1(kScores[std::size_t(choice)].second);
     sheet.setCell(a, b, cellA);
     sheet.setCell(b, a, cellB);
-    // A cell that holds no score is refused before anything is written.
-    const std::optional<QString> scoreA = tableau::typedPoolScore(cellA);
-    const std::optional<QString> scoreB = tableau::typedPoolScore(cellB);
-    const bool scores = state.classe.isTeamClass() || (scoreA && scoreB);
     const PoolOutcome saved = sheet.Command9_Click();
-    if (!scores) {
-        FUZZ_CHECK(saved && saved->text == PoolText::ScoreInvalid);
-        FUZZ_CHECK(sheet.typedEntryPending());
-        const auto after = snapshot(db);
-        FUZZ_CHECK(!before || !after || before == after);
-        return;
-    }
-    checkNotice(saved, {PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead});
-    if (saved && saved->text == PoolText::CannotSave) {
+    checkNotice(saved, {PoolText::ScoreInvalid, PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead});
+    // A cell that holds no score is refused, saying whose, and nothing is
+    // saved; the entry stays open.
+    FUZZ_CHECK((saved && saved->text == PoolText::ScoreInvalid) == !kScores[std::size_t(choice)].scores);
+    if (saved && (saved->text == PoolText::CannotSave || saved->text == PoolText::ScoreInvalid)) {
         FUZZ_CHECK(sheet.typedEntryPending());
         const auto after = snapshot(db);
         FUZZ_CHECK(!before || !after || before == after);
@@ -171,10 +168,11 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     FUZZ_CHECK(!sheet.typedEntryPending());
 
     const QString number = QString::number(state.poule.gPouleCourante);
-    // The first cell is stored as typed; the points rule has trimmed the
-    // second by the time it is stored.
-    const QString storedA = tableau::storedPoolScore(scoreA.value_or(cellA));
-    const QString storedB = tableau::storedPoolScore(tableau::normalisePoolCell(scoreB.value_or(cellB)));
+    // The cells keep their scores without the blanks around them, codes in
+    // capitals; the points rule has trimmed the second by the time it is
+    // stored.
+    const QString storedA = tableau::storedPoolScore(cellA.trimmed().toUpper());
+    const QString storedB = tableau::storedPoolScore(tableau::normalisePoolCell(cellB.trimmed().toUpper()));
     for (const auto& [own, opponent, score] : {std::tuple{a, b, storedA}, std::tuple{b, a, storedB}}) {
         auto row = Base::readCombat(db, number, own, opponent);
         FUZZ_CHECK_MSG(row.ok(), row.error().message);
