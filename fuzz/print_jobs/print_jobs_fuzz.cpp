@@ -57,7 +57,12 @@ int checkDocument(const platform::RecordingBackend& backend)
         }
         if (op.kind != PageOperation::Kind::Text || op.text.trimmed().isEmpty())
             continue;
-        const double right = op.from.x() + backend.textWidth(op.font, op.text);
+        // White space at the end of a text shows nothing: a tab or a line
+        // break ending a name takes no room on paper.
+        QString shown = op.text;
+        while (!shown.isEmpty() && shown.back().isSpace())
+            shown.chop(1);
+        const double right = op.from.x() + backend.textWidth(op.font, shown);
         FUZZ_CHECK_MSG(op.from.x() >= -1 && right <= page.width() + 1,
                        QStringLiteral("\"%1\" from %2 to %3 on a page of %4").arg(op.text).arg(op.from.x()).arg(right).arg(page.width()));
     }
