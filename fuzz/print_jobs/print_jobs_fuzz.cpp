@@ -40,6 +40,14 @@ using platform::PageOperation;
 
 constexpr double kTwipsPerMm = platform::kTwipsPerInch / platform::kMillimetresPerInch;
 
+// Record n as the draw file gives it: one the file holds only in part (cut
+// at its end) reads as zeros, as one past its end.
+common::Enreg_Tirage recordOf(const QByteArray& file, qint64 n)
+{
+    const QByteArray bytes = file.mid((n - 1) * tf::kRecordLength, tf::kRecordLength);
+    return common::Enreg_Tirage::decode(bytes.size() == tf::kRecordLength ? bytes : QByteArray());
+}
+
 // The document is ended once, last, and every text is within its page.
 // Returns the pages.
 int checkDocument(const platform::RecordingBackend& backend)
@@ -97,7 +105,7 @@ void bracketSheet(const QString& folder, const QByteArray& file, tableau::Tablea
         FUZZ_CHECK_MSG(failure.contains(named), failure);
 
     const common::Enreg_Tirage header =
-        common::Enreg_Tirage::decode(file.mid((tf::kTitle1Record - 1) * tf::kRecordLength, tf::kRecordLength));
+        recordOf(file, tf::kTitle1Record);
     const bool readable = fuzz_support::countReadable(file);
     FUZZ_CHECK(readable == outcome.failures.isEmpty());
     const int count = readable ? tableau::BracketSheetPrinter::countOf(header) : 0;
@@ -117,7 +125,7 @@ void bracketSheet(const QString& folder, const QByteArray& file, tableau::Tablea
                 records << base + cursor + common::Arbre_Tableau::kSlotsPerSheet;
             for (const int n : records) {
                 const common::Enreg_Tirage r =
-                    common::Enreg_Tirage::decode(file.mid((n - 1) * tf::kRecordLength, tf::kRecordLength));
+                    recordOf(file, n);
                 if (!r.isNamed())
                     continue;
                 const QString name = tableau::rightTrimmed(tableau::stored(r.Nom, tf::kNom));
