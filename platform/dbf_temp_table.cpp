@@ -6,6 +6,7 @@
 #include "platform/fixed_field.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -33,11 +34,19 @@ Status checkNames(const DbfTable& table, const QString& tableName)
 {
     if (!isPlainName(tableName))
         return makeError(ErrorKind::Invalid, wording(texts::kTempTableBadName).arg(tableName));
+    QSet<QString> seen;
     for (const DbfField& field : table.fields()) {
         if (!isPlainName(field.name)) {
             return makeError(ErrorKind::Malformed,
                              wording(texts::kTempTableBadField).arg(table.path(), field.name));
         }
+        // Column names of the copy ignore letter case: a second field of the
+        // same name would make the database refuse the copy, naming itself
+        // instead of the file at fault.
+        const QString key = field.name.toUpper();
+        if (seen.contains(key))
+            return makeError(ErrorKind::Malformed, wording(texts::kTempTableFieldTwice).arg(table.path(), field.name));
+        seen.insert(key);
     }
     return {};
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The messages of the platform layer: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see message_texts.h).
-// Numbers 1 to 999, 7200 to 7249 and 7800 to 7899; a number, once shipped,
-// keeps its meaning (308 and 329, which showed SQL statements and SQLite's
-// own English, are retired).
+// Numbers 1 to 999, 7200 to 7249, 7800 to 7899 and 7900 to 7949; a number,
+// once shipped, keeps its meaning (308 and 329, which showed SQL statements
+// and SQLite's own English, are retired).
 
 #include "platform/message_texts.h"
 
@@ -205,7 +205,9 @@
     M(kPrintEnded, 616, "the document has already ended") \
     /* Numbers that files hold as text. */ \
     M(kNumberOutOfRange, 7800, "%1: %2 \"%3\" is not a number from %4 to %5") \
-    M(kCompetitorCount, 7801, "the competitor count")
+    M(kCompetitorCount, 7801, "the competitor count") \
+    /* Copies of dBASE tables in a database (continued). */ \
+    M(kTempTableFieldTwice, 7900, "%1: field %2 appears twice")
 // clang-format on
 
 namespace platform::texts {

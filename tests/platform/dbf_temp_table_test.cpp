@@ -174,6 +174,26 @@ TEST_F(DbfTempTableTest, RefusesNamesThatAreNotPlain)
     EXPECT_EQ(platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("FSEN")).error().kind, ErrorKind::NotFound);
 }
 
+// A file naming one field twice (in any letter case) cannot be copied into a
+// table: the refusal names the file and the field, not the database.
+TEST_F(DbfTempTableTest, AFieldNamedTwiceIsRefusedNamingTheFile)
+{
+    for (const char* twice : {"NOM", "nom"}) {
+        SCOPED_TRACE(twice);
+        const QString path = dir.filePath(QStringLiteral("FSEN.dbf"));
+        QByteArray bytes = handMadeTable();
+        bytes.replace(32 + 2 * 32, 32, descriptor(twice, 'C', 1));
+        test_files::write(path, bytes);
+        Status loaded = platform::loadDbfIntoTempTable(*db, path, QStringLiteral("FSEN"));
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.error().kind, ErrorKind::Malformed);
+        EXPECT_TRUE(loaded.error().message.contains(path)) << loaded.error().message.toStdString();
+        EXPECT_TRUE(loaded.error().message.contains(QLatin1String(twice))) << loaded.error().message.toStdString();
+        EXPECT_FALSE(db->hasTable(QStringLiteral("FSEN")));
+        EXPECT_EQ(test_files::read(path), bytes);
+    }
+}
+
 TEST_F(DbfTempTableTest, AMissingOrBrokenFileLoadsNothing)
 {
     const QString truncated = dir.filePath(QStringLiteral("FSEN.dbf"));
