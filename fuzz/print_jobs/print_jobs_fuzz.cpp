@@ -208,6 +208,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.classe.gTitre2 = QStringLiteral("Paris, le 12 mars");
     const QString folder = fuzz_support::freshFolder();
     state.classe.gDossierCategorie = folder + QLatin1Char('/');
+    // No text table: the jobs print their own wordings, and looking for the
+    // table lists a folder of one file, not the one the fuzzer runs in.
+    state.settings.gDossierSysteme = folder;
     fuzz_support::writeInput(folder, pools ? QStringLiteral("MS3.mdb") : QStringLiteral("MS1.TIV"), data + 1, size - 1);
     if (pools)
         poolSheets(folder, state);
