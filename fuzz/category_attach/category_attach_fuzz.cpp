@@ -99,13 +99,25 @@ std::optional<Rows> rowsOf(const QString& path)
     if (!count)
         return std::nullopt;
     Rows rows;
+    rows.values.resize(count.value());
+    rows.deleted.fill(true, count.value());
+    // The live rows in one reading of the file, the deleted ones alone.
+    const platform::Status live = table.value().forEachRow([&](int r, const QStringList& values) {
+        if (r >= 0 && r < count.value()) {
+            rows.values[r] = values;
+            rows.deleted[r] = false;
+        }
+        return true;
+    });
+    if (!live)
+        return std::nullopt;
     for (int r = 0; r < count.value(); ++r) {
+        if (!rows.deleted[r])
+            continue;
         auto row = table.value().row(r);
-        auto deleted = table.value().isDeleted(r);
-        if (!row || !deleted)
+        if (!row)
             return std::nullopt;
-        rows.values << row.value();
-        rows.deleted << deleted.value();
+        rows.values[r] = row.value();
     }
     return rows;
 }
