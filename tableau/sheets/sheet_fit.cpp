@@ -4,11 +4,9 @@ namespace tableau::sheet_fit {
 
 double sizeFor(platform::PageCanvas& canvas, const QString& text, double width)
 {
-    // Trailing blanks, the padding of a stored field, print nothing. Any
-    // other character is measured: a tab or a no-break space at the end of a
-    // name takes room on the page like a letter.
+    // Trailing blanks, the padding of a stored field, print nothing.
     qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+    while (end > 0 && text.at(end - 1).isSpace())
         --end;
     const QString shown = text.left(end);
     const double own = canvas.font().size;
