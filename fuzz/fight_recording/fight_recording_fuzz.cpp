@@ -1,8 +1,8 @@
 // A bracket fight from any draw file, as the scoreboard prepares and records
-// it. The first byte chooses the clicked label (0 to 14 but the final's 7)
-// and the winner's side, the second the sheet, the window's offset, the
-// last-rounds view, the scores and whether the board records again for the
-// other side; the rest is the draw file MS1.TIV.
+// it. The first byte chooses the clicked label (0 to 14 but the final's 7),
+// the winner's side and whether statistics are kept, the second the sheet,
+// the window's offset, the last-rounds view, the scores and whether the
+// board records again for the other side; the rest is the draw file MS1.TIV.
 //
 // The fight shows both competitors' names, codes and the grade as their
 // records hold them, at their widths. The recording changes the loser's
@@ -10,7 +10,10 @@
 // copy, the scores, the link to the beaten competitor and the winner's place
 // go; every other record of the file stays as it was. Recorded again for the
 // other side, the file holds the records a single recording for that side
-// makes.
+// makes. With statistics kept, the board holds its two rows, the winner's
+// (name, code and score as the board shows them, the fight's node) and the
+// announce of his next fight; recorded again, those of the new winner
+// replace them.
 
 #include "common/arbre_tableau.h"
 #include "common/code_place.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -43,8 +47,27 @@ const Scores kScores[] = {{"1000 ", "0000 "}, {"0120H", "0010 "}, {"0000 ", "000
 struct Choice {
     tableau::BracketView view;
     int winnerSide = 0;
+    bool statistics = false;
     Scores scores;
     bool again = false;
+};
+
+// The statistics database as the board sees it.
+class Statistics : public tableau::StatisticsWriter {
+public:
+    platform::Result<qint64> appendRow(const tableau::StatisticsRow& row) override
+    {
+        rows[++last] = row;
+        return last;
+    }
+    platform::Status removeRow(qint64 id) override
+    {
+        FUZZ_CHECK(rows.erase(id) == 1);
+        return {};
+    }
+
+    std::map<qint64, tableau::StatisticsRow> rows;
+    qint64 last = 0;
 };
 
 Choice choose(std::uint8_t first, std::uint8_t second)
@@ -53,6 +76,7 @@ Choice choose(std::uint8_t first, std::uint8_t second)
     const int label = first % 14;
     c.view.gIndexEtiquette = label < 7 ? label : label + 1;
     c.winnerSide = (first >> 4) & 1;
+    c.statistics = (first & 0x40) != 0;
     c.view.gBaseFeuille = (second & 1) != 0 ? common::Arbre_Tableau::kSecondSheetBase : 0;
     c.view.gVueDerniersTours = (second & 2) != 0 ? 32 : 0;
     c.view.gDecalageVertical = c.view.gVueDerniersTours != 0 ? 0 : 16 * ((second >> 2) & 7);
@@ -77,6 +101,7 @@ struct Board {
     std::unique_ptr<common::DrawFile> file;
     std::unique_ptr<tableau::ResultRecording> recording;
     tableau::PreparedFight fight;
+    Statistics statistics;
 };
 
 // Opens the draw and prepares the fight as the scoreboard does; checks what
@@ -92,7 +117,7 @@ std::unique_ptr<Board> prepare(const QString& path, const QByteArray& draw, cons
     board->state.classe.gCodeCategorie = QStringLiteral("MS1");
     board->state.classe.gNbCombattants = choice.view.gBaseFeuille != 0 ? 128 : 64;
     board->state.run.gModifAutorisee = true;
-    board->state.settings.gStatistique = false;
+    board->state.settings.gStatistique = choice.statistics;
     const auto prepared = tableau::prepareFight(*board->file, board->state.bracket);
     FUZZ_CHECK_MSG(prepared.ok(), prepared.error().message);
     board->fight = prepared.value();
@@ -107,7 +132,7 @@ std::unique_ptr<Board> prepare(const QString& path, const QByteArray& draw, cons
     FUZZ_CHECK(board->fight.grade == first.Grade.leftJustified(tf::kGrade.width, u' ', true));
     FUZZ_CHECK(board->fight.nom1.size() == tf::kNom.width && board->fight.code2.size() == tf::kCode.width);
     tableau::applyPreparedFight(board->fight, board->state);
-    board->recording = std::make_unique<tableau::ResultRecording>(board->state, nullptr, nullptr);
+    board->recording = std::make_unique<tableau::ResultRecording>(board->state, &board->statistics, nullptr);
     return board;
 }
 
@@ -164,6 +189,33 @@ void checkRecorded(const QByteArray& before, const QByteArray& after, const Boar
     FUZZ_CHECK_MSG(node.encode() == nodeBefore.encode(), QString::number(nodeRec));
 }
 
+// The board's two rows after a recording for `side`.
+void checkStatistics(const Board& board, const Choice& choice, int side)
+{
+    if (!choice.statistics) {
+        FUZZ_CHECK(board.statistics.rows.empty());
+        return;
+    }
+    FUZZ_CHECK(board.statistics.rows.size() == 2);
+    const tableau::StatisticsRow& winner = board.statistics.rows.begin()->second;
+    const tableau::StatisticsRow& next = board.statistics.rows.rbegin()->second;
+    FUZZ_CHECK(winner.vainqueur && !next.vainqueur);
+    FUZZ_CHECK(winner.nom == (side == 1 ? board.fight.nom2 : board.fight.nom1));
+    FUZZ_CHECK(winner.deleguation == (side == 1 ? board.fight.code2 : board.fight.code1));
+    FUZZ_CHECK(winner.res == QString::fromLatin1(side == 1 ? choice.scores.white : choice.scores.coloured));
+    FUZZ_CHECK(winner.blanc == (side == 1) && winner.tour == board.fight.position.recCombat);
+    FUZZ_CHECK(next.nom == winner.nom && next.deleguation == winner.deleguation);
+    // The node his win takes him to, none after the sheet's final.
+    const int base = board.state.bracket.gBaseFeuille;
+    const int node = board.fight.position.recCombat - base;
+    if (node == common::Arbre_Tableau::kWinnerOffset) {
+        FUZZ_CHECK(!next.tour);
+    } else {
+        const int parent = common::Arbre_Tableau::parent(node);
+        FUZZ_CHECK_MSG(next.tour == base + parent && next.blanc == (parent < node), QString::number(next.tour.value_or(-1)));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -180,6 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto board = prepare(path, draw, choice);
     const auto recorded = board->recording->record(result(*board, choice, choice.winnerSide), board->file.get(), kToday);
     FUZZ_CHECK_MSG(recorded.ok && recorded.errors.isEmpty(), recorded.errors.join(u'\n'));
+    checkStatistics(*board, choice, choice.winnerSide);
     if (!choice.again) {
         checkRecorded(draw, fuzz_support::readFile(path), *board, choice, choice.winnerSide);
         return 0;
@@ -187,6 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int other = 1 - choice.winnerSide;
     const auto again = board->recording->record(result(*board, choice, other), board->file.get(), kToday);
     FUZZ_CHECK_MSG(again.ok && again.errors.isEmpty(), again.errors.join(u'\n'));
+    checkStatistics(*board, choice, other);
     board.reset();
 
     const QString once = QDir(root).filePath(QStringLiteral("b"));
