@@ -179,10 +179,21 @@ double PageCanvas::textWidth(const QString& text) const
 
 QString PageCanvas::fitting(const QString& text, double width) const
 {
-    qsizetype length = text.size();
-    while (length > 0 && textWidth(text.left(length)) > width)
-        --length;
-    return text.left(length);
+    // A beginning is never narrower than a shorter one: halving the range
+    // measures a line of thousands of characters a few times, not once per
+    // character dropped.
+    if (textWidth(text) <= width)
+        return text;
+    qsizetype fits = 0;             // the longest beginning known to fit
+    qsizetype tooWide = text.size();  // the shortest known not to
+    while (tooWide - fits > 1) {
+        const qsizetype middle = fits + (tooWide - fits) / 2;
+        if (textWidth(text.left(middle)) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return text.left(fits);
 }
 
 double PageCanvas::textHeight() const

@@ -208,6 +208,30 @@ TEST_F(PageCanvasTest, FittingKeepsTheLongestBeginningThatFits)
     EXPECT_EQ(canvas.fitting(QString(), 10), QString());
 }
 
+// A line read from a file may run to tens of thousands of characters (an
+// information line of a draw sheet): fitting it measures a few beginnings,
+// not one per character dropped, which took minutes for one page.
+TEST(PageCanvasFitting, ALongLineIsFittedWithAFewMeasurements)
+{
+    class CountingBackend : public RecordingBackend {
+    public:
+        using RecordingBackend::RecordingBackend;
+        double textWidth(const PageFont& font, const QString& text) const override
+        {
+            ++measured;
+            return RecordingBackend::textWidth(font, text);
+        }
+        mutable int measured = 0;
+    };
+    CountingBackend backend{kPrintable};
+    PageCanvas canvas{backend};
+    canvas.setFontSize(10);
+    const QString line(65536, QLatin1Char('A'));
+    EXPECT_EQ(canvas.fitting(line, 499), QStringLiteral("AAAA"));
+    EXPECT_EQ(canvas.fitting(line, 6553600), line);
+    EXPECT_LE(backend.measured, 2 * 17 + 2) << "measurements for two fittings of a 65,536-character line";
+}
+
 TEST_F(PageCanvasTest, NewLineGoesBackToScaleLeft)
 {
     canvas.setScale({10, 0}, {120, 150});
