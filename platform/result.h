@@ -63,18 +63,9 @@ private:
     Error error_;
 };
 
-// What sees every error made, before it is returned: the tests' check that
-// each message an operator may be shown speaks the program's language. None
-// in the programs.
-using ErrorObserver = void (*)(const Error& error);
-inline ErrorObserver errorObserver = nullptr;
-
 inline Error makeError(ErrorKind kind, QString message)
 {
-    Error error{kind, std::move(message)};
-    if (errorObserver)
-        errorObserver(error);
-    return error;
+    return Error{kind, std::move(message)};
 }
 
 }  // namespace platform

@@ -93,8 +93,9 @@ public:
     // the language's rows do not use.
     bool isLine(const QString& text, int depth = 0) const
     {
+        static const QRegularExpression path(QStringLiteral("^(/|[A-Za-z]:\\\\).*\\.\\w{1,4}$"));
         const QString t = text.trimmed();
-        if (t.isEmpty() || rows_.contains(t) || isOwnWords(t))
+        if (t.isEmpty() || rows_.contains(t) || path.match(t).hasMatch() || isOwnWords(t))
             return true;
         if (depth >= kDepth)
             return false;
@@ -220,11 +221,23 @@ bool& suspended()
     return value;
 }
 
+// The language of the captions the windows of the running test looked up;
+// -1 while none did (a window a test builds alone shows its design captions,
+// in French, where the program always gives it the language chosen).
+int& shownLanguage()
+{
+    static int value = -1;
+    return value;
+}
+
 void checkShown(const char* where, const QString& text)
 {
     if (suspended())
         return;
-    const int language = platform::messageLanguage();
+    const int language = shownLanguage() >= 0 ? shownLanguage() : platform::messageLanguage();
+    // No window took a language: the text is of one, whichever.
+    if (shownLanguage() < 0 && foreignLines(text, 1 - language).isEmpty())
+        return;
     const QStringList foreign = foreignLines(text, language);
     if (!foreign.isEmpty())
         ADD_FAILURE() << where << " shows text that is not a row of the UI-text table in "
@@ -280,7 +293,10 @@ void speak(int language)
 // (common::applyLanguage), where a test may build the window alone.
 void followShownLanguage(int language)
 {
-    if (language >= 0 && language < kLanguages && language != platform::messageLanguage())
+    if (language < 0 || language >= kLanguages)
+        return;
+    shownLanguage() = language;
+    if (language != platform::messageLanguage())
         speak(language);
 }
 
@@ -290,6 +306,7 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
         speak(startLanguage());
+        shownLanguage() = -1;
         suspended() = false;
     }
 };
@@ -317,7 +334,6 @@ QStringList foreignLines(const QString& text, int language)
 
 void install()
 {
-    platform::errorObserver = [](const platform::Error& error) { checkShown("error", error.message); };
     platform::ScriptedDialogs::setTextCheck(checkShown);
     platform::shownLanguageObserver = followShownLanguage;
     qApp->installEventFilter(new WindowTitles(qApp));

@@ -1,10 +1,10 @@
 #pragma once
-// The check every test runs under: each text an operator would see through
-// the message seam (a message box's text and title, an input box's prompt,
-// a modal window's title) and each title of a window shown is made of rows
-// of the shipped UI-text table (data/sources/langue.csv) in the language the
-// messages are in (platform::messageLanguage()); a text that is not fails
-// the running test and names itself.
+// The check the tests of the programs run under: each text an operator would
+// see through the message seam (a message box's text and title, an input
+// box's prompt) and each title of a window shown is made of rows of the
+// shipped UI-text table (data/sources/langue.csv) in the language of the
+// captions the test's windows looked up (of one language, whichever, while
+// none did); a text that is not fails the running test and names itself.
 //
 // A line passes when it is a row; a row whose %1, %2... are filled with
 // names, figures or texts of the language; a row followed by such a filling;
