@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/folder_lookup.h"
+#include "platform/message_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,8 @@ QString Texte_Langue::chosen(const QVariantList& columns, const QString& default
 platform::Result<QString> Texte_Langue::text(const QString& formKey, int number,
                                              const QString& defaultText) const
 {
+    if (platform::shownLanguageObserver)
+        platform::shownLanguageObserver(position_);
     if (!texts_) {
         auto texts = readTexts();
         if (!texts)

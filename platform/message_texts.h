@@ -37,6 +37,13 @@ void setMessageTexts(QHash<int, QString> texts, int language = kWordingLanguage)
 // the loaded rows lack still speaks its English wording.
 int messageLanguage();
 
+// What is told of the language each caption a window looks up is in (see
+// common::Texte_Langue::text): the tests' check, which keeps the messages in
+// the language of the windows as a program does when it loads both together.
+// None in the programs.
+using ShownLanguageObserver = void (*)(int language);
+inline ShownLanguageObserver shownLanguageObserver = nullptr;
+
 // What the system's error number `error` (errno) means, in the program's
 // language for the errors a competition meets (a full or read-only disk, a
 // refused access, a missing file); the number with the system's own wording

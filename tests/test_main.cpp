@@ -1,6 +1,8 @@
 // Shared main of every test executable: a QApplication on the offscreen
-// platform, so widget and printing tests run without a display.
+// platform, so widget and printing tests run without a display, and, in the
+// programs' tests, the check of every text shown.
 #include "platform/message_texts.h"
+#include "tests/support/shown_text_check.h"
 
 #include <gtest/gtest.h>
 
@@ -40,5 +42,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(program);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new WordingAtStart);
+#ifdef JUDO_TEXT_CHECK
+    shown_text_check::install();
+#endif
     return RUN_ALL_TESTS();
 }

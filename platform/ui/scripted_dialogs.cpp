@@ -3,10 +3,40 @@
 #include "platform/ui/dialogs.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+ScriptedDialogs::TextCheck& textCheck()
+{
+    static ScriptedDialogs::TextCheck check;
+    return check;
+}
+
+void check(const char* where, const QString& text)
+{
+    if (textCheck())
+        textCheck()(where, text);
+}
+
+// A box without a title of its own shows the program's name, which is no text
+// of the table.
+void checkTitle(const char* where, const QString& title)
+{
+    if (title != QGuiApplication::applicationDisplayName())
+        check(where, title);
+}
+
+}  // namespace
+
+void ScriptedDialogs::setTextCheck(TextCheck check)
+{
+    textCheck() = std::move(check);
+}
 
 ScriptedDialogs::ScriptedDialogs() : previous_(Dialogs::setHandler(this)) {}
 
@@ -49,6 +79,8 @@ qsizetype ScriptedDialogs::pending() const
 MessageAnswer ScriptedDialogs::message(const MessageRequest& request)
 {
     messages_.append(request);
+    check("message box", request.text);
+    checkTitle("message box title", request.title);
     if (messageAnswers_.empty())
         qFatal("ScriptedDialogs: message box %s \"%s\" was shown with no scripted answer",
                qPrintable(toString(request.buttons)), qPrintable(request.text));
@@ -66,6 +98,8 @@ MessageAnswer ScriptedDialogs::message(const MessageRequest& request)
 std::optional<QString> ScriptedDialogs::input(const InputRequest& request)
 {
     inputs_.append(request);
+    check("input box", request.prompt);
+    checkTitle("input box title", request.title);
     if (inputAnswers_.empty())
         qFatal("ScriptedDialogs: input box \"%s\" was shown with no scripted answer",
                qPrintable(request.prompt));

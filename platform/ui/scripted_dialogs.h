@@ -47,6 +47,13 @@ public:
     // Queue the driver of the next modal window.
     void driveWindow(WindowDriver driver);
 
+    // What every instance shows each text of a dialog to before answering it:
+    // where the text stands ("message box", "input box title"...) and the
+    // text. The tests' main installs one that fails the test on a text that
+    // is not of the program's language; none when empty.
+    using TextCheck = std::function<void(const char* where, const QString& text)>;
+    static void setTextCheck(TextCheck check);
+
     // Everything asked so far, in order of asking.
     const QList<MessageRequest>& messages() const { return messages_; }
     const QList<InputRequest>& inputs() const { return inputs_; }

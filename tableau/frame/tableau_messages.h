@@ -27,7 +27,8 @@
     M(kTeamNoRow, 7364, "table %1 has no row %2") \
     M(kBoutNumberTooLong, 7365, "\"%1\": a bout number has at most %2 characters") \
     M(kTeamNameLength, 7366, "\"%1\": a name has 1 to %2 characters") \
-    M(kNoTeamDatabase, 7367, "%1: no team database given")
+    M(kNoTeamDatabase, 7367, "%1: no team database given") \
+    M(kEveryBoutHasItsFighter, 7368, "%1: every bout has its fighter already")
 // clang-format on
 
 namespace tableau::messages {

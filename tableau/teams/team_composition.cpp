@@ -105,7 +105,7 @@ platform::Result<TeamComposition::Row> TeamComposition::select(qint64 id, bool s
             return setCat(id, QString::number(bout));
     }
     return platform::makeError(platform::ErrorKind::Invalid,
-                               QStringLiteral("%1: every bout has its fighter already").arg(club_));
+                               platform::wording(messages::kEveryBoutHasItsFighter).arg(club_));
 }
 
 platform::Status TeamComposition::setName(qint64 id, const QString& nom)

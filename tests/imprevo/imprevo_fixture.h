@@ -5,6 +5,7 @@
 // stand-ins of the settings store, the shared file chooser and the desktop.
 
 #include "imprevo/frame/shared_file_chooser.h"
+#include "platform/platform_texts.h"
 #include "platform/registry_settings.h"
 #include "tests/common/category_bytes.h"
 #include "tests/common/catpoids_fields.h"
@@ -102,7 +103,7 @@ public:
     {
         ++syncs;
         if (failSync)
-            return platform::makeError(platform::ErrorKind::Io, QStringLiteral("sort_kav.ini: the settings cannot be written"));
+            return platform::makeError(platform::ErrorKind::Io, platform::wording(platform::texts::kSettingsCannotWrite).arg(QStringLiteral("sort_kav.ini")));
         return {};
     }
 

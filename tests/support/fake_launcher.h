@@ -3,6 +3,7 @@
 // whether a program is installed, keeps every start and run with its
 // argument vector, and answers with a scripted outcome.
 
+#include "platform/platform_texts.h"
 #include "platform/program_launcher.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ public:
     {
         starts.append({program, arguments});
         if (fail)
-            return platform::makeError(platform::ErrorKind::Io, program + QStringLiteral(" could not be started"));
+            return platform::makeError(platform::ErrorKind::Io, platform::wording(platform::texts::kProgramNotStarted).arg(program));
         return {};
     }
 

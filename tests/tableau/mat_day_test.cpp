@@ -1,6 +1,6 @@
 // One mat's day in one program, as its operator runs it with the fight clock
 // on and "Equipe Oui": a team class fought in pools, its weight label written
-// "Team" and one of its fighters of weight class 10; a bracket class of 16
+// "EQU" and one of its fighters of weight class 10; a bracket class of 16
 // with its double repechage, where a repechage fight whose opponent is not
 // known yet does not open, and its play-offs window; a class of two pools
 // with its final block, then printed; and, the fight clock switched off in
@@ -64,7 +64,7 @@ using tableau::Menu;
 namespace fc = common::Fichier_Categorie;
 
 // The men seniors of the day: -66 in one pool of five, -73 drawn as a
-// bracket, -81 in two pools, the clubs' team class, labelled "Team", in one
+// bracket, -81 in two pools, the clubs' team class, labelled "EQU", in one
 // pool.
 constexpr int kPoolOfFiveItem = 1;  // MS2
 constexpr int kBracketItem = 2;     // MS3
@@ -75,7 +75,7 @@ QList<QList<QByteArray>> weights()
 {
     return {{"M", "S", "1", "-60", "4", "00"},  {"M", "S", "2", "-66", "4", "00"},
             {"M", "S", "3", "-73", "4", "00"},  {"M", "S", "4", "-81", "4", "00"},
-            {"M", "S", "5", "Team", "3", "00"}};
+            {"M", "S", "5", "EQU", "3", "00"}};
 }
 
 const QList<QByteArray> kTeams = {"ANNECY", "BREST", "CAEN"};
@@ -143,7 +143,7 @@ protected:
         pool_test::writePoolDatabase(competition("MS4.mdb"), pooled(kPoolFighters, 3, " 4"));
         pool_test::writePoolDatabase(competition("MS2.mdb"), pooled(kPoolOfFive, 5, " 2"));
         pool_test::writePoolDatabase(competition("MS5.mdb"), pooled(kTeams, 3, " 5", true));
-        test_files::write(competition("MSen.par"), "Open de Lyon\r\n12 mai 2024\r\n");
+        test_files::write(competition("MSen.par"), "Kagami Lyon\r\n12/05/2024\r\n");
 
         state = folders.state();
         program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
@@ -237,11 +237,11 @@ protected:
 
 TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveTypedInOnOneMat)
 {
-    // ---- The team class, labelled "Team", in one pool of three clubs: each
+    // ---- The team class, labelled "EQU", in one pool of three clubs: each
     // encounter's first bout on the board, won by the first team, saved.
     chooseClass(kTeamItem, true);
     ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS5"));
-    ASSERT_EQ(state.classe.gPoidsCategorie, QStringLiteral("Team"));
+    ASSERT_EQ(state.classe.gPoidsCategorie, QStringLiteral("EQU"));
     ASSERT_TRUE(state.teamEncounters()) << "a label in other letters is the team class all the same";
     ASSERT_EQ(pools().sheet().poolSize(), 3);
     for (const int label : {30, 31, 32}) {  // 1x2, 2x3, 1x3

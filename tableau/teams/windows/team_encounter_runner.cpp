@@ -65,7 +65,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                           state_.settings.gEqDivisionF7};
     auto opened = TeamEncounter::open(classe, state_.fight.gEquipe1, state_.fight.gEquipe2);
     if (!opened) {
-        tell(text(forme, kNotOpened, QStringLiteral("The encounter cannot be opened: %1")).arg(opened.error().message));
+        tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1")).arg(opened.error().message));
         return;
     }
     TeamEncounter& encounter = opened.value();
@@ -78,7 +78,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
     for (int side = 0; side < 2; ++side) {
         auto prepared = encounter.prepareTeam(side, writable);
         if (!prepared) {
-            tell(text(forme, kNotOpened, QStringLiteral("The encounter cannot be opened: %1"))
+            tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1"))
                      .arg(prepared.error().message));
             return;
         }
@@ -91,13 +91,13 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                                      },
                                      parent_);
             if (window.DBGrid1()->rowCount() == 0) {
-                tell(text(forme, kNothingImported, QStringLiteral("No fighter of %1 is in the category file."))
+                tell(text(forme, kNothingImported, QStringLiteral("Aucun combattant de %1 dans le fichier de la catégorie."))
                          .arg(encounter.team(side)));
             }
             platform::Dialogs::exec(window);
         }
         if (platform::Status filled = encounter.fillSheet(side, sheet); !filled) {
-            tell(text(forme, kNotOpened, QStringLiteral("The encounter cannot be opened: %1"))
+            tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1"))
                      .arg(filled.error().message));
             return;
         }
@@ -113,7 +113,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
     };
     hooks.print = [this, &encounter, key](int button, const EncounterSheet& shown) {
         if (platform::Status s = rewriteBoutRows(encounter.database(), key, shown); !s) {
-            tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(s.error().message));
+            tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Rien n'est imprimé : %1")).arg(s.error().message));
             return;
         }
         const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
@@ -128,18 +128,18 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                                        platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
             return;
         if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots); !s) {
-            tell(text(forme, kNotSaved, QStringLiteral("The encounter was not saved: %1")).arg(s.error().message));
+            tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
             return;
         }
         const EncounterTotals totals = shown.recount();
         const std::optional<int> winner = encounterWinner(totals);
         if (!winner) {
-            tell(text(forme, kNoWinner, QStringLiteral("Equal victories and points: no winner was carried over.")));
+            tell(text(forme, kNoWinner, QStringLiteral("Victoires et points égaux : aucun vainqueur n'est reporté.")));
             return;
         }
         if (handOver) {
             if (platform::Status s = handOver(*winner, totals); !s)
-                tell(text(forme, kNotHandedOn, QStringLiteral("The result was not carried over: %1")).arg(s.error().message));
+                tell(text(forme, kNotHandedOn, QStringLiteral("Le résultat n'est pas reporté : %1")).arg(s.error().message));
         }
     };
 
@@ -196,9 +196,9 @@ void TeamEncounterRunner::printReports(const QList<TeamReportPrinter::Job>& jobs
             pdfs << QDir::toNativeSeparators(document.value());
     }
     if (!failed.isEmpty())
-        tell(text(forme, kNotPrinted, QStringLiteral("Nothing was printed: %1")).arg(failed.join(QLatin1Char('\n'))));
+        tell(text(forme, kNotPrinted, QStringLiteral("Rien n'est imprimé : %1")).arg(failed.join(QLatin1Char('\n'))));
     if (!pdfs.isEmpty())
-        tell(text(forme, kPdfWritten, QStringLiteral("No printer: the report is in %1")).arg(pdfs.join(QLatin1Char('\n'))));
+        tell(text(forme, kPdfWritten, QStringLiteral("Pas d'imprimante : le document est dans %1")).arg(pdfs.join(QLatin1Char('\n'))));
 }
 
 void TeamEncounterRunner::printAll()
@@ -206,7 +206,7 @@ void TeamEncounterRunner::printAll()
     auto file = Base_Equipe::path(state_.classe.gDossierCategorie, state_.classe.gCodeCategorie,
                                   state_.classe.gSystemeTableau);
     if (!file || !QFile::exists(file.value())) {
-        tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Nothing was printed: %1"))
+        tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Rien n'est imprimé : %1"))
                  .arg(file ? QStringLiteral("%1: no team encounter saved yet").arg(QDir::toNativeSeparators(file.value()))
                            : file.error().message));
         return;

@@ -47,7 +47,7 @@ public:
         tirage->gNiveauSeparation = QStringLiteral("4");
         tirage->gCodePoids = code;
         auto loaded = tirage->Charge_Categorie({state.category.gCheminFichier(), state.category.gCodeAge(),
-                                                QStringLiteral("Open"), QStringLiteral("Paris")});
+                                                QStringLiteral("Kagami"), QStringLiteral("Paris")});
         ASSERT_TRUE(loaded.ok()) << loaded.error().message.toStdString();
     }
 

@@ -196,7 +196,7 @@ TEST_F(DrawDialogsTest, EveryDrawStartRefillsTheWeightListOfTheOpenCategory)
     DrawDialogsSetting s({competitor("1", "JC", "A")});
     DrawController controller(s.state, *s.tirage, random_, nullptr);
     dialogs_.driveWindow([](QDialog& shown) { shown.reject(); });
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
     ASSERT_NE(controller.weightClassDialog(), nullptr);
     EXPECT_EQ(controller.weightClassDialog()->Liste1()->count(), 10);
     EXPECT_EQ(controller.weightClassDialog()->Liste1()->item(9)->text(), QStringLiteral("+100"));
@@ -206,7 +206,7 @@ TEST_F(DrawDialogsTest, EveryDrawStartRefillsTheWeightListOfTheOpenCategory)
     ASSERT_TRUE(
         s.state.category.OuvreFichierDBF(s.folders.competition(), 0, QStringLiteral("Espoir"), QDate(2024, 3, 9)).ok());
     dialogs_.driveWindow([](QDialog& shown) { shown.reject(); });
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
     ASSERT_EQ(controller.weightClassDialog()->Liste1()->count(), 1);
     EXPECT_EQ(controller.weightClassDialog()->Liste1()->item(0)->text(), QStringLiteral("-48"));
     EXPECT_EQ(dialogs_.windows(), QList<QString>({QStringLiteral("enrolda::SeparationLevelDialog"),
@@ -243,7 +243,7 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
         auto& rollCallDialog = dynamic_cast<RollCallDialog&>(shown);
         ASSERT_EQ(rollCallDialog.Liste1()->count(), 2);
         EXPECT_EQ(rollCallDialog.Etiquette1()->text(), QStringLiteral("Catégorie -60"));
-        EXPECT_EQ(rollCallDialog.windowTitle(), QStringLiteral("Open"));
+        EXPECT_EQ(rollCallDialog.windowTitle(), QStringLiteral("Kagami"));
         rollCallDialog.Liste1()->setCurrentRow(0);
         EXPECT_EQ(rollCallDialog.Etiquette3()->text(), QStringLiteral("Judokas   16"));
         // Members 15 and 16 have rows of their own.
@@ -289,7 +289,7 @@ TEST_F(DrawDialogsTest, WalksRollCallOfALargeGroupSeedsCorrectionAndDraw)
         click(seedsDialog.Commande2());
     });
 
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
 
     EXPECT_EQ(dialogs_.pending(), 0);
     EXPECT_EQ(dialogs_.messages().size(), 1);
@@ -340,7 +340,7 @@ TEST_F(DrawDialogsTest, MoreThanEightSeedsAreRefusedWithAMessageAndTheRollCallCo
         click(rollCallDialog.Commande3());
     });
 
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
 
     EXPECT_EQ(dialogs_.pending(), 0);
     EXPECT_FALSE(drawn);
@@ -360,7 +360,7 @@ TEST_F(DrawDialogsTest, AGroupOfTwentyOneStopsBeforeTheRollCall)
 
     chooseLevelAndWeight(dialogs_, 3, 0);
     dialogs_.answerMessage(MessageAnswer::Ok);
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
 
     ASSERT_EQ(dialogs_.messages().size(), 1);
     EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("Choisir un autre tri"));
@@ -567,7 +567,7 @@ TEST_F(DrawDialogsTest, TheBracketScreensNextDrawGoesBackToTheWeightWindowAndAFa
         click(weightClassDialog.Commande1());
     });
     drawFromRollCall(dialogs_);
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
 
     EXPECT_EQ(dialogs_.pending(), 0);
     EXPECT_EQ(drawn, QList<int>({1, 2}));
@@ -607,7 +607,7 @@ TEST_F(DrawDialogsTest, TheWeightLabelFollowsTheListAndDrawnClassesAreMarked)
         EXPECT_EQ(weights.Etiquette1()->text(), QStringLiteral("+100"));
         weights.reject();
     });
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
 
     // The women's category: the label left by the men's list goes with it.
     enrolda_test::writeCategory(QDir(s.folders.competition()).filePath(QStringLiteral("FSEN.DBF")), {});
@@ -623,7 +623,7 @@ TEST_F(DrawDialogsTest, TheWeightLabelFollowsTheListAndDrawnClassesAreMarked)
         EXPECT_FALSE(weights.findChild<QLabel*>(QStringLiteral("LegendeTiree"))->isVisibleTo(&weights));
         weights.reject();
     });
-    controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
     EXPECT_EQ(dialogs_.pending(), 0);
 }
 
@@ -670,7 +670,7 @@ TEST_F(DrawDialogsTest, TheCountWindowAnnouncesPoolsAndTheirReasonBeforeTheDraw)
         });
         dialogs_.driveWindow([](QDialog& shown) { shown.done(SeedsDialog::kRetour); });  // back, no draw
         dialogs_.driveWindow([](QDialog& shown) { click(dynamic_cast<RollCallDialog&>(shown).Commande3()); });
-        controller.start(QStringLiteral("Open"), QStringLiteral("Paris"));
+        controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
         EXPECT_EQ(dialogs_.pending(), 0);
     }
 }

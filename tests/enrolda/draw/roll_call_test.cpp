@@ -1,5 +1,6 @@
 #include "enrolda/draw/roll_call.h"
 
+#include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_table.h"
 #include "tests/enrolda/draw/draw_dialogs_fixture.h"
 
@@ -81,7 +82,9 @@ TEST(RollCallTest, ARowChangedElsewhereIsRefusedAndTheMemberKeepsItsValues)
 
     const platform::Status presence = rollCall.Label1_DblClick(1, 1);
     ASSERT_FALSE(presence.ok());
-    EXPECT_TRUE(presence.error().message.contains(QStringLiteral("record 2"))) << presence.error().message.toStdString();
+    const QString named = platform::wording(enrolda::messages::kRollCallRowChanged).arg(s.categoryPath()).arg(2);
+    EXPECT_TRUE(presence.error().message.startsWith(named.left(named.indexOf(QLatin1String("%3")))))
+        << presence.error().message.toStdString();
     EXPECT_EQ(s.tirage->gXTypeMembre[1][1], QStringLiteral("Q"));
 
     ASSERT_EQ(rollCall.Commande2_Click(1, {{QStringLiteral("X"), QStringLiteral("1"), QStringLiteral("1")}}).size(), 1);

@@ -43,6 +43,7 @@
 #include <memory>
 #include <cstdio>
 #include "tests/support/test_files.h"
+#include "tests/support/shown_text_check.h"
 
 namespace {
 
@@ -613,6 +614,9 @@ TEST_F(EntryWindowTest, AFailedTitleWriteIsToldOnce)
 
 TEST_F(EntryWindowTest, MissingTextDatabaseIsToldAndTheDesignCaptionsStay)
 {
+    // Without the text table the messages have only their built-in English
+    // wording: the one case where a text may not be of the program's language.
+    const shown_text_check::Suspended withoutTable;
     QFile::remove(folders_.system() + "BASEMUL.mdb");
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
     open();

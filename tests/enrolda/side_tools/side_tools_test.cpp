@@ -271,7 +271,7 @@ TEST_F(ExportTest, AFailedHandOffIsToldWithTheErrorText)
     launcher.installed = {QStringLiteral("xdg-email")};
     platform::LaunchOutcome failed;
     failed.exitCode = 4;
-    failed.errorOutput = QStringLiteral("no way to compose");
+    failed.errorOutput = QStringLiteral("E_NOMAILER");
     launcher.outcome = failed;
     QList<MessageRequest> told;
     answer(MessageAnswer::Ok, &told);
@@ -279,7 +279,7 @@ TEST_F(ExportTest, AFailedHandOffIsToldWithTheErrorText)
     exportWith(QStringLiteral("0175A0"), launcher);
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Echec de la connexion: ")));
-    EXPECT_TRUE(told[0].text.endsWith(QStringLiteral("no way to compose")));
+    EXPECT_TRUE(told[0].text.endsWith(QStringLiteral("E_NOMAILER")));
     EXPECT_TRUE(QFileInfo::exists(exportFile()));
 }
 

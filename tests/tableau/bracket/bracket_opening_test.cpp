@@ -1,6 +1,8 @@
 #include "tableau/bracket/avance_exempts.h"
 #include "tableau/bracket/bracket_opening.h"
 
+#include "platform/platform_texts.h"
+
 #include "bracket_draw_files.h"
 
 #include <gtest/gtest.h>
@@ -269,7 +271,7 @@ TEST(BracketOpeningTest, AnOpeningErrorNamesTheFileOnce)
 
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message.count(QStringLiteral("MS4.TIV")), 1) << refused.error().message.toStdString();
-    EXPECT_TRUE(refused.error().message.contains(QStringLiteral("not writable")));
+    EXPECT_TRUE(refused.error().message.contains(platform::wording(platform::texts::kFileNotWritable).arg(QString())));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tableau/frame/windows/parameters_window.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
+#include "tests/support/shown_text_check.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -290,6 +291,9 @@ TEST_F(MainWindowTest, TheChooserSetsTheClassAndItsFolder)
 
 TEST_F(MainWindowTest, WithoutTheTextDatabaseTheStartGoesOnInFrenchAndSaysWhy)
 {
+    // Without the text table the messages have only their built-in English
+    // wording: the one case where a text may not be of the program's language.
+    const shown_text_check::Suspended withoutTable;
     folders.removeLangue();
     MainWindow& f = start("[PARAM]\r\nLangue=1\r\n");
     dialogs.answerMessage([](const MessageRequest& request) {

@@ -3,6 +3,7 @@
 // edit, the final block and the result dialog's counters.
 
 #include "common/pool_rows.h"
+#include "platform/platform_texts.h"
 #include "tableau/pools/pool_result_model.h"
 #include "tableau/pools/pool_sheet.h"
 #include "tests/common/category_bytes.h"
@@ -420,7 +421,9 @@ TEST_F(PoolSheetTest, ADamagedDatabaseIsNotOpened)
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->text, PoolText::CannotOpen);
     EXPECT_TRUE(outcome->detail.contains(path())) << outcome->detail.toStdString();
-    EXPECT_TRUE(outcome->detail.contains(QStringLiteral("damaged")));
+    EXPECT_TRUE(outcome->detail.contains(platform::wording(platform::texts::kDatabaseDamaged))
+                || outcome->detail.contains(platform::wording(platform::texts::kDatabaseDamagedNotWritten).arg(path())))
+        << outcome->detail.toStdString();
     EXPECT_FALSE(sheet_.isOpen());
     EXPECT_EQ(test_files::read(path()), before);
 }

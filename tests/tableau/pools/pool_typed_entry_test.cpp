@@ -72,7 +72,7 @@ protected:
         test_category::writeCategory(folders.competition() + QStringLiteral("/MSEN.DBF"), {});
         QList<pool_test::Fighter> five = pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("JUDOKA "));
         pool_test::writePoolDatabase(folders.competition() + QStringLiteral("/MS3.mdb"), five);
-        test_files::write(folders.competition() + QStringLiteral("/MSen.par"), "Open de Lyon\r\n12 mai 2024\r\n");
+        test_files::write(folders.competition() + QStringLiteral("/MSen.par"), "Kagami Lyon\r\n12/05/2024\r\n");
         state = folders.state();
         feuille = std::make_unique<MainWindow>(state);
         auto owned = std::make_unique<PoolSheetService>(state, *feuille);

@@ -4,6 +4,7 @@
 // draw file or pool database, a team class and "Imprimante" without a
 // printer each say why nothing printed.
 
+#include "common/program_language.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/tableau_settings.h"
 #include "tableau/frame/tableau_texts.h"
@@ -48,12 +49,14 @@ protected:
     {
         state = folders.state();
         feuille = std::make_unique<MainWindow>(state);
+        // The messages in the window's language, as the program's start loads them.
+        common::applyLanguage(common::kTextesTableau, folders.system(), 0);
         feuille->services().print = std::make_unique<tableau::PrintMenu>(*feuille, state, [] { return false; });
         state.classe.gCodeCategorie = QStringLiteral("MS1");
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
         state.classe.gSystemeTableau = true;
         state.classe.gPoidsCategorie = QStringLiteral("-60");
-        state.classe.gTitre1 = QStringLiteral("Open de Lyon");
+        state.classe.gTitre1 = QStringLiteral("Kagami Lyon");
     }
 
     // MS1.TIV: 12 competitors, two of them named, the mat 3.
@@ -102,7 +105,7 @@ TEST_F(PrintMenuTest, WithoutAPrinterTheSheetIsAPdfBesideTheDrawFile)
         const QString text = QString::fromUtf8(
             test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
         EXPECT_TRUE(text.contains(QStringLiteral("DUPONT")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Open de Lyon")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Kagami Lyon")));
         EXPECT_TRUE(text.contains(QStringLiteral("Tapis N°3")));
     }
 }
@@ -186,7 +189,7 @@ protected:
         state.classe.gPoidsCategorie = QStringLiteral("-73");
         dbPath = QDir(folders.competition()).filePath(QStringLiteral("ms1.mdb"));
         test_files::write(QDir(folders.competition()).filePath(QStringLiteral("MSen.par")),
-                          "Open de Lyon\r\n12 mai 2024\r\n");
+                          "Kagami Lyon\r\n12/05/2024\r\n");
     }
 
     QString printed()
@@ -215,7 +218,7 @@ TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
     EXPECT_TRUE(told.startsWith(QStringLiteral("Pas d'imprimante : la feuille est dans le fichier\n")))
         << told.toStdString();
     EXPECT_EQ(state.classe.gNbCombattants, 6);
-    EXPECT_EQ(state.classe.gTitre1, "Open de Lyon");
+    EXPECT_EQ(state.classe.gTitre1, "Kagami Lyon");
     if (!test_poppler::installed())
         return;
     QTemporaryDir kept;
@@ -226,7 +229,7 @@ TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
     const QString text = QString::fromUtf8(
         test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
             .value_or(QByteArray()));
-    for (const char* expected : {"Open de Lyon", "12 mai 2024", "Cat. -73", "Poule n° 1", "Poule n° 2", "DUPONT A",
+    for (const char* expected : {"Kagami Lyon", "12/05/2024", "Cat. -73", "Poule n° 1", "Poule n° 2", "DUPONT A",
                                  "MARTIN C", "1000", "Ordre des combats: 1x2 - 2x3 - 1x3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     // One page: two pools and the final block of six (lines only).
