@@ -9,9 +9,11 @@
 //     pool is ranked 1 to n; refused, nothing in the database changed.
 //   2 types the ranks and presses "Enregistrer Classement": saved, the
 //     pool's rows hold them; refused, nothing changed.
-//   3 opens the final block of two pools and records a bout of it: the
-//     qualifiers have their rows in the final's pseudo-pools, the winner's
-//     row holds the score with the victory, the block names the winner.
+//   3 opens the final block of two pools and records a bout of it, typed or
+//     from the result dialog's counters (each count one digit, the texts the
+//     counters side by side): the qualifiers have their rows in the final's
+//     pseudo-pools, the winner's row holds the score with the victory, the
+//     block names the winner.
 //
 // Every refusal names the file. The category file is not there: a save
 // says so, naming it, and keeps the pool's rows saved.
@@ -21,6 +23,7 @@
 #include "fuzz/fuzz_support.h"
 #include "tableau/pools/pool_points.h"
 #include "tableau/pools/pool_recording.h"
+#include "tableau/pools/pool_result_model.h"
 #include "tableau/pools/pool_sheet.h"
 
 #include <QDir>
@@ -28,6 +31,8 @@
 #include <QSqlRecord>
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -226,6 +231,41 @@ void typeRanks(PoolSheet& sheet, tableau::TableauState& state, int choice)
     }
 }
 
+// Presses on the result dialog's counters (label, left button): ippons,
+// waza-aris, penalties stepping past their last code, counts taken below 0
+// and pushed past 9.
+const std::array<std::vector<std::pair<int, bool>>, 8> kPresses = {{
+    {{0, true}},
+    {{1, true}, {1, true}, {8, true}},
+    {{9, true}, {9, true}, {9, true}},
+    {{4, true}, {4, false}, {3, false}, {7, false}},
+    {{5, true}, {5, true}, {5, true}, {5, true}, {5, true}, {5, true}, {5, true}, {5, true}, {5, true}, {5, true}},
+    {{9, true}, {9, true}, {9, true}, {9, true}, {9, true}, {9, true}, {9, false}},
+    {{2, false}, {4, true}, {4, true}},
+    {},
+}};
+
+// The dialog's two score texts after the presses of `which`: each count one
+// digit, the texts the counters side by side.
+std::pair<QString, QString> pressCounters(int which)
+{
+    tableau::PoolResultModel model;
+    for (const auto& [label, left] : kPresses[std::size_t(which)])
+        model.Label1_MouseDown(label, left);
+    for (const bool winnerSide : {true, false}) {
+        QString joined;
+        for (int k = 0; k < tableau::PoolResultModel::kCounters; ++k) {
+            const QString& counter = model.counter(winnerSide, k);
+            if (k < tableau::PoolResultModel::kCounters - 1)
+                FUZZ_CHECK_MSG(counter.size() == 1 && counter.at(0).isDigit(), counter);
+            joined += counter;
+        }
+        FUZZ_CHECK_MSG((winnerSide ? model.Texte1() : model.Texte2()) == joined, joined);
+        FUZZ_CHECK(joined.size() == 5);
+    }
+    return {model.Texte1(), model.Texte2()};
+}
+
 void finalBlock(PoolSheet& sheet, tableau::TableauState& state, int choice)
 {
     const PoolOutcome opened = sheet.Command11_Click();
@@ -266,8 +306,12 @@ void finalBlock(PoolSheet& sheet, tableau::TableauState& state, int choice)
     }
     FUZZ_CHECK(entry == tableau::PoolFinalBlock::Entry::ResultDialog);
     FUZZ_CHECK(state.fight.gPlace1 == clicked);
-    const QString winner = QString::fromLatin1(kScores[std::size_t(choice)].first);
-    const QString loser = QString::fromLatin1(kScores[std::size_t(choice)].second);
+    // Half the choices type the scores; the others press the dialog's
+    // counter buttons and take the texts they build.
+    QString winner = QString::fromLatin1(kScores[std::size_t(choice)].first);
+    QString loser = QString::fromLatin1(kScores[std::size_t(choice)].second);
+    if (choice >= 8)
+        std::tie(winner, loser) = pressCounters(choice - 8);
     const PoolOutcome recorded = sheet.validateResultDialog(winner, loser);
     checkNotice(recorded, {PoolText::CannotSave});
     if (recorded)
