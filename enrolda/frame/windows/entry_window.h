@@ -18,7 +18,7 @@
 // it. One UI thread.
 
 #include "enrolda/frame/enrolda_state.h"
-#include "enrolda/registration/edition_pictures.h"
+#include "enrolda/frame/edition_pictures.h"
 #include "enrolda/registration/entry_grid_model.h"
 #include "platform/dbf_table.h"
 

@@ -5,7 +5,7 @@
 //
 // Plain functions; call on the UI thread (QPixmap).
 
-#include "enrolda/registration/edition_pictures.h"
+#include "enrolda/frame/edition_pictures.h"
 
 #include <QPixmap>
 #include <QSize>

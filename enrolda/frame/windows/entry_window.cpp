@@ -1,4 +1,4 @@
-#include "enrolda/registration/windows/entry_window.h"
+#include "enrolda/frame/windows/entry_window.h"
 
 #include "common/age_groups.h"
 #include "common/catpoids.h"
@@ -16,7 +16,7 @@
 #include "enrolda/draw/windows/bracket_screens.h"
 #include "enrolda/side_tools/windows/delete_file_dialog.h"
 #include "enrolda/draw/windows/draw_controller.h"
-#include "enrolda/registration/windows/edition_artwork.h"
+#include "enrolda/frame/windows/edition_artwork.h"
 #include "enrolda/registration/windows/entry_grid.h"
 #include "enrolda/side_tools/windows/export_selection_dialog.h"
 #include "enrolda/side_tools/windows/folder_list.h"

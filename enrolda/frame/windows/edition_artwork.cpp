@@ -1,4 +1,4 @@
-#include "enrolda/registration/windows/edition_artwork.h"
+#include "enrolda/frame/windows/edition_artwork.h"
 
 #include <QFont>
 #include <QPainter>
