@@ -4,16 +4,18 @@
 // draw tab, and the toolbar that opens the other windows.
 //
 // What it does to files and settings lives in EnroldaState's plain classes
-// (the settings readers, CategorySession); the window keeps its controls and
-// the models that bind them (Data1: weight classes, Data2: the open category
-// file under the entry grid, Data3: the club table, Data7: the licence list
-// over the licence base); the draw reads the category file as stored. Messages
+// (the settings readers, CategorySession); the entry tab (EntryTab) keeps the
+// grids and the models that bind them (Data1: weight classes, Data2: the open
+// category file under the entry grid, Data3: the club table, Data7: the
+// licence list over the licence base); the draw reads the category file as
+// stored. Messages
 // go through platform::Dialogs. Controls carry the names other windows and tests
 // use (Option1_0, Option2_2, SSTab1, Text1, DBGrid1, Text4, ...); toolbar
 // actions are named by their keys.
 //
-// Owns the licence base while it is open (a base that cannot be opened turns
-// the licence features off until the next load), the draw's working tables
+// Owns, through its entry tab, the licence base while it is open (a base that
+// cannot be opened turns the licence features off until the next load), the
+// draw's working tables
 // (WeightClassDraw) and the draw chain. Does not own the state, which must outlive
 // it. One UI thread.
 
@@ -55,7 +57,7 @@ namespace enrolda {
 
 class BracketScreens;
 class DrawController;
-class EntryGrid;
+class EntryTab;
 class FolderList;
 class HeadingProxyModel;
 class LicenceBase;
@@ -79,11 +81,11 @@ public:
 
     // Widgets and models the tests read.
     FolderList* folderList() const { return dir1_; }
-    WeightClassModel* data1() const { return data1_; }
-    platform::DbfTableModel* data2() const { return data2_.get(); }
+    WeightClassModel* data1() const;
+    platform::DbfTableModel* data2() const;
     // The licence base; null while it is not open (licence features off).
-    LicenceBase* licenceBase() const { return licenceBase_.get(); }
-    LicenceListModel* data7() const { return data7_; }
+    LicenceBase* licenceBase() const;
+    LicenceListModel* data7() const;
 
     // The printer the draw's count window and bracket sheets share; null when
     // none is set up. Made when a draw first needs it, not with the window:
@@ -104,7 +106,6 @@ protected:
 
 private:
     void buildCompetitionTab(QWidget* tab);
-    void buildEntryTab(QWidget* tab);
     void buildDrawTab(QWidget* tab);
     void buildToolbar();
     // The parameters window, then the load again; the open category stays
@@ -114,8 +115,6 @@ private:
     // Whether the settings just read still offer the open category: its age
     // option shown at the level chosen, under the same age code.
     bool categoryStillShown() const;
-    // The open category shown with the settings just read.
-    void showOpenCategoryAgain(QStringList& failures);
     // The category files of the competition folder, in the competition tab.
     void showCategoryFiles();
 
@@ -125,39 +124,15 @@ private:
     void SSTab1_Click(int tab);
     void Toolbar1_ButtonClick(QAction* button);
     void EnregistreFichierPar();
-    // Enter in the licence-number box.
-    void Text4_Enter();
-    void DBGrid3_RowChange(const QModelIndex& current);
 
     void setToolbarButtons(bool firstFourteen);
     void setAgeOptions(bool enabled);
     void clearChoice();
     void translateAgeCaptions();
     void translateCaptions(QStringList& failures);
-    void bindClubTable(QStringList& failures);
-    void bindCategory();
-    // Tells the operator that the category file is cut short and, when asked
-    // to, repairs it; the table to bind: the repaired one, or `damaged`
-    // (read-only) when it stays as it is.
-    platform::Result<platform::DbfTable> offerRepair(const platform::DbfTable& damaged);
-    QString baseFolder() const;
-    void openLicenceBase(QStringList& failures);
-    // Closes the main window's connection to the licence base.
-    void releaseLicenceBase();
-    void followLicence();
-    void showFlag(const QString& path);
-    // The hint line under the grid, for the weight class selected.
-    void showEntryHint();
-    // Writes the grid's pending row; false (and told) when it cannot.
-    bool commitGrid();
-    // Puts what the cell being typed into shows into the grid's row.
-    void finishTyping();
     void startDraw();
     // The opening size: every grid column whole where the screen allows.
     void fitToContent();
-    // The lookup of this window's texts, in the language of the settings.
-    EntryGridModel::TextLookup textLookup();
-    void rereadCategory();
     void showLists();
     // "Résultats": the grouping window over the open category's age group.
     void showResults();
@@ -167,11 +142,7 @@ private:
     void exportSelection();
     void deleteFile();
     void importLicences();
-    // "Trier": the entry grid shows only the rows equal to its current cell
-    // in its current column; nothing without a current cell.
-    void sortByCurrentCell();
     void applyEditionPictures();
-    void applyLevelToGrids();
     void report(const QString& text);
 
     EnroldaState& state_;
@@ -195,35 +166,7 @@ private:
     QLineEdit* text2_ = nullptr;
     std::array<QLabel*, EditionPictures::kPictureCount> images_{};
 
-    QGroupBox* dbGrid1Frame_ = nullptr;
-    EntryGrid* dbGrid1_ = nullptr;
-    QListView* dbList1_ = nullptr;
-    QTableView* dbGrid2_ = nullptr;
-    QGroupBox* dbGrid3Frame_ = nullptr;
-    QTableView* dbGrid3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QGroupBox* frame4_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QPushButton* command5_ = nullptr;
-    QStatusBar* statusBar1_ = nullptr;
-    QList<QLabel*> panels_;
-    QLabel* image9_ = nullptr;
-    QLabel* hint_ = nullptr;
-
-    WeightClassModel* data1_ = nullptr;
-    std::unique_ptr<platform::DbfTableModel> data2_;
-    std::unique_ptr<platform::DbfTableModel> data3_;
-    HeadingProxyModel* grid1Headings_ = nullptr;
-    QSortFilterProxyModel* clubOrder_ = nullptr;
-    HeadingProxyModel* grid2Headings_ = nullptr;
-    HeadingProxyModel* grid3Headings_ = nullptr;
-    std::unique_ptr<LicenceBase> licenceBase_;
-    LicenceListModel* data7_ = nullptr;
-    // Set while the list is moved to the base's current row, so that the
-    // move is not taken for the operator's.
-    bool followingLicence_ = false;
-    bool licenceListFailureShown_ = false;
+    EntryTab* entry_ = nullptr;
 
     std::unique_ptr<WeightClassDraw> tirage_;
     std::unique_ptr<platform::SystemRandomSource> random_;
