@@ -10,8 +10,14 @@
 #include <QPixmap>
 #include <QSize>
 
+class QLabel;
+
 namespace enrolda {
 
 QPixmap drawEditionPicture(EditionPictures::Picture picture, QSize size);
+
+// Shows or hides `picture` as the settings' edition picture chooses; an
+// unchanged one stays as it is.
+void showAsChosen(QLabel* picture, EditionPictures::Visibility visibility);
 
 }  // namespace enrolda

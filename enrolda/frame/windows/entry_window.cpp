@@ -10,6 +10,7 @@
 #include "enrolda/draw/windows/bracket_screens.h"
 #include "enrolda/side_tools/windows/delete_file_dialog.h"
 #include "enrolda/draw/windows/draw_controller.h"
+#include "enrolda/frame/windows/competition_tab.h"
 #include "enrolda/frame/windows/edition_artwork.h"
 #include "enrolda/registration/windows/entry_tab.h"
 #include "enrolda/side_tools/windows/export_selection_dialog.h"
@@ -55,8 +56,6 @@ namespace {
 namespace eg = entry_grid;
 constexpr const char* kFormeEntryWindow = EnroldaTexts::kFormeSaisie;
 
-constexpr char kVersion[] = "1.0";
-
 struct Caption {
     int text;
     const char* design;
@@ -66,20 +65,7 @@ struct Caption {
 // results' grouping window).
 constexpr Caption kNoCategoryForResults{10, "Choisir d'abord le sexe et l'âge de la catégorie."};
 
-// The heading of the competition folder's category files.
-constexpr Caption kCategoryFiles{7030, "Catégories de ce dossier :"};
-
-// The options and their design captions.
-constexpr Caption kOption1[] = {{101, "Féminines"}, {102, "Masculins"}};
-// The age options name the suite's age groups, in its order.
-constexpr Caption kOption2[] = {{103, common::kAgeGroups[common::kSeniors].men},
-                                {104, common::kAgeGroups[common::kJuniors].men},
-                                {105, common::kAgeGroups[common::kCadets].men},
-                                {106, common::kAgeGroups[common::kMinimes].men},
-                                {112, common::kAgeGroups[common::kBenjamins].men}};
-constexpr Caption kOption3[] = {{133, "Tableau"}, {134, "Poule"}, {135, "Tableau Final"}};
 constexpr Caption kTabs[] = {{109, "Compétition"}, {110, "Engagement"}, {111, "Tirage au sort"}};
-constexpr const char* kSexes[] = {"F", "M"};
 
 // The toolbar: the button's position (the others are separators), its key,
 // design tooltip and text number, its icon, and whether its window exists in
@@ -131,11 +117,12 @@ EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(par
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    tabs_->addTab(new QWidget(tabs_), QString::fromUtf8(kTabs[0].design));
+    competition_ = new CompetitionTab(state_, tabs_);
+    tabs_->addTab(competition_, QString::fromUtf8(kTabs[0].design));
+    connect(competition_, &CompetitionTab::ageChosen, this, &EntryWindow::Option2_Click);
     entry_ = new EntryTab(state_, tabs_);
     tabs_->addTab(entry_, QString::fromUtf8(kTabs[1].design));
     tabs_->addTab(new QWidget(tabs_), QString::fromUtf8(kTabs[2].design));
-    buildCompetitionTab(tabs_->widget(0));
     buildDrawTab(tabs_->widget(2));
     setCentralWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, &EntryWindow::SSTab1_Click);
@@ -158,6 +145,11 @@ void EntryWindow::setPrinterCheck(std::function<bool()> check)
 }
 
 EntryWindow::~EntryWindow() = default;
+
+FolderList* EntryWindow::folderList() const
+{
+    return competition_->folderList();
+}
 
 WeightClassModel* EntryWindow::data1() const
 {
@@ -211,119 +203,6 @@ void EntryWindow::buildToolbar()
     connect(toolbar_, &QToolBar::actionTriggered, this, &EntryWindow::Toolbar1_ButtonClick);
 }
 
-void EntryWindow::buildCompetitionTab(QWidget* tab)
-{
-    dir1_ = new FolderList(tab);
-    categoryFilesLabel_ = new QLabel(QString::fromUtf8(kCategoryFiles.design), tab);
-    categoryFilesLabel_->setObjectName(QStringLiteral("CategoryFilesLabel"));
-    categoryFiles_ = new QListWidget(tab);
-    categoryFiles_->setObjectName(QStringLiteral("CategoryFiles"));
-    categoryFiles_->setSelectionMode(QAbstractItemView::NoSelection);
-    categoryFiles_->setFocusPolicy(Qt::NoFocus);
-    connect(dir1_, &FolderList::folderChanged, this, &EntryWindow::showCategoryFiles);
-
-    auto makeFrame = [tab](const char* name, const QString& caption) {
-        auto* frame = new QGroupBox(caption, tab);
-        frame->setObjectName(QString::fromLatin1(name));
-        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        new QVBoxLayout(frame);
-        return frame;
-    };
-    frame1_ = makeFrame("Frame1", QStringLiteral("&Sexe"));
-    frame1_->setToolTip(QStringLiteral("Choix du sexe de la catégorie"));
-    for (int i = 0; i < int(option1_.size()); ++i) {
-        option1_[i] = new QRadioButton(QString::fromUtf8(kOption1[i].design), frame1_);
-        option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        frame1_->layout()->addWidget(option1_[i]);
-        connect(option1_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-    }
-    static_cast<QVBoxLayout*>(frame1_->layout())->addStretch();
-
-    frame2_ = makeFrame("Frame2", QStringLiteral("Age"));
-    frame2_->setToolTip(QStringLiteral("Choix de la catégorie d'âge"));
-    for (int i = 0; i < int(option2_.size()); ++i) {
-        option2_[i] = new QRadioButton(QString::fromUtf8(kOption2[i].design), frame2_);
-        option2_[i]->setObjectName(QStringLiteral("Option2_%1").arg(i));
-        option2_[i]->setAutoExclusive(false);
-        frame2_->layout()->addWidget(option2_[i]);
-        connect(option2_[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
-    }
-    static_cast<QVBoxLayout*>(frame2_->layout())->addStretch();
-    setAgeOptions(false);
-
-    frame5_ = makeFrame("Frame5", QStringLiteral("Tirage"));
-    for (int i = 0; i < int(option3_.size()); ++i) {
-        option3_[i] = new QRadioButton(QString::fromUtf8(kOption3[i].design), frame5_);
-        option3_[i]->setObjectName(QStringLiteral("Option3_%1").arg(i));
-        frame5_->layout()->addWidget(option3_[i]);
-        connect(option3_[i], &QRadioButton::clicked, this, [this, i] { Option3_Click(i); });
-    }
-    static_cast<QVBoxLayout*>(frame5_->layout())->addStretch();
-    option3_[0]->setChecked(true);
-    for (QRadioButton* sex : option1_)
-        sex->setAutoExclusive(false);
-
-    label1_ = new QLabel(QStringLiteral("Titre de la Compétition"), tab);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(QStringLiteral("Date et Lieu"), tab);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    text1_ = new QLineEdit(tab);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setToolTip(QStringLiteral("Double CLICK pour enregistrer"));
-    text2_ = new QLineEdit(tab);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    for (QLineEdit* box : {text1_, text2_}) {
-        box->installEventFilter(this);
-        box->hide();
-        connect(box, &QLineEdit::textEdited, this, &EntryWindow::EnregistreFichierPar);
-    }
-    label3_ = new QLabel(QStringLiteral("Version ") + QLatin1String(kVersion), tab);
-    label3_->setObjectName(QStringLiteral("Label3"));
-
-    for (EditionPictures::Picture small : {EditionPictures::Image4, EditionPictures::Image7}) {
-        auto* logo = new QLabel(tab);
-        logo->setObjectName(small == EditionPictures::Image4 ? QStringLiteral("Image4") : QStringLiteral("Image7"));
-        logo->setPixmap(drawEditionPicture(small, QSize(56, 56)));
-        logo->setFixedSize(56, 56);
-        images_[small] = logo;
-    }
-    images_[EditionPictures::Image4]->hide();
-
-    auto* options = new QHBoxLayout;
-    options->addWidget(frame1_);
-    options->addWidget(frame2_);
-    options->addWidget(frame5_);
-
-    auto* titles = new QGridLayout;
-    titles->addWidget(label1_, 0, 0);
-    titles->addWidget(text1_, 0, 1);
-    titles->addWidget(label2_, 1, 0);
-    titles->addWidget(text2_, 1, 1);
-    titles->setColumnStretch(1, 1);
-
-    auto* logos = new QHBoxLayout;
-    logos->addWidget(images_[EditionPictures::Image4]);
-    logos->addWidget(images_[EditionPictures::Image7]);
-    logos->addStretch();
-    logos->addWidget(label3_, 0, Qt::AlignBottom);
-
-    auto* right = new QVBoxLayout;
-    right->addLayout(options);
-    right->addSpacing(12);
-    right->addLayout(titles);
-    right->addStretch();
-    right->addLayout(logos);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(dir1_, 3);
-    left->addWidget(categoryFilesLabel_);
-    left->addWidget(categoryFiles_, 1);
-
-    auto* layout = new QHBoxLayout(tab);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 5);
-}
-
 void EntryWindow::buildDrawTab(QWidget* tab)
 {
     auto* layout = new QHBoxLayout(tab);
@@ -374,11 +253,11 @@ void EntryWindow::load(bool keepCategory)
 
     if (kept)
         entry_->showOpenCategoryAgain(failures);
-    showCategoryFiles();
+    competition_->showCategoryFiles();
 
     // The settings load clears the pool mode; the option shown decides it, so
     // that what the operator sees is what the draw does.
-    state_.settings.gModePoule = option3_[1]->isChecked();
+    state_.settings.gModePoule = competition_->poolMode();
 
     if (!failures.isEmpty())
         report(failures.join(QLatin1Char('\n')));
@@ -397,36 +276,6 @@ void EntryWindow::setToolbarButtons(bool firstFourteen)
     }
 }
 
-void EntryWindow::setAgeOptions(bool enabled)
-{
-    for (QRadioButton* age : option2_) {
-        age->setEnabled(enabled);
-        age->setChecked(false);
-    }
-}
-
-void EntryWindow::translateAgeCaptions()
-{
-    EnroldaTexts texts(state_.settings);
-    for (int i = 0; i <= CategorySession::kOptionAgeReglee; ++i)
-        option2_[i]->setText(
-            EnroldaTexts::literal(texts.text(kFormeEntryWindow, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
-    // The third option is named by the settings. Left at its default it is
-    // the suite's third age group, translated as the others; a name of the
-    // settings shows as it stands, since its first letters name the
-    // category's files.
-    const QString& ageCaption = state_.settings.ageCaption;
-    if (ageCaption != QLatin1String(ini_format::kAgeDefaut))
-        option2_[CategorySession::kOptionAgeReglee]->setText(EnroldaTexts::literal(ageCaption));
-    const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
-    for (int i = CategorySession::kOptionAgeReglee + 1; i < int(option2_.size()); ++i) {
-        if (international)
-            option2_[i]->setText(
-                EnroldaTexts::literal(texts.text(kFormeEntryWindow, kOption2[i].text, QString::fromUtf8(kOption2[i].design))));
-        option2_[i]->setVisible(!international);
-    }
-}
-
 void EntryWindow::translateCaptions(QStringList& failures)
 {
     EnroldaTexts texts(state_.settings);
@@ -438,27 +287,10 @@ void EntryWindow::translateCaptions(QStringList& failures)
     common::applyLanguage(common::kTextesEnrolda, state_.settings.systemFolderPath(),
                           state_.settings.gColLangue - ini_format::kPremiereColonneTexte);
 
-    for (int i = 0; i < int(option1_.size()); ++i)
-        option1_[i]->setText(literal(kOption1[i]));
-    for (int i = 0; i < int(option2_.size()); ++i)
-        option2_[i]->setText(literal(kOption2[i]));
-    for (int i = 0; i < int(option3_.size()); ++i)
-        option3_[i]->setText(literal(kOption3[i]));
-    translateAgeCaptions();
-
     setWindowTitle(text({903, "Tirage au Sort"}));
-    text1_->setToolTip(text({904, "Double CLICK pour enregistrer"}));
-    label3_->setText(text({905, "Version"}) + QLatin1Char(' ') + QLatin1String(kVersion));
-    categoryFilesLabel_->setText(text(kCategoryFiles));
-    label1_->setText(text({107, "Titre de la Compétition"}));
-    label2_->setText(text({108, "Date et Lieu"}));
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, literal(kTabs[i]));
-    frame1_->setTitle(text({930, "&Sexe"}));
-    frame2_->setTitle(text({931, "Age"}));
-    frame5_->setTitle(text({932, "Tirage"}));
-    frame1_->setToolTip(text({123, "Choix du sexe de la catégorie"}));
-    frame2_->setToolTip(text({124, "Choix de la catégorie d'âge"}));
+    competition_->translate(texts);
     for (int i = 0; i < int(keyedButtons_.size()); ++i) {
         const QString tip = text({kToolbar[i].text, kToolbar[i].tooltip});
         keyedButtons_[i]->setToolTip(tip);
@@ -473,59 +305,25 @@ void EntryWindow::translateCaptions(QStringList& failures)
 void EntryWindow::applyEditionPictures()
 {
     const EditionPictures pictures = EditionPictures::forImage(state_.settings.gImage);
-    for (int i = 0; i < EditionPictures::kPictureCount; ++i) {
-        switch (pictures.visibility(EditionPictures::Picture(i))) {
-        case EditionPictures::Visibility::Shown:
-            images_[i]->setVisible(true);
-            break;
-        case EditionPictures::Visibility::Hidden:
-            images_[i]->setVisible(false);
-            break;
-        case EditionPictures::Visibility::Unchanged:
-            break;
-        }
-    }
-}
-
-void EntryWindow::Option1_Click(int index)
-{
-    text1_->hide();
-    text2_->hide();
-    setAgeOptions(true);
-    for (int i = 0; i < int(option1_.size()); ++i)
-        option1_[i]->setChecked(i == index);
-    translateAgeCaptions();
-    state_.category.setSexe(QString::fromLatin1(kSexes[index]));
+    competition_->applyEditionPictures(pictures);
+    for (EditionPictures::Picture large : {EditionPictures::Image1, EditionPictures::Image2, EditionPictures::Image3})
+        showAsChosen(images_[large], pictures.visibility(large));
 }
 
 void EntryWindow::Option2_Click(int index)
 {
-    for (int i = 0; i < int(option2_.size()); ++i)
-        option2_[i]->setChecked(i == index);
+    competition_->checkAge(index);
 
     platform::Status ouvert = state_.category.OuvreFichierDBF(
-        dir1_->folder(), index, state_.settings.ageCaption, QDate::currentDate());
+        competition_->folder(), index, state_.settings.ageCaption, QDate::currentDate());
     if (!ouvert) {
-        option2_[index]->setChecked(false);
+        competition_->uncheckAge(index);
         report(ouvert.error().message);
         return;
     }
     entry_->bindCategory();
-    showCategoryFiles();
-    text1_->show();
-    text2_->show();
-    titleFailureShown_ = false;
-
-    const common::Fichier_Titre affiche{text1_->text(), text2_->text()};
-    auto titres = state_.category.OuvreFichierPar(affiche);
-    if (titres) {
-        text1_->setText(titres.value().titre);
-        text2_->setText(titres.value().dateLieu);
-    } else {
-        titleFailureShown_ = true;
-        report(titres.error().message);
-    }
-
+    competition_->showCategoryFiles();
+    competition_->showTitles();
     entry_->showCategory();
     tabs_->setTabEnabled(1, true);
     tabs_->setTabEnabled(2, true);
@@ -538,13 +336,13 @@ void EntryWindow::startDraw()
         return;
     // The titles go into the draw file's header, which keeps Windows-1252
     // only: a character it cannot hold is refused as the grid refuses it.
-    for (const auto& [label, box] : {std::pair{label1_, text1_}, std::pair{label2_, text2_}}) {
-        if (const std::optional<QString> why = EntryGridModel::unstorable(entry_->textLookup(), label->text(), box->text())) {
+    for (const auto& [label, typed] : competition_->labelledTitles()) {
+        if (const std::optional<QString> why = EntryGridModel::unstorable(entry_->textLookup(), label, typed)) {
             report(*why);
             return;
         }
     }
-    draw_->start(text1_->text(), text2_->text());
+    draw_->start(competition_->title(), competition_->dateLieu());
 }
 
 void EntryWindow::showLists()
@@ -554,7 +352,7 @@ void EntryWindow::showLists()
     EnroldaTexts texts(state_.settings);
     const QString chemin = state_.category.gCheminFichier();
     PrintedListsDialog::Context context{
-        {chemin, platform::fromWindowsPath(state_.settings.gDossierReport), text1_->text(), state_.settings.gLangue},
+        {chemin, platform::fromWindowsPath(state_.settings.gDossierReport), competition_->title(), state_.settings.gLangue},
         QFileInfo(chemin).absolutePath(),
         state_.category.gNomTable()};
     PrintedListsDialog lists(context, &texts.lookup(), this);
@@ -572,20 +370,12 @@ void EntryWindow::showResults()
     const ResultsWindow::Context context{state_.category.gRepertoireTirage(),
                                          state_.settings.systemFolderPath(),
                                          state_.category.ageLetter(),
-                                         text1_->text(),
-                                         text2_->text(),
+                                         competition_->title(),
+                                         competition_->dateLieu(),
                                          platform::fromWindowsPath(state_.settings.gDossierReport),
                                          state_.settings.gMaster};
     MedalGroupingDialog grouping(context, texts, *clock_, this);
     platform::Dialogs::exec(grouping);
-}
-
-void EntryWindow::Option3_Click(int index)
-{
-    for (int i = 0; i < int(option3_.size()); ++i)
-        option3_[i]->setChecked(i == index);
-    state_.settings.gModePoule = index == 1;
-    state_.gModeTableauFinal = index == 2;
 }
 
 void EntryWindow::clearChoice()
@@ -594,11 +384,7 @@ void EntryWindow::clearChoice()
     setToolbarButtons(false);
     tabs_->setTabEnabled(1, false);
     tabs_->setTabEnabled(2, false);
-    setAgeOptions(false);
-    for (QRadioButton* sex : option1_)
-        sex->setChecked(false);
-    text1_->hide();
-    text2_->hide();
+    competition_->clearChoice();
 }
 
 void EntryWindow::SSTab1_Click(int tab)
@@ -628,12 +414,6 @@ void EntryWindow::showParameters()
     ParametersWindow parametres(state_, this);
     platform::Dialogs::exec(parametres);
     load(true);
-}
-
-void EntryWindow::showCategoryFiles()
-{
-    categoryFiles_->clear();
-    categoryFiles_->addItems(CategorySession::categoryFiles(dir1_->folder()));
 }
 
 bool EntryWindow::categoryStillShown() const
@@ -694,7 +474,7 @@ void EntryWindow::importCategory()
         return;
     EnroldaTexts texts(state_.settings);
     const ImportCategoryDialog::Context context{state_.category.gSexe(), state_.category.gCodeAge(),
-                                                state_.category.gCheminFichier(), dir1_->folder()};
+                                                state_.category.gCheminFichier(), competition_->folder()};
     ImportCategoryDialog dialog(context, texts, [this] { entry_->rereadCategory(); }, this);
     platform::Dialogs::exec(dialog);
 }
@@ -709,13 +489,13 @@ void EntryWindow::exportSelection()
                                                  state_.category.gCodeAge(),
                                                  state_.category.gNomTable(),
                                                  state_.category.gCheminFichier(),
-                                                 dir1_->folder(),
-                                                 text1_->text(),
+                                                 competition_->folder(),
+                                                 competition_->title(),
                                                  state_.settings.gDestinataireMail,
                                                  QDate::currentDate()};
     ExportSelectionDialog dialog(context, texts, this);
     platform::Dialogs::exec(dialog);
-    showCategoryFiles();
+    competition_->showCategoryFiles();
 }
 
 void EntryWindow::deleteFile()
@@ -723,11 +503,11 @@ void EntryWindow::deleteFile()
     if (!entry_->commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
-    const DeleteFileDialog::Context context{dir1_->folder(),
+    const DeleteFileDialog::Context context{competition_->folder(),
                                             state_.category.isOpen() ? state_.category.gCheminFichier() : QString()};
     DeleteFileDialog dialog(context, texts, this);
     platform::Dialogs::exec(dialog);
-    showCategoryFiles();
+    competition_->showCategoryFiles();
 }
 
 void EntryWindow::importLicences()
@@ -735,7 +515,7 @@ void EntryWindow::importLicences()
     if (!entry_->commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
-    const LicenceImportDialog::Context context{entry_->baseFolder(), dir1_->folder()};
+    const LicenceImportDialog::Context context{entry_->baseFolder(), competition_->folder()};
     LicenceImportDialog::BaseHandover handover{[this] { entry_->releaseLicenceBase(); },
                                                [this] {
                                                    QStringList failures;
@@ -745,26 +525,6 @@ void EntryWindow::importLicences()
                                                }};
     LicenceImportDialog dialog(context, texts, std::move(handover), this);
     platform::Dialogs::exec(dialog);
-}
-
-void EntryWindow::EnregistreFichierPar()
-{
-    if (!state_.category.isOpen())
-        return;
-    platform::Status ecrit = state_.category.EnregistreFichierPar({text1_->text(), text2_->text()});
-    if (ecrit) {
-        titleFailureShown_ = false;
-    } else if (!titleFailureShown_) {
-        titleFailureShown_ = true;
-        report(ecrit.error().message);
-    }
-}
-
-bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == text1_ || watched == text2_) && event->type() == QEvent::MouseButtonDblClick)
-        EnregistreFichierPar();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event)

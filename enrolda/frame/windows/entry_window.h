@@ -1,23 +1,23 @@
 #pragma once
-// EntryWindow, Enrolda's main window ("Tirage au Sort"): the competition folder,
-// the sex, age group and draw mode, the two title lines, the entry tab and the
-// draw tab, and the toolbar that opens the other windows.
+// EntryWindow, Enrolda's main window ("Tirage au Sort"): the competition tab
+// (CompetitionTab: the folder, the sex, age group and draw mode, the two
+// title lines), the entry tab (EntryTab) and the draw tab, and the toolbar
+// that opens the other windows. It opens the category the operator chose for
+// every tab, starts the draw, the side tools and the results.
 //
 // What it does to files and settings lives in EnroldaState's plain classes
-// (the settings readers, CategorySession); the entry tab (EntryTab) keeps the
-// grids and the models that bind them (Data1: weight classes, Data2: the open
-// category file under the entry grid, Data3: the club table, Data7: the
-// licence list over the licence base); the draw reads the category file as
-// stored. Messages
-// go through platform::Dialogs. Controls carry the names other windows and tests
-// use (Option1_0, Option2_2, SSTab1, Text1, DBGrid1, Text4, ...); toolbar
-// actions are named by their keys.
+// (the settings readers, CategorySession); the entry tab keeps the grids and
+// the models that bind them (Data1: weight classes, Data2: the open category
+// file under the entry grid, Data3: the club table, Data7: the licence list
+// over the licence base); the draw reads the category file as stored.
+// Messages go through platform::Dialogs. Controls carry the names other
+// windows and tests use (Option1_0, Option2_2, SSTab1, Text1, DBGrid1, Text4,
+// ...); toolbar actions are named by their keys.
 //
-// Owns, through its entry tab, the licence base while it is open (a base that
-// cannot be opened turns the licence features off until the next load), the
-// draw's working tables
-// (WeightClassDraw) and the draw chain. Does not own the state, which must outlive
-// it. One UI thread.
+// Owns its tabs, and through its entry tab the licence base while it is open
+// (a base that cannot be opened turns the licence features off until the next
+// load); owns the draw's working tables (WeightClassDraw) and the draw chain.
+// Does not own the state, which must outlive it. One UI thread.
 
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/frame/edition_pictures.h"
@@ -56,6 +56,7 @@ class SystemRandomSource;
 namespace enrolda {
 
 class BracketScreens;
+class CompetitionTab;
 class DrawController;
 class EntryTab;
 class FolderList;
@@ -80,7 +81,7 @@ public:
     void askLanguageAtFirstStart();
 
     // Widgets and models the tests read.
-    FolderList* folderList() const { return dir1_; }
+    FolderList* folderList() const;
     WeightClassModel* data1() const;
     platform::DbfTableModel* data2() const;
     // The licence base; null while it is not open (licence features off).
@@ -102,10 +103,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildCompetitionTab(QWidget* tab);
     void buildDrawTab(QWidget* tab);
     void buildToolbar();
     // The parameters window, then the load again; the open category stays
@@ -115,20 +114,13 @@ private:
     // Whether the settings just read still offer the open category: its age
     // option shown at the level chosen, under the same age code.
     bool categoryStillShown() const;
-    // The category files of the competition folder, in the competition tab.
-    void showCategoryFiles();
 
-    void Option1_Click(int index);
     void Option2_Click(int index);
-    void Option3_Click(int index);
     void SSTab1_Click(int tab);
     void Toolbar1_ButtonClick(QAction* button);
-    void EnregistreFichierPar();
 
     void setToolbarButtons(bool firstFourteen);
-    void setAgeOptions(bool enabled);
     void clearChoice();
-    void translateAgeCaptions();
     void translateCaptions(QStringList& failures);
     void startDraw();
     // The opening size: every grid column whole where the screen allows.
@@ -150,20 +142,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QList<QAction*> keyedButtons_;
     QTabWidget* tabs_ = nullptr;
-    FolderList* dir1_ = nullptr;
-    QLabel* categoryFilesLabel_ = nullptr;
-    QListWidget* categoryFiles_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QGroupBox* frame5_ = nullptr;
-    std::array<QRadioButton*, 2> option1_{};
-    std::array<QRadioButton*, 5> option2_{};
-    std::array<QRadioButton*, 3> option3_{};
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
+    CompetitionTab* competition_ = nullptr;
     std::array<QLabel*, EditionPictures::kPictureCount> images_{};
 
     EntryTab* entry_ = nullptr;
@@ -175,9 +154,6 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<BracketScreens> screens_;
     std::unique_ptr<DrawController> draw_;
-
-    // A failed title write is told once, not at every keystroke.
-    bool titleFailureShown_ = false;
 };
 
 }  // namespace enrolda
