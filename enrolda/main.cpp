@@ -1,7 +1,7 @@
 // Enrolda: registration, weigh-in and draw of a judo competition.
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_state.h"
-#include "enrolda/registration/windows/backdrop_window.h"
+#include "enrolda/frame/windows/backdrop_window.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // French, over its main window; the language chosen is kept, Qt's own
 // dialogs follow it, and the next start asks nothing.
 
-#include "enrolda/registration/windows/backdrop_window.h"
-#include "enrolda/registration/windows/entry_window.h"
+#include "enrolda/frame/windows/backdrop_window.h"
+#include "enrolda/frame/windows/entry_window.h"
 #include "platform/qt_translations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"

@@ -1,6 +1,7 @@
-#include "enrolda/registration/windows/edition_artwork.h"
+#include "enrolda/frame/windows/edition_artwork.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -89,6 +90,20 @@ QPixmap drawEditionPicture(EditionPictures::Picture picture, QSize size)
         break;
     }
     return pixmap;
+}
+
+void showAsChosen(QLabel* picture, EditionPictures::Visibility visibility)
+{
+    switch (visibility) {
+    case EditionPictures::Visibility::Shown:
+        picture->setVisible(true);
+        break;
+    case EditionPictures::Visibility::Hidden:
+        picture->setVisible(false);
+        break;
+    case EditionPictures::Visibility::Unchanged:
+        break;
+    }
 }
 
 }  // namespace enrolda

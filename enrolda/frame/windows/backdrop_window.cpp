@@ -1,6 +1,6 @@
-#include "enrolda/registration/windows/backdrop_window.h"
+#include "enrolda/frame/windows/backdrop_window.h"
 
-#include "enrolda/registration/windows/entry_window.h"
+#include "enrolda/frame/windows/entry_window.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "enrolda/registration/edition_pictures.h"
+#include "enrolda/frame/edition_pictures.h"
 
 namespace enrolda {
 

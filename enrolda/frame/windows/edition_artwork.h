@@ -5,13 +5,19 @@
 //
 // Plain functions; call on the UI thread (QPixmap).
 
-#include "enrolda/registration/edition_pictures.h"
+#include "enrolda/frame/edition_pictures.h"
 
 #include <QPixmap>
 #include <QSize>
 
+class QLabel;
+
 namespace enrolda {
 
 QPixmap drawEditionPicture(EditionPictures::Picture picture, QSize size);
+
+// Shows or hides `picture` as the settings' edition picture chooses; an
+// unchanged one stays as it is.
+void showAsChosen(QLabel* picture, EditionPictures::Visibility visibility);
 
 }  // namespace enrolda

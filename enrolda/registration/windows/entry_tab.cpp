@@ -1,0 +1,610 @@
+#include "enrolda/registration/windows/entry_tab.h"
+
+#include "common/catpoids.h"
+#include "common/club_table.h"
+#include "common/fichier_categorie.h"
+#include "enrolda/frame/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/frame/windows/heading_proxy_model.h"
+#include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_list_model.h"
+#include "enrolda/registration/licence_number_entry.h"
+#include "enrolda/registration/weight_class_model.h"
+#include "enrolda/registration/windows/entry_grid.h"
+#include "enrolda/registration/windows/grid_fitting.h"
+#include "enrolda/registration/windows/licence_panel.h"
+#include "platform/dbf_table_model.h"
+#include "platform/fixed_field.h"
+#include "platform/folder_lookup.h"
+#include "platform/settings_location.h"
+#include "platform/ui/dialogs.h"
+
+#include <QAbstractItemDelegate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace enrolda {
+
+namespace {
+
+namespace eg = entry_grid;
+constexpr const char* kFormeEntryTab = EnroldaTexts::kFormeSaisie;
+
+// What the licence-number box says when it adds nothing.
+constexpr int kTexteLicenceInconnue = 915;
+constexpr int kTexteAutreSexe = 916;
+// The hint line under the entry grid: an ordinary class, a team class.
+constexpr int kTexteAideSaisie = 7104;
+constexpr int kTexteAideEquipe = 7105;
+
+constexpr const char* kGrid2Columns[] = {"Nom du Club", "Dép.", "Ligue", "IR"};
+constexpr const char* kGrid2Fields[] = {common::ClubTable::kNom, common::ClubTable::kDep,
+                                        common::ClubTable::kLigue, common::ClubTable::kIr};
+constexpr int kGrid2FirstText = 171;
+constexpr int kGrid2Ligue = 2;
+constexpr int kClubColumnChars[] = {grid_fitting::kWidestColumn, 2, 10, 3};
+
+QList<int> clubColumnChars()
+{
+    return QList<int>(std::begin(kClubColumnChars), std::end(kClubColumnChars));
+}
+
+// The flag picture beside the licence-number box.
+constexpr QSize kFlagSize(48, 32);
+
+// The group box of a grid and the tab page around it.
+constexpr int kFrames = 24;
+
+}  // namespace
+
+EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), state_(state)
+{
+    label4_ = new QLabel(QStringLiteral("Saisie du n° de Licence"), this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    text4_ = new QLineEdit(this);
+    text4_->setObjectName(QStringLiteral("Text4"));
+    connect(text4_, &QLineEdit::returnPressed, this, &EntryTab::Text4_Enter);
+    frame4_ = new QGroupBox(QStringLiteral("Nom && prénom"), this);
+    frame4_->setObjectName(QStringLiteral("Frame4"));
+    text3_ = new QLineEdit(frame4_);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->hide();
+    (new QHBoxLayout(frame4_))->addWidget(text3_);
+    command5_ = new QPushButton(QStringLiteral("Tête Série"), this);
+    command5_->setObjectName(QStringLiteral("Command5"));
+    image9_ = new QLabel(this);
+    image9_->setObjectName(QStringLiteral("Image9"));
+    image9_->setFixedSize(kFlagSize);
+    image9_->setScaledContents(true);
+
+    dbGrid1Frame_ = new QGroupBox(QStringLiteral("Fichier des Combattant(e)s"), this);
+    dbGrid1Frame_->setObjectName(QStringLiteral("DBGrid1Caption"));
+    dbGrid1_ = new EntryGrid(dbGrid1Frame_);
+    (new QVBoxLayout(dbGrid1Frame_))->addWidget(dbGrid1_);
+    grid1Headings_ = new HeadingProxyModel(this);
+    dbGrid1_->bind(nullptr, grid1Headings_);
+    dbGrid1_->verticalHeader()->setDefaultSectionSize(dbGrid1_->fontMetrics().height() + 6);
+    connect(command5_, &QPushButton::clicked, dbGrid1_, &EntryGrid::Command5_Click);
+
+    data1_ = new WeightClassModel(this);
+    dbList1_ = new QListView(this);
+    dbList1_->setObjectName(QStringLiteral("DBList1"));
+    dbList1_->setModel(data1_);
+    dbList1_->setToolTip(QStringLiteral("Double clic : changer le poids du combattant"));
+    dbList1_->setMaximumWidth(90);
+    dbList1_->hide();
+    dbGrid1_->setWeightList(dbList1_);
+
+    dbGrid2_ = new QTableView(this);
+    dbGrid2_->setObjectName(QStringLiteral("DBGrid2"));
+    dbGrid2_->setToolTip(QStringLiteral("Double clic : copier le club dans la fiche"));
+    clubOrder_ = new QSortFilterProxyModel(this);
+    clubOrder_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    grid2Headings_ = new HeadingProxyModel(this);
+    grid2Headings_->setSourceModel(clubOrder_);
+    dbGrid2_->setModel(grid2Headings_);
+    dbGrid2_->verticalHeader()->hide();
+    dbGrid2_->verticalHeader()->setDefaultSectionSize(dbGrid2_->fontMetrics().height() + 6);
+    dbGrid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    licences_ = new LicencePanel(this);
+    connect(dbGrid1_, &EntryGrid::licenceMoved, licences_, &LicencePanel::follow);
+    connect(dbGrid1_, &EntryGrid::flagChanged, this, &EntryTab::showFlag);
+    connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &EntryTab::bindCategory);
+
+    // What the grid takes that its columns cannot show: the forms of a date,
+    // the presence marks, or, for a team class, how a team is entered.
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("DBGrid1Hint"));
+    hint_->setWordWrap(true);
+    connect(dbList1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &EntryTab::showEntryHint);
+
+    statusBar1_ = new QStatusBar(this);
+    statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar1_->setSizeGripEnabled(false);
+    for (const QString& t : dbGrid1_->initialPanels()) {
+        auto* panel = new QLabel(t, statusBar1_);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size() + 1));
+        statusBar1_->addWidget(panel, 1);
+        panels_ << panel;
+    }
+    connect(dbGrid1_, &EntryGrid::statusPanelsChanged, this, [this](const QStringList& texts) {
+        for (int i = 0; i < panels_.size() && i < texts.size(); ++i)
+            panels_[i]->setText(texts[i]);
+    });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label4_);
+    top->addWidget(text4_);
+    top->addWidget(frame4_);
+    top->addWidget(command5_);
+    top->addStretch();
+    top->addWidget(image9_);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(dbGrid2_, 1);
+    side->addWidget(licences_, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(dbList1_);
+    middle->addWidget(dbGrid1Frame_, 5);
+    middle->addLayout(side, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addWidget(hint_);
+    layout->addWidget(statusBar1_);
+}
+
+EntryTab::~EntryTab()
+{
+    // The grid's companions and model go before the grid itself; it must not
+    // reach them while it is torn down.
+    dbGrid1_->bind(nullptr);
+    dbGrid1_->setLicenceBase(nullptr);
+    dbGrid1_->setClubList(nullptr, nullptr);
+    dbGrid1_->setWeightList(nullptr);
+    licences_->list()->detach();
+}
+
+LicenceBase* EntryTab::licenceBase() const
+{
+    return licences_->base();
+}
+
+LicenceListModel* EntryTab::data7() const
+{
+    return licences_->list();
+}
+
+void EntryTab::load(QStringList& failures)
+{
+    licences_->hide();
+    dbGrid1_->setLoaded(true);
+    dbGrid1_->setBaseFolder(baseFolder());
+    dbGrid1_->setTextLookup(textLookup());
+    openLicenceBase(failures);
+    bindClubTable(failures);
+}
+
+void EntryTab::translate(EnroldaTexts& texts)
+{
+    auto text = [&texts](int number, const char* design) {
+        return texts.text(kFormeEntryTab, number, QString::fromUtf8(design));
+    };
+    dbGrid1Frame_->setTitle(EnroldaTexts::literal(text(150, "Fichier des Combattant(e)s")));
+    dbGrid2_->setToolTip(text(140, "Double clic : copier le club dans la fiche"));
+    frame4_->setTitle(EnroldaTexts::literal(text(149, "Nom & prénom")));
+    dbList1_->setToolTip(text(131, "Double clic : changer le poids du combattant"));
+    QStringList grid1;
+    for (const eg::ColonneDef& column : eg::kColonnes)
+        grid1.append(text(column.texte, column.entete));
+    grid1Headings_->setHeadings(grid1);
+    label4_->setText(text(145, "Saisie du n° de Licence"));
+    QStringList grid2;
+    for (int i = 0; i < int(std::size(kGrid2Columns)); ++i)
+        grid2.append(text(kGrid2FirstText + i, kGrid2Columns[i]));
+    grid2Headings_->setHeadings(grid2);
+    licences_->translate(texts);
+    grid_fitting::fitColumns(dbGrid2_, clubColumnChars());
+    command5_->setText(EnroldaTexts::literal(text(148, "Tête Série")));
+    showEntryHint();
+    if (!data2_) {
+        const QStringList panels = dbGrid1_->initialPanels();
+        for (int i = 0; i < panels_.size() && i < panels.size(); ++i)
+            panels_[i]->setText(panels[i]);
+    }
+}
+
+void EntryTab::bindClubTable(QStringList& failures)
+{
+    const QString folder = state_.settings.systemFolderPath();
+    const QString name = QString::fromLatin1(common::ClubTable::kNomFichier);
+    auto table = platform::DbfTable::open(QDir(folder).filePath(platform::findInFolder(folder, name).value_or(name)),
+                                          platform::DbfTable::OpenMode::ReadWrite);
+    dbGrid1_->setClubList(nullptr, nullptr);
+    clubOrder_->setSourceModel(nullptr);
+    data3_.reset();
+    if (!table) {
+        failures.append(table.error().message);
+        return;
+    }
+    QList<int> columns;
+    for (const char* field : kGrid2Fields) {
+        const int index = table.value().fieldIndex(QString::fromLatin1(field));
+        if (index < 0) {
+            failures.append(EnroldaTexts(state_.settings)
+                                .text(kFormeEntryTab, 911, QStringLiteral("%1 : le champ %2 manque"))
+                                .arg(table.value().path(), QString::fromLatin1(field)));
+            return;
+        }
+        columns.append(index);
+    }
+    data3_ = std::make_unique<platform::DbfTableModel>(table.value(), columns);
+    if (platform::Status lu = data3_->refresh(); !lu)
+        failures.append(lu.error().message);
+    clubOrder_->setSourceModel(data3_.get());
+    clubOrder_->sort(0);
+    dbGrid1_->setClubList(dbGrid2_, data3_.get());
+}
+
+void EntryTab::bindCategory()
+{
+    dbGrid1_->bind(nullptr, grid1Headings_);
+    grid1Headings_->setSourceModel(nullptr);
+    data2_.reset();
+    auto table = common::Fichier_Categorie::openTable(state_.category.gCheminFichier(),
+                                                      platform::DbfTable::OpenMode::ReadWrite);
+    if (table && table.value().damagedTail())
+        table = offerRepair(table.value());
+    if (!table) {
+        report(table.error().message);
+        return;
+    }
+    auto grid = std::make_unique<EntryGridModel>(table.value());
+    grid->setContext({state_.category.gSexe(), state_.category.gCodeAge(), state_.settings.gControlePesee.trimmed()});
+    grid->setTextLookup(textLookup());
+    EntryGridModel* entry = grid.get();
+    data2_ = std::move(grid);
+    if (platform::Status lu = data2_->refresh(); !lu)
+        report(lu.error().message);
+    grid1Headings_->setSourceModel(data2_.get());
+    dbGrid1_->bind(entry, grid1Headings_);
+    QList<int> chars;
+    for (const eg::ColonneDef& column : eg::kColonnes)
+        chars << column.longueur;
+    grid_fitting::fitColumns(dbGrid1_, chars);
+}
+
+void EntryTab::showCategory()
+{
+    auto classes = state_.category.weightClasses(state_.settings.systemFolderPath());
+    data1_->setWeightClasses(classes ? classes.value() : QList<common::Catpoids::WeightClass>{});
+    if (!classes)
+        report(classes.error().message);
+
+    dbList1_->show();
+    showEntryHint();
+    if (LicenceBase* base = licences_->base()) {
+        // The licence view is read again for each category, standing on its first row.
+        if (platform::Status lu = base->reread(); !lu)
+            report(lu.error().message);
+        licences_->follow();
+    }
+    applyLevelToGrids();
+}
+
+void EntryTab::showOpenCategoryAgain(QStringList& failures)
+{
+    // The grid takes the settings' language and weigh-in control, the weight
+    // list the weight table as the parameters window left it, at the cell
+    // the operator stood on.
+    const QModelIndex at = dbGrid1_->currentIndex();
+    bindCategory();
+    if (at.isValid() && at.row() < dbGrid1_->model()->rowCount())
+        dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(at.row(), at.column()));
+    auto classes = state_.category.weightClasses(state_.settings.systemFolderPath());
+    data1_->setWeightClasses(classes ? classes.value() : QList<common::Catpoids::WeightClass>{});
+    if (!classes)
+        failures.append(classes.error().message);
+    if (LicenceBase* base = licences_->base()) {
+        if (platform::Status lu = base->reread(); !lu)
+            failures.append(lu.error().message);
+        licences_->follow();
+    }
+    applyLevelToGrids();
+}
+
+platform::Result<platform::DbfTable> EntryTab::offerRepair(const platform::DbfTable& damaged)
+{
+    EnroldaTexts texts(state_.settings);
+    const platform::DbfTable::DamagedTail tail = *damaged.damagedTail();
+    const QString present = QString::number(tail.present);
+    const QString question =
+        texts.text(kFormeEntryTab, 610,
+                   QStringLiteral("Le fichier %1 est endommagé : son en-tête annonce %2 combattant(e)s, il n'en "
+                                  "contient que %3 en entier (copie interrompue ?). Il est affiché en lecture seule."))
+            .arg(QDir::toNativeSeparators(damaged.path()), QString::number(tail.promised), present)
+        + QStringLiteral("\n\n")
+        + texts.text(kFormeEntryTab, 611,
+                     QStringLiteral("Le réparer maintenant ? Les %1 combattant(e)s lus sont enregistrés à sa place "
+                                    "et l'original est gardé à côté."))
+              .arg(present);
+    if (platform::Dialogs::message(window(), question, platform::MessageButtons::YesNo,
+                                   platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
+        return damaged;
+    auto kept = state_.category.repairDamagedTail(damaged);
+    if (!kept) {
+        report(kept.error().message);
+        return damaged;
+    }
+    platform::Dialogs::message(
+        window(),
+        texts.text(kFormeEntryTab, 612, QStringLiteral("Fichier réparé. L'original endommagé est gardé sous %1."))
+            .arg(QDir::toNativeSeparators(kept.value())),
+        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return common::Fichier_Categorie::openTable(damaged.path(), platform::DbfTable::OpenMode::ReadWrite);
+}
+
+QString EntryTab::baseFolder() const
+{
+    // The setting ends with its separator, as a prefix of file names does.
+    return QDir::cleanPath(platform::fromWindowsPath(state_.settings.gDossierBase));
+}
+
+void EntryTab::releaseLicenceBase()
+{
+    dbGrid1_->setLicenceBase(nullptr);
+    dbGrid1_->setLicenceList(nullptr);
+    licences_->release();
+}
+
+void EntryTab::openLicenceBase(QStringList& failures)
+{
+    releaseLicenceBase();
+    licences_->hide();
+
+    // The per-user data folder that stands in for the base folder by default
+    // does not exist on a fresh machine; a folder the operator configured is
+    // never made up (a drive not mounted would get an empty base).
+    const QString folder = baseFolder();
+    if (folder == QDir::cleanPath(state_.location.defaultBaseFolder) && !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    auto opened = LicenceBase::open(folder);
+    // Without its base the box has nothing to look a number up in.
+    label4_->setEnabled(opened.ok());
+    text4_->setEnabled(opened.ok());
+    if (!opened) {
+        failures.append(opened.error().message + QLatin1Char('\n') +
+                        EnroldaTexts(state_.settings)
+                            .text(kFormeEntryTab, 912,
+                                  QStringLiteral("Les numéros de licence et les noms ne sont pas cherchés tant que la "
+                                                 "base ne peut pas être ouverte.")));
+        return;
+    }
+    auto base = std::make_unique<LicenceBase>(std::move(opened).value());
+    dbGrid1_->setLicenceBase(base.get());
+    dbGrid1_->setLicenceList(licences_);
+    licences_->attach(std::move(base));
+}
+
+void EntryTab::showEntryHint()
+{
+    EnroldaTexts texts(state_.settings);
+    auto heading = [&texts](int column) {
+        const eg::ColonneDef& def = eg::kColonnes[column];
+        return texts.text(kFormeEntryTab, def.texte, QString::fromUtf8(def.entete));
+    };
+    if (common::Catpoids::isTeamLabel(dbList1_->currentIndex().data().toString())) {
+        hint_->setText(texts.text(kFormeEntryTab, kTexteAideEquipe,
+                                  QStringLiteral("Catégorie par équipes : une ligne par équipe, le nom du club dans "
+                                                 "« %1 » et dans « %2 » (Entrée dans « %2 » reprend le club de la "
+                                                 "liste). Ses combattants sont les judokas de ce club inscrits dans "
+                                                 "les catégories de poids 1 à 7."))
+                           .arg(heading(eg::Nom), heading(eg::Club)));
+        return;
+    }
+    hint_->setText(texts.text(kFormeEntryTab, kTexteAideSaisie,
+                              QStringLiteral("%1 : JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ. %2 : Q présent, R absent, H "
+                                             "ou B (Ctrl+F1 absent, Ctrl+F2 présent)."))
+                       .arg(heading(eg::NeLe), heading(eg::Ok)));
+}
+
+void EntryTab::showFlag(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        image9_->clear();
+        return;
+    }
+    // A picture that cannot be read leaves the one shown.
+    QPixmap flag;
+    if (flag.load(path))
+        image9_->setPixmap(flag);
+}
+
+void EntryTab::Text4_Enter()
+{
+    LicenceBase* base = licences_->base();
+    if (!base || !data2_ || !state_.category.isOpen())
+        return;
+    // The number's row is appended to the file: what the grid holds goes first.
+    if (!commitGrid())
+        return;
+
+    LicenceNumberEntry::Context context{state_.category.gCheminFichier(), state_.category.gSexe(),
+                                        state_.category.gCodeAge().left(1), std::nullopt};
+    const QString selected = dbList1_->currentIndex().data().toString();
+    for (const common::Catpoids::WeightClass& weight : data1_->weightClasses()) {
+        if (!selected.isEmpty() && weight.label == selected) {
+            context.weight = SelectedWeight{QString::number(weight.code), weight.label};
+            break;
+        }
+    }
+    const QString typed = text4_->text();
+    QList<NearestFormChange> changes;
+    auto outcome = LicenceNumberEntry::Text4_Enter(*base, typed, context, &changes);
+    licences_->follow();
+    if (!outcome) {
+        report(outcome.error().message);
+        return;
+    }
+    switch (outcome.value()) {
+    case LicenceNumberEntry::Outcome::AlreadyInFile:
+        platform::Dialogs::message(
+            window(), EnroldaTexts(state_.settings).text(kFormeEntryTab, 914, LicenceNumberEntry::kDejaDansLeFichier));
+        break;
+    case LicenceNumberEntry::Outcome::Added: {
+        rereadCategory();
+        // The grid shows the new competitor: the last row of that number.
+        const QString key = LicenceBase::licenceNumberKey(typed);
+        auto* entry = dbGrid1_->entryModel();
+        for (int row = entry ? entry->rowCount() - 1 : -1; row >= 0; --row) {
+            if (entry->cell(row, eg::Clef).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+                dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(row, eg::Nom));
+                dbGrid1_->scrollTo(dbGrid1_->currentIndex());
+                break;
+            }
+        }
+        dbGrid1_->tellNearestForms(changes);
+        break;
+    }
+    case LicenceNumberEntry::Outcome::NotInBase:
+        platform::Dialogs::message(
+            window(), EnroldaTexts(state_.settings)
+                          .text(kFormeEntryTab, kTexteLicenceInconnue,
+                                QStringLiteral("Le numéro de licence « %1 » n'est pas dans la base des licenciés."))
+                          .arg(typed.trimmed()));
+        break;
+    case LicenceNumberEntry::Outcome::OtherSex: {
+        // The search left the licence found as the base's current row.
+        const Licence licence = base->current().value_or(Licence{});
+        platform::Dialogs::message(
+            window(), EnroldaTexts(state_.settings)
+                          .text(kFormeEntryTab, kTexteAutreSexe,
+                                QStringLiteral("%1 (licence %2) est de sexe « %3 » dans la base des licenciés : pas "
+                                               "d'inscription dans une catégorie de sexe « %4 »."))
+                          .arg(platform::withoutTrailingBlanks(licence.Nom), typed.trimmed(),
+                               platform::withoutTrailingBlanks(licence.Sexe), state_.category.gSexe()));
+        break;
+    }
+    }
+    if (LicenceNumberEntry::clearsBox(outcome.value()))
+        text4_->clear();
+}
+
+bool EntryTab::commitGrid()
+{
+    if (!data2_ || !data2_->hasPendingRow())
+        return true;
+    if (platform::Status written = data2_->submitRow(); !written) {
+        report(written.error().message);
+        return false;
+    }
+    return true;
+}
+
+void EntryTab::rereadCategory()
+{
+    if (!data2_)
+        return;
+    if (platform::Status lu = data2_->refresh(); !lu)
+        report(lu.error().message);
+}
+
+EntryGridModel::TextLookup EntryTab::textLookup()
+{
+    return [this](int number, const QString& design) {
+        return EnroldaTexts(state_.settings).text(kFormeEntryTab, number, design);
+    };
+}
+
+void EntryTab::finishTyping()
+{
+    // A cell being typed into holds the value the operator sees: it goes
+    // into the row before the row is stored and the grid read again.
+    const QModelIndex current = dbGrid1_->currentIndex();
+    if (QWidget* editor = current.isValid() ? dbGrid1_->indexWidget(current) : nullptr) {
+        Q_EMIT dbGrid1_->itemDelegate()->commitData(editor);
+        Q_EMIT dbGrid1_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void EntryTab::sortByCurrentCell()
+{
+    EntryGridModel* entry = dbGrid1_->entryModel();
+    const QModelIndex current = dbGrid1_->currentIndex();
+    if (!entry || !current.isValid())
+        return;
+    finishTyping();
+    const int column = current.column();
+    if (platform::Status s = entry->filterByCell(current.row(), column); !s) {
+        report(s.error().message);
+        return;
+    }
+    if (entry->rowCount() > 0)
+        dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(0, column));
+}
+
+void EntryTab::applyLevelToGrids()
+{
+    const bool international = state_.settings.gNiveau == QLatin1String(ini_format::kInternational);
+    dbGrid2_->setColumnHidden(kGrid2Ligue, international);
+    dbGrid1_->setColumnHidden(eg::Select, international);
+    dbGrid1_->setColumnHidden(eg::Gde, international);
+}
+
+int EntryTab::entryGridWidth() const
+{
+    QList<int> chars;
+    QList<bool> shown;
+    for (const eg::ColonneDef& column : eg::kColonnes) {
+        chars << column.longueur;
+        shown << column.visible;
+    }
+    return grid_fitting::gridWidth(dbGrid1_, grid1Headings_->headings(), chars, shown);
+}
+
+int EntryTab::sideWidth() const
+{
+    const int clubs = grid_fitting::gridWidth(dbGrid2_, grid2Headings_->headings(), clubColumnChars(), {});
+    return std::max(clubs, licences_->contentWidth() + 24);
+}
+
+int EntryTab::contentWidth() const
+{
+    // Every shown column of the entry grid and of the club list; on a narrow
+    // screen the grids scroll.
+    return dbList1_->maximumWidth() + entryGridWidth() + kFrames + sideWidth() + 3 * kFrames;
+}
+
+void EntryTab::widenToContent()
+{
+    const int side = sideWidth();
+    dbGrid1Frame_->setMinimumWidth(entryGridWidth() + kFrames);
+    dbGrid2_->setMinimumWidth(side);
+    licences_->setMinimumWidth(side);
+}
+
+void EntryTab::report(const QString& text)
+{
+    platform::Dialogs::message(window(), text, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+}  // namespace enrolda

@@ -1,0 +1,140 @@
+#pragma once
+// EntryTab, the entry window's "Engagement" tab: the licence-number box
+// (Text4) and the competitor's name, the seed button, the flag of the
+// competitor's country, the weight list (DBList1 over Data1), the entry grid
+// (DBGrid1 over Data2, the open category file), the club list (DBGrid2 over
+// the club table), the licence list (LicencePanel), the hint line and the
+// status panels.
+//
+// Owns the models it binds and, through its LicencePanel, the licence base.
+// Does not own the state, which must outlive it. Messages go through
+// platform::Dialogs, over the window the tab is in. One UI thread.
+
+#include "enrolda/frame/enrolda_state.h"
+#include "enrolda/registration/entry_grid_model.h"
+#include "platform/dbf_table.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStatusBar;
+class QTableView;
+
+namespace platform {
+class DbfTableModel;
+}
+
+namespace enrolda {
+
+class EnroldaTexts;
+class EntryGrid;
+class HeadingProxyModel;
+class LicenceBase;
+class LicenceListModel;
+class LicencePanel;
+class WeightClassModel;
+
+class EntryTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit EntryTab(EnroldaState& state, QWidget* parent = nullptr);
+    ~EntryTab() override;
+
+    WeightClassModel* data1() const { return data1_; }
+    // The open category file's model; null while none is bound.
+    platform::DbfTableModel* data2() const { return data2_.get(); }
+    // The licence base; null while it is not open (licence features off).
+    LicenceBase* licenceBase() const;
+    LicenceListModel* data7() const;
+
+    // The load's part: the grid takes the settings read, the licence base
+    // and the club table are opened again. What fails is added to `failures`.
+    void load(QStringList& failures);
+    // The captions, headings and hint in the language of `texts`.
+    void translate(EnroldaTexts& texts);
+    // The open category's file under the grid (a file cut short is offered
+    // its repair first).
+    void bindCategory();
+    // After bindCategory for a category just chosen: its weight classes, the
+    // weight list shown, the licence list read again at its first row, the
+    // columns of the level.
+    void showCategory();
+    // The open category shown with the settings just read, at the cell the
+    // operator stood on.
+    void showOpenCategoryAgain(QStringList& failures);
+
+    // The licence base folder of the settings.
+    QString baseFolder() const;
+    void openLicenceBase(QStringList& failures);
+    // Closes the tab's connection to the licence base.
+    void releaseLicenceBase();
+
+    // Writes the grid's pending row; false (and told) when it cannot.
+    bool commitGrid();
+    // Puts what the cell being typed into shows into the grid's row.
+    void finishTyping();
+    // The grid reads the category file again.
+    void rereadCategory();
+    // "Trier": the grid shows only the rows equal to its current cell in its
+    // current column; nothing without a current cell.
+    void sortByCurrentCell();
+    // The lookup of the entry window's texts, in the language of the settings.
+    EntryGridModel::TextLookup textLookup();
+
+    // The width the tab needs to show every shown column of its grids whole.
+    int contentWidth() const;
+    // Gives the grids the widths contentWidth counts; only where the screen
+    // holds them.
+    void widenToContent();
+
+private:
+    void bindClubTable(QStringList& failures);
+    // Tells the operator that the category file is cut short and, when asked
+    // to, repairs it; the table to bind: the repaired one, or `damaged`
+    // (read-only) when it stays as it is.
+    platform::Result<platform::DbfTable> offerRepair(const platform::DbfTable& damaged);
+    // Enter in the licence-number box.
+    void Text4_Enter();
+    void showFlag(const QString& path);
+    // The hint line under the grid, for the weight class selected.
+    void showEntryHint();
+    void applyLevelToGrids();
+    int entryGridWidth() const;
+    int sideWidth() const;
+    void report(const QString& text);
+
+    EnroldaState& state_;
+
+    QGroupBox* dbGrid1Frame_ = nullptr;
+    EntryGrid* dbGrid1_ = nullptr;
+    QListView* dbList1_ = nullptr;
+    QTableView* dbGrid2_ = nullptr;
+    LicencePanel* licences_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QGroupBox* frame4_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QStatusBar* statusBar1_ = nullptr;
+    QList<QLabel*> panels_;
+    QLabel* image9_ = nullptr;
+    QLabel* hint_ = nullptr;
+
+    WeightClassModel* data1_ = nullptr;
+    std::unique_ptr<platform::DbfTableModel> data2_;
+    std::unique_ptr<platform::DbfTableModel> data3_;
+    HeadingProxyModel* grid1Headings_ = nullptr;
+    QSortFilterProxyModel* clubOrder_ = nullptr;
+    HeadingProxyModel* grid2Headings_ = nullptr;
+};
+
+}  // namespace enrolda
