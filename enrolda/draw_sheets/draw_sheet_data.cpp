@@ -1,11 +1,12 @@
 #include "enrolda/draw_sheets/draw_sheet_data.h"
 
+#include "enrolda/frame/enrolda_ini_format.h"
+
 namespace enrolda {
 
 namespace {
 
 const QString kTeamLabel = QStringLiteral("EQU");
-const QString kInternational = QStringLiteral("INT");
 
 int competitorOfSlot(const DrawSheetData& data, int s)
 {
@@ -37,7 +38,7 @@ bool DrawSheetData::isTeamEvent() const
 
 bool DrawSheetData::drawsTeamClasses() const
 {
-    return isTeamEvent() && niveau.trimmed().toUpper() != kInternational;
+    return isTeamEvent() && niveau.trimmed().toUpper() != QLatin1String(ini_format::kInternational);
 }
 
 PoolDecision DrawSheetData::poolDecision() const

@@ -1,10 +1,8 @@
 #include "enrolda/draw_sheets/pool_decision.h"
 
-namespace enrolda {
+#include "enrolda/frame/enrolda_ini_format.h"
 
-namespace {
-const QString kInternational = QStringLiteral("INT");
-}  // namespace
+namespace enrolda {
 
 PoolReason PoolDecision::reason(int competitors) const
 {
@@ -12,7 +10,7 @@ PoolReason PoolDecision::reason(int competitors) const
         return PoolReason::PoolSystem;
     if (modeTableauFinal)
         return PoolReason::Bracket;
-    if (niveau == kInternational)
+    if (niveau == QLatin1String(ini_format::kInternational))
         return competitors < miniCbt + 1 ? PoolReason::AtMostMiniCbt : PoolReason::Bracket;
     return competitors < kSmallClassLimit ? PoolReason::FewerThanEight : PoolReason::Bracket;
 }

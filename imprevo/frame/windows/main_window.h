@@ -13,6 +13,10 @@
 // Résultats) stay disabled or do nothing. They read the window through
 // boxes(), state(), chooser() and workingFolder().
 //
+// Its panels are widgets of their own beside this file: the print options,
+// the day order, the mats, the system panel and the weight menu; the
+// printing of a weigh-in list is in weigh_in_print.h.
+//
 // Owns its widgets, its state and its printer; the services it is given must
 // outlive it. One UI thread.
 
@@ -22,7 +26,6 @@
 #include "imprevo/frame/main_window_boxes.h"
 #include "imprevo/frame/shared_file_chooser.h"
 #include "imprevo/frame/weight_menu.h"
-#include "imprevo/weigh_in/weigh_in_list.h"
 #include "platform/clock.h"
 #include "platform/profile_file.h"
 #include "platform/program_launcher.h"
@@ -36,20 +39,20 @@
 #include <optional>
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPrinter;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 
 namespace imprevo {
+
+class DayOrderPanel;
+class MatBoxesPanel;
+class PrintOptionsPanel;
+class SystemPanel;
+class WeightClassMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -88,7 +91,7 @@ public:
     QPrinter* printer() const;
     // Whether a printer is set up (the service's answer, else the system's).
     bool printersAvailable() const;
-    const WeightMenu& weightMenu() const { return weightMenu_; }
+    const WeightMenu& weightMenu() const;
     // A choice of files for the shared chooser, its description (text
     // `number` of the main window's form) in the language in use.
     FileFilter fileFilter(int number, const char* frenchDescription, const char* pattern) const;
@@ -127,15 +130,10 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildControls();
-    QWidget* buildPrintOptions();
-    QWidget* buildDayOrder();
-    QWidget* buildMats();
-    QWidget* buildSystemPanel();
     void setTabOrder();
 
     void Charge_Langue();
@@ -143,22 +141,15 @@ private:
     void applySettings(const ImprevoSettings& settings);
     ImprevoSettings settings() const;
     void Sauve_Parametres();
-    void setMatFramesEnlarged(bool enlarged);
     void chooseCategoryFile(const FileFilter& filter);
-    // The weight items the menu lacks, added before Pesée.
-    void addWeightItems();
-    void applyWeightMenu();
-    void printWeighInList(WeighInKind kind);
     void runFinalBlock(int phase, const QString& jour);
     void tell(const QString& text, bool problem);
     QString message(int id, const char* frenchDefault);
 
     Services services_;
     ImprevoState state_;
-    WeightMenu weightMenu_;
     mutable std::unique_ptr<QPrinter> printer_;
     bool ending_ = false;
-    bool matFramesEnlarged_ = false;
 
     std::function<void(int)> matDispatch_;
     std::function<void()> fightOrderSheet_;
@@ -171,10 +162,7 @@ private:
     QMenu* sx_ = nullptr;
     QAction* mas_ = nullptr;
     QAction* fem_ = nullptr;
-    QMenu* pds_ = nullptr;
-    QList<QAction*> xpds_;  // XPDS(1) ..: one item per weight class, never fewer than ten
-    QAction* pesee_ = nullptr;
-    QAction* judogi_ = nullptr;
+    WeightClassMenu* pds_ = nullptr;
     QMenu* combat_ = nullptr;
     QMenu* prepare_ = nullptr;
     QAction* j1_ = nullptr;
@@ -196,44 +184,19 @@ private:
     QAction* fichModif_ = nullptr;
     QAction* fin_ = nullptr;
 
-    // Controls.
+    // Panels and the controls between them.
     QStackedWidget* upper_ = nullptr;
-    std::array<QGroupBox*, MainWindowBoxes::kTapis> frame2_{};
-    std::array<QLineEdit*, ImprevoSettings::kCasesTapis> text6_{};
-    std::array<QLineEdit*, MainWindowBoxes::kTapis> text7_{};
-    std::array<QPushButton*, MainWindowBoxes::kTapis> command_{};
-    QGroupBox* frame4_ = nullptr;
-    std::array<QRadioButton*, 7> option1_{};
-    QButtonGroup* phases_ = nullptr;
-    std::array<QToolButton*, 2> image4_{};
-    QGroupBox* frame3_ = nullptr;
-    std::array<QLabel*, 2> label8_{};
-    std::array<QLineEdit*, 2 * ImprevoSettings::kCasesJour> text1_{};
+    PrintOptionsPanel* frame1_ = nullptr;
+    DayOrderPanel* frame3_ = nullptr;
+    MatBoxesPanel* mats_ = nullptr;
+    SystemPanel* frame5_ = nullptr;
     std::array<QLineEdit*, 2> text5_{};
     std::array<QLabel*, 2> label9_{};
-    QGroupBox* frame1_ = nullptr;
-    QLineEdit* textdate_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLineEdit* textcbt_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QCheckBox* check3_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QLabel* label6_ = nullptr;
     QLineEdit* text4_ = nullptr;
     QLabel* label7_ = nullptr;
     QToolButton* image1_ = nullptr;
-    QGroupBox* frame5_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QLineEdit* text8_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QLabel* panelProblem_ = nullptr;
 };
 
 }  // namespace imprevo

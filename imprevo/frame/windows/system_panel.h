@@ -1,0 +1,63 @@
+#pragma once
+// SystemPanel: the system panel of Imprevo's main window (Frame5), shown in
+// place of the competition layout while Système > Modifier is on: the path
+// of the system folder (edited only after a double-click on its label), the
+// languages of the text table, what went wrong reading it, and Valider.
+//
+// Owned by its parent widget; one UI thread.
+
+#include "imprevo/frame/windows/main_window_controls.h"
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace imprevo {
+
+class SystemPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SystemPanel(QWidget* parent);
+
+    // Text8: the system folder as the settings name it.
+    QString systemFolder() const;
+    void setSystemFolder(const QString& folder);
+    // Shows the folder's label and box (the panel opens with them).
+    void showSystemFolder();
+    // Label10's double-click: the folder's box takes input.
+    void allowSystemFolderEdit();
+
+    // List1: the languages of the text table; `row` is selected, none when
+    // negative.
+    void setLanguages(const QStringList& names);
+    void selectLanguage(int row);
+    // The row of the language chosen, negative when none is.
+    int chosenLanguage() const;
+    // What the panel says under the list: a choice to make, a problem (in
+    // red), or nothing.
+    void showHint(const QString& text);
+    void showProblem(const QString& text);
+    void clearNotice();
+    void translate(const controls::Translate& translate);
+
+Q_SIGNALS:
+    // Valider.
+    void validated();
+    void systemFolderLabelDoubleClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* label10_ = nullptr;
+    QLineEdit* text8_ = nullptr;
+    QLabel* label11_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QLabel* panelProblem_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace imprevo
