@@ -53,6 +53,16 @@ struct Choice {
 };
 
 // The statistics database as the board sees it.
+// The board records bracket fights here: a pool bout never reaches it.
+class NoPools : public tableau::PoolBoutSave {
+public:
+    platform::Result<QStringList> savePoolBout(const QString&, const QString&, bool) override
+    {
+        FUZZ_CHECK_MSG(false, QStringLiteral("a bracket fight was saved as a pool bout"));
+        return QStringList{};
+    }
+};
+
 class Statistics : public tableau::StatisticsWriter {
 public:
     platform::Result<qint64> appendRow(const tableau::StatisticsRow& row) override
@@ -102,6 +112,7 @@ struct Board {
     std::unique_ptr<tableau::ResultRecording> recording;
     tableau::PreparedFight fight;
     Statistics statistics;
+    NoPools pools;
 };
 
 // Opens the draw and prepares the fight as the scoreboard does; checks what
@@ -132,7 +143,7 @@ std::unique_ptr<Board> prepare(const QString& path, const QByteArray& draw, cons
     FUZZ_CHECK(board->fight.grade == first.Grade.leftJustified(tf::kGrade.width, u' ', true));
     FUZZ_CHECK(board->fight.nom1.size() == tf::kNom.width && board->fight.code2.size() == tf::kCode.width);
     tableau::applyPreparedFight(board->fight, board->state);
-    board->recording = std::make_unique<tableau::ResultRecording>(board->state, &board->statistics, nullptr);
+    board->recording = std::make_unique<tableau::ResultRecording>(board->state, board->statistics, board->pools);
     return board;
 }
 
