@@ -32,6 +32,40 @@
 
 namespace {
 
+// The board's parts, doing nothing: the measures are of the board itself
+// (the statistics database is a real one where a benchmark says so).
+struct QuietParts {
+    struct Sender : tableau::ScoreboardSender {
+        void setUpLinks() override {}
+        void sendState(const tableau::ScoreboardSnapshot&) override {}
+        void sendToCombat() override {}
+    } sender;
+    struct Rows : tableau::StatisticsWriter {
+        platform::Result<qint64> appendRow(const tableau::StatisticsRow&) override { return qint64(0); }
+        platform::Status removeRow(qint64) override { return {}; }
+    } statistics;
+    struct Sound : tableau::EndSound {
+        void play(Kind) override {}
+    } sound;
+    struct PoolSave : tableau::PoolBoutSave {
+        platform::Result<QStringList> savePoolBout(const QString&, const QString&, bool) override
+        {
+            return QStringList();
+        }
+    } pools;
+
+    tableau::Scoreboard::Services services(tableau::StatisticsWriter* realStatistics = nullptr)
+    {
+        tableau::Scoreboard::Services s;
+        s.sender = &sender;
+        s.statistics = realStatistics != nullptr ? realStatistics : &statistics;
+        s.sound = &sound;
+        s.pools = &pools;
+        s.drawFile = [] { return static_cast<common::DrawFile*>(nullptr); };
+        return s;
+    }
+};
+
 tableau::TableauState poolBoutState()
 {
     tableau::TableauState state;
@@ -51,7 +85,8 @@ void BM_FightClockDriftUnderLoad(benchmark::State& run)
     for (auto _ : run) {
         platform::ManualClock clock;
         tableau::TableauState state = poolBoutState();
-        tableau::Scoreboard board(state, clock, {});
+        QuietParts parts;
+        tableau::Scoreboard board(state, clock, parts.services());
         (void)board.open(300);
         const qint64 started = clock.monotonicMs();
         board.Form_KeyPress(tableau::kCharSpace);
@@ -123,7 +158,8 @@ void measureShiftW(benchmark::State& run, tableau::TableauState& state, const ta
 void BM_ShiftWToRepaintedCell(benchmark::State& run)
 {
     tableau::TableauState state = poolBoutState();
-    measureShiftW(run, state, {});
+    QuietParts parts;
+    measureShiftW(run, state, parts.services());
 }
 BENCHMARK(BM_ShiftWToRepaintedCell)->Iterations(1000);
 
@@ -156,9 +192,8 @@ void BM_ShiftWToRepaintedCellWithStatistics(benchmark::State& run)
         run.SkipWithError("STAT.mdb not opened");
         return;
     }
-    tableau::Scoreboard::Services services;
-    services.statistics = &statistics;
-    measureShiftW(run, state, services);
+    QuietParts parts;
+    measureShiftW(run, state, parts.services(&statistics));
 }
 BENCHMARK(BM_ShiftWToRepaintedCellWithStatistics)->Iterations(300);
 

@@ -96,12 +96,23 @@ QByteArray recordBytes(const QByteArray& draw, int n)
     return draw.mid(qsizetype(n - 1) * tf::kRecordLength, tf::kRecordLength);
 }
 
+// A bracket fight never saves a pool bout.
+class NoPoolBouts : public tableau::PoolBoutSave {
+public:
+    platform::Result<QStringList> savePoolBout(const QString&, const QString&, bool) override
+    {
+        FUZZ_CHECK(false);
+        return QStringList();
+    }
+};
+
 struct Board {
     tableau::TableauState state;
     std::unique_ptr<common::DrawFile> file;
     std::unique_ptr<tableau::ResultRecording> recording;
     tableau::PreparedFight fight;
     Statistics statistics;
+    NoPoolBouts pools;
 };
 
 // Opens the draw and prepares the fight as the scoreboard does; checks what
@@ -132,7 +143,7 @@ std::unique_ptr<Board> prepare(const QString& path, const QByteArray& draw, cons
     FUZZ_CHECK(board->fight.grade == first.Grade.leftJustified(tf::kGrade.width, u' ', true));
     FUZZ_CHECK(board->fight.nom1.size() == tf::kNom.width && board->fight.code2.size() == tf::kCode.width);
     tableau::applyPreparedFight(board->fight, board->state);
-    board->recording = std::make_unique<tableau::ResultRecording>(board->state, &board->statistics, nullptr);
+    board->recording = std::make_unique<tableau::ResultRecording>(board->state, board->statistics, board->pools);
     return board;
 }
 

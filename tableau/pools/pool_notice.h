@@ -21,7 +21,6 @@ enum class PoolText : int {
     CannotSaveRanks = 8,     // the hand ranks were not saved
     FinalNeedsTwoPools = 9,  // the final block opens only for two pools
     CannotOpenFinal = 10,    // the final block's rows could not be read or written
-    NotBuilt = 11,           // the scoreboard or encounter sheet is not built yet
     FinalSlotEmpty = 12,     // a final-block label without fighter
     EntryPending = 13,       // a typed bout is not saved yet
     ScoreInvalid = 7502,     // a typed cell holds no score (detail: whose, and what was typed)

@@ -230,13 +230,6 @@ void PoolSheet::updateFinaleButton()
     frames_.command11 = poolCount_ == 2 && !frames_.frame2 && !typedPending_;
 }
 
-PoolSheet::Entry PoolSheet::plannedEntry() const
-{
-    if (!state_.settings.gChrono)
-        return Entry::Typed;
-    return state_.teamEncounters() ? Entry::EncounterSheet : Entry::Scoreboard;
-}
-
 PoolBoardBout PoolSheet::boardBout() const
 {
     PoolBoardBout bout;

@@ -90,10 +90,6 @@ public:
     // Label3_Click: selects the bout of fight-order label `index` of the
     // pool shown. Sets entry to what the window opens next.
     PoolOutcome Label3_Click(int index, Entry& entry);
-    // What a click on a bout opens with the current settings (fight clock,
-    // team encounters), so that the window can refuse a board not built yet
-    // before anything is written.
-    Entry plannedEntry() const;
     // The names and codes a board shows for the bout selected.
     PoolBoardBout boardBout() const;
 

@@ -38,7 +38,7 @@ NextFight nextFight(int recCombat, int nbCombattants, int tourMemo, bool blancMe
     return {base + p, p < n};
 }
 
-ResultRecording::ResultRecording(TableauState& state, StatisticsWriter* statistics, PoolBoutSave* pools)
+ResultRecording::ResultRecording(TableauState& state, StatisticsWriter& statistics, PoolBoutSave& pools)
     : state_(state),
       statistics_(statistics),
       pools_(pools),
@@ -69,13 +69,8 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
             outcome.refusal = Refusal::NoRights;
             return outcome;
         }
-        if (pools_ == nullptr) {
-            outcome.ok = false;
-            outcome.refusal = Refusal::NoPoolSave;
-            return outcome;
-        }
         const platform::Result<QStringList> saved =
-            pools_->savePoolBout(board.colouredScore, board.whiteScore, board.coteVainqueur == 0);
+            pools_.savePoolBout(board.colouredScore, board.whiteScore, board.coteVainqueur == 0);
         if (!saved) {
             outcome.ok = false;
             outcome.errors << saved.error().message;
@@ -86,7 +81,7 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
         return outcome;
     }
 
-    if (state_.settings.gStatistique && statistics_ != nullptr)
+    if (state_.settings.gStatistique)
         writeStatistics(board, today, outcome);
 
     // A bout of a team encounter: the encounter sheet records the encounter.
@@ -142,13 +137,13 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
 
     // A recording made again replaces the rows of the earlier one.
     for (qint64 id : std::as_const(statisticsRows_)) {
-        const platform::Status removed = statistics_->removeRow(id);
+        const platform::Status removed = statistics_.removeRow(id);
         if (!removed)
             outcome.errors << removed.error().message;
     }
     statisticsRows_.clear();
     for (const StatisticsRow& row : {winner, next}) {
-        const auto added = statistics_->appendRow(row);
+        const auto added = statistics_.appendRow(row);
         if (!added) {
             outcome.errors << added.error().message;
             return;

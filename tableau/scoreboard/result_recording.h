@@ -49,7 +49,7 @@ struct BoardResult {
 class ResultRecording {
 public:
     // Why nothing was written, when the board itself refused.
-    enum class Refusal { None, NoRights, NoPoolSave, NoDrawFile };
+    enum class Refusal { None, NoRights, NoDrawFile };
 
     struct Outcome {
         bool ok = true;             // false: the result is not (wholly) recorded; the board stays open
@@ -61,7 +61,7 @@ public:
 
     // Takes the fight's rounds and next-fight memory from the state as the
     // board opens with them.
-    ResultRecording(TableauState& state, StatisticsWriter* statistics, PoolBoutSave* pools);
+    ResultRecording(TableauState& state, StatisticsWriter& statistics, PoolBoutSave& pools);
 
     Outcome record(const BoardResult& board, common::DrawFile* drawFile, const QDate& today);
 
@@ -72,8 +72,8 @@ private:
     void writeDrawFile(const BoardResult& board, common::DrawFile& file, Outcome& outcome);
 
     TableauState& state_;
-    StatisticsWriter* statistics_;
-    PoolBoutSave* pools_;
+    StatisticsWriter& statistics_;
+    PoolBoutSave& pools_;
     int tourTableau_;
     int tourRepechage_;
     int tourMemo_;

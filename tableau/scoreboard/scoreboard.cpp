@@ -2,6 +2,7 @@
 
 #include "common/code_decision.h"
 #include "platform/folder_lookup.h"
+#include "tableau/frame/required_part.h"
 
 #include <QRegularExpression>
 
@@ -33,7 +34,6 @@ const char* defaultText(int number)
     case 13: return "Koka";
     case Scoreboard::kTexteAucunTableau: return "%1 : aucun tableau n'est ouvert; le combat n'est pas enregistr\u00e9.";
     case Scoreboard::kTexteSansDroits: return "Les r\u00e9sultats ne peuvent pas \u00eatre enregistr\u00e9s (code d'acc\u00e8s).";
-    case Scoreboard::kTexteSansPoules: return "Les combats de poule ne peuvent pas encore \u00eatre enregistr\u00e9s.";
     default: return "";
     }
 }
@@ -57,6 +57,11 @@ Scoreboard::Scoreboard(TableauState& state, const platform::Clock& clock, Servic
       waiting_(services_.statistics, *this,
                [this](const QString& message) { Q_EMIT recordingProblem({message}, false); })
 {
+    requiredPart(services_.sender, "scoreboard's network sender");
+    requiredPart(services_.statistics, "scoreboard's statistics database");
+    requiredPart(services_.sound, "scoreboard's end sound");
+    requiredPart(services_.pools, "scoreboard's pool bout save");
+    requiredPart(services_.drawFile, "scoreboard's draw file");
     for (QTimer* timer : {&clockTimer_, &holdDownTimer_}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
@@ -106,7 +111,7 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
 
     const bool teamMode = state_.teamEncounters();
     const bool bracket = state_.classe.gSystemeTableau;
-    common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
+    common::DrawFile* file = services_.drawFile();
     if (bracket && !state_.fight.gCombatRepechage && !teamMode) {
         if (file == nullptr) {
             errors << texte(kTexteAucunTableau, QString::fromUtf8(defaultText(kTexteAucunTableau)))
@@ -126,7 +131,7 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
 
     label5_ = competitors ? std::array{competitors->nom1, competitors->nom2, competitors->code2, competitors->code1}
                           : std::array{state_.fight.gNom1, state_.fight.gNom2, state_.fight.gCode2, state_.fight.gCode1};
-    recording_ = std::make_unique<ResultRecording>(state_, services_.statistics, services_.pools);
+    recording_ = std::make_unique<ResultRecording>(state_, *services_.statistics, *services_.pools);
 
     captions_[kTexteAvantageDecisif] = texte(kTexteAvantageDecisif, QString::fromUtf8(defaultText(7)));
     captions_[kTexteTableau] = texte(kTexteTableau, QString::fromLatin1(defaultText(8)));
@@ -153,7 +158,7 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
         cellsShown_ = false;
         penaltiesShown_ = false;
     }
-    if (state_.run.gModeReseau && services_.sender != nullptr) {
+    if (state_.run.gModeReseau) {
         services_.sender->setUpLinks();
         sendState();
     }
@@ -311,16 +316,13 @@ void Scoreboard::record(bool validation)
     result.nom2 = label5_[1];
     result.code2 = label5_[2];
     result.elapsedSeconds = clock_.elapsedSeconds();
-    common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
+    common::DrawFile* file = services_.drawFile();
     ResultRecording::Outcome outcome = recording_->record(result, file, clock0_.now().date());
     switch (outcome.refusal) {
     case ResultRecording::Refusal::None:
         break;
     case ResultRecording::Refusal::NoRights:
         outcome.errors << texte(kTexteSansDroits, QString::fromUtf8(defaultText(kTexteSansDroits)));
-        break;
-    case ResultRecording::Refusal::NoPoolSave:
-        outcome.errors << texte(kTexteSansPoules, QString::fromUtf8(defaultText(kTexteSansPoules)));
         break;
     case ResultRecording::Refusal::NoDrawFile:
         outcome.errors << texte(kTexteAucunTableau, QString::fromUtf8(defaultText(kTexteAucunTableau)))
@@ -334,7 +336,7 @@ void Scoreboard::record(bool validation)
     if (!validation || !outcome.ok)
         return;
     state_.scoreboard.gAvantageDecisif = false;
-    if (state_.run.gModeReseau && services_.sender != nullptr && !state_.settings.gPosteCombat.trimmed().isEmpty())
+    if (state_.run.gModeReseau && !state_.settings.gPosteCombat.trimmed().isEmpty())
         services_.sender->sendToCombat();
     finish(Ending::Validated);
 }
@@ -445,7 +447,7 @@ void Scoreboard::clockTick()
     if (end) {
         clock_.stopAt(clock_.runOutAt());
         clockEnabled_ = false;
-        if (!state_.scoreboard.gOsaekomiEnCours && services_.sound != nullptr)
+        if (!state_.scoreboard.gOsaekomiEnCours)
             services_.sound->play(EndSound::Kind::FightEnd);
     }
     const int shown = clock_.shownSeconds();
@@ -524,7 +526,7 @@ ScoreboardSnapshot Scoreboard::snapshot() const
 
 void Scoreboard::sendState()
 {
-    if (!state_.run.gModeReseau || services_.sender == nullptr)
+    if (!state_.run.gModeReseau)
         return;
     // Pool and team bouts show names the globals do not hold yet.
     refreshGlobals();

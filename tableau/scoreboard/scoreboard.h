@@ -48,16 +48,18 @@ public:
     // The headings of the four score columns, Ippon to Koka: 10 to 13.
     static constexpr int kTexteIppon = 10;
     // Messages of the board: no draw file open (%1 the class), results may
-    // not be written, pool bouts cannot be saved yet.
+    // not be written.
     static constexpr int kTexteAucunTableau = 950;
     static constexpr int kTexteSansDroits = 951;
-    static constexpr int kTexteSansPoules = 952;
 
     static constexpr unsigned kGreen = 0x00FF00;
     static constexpr unsigned kMagenta = 0xFF00FF;
     static constexpr unsigned kYellow = 0x00FFFF;
     static constexpr unsigned kCyan = 0xFFFF00;
 
+    // The parts the board works with. sender, statistics, sound, pools and
+    // drawFile are required: a board built without one stops the program
+    // (required_part.h).
     struct Services {
         ScoreboardSender* sender = nullptr;
         StatisticsWriter* statistics = nullptr;

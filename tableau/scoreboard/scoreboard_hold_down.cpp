@@ -89,8 +89,7 @@ void Scoreboard::countHoldDownSecond()
     clock_.stopAt(at);
     clockTimer_.stop();
     clockEnabled_ = false;
-    if (services_.sound != nullptr)
-        services_.sound->play(EndSound::Kind::HoldDownEnd);
+    services_.sound->play(EndSound::Kind::HoldDownEnd);
     holdDownClosed();
 }
 

@@ -3,9 +3,8 @@
 // narrow interface: the datagrams to the mat's other computers, the rows of
 // the statistics database, the end sound and the save of a pool bout.
 //
-// Until those parts are built the board runs with the null implementations
-// below: nothing is sent, no row is written, no pool bout is saved. Tests use
-// recording fakes. All calls come from the UI thread.
+// The program gives the board every one of them; tests use recording fakes.
+// All calls come from the UI thread.
 
 #include "platform/result.h"
 
@@ -121,25 +120,6 @@ public:
     virtual ~PoolBoutSave() = default;
     virtual platform::Result<QStringList> savePoolBout(const QString& colouredScore, const QString& whiteScore,
                                                        bool colouredWon) = 0;
-};
-
-// Implementations that do nothing, for the parts not built yet.
-class NullScoreboardSender final : public ScoreboardSender {
-public:
-    void setUpLinks() override {}
-    void sendState(const ScoreboardSnapshot&) override {}
-    void sendToCombat() override {}
-};
-
-class NullStatisticsWriter final : public StatisticsWriter {
-public:
-    platform::Result<qint64> appendRow(const StatisticsRow&) override { return qint64(0); }
-    platform::Status removeRow(qint64) override { return {}; }
-};
-
-class NullEndSound final : public EndSound {
-public:
-    void play(Kind) override {}
 };
 
 }  // namespace tableau

@@ -21,6 +21,7 @@
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QDir>
@@ -107,6 +108,7 @@ public:
         state_ = startState();
         state_.location.setAside = aside;
         window_ = std::make_unique<tableau::MainWindow>(state_);
+        parts_.installIn(*window_);
         window_->Form_Initialize();
         return valuesOf(state_);
     }
@@ -128,6 +130,7 @@ private:
 
     tableau_test::TableauFolders folders_;
     tableau::TableauState state_;
+    tableau_test::OtherParts parts_;
     std::unique_ptr<tableau::MainWindow> window_;
 };
 

@@ -26,6 +26,7 @@
 #include "tests/support/printout_language.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -79,6 +80,7 @@ protected:
         state = folders.state();
         feuille = std::make_unique<tableau::MainWindow>(state);
         feuille->services().print = std::make_unique<tableau::PrintMenu>(*feuille, state, [] { return false; });
+        parts.installIn(*feuille);
         feuille->Form_Initialize();
         feuille->setWindowTitle(QString::fromLatin1(kCaption));
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
@@ -116,6 +118,7 @@ protected:
     tableau_test::TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     std::unique_ptr<tableau::MainWindow> feuille;
 };
 

@@ -26,6 +26,7 @@
 #include "tableau/repechage/windows/repechage_result_dialog.h"
 #include "tableau/tableau_program.h"
 #include "tests/tableau/scoreboard/scoreboard_fakes.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -80,6 +81,7 @@ protected:
         bracket = ownedBracket.get();
         feuille->services().bracket = std::move(ownedBracket);
         feuille->services().pools = std::make_unique<tableau::PoolSheetService>(state, *feuille);
+        parts.installIn(*feuille);
         feuille->Form_Initialize();
         feuille->show();
     }
@@ -154,6 +156,7 @@ protected:
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock{QDateTime(QDate(2024, 3, 16), QTime(10, 0))};
+    tableau_test::OtherParts parts;
     std::unique_ptr<MainWindow> feuille;
     tableau::BracketWindow* bracket = nullptr;
 };

@@ -40,7 +40,6 @@ constexpr int kTexteNombreCombattants = 964;
 constexpr int kTexteTapis = 965;
 constexpr int kTexteIllisible = 966;
 constexpr int kTexteDessin = 967;
-constexpr int kTextePasConstruit = 950;
 
 constexpr int kPremierTimerMs = 800;
 constexpr int kRafraichissementMs = 2800;
@@ -400,14 +399,6 @@ void BracketWindow::Command4_Click()
     drawing_->raise();
 }
 
-void BracketWindow::notBuilt(const QString& what)
-{
-    platform::Dialogs::message(
-        &mainWindow_, text(kTextePasConstruit, QStringLiteral("Cette partie du programme n'est pas encore construite : %1"))
-                       .arg(what),
-        platform::MessageButtons::Ok, platform::MessageIcon::Information);
-}
-
 void BracketWindow::Vertical_KeyUp(int key)
 {
     BracketView& view = state_.bracket;
@@ -498,16 +489,12 @@ void BracketWindow::Etiquette1_Click(int index)
         Saisie_Resultat();
         return;
     }
-    if (!routes_.scoreboard) {
-        notBuilt(QStringLiteral("frmchrono"));
-        return;
-    }
     if (refusedForAnEmptySide(index))
         return;
-    routes_.scoreboard(index);
+    requiredPart(routes_.scoreboard, "bracket's scoreboard route")(index);
     reopenIfReplaced();
-    if (feedsRepechage(index, niveauFenetre_) && routes_.refreshRepechage)
-        routes_.refreshRepechage();
+    if (feedsRepechage(index, niveauFenetre_))
+        requiredPart(routes_.refreshRepechage, "bracket's repechage refresh")();
 }
 
 void BracketWindow::Etiquette1_DBLClick(int index)
@@ -590,8 +577,9 @@ void BracketWindow::Saisie_Resultat()
             return recorded.error();
         if (recorded.value().winnerNode.Nom.trimmed().isEmpty())
             fight.gRecAdversaire = 0;
-        if (recorded.value().systematicCopy && routes_.systematicCopy)
-            routes_.systematicCopy(*recorded.value().systematicCopy, recorded.value().systematicName);
+        if (recorded.value().systematicCopy)
+            requiredPart(routes_.systematicCopy, "bracket's systematic repechage copy")(
+                *recorded.value().systematicCopy, recorded.value().systematicName);
         return {};
     };
 
@@ -605,10 +593,7 @@ void BracketWindow::Saisie_Resultat()
         fight.gRec1 = target->record;
         fight.gRec2 = target->opponent;
         fight.gRecCombat = target->winnerNode;
-        if (routes_.statistics)
-            routes_.statistics();
-        else
-            notBuilt(QStringLiteral("frmstatistique"));
+        requiredPart(routes_.statistics, "bracket's technique window route")();
         return;
     }
     state_.fight.gResultatHorsFeuille = 0;

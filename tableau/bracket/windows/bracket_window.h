@@ -116,7 +116,6 @@ private:
     // open class shown again in the view it was in.
     void showInNewLanguage();
     void placeButtons();
-    void notBuilt(const QString& what);
     void reportEntryError(const platform::Error& error);
     // A fight with an empty side opens nothing: says why and gives true.
     bool refusedForAnEmptySide(int index);

@@ -1,6 +1,6 @@
 #include "tableau/bracket/windows/competitor_details_dialog.h"
 
-#include "platform/ui/dialogs.h"
+#include "tableau/frame/required_part.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
 
@@ -24,7 +24,6 @@ constexpr int kTexteAnnuler = 302;
 constexpr int kTexteVictoires = 303;
 constexpr int kTexteNom = 310;  // then Club, Interrégion, Ligue, Grade
 constexpr int kTexteChangerTous = 315;
-constexpr int kTextePasConstruitCompetitorDetailsDialog = 950;
 constexpr int kErreurEcriture = 75;
 
 constexpr const char* kDesignCaptions[] = {"Nom", "Club", "Interrégion", "Ligue", "Grade"};
@@ -34,7 +33,11 @@ constexpr const char* kDesignCaptions[] = {"Nom", "Club", "Interrégion", "Ligue
 CompetitorDetailsDialog::CompetitorDetailsDialog(TableauState& state, common::DrawFile& file, int record,
                                                  const common::Enreg_Tirage& loaded,
                                                  std::function<void(QWidget*)> victories, QWidget* parent)
-    : QDialog(parent), state_(state), file_(file), record_(record), victories_(std::move(victories))
+    : QDialog(parent),
+      state_(state),
+      file_(file),
+      record_(record),
+      victories_(requiredPart(victories, "bracket's list of victories"))
 {
     state_.langue.gForme = QLatin1String(kForme);
     TableauTexts texts(state_);
@@ -106,17 +109,7 @@ void CompetitorDetailsDialog::Command1_Click()
 
 void CompetitorDetailsDialog::Command3_Click()
 {
-    if (victories_) {
-        victories_(this);
-        return;
-    }
-    platform::Dialogs::message(
-        this,
-        TableauTexts(state_)
-            .text(TableauTexts::kFormeFeuille, kTextePasConstruitCompetitorDetailsDialog,
-                  QStringLiteral("Cette partie du programme n'est pas encore construite : %1"))
-            .arg(command3_->text()),
-        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    victories_(this);
 }
 
 void CompetitorDetailsDialog::Label1_Click()

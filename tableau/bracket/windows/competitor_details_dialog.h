@@ -26,6 +26,7 @@ class CompetitorDetailsDialog : public QDialog {
     Q_OBJECT
 public:
     // `record` is the record of the label (gRecEtiquette) as read at the click.
+    // `victories` must be given (the program stops without it).
     CompetitorDetailsDialog(TableauState& state, common::DrawFile& file, int record,
                             const common::Enreg_Tirage& loaded, std::function<void(QWidget*)> victories,
                             QWidget* parent = nullptr);

@@ -45,9 +45,7 @@ constexpr int kVerticalPas = 16;
 constexpr double kCadre1GaucheMm = 1;
 
 // Texts of this window's own messages (form key "feuille").
-constexpr int kTextePasConstruitMainWindow = 950;
 constexpr int kTexteBoutonOk = 970;  // and the four answers after it
-constexpr int kTexteOuverturePasConstruite = 951;
 constexpr int kTexteLignesIgnorees = 954;
 constexpr int kTexteParametresNonEnregistres = 955;
 constexpr int kTexteTextesNonTraduits = 956;
@@ -69,11 +67,6 @@ QFont labelFont(double points)
     font.setBold(true);
     font.setPointSizeF(std::max(1.0, points));
     return font;
-}
-
-QString withoutAccessKey(QString caption)
-{
-    return caption.remove(QLatin1Char('&')).trimmed();
 }
 
 }  // namespace
@@ -219,25 +212,14 @@ void MainWindow::report(const QString& message)
 
 void MainWindow::IMP_RENCONTRE_Click()
 {
-    if (services_.teamReports)
-        services_.teamReports->IMP_RENCONTRE_Click();
-    else
-        notBuilt(Menu::IMP_RENCONTRE);
-}
-
-void MainWindow::notBuilt(Menu menu)
-{
-    const QString caption = withoutAccessKey(menus_[menu].caption);
-    platform::Dialogs::message(
-        this,
-        text(kTextePasConstruitMainWindow, QStringLiteral("Cette partie du programme n'est pas encore construite : %1")).arg(caption),
-        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    requiredPart(services_.teamReports, "team reports").IMP_RENCONTRE_Click();
 }
 
 // ---- Start-up ----------------------------------------------------------------
 
 void MainWindow::Form_Initialize()
 {
+    services_.requireAll();
     const QString& ini = state_.location.iniPath;
     uniteEcran_ = tableau::uniteEcran(ini);
     Charge_Parametres(state_);
@@ -346,8 +328,7 @@ platform::Status MainWindow::Form_Load()
 
     state_.bracket.gRafraichirAutorise = true;
     menus_.enable({Menu::age, Menu::pds}, false);
-    if (services_.statistics)
-        services_.statistics->Ouvre_Base_Stat();
+    requiredPart(services_.statistics, "statistics database").Ouvre_Base_Stat();
     showMenus();
     return translated;
 }
@@ -512,7 +493,7 @@ void MainWindow::param_Click()
     Charge_Parametres(state_);
     // Reading the settings stops the refresh: the bracket shown takes the
     // setting just chosen at once, without a view chosen again.
-    if (services_.bracket && services_.bracket->drawFile())
+    if (requiredPart(services_.bracket, "bracket").drawFile())
         state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
     applyPouleMenus();
     const platform::Status loaded = Form_Load();
@@ -549,10 +530,8 @@ void MainWindow::chooseClassFile()
     CategoryMenus::takePickedClass(state_.classe, state_.settings.systemFolderPath());
     if (state_.classe.gSystemeTableau)
         Ouvre_Tableau();
-    else if (services_.pools)
-        services_.pools->Ouvre_Poule();
     else
-        classNotOpened();
+        requiredPart(services_.pools, "pool sheet").Ouvre_Poule();
     showMenus();
     showFrames();
 }
@@ -571,43 +550,23 @@ void MainWindow::runLoadStep()
 
 void MainWindow::closeOpenFiles()
 {
-    if (services_.bracket)
-        services_.bracket->closeDrawFile();
-    if (services_.pools)
-        services_.pools->closePoolDatabase();
+    requiredPart(services_.bracket, "bracket").closeDrawFile();
+    requiredPart(services_.pools, "pool sheet").closePoolDatabase();
 }
 
 bool MainWindow::Ouvre_Tableau()
 {
-    if (!services_.bracket) {
-        classNotOpened();
-        return false;
-    }
-    return services_.bracket->Ouvre_Tableau();
+    return requiredPart(services_.bracket, "bracket").Ouvre_Tableau();
 }
 
 void MainWindow::Tableau_Click()
 {
-    if (services_.bracket)
-        services_.bracket->Tableau_Click();
+    requiredPart(services_.bracket, "bracket").Tableau_Click();
 }
 
 bool MainWindow::Ouvre_Fichier_Poule()
 {
-    if (!services_.pools) {
-        classNotOpened();
-        return false;
-    }
-    return services_.pools->Ouvre_Fichier_Poule();
-}
-
-void MainWindow::classNotOpened()
-{
-    platform::Dialogs::message(
-        this,
-        text(kTexteOuverturePasConstruite, QStringLiteral("%1 : l'ouverture d'une catégorie n'est pas encore construite."))
-            .arg(state_.classe.gCodeCategorie),
-        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return requiredPart(services_.pools, "pool sheet").Ouvre_Fichier_Poule();
 }
 
 }  // namespace tableau

@@ -42,7 +42,8 @@ public:
     explicit MainWindow(TableauState& state, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The parts built elsewhere; install them before Form_Initialize.
+    // The parts built elsewhere; install every one before Form_Initialize,
+    // which stops the program when one is missing.
     TableauServices& services() { return services_; }
 
     // Form_Initialize: the start-up sequence, up to the moment the window is
@@ -77,11 +78,8 @@ public:
     void chooseClassFile();
 
     // The menu "Rencontre" (also the print menu of a team class): the team
-    // encounters' reports, or a word that they are not built yet.
+    // encounters' reports.
     void IMP_RENCONTRE_Click();
-
-    // Says that the part behind `menu` is not built yet.
-    void notBuilt(Menu menu);
 
     // Focus_Vertical: the keyboard focus to the scroll bar that takes the
     // bracket's keys (a bracket click without the right to write).
@@ -163,8 +161,6 @@ private:
     void applyPouleMenus();
     QString text(int number, const QString& defaultText);
     void report(const QString& message) override;
-    // Says that the class gCodeCategorie cannot be opened: its part is not built yet.
-    void classNotOpened();
 
     // CategoryMenus::Host
     void runLoadStep() override;

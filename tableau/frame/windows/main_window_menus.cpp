@@ -85,31 +85,25 @@ void MainWindow::buildMenus()
     for (int i = 0; i < kNombrePoids; ++i)
         choose(item(pds, poids(i)), [this, i] { categoryMenus_.cat1_Click(i); });
 
-    auto service = [this](QAction* a, Menu m, auto call) {
-        connect(a, &QAction::triggered, this, [this, m, call] {
-            if (!call())
-                notBuilt(m);
+    auto service = [this](QAction* a, auto call) {
+        connect(a, &QAction::triggered, this, [this, call] {
+            call();
             showMenus();
             showFrames();
         });
     };
-    service(top(Menu::sort), Menu::sort, [this] { return services_.print && (services_.print->sort_Click(), true); });
+    service(top(Menu::sort), [this] { requiredPart(services_.print, "print menu").sort_Click(); });
     connect(top(Menu::IMP_RENCONTRE), &QAction::triggered, this, [this] {
         IMP_RENCONTRE_Click();
         showMenus();
         showFrames();
     });
-    service(top(Menu::Tableau), Menu::Tableau,
-            [this] { return services_.bracket && (services_.bracket->Tableau_Click(), true); });
-    service(top(Menu::finale), Menu::finale,
-            [this] { return services_.bracket && (services_.bracket->finale_Click(), true); });
-    service(top(Menu::rep), Menu::rep,
-            [this] { return services_.repechage && (services_.repechage->rep_Click(), true); });
-    service(top(Menu::xfinale), Menu::xfinale,
-            [this] { return services_.bracket && (services_.bracket->xfinale_Click(), true); });
-    service(top(Menu::impconf), Menu::impconf,
-            [this] { return services_.print && (services_.print->impconf_Click(), true); });
-    service(top(Menu::Corg), Menu::Corg, [this] { return services_.points && (services_.points->Corg_Click(), true); });
+    service(top(Menu::Tableau), [this] { requiredPart(services_.bracket, "bracket").Tableau_Click(); });
+    service(top(Menu::finale), [this] { requiredPart(services_.bracket, "bracket").finale_Click(); });
+    service(top(Menu::rep), [this] { requiredPart(services_.repechage, "repechage windows").rep_Click(); });
+    service(top(Menu::xfinale), [this] { requiredPart(services_.bracket, "bracket").xfinale_Click(); });
+    service(top(Menu::impconf), [this] { requiredPart(services_.print, "print menu").impconf_Click(); });
+    service(top(Menu::Corg), [this] { requiredPart(services_.points, "grade points").Corg_Click(); });
 
     QMenu* judogi = submenu(this, Menu::Judogi);
     bar->addMenu(judogi);
@@ -134,8 +128,7 @@ void MainWindow::buildMenus()
     choose(tOk, [this] { categoryMenus_.T_OK_Click(); });
     choose(pOk, [this] { categoryMenus_.P_OK_Click(); });
 
-    service(top(Menu::tablplus64), Menu::tablplus64,
-            [this] { return services_.bracket && (services_.bracket->tablplus64_Click(), true); });
+    service(top(Menu::tablplus64), [this] { requiredPart(services_.bracket, "bracket").tablplus64_Click(); });
     connect(top(Menu::fin), &QAction::triggered, this, &QWidget::close);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The parts of Tableau that other modules build, each behind one narrow
-// interface that the main window calls. main.cpp installs an
-// implementation once its part exists; until then the entry stays empty and
-// the menu that reaches it says that this part is not built yet, changing
-// nothing.
+// interface that the main window calls. TableauProgram installs every one
+// before the main window starts (Form_Initialize checks it: a part left out
+// stops the program, see required_part.h).
 //
 // Implementations live as long as the main window (MainWindow owns them) and
 // run on the UI thread; they reach the module state and the main window's
 // controls through the references they were built with.
 
+#include "tableau/frame/required_part.h"
 #include "tableau/pools/pool_bout_recorder.h"
 
 #include <QString>
@@ -25,8 +25,7 @@ class DrawFile;
 namespace tableau {
 
 // Where a click on a bracket label leads besides the result dialog. Each
-// route is filled by the part that builds its window; an empty route says
-// that part is not built yet. Each reads what it needs from the module state
+// route is filled at start by the part that builds its window. Each reads what it needs from the module state
 // that result entry set before calling it (gIndexEtiquette, gRecEtiquette,
 // gRecVainqueur, gRecAdversaire, gEtiquetteCombat, gTourTableau, gRec1,
 // gRec2, gRecCombat) and the open draw file (BracketService::drawFile).
@@ -47,6 +46,16 @@ struct BracketRoutes {
     // "Victoires" of the competitor details: the list of wins of the
     // competitor of record gRecEtiquette, modally over `parent`.
     std::function<void(QWidget* parent)> victories;
+
+    // Stops the program when a route was left empty.
+    void requireAll() const
+    {
+        requiredPart(scoreboard, "bracket's scoreboard route");
+        requiredPart(statistics, "bracket's technique window route");
+        requiredPart(refreshRepechage, "bracket's repechage refresh");
+        requiredPart(systematicCopy, "bracket's systematic repechage copy");
+        requiredPart(victories, "bracket's list of victories");
+    }
 };
 
 // Opening a weight class's draw file and running its bracket on the main
@@ -163,6 +172,21 @@ struct TableauServices {
     std::unique_ptr<TeamReportService> teamReports;
     std::unique_ptr<PointsService> points;
     std::unique_ptr<StatisticsService> statistics;
+
+    // Stops the program when a part, or a route of the bracket's, was left
+    // out.
+    void requireAll() const
+    {
+        requiredPart(bracket, "bracket").routes().requireAll();
+        requiredPart(pools, "pool sheet");
+        requiredPart(poolScoreboard, "pool scoreboard");
+        requiredPart(poolEncounter, "pool encounter sheet");
+        requiredPart(repechage, "repechage windows");
+        requiredPart(print, "print menu");
+        requiredPart(teamReports, "team reports");
+        requiredPart(points, "grade points");
+        requiredPart(statistics, "statistics database");
+    }
 };
 
 }  // namespace tableau

@@ -35,7 +35,6 @@ const char* defaultText(PoolText text)
     case PoolText::FinalNeedsTwoPools:
         return "La finale se joue quand la catégorie compte deux poules. Poules de la catégorie :";
     case PoolText::CannotOpenFinal: return "Le bloc des finales ne peut pas être ouvert :";
-    case PoolText::NotBuilt: return "Cette partie du programme n'est pas encore construite :";
     case PoolText::FinalSlotEmpty: return "Ce combat n'a pas encore ses deux combattants.";
     case PoolText::EntryPending:
         return "Le combat saisi n'est pas encore enregistré : ENREGISTRER d'abord.";
@@ -118,7 +117,7 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
     if (!outcome)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
-                         || outcome->text == PoolText::NotBuilt || outcome->text == PoolText::EntryPending
+                         || outcome->text == PoolText::EntryPending
                          || outcome->text == PoolText::ScoreInvalid;
     platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
@@ -162,22 +161,14 @@ void PoolSheetService::closePoolDatabase()
 
 void PoolSheetService::Label3_Click(int index)
 {
-    const PoolSheet::Entry planned = sheet_.plannedEntry();
-    const bool missing = (planned == PoolSheet::Entry::Scoreboard && !mainWindow_.services().poolScoreboard)
-                         || (planned == PoolSheet::Entry::EncounterSheet && !mainWindow_.services().poolEncounter);
-    if (missing && sheet_.labelVisible(index) && !sheet_.typedEntryPending()) {
-        tell(PoolNotice{PoolText::NotBuilt, planned == PoolSheet::Entry::Scoreboard ? QStringLiteral("frmchrono")
-                                                                                     : QStringLiteral("frmcomp_equipe")});
-        return;
-    }
     PoolSheet::Entry entry = PoolSheet::Entry::None;
     PoolOutcome outcome = sheet_.Label3_Click(index, entry);
     refresh();
     tell(outcome);
     if (entry == PoolSheet::Entry::Scoreboard)
-        mainWindow_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
+        showBoard();
     else if (entry == PoolSheet::Entry::EncounterSheet)
-        mainWindow_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
+        showEncounterSheet();
     if (entry == PoolSheet::Entry::Typed) {
         const int a = state_.fight.gPlace1;
         const int b = state_.fight.gPlace2;
@@ -188,20 +179,6 @@ void PoolSheetService::Label3_Click(int index)
 
 void PoolSheetService::Label5_Click(int index)
 {
-    PoolFinalBlock::Entry planned = PoolFinalBlock::Entry::None;
-    if (state_.settings.gChrono) {
-        const PoolSheet::Entry board = sheet_.plannedEntry();
-        planned = board == PoolSheet::Entry::Scoreboard ? PoolFinalBlock::Entry::Scoreboard
-                                                          : PoolFinalBlock::Entry::EncounterSheet;
-        const bool missing = (planned == PoolFinalBlock::Entry::Scoreboard && !mainWindow_.services().poolScoreboard)
-                             || (planned == PoolFinalBlock::Entry::EncounterSheet && !mainWindow_.services().poolEncounter);
-        if (missing && sheet_.finalBlock().isBlockPlace(index)) {
-            tell(PoolNotice{PoolText::NotBuilt, planned == PoolFinalBlock::Entry::Scoreboard
-                                                    ? QStringLiteral("frmchrono")
-                                                    : QStringLiteral("frmcomp_equipe")});
-            return;
-        }
-    }
     PoolFinalBlock::Entry entry = PoolFinalBlock::Entry::None;
     PoolOutcome outcome = sheet_.Label5_Click(index, entry);
     tell(outcome);
@@ -216,15 +193,22 @@ void PoolSheetService::Label5_Click(int index)
         platform::Dialogs::exec(dialog);
         break;
     }
-    case PoolFinalBlock::Entry::Scoreboard:
-        mainWindow_.services().poolScoreboard->showPoolBout(sheet_.boardBout(), sheet_);
-        break;
-    case PoolFinalBlock::Entry::EncounterSheet:
-        mainWindow_.services().poolEncounter->showPoolEncounter(sheet_.boardBout(), sheet_);
-        break;
+    case PoolFinalBlock::Entry::Scoreboard: showBoard(); break;
+    case PoolFinalBlock::Entry::EncounterSheet: showEncounterSheet(); break;
     case PoolFinalBlock::Entry::None: break;
     }
     refresh();
+}
+
+void PoolSheetService::showBoard()
+{
+    requiredPart(mainWindow_.services().poolScoreboard, "pool scoreboard").showPoolBout(sheet_.boardBout(), sheet_);
+}
+
+void PoolSheetService::showEncounterSheet()
+{
+    requiredPart(mainWindow_.services().poolEncounter, "pool encounter sheet")
+        .showPoolEncounter(sheet_.boardBout(), sheet_);
 }
 
 void PoolSheetService::cellFinished(int i, int j)

@@ -42,6 +42,9 @@ private:
     void opened(const PoolOutcome& outcome);
     void Label3_Click(int index);
     void Label5_Click(int index);
+    // The bout chosen on the board, or on the team class's encounter sheet.
+    void showBoard();
+    void showEncounterSheet();
     void cellFinished(int i, int j);
     void tell(const PoolOutcome& outcome, QWidget* parent = nullptr);
     void refresh();

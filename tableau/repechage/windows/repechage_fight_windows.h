@@ -6,10 +6,11 @@
 // the same records, the technique-entry window on gRec1 and gRec2, and the
 // bracket's result dialog as the two-sheet repechage uses it (it writes
 // nothing itself and tells which button closed it). Each is shown modally
-// and returns when it closes. An entry left empty: the window says that this
-// part is not built yet and the fight is not opened.
+// and returns when it closes. Every entry is filled at start: a window built
+// with one left empty stops the program (required_part.h).
 
 #include "common/enreg_tirage.h"
+#include "tableau/frame/required_part.h"
 #include "tableau/repechage/two_sheet_repechage.h"
 
 #include <functional>
@@ -28,6 +29,15 @@ struct RepechageFightWindows {
     std::function<std::optional<std::pair<ResultDialogButton, ResultDialogValues>>(
         const ResultDialogValues& shown, const common::Enreg_Tirage& opponent)>
         bracketResultDialog;
+
+    // Stops the program when an entry was left empty.
+    void requireAll() const
+    {
+        requiredPart(scoreboard, "repechage's scoreboard");
+        requiredPart(teamEncounter, "repechage's team encounter sheet");
+        requiredPart(techniqueWindow, "repechage's technique window");
+        requiredPart(bracketResultDialog, "two-sheet repechage's result dialog");
+    }
 };
 
 }  // namespace tableau

@@ -30,7 +30,6 @@ constexpr int kTexteVersMoitie1 = 202;
 constexpr int kTexteTableauRepechageLadderWindow = 203;
 constexpr int kTexteAucuneTable = 204;
 constexpr int kTexteErreurFichier = 205;
-constexpr int kTexteNonConstruit = 950;  // the main window's "not built yet"
 
 constexpr int kRefreshMs = 2800;
 constexpr int kScrollStop = 30000;
@@ -75,6 +74,7 @@ RepechageLadderWindow::RepechageLadderWindow(TableauState& state, common::DrawFi
     : QDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state), file_(file),
       fights_(fights)
 {
+    fights_.requireAll();
     setObjectName(QStringLiteral("Form2"));
     frame2_ = new QFrame(this);
     frame2_->setObjectName(QStringLiteral("Frame2"));
@@ -251,30 +251,18 @@ void RepechageLadderWindow::Label1_MouseMove(int i)
 
 bool RepechageLadderWindow::openFight()
 {
-    TableauTexts texts(state_);
-    const auto missing = [&] {
-        tell(texts.text(TableauTexts::kFormeFeuille, kTexteNonConstruit,
-                        QStringLiteral("Cette partie de Tableau n'est pas encore construite.")));
-        return false;
-    };
     if (!state_.settings.gChrono) {
         if (state_.settings.gStatTechnique) {
-            if (!fights_.techniqueWindow)
-                return missing();
             fights_.techniqueWindow();
             return false;  // no box is updated after the technique window
         }
         return true;  // the result dialog, opened by the caller
     }
     if (state_.teamEncounters()) {
-        if (!fights_.teamEncounter)
-            return missing();
         state_.fight.gEquipe1 = state_.fight.gNom1.left(15).trimmed();
         state_.fight.gEquipe2 = state_.fight.gNom2.left(15).trimmed();
         fights_.teamEncounter();
     } else {
-        if (!fights_.scoreboard)
-            return missing();
         fights_.scoreboard();
     }
     return true;

@@ -21,6 +21,7 @@ RepechageWindows::RepechageWindows(TableauState& state, QWidget* mainWindow,
                                    std::function<common::DrawFile*()> drawFile, RepechageFightWindows fights)
     : state_(state), mainWindow_(mainWindow), drawFile_(std::move(drawFile)), fights_(std::move(fights))
 {
+    fights_.requireAll();
 }
 
 RepechageWindows::~RepechageWindows() = default;

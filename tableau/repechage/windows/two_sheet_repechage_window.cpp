@@ -19,7 +19,6 @@ namespace {
 
 namespace deux = common::Zone_Repechage::DeuxFeuilles;
 
-constexpr int kTexteNonConstruitTwoSheetRepechageWindow = 950;  // the main window's "not built yet"
 constexpr int kTexteErreurFichierTwoSheetRepechageWindow = 1;
 constexpr int kTexteFeuille1 = 2;
 constexpr int kTexteFeuille2 = 3;
@@ -76,6 +75,7 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
                                                  const RepechageFightWindows& fights, QWidget* parent)
     : QDialog(parent), state_(state), file_(file), fights_(fights)
 {
+    fights_.requireAll();
     setObjectName(QStringLiteral("REP2"));
     setWindowTitle(QStringLiteral("Repêchage"));
     setFixedSize(twipsToPx(kWindowWidth), twipsToPx(4620));
@@ -153,12 +153,6 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
     const std::optional<Rep2Fight> fight = rep2Fight(box);
     if (!fight)
         return;
-    if (!fights_.bracketResultDialog) {
-        TableauTexts texts(state_);
-        tell(texts.text(TableauTexts::kFormeFeuille, kTexteNonConstruitTwoSheetRepechageWindow,
-                        QStringLiteral("Cette partie de Tableau n'est pas encore construite.")));
-        return;
-    }
     const int sheet = state_.repechage.gFeuilleRep2 == 2 ? 2 : 1;
     const int b = deux::kSheetOffset[sheet - 1];
     auto source = file_.read(b + fight->source);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/category_menus.h"
+#include "tableau/frame/required_part.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/main_window.h"
@@ -40,7 +41,7 @@ ScoreboardLauncher::FightKey ScoreboardLauncher::fightToOpen(
     // A bracket fight is the clicked label's, which the board prepares.
     const bool preparedByBoard =
         state_.classe.gSystemeTableau && !state_.fight.gCombatRepechage && !state_.teamEncounters();
-    common::DrawFile* file = services_.drawFile ? services_.drawFile() : nullptr;
+    common::DrawFile* file = requiredPart(services_.drawFile, "scoreboard's draw file")();
     if (preparedByBoard && file != nullptr) {
         if (const auto fight = prepareFight(*file, state_.bracket); fight) {
             key.node = fight.value().position.recCombat;

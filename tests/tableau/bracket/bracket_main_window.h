@@ -8,6 +8,7 @@
 #include "tableau/bracket/windows/bracket_window.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/windows/main_window.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,9 @@ namespace tableau_test {
 
 class BracketMainWindowTest : public ::testing::Test {
 protected:
-    // Builds the main window and puts the bracket window behind it; the
-    // caller wires its routes and runs Form_Initialize.
+    // Builds the main window and puts the bracket window behind it, with
+    // stand-ins for the other parts and the bracket's routes; the caller
+    // wires the routes it looks at in their place and runs Form_Initialize.
     void installBracket()
     {
         folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
@@ -28,12 +30,14 @@ protected:
         auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille);
         bracket = owned.get();
         feuille->services().bracket = std::move(owned);
+        parts.installIn(*feuille);
     }
 
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0))};
+    OtherParts parts;
     std::unique_ptr<tableau::MainWindow> feuille;
     tableau::BracketWindow* bracket = nullptr;
 };

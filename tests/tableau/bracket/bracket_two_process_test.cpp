@@ -12,6 +12,7 @@
 
 #include "bracket_draw_files.h"
 #include "tests/support/child_test_process.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <gtest/gtest.h>
@@ -257,10 +258,12 @@ TEST(BracketTwoProcessTest, TheViewerShowsEachResultTheMatRecords)
     folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=Yes\r\n");
     test_files::write(folders.competition() + "/MS1.TIV", fullSheet());
     tableau::TableauState state = folders.state();
+    tableau_test::OtherParts parts;
     tableau::MainWindow feuille(state);
     auto owned = std::make_unique<tableau::BracketWindow>(state, feuille);
     tableau::BracketWindow& viewer = *owned;
     feuille.services().bracket = std::move(owned);
+    parts.installIn(feuille);
     feuille.Form_Initialize();
     feuille.show();
     state.classe.gSystemeTableau = true;

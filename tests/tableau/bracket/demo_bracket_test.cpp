@@ -13,6 +13,7 @@
 #include "tableau/bracket/windows/bracket_window.h"
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/frame/windows/main_window.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QDir>
@@ -65,10 +66,12 @@ TEST_F(DemoBracketTest, AResultOnTheMainWindow)
     folders.writeIni("[PARAM]\r\nsystematique=0\r\n");
     tableau::TableauState state = folders.state();
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     tableau::MainWindow feuille(state);
     auto owned = std::make_unique<tableau::BracketWindow>(state, feuille);
     tableau::BracketWindow& bracket = *owned;
     feuille.services().bracket = std::move(owned);
+    parts.installIn(feuille);
     feuille.Form_Initialize();
     state.run.gModifAutorisee = true;
     state.classe.gSystemeTableau = true;

@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/main_window.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -47,6 +48,7 @@ protected:
     {
         state = folders.state();
         feuille = std::make_unique<MainWindow>(state);
+        parts.installIn(*feuille);
         feuille->Form_Initialize();
         feuille->show();
         feuille->askLanguageAtFirstStart();
@@ -56,6 +58,7 @@ protected:
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     std::unique_ptr<MainWindow> feuille;
 };
 

@@ -10,6 +10,7 @@
 #include "tableau/frame/windows/main_window.h"
 #include "tests/support/child_test_process.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,9 @@ TEST(MainWindowChild, DISABLED_ShowAtFirstStart)
     tableau_test::TableauFolders folders;
     folders.writeIni(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini")));
     tableau::TableauState state = folders.state();
+    tableau_test::OtherParts parts;
     tableau::MainWindow feuille(state);
+    parts.installIn(feuille);
     feuille.Form_Initialize();
     feuille.show();
     QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 // The main window offscreen, as an operator meets it: the start-up with and
 // without the access code, the category menus, the parameters window, the
-// directory chooser and the entries of parts not built yet.
+// directory chooser and the menus that lead to the other parts.
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -9,6 +9,7 @@
 #include "tableau/frame/windows/folder_chooser.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tableau/frame/windows/parameters_window.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -60,6 +61,7 @@ protected:
             folders.writeIni(ini);
         state = folders.state(commandLine);
         feuille = std::make_unique<MainWindow>(state);
+        parts.installIn(*feuille);
         return *feuille;
     }
 
@@ -80,6 +82,7 @@ protected:
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     std::unique_ptr<MainWindow> feuille;
 };
 
@@ -144,6 +147,7 @@ TEST_F(MainWindowTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
     auto bracket = std::make_unique<RecordingBracket>();
     RecordingBracket* calls = bracket.get();
     f.services().bracket = std::move(bracket);
+    parts.fillRoutes(calls->routes_);
     f.Form_Initialize();
     f.show();
 
@@ -166,36 +170,55 @@ TEST_F(MainWindowTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(MainWindowTest, UntilTheBracketIsBuiltAWeightChoiceSaysSoAndStops)
+TEST_F(MainWindowTest, EachMenuReachesItsPartAndNothingElse)
 {
+    struct Row {
+        const char* name;
+        Menu menu;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"print", Menu::sort, "sort_Click"},
+        {"printer set-up", Menu::impconf, "impconf_Click"},
+        {"team reports", Menu::IMP_RENCONTRE, "IMP_RENCONTRE_Click"},
+        {"first rounds", Menu::Tableau, "Tableau_Click"},
+        {"last rounds", Menu::finale, "finale_Click"},
+        {"second sheet", Menu::tablplus64, "tablplus64_Click"},
+        {"barrage", Menu::xfinale, "xfinale_Click"},
+        {"repechage", Menu::rep, "rep_Click"},
+        {"grade points", Menu::Corg, "Corg_Click"},
+    };
     MainWindow& f = start("");
     f.Form_Initialize();
-    openMenu(Menu::sexe);
-    choose(Menu::masc);
-    choose(Menu::sen);
-    dialogs.answerMessage([](const MessageRequest& request) {
-        EXPECT_TRUE(request.text.contains("MS1")) << request.text.toStdString();
-        EXPECT_TRUE(request.text.contains("pas encore construite")) << request.text.toStdString();
-        return MessageAnswer::Ok;
-    });
-    choose(tableau::poids(0));
-    EXPECT_EQ(state.classe.gCodeCategorie, "MS1");
-    EXPECT_EQ(dialogs.messages().size(), 1);
-}
-
-TEST_F(MainWindowTest, AMenuOfAPartNotBuiltSaysSoAndChangesNothing)
-{
-    MainWindow& f = start("");
-    f.Form_Initialize();
+    // As a class open enables them.
+    for (const Row& row : rows)
+        f.menus().enable({row.menu});
+    f.showMenus();
     const QByteArray before = folders.ini();
-    dialogs.answerMessage([](const MessageRequest& request) {
-        EXPECT_EQ(request.text, "Cette partie du programme n'est pas encore construite : Imprimante");
-        return MessageAnswer::Ok;
-    });
-    choose(Menu::impconf);
-    EXPECT_EQ(dialogs.messages().size(), 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        parts.calls.clear();
+        choose(row.menu);
+        EXPECT_EQ(parts.calls, QStringList{QString::fromLatin1(row.call)});
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(folders.ini(), before);
     EXPECT_TRUE(state.classe.gCodeCategorie.isEmpty());
+}
+
+using MainWindowDeathTest = MainWindowTest;
+
+TEST_F(MainWindowDeathTest, AStartWithAPartLeftOutStopsAndNamesIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto startWithout = [this](auto leaveOut) {
+        MainWindow& f = start("");
+        leaveOut(f.services());
+        f.Form_Initialize();
+    };
+    EXPECT_DEATH(startWithout([](tableau::TableauServices& s) { s.statistics.reset(); }), "statistics database");
+    EXPECT_DEATH(startWithout([](tableau::TableauServices& s) { s.bracket->routes().victories = nullptr; }),
+                 "list of victories");
 }
 
 TEST_F(MainWindowTest, SwitchingToEnglishTranslatesTheWindowAgain)
@@ -277,8 +300,9 @@ TEST_F(MainWindowTest, TheChooserSetsTheClassAndItsFolder)
         EXPECT_EQ(file->text(), "MS3.TIV");
         Q_EMIT chooser.Fichier1()->itemClicked(file);
     });
-    dialogs.answerMessage(MessageAnswer::Ok);  // the bracket is not built yet
+    parts.calls.clear();
     f.chooseClassFile();
+    EXPECT_EQ(parts.calls, QStringList{"Ouvre_Tableau"});
     EXPECT_EQ(state.classe.gCodeCategorie, "MS3");
     EXPECT_EQ(state.classe.gDossierCategorie, folders.competition() + "/");
 

@@ -19,6 +19,7 @@
 #include "tests/common/category_bytes.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -53,6 +54,7 @@ protected:
         auto ownedBoard = std::make_unique<PoolScoreboard>(state);
         Scoreboard::Services boardServices;
         boardServices.pools = ownedBoard.get();
+        parts.fillBoard(boardServices);
         launcher = std::make_unique<ScoreboardLauncher>(state, clock, boardServices, feuille.get());
         ownedBoard->useLauncher(*launcher);
         feuille->services().poolScoreboard = std::move(ownedBoard);
@@ -63,6 +65,7 @@ protected:
                 dialog.Command1()->click();
             });
         }
+        parts.installIn(*feuille);
         feuille->Form_Initialize();
         feuille->show();
         state.classe.gCodeCategorie = QStringLiteral("MS3");
@@ -97,6 +100,7 @@ protected:
     TableauFolders folders;
     TableauState state;
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     std::unique_ptr<MainWindow> feuille;
     PoolSheetService* service = nullptr;
     platform::ManualClock clock;

@@ -15,6 +15,7 @@
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -79,6 +80,7 @@ protected:
         service = owned.get();
         feuille->services().pools = std::move(owned);
         feuille->services().print = std::make_unique<PrintMenu>(*feuille, state, [] { return false; });
+        parts.installIn(*feuille);
         feuille->Form_Initialize();
         feuille->show();
         state.run.gModifAutorisee = true;
@@ -106,6 +108,7 @@ protected:
     tableau_test::TableauFolders folders;
     TableauState state;
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     std::unique_ptr<MainWindow> feuille;
     PoolSheetService* service = nullptr;
 };

@@ -58,10 +58,13 @@ protected:
         tableau::Scoreboard::Services services;
         services.drawFile = [this] { return bracket->drawFile(); };
         services.statistics = &statistics;
+        parts.fillBoard(services);
         launcher = std::make_unique<tableau::ScoreboardLauncher>(state, clock, services, feuille.get());
+        tableau::RepechageFightWindows fights = tableau::repechageFightWindows(state, *launcher, feuille.get());
+        fights.teamEncounter = [this] { parts.calls << QStringLiteral("repechage encounter sheet"); };
+        fights.techniqueWindow = [this] { parts.calls << QStringLiteral("repechage technique window"); };
         auto windows = std::make_unique<tableau::RepechageWindows>(
-            state, feuille.get(), [this] { return bracket->drawFile(); },
-            tableau::repechageFightWindows(state, *launcher, feuille.get()));
+            state, feuille.get(), [this] { return bracket->drawFile(); }, fights);
         repechage = windows.get();
         tableau::connectBracketFights(*bracket, state, *launcher, *repechage, [this] {
             ++teamEncounters;

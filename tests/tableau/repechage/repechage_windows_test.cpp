@@ -51,6 +51,15 @@ protected:
         state.settings.gCouleurFond1 = kUpperColour;
         state.classe.gNbCombattants = 64;
         path = folders.competition() + QStringLiteral("/MS1.TIV");
+        // Every fight window is given, as the program gives them; a test that
+        // opens one puts its own in its place.
+        fights.scoreboard = [] { ADD_FAILURE() << "a scoreboard opened"; };
+        fights.teamEncounter = [] { ADD_FAILURE() << "an encounter sheet opened"; };
+        fights.techniqueWindow = [] { ADD_FAILURE() << "a technique window opened"; };
+        fights.bracketResultDialog = [](const tableau::ResultDialogValues&, const common::Enreg_Tirage&) {
+            ADD_FAILURE() << "the bracket's result dialog opened";
+            return std::optional<std::pair<tableau::ResultDialogButton, tableau::ResultDialogValues>>();
+        };
     }
 
     void open(const HandDraw& d, int last)
@@ -270,6 +279,8 @@ TEST_F(RepechageWindowsTest, AnnulerKeepsADecidedFightAndItsBox)
 
 TEST_F(RepechageWindowsTest, ClicksThatOpenNothing)
 {
+    int boards = 0;
+    fights.scoreboard = [&] { ++boards; };
     int techniqueOpened = 0;
     fights.techniqueWindow = [&] {
         ++techniqueOpened;
@@ -285,12 +296,13 @@ TEST_F(RepechageWindowsTest, ClicksThatOpenNothing)
         w.Label1_Click(15);
         state.run.gModifAutorisee = false;
         w.Label1_Click(0);
-        // The fight clock with no scoreboard built yet: told, nothing written.
+        // The fight clock: the board alone records; a board closed without
+        // a result leaves the file as it was.
         state.run.gModifAutorisee = true;
         state.settings.gChrono = true;
-        dialogs.answerMessage(MessageAnswer::Ok);
         w.Label1_Click(2);
-        EXPECT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(boards, 1);
+        EXPECT_TRUE(dialogs.messages().isEmpty());
         // The technique PC: nothing copied before its window.
         state.settings.gChrono = false;
         state.settings.gStatTechnique = true;

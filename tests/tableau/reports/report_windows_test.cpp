@@ -12,6 +12,7 @@
 #include "tableau/reports/windows/victories_window.h"
 #include "tests/tableau/reports/report_draw_files.h"
 #include "tests/support/poppler.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -109,7 +110,6 @@ protected:
     MainWindow& startFeuille(bool bracketOpen)
     {
         feuille = std::make_unique<MainWindow>(state);
-        feuille->Form_Initialize();
         auto bracket = std::make_unique<OpenBracket>();
         if (bracketOpen) {
             auto file = common::DrawFile::open(path(), common::DrawFile::Mode::ReadOnly);
@@ -120,6 +120,8 @@ protected:
         auto points = std::make_unique<tableau::GradePointsService>(state, *feuille);
         service = points.get();
         feuille->services().points = std::move(points);
+        parts.installIn(*feuille);
+        feuille->Form_Initialize();
         // Opening a bracket enables its menus.
         feuille->menus().enable({tableau::Menu::Corg});
         feuille->showMenus();
@@ -134,6 +136,7 @@ protected:
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     std::unique_ptr<MainWindow> feuille;
     tableau::GradePointsService* service = nullptr;
 };

@@ -146,7 +146,7 @@ TEST(ResultRecording, ALoserScoreEndingInWWritesNoLink)
     // is given the scores as a board would hand them.
     BracketBoard t(roundTwoFile());
     t.openBracket();
-    ResultRecording recording(t.state, &t.statistics, &t.pools);
+    ResultRecording recording(t.state, t.statistics, t.pools);
     BoardResult won;
     won.coteVainqueur = 1;
     won.colouredScore = QStringLiteral("0000W");

@@ -32,13 +32,7 @@ void pressKey(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 // A launcher without a main window on a bracket board's draw file, and the
 // dialogs it opens.
 struct LauncherOn {
-    static Scoreboard::Services servicesOf(BracketBoard& t)
-    {
-        Scoreboard::Services services;
-        services.drawFile = [&t] { return t.file.get(); };
-        return services;
-    }
-    explicit LauncherOn(BracketBoard& t) : launcher(t.state, t.clock, servicesOf(t), nullptr) {}
+    explicit LauncherOn(BracketBoard& t) : launcher(t.state, t.clock, t.services(), nullptr) {}
     platform::ScriptedDialogs dialogs;
     ScoreboardLauncher launcher;
 };
@@ -178,9 +172,7 @@ TEST(ScoreboardWindow, ValidationThroughTheLauncherShowsTheWinnerOnTheBracketLab
     state.run.gModifAutorisee = true;
     state.settings.gCouleurFond = 255;
     platform::ScriptedDialogs dialogs;
-    Scoreboard::Services services;
-    services.drawFile = [&] { return t.file.get(); };
-    ScoreboardLauncher launcher(state, t.clock, services, &feuille);
+    ScoreboardLauncher launcher(state, t.clock, t.services(), &feuille);
     dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<ScoreboardWindow&>(shown);
         pressKey(&board, Qt::Key_K, Qt::ControlModifier);

@@ -1,8 +1,8 @@
 // The print menu offscreen: "&Imprimer" on a bracket class or a pool class
 // writes its sheets as a PDF in the class's folder when no printer is set up
-// and says where; a pool too large is named after the document; a missing
-// draw file or pool database, a team class and "Imprimante" without a
-// printer each say why nothing printed.
+// and says where; a pool too large is named after the document; a team
+// class goes to the team reports; a missing draw file or pool database and
+// "Imprimante" without a printer each say why nothing printed.
 
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/tableau_settings.h"
@@ -11,6 +11,7 @@
 #include "tableau/sheets/windows/print_menu.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/other_parts.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
@@ -49,6 +50,7 @@ protected:
         state = folders.state();
         feuille = std::make_unique<MainWindow>(state);
         feuille->services().print = std::make_unique<tableau::PrintMenu>(*feuille, state, [] { return false; });
+        parts.installIn(*feuille);
         state.classe.gCodeCategorie = QStringLiteral("MS1");
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
         state.classe.gSystemeTableau = true;
@@ -80,6 +82,7 @@ protected:
     tableau_test::TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;
+    tableau_test::OtherParts parts;
     std::unique_ptr<MainWindow> feuille;
 };
 
@@ -148,12 +151,16 @@ TEST_F(PrintMenuTest, OnlyTheTeamClassGoesToTheTeamReports)
         state.classe.gPoidsCategorie = QString::fromLatin1(c.caption);
         state.classe.gLibelleEquipe = QString::fromLatin1(c.marker);
         QString told;
-        dialogs.answerMessage([&](const MessageRequest& request) {
-            told = request.text;
-            return MessageAnswer::Ok;
-        });
+        parts.calls.clear();
+        // The team reports say their own outcome; the sheet says where it went.
+        if (!c.teamReports)
+            dialogs.answerMessage([&](const MessageRequest& request) {
+                told = request.text;
+                return MessageAnswer::Ok;
+            });
         choose(Menu::sort);
-        EXPECT_EQ(told.contains(QStringLiteral("pas encore construite")), c.teamReports) << told.toStdString();
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(parts.calls.contains(QStringLiteral("IMP_RENCONTRE_Click")), c.teamReports);
         ASSERT_EQ(QFileInfo::exists(pdf), !c.teamReports);
         if (!c.teamReports && test_poppler::installed()) {
             // The sheet's header counts teams only in the team class.
