@@ -7,8 +7,6 @@
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 
 namespace enrolda {
@@ -23,35 +21,13 @@ constexpr int kRefus = 6040;
 
 }  // namespace
 
-QString DeleteFileDialog::text(int number, const char* design) const
-{
-    return texts_.text(kFormKey, number, QString::fromUtf8(design));
-}
-
 DeleteFileDialog::DeleteFileDialog(const Context& context, EnroldaTexts& texts, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context),
-      texts_(texts)
+    : FileToolDialog({kFormKey, "Form13", QString::fromLatin1(FileDeletion::kMotif), {kTitre, "Effacer des fichiers"},
+                      {kEffacer, "Effacer"}, Qt::AlignHCenter},
+                     texts, context.startFolder, parent),
+      context_(context)
 {
-    setObjectName(QStringLiteral("Form13"));
-    Dir1 = new FolderList(this, FolderList::DriveList::Below);
-    File1 = new FileList(QString::fromLatin1(FileDeletion::kMotif), this);
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Dir1, 0, 0, 3, 1);
-    layout->addWidget(File1, 0, 1);
-    layout->addWidget(File1->patternLabel(texts_, this), 1, 1);
-    layout->addWidget(Command1, 2, 1, Qt::AlignHCenter | Qt::AlignBottom);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-
     connect(Command1, &QPushButton::clicked, this, &DeleteFileDialog::Command1_Click);
-
-    setWindowTitle(text(kTitre, "Effacer des fichiers"));
-    Command1->setText(common::CaptionTexts::literal(text(kEffacer, "Effacer")));
-    File1->follow(*Dir1, context.startFolder);
 }
 
 void DeleteFileDialog::Command1_Click()

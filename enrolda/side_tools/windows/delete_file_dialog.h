@@ -6,21 +6,16 @@
 // it is deleted (FileDeletion). The open category file and a file another
 // program holds are refused with the reason. The window stays open.
 //
-// Owns its controls; the caller shows it modally through
-// platform::Dialogs::exec. One UI thread.
+// Laid out as every file tool (FileToolDialog). The caller shows it modally
+// through platform::Dialogs::exec. One UI thread.
 
-#include <QDialog>
+#include "enrolda/side_tools/windows/file_tool_dialog.h"
+
 #include <QString>
-
-class QPushButton;
 
 namespace enrolda {
 
-class EnroldaTexts;
-class FileList;
-class FolderList;
-
-class DeleteFileDialog : public QDialog {
+class DeleteFileDialog : public FileToolDialog {
     Q_OBJECT
 public:
     static constexpr char kFormKey[] = "FORM13";
@@ -34,15 +29,8 @@ public:
 
     void Command1_Click();
 
-    FolderList* Dir1 = nullptr;
-    FileList* File1 = nullptr;
-    QPushButton* Command1 = nullptr;
-
 private:
-    QString text(int number, const char* design) const;
-
     Context context_;
-    EnroldaTexts& texts_;
 };
 
 }  // namespace enrolda

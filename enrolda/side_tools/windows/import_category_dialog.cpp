@@ -8,8 +8,6 @@
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 
 namespace enrolda {
@@ -23,38 +21,18 @@ constexpr int kBilanImportCategoryDialog = 4030;
 
 }  // namespace
 
-QString ImportCategoryDialog::text(int number, const char* design) const
-{
-    return texts_.text(kFormKey, number, QString::fromUtf8(design));
-}
-
 ImportCategoryDialog::ImportCategoryDialog(const Context& context, EnroldaTexts& texts,
                                            std::function<void()> transferred, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FileToolDialog({kFormKey, "Form11", SelectionExport::motifFichiers(context.sexe, context.codeAge),
+                      {kTitreImportCategoryDialog, "Importation des Combattants"}, {kTransfert, "Transfert"},
+                      Qt::AlignRight},
+                     texts, context.startFolder, parent),
       context_(context),
-      texts_(texts),
       transferred_(std::move(transferred))
 {
-    setObjectName(QStringLiteral("Form11"));
-    Dir1 = new FolderList(this, FolderList::DriveList::Below);
-    File1 = new FileList(SelectionExport::motifFichiers(context.sexe, context.codeAge), this);
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Dir1, 0, 0, 3, 1);
-    layout->addWidget(File1, 0, 1);
-    layout->addWidget(File1->patternLabel(texts_, this), 1, 1);
-    layout->addWidget(Command1, 2, 1, Qt::AlignRight | Qt::AlignBottom);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-
+    // The button shows once a file is chosen.
     connect(File1, &FileList::fileChosen, Command1, &QWidget::show);
     connect(Command1, &QPushButton::clicked, this, &ImportCategoryDialog::Command1_Click);
-
-    setWindowTitle(text(kTitreImportCategoryDialog, "Importation des Combattants"));
-    Command1->setText(common::CaptionTexts::literal(text(kTransfert, "Transfert")));
-    File1->follow(*Dir1, context.startFolder);
     Command1->hide();
 }
 

@@ -8,23 +8,18 @@
 // were added and how many were there already, or why nothing was imported,
 // and stays open for another transfer.
 //
-// Owns its controls; the caller shows it modally through
-// platform::Dialogs::exec. One UI thread.
+// Laid out as every file tool (FileToolDialog). The caller shows it modally
+// through platform::Dialogs::exec. One UI thread.
 
-#include <QDialog>
+#include "enrolda/side_tools/windows/file_tool_dialog.h"
+
 #include <QString>
 
 #include <functional>
 
-class QPushButton;
-
 namespace enrolda {
 
-class EnroldaTexts;
-class FileList;
-class FolderList;
-
-class ImportCategoryDialog : public QDialog {
+class ImportCategoryDialog : public FileToolDialog {
     Q_OBJECT
 public:
     static constexpr char kFormKey[] = "FORM11";
@@ -43,15 +38,8 @@ public:
 
     void Command1_Click();
 
-    FolderList* Dir1 = nullptr;
-    FileList* File1 = nullptr;
-    QPushButton* Command1 = nullptr;
-
 private:
-    QString text(int number, const char* design) const;
-
     Context context_;
-    EnroldaTexts& texts_;
     std::function<void()> transferred_;
 };
 
