@@ -2,8 +2,13 @@
 
 namespace common {
 
-CaptionTexts::CaptionTexts(Texte_Langue lookup) : lookup_(std::move(lookup))
+CaptionTexts::CaptionTexts(const TexteLanguePolicy& policy, const QString& systemFolder, int textColumn)
+    : lookup_(policy, systemFolder)
 {
+    // The policy says how the program stores its language: as a position in
+    // the language list or as the column itself.
+    if (textColumn > langue_format::kColonneFrancais)
+        noteFailure(lookup_.selectLanguage(textColumn - langue_format::kColonneFrancais + policy.firstLanguageSetting));
 }
 
 QString CaptionTexts::text(const char* formKey, int number, const QString& designCaption)

@@ -15,7 +15,11 @@ namespace common {
 
 class CaptionTexts {
 public:
-    explicit CaptionTexts(Texte_Langue lookup);
+    // The texts of the program of `policy` in `systemFolder`, in the text
+    // column `textColumn` (the programs' gColLangue: langue_format::
+    // kColonneFrancais for French, 0 before a language is loaded). A column
+    // past French that the table does not list reads French.
+    CaptionTexts(const TexteLanguePolicy& policy, const QString& systemFolder, int textColumn);
 
     // The text `number` of form `formKey`, or `designCaption` when the lookup fails.
     QString text(const char* formKey, int number, const QString& designCaption);
@@ -30,11 +34,9 @@ public:
     // The lookup in the chosen language, for windows that take it directly.
     const Texte_Langue& lookup() const { return lookup_; }
 
-protected:
-    Texte_Langue& mutableLookup() { return lookup_; }
+private:
     void noteFailure(const platform::Status& status);
 
-private:
     Texte_Langue lookup_;
     platform::Status failure_;
 };

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fromDisk.value() == read);
 
     // No text table: every text is its design text.
-    common::CaptionTexts texts(
-        common::Texte_Langue(common::kTextesImprevo, QDir(folder).filePath(QStringLiteral("none"))));
+    common::CaptionTexts texts(common::kTextesImprevo, QDir(folder).filePath(QStringLiteral("none")),
+                               common::langue_format::kColonneFrancais);
     imprevo::FightOrderSheet sheet(texts, {path, QStringLiteral("Open"), QStringLiteral("Lyon"), QStringLiteral("1"),
                                            QStringLiteral("14/03/2025")});
     platform::RecordingBackend backend;

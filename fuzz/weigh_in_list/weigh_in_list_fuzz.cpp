@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.categoryFile = path;
     request.numPoids = kClass;
     // No text table: every heading is its design text.
-    common::CaptionTexts texts(common::Texte_Langue(common::kTextesImprevo, QDir(folder).filePath(QStringLiteral("none"))));
+    common::CaptionTexts texts(common::kTextesImprevo, QDir(folder).filePath(QStringLiteral("none")),
+                               common::langue_format::kColonneFrancais);
     platform::RecordingBackend backend;
     platform::Result<int> pages = [&] {
         platform::PageCanvas canvas(backend);

@@ -5,10 +5,8 @@
 namespace imprevo {
 
 ImprevoTexts::ImprevoTexts(const QString& systemFolder, int colonne)
-    : CaptionTexts(common::Texte_Langue(common::kTextesImprevo, systemFolder))
+    : CaptionTexts(common::kTextesImprevo, systemFolder, colonne)
 {
-    if (colonne > kColonneFrancais)
-        noteFailure(mutableLookup().selectLanguage(colonne));
 }
 
 LanguageLoad Charge_Langue(const QString& systemFolder, int gLangue)

@@ -27,11 +27,8 @@ platform::Status TableauTexts::Charge_Langue(TableauState& state)
 }
 
 TableauTexts::TableauTexts(const TableauState& state)
-    : CaptionTexts(common::Texte_Langue(common::kTextesTableau, state.settings.systemFolderPath()))
+    : CaptionTexts(common::kTextesTableau, state.settings.systemFolderPath(), state.langue.gColLangue)
 {
-    const int position = state.langue.gColLangue - LanguageState::kColonneFrancais;
-    if (position > 0)
-        noteFailure(mutableLookup().selectLanguage(position));
 }
 
 }  // namespace tableau

@@ -87,19 +87,27 @@ void FightOrders::J1_Click()
                                         state_));
 }
 
-void FightOrders::rep_Click()
+std::optional<std::pair<QString, FightOrderDraw>> FightOrders::chooseDraw() const
 {
     const std::optional<QString> chosen =
         window_.chooser().chooseFile(window_.fileFilter(kTexteFiltreTirage, kFiltreTirage, kMotifTirage));
     if (!chosen)
-        return;
+        return std::nullopt;
     auto draw = Verif_Tirage(*chosen);
     if (!draw) {
         tell(text(kPasDeFichierTirage, "Pas de fichier ...") + QLatin1Char('\n') + draw.error().message, true);
-        return;
+        return std::nullopt;
     }
-    const RepechageFileReport report = Ordre_Repechage_Tirage(*chosen, draw.value(), window_.boxes().couleur == CheckState::Checked,
-                                                              window_.state().systemFolderPath());
+    return std::pair{*chosen, std::move(draw).value()};
+}
+
+void FightOrders::rep_Click()
+{
+    const auto chosen = chooseDraw();
+    if (!chosen)
+        return;
+    const RepechageFileReport report = Ordre_Repechage_Tirage(
+        chosen->first, chosen->second, window_.boxes().couleur == CheckState::Checked, window_.state().systemFolderPath());
     Left left;
     left.problems = report.problems;
     tellProblems(left);
@@ -107,18 +115,12 @@ void FightOrders::rep_Click()
 
 void FightOrders::Choix_Tirage()
 {
-    const std::optional<QString> chosen =
-        window_.chooser().chooseFile(window_.fileFilter(kTexteFiltreTirage, kFiltreTirage, kMotifTirage));
+    auto chosen = chooseDraw();
     if (!chosen)
         return;
-    auto draw = Verif_Tirage(*chosen);
-    if (!draw) {
-        tell(text(kPasDeFichierTirage, "Pas de fichier ...") + QLatin1Char('\n') + draw.error().message, true);
-        return;
-    }
     const MainWindowBoxes boxes = window_.boxes();
     FinalBlockRequest request;
-    request.drawPath = *chosen;
+    request.drawPath = chosen->first;
     request.gPhase = window_.state().gPhase;
     request.gJour = window_.state().gJour;
     request.textcbt = boxes.numeroCombatDepart;
@@ -126,13 +128,13 @@ void FightOrders::Choix_Tirage()
     request.renumber = boxes.combatSurTableau;
     request.jours = boxes.jours;
     const FinalBlockReport report =
-        Ordre_Bloc_Final(request, draw.value(), window_.workingFolder(), window_.state().systemFolderPath());
+        Ordre_Bloc_Final(request, chosen->second, window_.workingFolder(), window_.state().systemFolderPath());
     if (report.refusedFirstNumber) {
         refuseFirstNumber(*report.refusedFirstNumber);
         return;
     }
     tellProblems({report.missingCodes, report.poolCodes,
-                  report.damaged ? QStringList{QFileInfo(*chosen).fileName()} : QStringList{}, report.unmarked,
+                  report.damaged ? QStringList{QFileInfo(chosen->first).fileName()} : QStringList{}, report.unmarked,
                   report.problems});
 }
 

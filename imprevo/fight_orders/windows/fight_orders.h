@@ -8,10 +8,14 @@
 // Keeps the state of the last mat dispatch for the hidden entry that writes
 // the repechages alone. The window must outlive it. One UI thread.
 
+#include "imprevo/fight_orders/final_block.h"
 #include "imprevo/fight_orders/mat_dispatch.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
+#include <utility>
 
 namespace imprevo {
 
@@ -54,6 +58,9 @@ private:
     void tellReport(const FightOrderReport& report) const;
     // Why the run was refused: the first fight number typed in `box`.
     void refuseFirstNumber(const QString& box) const;
+    // A draw file the operator chooses, checked: its path and its draw;
+    // nothing when none was chosen or it is no draw (said).
+    std::optional<std::pair<QString, FightOrderDraw>> chooseDraw() const;
 
     MainWindow& window_;
     MatDispatchState state_;
