@@ -85,7 +85,7 @@ CheckState PrintOptionsPanel::couleur() const
 
 void PrintOptionsPanel::translate(const controls::Translate& translate)
 {
-    const std::pair<QLabel*, int> labels[] = {{label1_, 300}, {label3_, 301}, {label4_, 302}, {label5_, 309}};
+    const std::pair<QLabel*, int> labels[] = {{label1_, 300}, {label3_, 301}, {label4_, 302}, {label5_, 322}};
     for (const auto& [l, id] : labels)
         l->setText(translate(id, l->text()));
     check1_->setText(ImprevoTexts::literal(translate(303, controls::shown(check1_->text()))));

@@ -104,11 +104,17 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
         const char* samedi;
         const char* oui;
         const char* titre;
+        const char* judogi;
     } cases[] = {
-        {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi", "Oui", "Imprevo - Pesées et combats"},
-        {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday", "Yes", "Imprevo - Weigh-ins and fights"},
+        {"3", "Fichier", "Masculin", "Tapis 1", "F. Rep/Tab", "Samedi", "Oui", "Imprevo - Pesées et combats", "Judogi"},
+        {"4", "File", "Men", "Mat 1", "Finals rep./tab.", "Saturday", "Yes", "Imprevo - Weigh-ins and fights",
+         "Judo suit"},
     };
     test_langue::remove(folders.basemul(), "IMPREVO", "frmprincipale", 240);
+    // The colour label's row beside the Masters caption of the same form.
+    test_langue::replace(folders.basemul(),
+                         {{"IMPREVO", "frmprincipale", 309, "Masters : un seul 3e", "Masters: one third"},
+                          {"IMPREVO", "frmprincipale", 322, "Judogi", "Judo suit"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.langue);
         storeLanguage(c.langue);
@@ -119,6 +125,7 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTableInTheStoredLanguage)
         EXPECT_EQ(child<QGroupBox>(*window, "Frame2_0")->title(), QString::fromUtf8(c.tapis));
         EXPECT_EQ(child<QRadioButton>(*window, "Option1_3")->text(), QString::fromUtf8(c.option3));
         EXPECT_EQ(child<QLabel>(*window, "Label8_0")->text(), QString::fromUtf8(c.samedi));
+        EXPECT_EQ(child<QLabel>(*window, "Label5")->text(), QString::fromUtf8(c.judogi));
         EXPECT_EQ(yesCaption(), QString::fromUtf8(c.oui)) << "message boxes speak the language too";
         // A text the table lacked was added in French, shown in both languages.
         EXPECT_EQ(action(*window, "Cat_tapis")->text(), QStringLiteral("Cat Tapis"));
