@@ -160,6 +160,34 @@ TEST_F(ShippedSystemFolderTest, EveryTextHasFrenchAndEnglish)
                       << rows.value().value(2).toInt();
 }
 
+// A window title or caption that is only an internal form name (Form3,
+// frmchrono) or that tells of a part not built is a text nobody wrote for
+// the operator.
+TEST_F(ShippedSystemFolderTest, NoTextNamesAFormOrAPartLeftOut)
+{
+    const QRegularExpression formName(QStringLiteral("^\\s*(form[0-9]*|frm\\w*)\\s*$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression leftOut(QStringLiteral("pas encore construit|\\bnot built\\b"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    auto db = platform::Database::open(QDir(folder()).filePath(QString::fromLatin1(common::langue_format::kNomBase)),
+                                       platform::Database::Mode::OpenExisting);
+    ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+    auto rows = db.value().query(QStringLiteral("SELECT PROGRAMME, FORME, ID, FRA, GBR FROM langue"));
+    ASSERT_TRUE(rows.ok()) << rows.error().message.toStdString();
+    int read = 0;
+    while (rows.value().next()) {
+        ++read;
+        for (int column : {3, 4}) {
+            const QString text = rows.value().value(column).toString();
+            if (formName.match(text).hasMatch() || leftOut.match(text).hasMatch())
+                ADD_FAILURE() << rows.value().value(0).toString().toStdString() << " "
+                              << rows.value().value(1).toString().toStdString() << " "
+                              << rows.value().value(2).toInt() << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GT(read, 1000) << "the whole table is read";
+}
+
 // Read back by hand from the RIFF layout: the end sound Tableau plays is
 // plain 16-bit PCM that any player takes, as long as the fight clock's gong
 // should ring.

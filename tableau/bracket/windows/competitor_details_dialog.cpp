@@ -42,7 +42,7 @@ CompetitorDetailsDialog::CompetitorDetailsDialog(TableauState& state, common::Dr
     state_.langue.gForme = QLatin1String(kForme);
     TableauTexts texts(state_);
     setObjectName(QLatin1String(kForme));
-    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Form3")));
+    setWindowTitle(texts.text(kForme, kTexteTitre, QStringLiteral("Détails du combattant")));
 
     const CompetitorIdentity identity = CompetitorIdentity::of(loaded);
     nomCharge_ = identity.nom;
