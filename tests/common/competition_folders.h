@@ -13,6 +13,7 @@
 #include "tests/common/catpoids_fields.h"
 #include "tests/common/dbf_bytes.h"
 #include "tests/common/langue_rows.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 
 #include <QByteArray>
@@ -42,9 +43,7 @@ public:
             root.mkpath(QString::fromLatin1(folder));
         root.mkpath(QStringLiteral("system"));
         root.mkpath(QStringLiteral("competition"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(JUDO_BINARY_DIR "/data/system/BASEMUL.mdb"), basemul()))
-            << "build the target system_folder";
-        QFile::setPermissions(basemul(), QFile::permissions(basemul()) | QFileDevice::WriteOwner);
+        shipped_system_folder::copyInto(system(), {QStringLiteral("BASEMUL.mdb")});
         writeLangue(langue);
         test_files::write(system() + QStringLiteral("catpoids.dbf"),
                           test_dbf::table(test_dbf::kCatpoidsFields, catpoids));

@@ -7,6 +7,7 @@
 #include "common/texte_langue.h"
 #include "platform/database.h"
 #include "platform/dbf_table.h"
+#include "tests/support/shipped_system_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,12 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        const QDir built(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
-        for (const char* name : {Catpoids::kNomFichier, ClubTable::kNomFichier, common::langue_format::kNomBase}) {
-            const QString file = QString::fromLatin1(name);
-            ASSERT_TRUE(QFile::copy(built.filePath(file), dir_.filePath(file)))
-                << built.filePath(file).toStdString() << " missing: build the target system_folder";
-        }
+        ASSERT_NO_FATAL_FAILURE(shipped_system_folder::copyInto(dir_.path(), shipped_system_folder::tables()));
     }
 
     QString folder() const { return dir_.path(); }
@@ -193,7 +189,7 @@ TEST_F(ShippedSystemFolderTest, NoTextNamesAFormOrAPartLeftOut)
 // should ring.
 TEST(ShippedEndSoundTest, IsAWaveOfTwoAndAHalfSecondsOfMonoPcm)
 {
-    QFile file(QStringLiteral(JUDO_BINARY_DIR "/data/system/") + QLatin1String(common::end_sound_format::kFileName));
+    QFile file(shipped_system_folder::file(common::end_sound_format::kFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target system_folder";
     const QByteArray wave = file.readAll();
     ASSERT_GE(wave.size(), 44);

@@ -10,6 +10,7 @@
 #include "platform/database.h"
 #include "platform/dbf_table.h"
 #include "platform/manual_clock.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +42,7 @@ protected:
         ASSERT_TRUE(root_.isValid());
         QDir().mkpath(system());
         QDir().mkpath(competition());
-        const QDir built(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
-        for (const char* name :
-             {common::Catpoids::kNomFichier, common::ClubTable::kNomFichier, common::langue_format::kNomBase}) {
-            const QString file = QString::fromLatin1(name);
-            ASSERT_TRUE(QFile::copy(built.filePath(file), QDir(system()).filePath(file)))
-                << built.filePath(file).toStdString() << " missing: build the target system_folder";
-        }
+        ASSERT_NO_FATAL_FAILURE(shipped_system_folder::copyInto(system(), shipped_system_folder::tables()));
     }
 
     QString system() const { return root_.filePath("system"); }

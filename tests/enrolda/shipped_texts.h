@@ -4,6 +4,7 @@
 // gets, in either language.
 
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/support/shipped_system_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,7 @@ namespace enrolda_test {
 
 inline void useShippedTexts(const EnroldaFolders& folders)
 {
-    const QDir shipped(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
-    for (const QString& name : shipped.entryList(QDir::Files)) {
-        QFile::remove(folders.system() + name);
-        ASSERT_TRUE(QFile::copy(shipped.filePath(name), folders.system() + name)) << name.toStdString();
-    }
+    shipped_system_folder::copyInto(folders.system());
 }
 
 }  // namespace enrolda_test

@@ -18,6 +18,7 @@
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/printout_language.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 
 #include <QAction>
@@ -73,12 +74,7 @@ class ImprevoPrintoutLanguageTest : public ::testing::TestWithParam<Language> {
 protected:
     ImprevoPrintoutLanguageTest() : folder(folders.competition()), chooser(folder)
     {
-        const QDir shipped(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
-        for (const QString& name : shipped.entryList(QDir::Files)) {
-            QFile::remove(folders.system() + name);
-            EXPECT_TRUE(QFile::copy(shipped.filePath(name), folders.system() + name)) << name.toStdString();
-            QFile(folders.system() + name).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        }
+        shipped_system_folder::copyInto(folders.system());
         store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + int(GetParam())));
         store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
         platform::Dialogs::setAnswerCaptions({});

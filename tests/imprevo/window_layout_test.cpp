@@ -18,6 +18,7 @@
 #include "platform/ui/window_placement.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/window_check.h"
 
@@ -63,12 +64,7 @@ class ImprevoWindowLayoutTest : public ::testing::TestWithParam<Language> {
 protected:
     ImprevoWindowLayoutTest() : folder(folders.competition()), scriptedChooser(folder), fileDialog(folder)
     {
-        const QDir shipped(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
-        for (const QString& name : shipped.entryList(QDir::Files)) {
-            QFile::remove(folders.system() + name);
-            EXPECT_TRUE(QFile::copy(shipped.filePath(name), folders.system() + name)) << name.toStdString();
-            QFile(folders.system() + name).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        }
+        shipped_system_folder::copyInto(folders.system());
         store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"),
                        QString::number(3 + GetParam().index));
         store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());

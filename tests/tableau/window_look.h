@@ -5,6 +5,7 @@
 // of the chosen language.
 // Header-only test support; one UI thread.
 
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/window_check.h"
 #include "tests/tableau/tableau_fixture.h"
 
@@ -44,11 +45,7 @@ inline QStringList menuTexts(const QWidget& window)
 // the test's system folder.
 inline void useShippedTexts(const TableauFolders& folders)
 {
-    const QString shipped = QStringLiteral(JUDO_BINARY_DIR "/data/system/BASEMUL.mdb");
-    const QString target = folders.system() + QStringLiteral("BASEMUL.mdb");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(shipped, target)) << shipped.toStdString();
-    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    shipped_system_folder::copyInto(folders.system(), {QString::fromLatin1(common::langue_format::kNomBase)});
 }
 
 // `language`: 0 French, 1 English (the Langue setting). `data`: texts shown

@@ -13,6 +13,7 @@
 #include "tableau/bracket/windows/bracket_window.h"
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/frame/windows/main_window.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 
@@ -29,14 +30,7 @@ class DemoBracketTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QDir built(QStringLiteral(JUDO_BINARY_DIR "/data/system"));
-        for (const char* name :
-             {common::Catpoids::kNomFichier, common::ClubTable::kNomFichier, common::langue_format::kNomBase}) {
-            const QString file = QString::fromLatin1(name);
-            QFile::remove(QDir(folders.system()).filePath(file));
-            ASSERT_TRUE(QFile::copy(built.filePath(file), QDir(folders.system()).filePath(file)))
-                << built.filePath(file).toStdString() << " missing: build the target system_folder";
-        }
+        ASSERT_NO_FATAL_FAILURE(shipped_system_folder::copyInto(folders.system(), shipped_system_folder::tables()));
         const platform::ManualClock clock(QDateTime(QDate(2024, 3, 16), QTime(9, 30)));
         auto written = demo::DemoCompetition::generate(folders.competition(), folders.system(), 20240316, clock);
         ASSERT_TRUE(written.ok()) << written.error().message.toStdString();

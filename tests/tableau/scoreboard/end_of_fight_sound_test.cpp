@@ -5,6 +5,7 @@
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/end_of_fight_sound.h"
 #include "tableau/scoreboard/windows/qt_sound_output.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QDir>
@@ -91,8 +92,7 @@ TEST(EndOfFightSound, PreparesTheGongOfTheSettingsFolderBeforeTheFirstFight)
 // seconds, without any sound device being needed to decode it.
 TEST(QtSoundOutput, TheShippedGongLoads)
 {
-    const QString shipped =
-        QStringLiteral(JUDO_BINARY_DIR "/data/system/") + QLatin1String(common::end_sound_format::kFileName);
+    const QString shipped = shipped_system_folder::file(common::end_sound_format::kFileName);
     ASSERT_TRUE(QFile::exists(shipped)) << "build the target system_folder";
     tableau::QtSoundOutput output;
     output.load(shipped);
