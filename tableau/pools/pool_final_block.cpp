@@ -93,22 +93,7 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
 
 PoolOutcome PoolFinalBlock::Cree_Combat_Finale(platform::Database& db, const QString& letter, int a, int b)
 {
-    platform::Status s = db.transaction([&]() -> platform::Status {
-        for (const auto& [own, opponent] : {std::pair{a, b}, std::pair{b, a}}) {
-            platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, letter, own, opponent);
-            if (!row.ok())
-                return row.error();
-            if (row.value())
-                continue;
-            if (platform::Status w = db.exec(
-                    QStringLiteral("INSERT INTO Combat (Nom, Poule, Combattant, Adversaire) VALUES (?, ?, ?, ?)"),
-                    {labels_[std::size_t(own)], letter, QString::number(own), QString::number(opponent)});
-                !w)
-                return w;
-        }
-        return {};
-    });
-    if (!s)
+    if (platform::Status s = createBoutRows(db, letter, a, labels_[std::size_t(a)], b, labels_[std::size_t(b)]); !s)
         return PoolNotice{PoolText::CannotSave, s.error().message};
     return std::nullopt;
 }

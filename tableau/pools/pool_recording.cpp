@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tableau {
 
@@ -165,6 +166,26 @@ platform::Result<QMap<int, QString>> Classement_Poule(platform::Database& db, co
 }
 
 }  // namespace
+
+platform::Status createBoutRows(platform::Database& db, const QString& pool, int a, const QString& nomA, int b,
+                                const QString& nomB)
+{
+    return db.transaction([&]() -> platform::Status {
+        for (const auto& [own, opponent, nom] : {std::tuple{a, b, nomA}, std::tuple{b, a, nomB}}) {
+            platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, pool, own, opponent);
+            if (!row.ok())
+                return row.error();
+            if (row.value())
+                continue;
+            if (platform::Status w = db.exec(
+                    QStringLiteral("INSERT INTO Combat (Nom, Poule, Combattant, Adversaire) VALUES (?, ?, ?, ?)"),
+                    {nom, pool, QString::number(own), QString::number(opponent)});
+                !w)
+                return w;
+        }
+        return {};
+    });
+}
 
 QString storedPoolScore(const QString& cell)
 {

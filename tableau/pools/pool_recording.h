@@ -66,6 +66,14 @@ struct PoolSaveOutcome {
 // empty cell, a text over five characters trimmed and cut to five.
 QString storedPoolScore(const QString& cell);
 
+// The two Combat rows of the bout of places `a` and `b` of pool `pool` (a
+// pool number, or the final block's letter), each fighter's own beside its
+// opponent, named `nomA` and `nomB`: written in one transaction when the
+// bout is chosen. A row already there keeps its result until the bout is
+// saved again.
+platform::Status createBoutRows(platform::Database& db, const QString& pool, int a, const QString& nomA, int b,
+                                const QString& nomB);
+
 // Enregistre_Combat_Poule followed by Classement_Poule. An error means that
 // nothing was written.
 platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db, const PoolBoutToSave& bout,

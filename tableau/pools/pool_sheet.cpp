@@ -298,25 +298,11 @@ PoolOutcome PoolSheet::Label3_Click(int index, Entry& entry)
 
 PoolOutcome PoolSheet::Cree_Combat_Poule()
 {
-    const QString pool = QString::number(state_.poule.gPouleCourante);
     const int a = state_.fight.gPlace1;
     const int b = state_.fight.gPlace2;
-    platform::Status s = db_->transaction([&]() -> platform::Status {
-        for (const auto& [own, opponent] : {std::pair{a, b}, std::pair{b, a}}) {
-            platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(*db_, pool, own, opponent);
-            if (!row.ok())
-                return row.error();
-            if (row.value())
-                continue;  // a bout fought earlier keeps its result until saved again
-            if (platform::Status w = db_->exec(
-                    QStringLiteral("INSERT INTO Combat (Nom, Poule, Combattant, Adversaire) VALUES (?, ?, ?, ?)"),
-                    {rows_[std::size_t(own - 1)].nom, pool, QString::number(own), QString::number(opponent)});
-                !w)
-                return w;
-        }
-        return {};
-    });
-    if (!s)
+    if (platform::Status s = createBoutRows(*db_, QString::number(state_.poule.gPouleCourante), a,
+                                            rows_[std::size_t(a - 1)].nom, b, rows_[std::size_t(b - 1)].nom);
+        !s)
         return PoolNotice{PoolText::CannotSave, s.error().message};
     return std::nullopt;
 }
