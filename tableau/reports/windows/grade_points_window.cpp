@@ -2,12 +2,11 @@
 
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/document_printing.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
+#include "tableau/reports/windows/class_report_printing.h"
 #include "tableau/reports/windows/drawing_sheet.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -74,11 +73,6 @@ GradePointsWindow::GradePointsWindow(const TableauState& state, Source source, Q
     resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
 }
 
-void GradePointsWindow::tell(const QString& message)
-{
-    platform::Dialogs::message(this, message);
-}
-
 void GradePointsWindow::addRecap(const grade_points::RecapHeading& heading, const QList<PointsTotal>& totals)
 {
     recaps_.append({heading, totals});
@@ -121,22 +115,12 @@ void GradePointsWindow::Command1_Click()
     words.recapitulatif = text(state_, kRecapitulatif, words.recapitulatif);
     words.marque = text(state_, kMarque, words.marque);
     words.ptsSur = text(state_, kPtsSur, words.ptsSur);
-    QString folder = state_.classe.gDossierCategorie;
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
-    auto printed = platform::printDocument(this, printerCheck_(), folder,
-                                           state_.classe.gCodeCategorie + QStringLiteral(" points"),
-                                           [&](platform::PageCanvas& canvas) {
-                                               return grade_points::printRecap(canvas, heading, *fights, words);
-                                           });
-    if (!printed.ok()) {
-        tell(text(state_, kImpressionEnEchec, QStringLiteral("L'impression des points n'a pas abouti : %1"))
-                 .arg(printed.error().message));
-        return;
-    }
-    if (!printed.value().pdfPath.isEmpty())
-        tell(text(state_, kImpressionEnPdf, QStringLiteral("Aucune imprimante : les points sont enregistrés dans %1"))
-                 .arg(QDir::toNativeSeparators(printed.value().pdfPath)));
+    printClassReport(this, state_, printerCheck_(), QStringLiteral("points"),
+                     {TableauTexts::kFormePoints, kImpressionEnEchec, "L'impression des points n'a pas abouti : %1",
+                      kImpressionEnPdf, "Aucune imprimante : les points sont enregistrés dans %1"},
+                     [&](platform::PageCanvas& canvas) {
+                         return grade_points::printRecap(canvas, heading, *fights, words);
+                     });
 }
 
 void GradePointsWindow::Command2_Click()

@@ -71,8 +71,6 @@ private:
         QList<PointsTotal> totals;
     };
 
-    void tell(const QString& message);
-
     const TableauState& state_;
     Source source_;
     QList<Recap> recaps_;

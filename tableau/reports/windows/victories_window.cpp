@@ -2,13 +2,12 @@
 
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/document_printing.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/tableau_services.h"
+#include "tableau/reports/windows/class_report_printing.h"
 #include "tableau/reports/windows/drawing_sheet.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -102,11 +101,6 @@ void VictoriesWindow::installRoute(const TableauState& state, BracketService& br
     };
 }
 
-void VictoriesWindow::tell(const QString& message)
-{
-    platform::Dialogs::message(this, message);
-}
-
 void VictoriesWindow::Command1_Click()
 {
     accept();
@@ -116,24 +110,14 @@ void VictoriesWindow::Command2_Click()
 {
     // The window as it shows now, as the operator sees it.
     const QImage image = grab().toImage();
-    QString folder = state_.classe.gDossierCategorie;
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
-    auto printed = platform::printDocument(this, printerCheck_(), folder,
-                                           state_.classe.gCodeCategorie + QStringLiteral(" victoires"),
-                                           [&](platform::PageCanvas& canvas) {
-                                               canvas.printImage(image);
-                                               return canvas.endDoc();
-                                           });
-    if (!printed.ok()) {
-        tell(victoriesText(state_, kImpressionEnEchecVictoriesWindow, QStringLiteral("L'impression des victoires n'a pas abouti : %1"))
-                 .arg(printed.error().message));
-        return;
-    }
-    if (!printed.value().pdfPath.isEmpty())
-        tell(victoriesText(state_, kImpressionEnPdfVictoriesWindow, QStringLiteral("Aucune imprimante : les victoires sont enregistrées "
-                                                           "dans %1"))
-                 .arg(QDir::toNativeSeparators(printed.value().pdfPath)));
+    printClassReport(this, state_, printerCheck_(), QStringLiteral("victoires"),
+                     {TableauTexts::kFormeVictoires, kImpressionEnEchecVictoriesWindow,
+                      "L'impression des victoires n'a pas abouti : %1", kImpressionEnPdfVictoriesWindow,
+                      "Aucune imprimante : les victoires sont enregistrées dans %1"},
+                     [&](platform::PageCanvas& canvas) {
+                         canvas.printImage(image);
+                         return canvas.endDoc();
+                     });
 }
 
 }  // namespace tableau

@@ -60,8 +60,6 @@ public:
     const QString& failure() const { return failure_; }
 
 private:
-    void tell(const QString& message);
-
     const TableauState& state_;
     QList<victories_list::VictoryLine> lines_;
     QString failure_;
