@@ -8,11 +8,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/shipped_texts.h"
+#include "tests/support/first_start.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QListWidget>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -22,11 +20,7 @@ namespace {
 
 using namespace enrolda_test;
 
-QString qtCancel()
-{
-    QDialogButtonBox box(QDialogButtonBox::Cancel);
-    return box.button(QDialogButtonBox::Cancel)->text();
-}
+using first_start::qtCancel;
 
 class FirstStartTest : public ::testing::Test {
 protected:
@@ -59,17 +53,7 @@ protected:
 
 TEST_F(FirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
 {
-    dialogs.driveWindow([](QDialog& window) {
-        EXPECT_STREQ(window.metaObject()->className(), "enrolda::ParametersWindow");
-        // Asked in French, the first language, Qt's own buttons too.
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramêtres"));
-        EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
-        auto* languages = window.findChild<QListWidget*>(QStringLiteral("List1"));
-        ASSERT_NE(languages, nullptr);
-        EXPECT_EQ(languages->currentRow(), 0);
-        languages->setCurrentRow(1);
-        window.accept();
-    });
+    dialogs.driveWindow(first_start::chooseEnglishAskedInFrench("enrolda::ParametersWindow"));
     auto backdrop = start();
     EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("enrolda::ParametersWindow")});
     ASSERT_NE(backdrop->mainWindow(), nullptr);

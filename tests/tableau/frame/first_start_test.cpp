@@ -6,15 +6,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/main_window.h"
+#include "tests/support/first_start.h"
 #include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
 #include <QAction>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QListWidget>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +22,7 @@ using tableau::MainWindow;
 using tableau::Menu;
 using tableau_test::TableauFolders;
 
-QString qtCancel()
-{
-    QDialogButtonBox box(QDialogButtonBox::Cancel);
-    return box.button(QDialogButtonBox::Cancel)->text();
-}
+using first_start::qtCancel;
 
 class TableauFirstStartTest : public ::testing::Test {
 protected:
@@ -64,16 +58,7 @@ protected:
 
 TEST_F(TableauFirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
 {
-    dialogs.driveWindow([](QDialog& window) {
-        EXPECT_STREQ(window.metaObject()->className(), "tableau::ParametersWindow");
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramêtres"));
-        EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
-        auto* languages = window.findChild<QListWidget*>(QStringLiteral("List1"));
-        ASSERT_NE(languages, nullptr);
-        EXPECT_EQ(languages->currentRow(), 0);
-        languages->setCurrentRow(1);
-        window.accept();
-    });
+    dialogs.driveWindow(first_start::chooseEnglishAskedInFrench("tableau::ParametersWindow"));
     MainWindow& f = start();
     EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::ParametersWindow")});
     EXPECT_EQ(f.action(Menu::sexe)->menu()->title(), QStringLiteral("&Sex"));
