@@ -79,24 +79,28 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
+// The one fixture of every benchmark here; nothing, and the benchmark
+// skipped, when it could not be built.
+Fixture* fixture(benchmark::State& state)
 {
     static Fixture f;
-    return f;
+    if (!f.ok) {
+        state.SkipWithError("fixture");
+        return nullptr;
+    }
+    return &f;
 }
 
 void BM_EditOneCell(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    if (!f.ok) {
-        state.SkipWithError("fixture");
+    Fixture* f = fixture(state);
+    if (!f)
         return;
-    }
     int n = 0;
     for (auto _ : state) {
         const int row = (n * 37) % kCompetitors;
-        const bool typed = f.grid->setData(f.grid->index(row, enrolda::entry_grid::Club), QStringLiteral("CLUB %1").arg(n++ % 400));
-        const bool stored = f.grid->submitRow().ok();
+        const bool typed = f->grid->setData(f->grid->index(row, enrolda::entry_grid::Club), QStringLiteral("CLUB %1").arg(n++ % 400));
+        const bool stored = f->grid->submitRow().ok();
         benchmark::DoNotOptimize(typed && stored);
     }
 }
@@ -104,17 +108,15 @@ BENCHMARK(BM_EditOneCell)->Unit(benchmark::kMicrosecond);
 
 void BM_RowChange(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    if (!f.ok) {
-        state.SkipWithError("fixture");
+    Fixture* f = fixture(state);
+    if (!f)
         return;
-    }
     int n = 0;
     for (auto _ : state) {
         const int row = (n++ * 53) % kCompetitors;
-        const auto counters = f.grid->counters(row, enrolda::entry_grid::Club);
-        const auto found = f.base->findNameAtOrAfter(f.grid->cell(row, enrolda::entry_grid::Nom));
-        const auto flag = enrolda::grid_shortcuts::flagPicturePath(f.dir.path(), f.grid->rowValues(row).at(Champ::IR));
+        const auto counters = f->grid->counters(row, enrolda::entry_grid::Club);
+        const auto found = f->base->findNameAtOrAfter(f->grid->cell(row, enrolda::entry_grid::Nom));
+        const auto flag = enrolda::grid_shortcuts::flagPicturePath(f->dir.path(), f->grid->rowValues(row).at(Champ::IR));
         benchmark::DoNotOptimize(counters);
         benchmark::DoNotOptimize(found.ok());
         benchmark::DoNotOptimize(flag);
@@ -124,14 +126,12 @@ BENCHMARK(BM_RowChange)->Unit(benchmark::kMicrosecond);
 
 void BM_TypedLookup(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    if (!f.ok) {
-        state.SkipWithError("fixture");
+    Fixture* f = fixture(state);
+    if (!f)
         return;
-    }
     int n = 0;
     for (auto _ : state) {
-        const auto found = f.base->findNameAtOrAfter(nameOf(n++).left(6));
+        const auto found = f->base->findNameAtOrAfter(nameOf(n++).left(6));
         benchmark::DoNotOptimize(found.ok());
     }
 }
