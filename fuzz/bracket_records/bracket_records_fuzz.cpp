@@ -54,10 +54,11 @@ void checkLabels(const Enreg_Tirage& record)
     else
         FUZZ_CHECK(nom.startsWith(fitted) && widthMm(fitted) <= kRoom);
 
-    // Widths grow with the size, trailing blanks draw nothing.
+    // Widths grow with the size, not in proportion (a label's margins);
+    // trailing blanks draw nothing.
     const auto widthAt = [](const QString& caption, double points) {
         FUZZ_CHECK(!caption.endsWith(QLatin1Char(' ')));
-        return widthMm(caption) * points / 10;
+        return widthMm(caption) * points / 10 + 6;
     };
     const QStringList captions{nom, record.Club};
     constexpr double kLayout = 12;

@@ -105,10 +105,10 @@ void useMenus(const QString& folder, const std::uint8_t* data, std::size_t size)
         menus.masc_Click();
     }
     menus.age_Click();
-    menus.ageChoisi(CategoryMenus::Age::jun);
-    FUZZ_CHECK(menus.codeAge() == QStringLiteral("J"));
-    checkWeightItems(folder, state, bar, frames, menus, host, menus.codeSexe(), QStringLiteral("J"),
-                     QStringLiteral("J"), index);
+    menus.ageChoisi(CategoryMenus::Age::sen);
+    FUZZ_CHECK(menus.codeAge() == QStringLiteral("S"));
+    checkWeightItems(folder, state, bar, frames, menus, host, menus.codeSexe(), QStringLiteral("S"),
+                     QStringLiteral("S"), index);
     FUZZ_CHECK(menus.numPoids() == QString::number(index + 1));
 
     // A Corpo item: the team classes of the national championship.

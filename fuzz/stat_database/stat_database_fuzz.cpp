@@ -84,6 +84,13 @@ void techniqueWindow(tableau::TableauState& state, const QString& folder, const 
     if (written == TechniqueEntry::Assignment::Written) {
         const auto stored = board.nmouvement(added);
         FUZZ_CHECK(stored.ok() && stored.value() == chosen.numero);
+        // The board's side of the file shows the technique on its side.
+        const auto seen = board.fightRows(row.categ, row.poids, row.nom, *row.tour);
+        FUZZ_CHECK_MSG(seen.ok(), seen.error().message);
+        const auto there = std::find_if(seen.value().cbegin(), seen.value().cend(),
+                                        [&](const tableau::TechniqueViewRow& r) { return r.id == added; });
+        FUZZ_CHECK(there != seen.value().cend() && there->nmouvement == chosen.numero && there->gauche
+                   && there->mouvement == chosen.mouvement);
         FUZZ_CHECK(window.rows(0).at(*window.current(0)).nmouvement == chosen.numero &&
                    window.rows(0).at(*window.current(0)).gauche);
         if (chosen.numero != 0)
