@@ -106,7 +106,9 @@ void checkSeeds(WeightClassDraw& draw, const enrolda::SeedList& seeds)
         FUZZ_CHECK(draw.gXTypeMembre[line.groupe][line.membre] != QLatin1String(fc::kAbsent));
         FUZZ_CHECK(line.texte == SeedList::ligne(draw.gNomMembre[line.groupe][line.membre],
                                                  draw.gLigueMembre[line.groupe][line.membre], line.numero));
-        FUZZ_CHECK_MSG(line.texte.size() == 15 + 1 + 5 + 4 + 2, line.texte);
+        // The number takes a blank where it has no sign.
+        const qsizetype number = QString::number(line.numero).size() + (line.numero < 0 ? 0 : 1);
+        FUZZ_CHECK_MSG(line.texte.size() == 15 + 1 + 5 + 4 + number, line.texte);
         numeros.append(line.numero);
     }
     FUZZ_CHECK(seeds.methode() == SeedList::methodeTetes(numeros) && draw.gMethodeTetes == seeds.methode());
