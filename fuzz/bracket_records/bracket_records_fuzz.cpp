@@ -174,7 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkLabels(before);
     tableau::CompetitorIdentity identity = tableau::CompetitorIdentity::of(before);
     FUZZ_CHECK(identity.appliedTo(before) == before);
+    // The boxes take no more than their fields hold.
+    const tf::Field fields[] = {tf::kNom, tf::kClub, tf::kCode, tf::kLigue, tf::kGrade};
+    for (int k = 0; k < 5; ++k)
+        FUZZ_CHECK(tableau::CompetitorIdentity::width(k) == fields[k].width);
     identity.nom = QStringLiteral("NOUVEAU Zoé");
+    identity.club = QStringLiteral("JUDO CLUB DE SAINT-ÉTIENNE").left(tableau::CompetitorIdentity::width(1));
     const QString nomCharge = before.Nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true);
     const auto saved = tableau::saveIdentity(file, chosen, identity, changerTous, nomCharge);
     const QByteArray after = fuzz_support::readFile(path);
