@@ -3,7 +3,8 @@
 // (bits 6-7: "Poule Suivante" pressed that many times) and the values typed
 // (bits 2-5); the rest is MS3.mdb.
 //
-//   0 shows the pools: each cell holds the score of its Combat row.
+//   0 shows the pools, forward then back: each cell holds the score of its
+//     Combat row.
 //   1 types a bout's result and presses "ENREGISTRER": a cell that holds no
 //     score is refused; saved, both rows hold the scores as stored and the
 //     pool is ranked 1 to n; refused, nothing in the database changed. The
@@ -106,34 +107,51 @@ std::optional<QList<Base::PouleRow>> pool(platform::Database& db, int number)
     return rows.value();
 }
 
-void showPools(PoolSheet& sheet, tableau::TableauState& state)
+// The pool shown: its rows and each cell the score of its Combat row.
+void checkShownPool(PoolSheet& sheet, tableau::TableauState& state)
 {
     platform::Database& db = sheet.database();
+    const auto rows = pool(db, state.poule.gPouleCourante);
+    if (rows) {
+        FUZZ_CHECK(sheet.poolSize() == std::min<qsizetype>(rows->size(), PoolSheet::kRows));
+        for (int k = 0; k < sheet.poolSize(); ++k)
+            FUZZ_CHECK(sheet.row(k).nom == rows->at(k).nom && sheet.row(k).club == rows->at(k).club);
+    }
+    for (int i = 1; i <= sheet.poolSize(); ++i) {
+        for (int j = 1; j <= sheet.poolSize(); ++j) {
+            if (i == j)
+                continue;
+            auto bout = Base::readCombat(db, QString::number(state.poule.gPouleCourante), i, j);
+            if (!bout)
+                continue;
+            const QString expected = bout.value() ? bout.value()->score.value_or(QStringLiteral(" ")) : QString();
+            FUZZ_CHECK_MSG(sheet.cell(i, j).text == expected,
+                           QStringLiteral("%1x%2: %3").arg(i).arg(j).arg(sheet.cell(i, j).text));
+        }
+    }
+}
+
+// "Poule Suivante" to the last pool, then "Poule Précedente" back to the
+// first, each pool shown as it stands.
+void showPools(PoolSheet& sheet, tableau::TableauState& state)
+{
     for (int shown = 0; shown < 20; ++shown) {
-        const auto rows = pool(db, state.poule.gPouleCourante);
-        if (rows) {
-            FUZZ_CHECK(sheet.poolSize() == std::min<qsizetype>(rows->size(), PoolSheet::kRows));
-            for (int k = 0; k < sheet.poolSize(); ++k)
-                FUZZ_CHECK(sheet.row(k).nom == rows->at(k).nom && sheet.row(k).club == rows->at(k).club);
-        }
-        for (int i = 1; i <= sheet.poolSize(); ++i) {
-            for (int j = 1; j <= sheet.poolSize(); ++j) {
-                if (i == j)
-                    continue;
-                auto bout = Base::readCombat(db, QString::number(state.poule.gPouleCourante), i, j);
-                if (!bout)
-                    continue;
-                const QString expected = bout.value() ? bout.value()->score.value_or(QStringLiteral(" ")) : QString();
-                FUZZ_CHECK_MSG(sheet.cell(i, j).text == expected,
-                               QStringLiteral("%1x%2: %3").arg(i).arg(j).arg(sheet.cell(i, j).text));
-            }
-        }
+        checkShownPool(sheet, state);
         const int before = state.poule.gPouleCourante;
         const PoolOutcome next = sheet.Command7_Click();
         checkNotice(next, {PoolText::CannotRead, PoolText::PoolTooLarge});
         if (state.poule.gPouleCourante == before)
             break;
         FUZZ_CHECK(state.poule.gPouleCourante == before + 1);
+    }
+    while (state.poule.gPouleCourante > 1) {
+        const int before = state.poule.gPouleCourante;
+        const PoolOutcome previous = sheet.Command8_Click();
+        checkNotice(previous, {PoolText::CannotRead, PoolText::PoolTooLarge});
+        if (state.poule.gPouleCourante == before)
+            break;
+        FUZZ_CHECK(state.poule.gPouleCourante == before - 1);
+        checkShownPool(sheet, state);
     }
 }
 
