@@ -219,6 +219,10 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     FUZZ_CHECK((saved && saved->text == PoolText::ScoreInvalid) == !kScores[std::size_t(choice)].scores);
     if (saved && (saved->text == PoolText::CannotSave || saved->text == PoolText::ScoreInvalid)) {
         FUZZ_CHECK(sheet.typedEntryPending());
+        // The class going away tries the pending entry once more: the same
+        // refusal, the entry still open.
+        const PoolOutcome again = sheet.savePendingEntry();
+        FUZZ_CHECK(again && again->text == saved->text && sheet.typedEntryPending());
         const auto after = snapshot(db);
         FUZZ_CHECK(!before || !after || before == after);
         return;
