@@ -14,6 +14,7 @@
 #include "tableau/bracket/sheets_final.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -52,6 +53,78 @@ void checkLabels(const Enreg_Tirage& record)
         FUZZ_CHECK(fitted == nom);
     else
         FUZZ_CHECK(nom.startsWith(fitted) && widthMm(fitted) <= kRoom);
+
+    // Widths grow with the size, not in proportion (a label's margins);
+    // trailing blanks draw nothing.
+    const auto widthAt = [](const QString& caption, double points) {
+        FUZZ_CHECK(!caption.endsWith(QLatin1Char(' ')));
+        return widthMm(caption) * points / 10 + 6;
+    };
+    const QStringList captions{nom, record.Club};
+    constexpr double kLayout = 12;
+    const double points = tableau::fittingPoints(kLayout, kRoom, captions, widthAt);
+    double widest = 0;
+    for (const QString& caption : captions) {
+        QString drawn = caption;
+        while (drawn.endsWith(QLatin1Char(' ')))
+            drawn.chop(1);
+        if (!drawn.isEmpty())
+            widest = std::max(widest, widthAt(drawn, points));
+    }
+    FUZZ_CHECK(points >= 1 && points <= kLayout);
+    FUZZ_CHECK_MSG(widest <= kRoom || points == 1, QString::number(points));
+    FUZZ_CHECK(points == kLayout || widest > 0);
+}
+
+// A click on the first block competitor at or after box `from`, entered in
+// a copy of the draw file `bytes`, made in `folder` (the draw's own stays
+// open and as it was).
+void blockResult(const QString& folder, const QByteArray& bytes, int count, bool playOff, int from)
+{
+    QDir(folder).mkpath(QStringLiteral("copy"));
+    const QString path = fuzz_support::writeInput(QDir(folder).filePath(QStringLiteral("copy")), QStringLiteral("MS1.TIV"),
+                                                  reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                  std::size_t(bytes.size()));
+    auto opened = common::DrawFile::open(path, common::DrawFile::Mode::ReadWrite);
+    FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
+    common::DrawFile& file = *opened.value();
+    const auto boxes = tableau::loadSheetsFinal(file, count, playOff);
+    if (!boxes)
+        return;
+    std::optional<tableau::BlockClick> click;
+    for (int k = from; k < from + tableau::kBoitesBarrage && !click; ++k)
+        click = tableau::blockOf(boxes.value(), k % tableau::kBoitesBarrage);
+    if (!click)
+        return;
+    const auto competitor = file.read(click->competitor);
+    FUZZ_CHECK_MSG(competitor.ok(), competitor.error().message);
+    const auto was = file.read(click->result);
+    FUZZ_CHECK_MSG(was.ok(), was.error().message);
+    tableau::DialogOutcome outcome;
+    outcome.result = competitor.value().record;
+    outcome.result.Score1 = QStringLiteral("10");
+    outcome.result.Texte = QStringLiteral("IPPON");
+    const auto written = tableau::recordBlockResult(file, *click, competitor.value().record, outcome);
+    if (!written) {
+        FUZZ_CHECK_MSG(written.error().message.contains(QDir::toNativeSeparators(path)), written.error().message);
+        return;
+    }
+    const QByteArray after = fuzz_support::readFile(path);
+    const Enreg_Tirage back = stored(after, click->result);
+    FUZZ_CHECK(back.encode() == written.value().encode());
+    FUZZ_CHECK(back.Nom == Enreg_Tirage::decode(competitor.value().record.encode()).Nom);
+    FUZZ_CHECK(back.Texte == QStringLiteral("ippon") && back.Score1.trimmed() == QStringLiteral("10"));
+    const auto carried = tableau::carriedLinksOf(competitor.value().record);
+    for (std::size_t k = 0; k < carried.size(); ++k)
+        FUZZ_CHECK(back.Liens[k] == carried[k]);
+    FUZZ_CHECK(back.Liens[5] == (click->final ? click->opponent : was.value().record.Liens[5]));
+    FUZZ_CHECK(back.Liens[6] == was.value().record.Liens[6] && back.Liens[7] == was.value().record.Liens[7]);
+    for (qint64 n = 1; n <= bytes.size() / tf::kRecordLength; ++n) {
+        if (n != click->result)
+            FUZZ_CHECK_MSG(after.mid((n - 1) * tf::kRecordLength, tf::kRecordLength)
+                               == bytes.mid((n - 1) * tf::kRecordLength, tf::kRecordLength),
+                           QString::number(n));
+    }
 }
 
 }  // namespace
@@ -92,6 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    blockResult(QFileInfo(path).path(), input, (data[0] & 2) != 0 ? 100 : 16, (data[0] & 1) != 0, data[0] % tableau::kBoitesBarrage);
+
     // The competitor details of the chosen record, renamed.
     if (chosen > whole)
         return 0;
@@ -99,7 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkLabels(before);
     tableau::CompetitorIdentity identity = tableau::CompetitorIdentity::of(before);
     FUZZ_CHECK(identity.appliedTo(before) == before);
+    // The boxes take no more than their fields hold.
+    const tf::Field fields[] = {tf::kNom, tf::kClub, tf::kCode, tf::kLigue, tf::kGrade};
+    for (int k = 0; k < 5; ++k)
+        FUZZ_CHECK(tableau::CompetitorIdentity::width(k) == fields[k].width);
     identity.nom = QStringLiteral("NOUVEAU Zoé");
+    identity.club = QStringLiteral("JUDO CLUB DE SAINT-ÉTIENNE").left(tableau::CompetitorIdentity::width(1));
     const QString nomCharge = before.Nom.leftJustified(tf::kNom.width, QLatin1Char(' '), true);
     const auto saved = tableau::saveIdentity(file, chosen, identity, changerTous, nomCharge);
     const QByteArray after = fuzz_support::readFile(path);

@@ -5,7 +5,7 @@
 // short is repaired with its damaged original kept beside it, and then opens
 // whole. The titles read once read the same again, and titles saved read
 // back as saved; a category without catpoids.dbf has its weight classes
-// refused naming that file.
+// refused naming that file. The competition tab lists the category file.
 
 #include "common/fichier_categorie.h"
 #include "enrolda/frame/category_session.h"
@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(session.isOpen() && session.gNomTable() == nomTable && session.gSexe() == sexe);
+    // The competition tab lists the file opened, under its own name, and no
+    // other file of the folder (its titles are no category).
+    const QStringList listed = enrolda::CategorySession::categoryFiles(folder);
+    FUZZ_CHECK_MSG(listed == QStringList{nomTable + QStringLiteral(".DBF")}, listed.join(QLatin1Char('|')));
 
     {
         auto table = fc::openTable(session.gCheminFichier(), platform::DbfTable::OpenMode::ReadWrite);

@@ -1,13 +1,18 @@
 // Enrolda's bracket sheet with its information lines, from any bytes: the
 // first byte is the competitor count of the draw, the next two (little-
 // endian) the length of InfoTirage.par, which follows, and the rest is the
-// class's draw file. The information lines are the file's first lines, at
-// most ten, each the bytes up to its line end and holding none; the sheet
+// class's draw file. The information lines, which the accepted draw takes
+// for its sheets when the settings ask for them (the first byte's high bit
+// clear), are the file's first lines, at most ten, each the bytes up to its
+// line end and holding none; the sheet
 // prints from the draw file, or is refused naming it.
 
 #include "common/draw_file.h"
 #include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/draw/weight_class_draw.h"
 #include "enrolda/draw_sheets/draw_sheet_legend.h"
+#include "enrolda/frame/enrolda_state.h"
+#include "enrolda/frame/enrolda_texts.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
 #include "platform/manual_clock.h"
@@ -17,6 +22,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -57,8 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString drawPath = fuzz_support::writeInput(
         folder, drawName, reinterpret_cast<const std::uint8_t*>(draw.data()), std::size_t(draw.size()));
 
-    const QStringList lines = enrolda::DrawSheetLegend::readInfoLines(folder);
-    FUZZ_CHECK(lines == linesOf(par));
+    // The lines as the accepted draw takes them for its sheets, when the
+    // settings ask for them, and none when they do not.
+    enrolda::EnroldaState state;
+    enrolda::EnroldaTexts texts(state.settings);
+    const auto tirage = std::make_unique<enrolda::WeightClassDraw>();
+    state.settings.gInfos = (data[0] & 0x80) == 0;
+    const QStringList lines = enrolda::DrawOutput::sheetData(*tirage, state, texts, folder).infoLines;
+    FUZZ_CHECK(lines == (state.settings.gInfos ? linesOf(par) : QStringList()));
     for (const QString& line : lines)
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
 

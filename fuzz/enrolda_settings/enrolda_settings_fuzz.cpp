@@ -2,7 +2,8 @@
 // the parameters window from it, whatever it holds (numbers no int holds read
 // as their defaults); what the window then saves reads back as the window
 // held it, or the save is refused naming the file (a value holding a line
-// break, which no line of the file can keep).
+// break, which no line of the file can keep). A file without the language
+// key is a first start; one the window saved holds a language.
 
 #include "enrolda/frame/enrolda_settings.h"
 #include "enrolda/frame/parameter_controls.h"
@@ -42,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     location.defaultBaseFolder = QDir(folder).filePath(QStringLiteral("base"));
     location.defaultReportFolder = QDir(folder).filePath(QStringLiteral("report"));
 
+    // A file that never spells the key holds no language: the first start.
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!bytes.toLower().contains("langue"))
+        FUZZ_CHECK(!enrolda::languageStored(location));
+
     enrolda::EnroldaSettings settings;
     enrolda::ParameterControls read;
     (void)enrolda::ChargeInit(location, settings, read);  // no text database here: its failure is expected
@@ -58,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK_MSG(lineBreak, saved.error().message);
         return 0;
     }
+
+    FUZZ_CHECK(enrolda::languageStored(location));
 
     enrolda::EnroldaSettings again;
     enrolda::ParameterControls back;

@@ -2,7 +2,8 @@
 // SQLite file under its Access name): the list shows at most its window of
 // rows around the current licence, each row selectable; a licence number
 // typed from the list is entered into the open category file once, with the
-// licence's name and number, and a second Enter finds it already there. A
+// licence's name and number when the category is of the licence's sex, and
+// a second Enter finds it already there. A
 // base or a step refused names the file.
 
 #include "common/fichier_categorie.h"
@@ -67,9 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(base.current().has_value());
 
+    // The category of the licence's sex, the one the operator has open when
+    // he types a number of that base.
+    const auto found = base.findLicenceNumber(number);
+    if (!found) {
+        FUZZ_CHECK_MSG(namesAFile(found.error()), found.error().message);
+        return 0;
+    }
+    const QString sexe = found.value() && base.current()->Sexe == QStringLiteral("F") ? QStringLiteral("F")
+                                                                                      : QStringLiteral("M");
     FUZZ_CHECK(fc::Creer_fichier_DBF(folder, QStringLiteral("MSEN"), QDate(2024, 3, 9)).ok());
     const QString category = QDir(folder).filePath(QStringLiteral("MSEN.DBF"));
-    const LicenceNumberEntry::Context context{category, QStringLiteral("M"), QStringLiteral("S"),
+    const LicenceNumberEntry::Context context{category, sexe, QStringLiteral("S"),
                                               enrolda::SelectedWeight{QStringLiteral(" 1"), QStringLiteral("-60")}};
     const auto entered = LicenceNumberEntry::Text4_Enter(base, number, context);
     if (!entered) {
@@ -93,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(stored.ok());
     FUZZ_CHECK_MSG(stored.value().at(fc::NLICENCE).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0,
                    stored.value().at(fc::NLICENCE) + QStringLiteral(" / ") + key);
-    FUZZ_CHECK(stored.value().at(fc::SEXE) == QStringLiteral("M"));
+    FUZZ_CHECK(stored.value().at(fc::SEXE) == sexe);
 
     const auto again = LicenceNumberEntry::Text4_Enter(base, number, context);
     FUZZ_CHECK_MSG(again.ok(), again.error().message);

@@ -3,10 +3,13 @@
 // (bits 6-7: "Poule Suivante" pressed that many times) and the values typed
 // (bits 2-5); the rest is MS3.mdb.
 //
-//   0 shows the pools: each cell holds the score of its Combat row.
+//   0 shows the pools, forward then back: each cell holds the score of its
+//     Combat row.
 //   1 types a bout's result and presses "ENREGISTRER": a cell that holds no
 //     score is refused; saved, both rows hold the scores as stored and the
-//     pool is ranked 1 to n; refused, nothing in the database changed.
+//     pool is ranked 1 to n; refused, nothing in the database changed. The
+//     next bout then goes to the scoreboard, which names its pair, and the
+//     board's result is saved so too.
 //   2 types the ranks and presses "Enregistrer Classement": saved, the
 //     pool's rows hold them; refused, nothing changed.
 //   3 opens the final block of two pools and records a bout of it, typed or
@@ -104,28 +107,36 @@ std::optional<QList<Base::PouleRow>> pool(platform::Database& db, int number)
     return rows.value();
 }
 
-void showPools(PoolSheet& sheet, tableau::TableauState& state)
+// The pool shown: its rows and each cell the score of its Combat row.
+void checkShownPool(PoolSheet& sheet, tableau::TableauState& state)
 {
     platform::Database& db = sheet.database();
+    const auto rows = pool(db, state.poule.gPouleCourante);
+    if (rows) {
+        FUZZ_CHECK(sheet.poolSize() == std::min<qsizetype>(rows->size(), PoolSheet::kRows));
+        for (int k = 0; k < sheet.poolSize(); ++k)
+            FUZZ_CHECK(sheet.row(k).nom == rows->at(k).nom && sheet.row(k).club == rows->at(k).club);
+    }
+    for (int i = 1; i <= sheet.poolSize(); ++i) {
+        for (int j = 1; j <= sheet.poolSize(); ++j) {
+            if (i == j)
+                continue;
+            auto bout = Base::readCombat(db, QString::number(state.poule.gPouleCourante), i, j);
+            if (!bout)
+                continue;
+            const QString expected = bout.value() ? bout.value()->score.value_or(QStringLiteral(" ")) : QString();
+            FUZZ_CHECK_MSG(sheet.cell(i, j).text == expected,
+                           QStringLiteral("%1x%2: %3").arg(i).arg(j).arg(sheet.cell(i, j).text));
+        }
+    }
+}
+
+// "Poule Suivante" to the last pool, then "Poule Précedente" back to the
+// first, each pool shown as it stands.
+void showPools(PoolSheet& sheet, tableau::TableauState& state)
+{
     for (int shown = 0; shown < 20; ++shown) {
-        const auto rows = pool(db, state.poule.gPouleCourante);
-        if (rows) {
-            FUZZ_CHECK(sheet.poolSize() == std::min<qsizetype>(rows->size(), PoolSheet::kRows));
-            for (int k = 0; k < sheet.poolSize(); ++k)
-                FUZZ_CHECK(sheet.row(k).nom == rows->at(k).nom && sheet.row(k).club == rows->at(k).club);
-        }
-        for (int i = 1; i <= sheet.poolSize(); ++i) {
-            for (int j = 1; j <= sheet.poolSize(); ++j) {
-                if (i == j)
-                    continue;
-                auto bout = Base::readCombat(db, QString::number(state.poule.gPouleCourante), i, j);
-                if (!bout)
-                    continue;
-                const QString expected = bout.value() ? bout.value()->score.value_or(QStringLiteral(" ")) : QString();
-                FUZZ_CHECK_MSG(sheet.cell(i, j).text == expected,
-                               QStringLiteral("%1x%2: %3").arg(i).arg(j).arg(sheet.cell(i, j).text));
-            }
-        }
+        checkShownPool(sheet, state);
         const int before = state.poule.gPouleCourante;
         const PoolOutcome next = sheet.Command7_Click();
         checkNotice(next, {PoolText::CannotRead, PoolText::PoolTooLarge});
@@ -133,6 +144,51 @@ void showPools(PoolSheet& sheet, tableau::TableauState& state)
             break;
         FUZZ_CHECK(state.poule.gPouleCourante == before + 1);
     }
+    while (state.poule.gPouleCourante > 1) {
+        const int before = state.poule.gPouleCourante;
+        const PoolOutcome previous = sheet.Command8_Click();
+        checkNotice(previous, {PoolText::CannotRead, PoolText::PoolTooLarge});
+        if (state.poule.gPouleCourante == before)
+            break;
+        FUZZ_CHECK(state.poule.gPouleCourante == before - 1);
+        checkShownPool(sheet, state);
+    }
+}
+
+// A bout of a and b saved with these cells: both rows hold the scores as
+// stored and the pool is ranked 1 to n.
+void checkSavedBout(PoolSheet& sheet, tableau::TableauState& state, const PoolOutcome& saved, int a, int b,
+                    const QString& cellA, const QString& cellB)
+{
+    platform::Database& db = sheet.database();
+    // Nothing stands to write the marks into.
+    FUZZ_CHECK(saved && saved->text != PoolText::CannotRead);
+    FUZZ_CHECK_MSG(saved->detail.contains(QLatin1String("MSEN.dbf")), saved->detail);
+    FUZZ_CHECK(!sheet.typedEntryPending());
+
+    const QString number = QString::number(state.poule.gPouleCourante);
+    // The cells keep their scores without the blanks around them, codes in
+    // capitals; the points rule has trimmed the second by the time it is
+    // stored.
+    const QString storedA = tableau::storedPoolScore(cellA.trimmed().toUpper());
+    const QString storedB = tableau::storedPoolScore(tableau::normalisePoolCell(cellB.trimmed().toUpper()));
+    for (const auto& [own, opponent, score] : {std::tuple{a, b, storedA}, std::tuple{b, a, storedB}}) {
+        auto row = Base::readCombat(db, number, own, opponent);
+        FUZZ_CHECK_MSG(row.ok(), row.error().message);
+        FUZZ_CHECK(row.value().has_value());
+        FUZZ_CHECK_MSG(row.value()->score == score, row.value()->score.value_or(QStringLiteral("<null>")));
+        FUZZ_CHECK(row.value()->nom == sheet.row(own - 1).nom);
+    }
+    const auto ranked = pool(db, state.poule.gPouleCourante);
+    FUZZ_CHECK(ranked.has_value());
+    QList<int> ranks;
+    for (const Base::PouleRow& row : *ranked) {
+        FUZZ_CHECK(row.classement.has_value());
+        ranks << row.classement->toInt();
+    }
+    std::sort(ranks.begin(), ranks.end());
+    for (int r = 0; r < ranks.size(); ++r)
+        FUZZ_CHECK_MSG(ranks[r] == r + 1, QString::number(ranks[r]));
 }
 
 void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
@@ -163,38 +219,40 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     FUZZ_CHECK((saved && saved->text == PoolText::ScoreInvalid) == !kScores[std::size_t(choice)].scores);
     if (saved && (saved->text == PoolText::CannotSave || saved->text == PoolText::ScoreInvalid)) {
         FUZZ_CHECK(sheet.typedEntryPending());
+        // The class going away tries the pending entry once more: the same
+        // refusal, the entry still open.
+        const PoolOutcome again = sheet.savePendingEntry();
+        FUZZ_CHECK(again && again->text == saved->text && sheet.typedEntryPending());
         const auto after = snapshot(db);
         FUZZ_CHECK(!before || !after || before == after);
         return;
     }
-    // Nothing stands to write the marks into.
-    FUZZ_CHECK(saved && saved->text != PoolText::CannotRead);
-    FUZZ_CHECK_MSG(saved->detail.contains(QLatin1String("MSEN.dbf")), saved->detail);
-    FUZZ_CHECK(!sheet.typedEntryPending());
+    checkSavedBout(sheet, state, saved, a, b, cellA, cellB);
 
-    const QString number = QString::number(state.poule.gPouleCourante);
-    // The cells keep their scores without the blanks around them, codes in
-    // capitals; the points rule has trimmed the second by the time it is
-    // stored.
-    const QString storedA = tableau::storedPoolScore(cellA.trimmed().toUpper());
-    const QString storedB = tableau::storedPoolScore(tableau::normalisePoolCell(cellB.trimmed().toUpper()));
-    for (const auto& [own, opponent, score] : {std::tuple{a, b, storedA}, std::tuple{b, a, storedB}}) {
-        auto row = Base::readCombat(db, number, own, opponent);
-        FUZZ_CHECK_MSG(row.ok(), row.error().message);
-        FUZZ_CHECK(row.value().has_value());
-        FUZZ_CHECK_MSG(row.value()->score == score, row.value()->score.value_or(QStringLiteral("<null>")));
-        FUZZ_CHECK(row.value()->nom == sheet.row(own - 1).nom);
-    }
-    const auto ranked = pool(db, state.poule.gPouleCourante);
-    FUZZ_CHECK(ranked.has_value());
-    QList<int> ranks;
-    for (const Base::PouleRow& row : *ranked) {
-        FUZZ_CHECK(row.classement.has_value());
-        ranks << row.classement->toInt();
-    }
-    std::sort(ranks.begin(), ranks.end());
-    for (int r = 0; r < ranks.size(); ++r)
-        FUZZ_CHECK_MSG(ranks[r] == r + 1, QString::number(ranks[r]));
+    // The next bout from the scoreboard: the board shows the pair the label
+    // names, and its validated result is saved as a typed one would be.
+    if (order.size() < 2)
+        return;
+    state.settings.gChrono = true;
+    const int next = (position + 1) % int(order.size());
+    PoolSheet::Entry boardEntry = PoolSheet::Entry::None;
+    const PoolOutcome selected = sheet.Label3_Click(PoolSheet::labelIndex(size, next), boardEntry);
+    checkNotice(selected, {PoolText::CannotSave});
+    if (selected)
+        return;
+    FUZZ_CHECK(boardEntry == PoolSheet::Entry::Scoreboard && !sheet.typedEntryPending());
+    const int c = state.fight.gPlace1;
+    const int d = state.fight.gPlace2;
+    const tableau::PoolBoardBout bout = sheet.boardBout();
+    FUZZ_CHECK(bout.nom1 == sheet.row(c - 1).nom && bout.nom2 == sheet.row(d - 1).nom && !bout.finalBlock);
+    // The board's scores come formed: no blanks around them, codes in capitals.
+    const QString boardA = cellA.trimmed().toUpper();
+    const QString boardB = cellB.trimmed().toUpper();
+    const PoolOutcome recorded = sheet.recordPoolResult(boardA, boardB, true);
+    checkNotice(recorded, {PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead});
+    if (recorded && recorded->text == PoolText::CannotSave)
+        return;
+    checkSavedBout(sheet, state, recorded, c, d, boardA, boardB);
 }
 
 void typeRanks(PoolSheet& sheet, tableau::TableauState& state, int choice)

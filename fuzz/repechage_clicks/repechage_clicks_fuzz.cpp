@@ -14,7 +14,8 @@
 // writes nothing more. Tooltip: the record's fields at their full widths.
 // Two sheets: the boxes show the records as filled, a second fill writes
 // nothing, and the dialog's outcome changes the fight record's identity,
-// scores and technique only. Any click writes the fight record alone, or
+// scores and technique only; a competitor facing nobody advances as a bye
+// (identity only) or, while an opponent may still come, writes nothing. Any click writes the fight record alone, or
 // fails naming the file.
 
 #include "common/draw_file.h"
@@ -26,6 +27,8 @@
 #include "tableau/repechage/repechage_ladder.h"
 #include "tableau/repechage/repechage_result.h"
 #include "tableau/repechage/two_sheet_repechage.h"
+#include "tableau/repechage/two_sheet_repechage_bye.h"
+#include "tableau/scoreboard/fight_sides.h"
 
 #include <QDir>
 
@@ -260,6 +263,29 @@ void twoSheets(DrawFile& file, const QString& path, tableau::TableauState& state
     const int target = b + fight->target;
     const Enreg_Tirage source = recordOf(afterFill, b + fight->source);
     const Enreg_Tirage was = recordOf(afterFill, target);
+    // A side nobody stands on: the window opens no dialog; a competitor
+    // alone for good advances as a bye, with empty scores and technique.
+    if (!tableau::bothSidesNamed(source.Nom, recordOf(afterFill, b + fight->opponent).Nom)) {
+        const auto bye = tableau::advanceRep2Bye(file, sheet, fight->source, fight->opponent, fight->target,
+                                                 state.run.gModifAutorisee);
+        if (!bye) {
+            checkNamed(bye.error());
+            return;
+        }
+        const QByteArray after = fuzz_support::readFile(path);
+        onlyChanged(afterFill, after, target);
+        FUZZ_CHECK(!bye.value() || source.isNamed());
+        if (!bye.value() || !state.run.gModifAutorisee) {
+            FUZZ_CHECK(after == afterFill);
+            return;
+        }
+        const Enreg_Tirage result = recordOf(after, target);
+        FUZZ_CHECK(*bye.value() == result.Nom && result.Liens == was.Liens);
+        FUZZ_CHECK(result.Nom == source.Nom && result.Club == source.Club && result.Code == source.Code
+                   && result.Grade == source.Grade);
+        FUZZ_CHECK(result.Score1.trimmed().isEmpty() && result.Score2.trimmed().isEmpty() && result.Texte.trimmed().isEmpty());
+        return;
+    }
     const auto button = closing == 0   ? tableau::ResultDialogButton::Validation
                         : closing == 1 ? tableau::ResultDialogButton::Effacer
                                        : tableau::ResultDialogButton::Annuler;

@@ -121,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!target)
         return 0;
     FUZZ_CHECK(target->level >= 1 && target->level <= 7 && target->winnerNode >= 1 && target->opponent >= 1);
+    // The record clicked is the one the label shows.
+    FUZZ_CHECK_MSG(tableau::labelRecord(window, label) == target->record, QString::number(target->record));
     auto start = tableau::beginEntry(file, *target);
     if (!start) {
         FUZZ_CHECK_MSG(start.error().message.contains(named), start.error().message);
