@@ -96,6 +96,7 @@ Line classify(const QString& raw)
 QList<Line> parse(const QByteArray& content)
 {
     QList<Line> lines;
+    lines.reserve(content.count('\n') + 1);
     bool inSection = false;
     qsizetype start = 0;
     while (start < content.size()) {
@@ -199,15 +200,19 @@ bool hasLineBreak(const QString& text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
-Status checkName(const QString& path, const QString& what, const QString& name, QChar forbidden)
+// `what` names the section or the key; it is worded only for a refusal, which
+// a window writing a score of keys at each closing hardly ever meets.
+Status checkName(const QString& path, const MessageText& what, const QString& name, QChar forbidden)
 {
     if (name.isEmpty() || hasLineBreak(name) || name.contains(forbidden) || name.startsWith(kComment)
         || name.startsWith(kSectionOpen)) {
         return makeError(ErrorKind::Invalid,
                          wording(texts::kSettingsBadName)
-                             .arg(path, what, name));
+                             .arg(path, wording(what), name));
     }
-    return cp1252::checkEncodable(name, wording(texts::kSettingsNameIn).arg(what, name, path));
+    if (!cp1252::firstUnencodable(name))
+        return {};
+    return cp1252::checkEncodable(name, wording(texts::kSettingsNameIn).arg(wording(what), name, path));
 }
 
 }  // namespace
@@ -278,15 +283,17 @@ namespace {
 // The refusal of a section, key or value that the file cannot hold, naming `path`.
 Status checkEntry(const QString& path, const QString& sectionName, const QString& keyName, const QString& value)
 {
-    if (Status status = checkName(path, wording(texts::kSettingsSection), sectionName, kSectionClose); !status)
+    if (Status status = checkName(path, texts::kSettingsSection, sectionName, kSectionClose); !status)
         return status;
-    if (Status status = checkName(path, wording(texts::kSettingsKey), keyName, kEquals); !status)
+    if (Status status = checkName(path, texts::kSettingsKey, keyName, kEquals); !status)
         return status;
     if (hasLineBreak(value)) {
         return makeError(ErrorKind::Invalid,
                          wording(texts::kSettingsLineBreak)
                              .arg(path, sectionName, keyName));
     }
+    if (!cp1252::firstUnencodable(value))
+        return {};
     return cp1252::checkEncodable(value, wording(texts::kSettingsValueOf).arg(sectionName, keyName, path));
 }
 
