@@ -120,6 +120,42 @@ void BM_ImportLicenceExport(benchmark::State& state)
 }
 BENCHMARK(BM_ImportLicenceExport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Opening an export of a club's few licences, as an operator does to check
+// it before importing: counted in microseconds, not in the time to fill a
+// buffer made for a national export.
+void BM_OpenShortExport(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LICENCES.DAT"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the export");
+            return;
+        }
+        QStringList heading{QStringLiteral("Saison")};
+        for (const char* name : enrolda::Export_Licences::kEntetes)
+            heading << QString::fromUtf8(name);
+        file.write(platform::cp1252::encode(*enrolda::Export_Licences::ligne(heading)) + "\r\n");
+        for (int i = 0; i < 5; ++i) {
+            const QStringList fields{QStringLiteral("2024"), numberOf(i), QStringLiteral("NOM%1").arg(i),
+                                     QStringLiteral("Prenom"), QStringLiteral("F"), QStringLiteral("15/06/1994"),
+                                     QStringLiteral("0175040010"), QStringLiteral("JUDO CLUB"),
+                                     QStringLiteral("12/05/1990"), QString(), QString(), QString(), QString(),
+                                     QString(), QString()};
+            file.write(platform::cp1252::encode(*enrolda::Export_Licences::ligne(fields)) + "\r\n");
+        }
+    }
+    for (auto _ : state) {
+        auto import = enrolda::LicenceImport::ouvre(path);
+        if (!import.ok() || import.value().total() != 6) {
+            state.SkipWithError("the export did not open");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenShortExport)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -74,10 +74,16 @@ Status fill(platform::Database& db, const QList<ResultatDatabase::Column>& colum
     const QString insert =
         QStringLiteral("INSERT INTO medaille (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
                                                                     marks.join(QStringLiteral(", ")));
+    // One statement for every row: preparing it again a row would cost more
+    // than the row.
+    auto inserting = db.prepare(insert);
+    if (!inserting.ok())
+        return inserting.error();
     for (const QVariantList& row : rows) {
-        if (Status s = db.exec(insert, row); !s)
+        if (Status s = db.run(inserting.value(), row); !s)
             return s;
     }
+    inserting.value().finish();
     for (const QString* statement : {&kSortie1, &kSortie2, &kSortieM, &kSortieF, &kSortieT}) {
         if (Status s = db.exec(*statement); !s)
             return s;

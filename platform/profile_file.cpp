@@ -6,6 +6,7 @@
 #include "platform/folder_lookup.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -94,6 +96,7 @@ Line classify(const QString& raw)
 QList<Line> parse(const QByteArray& content)
 {
     QList<Line> lines;
+    lines.reserve(content.count('\n') + 1);
     bool inSection = false;
     qsizetype start = 0;
     while (start < content.size()) {
@@ -197,15 +200,19 @@ bool hasLineBreak(const QString& text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
-Status checkName(const QString& path, const QString& what, const QString& name, QChar forbidden)
+// `what` names the section or the key; it is worded only for a refusal, which
+// a window writing a score of keys at each closing hardly ever meets.
+Status checkName(const QString& path, const MessageText& what, const QString& name, QChar forbidden)
 {
     if (name.isEmpty() || hasLineBreak(name) || name.contains(forbidden) || name.startsWith(kComment)
         || name.startsWith(kSectionOpen)) {
         return makeError(ErrorKind::Invalid,
                          wording(texts::kSettingsBadName)
-                             .arg(path, what, name));
+                             .arg(path, wording(what), name));
     }
-    return cp1252::checkEncodable(name, wording(texts::kSettingsNameIn).arg(what, name, path));
+    if (!cp1252::firstUnencodable(name))
+        return {};
+    return cp1252::checkEncodable(name, wording(texts::kSettingsNameIn).arg(wording(what), name, path));
 }
 
 }  // namespace
@@ -273,65 +280,89 @@ std::optional<ProfileFile::SetAside> ProfileFile::setAsideIfTooLarge(const QStri
 
 namespace {
 
-// `content` with key in section set to value, as writeString describes; the
-// refusal of a name or value that the file cannot hold, naming `path`.
-Result<QByteArray> withEntry(const QString& path, const QByteArray& content, const QString& section,
-                             const QString& key, const QString& value)
+// The refusal of a section, key or value that the file cannot hold, naming `path`.
+Status checkEntry(const QString& path, const QString& sectionName, const QString& keyName, const QString& value)
 {
-    const QString sectionName = trimmed(section);
-    const QString keyName = trimmed(key);
-    if (Status status = checkName(path, wording(texts::kSettingsSection), sectionName, kSectionClose); !status)
-        return status.error();
-    if (Status status = checkName(path, wording(texts::kSettingsKey), keyName, kEquals); !status)
-        return status.error();
+    if (Status status = checkName(path, texts::kSettingsSection, sectionName, kSectionClose); !status)
+        return status;
+    if (Status status = checkName(path, texts::kSettingsKey, keyName, kEquals); !status)
+        return status;
     if (hasLineBreak(value)) {
         return makeError(ErrorKind::Invalid,
                          wording(texts::kSettingsLineBreak)
                              .arg(path, sectionName, keyName));
     }
-    if (Status status = cp1252::checkEncodable(
-            value, wording(texts::kSettingsValueOf).arg(sectionName, keyName, path));
-        !status)
-        return status.error();
+    if (!cp1252::firstUnencodable(value))
+        return {};
+    return cp1252::checkEncodable(value, wording(texts::kSettingsValueOf).arg(sectionName, keyName, path));
+}
 
-    const QList<Line> lines = parse(content);
-    const std::optional<SectionSpan> span = findSection(lines, sectionName);
-    const std::optional<qsizetype> at = span ? findKey(lines, *span, keyName) : std::nullopt;
+// A settings file being changed: its lines as parsed, each with its bytes
+// and line end. A window writes a score of keys at once; each one changes
+// the lines in place instead of parsing the whole file again.
+class EditedFile {
+public:
+    explicit EditedFile(const QByteArray& content) : lines_(parse(content))
+    {
+        bytes_.reserve(lines_.size());
+        for (const Line& line : std::as_const(lines_))
+            bytes_.append(content.mid(line.start, line.length + line.lineEndLength));
+    }
 
-    QByteArray updated;
-    if (at) {
-        // The key keeps the spelling the file gives it; only its value changes.
-        const Line& line = lines.at(*at);
-        updated = content.left(line.start)
-                  + cp1252::encode(line.name + kEquals + value)
-                  + content.mid(line.start + line.length);
-    } else {
+    // Sets key in section to value, both already checked, as writeString describes.
+    void set(const QString& sectionName, const QString& keyName, const QString& value)
+    {
+        const std::optional<SectionSpan> span = findSection(lines_, sectionName);
+        const std::optional<qsizetype> at = span ? findKey(lines_, *span, keyName) : std::nullopt;
+        if (at) {
+            // The key keeps the spelling the file gives it; only its value changes.
+            const Line& line = lines_.at(*at);
+            bytes_[*at] = cp1252::encode(line.name + kEquals + value) + bytes_.at(*at).right(line.lineEndLength);
+            return;
+        }
         const QByteArray entry = cp1252::encode(keyName + kEquals + value) + kNewLine;
-        qsizetype insertAt = content.size();
-        QByteArray insertion;
-        const Line* before = nullptr;
         if (span) {
             qsizetype last = span->header;
             for (qsizetype i = span->header + 1; i < span->end; ++i) {
-                if (lines.at(i).kind != LineKind::Blank && lines.at(i).kind != LineKind::Comment)
+                if (lines_.at(i).kind != LineKind::Blank && lines_.at(i).kind != LineKind::Comment)
                     last = i;
             }
-            before = &lines.at(last);
-            insertAt = before->start + before->length + before->lineEndLength;
-            insertion = entry;
+            endLine(last);
+            insert(last + 1, LineKind::Key, keyName, entry);
         } else {
-            if (!lines.isEmpty())
-                before = &lines.back();
-            insertion = cp1252::encode(kSectionOpen + sectionName + kSectionClose) + kNewLine + entry;
+            if (!lines_.isEmpty())
+                endLine(lines_.size() - 1);
+            insert(lines_.size(), LineKind::Section, sectionName,
+                   cp1252::encode(kSectionOpen + sectionName + kSectionClose) + kNewLine);
+            insert(lines_.size(), LineKind::Key, keyName, entry);
         }
-        // A last line without its line end gets one before anything follows it.
-        if (before && before->lineEndLength == 0)
-            insertion.prepend(kNewLine);
-        updated = content.left(insertAt) + insertion + content.mid(insertAt);
     }
 
-    return updated;
-}
+    QByteArray content() const { return bytes_.join(); }
+
+private:
+    // A last line without its line end gets one before anything follows it.
+    void endLine(qsizetype i)
+    {
+        if (lines_.at(i).lineEndLength != 0)
+            return;
+        bytes_[i] += kNewLine;
+        lines_[i].lineEndLength = kNewLine.size();
+    }
+
+    void insert(qsizetype i, LineKind kind, const QString& name, const QByteArray& bytes)
+    {
+        Line line;
+        line.kind = kind;
+        line.name = name;
+        line.lineEndLength = kNewLine.size();
+        lines_.insert(i, line);
+        bytes_.insert(i, bytes);
+    }
+
+    QList<Line> lines_;
+    QList<QByteArray> bytes_;
+};
 
 Status save(const QString& path, const QByteArray& updated, const QString& section, const QString& key)
 {
@@ -363,21 +394,23 @@ Status ProfileFile::writeStrings(const QString& filePath, const QString& section
         return makeError(ErrorKind::Io, wording(texts::kSettingsCannotReadToChange)
                                             .arg(path, trimmed(section), trimmed(entries.front().first), failure));
     }
+    EditedFile edited(content);
+    const QString sectionName = trimmed(section);
     Status refused;
     bool changed = false;
     for (const auto& [key, value] : entries) {
-        Result<QByteArray> updated = withEntry(path, content, section, key, value);
-        if (!updated) {
+        const QString keyName = trimmed(key);
+        if (Status status = checkEntry(path, sectionName, keyName, value); !status) {
             if (refused.ok())
-                refused = updated.error();
+                refused = status;
             continue;
         }
-        content = std::move(updated.value());
+        edited.set(sectionName, keyName, value);
         changed = true;
     }
     if (!changed)
         return refused;
-    if (Status saved = save(path, content, section, entries.front().first); !saved)
+    if (Status saved = save(path, edited.content(), section, entries.front().first); !saved)
         return saved;
     return refused;
 }

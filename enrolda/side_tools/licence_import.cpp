@@ -61,7 +61,9 @@ platform::Status forEachLine(const QString& path, const std::function<bool(const
         return visit(line);
     };
     for (;;) {
-        const QByteArray bloc = file.read(kBloc);
+        // A block no larger than what is left: a buffer of the full block's
+        // size for a short export would cost more than reading it.
+        const QByteArray bloc = file.read(std::clamp<qint64>(file.size() - file.pos(), 1, kBloc));
         if (bloc.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
                 return cannotRead();

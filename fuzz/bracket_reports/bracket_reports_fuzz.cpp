@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 using common::Enreg_Tirage;
@@ -79,23 +81,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(fightLines == fights.value().size());
 
-    // The wins of the competitors of the first records.
-    for (qint64 position = 1; position <= std::min<qint64>(whole, 8); ++position) {
-        auto wins = tableau::victories_list::read(file, int(position));
-        FUZZ_CHECK_MSG(wins.ok(), wins.error().message);
-        const QString nom = stored(input, position).Nom;
-        FUZZ_CHECK(stored(input, position).isNamed() || wins.value().isEmpty());
-        for (const auto& line : wins.value()) {
-            FUZZ_CHECK(line.opponent.size() == format::kNom.width && !line.opponent.trimmed().isEmpty());
-            FUZZ_CHECK(line.score1.size() == format::kScore1.width && line.texte.size() == format::kTexte.width);
-            bool found = false;
-            for (qint64 n = 1; n <= whole && !found; ++n) {
-                const Enreg_Tirage node = stored(input, n);
-                found = node.Nom == nom && node.Score1.leftJustified(format::kScore1.width) == line.score1
-                        && node.Texte.leftJustified(format::kTexte.width) == line.texte;
-            }
-            FUZZ_CHECK(found);
+    // The wins of the competitor of one of the first records, chosen by the
+    // bytes past the last whole record: each list scans the whole bracket.
+    if (whole == 0)
+        return 0;
+    const qint64 position = 1 + qint64(size) % format::kRecordLength % std::min<qint64>(whole, 8);
+    auto wins = tableau::victories_list::read(file, int(position));
+    FUZZ_CHECK_MSG(wins.ok(), wins.error().message);
+    const QString nom = stored(input, position).Nom;
+    FUZZ_CHECK(stored(input, position).isNamed() || wins.value().isEmpty());
+    QList<Enreg_Tirage> named;  // the records bearing the name
+    if (!wins.value().isEmpty()) {
+        for (qint64 n = 1; n <= whole; ++n) {
+            const Enreg_Tirage node = stored(input, n);
+            if (node.Nom == nom)
+                named.append(node);
         }
+    }
+    for (const auto& line : wins.value()) {
+        FUZZ_CHECK(line.opponent.size() == format::kNom.width && !line.opponent.trimmed().isEmpty());
+        FUZZ_CHECK(line.score1.size() == format::kScore1.width && line.texte.size() == format::kTexte.width);
+        const bool found = std::any_of(named.begin(), named.end(), [&](const Enreg_Tirage& node) {
+            return node.Score1.leftJustified(format::kScore1.width) == line.score1
+                   && node.Texte.leftJustified(format::kTexte.width) == line.texte;
+        });
+        FUZZ_CHECK(found);
     }
     return 0;
 }

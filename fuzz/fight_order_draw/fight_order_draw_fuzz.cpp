@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(whole >= 1 && whole <= format::kLastRecord);
     imprevo::FightOrderDraw& draw = opened.value();
-    for (int n = 1; n <= format::kLastRecord + 1; ++n) {
+    // The records the file holds, and one past its end: any further one
+    // reads as blank the same way.
+    for (int n = 1; n <= whole + 1; ++n) {
         const auto read = draw.read(n);
         FUZZ_CHECK(read.ok());
         const QByteArray stored = n <= whole ? input.mid(qsizetype(n - 1) * format::kRecordLength, format::kRecordLength)

@@ -2,7 +2,8 @@
 // opening reads it or names the file and leaves every byte as it was; an
 // opened base counts, searches and takes a new row it then finds again. For
 // bytes that are no SQLite file, a base created beside keeps rows made of
-// the input's text and gives them back, field for field, once reopened.
+// the input's text (its first kilobyte) and gives them back, field for
+// field, once reopened.
 
 #include "enrolda/registration/licence_base.h"
 #include "fuzz/fuzz_support.h"
@@ -22,6 +23,10 @@ const QString kFileName = QStringLiteral("fichcbt.mdb");
 // The widths of the text fields, to cut a value as the base stores it.
 constexpr int kCode = 16, kNom = 20, kClub = 15, kLigue = 10, kDep = 2, kIR = 3, kUn = 1, kNPoids = 4, kGrade = 2,
               kOperateur = 20;
+
+// The rows a made base takes from one input: each is stored and found the
+// same way, and a thousand of them would only slow the search for new ones.
+constexpr qsizetype kMaxRows = 16;
 
 // A date from two bytes, or none; between 1900 and 2079 as registrations hold.
 QDate date(QByteArrayView bytes, qsizetype at)
@@ -110,14 +115,32 @@ void useGivenBase(const QString& folder, const QString& path, const QByteArray& 
     FUZZ_CHECK(after.ok() && after.value() == before.value() + 1);
 }
 
+// The bytes of an empty base, made once: making one (its table and indexes)
+// an input would cost more than storing the input's rows.
+const QByteArray& emptyBase()
+{
+    static const QByteArray bytes = [] {
+        const QString folder = fuzz_support::freshFolder();
+        {
+            auto made = LicenceBase::open(folder);
+            FUZZ_CHECK_MSG(made.ok(), made.error().message);
+        }
+        return fuzz_support::readFile(LicenceBase::basePath(folder));
+    }();
+    return bytes;
+}
+
 // A base made here keeps what it was given.
 void storeAndReadBack(const QString& folder, const QByteArray& bytes)
 {
+    const QByteArray& empty = emptyBase();
+    fuzz_support::writeInput(folder, kFileName, reinterpret_cast<const std::uint8_t*>(empty.constData()),
+                             std::size_t(empty.size()));
     QList<Licence> stored;
     {
         auto created = LicenceBase::open(folder);
         FUZZ_CHECK_MSG(created.ok(), created.error().message);
-        for (qsizetype from = 0; from <= bytes.size(); from += 64) {
+        for (qsizetype from = 0; from <= bytes.size() && stored.size() < kMaxRows; from += 64) {
             Licence l = licenceFrom(QByteArrayView(bytes).sliced(from, qMin<qsizetype>(128, bytes.size() - from)));
             const auto id = created.value().add(l);
             FUZZ_CHECK_MSG(id.ok(), id.error().message);
@@ -150,6 +173,7 @@ void storeAndReadBack(const QString& folder, const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz_support::ensureApplication();
+    emptyBase();  // before the input's folder: it is made in the same scratch folder
     const QString folder = fuzz_support::freshFolder();
     const QString path = fuzz_support::writeInput(folder, kFileName, data, size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

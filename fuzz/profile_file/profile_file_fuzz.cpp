@@ -14,13 +14,16 @@ using platform::ProfileFile;
 const char* const kSections[] = {"PARAM", "FICHIER", " x "};
 const char* const kKeys[] = {"Langue", "a", "SYSTEM"};
 
+// Every key of the grid, from one reading of the file: readString reads
+// key by key what Contents holds.
 QStringList readAll(const QString& path)
 {
+    const ProfileFile::Contents contents = ProfileFile::Contents::read(path);
     QStringList values;
     for (const char* section : kSections) {
         for (const char* key : kKeys)
-            values.append(ProfileFile::readString(path, QString::fromLatin1(section), QString::fromLatin1(key),
-                                                  QStringLiteral("<default>")));
+            values.append(contents.readString(QString::fromLatin1(section), QString::fromLatin1(key),
+                                              QStringLiteral("<default>")));
     }
     return values;
 }
@@ -63,12 +66,22 @@ void writeAndReadBack(const QString& path, const QString& section, const QString
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = fuzz_support::writeInput(fuzz_support::freshFolder(), QStringLiteral("Enrolda.ini"), data, size);
+    const QString folder = fuzz_support::freshFolder();
+    const QString path = fuzz_support::writeInput(folder, QStringLiteral("Enrolda.ini"), data, size);
+    const QString batch = fuzz_support::writeInput(folder, QStringLiteral("Tableau.ini"), data, size);
     static_cast<void>(ProfileFile::check(path));
     readAll(path);
 
     writeAndReadBack(path, QStringLiteral("PARAM"), QStringLiteral("Langue"), QStringLiteral(" 1"), QStringLiteral("1"));
     writeAndReadBack(path, QStringLiteral("PARAM"), QStringLiteral("a"), QStringLiteral("\"Mat 1\""), QStringLiteral("Mat 1"));
+    // Several keys written at once give the bytes of the same keys written
+    // one by one; a refused key among them leaves the others written.
+    const platform::Status both = ProfileFile::writeStrings(
+        batch, QStringLiteral("PARAM"),
+        {{QStringLiteral("Langue"), QStringLiteral(" 1")}, {QStringLiteral("x=y"), QStringLiteral("2")},
+         {QStringLiteral("a"), QStringLiteral("\"Mat 1\"")}});
+    FUZZ_CHECK(!both.ok() && both.error().kind == platform::ErrorKind::Invalid);
+    FUZZ_CHECK(fuzz_support::readFile(batch) == fuzz_support::readFile(path));
     writeAndReadBack(path, QStringLiteral("Nouvelle"), QStringLiteral("clé"), QStringLiteral("é"), QStringLiteral("é"));
     FUZZ_CHECK(!ProfileFile::writeString(path, QStringLiteral("PARAM"), QStringLiteral("Langue"), QStringLiteral("a\nb")).ok());
     return 0;

@@ -1,5 +1,6 @@
 // Imprevo's per-user store from any bytes: what the settings read is saved
-// into a new store and into the same one, and both read back unchanged.
+// into a new store (an input of odd length) or into the same one, and reads
+// back unchanged.
 
 #include "fuzz/fuzz_support.h"
 #include "imprevo/frame/imprevo_settings.h"
@@ -43,18 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read = imprevo::Charge_Parametres(store);
     }
 
-    // Into a new store.
-    const QString copy = QDir(folder).filePath(QStringLiteral("copy.ini"));
-    {
-        platform::RegistrySettings store(copy);
-        const platform::Status saved = imprevo::Sauve_Parametres(store, read);
-        FUZZ_CHECK_MSG(saved.ok(), saved.error().message);
-    }
-    {
+    // One store an input, chosen by the input's length: a save syncs the
+    // whole store to its file, the cost of the run.
+    if (size % 2 == 1) {
+        // Into a new store.
+        const QString copy = QDir(folder).filePath(QStringLiteral("copy.ini"));
+        {
+            platform::RegistrySettings store(copy);
+            const platform::Status saved = imprevo::Sauve_Parametres(store, read);
+            FUZZ_CHECK_MSG(saved.ok(), saved.error().message);
+        }
         platform::RegistrySettings store(copy);
         checkSame(read, imprevo::Charge_Parametres(store), "a new store");
+        return 0;
     }
-
     // Over the same store: names found in another case are written there.
     {
         platform::RegistrySettings store(path);

@@ -39,11 +39,12 @@ Shown shown(const Box& model)
 }
 
 // The values the window never writes.
-QStringList unwritten(const TableauState& state)
+// `unite`: the screen unit as read from the file.
+QStringList unwritten(const TableauState& state, double unite)
 {
     const tableau::TableauSettings& s = state.settings;
     return {s.gDossierSysteme, s.gDossierStat,    s.gDossierEquipe, s.gDossierEtats,
-            s.gDossierDrapeaux, s.codeAcces, QString::number(tableau::uniteEcran(state.location.iniPath), 'g', 17)};
+            s.gDossierDrapeaux, s.codeAcces, QString::number(unite, 'g', 17)};
 }
 
 // A value as a reading delivers it once written: trimmed, without a pair of
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(std::isfinite(unite) && unite > 0 && unite <= tableau::ini_format::kUniteEcranMax,
                    QString::number(unite));
     FUZZ_CHECK(state.settings.gLangue >= 0 && state.settings.gLangue < 2);
-    const QStringList before = unwritten(state);
+    const QStringList before = unwritten(state, unite);
 
     state.parametres.fill(state);
     // A carriage return inside a line is part of the value read, but no
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = fuzz_support::readFile(state.location.iniPath);
 
     tableau::Charge_Parametres(state);
-    FUZZ_CHECK(unwritten(state) == before);
+    FUZZ_CHECK(unwritten(state, tableau::uniteEcran(state.location.iniPath)) == before);
     state.parametres.fill(state);
     const Shown again = shown(state.parametres);
     for (int i = 0; i < Box::kNombreCases; ++i) {
