@@ -11,6 +11,10 @@
 
 #include <QStringList>
 
+namespace {
+constexpr int kLargestCountChecked = 2000;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     namespace ph = platform::password_hash;
@@ -18,6 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype end = input.indexOf('\n');
     const QString secret = platform::cp1252::decode(end < 0 ? input : input.left(end));
     const QString line = end < 0 ? QString() : platform::cp1252::decode(input.mid(end + 1));
+
+    // A count within the cap costs the same code as a small one, only longer:
+    // under the sanitizers the largest take seconds and stall the run. Counts
+    // above the cap still go through, as they must be refused before any work.
+    if (const QStringList parts = line.split(QLatin1Char('$')); parts.size() == 4) {
+        bool number = false;
+        const int count = parts.at(1).toInt(&number);
+        if (number && count > kLargestCountChecked && count <= ph::kMaxIterations)
+            return 0;
+    }
 
     const ph::Check check = ph::verify(secret, line);
     if (check != ph::Check::Malformed) {
