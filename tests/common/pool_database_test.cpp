@@ -285,7 +285,8 @@ TEST_F(PoolDatabase, AMemberIsNotAddedToADatabaseOfAnotherStructureOrDamaged)
          "Classement"},
         {"a column missing", nullptr, {QStringLiteral("CREATE TABLE Poule (PDS TEXT(2), Nom TEXT(20), Poule TEXT(2))")},
          "no column NPoids"},
-        {"no table Poule", nullptr, {QStringLiteral("CREATE TABLE Combat (Nom TEXT(20))")}, "Poule"},
+        {"no table Poule", nullptr, {QStringLiteral("CREATE TABLE Combat (Nom TEXT(20))")}, "no table Poule"},
+        {"no table Combat", nullptr, {poule}, "no table Combat"},
         // SQLite still loads a table whose schema row holds its name as bytes.
         {"a column missing from a table whose name is stored as bytes", nullptr,
          {poule, combatWithoutNom, QStringLiteral("PRAGMA writable_schema = ON"),
