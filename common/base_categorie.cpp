@@ -50,11 +50,14 @@ platform::Result<platform::Database> open(const QString& path)
     auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
     if (!db)
         return db.error();
-    if (!db.value().hasTable(QLatin1String(kTables.front().name)))
-        return makeError(ErrorKind::Malformed, platform::wording(platform::texts::kDatabaseNoTable).arg(path, QLatin1String(kTables.front().name)));
-    for (const Table& table : kTables) {
-        if (!db.value().hasTable(QLatin1String(table.name)))
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+        const Table& table = kTables[i];
+        if (!db.value().hasTable(QLatin1String(table.name))) {
+            if (i < kTablesNeeded)
+                return makeError(ErrorKind::Malformed,
+                                 platform::wording(platform::texts::kDatabaseNoTable).arg(path, QLatin1String(table.name)));
             continue;
+        }
         QList<platform::Database::Column> columns;
         for (const Column& column : table.columns)
             columns.append({QLatin1String(column.name), column.width == 0 ? platform::Database::Affinity::Number

@@ -89,6 +89,10 @@ inline constexpr std::array<Table, 4> kTables = {{
     {"FINALE", kFinaleColumns},
 }};
 
+// The first tables of kTables, Poule and Combat, are the ones every reader
+// and writer of a pool uses; the others may be missing from a file.
+inline constexpr std::size_t kTablesNeeded = 2;
+
 // The declared SQL type of a column: "TEXT(n)" or "SMALLINT".
 QString sqlType(const Column& column);
 
@@ -96,10 +100,10 @@ QString sqlType(const Column& column);
 inline constexpr char kExtension[] = ".mdb";
 
 // Opens the pool database at `path`, which must exist, and checks it before
-// anything reads or writes it: table Poule is there, every table of
-// kTables that is there has its columns with a declared type that stores
-// them as written (a score "0100 " stays text, a total a number), and the
-// file is sound (a damaged page would lose what is written into it).
+// anything reads or writes it: tables Poule and Combat are there, every
+// table of kTables that is there has its columns with a declared type that
+// stores them as written (a score "0100 " stays text, a total a number), and
+// the file is sound (a damaged page would lose what is written into it).
 // Errors name the file, and the table and column when one is wrong
 // (Malformed), or as platform::Database::open.
 platform::Result<platform::Database> open(const QString& path);

@@ -419,11 +419,11 @@ Status Database::checkColumns(const QString& table, const QList<Column>& columns
 
 bool Database::hasTable(const QString& name)
 {
-    Result<QSqlQuery> q = query(
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE "
-                       "UNION ALL "
-                       "SELECT 1 FROM sqlite_temp_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"),
-        {name, name});
+    // A schema row whose name is stored as bytes instead of text matches no
+    // text in sqlite_master, yet SQLite loads the table and every statement
+    // finds it: only SQLite's own list says whether a name resolves.
+    Result<QSqlQuery> q =
+        query(QStringLiteral("SELECT 1 FROM pragma_table_list(?) WHERE schema IN ('main', 'temp')"), {name});
     return q.ok() && q.value().next();
 }
 

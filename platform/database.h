@@ -108,8 +108,9 @@ public:
     // back and hands back body's error otherwise. Not nestable (Invalid).
     Status transaction(const std::function<Status()>& body);
 
-    // Tables and views, TEMP ones included; names compare without regard to
-    // case, as the Access engine compared them.
+    // Tables and views, TEMP ones included, as statements resolve the name;
+    // names compare without regard to case, as the Access engine compared
+    // them.
     bool hasTable(const QString& name);
 
     // What a refusal of SQLite means, in the program's language: the common

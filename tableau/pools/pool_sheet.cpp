@@ -73,10 +73,6 @@ PoolOutcome PoolSheet::Ouvre_Fichier_Poule()
     if (!opened.ok())
         return PoolNotice{PoolText::CannotOpen, opened.error().message};
     platform::Database& db = opened.value();
-    if (!db.hasTable(QStringLiteral("Poule")) || !db.hasTable(QStringLiteral("Combat"))) {
-        return PoolNotice{PoolText::CannotOpen,
-                          QStringLiteral("%1: no table Poule or Combat").arg(QDir::toNativeSeparators(db.path()))};
-    }
     platform::Result<QList<int>> pools = Base::poolNumbers(db);
     if (!pools.ok())
         return PoolNotice{PoolText::CannotOpen, pools.error().message};

@@ -267,20 +267,31 @@ TEST_F(PoolDatabase, AMemberIsNotAddedToADatabaseOfAnotherStructureOrDamaged)
     struct Case {
         const char* name;
         const char* fixture;  // a reproducer kept in fixtures/; none: made here
-        QString schema;
+        QStringList schema;
         const char* named;    // what the message names besides the file
     };
+    const QString poule = QStringLiteral(
+        "CREATE TABLE Poule (PDS TEXT(2), NPoids TEXT(4), Nom TEXT(20), Club TEXT(15), IR TEXT(3), Ligue TEXT(10), "
+        "Dep TEXT(2), Sexe TEXT(1), Age TEXT(1), Grade TEXT(2), Poule TEXT(2), Place TEXT(2), Pts SMALLINT, "
+        "Vict SMALLINT, Classement TEXT(2))");
+    const QString combatWithoutNom = QStringLiteral(
+        "CREATE TABLE Combat (Poule TEXT(2), Combattant TEXT(2), Adversaire TEXT(2), score TEXT(5), Vict TEXT(1), "
+        "Pts TEXT(3))");
     const Case cases[] = {
         {"a score column that stores numbers", "pool_score_declared_fEXT.mdb", {}, "score"},
         {"a damaged page", "pool_damaged_page.mdb", {}, "damaged"},
         {"a rank declared as an integer", nullptr,
-         QStringLiteral("CREATE TABLE Poule (PDS TEXT(2), NPoids TEXT(4), Nom TEXT(20), Club TEXT(15), IR TEXT(3), "
-                        "Ligue TEXT(10), Dep TEXT(2), Sexe TEXT(1), Age TEXT(1), Grade TEXT(2), Poule TEXT(2), "
-                        "Place TEXT(2), Pts SMALLINT, Vict SMALLINT, Classement INTEGER)"),
+         {QString(poule).replace(QLatin1String("Classement TEXT(2)"), QLatin1String("Classement INTEGER"))},
          "Classement"},
-        {"a column missing", nullptr, QStringLiteral("CREATE TABLE Poule (PDS TEXT(2), Nom TEXT(20), Poule TEXT(2))"),
+        {"a column missing", nullptr, {QStringLiteral("CREATE TABLE Poule (PDS TEXT(2), Nom TEXT(20), Poule TEXT(2))")},
          "no column NPoids"},
-        {"no table Poule", nullptr, QStringLiteral("CREATE TABLE Combat (Nom TEXT(20))"), "Poule"},
+        {"no table Poule", nullptr, {QStringLiteral("CREATE TABLE Combat (Nom TEXT(20))")}, "no table Poule"},
+        {"no table Combat", nullptr, {poule}, "no table Combat"},
+        // SQLite still loads a table whose schema row holds its name as bytes.
+        {"a column missing from a table whose name is stored as bytes", nullptr,
+         {poule, combatWithoutNom, QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET name = CAST(name AS BLOB) WHERE name = 'Combat'")},
+         "table Combat has no column Nom"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,7 +302,8 @@ TEST_F(PoolDatabase, AMemberIsNotAddedToADatabaseOfAnotherStructureOrDamaged)
         } else {
             auto made = Database::open(path(), Database::Mode::CreateIfMissing);
             ASSERT_TRUE(made.ok());
-            ASSERT_TRUE(made.value().exec(c.schema).ok());
+            for (const QString& statement : c.schema)
+                ASSERT_TRUE(made.value().exec(statement).ok()) << statement.toStdString();
         }
         const QByteArray before = test_files::read(path());
 

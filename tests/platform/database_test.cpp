@@ -205,6 +205,27 @@ TEST_F(DatabaseTest, HasTableIgnoresCaseAndSeesTempTables)
     EXPECT_FALSE(db.hasTable(QStringLiteral("x' OR '1'='1")));
 }
 
+TEST_F(DatabaseTest, HasTableSeesATableWhoseSchemaRowNameIsStoredAsBytes)
+{
+    {
+        Database db = create(QStringLiteral("MS3.mdb"));
+        for (const char* sql : {"CREATE TABLE Poule (Nom TEXT(20))", "CREATE TABLE Combat (Nom TEXT(20))",
+                                "CREATE VIEW Tableau AS SELECT Nom FROM Poule", "PRAGMA writable_schema = ON",
+                                "UPDATE sqlite_master SET name = CAST(name AS BLOB) WHERE name IN ('Combat', 'Tableau')"})
+            ASSERT_TRUE(db.exec(QString::fromLatin1(sql)).ok()) << sql;
+    }
+    Database db = std::move(Database::open(dir.filePath(QStringLiteral("MS3.mdb")), Database::Mode::OpenExisting)).value();
+    ASSERT_EQ(scalar(db, QStringLiteral("SELECT typeof(name) FROM sqlite_master WHERE sql LIKE 'CREATE TABLE Combat%'")).toString(),
+              QStringLiteral("blob"));
+    // Statements find both under their names, so the program must see them.
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Combat (Nom) VALUES ('DUPONT')")).ok());
+    ASSERT_TRUE(db.query(QStringLiteral("SELECT Nom FROM Tableau")).ok());
+    EXPECT_TRUE(db.hasTable(QStringLiteral("Combat")));
+    EXPECT_TRUE(db.hasTable(QStringLiteral("COMBAT")));
+    EXPECT_TRUE(db.hasTable(QStringLiteral("tableau")));
+    EXPECT_FALSE(db.hasTable(QStringLiteral("FINALE")));
+}
+
 TEST_F(DatabaseTest, OpenDatabaseIsInUseAndTwoConnectionsCoexist)
 {
     const QString path = dir.filePath(QStringLiteral("MS3.mdb"));
