@@ -101,7 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(again.mat == held.mat.trimmed().left(1), again.mat + QStringLiteral(" / ") + held.mat);
     bool namesKept = true;
     for (std::size_t i = 0; i < held.computerNames.size(); ++i) {
-        FUZZ_CHECK_MSG(again.computerNames[i] == delivered(held.computerNames[i]),
+        // A name with a line break inside is refused: its line stays as it
+        // was, quotes and all, and reads back as the window held it.
+        const bool refused = held.computerNames[i].trimmed().contains(u'\r');
+        const QString expected = refused ? held.computerNames[i] : delivered(held.computerNames[i]);
+        FUZZ_CHECK_MSG(again.computerNames[i] == expected,
                        again.computerNames[i] + QStringLiteral(" / ") + held.computerNames[i]);
         namesKept = namesKept && again.computerNames[i] == held.computerNames[i].trimmed();
     }
