@@ -2,7 +2,9 @@
 
 #include "platform/platform_texts.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -350,6 +352,22 @@ Status Database::execChanging(const QString& sql, const QVariantList& params)
 
 Status Database::quickCheck()
 {
+    // A text encoding outside 1..3 in the header: SQLite reads the file as
+    // UTF-8 until another connection changes its schema, then refuses every
+    // statement of this one. Refused now, before the other PC makes it so.
+    {
+        QFile file(path_);
+        if (file.open(QIODevice::ReadOnly) && file.seek(56)) {
+            const QByteArray field = file.read(4);
+            if (field.size() == 4) {
+                const quint32 encoding = qFromBigEndian<quint32>(field.constData());
+                if (encoding > 3) {
+                    qCInfo(lcDatabaseStatements, "%s: text encoding %u", qPrintable(path_), encoding);
+                    return makeError(ErrorKind::Malformed, wording(texts::kDatabaseDamagedNotWritten).arg(path_));
+                }
+            }
+        }
+    }
     Result<QSqlQuery> q = query(QStringLiteral("PRAGMA quick_check(5)"));
     if (!q.ok())
         return makeError(ErrorKind::Malformed, q.error().message);

@@ -8,7 +8,8 @@
 // the fight's competitors named by their draw file: it shows the board's row
 // under the right competitor, and a technique of a class it lists, attached
 // there, is what the board's side reads back; a row holding one is replaced
-// only when asked. A window that cannot open the file turns itself off.
+// only when asked. Classes it cannot read it does not list. A window that
+// cannot open the file turns itself off.
 
 #include "common/draw_file.h"
 #include "fuzz/fuzz_support.h"
@@ -63,8 +64,14 @@ void techniqueWindow(tableau::TableauState& state, const QString& folder, const 
                             [&](const tableau::TechniqueViewRow& r) { return r.id == added; }));
     FUZZ_CHECK(window.current(0) == int(window.rows(0).size()) - 1);
     window.setCurrent(0, int(mine - window.rows(0).cbegin()));
+    // The window lists the classes the database lists, in its order; a CLASSE
+    // table it cannot read (the opening does not check that table's columns)
+    // leaves its list empty, while the board's reading is refused naming the file.
     const auto classes = board.classes();
-    FUZZ_CHECK(classes.ok() && classes.value() == window.classes());
+    if (classes)
+        FUZZ_CHECK_MSG(classes.value() == window.classes(), window.classes().join(QLatin1Char('|')));
+    else
+        FUZZ_CHECK_MSG(namesFile(classes.error()) && window.classes().isEmpty(), classes.error().message);
 
     // The first class that lists a technique.
     for (int position = 0; position < std::min<int>(int(window.classes().size()), 8); ++position) {

@@ -77,9 +77,19 @@ TEST(StatisticsDatabase, CheminStat)
 
 TEST(StatisticsDatabase, OpeningClearsTheSettingsWhenTheFileCannotBeUsed)
 {
-    QTemporaryDir empty, noDonnees, odd;
+    QTemporaryDir empty, noDonnees, odd, encoding;
     stat_fixture::write(noDonnees.filePath(QStringLiteral("STAT.mdb")), false);
     stat_fixture::write(odd.filePath(QStringLiteral("stat.MDB")));
+    stat_fixture::write(encoding.filePath(QStringLiteral("STAT.mdb")));
+    {
+        // The header's text encoding (4 bytes big-endian at offset 56) out of
+        // 1..3: SQLite reads the file until another PC changes its schema,
+        // then refuses every statement on this PC's connection.
+        QFile file(encoding.filePath(QStringLiteral("STAT.mdb")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(56));
+        ASSERT_EQ(file.write(QByteArray("\x00\x00\x3d\x08", 4)), 4);
+    }
     const struct {
         const char* what;
         QString folder;
@@ -89,6 +99,7 @@ TEST(StatisticsDatabase, OpeningClearsTheSettingsWhenTheFileCannotBeUsed)
         {"no file", empty.path(), false, false, true},
         {"no DONNEES", noDonnees.path(), false, false, true},
         {"name in other case", odd.path() + QLatin1Char('/'), true, true, true},
+        {"text encoding out of range", encoding.path(), false, false, true},
     };
     for (const auto& c : cases) {
         TableauState state;
