@@ -1,12 +1,11 @@
 // Imprevo: weigh-in lists, fight orders and results of a judo competition.
 #include "imprevo/fight_orders/windows/fight_orders.h"
-#include "imprevo/frame/imprevo_settings_format.h"
+#include "imprevo/frame/imprevo_settings.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "imprevo/frame/windows/shared_file_dialog.h"
 #include "imprevo/results/windows/results_window.h"
 #include "platform/program_launcher.h"
 #include "platform/registry_settings.h"
-#include "platform/settings_location.h"
 #include "platform/system_clock.h"
 #include "platform/system_folder.h"
 #include "platform/ui/window_placement.h"
@@ -20,11 +19,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Imprevo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Imprevo"));
 
-    const QString settingsFile =
-        platform::RegistrySettings::userFile(QString::fromLatin1(imprevo::settings_format::kApplication));
-    // Before the store reads it: a huge file would stall the start, then abort it.
-    const auto settingsAside = platform::ProfileFile::setAsideIfTooLarge(settingsFile);
-    platform::RegistrySettings store(settingsFile);
+    const imprevo::SettingsFileAtStart settingsFile = imprevo::settingsFileAtStart();
+    platform::RegistrySettings store(settingsFile.path);
     // Files named without a folder are found in the folder the program was
     // started in, until a file is chosen elsewhere.
     imprevo::WorkingFolder folder(QDir::currentPath());
@@ -33,7 +29,7 @@ int main(int argc, char** argv)
     platform::SystemClock clock;
 
     imprevo::MainWindow window(
-        {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}, settingsAside});
+        {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}, settingsFile.aside});
     chooser.setParent(&window);
     // Owned by the window.
     new imprevo::FightOrders(window);

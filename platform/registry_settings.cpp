@@ -2,6 +2,7 @@
 
 #include "platform/platform_texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -19,7 +20,13 @@ QString folded(const QString& name)
 
 QString RegistrySettings::userFile(const QString& appName)
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, appName).fileName();
+    // The folder is asked of a store nobody keeps: QSettings reads the file
+    // it names as it is made, and the program's own file may be too large to
+    // read (its start sets such a file aside before opening the store).
+    const QString folder =
+        QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope, appName + QStringLiteral("-folder")).fileName())
+            .absolutePath();
+    return QDir(folder).filePath(appName + QStringLiteral(".ini"));
 }
 
 RegistrySettings::RegistrySettings(const QString& path)

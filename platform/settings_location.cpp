@@ -61,9 +61,13 @@ Status SettingsLocation::copyShippedSettings(const QString& programFolder, const
 
 SettingsLocation SettingsLocation::forProgram(const QString& fileName)
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return forProgram(fileName, QCoreApplication::applicationDirPath(),
+                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
 
+SettingsLocation SettingsLocation::forProgram(const QString& fileName, const QString& programFolder,
+                                              const QString& userConfig)
+{
     SettingsLocation location;
     location.iniPath = chooseIniPath(programFolder, userConfig, fileName);
     // Left by a save that was killed midway; nothing reads them.

@@ -55,6 +55,10 @@ struct SettingsLocation {
     // interrupted saves beside the settings file, and sets a settings file
     // too large to read aside (setAsideNotice).
     static SettingsLocation forProgram(const QString& fileName);
+    // forProgram() for a program in `programFolder` whose per-user
+    // configuration folder is `userConfigFolder`.
+    static SettingsLocation forProgram(const QString& fileName, const QString& programFolder,
+                                       const QString& userConfigFolder);
 };
 
 // What a program says of a settings file it set aside at start (see

@@ -92,4 +92,11 @@ platform::Status Sauve_Parametres(platform::SettingsStore& store, const ImprevoS
     return store.sync();
 }
 
+SettingsFileAtStart settingsFileAtStart()
+{
+    const QString path = platform::RegistrySettings::userFile(QString::fromLatin1(settings_format::kApplication));
+    // Before the store reads it: a huge file would stall the start, then abort it.
+    return {path, platform::ProfileFile::setAsideIfTooLarge(path)};
+}
+
 }  // namespace imprevo

@@ -6,12 +6,14 @@
 // the colour box are numbers. A missing value reads as an empty text (0 for
 // the numbers). Plain values and functions; one UI thread.
 
+#include "platform/profile_file.h"
 #include "platform/registry_settings.h"
 #include "platform/result.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace imprevo {
 
@@ -50,5 +52,18 @@ ImprevoSettings Charge_Parametres(const platform::SettingsStore& store);
 // always wrote them, then makes them permanent. Error: the store cannot be
 // written.
 platform::Status Sauve_Parametres(platform::SettingsStore& store, const ImprevoSettings& settings);
+
+// The per-user store's file as the program's start finds it, before anything
+// reads it.
+struct SettingsFileAtStart {
+    QString path;
+    // What was done with a file too large to be settings, for the main
+    // window to tell; nothing when there was nothing to do.
+    std::optional<platform::ProfileFile::SetAside> aside;
+};
+
+// Locates the per-user store's file, without reading it, and sets it aside
+// when it is too large to read (platform::ProfileFile::setAsideIfTooLarge).
+SettingsFileAtStart settingsFileAtStart();
 
 }  // namespace imprevo

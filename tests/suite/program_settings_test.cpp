@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,10 @@ public:
     // Reads the settings as the program's start does, without its window;
     // the values of the keys the case writes.
     virtual QStringList readSettings() = 0;
-    // Opens the program's main window as its start does, `aside` being what
-    // the start did with the settings file; the values it then runs on.
-    virtual QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) = 0;
+    // Starts the program as its main() does, through the start code main()
+    // calls to find its settings file (and set it aside), up to its main
+    // window; the values it then runs on.
+    virtual QStringList start() = 0;
 };
 
 class EnroldaAtStart final : public ProgramAtStart {
@@ -65,10 +67,14 @@ public:
         EXPECT_TRUE(enrolda::ChargeInit(location(), settings, controls).ok());
         return valuesOf(settings);
     }
-    QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) override
+    QStringList start() override
     {
         state_.location = location();
-        state_.location.setAside = aside;
+        const platform::SettingsLocation started = platform::SettingsLocation::forProgram(
+            QString::fromLatin1(enrolda::ini_format::kFileName), folders_.path("program"), folders_.path("user"));
+        EXPECT_EQ(started.iniPath, settingsPath());
+        // The folders the settings default to stay the test's own.
+        state_.location.setAside = started.setAside;
         window_ = std::make_unique<enrolda::EntryWindow>(state_);
         return valuesOf(state_.settings);
     }
@@ -103,10 +109,14 @@ public:
         tableau::Charge_Parametres(state_);
         return valuesOf(state_);
     }
-    QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) override
+    QStringList start() override
     {
         state_ = startState();
-        state_.location.setAside = aside;
+        const platform::SettingsLocation started = platform::SettingsLocation::forProgram(
+            QString::fromLatin1(tableau::ini_format::kFileName), folders_.path("program"), folders_.path("user"));
+        EXPECT_EQ(started.iniPath, settingsPath());
+        // The folders the settings default to stay the test's own.
+        state_.location.setAside = started.setAside;
         window_ = std::make_unique<tableau::MainWindow>(state_);
         parts_.installIn(*window_);
         window_->Form_Initialize();
@@ -136,27 +146,35 @@ private:
 
 class ImprevoAtStart final : public ProgramAtStart {
 public:
-    ImprevoAtStart() : folder_(folders_.competition()), chooser_(folder_) {}
+    // The per-user configuration folder is one of the test's while it runs.
+    ImprevoAtStart()
+        : userFolder_(QFileInfo(platform::RegistrySettings::userFile(QStringLiteral("any"))).absolutePath()),
+          folder_(folders_.competition()), chooser_(folder_)
+    {
+        QDir().mkpath(folders_.path("user"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folders_.path("user"));
+    }
+    ~ImprevoAtStart() override { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userFolder_); }
 
     QString settingsPath() const override
     {
-        // The per-user file the program keeps its boxes in, in a folder of the test.
-        const QString name = QFileInfo(platform::RegistrySettings::userFile(
-                                           QString::fromLatin1(imprevo::settings_format::kApplication)))
-                                 .fileName();
-        return QDir(folders_.competition()).filePath(name);
+        return QDir(folders_.path("user"))
+            .filePath(QString::fromLatin1(imprevo::settings_format::kApplication) + QStringLiteral(".ini"));
     }
     // Its store is read by its window only.
     QStringList readSettings() override { return {}; }
-    QStringList openWindow(const std::optional<platform::ProfileFile::SetAside>& aside) override
+    QStringList start() override
     {
-        store_ = std::make_unique<platform::RegistrySettings>(settingsPath());
+        const imprevo::SettingsFileAtStart started = imprevo::settingsFileAtStart();
+        EXPECT_EQ(started.path, settingsPath());
+        store_ = std::make_unique<platform::RegistrySettings>(started.path);
         window_ = std::make_unique<imprevo::MainWindow>(imprevo::MainWindow::Services{
-            *store_, chooser_, launcher_, clock_, folders_.system(), [] { return false; }, aside});
+            *store_, chooser_, launcher_, clock_, folders_.system(), [] { return false; }, started.aside});
         return {QStringLiteral("Titre=") + window_->boxes().titre};
     }
 
 private:
+    QString userFolder_;
     imprevo_test::ImprevoFolders folders_;
     imprevo::WorkingFolder folder_;
     imprevo_test::ScriptedChooser chooser_;
@@ -217,20 +235,18 @@ TEST_P(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaid)
     {
         const std::unique_ptr<ProgramAtStart> small = GetParam().make();
         test_files::write(small->settingsPath(), GetParam().written);
-        ASSERT_NE(small->openWindow(std::nullopt), GetParam().defaults) << "the window runs on the keys of a small file";
+        ASSERT_NE(small->start(), GetParam().defaults) << "the window runs on the keys of a small file";
+        ASSERT_TRUE(QFileInfo::exists(small->settingsPath())) << "a file of a sane size stays";
         ASSERT_TRUE(dialogs.messages().isEmpty());
     }
     const std::unique_ptr<ProgramAtStart> program = GetParam().make();
     const QString path = program->settingsPath();
     test_files::write(path, GetParam().written);
-    ASSERT_FALSE(platform::ProfileFile::setAsideIfTooLarge(path).has_value()) << "a file of a sane size stays";
     test_files::growSparse(path, kHuge);
     for (int i = 0; i < 4; ++i)
         dialogs.answerMessage(platform::MessageAnswer::Ok);
 
-    // What every program's start does before it reads its settings.
-    const std::optional<platform::ProfileFile::SetAside> aside = platform::ProfileFile::setAsideIfTooLarge(path);
-    const QStringList runsOn = program->openWindow(aside);
+    const QStringList runsOn = program->start();
 
     const QString asidePath = path + QStringLiteral(".too-large");
     EXPECT_FALSE(QFileInfo::exists(path));

@@ -52,10 +52,16 @@ protected:
         texts = std::make_shared<TableauTexts>(board.state);
     }
 
-    // A pool bout's board (no draw file needed), or a team bout's.
+    // A pool bout's board (no draw file needed), or the board of a bout that
+    // a team encounter's sheet opens: team encounters on, in a team class
+    // that a bracket runs.
     Scoreboard& open(bool team = false)
     {
         board.state.settings.gModeEquipe = team;
+        board.state.classe.gSystemeTableau = team;
+        board.state.classe.gLibelleEquipe = team ? QStringLiteral("EQU") : QString();
+        if (team)
+            board.state.classe.gPoidsCategorie = board.state.classe.gLibelleEquipe;
         Scoreboard::Services services = board.services();
         services.texte = [t = texts](int number, const QString& fallback) {
             return t->text(Scoreboard::kForme, number, fallback);
@@ -175,7 +181,8 @@ TEST_P(ScoreboardLayout, HoldDown)
     look(QStringLiteral("hold-down"));
 }
 
-// Pool and team bouts have no bracket to go back to: no "Tableau" link, and
+// Pool bouts have no bracket to go back to, and a team bout goes back to its
+// encounter sheet even when a bracket runs its class: no "Tableau" link, and
 // their boards are laid out as every other.
 TEST_P(ScoreboardLayout, BoutsWithoutABracketHaveNoBracketLink)
 {
@@ -190,6 +197,7 @@ TEST_P(ScoreboardLayout, BoutsWithoutABracketHaveNoBracketLink)
         SCOPED_TRACE(bout.name);
         window.reset();
         open(bout.team);
+        ASSERT_EQ(board.state.teamEncounters(), bout.team);
         window->show();
         EXPECT_FALSE(window->Label11()->isVisible());
         look(QLatin1String(bout.name));
