@@ -13,6 +13,7 @@
 
 #include "common/draw_file.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/database.h"
 #include "tableau/statistics/statistics_database.h"
 #include "tableau/statistics/technique_entry.h"
 
@@ -25,6 +26,16 @@ namespace {
 bool namesFile(const platform::Error& error)
 {
     return error.message.contains(QLatin1String("STAT.mdb"));
+}
+
+bool listedTwice(const QString& folder, int numero)
+{
+    auto raw = platform::Database::open(QDir(folder).filePath(QStringLiteral("STAT.mdb")),
+                                        platform::Database::Mode::OpenExisting);
+    if (!raw)
+        return false;
+    auto q = raw.value().query(QStringLiteral("SELECT count(*) FROM MOUVEMENTS WHERE \"N°\" = ?"), {numero});
+    return q && q.value().next() && q.value().value(0).toInt() > 1;
 }
 
 // The technique window over the file, for the fight of `row` (node 4)
@@ -96,8 +107,12 @@ void techniqueWindow(tableau::TableauState& state, const QString& folder, const 
         FUZZ_CHECK_MSG(seen.ok(), seen.error().message);
         const auto there = std::find_if(seen.value().cbegin(), seen.value().cend(),
                                         [&](const tableau::TechniqueViewRow& r) { return r.id == added; });
+        // A number the table lists more than once shows the first name listed,
+        // which may be another of the names that carry it.
         FUZZ_CHECK(there != seen.value().cend() && there->nmouvement == chosen.numero && there->gauche
-                   && there->mouvement == chosen.mouvement);
+                   && (there->mouvement == chosen.mouvement || listedTwice(folder, chosen.numero)));
+        FUZZ_CHECK(std::count_if(seen.value().cbegin(), seen.value().cend(),
+                                 [&](const tableau::TechniqueViewRow& r) { return r.id == added; }) == 1);
         FUZZ_CHECK(window.rows(0).at(*window.current(0)).nmouvement == chosen.numero &&
                    window.rows(0).at(*window.current(0)).gauche);
         if (chosen.numero != 0)

@@ -161,9 +161,12 @@ platform::Result<QList<TechniqueViewRow>> StatisticsDatabase::fightRows(const QS
         return noFile();
     // Score and result rows hold the weight's first four characters, penalty
     // rows the whole caption: both match on the first four.
+    // A number the technique table lists twice (a list edited by hand) must
+    // not show the fight's row twice: the row takes the first name listed.
     auto q = db_->query(
-        QStringLiteral("SELECT d.rowid, d.time, d.point, m.mouvement, d.res, d.nmouvement, d.GAUCHE "
-                       "FROM DONNEES d LEFT JOIN MOUVEMENTS m ON d.nmouvement = m.\"N°\" "
+        QStringLiteral("SELECT d.rowid, d.time, d.point, "
+                       "(SELECT m.mouvement FROM MOUVEMENTS m WHERE m.\"N°\" = d.nmouvement LIMIT 1), "
+                       "d.res, d.nmouvement, d.GAUCHE FROM DONNEES d "
                        "WHERE d.categ = ? AND trim(substr(d.poids, 1, 4)) = ? AND d.Nom = ? AND d.tour = ? "
                        "ORDER BY d.time, d.rowid"),
         {categ, poids.left(4).trimmed(), nom, tour});

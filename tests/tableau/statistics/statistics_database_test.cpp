@@ -203,6 +203,42 @@ TEST(StatisticsDatabase, TheViewSelectsOneCompetitorOfOneFightByTime)
     EXPECT_TRUE(times(QStringLiteral("x' OR '1'='1")).isEmpty());
 }
 
+// A technique number listed twice in the table shows the fight's row once,
+// under the first name listed.
+TEST(StatisticsDatabase, ATechniqueNumberListedTwiceShowsTheRowOnce)
+{
+    StatFolder folder;
+    {
+        auto raw = platform::Database::open(folder.path(), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(raw.ok());
+        ASSERT_TRUE(raw.value().exec(QStringLiteral("INSERT INTO MOUVEMENTS VALUES (1, 'Ippon seoi nage', 1)")).ok());
+    }
+    TableauState state;
+    state.settings.gDossierStat = folder.dir.path();
+    StatisticsDatabase db(state);
+    db.Ouvre_Base_Stat();
+    ASSERT_TRUE(db.isOpen());
+    StatisticsRow row;
+    row.nom = QStringLiteral("PETIT MARC").leftJustified(20);
+    row.categ = QStringLiteral("MS");
+    row.poids = QStringLiteral("-73");
+    row.elapsedSeconds = 40;
+    row.point = QStringLiteral("Waza");
+    row.tour = 4;
+    const auto added = db.appendRow(row);
+    ASSERT_TRUE(added.ok());
+    {
+        auto raw = platform::Database::open(folder.path(), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(raw.ok());
+        ASSERT_TRUE(raw.value().exec(QStringLiteral("UPDATE DONNEES SET nmouvement = 1")).ok());
+    }
+    const auto rows = db.fightRows(row.categ, row.poids, row.nom, 4);
+    ASSERT_TRUE(rows.ok()) << rows.error().message.toStdString();
+    ASSERT_EQ(rows.value().size(), 1);
+    EXPECT_EQ(rows.value().front().id, added.value());
+    EXPECT_EQ(rows.value().front().mouvement, QStringLiteral("Seoi nage"));
+}
+
 // The technique PC indexes the fight view's columns when it opens the file,
 // so that its reading each second does not scan the whole day's rows; a file
 // it may not change still opens, unindexed.
