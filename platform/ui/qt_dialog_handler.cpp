@@ -1,14 +1,20 @@
 #include "platform/ui/qt_dialog_handler.h"
 
+#include "platform/ui/window_placement.h"
+
 #include <QDialog>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -76,6 +82,52 @@ protected:
     }
 };
 
+// Room a message box keeps beside and under its text: the window manager's
+// frame and title bar, the box's margins, its icon, its buttons. Generous,
+// since the box lays itself out only when shown.
+constexpr int kRoomBesideText = 40;
+constexpr int kRoomUnderText = 96;
+
+// A text too tall for the screen (a path of thousands of characters named in
+// a message) would push the box's buttons below the screen's edge, out of
+// reach: the text then scrolls inside the box, which keeps the screen's
+// height and its buttons in sight. A shorter text stays as the box lays it.
+void keepOnScreen(QMessageBox& box, const QWidget* parent)
+{
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!screen || !label || !grid)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The widest a box grows before it wraps its text anywhere (as Qt's own
+    // message box measures it), less its icon and margins.
+    const int widest = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+    const QMargins margins = grid->contentsMargins();
+    const QPixmap icon = box.iconPixmap();
+    const int textWidth = widest - margins.left() - margins.right() - icon.width() - kRoomBesideText;
+    const int buttons = box.buttons().isEmpty() ? 0 : box.buttons().constFirst()->sizeHint().height();
+    const int textHeight = area.height() - platform::kTitleBarHeight - margins.top() - margins.bottom() - buttons
+                           - kRoomUnderText;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX / 2),
+                                                           Qt::TextWordWrap | Qt::TextWrapAnywhere, box.text());
+    if (needed.height() <= textHeight)
+        return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scrolled = new QScrollArea(&box);
+    scrolled->setObjectName(QStringLiteral("MessageText"));
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setWidgetResizable(true);
+    scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label->setWordWrap(true);
+    scrolled->setWidget(label);
+    scrolled->setMinimumWidth(textWidth);
+    scrolled->setFixedHeight(std::max(textHeight, label->fontMetrics().height()));
+    grid->addWidget(scrolled, row, column, rows, columns);
+}
+
 void refuseWithoutScreen(const char* kind, const QString& text)
 {
     const QString platformName = QGuiApplication::platformName();
@@ -104,6 +156,7 @@ std::unique_ptr<QMessageBox> QtDialogHandler::makeMessageBox(const MessageReques
     box->setDefaultButton(buttons.front().button);
     if (request.buttons == MessageButtons::YesNo)
         box->installEventFilter(new NoEscapeFilter(box.get()));
+    keepOnScreen(*box, request.parent.data());
     return box;
 }
 

@@ -13,8 +13,8 @@ namespace platform {
 namespace {
 
 // What a window manager adds around a window before it is shown and the
-// real frame is known: a title bar above, thin borders elsewhere.
-constexpr int kTitleBar = 32;
+// real frame is known: a title bar above (kTitleBarHeight), thin borders
+// elsewhere.
 constexpr int kBorder = 6;
 
 // Window managers draw titles bold and larger than a program's text.
@@ -51,7 +51,7 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame(2 * kBorder, kTitleBar + kBorder);
+    const QSize frame(2 * kBorder, kTitleBarHeight + kBorder);
     const QSize room = area.size() - frame;
     if (shrink && (window.width() > room.width() || window.height() > room.height()))
         window.resize(window.size().boundedTo(room));

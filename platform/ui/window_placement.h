@@ -13,6 +13,9 @@ namespace platform {
 // The width a window manager's title bar takes beside the title: its
 // buttons and margins.
 inline constexpr int kTitleBarButtons = 120;
+// The height a window manager's title bar adds above a window, before the
+// window is shown and the real frame is known.
+inline constexpr int kTitleBarHeight = 32;
 
 // The width a window needs for its title bar to show `title` whole: the
 // title as window managers draw it, followed by the program's name as the

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -320,6 +324,53 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"RetryCancel", MessageButtons::RetryCancel,
                 {QMessageBox::Retry, QMessageBox::Cancel}, true, MessageAnswer::Cancel}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+struct LongTextCase {
+    const char* name;
+    QString text;
+};
+
+// A message naming a system folder of thousands of characters, or listing
+// hundreds of lines: the box stays within the screen with its button on it,
+// and the whole text is still there to be read (it scrolls).
+TEST(QtMessageBoxOnScreen, ATextTallerThanTheScreenKeepsTheBoxAndItsButtonsOnIt)
+{
+    const QString folder = QStringLiteral("/srv/judo/") + QStringLiteral("dossier-système/").repeated(600);
+    const LongTextCase cases[] = {
+        {"a system folder of thousands of characters",
+         QStringLiteral("Le dossier système %1 ne contient pas BASEMUL.mdb.").arg(folder)},
+        {"hundreds of lines", QStringLiteral("MARTIN Paul : déjà dans le fichier\n").repeated(300)},
+    };
+    for (const LongTextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const MessageButtons buttons : {MessageButtons::Ok, MessageButtons::YesNoCancel}) {
+            const std::unique_ptr<QMessageBox> box = QtDialogHandler::makeMessageBox(
+                {nullptr, c.text, buttons, MessageIcon::Exclamation, QStringLiteral("Enrolda")});
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+            QApplication::processEvents();
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().height();
+            for (QAbstractButton* button : box->buttons()) {
+                EXPECT_TRUE(button->isVisible());
+                EXPECT_TRUE(box->rect().contains(QRect(button->mapTo(box.get(), QPoint(0, 0)), button->size())));
+            }
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), c.text);
+            const auto* scrolled = box->findChild<QScrollArea*>(QStringLiteral("MessageText"));
+            ASSERT_NE(scrolled, nullptr);
+            EXPECT_EQ(scrolled->widget(), label);
+            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+            EXPECT_FALSE(box->isVisible());
+        }
+    }
+    // A message of a few lines is laid out as before.
+    const std::unique_ptr<QMessageBox> box = QtDialogHandler::makeMessageBox(
+        {nullptr, QStringLiteral("Le fichier est ouvert ailleurs."), MessageButtons::Ok, MessageIcon::None,
+         QStringLiteral("Enrolda")});
+    EXPECT_EQ(box->findChild<QScrollArea*>(), nullptr);
+}
 
 // A program that speaks French gets French buttons, the answers unchanged;
 // a button it gave no caption keeps the toolkit's.
