@@ -68,7 +68,14 @@ Result<MailHandoff> MailHandoff::send(ProgramLauncher& launcher, const MailReque
     if (!launched.ok())
         return launched.error();
     const LaunchOutcome& outcome = launched.value();
-    if (outcome.stillRunning || outcome.exitCode == 0)
+    if (outcome.stillRunning) {
+        // No answer is no hand-over: the operator must still find the message.
+        Result<MailHandoff> saved = saveMessage(request);
+        if (saved.ok())
+            saved.value().mailClientSilent = true;
+        return saved;
+    }
+    if (outcome.exitCode == 0)
         return MailHandoff{};
     if (outcome.exitCode == kNoMailClient)
         return saveMessage(request);

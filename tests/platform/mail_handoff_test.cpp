@@ -82,6 +82,7 @@ TEST_P(MailHandoffWithoutClient, SavesTheMessageBesideTheAttachment)
     auto sent = MailHandoff::send(launcher, request(QStringLiteral("ligue@example.org")));
     ASSERT_TRUE(sent.ok()) << sent.error().message.toStdString();
     EXPECT_FALSE(sent.value().handedToMailClient());
+    EXPECT_FALSE(sent.value().mailClientSilent);
     EXPECT_EQ(sent.value().savedMessagePath, dir_.filePath(QStringLiteral("Ligue du Nord/MS0175A0.eml")));
 
     const test_mime::Message read = test_mime::parse(test_files::read(sent.value().savedMessagePath));
@@ -96,6 +97,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, MailHandoffWithoutClient,
                          ::testing::Values(NoClient{"NoXdgEmail", false, 0},
                                            NoClient{"XdgEmailFindsNoClient", true, MailHandoff::kNoMailClient}),
                          [](const ::testing::TestParamInfo<NoClient>& info) { return std::string(info.param.name); });
+
+// xdg-email still running when the wait ends has handed nothing over that
+// anyone knows of: the message is saved, and the caller told that the mail
+// program may still open it.
+TEST_F(MailHandoffTest, AMailProgramThatHasNotAnsweredGetsTheMessageSavedAsWell)
+{
+    FakeLauncher launcher;
+    launcher.installed = {QStringLiteral("xdg-email")};
+    platform::LaunchOutcome running;
+    running.stillRunning = true;
+    launcher.outcome = running;
+    auto sent = MailHandoff::send(launcher, request(QStringLiteral("ligue@example.org")));
+    ASSERT_TRUE(sent.ok()) << sent.error().message.toStdString();
+    EXPECT_FALSE(sent.value().handedToMailClient());
+    EXPECT_TRUE(sent.value().mailClientSilent);
+    EXPECT_EQ(sent.value().savedMessagePath, dir_.filePath(QStringLiteral("Ligue du Nord/MS0175A0.eml")));
+    const test_mime::Message read = test_mime::parse(test_files::read(sent.value().savedMessagePath));
+    ASSERT_TRUE(read.ok) << read.why.toStdString();
+    const test_mime::Part* attached = test_mime::attachment(read);
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(attached->body, content_);
+    EXPECT_EQ(launcher.runs.size(), 1);
+}
 
 TEST_F(MailHandoffTest, AFailedHandOffGivesTheProgramsOwnErrorText)
 {
