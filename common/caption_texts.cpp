@@ -20,6 +20,17 @@ QString CaptionTexts::text(const char* formKey, int number, const QString& desig
     return designCaption;
 }
 
+QString CaptionTexts::text(const char* formKey, int number, const QString& french, const QString& english)
+{
+    constexpr int kAnglais = 1;
+    const QString inLanguage = lookup_.languagePosition() == kAnglais ? english : french;
+    auto texte = lookup_.text(QString::fromLatin1(formKey), number, french, inLanguage);
+    if (texte)
+        return texte.value();
+    noteFailure(texte.error());
+    return inLanguage;
+}
+
 QString CaptionTexts::literal(const QString& text)
 {
     QString escaped = text;

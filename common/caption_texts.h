@@ -24,6 +24,14 @@ public:
     // The text `number` of form `formKey`, or `designCaption` when the lookup fails.
     QString text(const char* formKey, int number, const QString& designCaption);
 
+    // The text `number` of form `formKey` as text() gives it, but where the
+    // table has no text of the language in use for it (its row missing, or
+    // added with its French text only) the design caption of that language:
+    // `french` in French, `english` in English (the languages the programs
+    // ship; any further language takes French). For the captions whose
+    // design was a form's name ("Form3"), which reads as nothing.
+    QString text(const char* formKey, int number, const QString& french, const QString& english);
+
     // `text` for a button, option, check box, frame, tab or menu entry, where
     // "&" would otherwise mark a keyboard shortcut ("Nom & prénom").
     static QString literal(const QString& text);

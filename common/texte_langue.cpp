@@ -171,9 +171,12 @@ platform::Result<Texte_Langue::Texts> Texte_Langue::readTextsFrom(const QString&
     return texts;
 }
 
-QString Texte_Langue::chosen(const QVariantList& columns, const QString& defaultText) const
+QString Texte_Langue::chosen(const QVariantList& columns, const QString& defaultText,
+                            const QString& designInLanguage) const
 {
     QVariant texte = position_ < columns.size() ? columns.at(position_) : QVariant();
+    if (texte.isNull() && !designInLanguage.isEmpty())
+        return designInLanguage;
     if (texte.isNull() && !columns.isEmpty())
         texte = columns.first();
     return texte.isNull() ? defaultText : texte.toString();
@@ -181,6 +184,12 @@ QString Texte_Langue::chosen(const QVariantList& columns, const QString& default
 
 platform::Result<QString> Texte_Langue::text(const QString& formKey, int number,
                                              const QString& defaultText) const
+{
+    return text(formKey, number, defaultText, QString());
+}
+
+platform::Result<QString> Texte_Langue::text(const QString& formKey, int number, const QString& defaultText,
+                                             const QString& designInLanguage) const
 {
     if (platform::shownLanguageObserver)
         platform::shownLanguageObserver(position_);
@@ -192,7 +201,7 @@ platform::Result<QString> Texte_Langue::text(const QString& formKey, int number,
     }
     const QString k = key(formKey, number);
     if (const auto found = texts_->constFind(k); found != texts_->cend())
-        return chosen(found.value(), defaultText);
+        return chosen(found.value(), defaultText, designInLanguage);
 
     // Not read at the start: another PC may have added it since.
     auto db = Database::open(databasePath(), Database::Mode::OpenExisting);
@@ -209,14 +218,14 @@ platform::Result<QString> Texte_Langue::text(const QString& formKey, int number,
             for (int c = langue_format::kColonneFrancais; c < q.record().count(); ++c)
                 columns.append(q.value(c));
             texts_->insert(k, columns);
-            return chosen(columns, defaultText);
+            return chosen(columns, defaultText, designInLanguage);
         }
     }
     if (platform::Status ajoute = db.value().exec(kAjouteTexte, {programme, formKey, number, defaultText});
         !ajoute)
         return ajoute.error();
     texts_->insert(k, {defaultText});
-    return defaultText;
+    return chosen({defaultText}, defaultText, designInLanguage);
 }
 
 }  // namespace common

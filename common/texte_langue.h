@@ -81,6 +81,11 @@ public:
     // and `defaultText` is returned. An empty (not Null) text is returned as is.
     platform::Result<QString> text(const QString& formKey, int number,
                                    const QString& defaultText) const;
+    // As above, but where the table holds no text of the language in use for
+    // the number (its row missing, or its column Null), `designInLanguage`,
+    // the caller's caption in that language, instead of the French text.
+    platform::Result<QString> text(const QString& formKey, int number, const QString& defaultText,
+                                   const QString& designInLanguage) const;
 
 private:
     // The text columns (French first) of a row, by its form key in capitals
@@ -91,7 +96,9 @@ private:
     // database file is unchanged since, else read from the file.
     platform::Result<Texts> readTexts() const;
     platform::Result<Texts> readTextsFrom(const QString& path) const;
-    QString chosen(const QVariantList& columns, const QString& defaultText) const;
+    // The text of the language in use among `columns`; else
+    // `designInLanguage` when given; else the French text; else `defaultText`.
+    QString chosen(const QVariantList& columns, const QString& defaultText, const QString& designInLanguage) const;
 
     TexteLanguePolicy policy_;
     QString systemFolder_;

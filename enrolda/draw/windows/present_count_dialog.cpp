@@ -25,7 +25,9 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), printer_(printer)
 {
     setObjectName(QStringLiteral("PresentCountDialog"));
-    setWindowTitle(texts.text(kFormePresentCountDialog, kTexteTitrePresentCountDialog, QStringLiteral("Form3")));
+    // A text table without the title's row still names the window.
+    setWindowTitle(texts.text(kFormePresentCountDialog, kTexteTitrePresentCountDialog, QStringLiteral("Présents"),
+                              QStringLiteral("Present competitors")));
 
     etiquette1_ = new QLabel(texts.text(EnroldaTexts::kFormeSaisie, kTexteCompte,
                                         QStringLiteral("Nb de judoka présents : "))

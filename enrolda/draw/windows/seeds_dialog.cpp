@@ -32,7 +32,9 @@ SeedsDialog::SeedsDialog(WeightClassDraw& tirage, EnroldaTexts& texts, Tirage ti
       tirer_(std::move(tirer))
 {
     setObjectName(QStringLiteral("SeedsDialog"));
-    setWindowTitle(texts.text(kFormeSeedsDialog, kTexteTitreSeedsDialog, QStringLiteral("Form8")));
+    // A text table without the title's row still names the window.
+    setWindowTitle(texts.text(kFormeSeedsDialog, kTexteTitreSeedsDialog, QStringLiteral("Têtes de série"),
+                              QStringLiteral("Seeds")));
     setStyleSheet(QStringLiteral("QDialog#SeedsDialog { background: #008000; }"));
 
     liste1_ = new QListWidget(this);

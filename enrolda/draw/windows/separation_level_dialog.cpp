@@ -24,7 +24,9 @@ SeparationLevelDialog::SeparationLevelDialog(EnroldaTexts& texts, const QString&
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SeparationLevelDialog"));
-    setWindowTitle(texts.text(kFormeSeparationLevelDialog, SeparationLevel::kTexteTitre, QStringLiteral("Form7")));
+    // A text table without the title's row still names the window.
+    setWindowTitle(texts.text(kFormeSeparationLevelDialog, SeparationLevel::kTexteTitre,
+                              QStringLiteral("Niveau de séparation"), QStringLiteral("Separation level")));
 
     choisir_ = texts.text(kFormeSeparationLevelDialog, kTexteChoisir, QStringLiteral("Choisissez d'abord un niveau de séparation dans la liste."));
     sansCategorie_ = texts.text(kFormeSeparationLevelDialog, kTexteSansCategorie,
