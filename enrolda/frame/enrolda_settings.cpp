@@ -74,7 +74,13 @@ void litPesee(const Reader& ini, EnroldaSettings& s)
 
 QString EnroldaSettings::systemFolderPath() const
 {
-    return platform::fromWindowsPath(platform::withTrailingSeparator(gDossierSysteme));
+    return systemFolderPathOf(gDossierSysteme);
+}
+
+QString EnroldaSettings::systemFolderPathOf(const QString& setting)
+{
+    // As Charge_Parametres reads the key: trimmed, then given its separator.
+    return platform::fromWindowsPath(platform::withTrailingSeparator(setting.trimmed()));
 }
 
 platform::Status Charge_Parametres(const platform::SettingsLocation& location, EnroldaSettings& s,

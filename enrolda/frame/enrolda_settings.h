@@ -49,6 +49,10 @@ struct EnroldaSettings {
 
     // The system folder as a path of this system, with its final separator.
     QString systemFolderPath() const;
+    // The same for `setting`, a value of the system folder's key as typed
+    // into the parameters window: the folder the settings will name once
+    // the window has saved it.
+    static QString systemFolderPathOf(const QString& setting);
 };
 
 // Reads the keys of the parameters window and the language list (from

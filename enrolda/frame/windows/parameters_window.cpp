@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,13 @@ constexpr int kTexteMaster = 7000;
 constexpr char kMasterDesign[] =
     "Système Master (MASTER=OUI dans Enrolda.ini) : pas de repêchage sur les feuilles de tirage, un seul 3e aux "
     "résultats.";
+// The folder whose tables the grids edit, and the question when a row being
+// typed cannot go with the tables it was typed into.
+constexpr int kTexteDossierTables = 7030;
+constexpr char kDossierTables[] = "Tables des poids et des clubs du dossier système %1";
+constexpr int kTexteChangerSans = 7031;
+constexpr char kChangerSans[] =
+    "Passer aux tables du dossier %1 sans cette ligne ? Non : le dossier système reste %2 pour corriger la ligne.";
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
@@ -99,6 +107,11 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     label5_ = label("Label5", QStringLiteral("Système"), this);
     text3_ = named(new QLineEdit(this), "Text3");
 
+    tablesNote_ = label("TablesFolder", {}, this);
+    // The path is shortened to the window's width: never widens it.
+    tablesNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    tablesNote_->setMinimumWidth(1);
+
     check3_ = named(new QCheckBox(QStringLiteral("Modifier la base de donnée Poids"), this), "Check3");
     check4_ = named(new QCheckBox(QStringLiteral("Modifier la base de donnée Clubs"), this), "Check4");
 
@@ -112,6 +125,7 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     connect(check3_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid1_, on); });
     connect(check4_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid2_, on); });
     connect(command1_, &QPushButton::clicked, this, &ParametersWindow::Command1_Click);
+    connect(text3_, &QLineEdit::editingFinished, this, &ParametersWindow::followSystemBox);
 
     auto* lists = new QGridLayout;
     lists->addWidget(label1_, 0, 0);
@@ -160,6 +174,7 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     layout->addWidget(frame6_);
     layout->addWidget(frame5_);
     layout->addLayout(tables);
+    layout->addWidget(tablesNote_);
     layout->addLayout(grids, 1);
 
     Form_Load();
@@ -167,6 +182,8 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
 
 ParametersWindow::~ParametersWindow()
 {
+    // The box loses its focus as it goes, after this window's part is gone.
+    disconnect(text3_, nullptr, this, nullptr);
     // The grids go with the window's children, after the models: unbind first.
     grid1_->setModel(nullptr);
     grid2_->setModel(nullptr);
@@ -192,14 +209,60 @@ void ParametersWindow::Form_Load()
 {
     // The controls show what the settings readers left: the main window's
     // load has just read the file.
-    QStringList failures;
     showControls();
-    bindGrids(failures);
-    translate(failures);
-    if (!failures.isEmpty()) {
-        warning_->setText(failures.join(QLatin1Char('\n')));
-        warning_->show();
+    tablesBox_ = text3_->text();
+    bindGrids(state_.settings.systemFolderPath(), tableFailures_);
+    translate(textFailures_);
+    showFailures();
+}
+
+void ParametersWindow::showFailures()
+{
+    const QStringList failures = textFailures_ + tableFailures_;
+    warning_->setText(failures.join(QLatin1Char('\n')));
+    warning_->setVisible(!failures.isEmpty());
+}
+
+void ParametersWindow::showTablesFolder()
+{
+    const QString folder = QDir::toNativeSeparators(tablesFolder_);
+    const QString text = EnroldaTexts(state_.settings)
+                             .text(kFormeParametersWindow, kTexteDossierTables, QString::fromUtf8(kDossierTables));
+    // A folder of any length, its middle left out where the line is too
+    // short for it; whole in the tip.
+    const int room = std::max(tablesNote_->width(), tablesNote_->fontMetrics().averageCharWidth() * 40)
+                     - tablesNote_->fontMetrics().horizontalAdvance(text.arg(QString()));
+    tablesNote_->setText(text.arg(tablesNote_->fontMetrics().elidedText(folder, Qt::ElideMiddle, room)));
+    tablesNote_->setToolTip(text.arg(folder));
+}
+
+void ParametersWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    showTablesFolder();
+}
+
+void ParametersWindow::followSystemBox()
+{
+    const QString folder = EnroldaSettings::systemFolderPathOf(text3_->text());
+    if (folder == tablesFolder_)
+        return;
+    // A row being typed goes into the tables it was typed into, or is let go.
+    const QString question =
+        EnroldaTexts(state_.settings)
+            .text(kFormeParametersWindow, kTexteChangerSans, QString::fromUtf8(kChangerSans))
+            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(tablesFolder_));
+    for (ReferenceTableGrid* grid : {grid1_, grid2_}) {
+        if (!grid->storeBeforeLeaving(question)) {
+            text3_->setText(tablesBox_);
+            return;
+        }
     }
+    tablesBox_ = text3_->text();
+    tableFailures_.clear();
+    bindGrids(folder, tableFailures_);
+    translateGrids();
+    showFailures();
 }
 
 void ParametersWindow::showControls()
@@ -238,8 +301,7 @@ void ParametersWindow::translate(QStringList& failures)
     set(label2_, 3, "Niveau");
     set(label3_, 11, "Base de donnée");
     set(label8_, 8, "Nb CBT minimum:");
-    grid1_->translate(40, "Base de donnée Poids");
-    grid2_->translate(20, "Base de donnée Clubs");
+    translateGrids();
     setLiteral(command1_, 10, "End");
     setLiteral(check3_, 17, "Modifier la base de donnée Poids");
     setLiteral(check4_, 18, "Modifier la base de donnée Clubs");
@@ -253,9 +315,21 @@ void ParametersWindow::translate(QStringList& failures)
                             .arg(texts.failure().error().message));
 }
 
-void ParametersWindow::bindGrids(QStringList& failures)
+void ParametersWindow::translateGrids()
 {
-    const QString folder = state_.settings.systemFolderPath();
+    grid1_->translate(40, "Base de donnée Poids");
+    grid2_->translate(20, "Base de donnée Clubs");
+}
+
+void ParametersWindow::bindGrids(const QString& folder, QStringList& failures)
+{
+    // Unbound before their models go.
+    grid1_->setModel(nullptr);
+    grid2_->setModel(nullptr);
+    data1_.reset();
+    data2_.reset();
+    tablesFolder_ = folder;
+    showTablesFolder();
     const ReferenceTableModel::TextLookup texts = [this](int number, const QString& design) {
         return EnroldaTexts(state_.settings).text(kFormeParametersWindow, number, design);
     };
@@ -305,6 +379,8 @@ void ParametersWindow::done(int result)
                 return;
         }
         saved_ = true;
+        // The box loses its focus as the window closes: the tables stay.
+        disconnect(text3_, nullptr, this, nullptr);
         takeControls();
         if (platform::Status ecrit = EnregistreParametres(state_.location.iniPath, state_.parametres); !ecrit)
             platform::Dialogs::message(

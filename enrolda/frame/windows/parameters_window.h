@@ -12,6 +12,12 @@
 // settings are read again. The tables take new rows and delete rows
 // (ReferenceTableGrid over WeightTableModel and ClubTableModel).
 //
+// The tables are those of the system folder the window shows: once the
+// operator has typed another folder into its box and left the box, the
+// grids show that folder's tables (a row still being typed is stored first,
+// into the tables it was typed into), and a line above them names the folder
+// they edit.
+//
 // Does not own the state. Shown modally through platform::Dialogs by the main
 // window, which reloads itself afterwards. One UI thread.
 
@@ -44,19 +50,37 @@ public:
     // Saves once, then closes.
     void done(int result) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showGrid(ReferenceTableGrid* frame, bool shown);
     void Form_Load();
     void showControls();
     void translate(QStringList& failures);
-    void bindGrids(QStringList& failures);
+    void translateGrids();
+    // Binds the grids to the tables of `folder` (a path of this system);
+    // what cannot be opened goes to `failures`, its grid left empty.
+    void bindGrids(const QString& folder, QStringList& failures);
+    // The grids follow the folder typed into the system folder's box.
+    void followSystemBox();
+    void showFailures();
+    void showTablesFolder();
     void takeControls();
     void Command1_Click();
 
     EnroldaState& state_;
     bool saved_ = false;
+    // The system folder whose tables the grids edit, and the box's text
+    // that named it.
+    QString tablesFolder_;
+    QString tablesBox_;
+    // Why the captions are not translated; why a table cannot be edited.
+    QStringList textFailures_;
+    QStringList tableFailures_;
 
     QLabel* warning_ = nullptr;
+    QLabel* tablesNote_ = nullptr;
     QLabel* label1_ = nullptr;
     QListWidget* list1_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -224,6 +224,11 @@ void ReferenceTableGrid::deleteRow()
 
 bool ReferenceTableGrid::storeBeforeClosing()
 {
+    return storeBeforeLeaving(text(kTexteFermerSans, kFermerSans));
+}
+
+bool ReferenceTableGrid::storeBeforeLeaving(const QString& question)
+{
     if (!model_ || !model_->hasPendingRow())
         return true;
     if (!model_->hasPendingChanges()) {
@@ -233,8 +238,8 @@ bool ReferenceTableGrid::storeBeforeClosing()
     platform::Status stored = model_->submitRow();
     if (stored)
         return true;
-    const QString question = stored.error().message + QStringLiteral("\n\n") + text(kTexteFermerSans, kFermerSans);
-    if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Exclamation)
+    if (platform::Dialogs::message(this, stored.error().message + QStringLiteral("\n\n") + question,
+                                   platform::MessageButtons::YesNo, platform::MessageIcon::Exclamation)
         == platform::MessageAnswer::Yes) {
         model_->revertRow();
         return true;

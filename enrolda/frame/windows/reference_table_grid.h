@@ -48,6 +48,9 @@ public:
     // refused, tells why and asks whether to close without it: yes forgets
     // the row (true); no goes back to it (false).
     bool storeBeforeClosing();
+    // The same before the grid leaves its table for another, `question`
+    // asking whether to go without the row.
+    bool storeBeforeLeaving(const QString& question);
 
     void addRow();
     void deleteRow();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
@@ -284,6 +285,86 @@ TEST_F(ParametersTablesTest, AWeightClassTypedIntoTheNewLineIsStoredWhenLeft)
     // A blank line follows it for the next one.
     EXPECT_EQ(weights->model()->rowCount(), newRow + 2);
     EXPECT_TRUE(dialogs_.messages().isEmpty());
+}
+
+// The operator types the competition's own system folder into the box and,
+// the box left, adds a weight class: it goes into that folder's table, the
+// one the window names, and the folder the window opened on keeps its table
+// byte for byte.
+TEST_F(ParametersTablesTest, AWeightClassGoesIntoTheTableOfTheFolderTypedIntoTheBox)
+{
+    const QString own = folders_.path("own") + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(own));
+    for (const char* table : {"catpoids.dbf", "club.dbf", "BASEMUL.mdb"})
+        ASSERT_TRUE(QFile::copy(folders_.system() + QLatin1String(table), own + QLatin1String(table)));
+    const QByteArray before = test_files::read(folders_.system() + "catpoids.dbf");
+    auto* note = window_->findChild<QLabel*>("TablesFolder");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->toolTip().endsWith(QDir::toNativeSeparators(folders_.system()))) << note->toolTip().toStdString();
+
+    auto* box = window_->findChild<QLineEdit*>("Text3");
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, own);
+    QTest::mouseClick(button("SSDBGrid1Add"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(note->toolTip().endsWith(QDir::toNativeSeparators(own))) << note->toolTip().toStdString();
+    typeCells({"M", "S", "", "-120", "4", "00"});
+    QTest::keyClick(grid("SSDBGrid1"), Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+
+    auto classes = common::Catpoids::weightClasses(own, "M", "S");
+    ASSERT_TRUE(classes.ok()) << classes.error().message.toStdString();
+    ASSERT_EQ(classes.value().size(), 11);
+    EXPECT_EQ(classes.value().last(), (common::Catpoids::WeightClass{11, "-120", 4, 0}));
+    EXPECT_EQ(test_files::read(folders_.system() + "catpoids.dbf"), before);
+    window_->close();
+    EXPECT_TRUE(folders_.ini().contains("SYSTEM=" + own.toUtf8() + "\r\n")) << folders_.ini().toStdString();
+}
+
+// A folder without tables leaves the grids empty and says why; a row still
+// being typed that its table refuses keeps the folder it was typed for
+// unless the operator lets it go.
+TEST_F(ParametersTablesTest, AFolderWithoutTablesLeavesTheGridsEmptyAndAPendingRowIsAskedFor)
+{
+    const QString empty = folders_.path("empty") + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(empty));
+    auto* box = window_->findChild<QLineEdit*>("Text3");
+    const QString opened = box->text();
+
+    // A row half typed, refused by its table: kept, with the old folder.
+    button("SSDBGrid1Add")->click();
+    typeCells({"M", "S", "", "-120"});
+    dialogs_.answerMessage(platform::MessageAnswer::No);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, empty);
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(dialogs_.messages()[0].text.endsWith(
+        QStringLiteral("Passer aux tables du dossier %1 sans cette ligne ? Non : le dossier système reste %2 pour "
+                       "corriger la ligne.")
+            .arg(QDir::toNativeSeparators(empty), QDir::toNativeSeparators(folders_.system()))))
+        << dialogs_.messages()[0].text.toStdString();
+    EXPECT_EQ(box->text(), opened);
+    EXPECT_NE(grid("SSDBGrid1")->model()->rowCount(), 0);
+
+    // Let go: the grids show the empty folder's tables, that is none.
+    dialogs_.answerMessage(platform::MessageAnswer::Yes);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, empty);
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(dialogs_.messages().size(), 2);
+    EXPECT_EQ(grid("SSDBGrid1")->model()->rowCount(), 0);
+    EXPECT_EQ(grid("SSDBGrid2")->model()->rowCount(), 0);
+    EXPECT_FALSE(button("SSDBGrid1Add")->isEnabled());
+    const auto* warning = window_->findChild<QLabel*>("Warning");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(warning->text().contains("catpoids.dbf")) << warning->text().toStdString();
+    EXPECT_TRUE(warning->text().contains("club.dbf")) << warning->text().toStdString();
+    EXPECT_EQ(menSeniors().size(), 10);
 }
 
 // A class the table cannot take is told and gone back to; the window does
