@@ -2,7 +2,8 @@
 // The messages of Enrolda's logic: number among the rows "SAISIE" /
 // "ERREURS" of the UI-text table, and English wording (see
 // platform/message_texts.h). Numbers 7300 to 7349; a number, once shipped,
-// keeps its meaning.
+// keeps its meaning (7328, which refused an export code of more than six
+// characters, is retired: the name takes the first six).
 
 #include "platform/message_texts.h"
 
@@ -41,7 +42,6 @@
     M(kImportValueTooLong, 7338, "\"%1\" is longer than the %2 characters of the field") \
     M(kExportCodeEmpty, 7326, "The export code is empty") \
     M(kExportCodeCharacters, 7327, "The export code \"%1\" names a file: letters and digits only") \
-    M(kExportCodeLength, 7328, "The export code \"%1\" has %2 characters: a file name takes %3 at most") \
     M(kExportCodeOpenFile, 7329, "The export code \"%1\" gives %2, the name of the open category file") \
     M(kExportFieldCount, 7330, "%1 has %2 fields: a category file has %3") \
     M(kLicenceExportEmpty, 7331, "%1 is empty: no licence export") \

@@ -38,18 +38,13 @@ platform::Result<QString> SelectionExport::nomExport(const QString& sexe, const 
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
         return makeError(ErrorKind::Invalid, platform::wording(messages::kExportCodeEmpty));
-    if (!lettresEtChiffres(trimmed)) {
+    // What follows the sixth character never reaches the name.
+    const QString dansLeNom = trimmed.left(kLongueurCode);
+    if (!lettresEtChiffres(dansLeNom)) {
         return makeError(ErrorKind::Invalid,
-                         platform::wording(messages::kExportCodeCharacters).arg(trimmed));
+                         platform::wording(messages::kExportCodeCharacters).arg(dansLeNom));
     }
-    if (trimmed.size() > kLongueurCode) {
-        return makeError(ErrorKind::Invalid,
-                         platform::wording(messages::kExportCodeLength)
-                             .arg(trimmed)
-                             .arg(trimmed.size())
-                             .arg(kLongueurCode));
-    }
-    const QString nom = sexe + codeAge.left(1) + trimmed;
+    const QString nom = sexe + codeAge.left(1) + dansLeNom;
     if (nom.compare(nomCategorie, Qt::CaseInsensitive) == 0) {
         return makeError(ErrorKind::Invalid,
                          platform::wording(messages::kExportCodeOpenFile)

@@ -11,10 +11,11 @@
 // never while another program holds it ("file in use"). Asking the operator
 // before replacing is the window's part.
 //
-// The code becomes part of a file name: blanks around it are dropped and it
-// must then be one to six letters and digits, never cut, so that the name
+// The code becomes part of a file name: blanks around it are dropped and its
+// first six characters, letters and digits, name the file, so that the name
 // stays within the eight characters the file lists of the import and the
-// deletion show (motifFichiers).
+// deletion show (motifFichiers). A code "structure + month + year" of seven
+// characters such as "0175A03" thus gives "0175A0"; the window says so.
 //
 // Plain functions; no file stays open after a call. One UI thread.
 
@@ -34,11 +35,11 @@ public:
     static constexpr int kNombreChamps = 20;
 
     // The export name: the sex letter, the first letter of the age code and
-    // the code, blanks around it dropped (women juniors, "0175A0":
-    // "FJ0175A0"). Invalid when the code is empty, longer than six
-    // characters, holds anything but ASCII letters and digits, or gives the
-    // name of the open category `nomCategorie` (code "EN" for men seniors),
-    // in any case.
+    // the first six characters of the code, blanks around it dropped (women
+    // juniors, "0175A03": "FJ0175A0"). Invalid when the code is empty, when
+    // those six characters hold anything but ASCII letters and digits, or
+    // when the name is that of the open category `nomCategorie` (code "EN"
+    // for men seniors), in any case.
     static platform::Result<QString> nomExport(const QString& sexe, const QString& codeAge, const QString& code,
                                                const QString& nomCategorie);
 

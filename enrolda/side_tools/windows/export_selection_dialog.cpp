@@ -34,6 +34,9 @@ constexpr int kListeEnPdf = 5070;
 constexpr int kMessageEnEml = 5080;
 constexpr int kListeEnEchec = 5090;
 constexpr int kEchec = 5100;
+constexpr int kNomDuFichier = 5110;
+constexpr int kMessageRemis = 5120;
+constexpr int kMessageSansReponse = 5130;
 
 }  // namespace
 
@@ -58,11 +61,16 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, EnroldaText
     Label2->setObjectName(QStringLiteral("Label2"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    // Room for the six characters of a code and a few more, which are refused.
+    // Room for a code of structure, month and year and a few more characters.
     const int letter = Text1->fontMetrics().horizontalAdvance(QLatin1Char('W'));
     Text1->setMinimumWidth(letter * (SelectionExport::kLongueurCode + 4));
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
+    // The file takes only the code's first six characters: the name it will
+    // have stands under the box as the code is typed.
+    NameNote = new QLabel(this);
+    NameNote->setObjectName(QStringLiteral("NameNote"));
+    NameNote->setWordWrap(true);
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -79,16 +87,32 @@ ExportSelectionDialog::ExportSelectionDialog(const Context& context, EnroldaText
     layout->addWidget(File1, 0, 1);
     layout->addWidget(File1->patternLabel(texts_, this), 1, 1);
     layout->addLayout(code, 2, 0, 1, 2);
-    layout->addWidget(Command1, 3, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(NameNote, 3, 0, 1, 2);
+    layout->addWidget(Command1, 4, 0, 1, 2, Qt::AlignHCenter);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
     connect(Command1, &QPushButton::clicked, this, &ExportSelectionDialog::Command1_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &ExportSelectionDialog::showName);
 
     setWindowTitle(text(kTitreExportSelectionDialog, "Enregistrer"));
     Command1->setText(common::CaptionTexts::literal(text(kEnregistrer, "Enregister")));
     Label3->setText(text(kExplication, "Code structure+mois+année"));
+    showName();
     File1->follow(*Dir1, context.startFolder);
+}
+
+void ExportSelectionDialog::showName()
+{
+    // Before a code names it, the file's name shows as its pattern.
+    const auto nom = SelectionExport::nomExport(context_.sexe, context_.codeAge, Text1->text(), context_.nomTable);
+    const QString shown = nom ? nom.value() + QStringLiteral(".DBF")
+                              : (context_.sexe + context_.codeAge.left(1)).toUpper()
+                                    + QString(SelectionExport::kLongueurCode, QLatin1Char('?'))
+                                    + QStringLiteral(".DBF");
+    NameNote->setText(text(kNomDuFichier, "Nom du fichier : %1 (sexe, lettre d'âge et les six premiers caractères du "
+                                          "code)")
+                          .arg(shown));
 }
 
 ExportSelectionDialog::~ExportSelectionDialog() = default;
@@ -152,7 +176,13 @@ void ExportSelectionDialog::Command1_Click()
     auto mailed = platform::MailHandoff::send(*launcher_, {context_.recipient, QFileInfo(path).fileName(), path});
     if (!mailed) {
         tell(text(kEchec, kEchecConnexion) + mailed.error().message, true);
-    } else if (!mailed.value().handedToMailClient()) {
+    } else if (mailed.value().handedToMailClient()) {
+        summary << text(kMessageRemis, "Le message est remis à la messagerie, qui l'ouvre pour l'envoi.");
+    } else if (mailed.value().mailClientSilent) {
+        summary << text(kMessageSansReponse, "La messagerie n'a pas répondu : le message est enregistré dans %1. "
+                                             "S'il s'ouvre aussi dans la messagerie, ne l'envoyez qu'une fois.")
+                       .arg(QDir::toNativeSeparators(mailed.value().savedMessagePath));
+    } else {
         summary << text(kMessageEnEml, "Aucune messagerie : le message est enregistré dans %1")
                        .arg(QDir::toNativeSeparators(mailed.value().savedMessagePath));
     }

@@ -7,10 +7,13 @@
 // client as an attachment (platform::MailHandoff), where the operator can
 // still change or cancel the message. The window then closes.
 //
-// A code that cannot name the file is refused with the reason; an existing
-// export of that name is replaced only after a question naming it. Without a
-// printer the list goes to a PDF, without a mail client the message to a
-// .eml file, both beside the export, and the operator is told where.
+// The file takes the code's first six characters, and the name it will have
+// stands under the code box as the code is typed. A code that cannot name the
+// file is refused with the reason; an existing export of that name is
+// replaced only after a question naming it. Without a printer the list goes
+// to a PDF, and the message to a .eml file unless the mail client took it
+// (see platform::MailHandoff), both beside the export; the summary says where
+// each went.
 //
 // Owns its controls and, unless one is given, the program launcher; the
 // caller shows it modally through platform::Dialogs::exec. One UI thread.
@@ -73,9 +76,12 @@ public:
     QLabel* Label2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* NameNote = nullptr;
     QPushButton* Command1 = nullptr;
 
 private:
+    // Shows under the box the name the code typed gives the file.
+    void showName();
     QString text(int number, const char* design) const;
     void tell(const QString& message, bool warning);
 

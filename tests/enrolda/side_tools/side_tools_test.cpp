@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -253,6 +254,85 @@ TEST_F(ExportTest, ExportsListsAndSavesTheMessageWithoutAMailClient)
     EXPECT_TRUE(told[0].text.contains(QDir::toNativeSeparators(eml)));
 }
 
+// The code of structure, month and year has seven characters ("0175A03"):
+// the file takes its first six, as the line under the box says while the
+// code is typed.
+TEST_F(ExportTest, ASevenCharacterCodeNamesTheFileByItsFirstSix)
+{
+    test_support::FakeLauncher launcher;
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    QStringList shown;
+    onWindow<enrolda::ExportSelectionDialog>("key_sauve", [&](enrolda::ExportSelectionDialog& w) {
+        w.setPrinterCheck([] { return false; });
+        w.setLauncher(&launcher);
+        ASSERT_TRUE(w.Dir1->setFolder(folder_));
+        const auto* note = w.findChild<QLabel*>(QStringLiteral("NameNote"));
+        ASSERT_NE(note, nullptr);
+        shown << note->text();
+        QTest::keyClicks(w.Text1, QStringLiteral("0175A03"));
+        shown << note->text();
+        w.Command1->click();
+    });
+    const QString note = QStringLiteral("Nom du fichier : %1 (sexe, lettre d'âge et les six premiers caractères du code)");
+    EXPECT_EQ(shown, (QStringList{note.arg(QStringLiteral("MS??????.DBF")), note.arg(QStringLiteral("MS0175A0.DBF"))}));
+    EXPECT_EQ(storedRows(exportFile()).size(), 3);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("3 combattant(s) enregistré(s) dans %1.")
+                                            .arg(QDir::toNativeSeparators(exportFile()))))
+        << told[0].text.toStdString();
+}
+
+struct MailCase {
+    const char* name;
+    const char* code;
+    bool installed;
+    platform::LaunchOutcome outcome;
+    const char* said;  // the summary's line on the message; %1: the .eml file
+    bool saved;        // the .eml beside the export
+};
+
+// The message is either taken by the mail program, as it says, or saved
+// beside the export; the summary says which, and where.
+TEST_F(ExportTest, TheSummarySaysWhetherTheMailProgramTookTheMessageOrWhereItIsSaved)
+{
+    platform::LaunchOutcome stillRunning;
+    stillRunning.stillRunning = true;
+    const MailCase cases[] = {
+        {"the mail program took it", "A1", true, {}, "Le message est remis à la messagerie, qui l'ouvre pour l'envoi.",
+         false},
+        {"the mail program had not answered", "A2", true, stillRunning,
+         "La messagerie n'a pas répondu : le message est enregistré dans %1. S'il s'ouvre aussi dans la messagerie, "
+         "ne l'envoyez qu'une fois.",
+         true},
+        {"no mail program", "A3", false, {}, "Aucune messagerie : le message est enregistré dans %1", true},
+    };
+    for (const MailCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::FakeLauncher launcher;
+        if (c.installed)
+            launcher.installed = {QStringLiteral("xdg-email")};
+        launcher.outcome = c.outcome;
+        QList<MessageRequest> told;
+        answer(MessageAnswer::Ok, &told);
+        exportWith(QString::fromLatin1(c.code), launcher);
+        const QString eml = QDir(folder_).filePath(QStringLiteral("MS%1.eml").arg(QLatin1String(c.code)));
+        ASSERT_EQ(told.size(), 1);
+        const QString said = QString::fromUtf8(c.said);
+        EXPECT_TRUE(told[0].text.endsWith(QLatin1Char('\n') + (c.saved ? said.arg(QDir::toNativeSeparators(eml)) : said)))
+            << told[0].text.toStdString();
+        EXPECT_EQ(QFileInfo::exists(eml), c.saved);
+        if (c.saved) {
+            const test_mime::Message message = test_mime::parse(test_files::read(eml));
+            ASSERT_TRUE(message.ok) << message.why.toStdString();
+            const test_mime::Part* attached = test_mime::attachment(message);
+            ASSERT_NE(attached, nullptr);
+            EXPECT_EQ(attached->body,
+                      test_files::read(QDir(folder_).filePath(QStringLiteral("MS%1.DBF").arg(QLatin1String(c.code)))));
+        }
+    }
+}
+
 TEST_F(ExportTest, TheMailClientGetsThePathWithBlanksAsOneArgument)
 {
     test_support::FakeLauncher launcher;
@@ -308,7 +388,7 @@ TEST_F(ExportTest, ACodeThatCannotNameAFileIsRefusedWithTheReason)
 {
     test_support::FakeLauncher launcher;
     const std::pair<const char*, const char*> refused[] = {
-        {"a/b", "des lettres et des chiffres"}, {"EN", "MSEN"}, {"é", "des lettres et des chiffres"}, {"LYON1226", "6 au plus"}};
+        {"a/b", "des lettres et des chiffres"}, {"EN", "MSEN"}, {"é", "des lettres et des chiffres"}, {"0175-A03", "des lettres et des chiffres"}};
     for (const auto& [code, why] : refused) {
         SCOPED_TRACE(code);
         QList<MessageRequest> told;
