@@ -159,12 +159,18 @@ TEST_P(WindowLayoutTest, WeightClass)
 {
     enrolda::EnroldaTexts captions(setting.state.settings);
     enrolda::WeightClassDialog window(captions);
-    const QStringList weights{"-60", "-66", "-73", "-81", "-90", "-100", "+100"};
+    // The men seniors as shipped, the team class last.
+    const QStringList weights{"-60", "-66", "-73", "-81", "-90", "-100", "+100", "EQU"};
     window.setWeights(weights);
-    // Two classes drawn already, and the next chosen: the mark's legend shows.
-    window.markDrawn({true, true});
-    window.Liste1()->setCurrentRow(2);
+    // Three classes drawn already, and the next chosen: the mark's legend
+    // shows, and every class still shows whole, the last one included.
+    window.markDrawn({true, true, true});
+    window.Liste1()->setCurrentRow(3);
     check(window, QStringLiteral("weight-class"), weights);
+    const QListWidget* list = window.Liste1();
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row))))
+            << weights[row].toStdString();
 }
 
 TEST_P(WindowLayoutTest, SeparationLevel)
