@@ -66,6 +66,9 @@ struct NoClient {
     const char* name;
     bool installed;
     int exitCode;
+    // xdg-email still running when the wait ends: nothing is known to be
+    // handed over, and the caller is told the mail program may still open it.
+    bool stillRunning;
 };
 
 class MailHandoffWithoutClient : public MailHandoffTest, public ::testing::WithParamInterface<NoClient> {};
@@ -77,12 +80,13 @@ TEST_P(MailHandoffWithoutClient, SavesTheMessageBesideTheAttachment)
         launcher.installed = {QStringLiteral("xdg-email")};
     platform::LaunchOutcome ended;
     ended.exitCode = GetParam().exitCode;
+    ended.stillRunning = GetParam().stillRunning;
     launcher.outcome = ended;
 
     auto sent = MailHandoff::send(launcher, request(QStringLiteral("ligue@example.org")));
     ASSERT_TRUE(sent.ok()) << sent.error().message.toStdString();
     EXPECT_FALSE(sent.value().handedToMailClient());
-    EXPECT_FALSE(sent.value().mailClientSilent);
+    EXPECT_EQ(sent.value().mailClientSilent, GetParam().stillRunning);
     EXPECT_EQ(sent.value().savedMessagePath, dir_.filePath(QStringLiteral("Ligue du Nord/MS0175A0.eml")));
 
     const test_mime::Message read = test_mime::parse(test_files::read(sent.value().savedMessagePath));
@@ -94,32 +98,10 @@ TEST_P(MailHandoffWithoutClient, SavesTheMessageBesideTheAttachment)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MailHandoffWithoutClient,
-                         ::testing::Values(NoClient{"NoXdgEmail", false, 0},
-                                           NoClient{"XdgEmailFindsNoClient", true, MailHandoff::kNoMailClient}),
+                         ::testing::Values(NoClient{"NoXdgEmail", false, 0, false},
+                                           NoClient{"XdgEmailFindsNoClient", true, MailHandoff::kNoMailClient, false},
+                                           NoClient{"XdgEmailHasNotAnswered", true, 0, true}),
                          [](const ::testing::TestParamInfo<NoClient>& info) { return std::string(info.param.name); });
-
-// xdg-email still running when the wait ends has handed nothing over that
-// anyone knows of: the message is saved, and the caller told that the mail
-// program may still open it.
-TEST_F(MailHandoffTest, AMailProgramThatHasNotAnsweredGetsTheMessageSavedAsWell)
-{
-    FakeLauncher launcher;
-    launcher.installed = {QStringLiteral("xdg-email")};
-    platform::LaunchOutcome running;
-    running.stillRunning = true;
-    launcher.outcome = running;
-    auto sent = MailHandoff::send(launcher, request(QStringLiteral("ligue@example.org")));
-    ASSERT_TRUE(sent.ok()) << sent.error().message.toStdString();
-    EXPECT_FALSE(sent.value().handedToMailClient());
-    EXPECT_TRUE(sent.value().mailClientSilent);
-    EXPECT_EQ(sent.value().savedMessagePath, dir_.filePath(QStringLiteral("Ligue du Nord/MS0175A0.eml")));
-    const test_mime::Message read = test_mime::parse(test_files::read(sent.value().savedMessagePath));
-    ASSERT_TRUE(read.ok) << read.why.toStdString();
-    const test_mime::Part* attached = test_mime::attachment(read);
-    ASSERT_NE(attached, nullptr);
-    EXPECT_EQ(attached->body, content_);
-    EXPECT_EQ(launcher.runs.size(), 1);
-}
 
 TEST_F(MailHandoffTest, AFailedHandOffGivesTheProgramsOwnErrorText)
 {

@@ -226,8 +226,11 @@ void ParametersWindow::showFailures()
 void ParametersWindow::showTablesFolder()
 {
     const QString folder = QDir::toNativeSeparators(tablesFolder_);
-    const QString text = EnroldaTexts(state_.settings)
-                             .text(kFormeParametersWindow, kTexteDossierTables, QString::fromUtf8(kDossierTables));
+    // Looked up once: the line follows every resize of the window.
+    if (tablesNoteText_.isEmpty())
+        tablesNoteText_ = EnroldaTexts(state_.settings)
+                              .text(kFormeParametersWindow, kTexteDossierTables, QString::fromUtf8(kDossierTables));
+    const QString& text = tablesNoteText_;
     // A folder of any length, its middle left out where the line is too
     // short for it; whole in the tip.
     const int room = std::max(tablesNote_->width(), tablesNote_->fontMetrics().averageCharWidth() * 40)

@@ -75,6 +75,8 @@ private:
     // that named it.
     QString tablesFolder_;
     QString tablesBox_;
+    // The line that names that folder, %1 standing for it.
+    QString tablesNoteText_;
     // Why the captions are not translated; why a table cannot be edited.
     QStringList textFailures_;
     QStringList tableFailures_;

@@ -243,6 +243,18 @@ protected:
     }
 
     QTableView* grid(const char* name) { return window_->findChild<QTableView*>(name); }
+    QLineEdit* systemBox() { return window_->findChild<QLineEdit*>("Text3"); }
+
+    // Types `folder` over the system folder's box, as the operator does, and
+    // leaves the box with Tab.
+    void typeSystemFolder(const QString& folder)
+    {
+        QTest::mouseClick(systemBox(), Qt::LeftButton);
+        systemBox()->selectAll();
+        QTest::keyClicks(systemBox(), folder);
+        QTest::keyClick(systemBox(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
     QPushButton* button(const char* name) { return window_->findChild<QPushButton*>(name); }
     QWidget* focused() { return QApplication::focusWidget(); }
 
@@ -302,10 +314,10 @@ TEST_F(ParametersTablesTest, AWeightClassGoesIntoTheTableOfTheFolderTypedIntoThe
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->toolTip().endsWith(QDir::toNativeSeparators(folders_.system()))) << note->toolTip().toStdString();
 
-    auto* box = window_->findChild<QLineEdit*>("Text3");
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
-    QTest::keyClicks(box, own);
+    // The box is left for "Add a row" with the mouse.
+    QTest::mouseClick(systemBox(), Qt::LeftButton);
+    systemBox()->selectAll();
+    QTest::keyClicks(systemBox(), own);
     QTest::mouseClick(button("SSDBGrid1Add"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(note->toolTip().endsWith(QDir::toNativeSeparators(own))) << note->toolTip().toStdString();
@@ -330,32 +342,25 @@ TEST_F(ParametersTablesTest, AFolderWithoutTablesLeavesTheGridsEmptyAndAPendingR
 {
     const QString empty = folders_.path("empty") + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(empty));
-    auto* box = window_->findChild<QLineEdit*>("Text3");
-    const QString opened = box->text();
+    const QString opened = systemBox()->text();
 
     // A row half typed, refused by its table: kept, with the old folder.
     button("SSDBGrid1Add")->click();
     typeCells({"M", "S", "", "-120"});
     dialogs_.answerMessage(platform::MessageAnswer::No);
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
-    QTest::keyClicks(box, empty);
-    QTest::keyClick(box, Qt::Key_Tab);
+    typeSystemFolder(empty);
     ASSERT_EQ(dialogs_.messages().size(), 1);
     EXPECT_TRUE(dialogs_.messages()[0].text.endsWith(
         QStringLiteral("Passer aux tables du dossier %1 sans cette ligne ? Non : le dossier système reste %2 pour "
                        "corriger la ligne.")
             .arg(QDir::toNativeSeparators(empty), QDir::toNativeSeparators(folders_.system()))))
         << dialogs_.messages()[0].text.toStdString();
-    EXPECT_EQ(box->text(), opened);
+    EXPECT_EQ(systemBox()->text(), opened);
     EXPECT_NE(grid("SSDBGrid1")->model()->rowCount(), 0);
 
     // Let go: the grids show the empty folder's tables, that is none.
     dialogs_.answerMessage(platform::MessageAnswer::Yes);
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
-    QTest::keyClicks(box, empty);
-    QTest::keyClick(box, Qt::Key_Tab);
+    typeSystemFolder(empty);
     ASSERT_EQ(dialogs_.messages().size(), 2);
     EXPECT_EQ(grid("SSDBGrid1")->model()->rowCount(), 0);
     EXPECT_EQ(grid("SSDBGrid2")->model()->rowCount(), 0);
