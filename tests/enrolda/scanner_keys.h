@@ -1,0 +1,41 @@
+#pragma once
+// Keys as a licence scanner, or a volunteer who types fast, sends them: each
+// character to the widget that has the focus at that moment, with no wait
+// between keys, then Enter; the event loop then runs a few milliseconds
+// before the next entry. A window that opens on the way takes the keys that
+// follow, as it would on the operator's screen.
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace enrolda_test {
+
+// The pause between two entries.
+inline constexpr int kBetweenEntriesMs = 3;
+
+// The widget the next key goes to: the focus widget, or else the active window.
+inline QWidget* keyTarget()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+// One key, to whatever has the focus now.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(keyTarget(), key, modifiers);
+}
+
+// `text` then Enter, at scanner speed.
+inline void scan(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(keyTarget(), c.toLatin1());
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    QTest::qWait(kBetweenEntriesMs);
+}
+
+}  // namespace enrolda_test
