@@ -29,11 +29,22 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     QTest::keyClick(keyTarget(), key, modifiers);
 }
 
+// The characters of `text`, one key each with no wait; a letter beyond
+// ASCII goes as the key a Latin-1 keyboard has for it.
+inline void typeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(keyTarget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
 // `text` then Enter, at scanner speed.
 inline void scan(const QString& text)
 {
-    for (const QChar c : text)
-        QTest::keyClick(keyTarget(), c.toLatin1());
+    typeKeys(text);
     QTest::keyClick(keyTarget(), Qt::Key_Return);
     QTest::qWait(kBetweenEntriesMs);
 }
