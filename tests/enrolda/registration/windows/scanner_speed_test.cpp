@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -473,4 +475,73 @@ TEST_F(ScannerSpeedTest, AMistakenRowIsDeletedUntilItsClassIsDrawn)
     expectRecords(expected);
 }
 
+// Sixty competitors, the grid scrolled in every way an operator scrolls it,
+// and while scrolled sorted, typed into at its end and a row deleted: each
+// row number stands on the row it numbers, the same height, and reads the
+// row's position (the new line a star).
+TEST_F(ScannerSpeedTest, RowNumbersStandOnTheirRowsAfterScrolling)
+{
+    QList<CategoryRow> sixty;
+    for (int i = 1; i <= 60; ++i)
+        sixty << CategoryRow{{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", QByteArray("NAME") + QByteArray::number(100 + i)},
+                             {"XTYPE", "Q"}, {"PN", "0"}, {"PI", "3"}, {"SEXE", "M"}, {"AGE", "S"}};
+    enrolda_test::writeCategory(categoryFile(), sixty);
+    answerMessages();
+    openMenSeniors(QStringLiteral("-66"));
+    window_->resize(1366, 768);
+    QApplication::processEvents();
+
+    auto numbersStand = [this](const char* after) {
+        SCOPED_TRACE(after);
+        QApplication::processEvents();
+        QHeaderView* numbers = grid()->verticalHeader();
+        const QAbstractItemModel* shown = grid()->model();
+        int checked = 0;
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            const int y = grid()->rowViewportPosition(row);
+            if (y + grid()->rowHeight(row) <= 0 || y >= grid()->viewport()->height())
+                continue;
+            ++checked;
+            EXPECT_EQ(numbers->viewport()->mapToGlobal(QPoint(0, numbers->sectionViewportPosition(row))).y(),
+                      grid()->viewport()->mapToGlobal(QPoint(0, y)).y())
+                << "row " << row;
+            EXPECT_EQ(numbers->sectionSize(row), grid()->rowHeight(row)) << "row " << row;
+            EXPECT_EQ(numbers->logicalIndexAt(y + grid()->rowHeight(row) / 2), row);
+            const QString label = shown->headerData(row, Qt::Vertical).toString();
+            EXPECT_EQ(label, row == window_->data2()->newLineRow() ? QStringLiteral("*") : QString::number(row + 1));
+        }
+        EXPECT_GT(checked, 10);
+    };
+
+    QScrollBar* bar = grid()->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    numbersStand("the bar dragged half way");
+    for (int i = 0; i < 3; ++i)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    numbersStand("three clicks on the bar's arrow");
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    numbersStand("a page down on the bar");
+    goTo(0, eg::Nom);
+    for (int i = 0; i < 45; ++i)
+        pressKey(Qt::Key_Down);
+    numbersStand("45 rows down by the arrow key");
+    QWheelEvent wheel(QPointF(40, 40), grid()->viewport()->mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, 240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid()->viewport(), &wheel);
+    numbersStand("the wheel turned up");
+    goTo(window_->data2()->newLineRow(), eg::Nom);
+    for (const char* nom : {"ZORRO Un", "ZORRO Deux", "ZORRO Trois"})
+        scan(QString::fromLatin1(nom));
+    numbersStand("three names typed at the end");
+    QHeaderView* headings = grid()->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(eg::Nom) + 4, headings->height() / 2));
+    numbersStand("a sort by name, scrolled");
+    goTo(rowOf(QStringLiteral("NAME150")), eg::Nom);
+    pressKey(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(rowOf(QStringLiteral("NAME150")), -1);
+    numbersStand("a row deleted, scrolled");
+}
+
 }  // namespace
+
