@@ -35,6 +35,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/category_bytes.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/enrolda/entry_tab_rows.h"
 #include "tests/enrolda/scanner_keys.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/poppler.h"
@@ -443,17 +444,7 @@ protected:
 
     enrolda::EntryGrid* grid() { return child<enrolda::EntryGrid>("DBGrid1"); }
 
-    void chooseWeight(const QString& label)
-    {
-        QListView* weights = child<QListView>("DBList1");
-        for (int row = 0; row < weights->model()->rowCount(); ++row) {
-            if (weights->model()->index(row, 0).data().toString() == label) {
-                weights->setCurrentIndex(weights->model()->index(row, 0));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no weight class " << label.toStdString();
-    }
+    void chooseWeight(const QString& label) { enrolda_test::chooseWeight(child<QListView>("DBList1"), label); }
 
     // A licence number scanned into the box, which has the focus.
     void registerByLicence(const QString& number)
@@ -465,15 +456,7 @@ protected:
     }
 
     // The grid's row of the competitor named `nom`; -1 when none.
-    int rowOf(const QString& nom)
-    {
-        const QAbstractItemModel* shown = grid()->model();
-        for (int row = 0; row < shown->rowCount(); ++row) {
-            if (shown->index(row, eg::Nom).data().toString() == nom)
-                return row;
-        }
-        return -1;
-    }
+    int rowOf(const QString& nom) { return enrolda_test::rowOfName(grid(), nom); }
 
     // Types `text` into cell (row, column) as the operator does: the cell's
     // editor opened, the text typed, the cell left.
@@ -657,9 +640,7 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
         expected << licenceRow(list[i], QStringLiteral("1"), QStringLiteral("-60"));
         if (i == 30) {
             registerByLicence(list[5].number);
-            QHeaderView* headings = grid()->horizontalHeader();
-            QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
-                              QPoint(headings->sectionViewportPosition(eg::Nom) + 4, headings->height() / 2));
+            enrolda_test::clickHeading(grid(), eg::Nom);
         }
     }
     {

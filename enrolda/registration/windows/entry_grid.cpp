@@ -44,7 +44,7 @@ constexpr int kTexteFormesProches = 7102;
 constexpr int kTexteFormeProche = 7103;
 // The deletion of a row: its menu entry and its question.
 constexpr int kTexteSupprimerLigne = 7113;
-constexpr char kSupprimerLigne[] = "Supprimer ce combattant";
+constexpr char kSupprimerLigne[] = "Supprimer ce combattant (Ctrl+Suppr)";
 constexpr int kTexteSupprimerLigneQui = 7114;
 constexpr char kSupprimerLigneQui[] = "Supprimer %1 du fichier de la catégorie ? Sa ligne n'y sera plus.";
 
@@ -92,6 +92,8 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     deleteAction_->setObjectName(QStringLiteral("DeleteCompetitor"));
     deleteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     deleteAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // The entry names its key in the operator's language.
+    deleteAction_->setShortcutVisibleInContextMenu(false);
     addAction(deleteAction_);
     connect(deleteAction_, &QAction::triggered, this, &EntryGrid::deleteCurrentRow);
     rowMenu_ = new QMenu(this);

@@ -13,6 +13,7 @@
 #include "platform/dbf_table_model.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/enrolda/entry_tab_rows.h"
 #include "tests/enrolda/licence_rows.h"
 #include "tests/enrolda/scanner_keys.h"
 #include "tests/enrolda/shipped_texts.h"
@@ -137,28 +138,24 @@ protected:
         chooseWeight(weight);
     }
 
-    void chooseWeight(const QString& label)
+    void chooseWeight(const QString& label) { enrolda_test::chooseWeight(child<QListView>("DBList1"), label); }
+
+    // The three competitors of kThree in the category file, the window open
+    // on `weight`, every message answered; what the file holds, record by
+    // record.
+    QList<Expected> openOnThree(const QString& weight)
     {
-        QListView* weights = child<QListView>("DBList1");
-        for (int row = 0; row < weights->model()->rowCount(); ++row) {
-            if (weights->model()->index(row, 0).data().toString() == label) {
-                weights->setCurrentIndex(weights->model()->index(row, 0));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no weight class " << label.toStdString();
+        enrolda_test::writeCategory(categoryFile(), kThree);
+        answerMessages();
+        openMenSeniors(weight);
+        QList<Expected> expected;
+        for (const CategoryRow& row : kThree)
+            expected << expectedOf(row);
+        return expected;
     }
 
     // The grid's row of the competitor named `nom`; -1 when none.
-    int rowOf(const QString& nom)
-    {
-        const QAbstractItemModel* shown = grid()->model();
-        for (int row = 0; row < shown->rowCount(); ++row) {
-            if (shown->index(row, eg::Nom).data().toString() == nom)
-                return row;
-        }
-        return -1;
-    }
+    int rowOf(const QString& nom) { return enrolda_test::rowOfName(grid(), nom); }
 
     // The cursor on a cell, the focus in the grid, as a click leaves them.
     void goTo(int row, int column)
@@ -302,18 +299,11 @@ TEST_F(ScannerSpeedTest, EnterOnTheNewLineMovesToAFreshLineInEveryColumn)
 // next Tab and name typed land on him, and on no one else's row.
 TEST_F(ScannerSpeedTest, TheGridKeepsItsCellWhenItReadsItsFileAgain)
 {
-    enrolda_test::writeCategory(categoryFile(), kThree);
-    answerMessages();
-    openMenSeniors(QStringLiteral("-73"));
-    QList<Expected> expected;
-    for (const CategoryRow& row : kThree)
-        expected << expectedOf(row);
+    QList<Expected> expected = openOnThree(QStringLiteral("-73"));
 
     // A heading click: the club order puts Caron second.
     goTo(rowOf(QStringLiteral("CARON Noel")), eg::Nom);
-    QHeaderView* headings = grid()->horizontalHeader();
-    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
-                      QPoint(headings->sectionViewportPosition(eg::Club) + 4, headings->height() / 2));
+    enrolda_test::clickHeading(grid(), eg::Club);
     EXPECT_EQ(rowOf(QStringLiteral("CARON Noel")), 1);
     EXPECT_EQ(currentName(), QStringLiteral("CARON Noel"));
     EXPECT_EQ(grid()->currentIndex().column(), int(eg::Nom));
@@ -362,12 +352,7 @@ TEST_F(ScannerSpeedTest, TheGridKeepsItsCellWhenItReadsItsFileAgain)
 // refused; his seed, placing and presence, reset with the class, are said.
 TEST_F(ScannerSpeedTest, AWeightCodeTypedIsTheClassTakenAndTheMarksResetAreSaid)
 {
-    enrolda_test::writeCategory(categoryFile(), kThree);
-    answerMessages();
-    openMenSeniors(QStringLiteral("-73"));
-    QList<Expected> expected;
-    for (const CategoryRow& row : kThree)
-        expected << expectedOf(row);
+    QList<Expected> expected = openOnThree(QStringLiteral("-73"));
 
     // Albert (-60, no mark to reset) to class 2: nothing to say.
     goTo(rowOf(QStringLiteral("ALBERT Marc")), eg::Pds);
@@ -409,16 +394,11 @@ TEST_F(ScannerSpeedTest, AWeightCodeTypedIsTheClassTakenAndTheMarksResetAreSaid)
 // told to mark him absent instead.
 TEST_F(ScannerSpeedTest, AMistakenRowIsDeletedUntilItsClassIsDrawn)
 {
-    enrolda_test::writeCategory(categoryFile(), kThree);
     // -73 is drawn: its draw file is in the folder.
     test_files::write(QDir(folders_.competition()).filePath(QStringLiteral("MS3.TIV")),
                       QByteArray(195 * 91, ' '));
     dialogs_.answerMessage(MessageAnswer::No);
-    answerMessages();
-    openMenSeniors(QStringLiteral("-66"));
-    QList<Expected> expected;
-    for (const CategoryRow& row : kThree)
-        expected << expectedOf(row);
+    QList<Expected> expected = openOnThree(QStringLiteral("-66"));
 
     // Ctrl+Delete on Bernard: No keeps him, Yes deletes him.
     for (const bool yes : {false, true}) {
@@ -448,6 +428,7 @@ TEST_F(ScannerSpeedTest, AMistakenRowIsDeletedUntilItsClassIsDrawn)
     }
     ASSERT_NE(deletion, nullptr);
     EXPECT_FALSE(deletion->shortcut().isEmpty());
+    EXPECT_TRUE(deletion->text().contains(QStringLiteral("(Ctrl+Suppr)"))) << deletion->text().toStdString();
     menu->close();
     deletion->trigger();
     EXPECT_TRUE(dialogs_.messages().last().text.contains(QStringLiteral("ALBERT Marc")));
@@ -533,9 +514,7 @@ TEST_F(ScannerSpeedTest, RowNumbersStandOnTheirRowsAfterScrolling)
     for (const char* nom : {"ZORRO Un", "ZORRO Deux", "ZORRO Trois"})
         scan(QString::fromLatin1(nom));
     numbersStand("three names typed at the end");
-    QHeaderView* headings = grid()->horizontalHeader();
-    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
-                      QPoint(headings->sectionViewportPosition(eg::Nom) + 4, headings->height() / 2));
+    enrolda_test::clickHeading(grid(), eg::Nom);
     numbersStand("a sort by name, scrolled");
     goTo(rowOf(QStringLiteral("NAME150")), eg::Nom);
     pressKey(Qt::Key_Delete, Qt::ControlModifier);
