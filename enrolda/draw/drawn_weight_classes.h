@@ -3,9 +3,10 @@
 // draw file (MS3.TIV) or pool database (MS3.mdb) stands in the competition
 // folder, names compared without regard to case. The weight-class chooser
 // marks them, so that the operator sees what is left to draw and what a new
-// draw would replace.
+// draw would replace; the entry grid keeps their competitors, whom the draw
+// holds.
 //
-// Plain function; the folder is read once per call. One UI thread.
+// Plain functions; the folder is read once per call. One UI thread.
 
 #include <QList>
 #include <QString>
@@ -16,5 +17,9 @@ namespace enrolda {
 // "count"): whether that class has a draw file or a pool database in
 // `folder` for sex `sex` and AGE letter `ageLetter`.
 QList<bool> drawnWeightClasses(const QString& folder, const QString& sex, const QString& ageLetter, int count);
+
+// Whether the class of weight code `code` (1 to 99) is drawn, as above;
+// false for a code out of that range.
+bool isWeightClassDrawn(const QString& folder, const QString& sex, const QString& ageLetter, int code);
 
 }  // namespace enrolda

@@ -151,6 +151,10 @@ constexpr int kTexteCaractere = 923;
 constexpr int kTexteTropLong = 924;
 constexpr int kTextePresence = 7100;
 constexpr int kTexteVerrouPesee = 7101;
+constexpr int kTexteMarquesRemises = 7116;
+constexpr int kTexteMarqueRemise = 7117;
+constexpr int kTexteCodePoids = 7118;
+constexpr int kTexteCategorieTiree = 7115;
 }  // namespace
 
 std::optional<QString> EntryGridModel::unstorable(const TextLookup& texts, const QString& heading,
@@ -183,6 +187,21 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const QString shownHeading = heading(column);
     QString text = value.toString();
     switch (column) {
+    case eg::Pds: {
+        // A code of the category's table is the class the row takes; with
+        // nothing typed the weight list gives it, as it gives a new row's.
+        text = text.trimmed();
+        if (!text.isEmpty() && !weightByCode(text)) {
+            QStringList codes;
+            for (const common::Catpoids::WeightClass& w : weights_)
+                codes << QStringLiteral("%1 (%2)").arg(w.code).arg(w.label);
+            return refuse(this->text(kTexteCodePoids, QStringLiteral("%1 : « %2 » n'est pas un code de catégorie de "
+                                                                     "poids de ce sexe et de cet âge ; tapez l'un "
+                                                                     "de ceux-ci : %3"))
+                              .arg(shownHeading, text, codes.join(QStringLiteral(", "))));
+        }
+        break;
+    }
     case eg::NeLe: {
         const std::optional<QString> date = dateFromCell(text);
         if (!date)
@@ -322,15 +341,7 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
     const QString trimmed = text.trimmed();
     switch (column) {
     case eg::Pds:
-        if (const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_)) {
-            setField(row, Champ::PDS, QString::number(weight->code));
-            setField(row, Champ::NPOIDS, weight->label);
-        } else {
-            setField(row, Champ::PDS, kept);
-        }
-        setField(row, Champ::XTYPE, QString::fromLatin1(Fc::kPresent));
-        setField(row, Champ::PN, QString::fromLatin1(Fc::kPnNouveau));
-        setField(row, Champ::PI, QString::fromLatin1(Fc::kPiNouveau));
+        takeWeightCode(row, kept);
         break;
     case eg::Select: {
         QString mark = QStringLiteral(" ");
@@ -375,6 +386,88 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
     default:
         break;
     }
+}
+
+const common::Catpoids::WeightClass* EntryGridModel::weightByCode(const QString& text) const
+{
+    bool digits = !text.isEmpty();
+    for (const QChar c : text)
+        digits = digits && c.isDigit();
+    if (!digits)
+        return nullptr;
+    for (const common::Catpoids::WeightClass& weight : weights_) {
+        if (weight.code == text.toInt())
+            return &weight;
+    }
+    return nullptr;
+}
+
+void EntryGridModel::takeWeightCode(int row, const QString& kept)
+{
+    const QStringList before = rowValues(row);
+    const common::Catpoids::WeightClass* weight = weightByCode(before.at(Champ::PDS).trimmed());
+    if (!weight)
+        weight = weightByLabel(selectedWeight_);
+    if (weight) {
+        setField(row, Champ::PDS, QString::number(weight->code));
+        setField(row, Champ::NPOIDS, weight->label);
+    } else {
+        setField(row, Champ::PDS, kept);
+    }
+    // Presence, seed and placing belong to the class the competitor was in.
+    const struct {
+        Champ champ;
+        int column;
+        const char* value;
+    } marks[] = {{Champ::XTYPE, eg::Ok, Fc::kPresent}, {Champ::PN, eg::Ts, Fc::kPnNouveau}, {Champ::PI, eg::Pl, Fc::kPiNouveau}};
+    QStringList reset;
+    for (const auto& mark : marks) {
+        const QString now = QString::fromLatin1(mark.value);
+        setField(row, mark.champ, now);
+        if (before.at(mark.champ) != now)
+            reset << text(kTexteMarqueRemise, QStringLiteral("%1 %2 au lieu de %3"))
+                         .arg(heading(mark.column), now, before.at(mark.champ));
+    }
+    if (weight && !reset.isEmpty())
+        Q_EMIT marksReset(text(kTexteMarquesRemises, QStringLiteral("%1 passe dans la catégorie %2 ; avec ce "
+                                                                    "changement : %3."))
+                              .arg(before.at(Champ::NOM).trimmed(), weight->label, reset.join(QStringLiteral(", "))));
+}
+
+QString EntryGridModel::competitorOf(int row) const
+{
+    const QStringList stored = storedValues(row);
+    const QStringList& values = stored.isEmpty() ? rowValues(row) : stored;
+    QStringList parts{values.at(Champ::NOM).trimmed()};
+    for (const Champ champ : {Champ::CLUB, Champ::NPOIDS}) {
+        if (!values.at(champ).trimmed().isEmpty())
+            parts << values.at(champ).trimmed();
+    }
+    return parts.first() + (parts.size() > 1 ? QStringLiteral(" (%1)").arg(parts.mid(1).join(QStringLiteral(", ")))
+                                             : QString());
+}
+
+std::optional<QString> EntryGridModel::deletionRefused(int row) const
+{
+    const QStringList stored = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
+    if (stored.isEmpty() || !drawn_)
+        return std::nullopt;
+    bool number = false;
+    const int code = stored.at(Champ::PDS).trimmed().toInt(&number);
+    if (!number || !drawn_(code))
+        return std::nullopt;
+    return text(kTexteCategorieTiree,
+                QStringLiteral("%1 ne peut pas être supprimé(e) : la catégorie %2 est déjà tirée, et son tirage, "
+                               "que Tableau et Imprevo lisent, le (la) compte. Marquez-le (la) absent(e) à la place : "
+                               "R dans la colonne « %3 », ou Ctrl+F1."))
+        .arg(competitorOf(row), stored.at(Champ::NPOIDS).trimmed(), heading(eg::Ok));
+}
+
+platform::Status EntryGridModel::checkDelete(int row) const
+{
+    if (const std::optional<QString> why = deletionRefused(row))
+        return platform::makeError(platform::ErrorKind::Invalid, *why);
+    return {};
 }
 
 void EntryGridModel::keepUnderWeighInControl(int row, int column, const QString& kept)

@@ -12,9 +12,16 @@
 // names, clubs and codes are cut to their column's width; a presence mark
 // other than Q, R, H or B (either case) is refused with the marks it takes;
 // under the weigh-in control a placing, seed or presence typed is told and
-// the stored value stays. A weight label
-// typed takes its class's code into PDS with it. Program writes (fills,
-// shortcuts) go through setField.
+// the stored value stays. A weight label typed takes its class's code into
+// PDS with it; a weight code typed is the class the row takes (its label
+// with it), whatever the weight list shows, and a code the category lacks is
+// refused with the codes it has; the presence, seed and placing that a new
+// code resets are told (marksReset). Program writes (fills, shortcuts) go
+// through setField.
+//
+// A stored row may be deleted unless its weight class is drawn (the draw
+// check says so): the draw holds its competitor, who is then to be marked
+// absent instead (deletionRefused).
 //
 // The birth date is shown as DD/MM/YYYY and typed in any form of the
 // registration's date rule (birth_date.h), the licence import's; rowValues()
@@ -86,6 +93,17 @@ public:
     void setSelectedWeight(const QString& label) { selectedWeight_ = label; }
     const QString& selectedWeight() const { return selectedWeight_; }
 
+    // Whether the weight class of code `code` is drawn already; without one,
+    // no class is.
+    using DrawnCheck = std::function<bool(int code)>;
+    void setDrawnCheck(DrawnCheck drawn) { drawn_ = std::move(drawn); }
+    // Why stored row `row` cannot be deleted (its class is drawn), naming the
+    // competitor and what to do instead; nothing when it can.
+    std::optional<QString> deletionRefused(int row) const;
+    // The competitor of `row` as a question or a refusal names him: name,
+    // club and weight class as stored.
+    QString competitorOf(int row) const;
+
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // An operator's edit: checks, row defaults, then the column's rule.
@@ -148,9 +166,13 @@ public:
 Q_SIGNALS:
     // An operator's edit was refused; `message` names the column and value.
     void editRefused(const QString& message);
+    // A weight code typed reset the competitor's presence, seed or placing;
+    // `message` names him, his new class and what was reset.
+    void marksReset(const QString& message);
 
 protected:
     void prepareStore(int row, QStringList& values) override;
+    platform::Status checkDelete(int row) const override;
 
 private:
     QString text(int number, const QString& design) const { return texts_ ? texts_(number, design) : design; }
@@ -159,6 +181,11 @@ private:
 
     const common::Catpoids::WeightClass* weightByLabel(const QString& label,
                                                        Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
+    // The class whose code is `text` (digits only); null when none is.
+    const common::Catpoids::WeightClass* weightByCode(const QString& text) const;
+    // The pds rule: the class typed (or, with nothing typed, the selected
+    // one) and the marks reset, told when one changed.
+    void takeWeightCode(int row, const QString& kept);
     bool refuse(const QString& message);
     // The weigh-in control's rule for Pl., TS and OK: the stored value back,
     // told when the operator typed another.
@@ -169,6 +196,7 @@ private:
     TextLookup texts_;
     QList<common::Catpoids::WeightClass> weights_;
     QString selectedWeight_;
+    DrawnCheck drawn_;
 };
 
 }  // namespace enrolda

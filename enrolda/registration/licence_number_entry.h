@@ -12,8 +12,8 @@
 // by licence number would be drawn as absent.
 //
 // Plain functions: the category file is opened and closed within the call.
-// The window shows the message and clears the box as the outcome says.
-// One UI thread.
+// The window lists what became of a number that added nothing, as the
+// outcome says. One UI thread.
 
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_nearest_form.h"
@@ -33,10 +33,10 @@ struct SelectedWeight {
 
 struct LicenceNumberEntry {
     enum class Outcome {
-        NotInBase,      // nothing added, nothing said, the box keeps its text
-        AlreadyInFile,  // "Déja dans le fichier..", the box keeps its text
-        OtherSex,       // nothing added, nothing said, the box is cleared
-        Added,          // one row appended, the box is cleared
+        NotInBase,      // nothing added: the licence base lacks the number
+        AlreadyInFile,  // nothing added: "Déja dans le fichier.."
+        OtherSex,       // nothing added: the licence is of the other sex
+        Added,          // one row appended
     };
 
     struct Context {
@@ -46,7 +46,7 @@ struct LicenceNumberEntry {
         std::optional<SelectedWeight> weight;
     };
 
-    // The message box text of AlreadyInFile, shown with an OK button only.
+    // What AlreadyInFile says.
     static inline const QString kDejaDansLeFichier = QStringLiteral("Déja dans le fichier..");
 
     // What Enter does with `boxText`. Errors (the base or the category file
@@ -56,8 +56,6 @@ struct LicenceNumberEntry {
     // say; a licence held whole leaves it empty.
     static platform::Result<Outcome> Text4_Enter(LicenceBase& base, const QString& boxText, const Context& context,
                                                  QList<NearestFormChange>* changes = nullptr);
-
-    static bool clearsBox(Outcome outcome) { return outcome == Outcome::OtherSex || outcome == Outcome::Added; }
 };
 
 }  // namespace enrolda

@@ -2,9 +2,12 @@
 // from an empty competition folder and a fresh install: the language chosen
 // at the first start, a UTF-8 licence export with names beyond Windows-1252
 // imported, two weight classes added in the parameters window, competitors
-// registered by licence number and by typing (compound names, ISO dates), a
-// team registered, absentees marked in the grid and at the roll-call, then
-// classes of 70, 9, 4 and 2 drawn one after the other.
+// registered by licence number and by typing (compound names, ISO dates), at
+// the speed a licence scanner and a practised volunteer type, with a number
+// refused and a sort of the grid on the way, a row typed by mistake deleted,
+// a team registered, absentees marked in the grid and at the roll-call, then
+// classes of 70, 9, 4 and 2 drawn one after the other, after which a drawn
+// competitor can no longer be deleted.
 //
 // The files the day leaves are then read as a reader of their format reads
 // them: the category file byte by byte against bytes built here from the
@@ -32,6 +35,8 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/category_bytes.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/enrolda/entry_tab_rows.h"
+#include "tests/enrolda/scanner_keys.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
@@ -45,6 +50,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -190,8 +196,10 @@ QByteArray licenceExport(const QList<Holder>& list)
 
 // ---- What the category file holds -------------------------------------------------
 
-// One row of the category file, field name -> text.
+// One row of the category file, field name -> text; the key "*" marks a
+// record deleted.
 using Row = std::map<QByteArray, QString>;
+const QByteArray kDeleted = "*";
 
 Row defaultsOf(const QString& pds, const QString& npoids)
 {
@@ -226,7 +234,7 @@ QByteArray categoryFile(const QList<Row>& rows)
             const auto found = row.find(QByteArray(field.name));
             values << (found == row.end() ? QByteArray() : platform::cp1252::encode(found->second));
         }
-        bytes += test_dbf::record(test_category::kCategoryFields, values);
+        bytes += test_dbf::record(test_category::kCategoryFields, values, row.count(kDeleted) ? '*' : ' ');
     }
     return bytes + test_dbf::kEndMark;
 }
@@ -436,25 +444,19 @@ protected:
 
     enrolda::EntryGrid* grid() { return child<enrolda::EntryGrid>("DBGrid1"); }
 
-    void chooseWeight(const QString& label)
-    {
-        QListView* weights = child<QListView>("DBList1");
-        for (int row = 0; row < weights->model()->rowCount(); ++row) {
-            if (weights->model()->index(row, 0).data().toString() == label) {
-                weights->setCurrentIndex(weights->model()->index(row, 0));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no weight class " << label.toStdString();
-    }
+    void chooseWeight(const QString& label) { enrolda_test::chooseWeight(child<QListView>("DBList1"), label); }
 
+    // A licence number scanned into the box, which has the focus.
     void registerByLicence(const QString& number)
     {
         QLineEdit* box = child<QLineEdit>("Text4");
-        box->setText(number);
-        QTest::keyClick(box, Qt::Key_Return);
+        box->setFocus();
+        enrolda_test::scan(number);
         EXPECT_EQ(box->text(), QString()) << number.toStdString();
     }
+
+    // The grid's row of the competitor named `nom`; -1 when none.
+    int rowOf(const QString& nom) { return enrolda_test::rowOfName(grid(), nom); }
 
     // Types `text` into cell (row, column) as the operator does: the cell's
     // editor opened, the text typed, the cell left.
@@ -476,16 +478,26 @@ protected:
         Q_EMIT g->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
-    // A competitor typed on the grid's new line, stored when the operator
-    // goes back to the first row.
+    // A competitor typed on the grid's new line at a volunteer's speed: the
+    // name, Tab, the club, then the birth date in its column (or Tab to the
+    // next cell), and Enter, which stores the line and opens the next.
     void typeCompetitor(const QString& nom, const QString& club, const QString& naissance = {})
     {
-        const int row = grid()->entryModel()->newLineRow();
-        typeCell(row, eg::Nom, nom);
-        typeCell(row, eg::Club, club);
-        if (!naissance.isEmpty())
-            typeCell(row, eg::NeLe, naissance);
-        grid()->setCurrentIndex(grid()->model()->index(0, eg::Nom));
+        enrolda::EntryGrid* g = grid();
+        const int row = g->entryModel()->newLineRow();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, eg::Nom));
+        enrolda_test::typeKeys(nom);
+        enrolda_test::pressKey(Qt::Key_Tab);
+        enrolda_test::typeKeys(club);
+        if (naissance.isEmpty()) {
+            enrolda_test::pressKey(Qt::Key_Tab);
+            enrolda_test::scan(QString());
+        } else {
+            g->setCurrentIndex(g->model()->index(row, eg::NeLe));
+            enrolda_test::scan(naissance);
+        }
+        EXPECT_EQ(g->currentIndex().row(), g->entryModel()->newLineRow()) << nom.toStdString();
     }
 
     // The draw of one weight class through its windows, from the weight
@@ -615,12 +627,27 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
         EXPECT_TRUE(told_[0].contains(QString::fromUtf8(named))) << named;
     EXPECT_FALSE(told_[0].contains(QStringLiteral("LÉGER")));
 
+    // Back to the main window, whose box and grid take the keys.
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+
     QList<Row> expected;
-    // -60: 72 by licence number.
+    // -60: 72 by licence number; on the way a number scanned twice, listed
+    // beside the box as refused, and the grid sorted by name.
     chooseWeight(QStringLiteral("-60"));
     for (int i = 0; i < 72; ++i) {
         registerByLicence(list[i].number.toLower());
         expected << licenceRow(list[i], QStringLiteral("1"), QStringLiteral("-60"));
+        if (i == 30) {
+            registerByLicence(list[5].number);
+            enrolda_test::clickHeading(grid(), eg::Nom);
+        }
+    }
+    {
+        const auto* refused = child<QListWidget>("Text4Refused");
+        ASSERT_EQ(refused->count(), 1);
+        EXPECT_EQ(refused->item(0)->text(),
+                  QStringLiteral("%1 (%2): Already in the file.").arg(list[5].number, list[5].stored));
     }
     // -66: six typed, compound names and ISO dates among them, and five by
     // licence number; two of them absent.
@@ -646,19 +673,35 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
         row["DATENAIS"] = QString::fromUtf8(t.stored);
         expected << row;
     }
+    // A competitor typed by mistake, deleted after the question naming him;
+    // his record stays in the file, marked deleted.
+    typeCompetitor(QStringLiteral("DOUBLON Paul"), QStringLiteral("JC DOUAI"));
+    {
+        Row mistake = defaultsOf(QStringLiteral("2"), QStringLiteral("-66"));
+        mistake["NOM"] = QStringLiteral("DOUBLON Paul");
+        mistake["CLUB"] = QStringLiteral("JC DOUAI");
+        mistake[kDeleted] = QString();
+        expected << mistake;
+        grid()->setCurrentIndex(grid()->model()->index(rowOf(QStringLiteral("DOUBLON Paul")), eg::Nom));
+        enrolda_test::pressKey(Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(told_.size(), 2);
+        EXPECT_TRUE(told_[1].startsWith(QStringLiteral("Delete DOUBLON Paul (JC DOUAI, -66) from the category file?")))
+            << told_[1].toStdString();
+        EXPECT_EQ(rowOf(QStringLiteral("DOUBLON Paul")), -1);
+    }
     for (int i = 72; i < 77; ++i) {
         registerByLicence(list[i].number);
         expected << licenceRow(list[i], QStringLiteral("2"), QStringLiteral("-66"));
     }
     // Absent: one typed "r" in the presence column, one by Ctrl+F1.
     auto* model = grid()->entryModel();
-    typeCell(72 + 4, eg::Ok, QStringLiteral("r"));
+    typeCell(rowOf(QString::fromUtf8(typed[4].nom)), eg::Ok, QStringLiteral("r"));
     expected[72 + 4]["XTYPE"] = QStringLiteral("R");
     grid()->setFocus();
-    grid()->setCurrentIndex(grid()->model()->index(72 + 6 + 4, eg::Nom));
+    grid()->setCurrentIndex(grid()->model()->index(rowOf(list[76].stored), eg::Nom));
     QTest::keyClick(grid(), Qt::Key_F1, Qt::ControlModifier);
     grid()->setCurrentIndex(grid()->model()->index(0, eg::Nom));
-    expected[72 + 6 + 4]["XTYPE"] = QStringLiteral("R");
+    expected[72 + 7 + 4]["XTYPE"] = QStringLiteral("R");
     // -73: four; -55 (added): two.
     chooseWeight(QStringLiteral("-73"));
     for (int i = 77; i < 81; ++i) {
@@ -681,8 +724,8 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
         team["CLUB"] = QStringLiteral("JUDO CLUB NORD");
         expected << team;
     }
-    EXPECT_EQ(told_.size(), 1) << told_.join(QStringLiteral("\n---\n")).toStdString();
-    ASSERT_EQ(model->rowCount() - 1, expected.size());
+    EXPECT_EQ(told_.size(), 2) << told_.join(QStringLiteral("\n---\n")).toStdString();
+    ASSERT_EQ(model->rowCount() - 1, expected.size() - 1);
 
     // The draw, separated by club: 72 less two absentees, 11 less two, 4, 2.
     const QStringList absentAtRollCall{list[9].stored, list[19].stored};
@@ -706,12 +749,24 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
               QStringLiteral("Pools of -55, 2 competitor(s): the draw, cut into 1 pool(s)"),
               {QStringLiteral("-60"), QStringLiteral("-66"), QStringLiteral("-73")}, true);
     child<QTabWidget>("SSTab1")->setCurrentIndex(2);
-    EXPECT_EQ(dialogs_.pending(), 40 - told_.size());
     EXPECT_EQ(dialogs_.windows().size(), 1 + 1 + 1 + 1 + 4 * 5);
     // One notice a class: no printer, its sheets are a PDF in the folder.
-    ASSERT_EQ(told_.size(), 5) << told_.join(QStringLiteral("\n---\n")).toStdString();
-    for (int i = 1; i < 5; ++i)
+    ASSERT_EQ(told_.size(), 6) << told_.join(QStringLiteral("\n---\n")).toStdString();
+    for (int i = 2; i < 6; ++i)
         EXPECT_TRUE(told_[i].startsWith(QStringLiteral("No printer is set up: the sheets of"))) << told_[i].toStdString();
+
+    // Drawn, a competitor of -60 can no longer be deleted: the operator is
+    // told to mark him absent instead, and why.
+    child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    grid()->setFocus();
+    grid()->setCurrentIndex(grid()->model()->index(rowOf(list[40].stored), eg::Club));
+    enrolda_test::pressKey(Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(told_.size(), 7);
+    EXPECT_EQ(told_[6], QStringLiteral("%1 (%2, -60) cannot be deleted: class -60 is already drawn, and its draw, "
+                                       "which Tableau and Imprevo read, counts him. Mark him absent instead: R in "
+                                       "column \"OK\", or Ctrl+F1.")
+                            .arg(list[40].stored, QString::fromUtf8(kClubs[list[40].club].stored)));
+    EXPECT_EQ(dialogs_.pending(), 40 - told_.size());
 
     // The category file, byte by byte.
     const QDir folder(folders_.competition());
@@ -732,7 +787,7 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
     auto present = [&expected](const QString& pds) {
         QList<Row> rows;
         for (const Row& row : expected)
-            if (row.at("PDS") == pds && row.at("XTYPE") != QLatin1String("R"))
+            if (row.at("PDS") == pds && row.at("XTYPE") != QLatin1String("R") && !row.count(kDeleted))
                 rows << row;
         return rows;
     };

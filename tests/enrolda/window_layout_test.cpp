@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,6 +240,36 @@ TEST_P(WindowLayoutTest, EntryGrid)
     const std::unique_ptr<enrolda::EntryWindow> window = entryWindow();
     // The new line's row heading is a star, in every language.
     check(*window, QStringLiteral("entry-grid"), kShippedWeights + QStringList{QStringLiteral("*")});
+}
+
+// The entry grid of eighty competitors scrolled half way, with a licence
+// number refused in the list beside it: the row numbers on their rows, the
+// list in view, nothing cut.
+TEST_P(WindowLayoutTest, EntryGridScrolled)
+{
+    QList<CategoryRow> eighty;
+    for (int i = 1; i <= 80; ++i)
+        eighty << competitor(i % 2 ? "1" : "2", i % 3 ? "JUDO CLUB NORD" : "DOJO SUD",
+                             "DELACROIX-MARTIN M" + QByteArray::number(100 + i));
+    writeCategory(setting.categoryPath(), eighty);
+    const std::unique_ptr<enrolda::EntryWindow> window = entryWindow();
+    window_check::showAtOpeningSize(*window);
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text4"));
+    box->setText(QStringLiteral("X99"));
+    Q_EMIT box->returnPressed();
+    QApplication::processEvents();
+    QHeaderView* numbers = grid->verticalHeader();
+    const int first = grid->rowAt(0);
+    ASSERT_GT(first, 10);
+    for (int row = first; row < first + 10; ++row)
+        EXPECT_EQ(numbers->sectionViewportPosition(row), grid->rowViewportPosition(row)) << row;
+    auto* refused = window->findChild<QWidget*>(QStringLiteral("Text4Refused"));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->visibleRegion().isEmpty());
+    check(*window, QStringLiteral("entry-grid-scrolled"),
+          kShippedWeights + QStringList{QStringLiteral("*"), QStringLiteral("X99")});
 }
 
 // The windows the toolbar opens beside the entry grid, each as it opens, and

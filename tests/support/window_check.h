@@ -201,8 +201,25 @@ inline ::testing::AssertionResult nothingCut(const QWidget& window)
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 const QModelIndex index = list->model()->index(row, list->modelColumn());
                 const QString text = index.data().toString();
+                const QFontMetrics metrics(list->font());
+                if (list->wordWrap()) {
+                    // A wrapped item needs its longest word across and its
+                    // lines down the height the list gives it.
+                    int word = 0;
+                    for (const QString& part : text.split(QLatin1Char(' ')))
+                        word = std::max(word, metrics.horizontalAdvance(part));
+                    const int lines = metrics.boundingRect(QRect(0, 0, room - 2 * list->spacing() - 8, 1 << 20),
+                                                           Qt::TextWordWrap, text).height();
+                    const int height = list->visualRect(index).height();
+                    if (word + 2 * list->spacing() + 8 > room || (height > 0 && lines > height)) {
+                        cut << QStringLiteral("%1: item \"%2\" needs %3 x %4, has %5 x %6")
+                                   .arg(detail::nameOf(widget), text).arg(word).arg(lines).arg(room).arg(height);
+                        break;
+                    }
+                    continue;
+                }
                 // Its icon too, where it has one.
-                const int needed = std::max(QFontMetrics(list->font()).horizontalAdvance(text) + 2 * list->spacing() + 4,
+                const int needed = std::max(metrics.horizontalAdvance(text) + 2 * list->spacing() + 4,
                                             list->sizeHintForIndex(index).width());
                 if (needed > room) {
                     cut << QStringLiteral("%1: item \"%2\" needs %3, has %4")

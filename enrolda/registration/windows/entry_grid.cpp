@@ -7,11 +7,16 @@
 #include "enrolda/registration/windows/entry_grid_delegate.h"
 #include "platform/ui/dialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace enrolda {
 
@@ -37,6 +42,11 @@ constexpr char kTeteSerie[] = "Tête Série";
 // What a registration from the licence base says of letters it could not keep.
 constexpr int kTexteFormesProches = 7102;
 constexpr int kTexteFormeProche = 7103;
+// The deletion of a row: its menu entry and its question.
+constexpr int kTexteSupprimerLigne = 7113;
+constexpr char kSupprimerLigne[] = "Supprimer ce combattant (Ctrl+Suppr)";
+constexpr int kTexteSupprimerLigneQui = 7114;
+constexpr char kSupprimerLigneQui[] = "Supprimer %1 du fichier de la catégorie ? Sa ligne n'y sera plus.";
 
 // Columns of the club list, as it displays them.
 enum ColonneClub { ClubNom, ClubDep, ClubLigue, ClubIr };
@@ -75,6 +85,24 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
         if (platform::Status s = model_->sortByColumn(column); !s)
             tellFailure(s.error());
     });
+
+    // Ctrl+Delete acts in the grid and, while a cell is typed into, in its
+    // editor too, unless the editor takes the key itself (a word deleted).
+    deleteAction_ = new QAction(QString::fromUtf8(kSupprimerLigne), this);
+    deleteAction_->setObjectName(QStringLiteral("DeleteCompetitor"));
+    deleteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    deleteAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // The entry names its key in the operator's language.
+    deleteAction_->setShortcutVisibleInContextMenu(false);
+    addAction(deleteAction_);
+    connect(deleteAction_, &QAction::triggered, this, &EntryGrid::deleteCurrentRow);
+    rowMenu_ = new QMenu(this);
+    rowMenu_->setObjectName(QStringLiteral("DBGrid1Menu"));
+    rowMenu_->addAction(deleteAction_);
+    verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(verticalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        showRowMenu(verticalHeader()->logicalIndexAt(at), verticalHeader()->viewport()->mapToGlobal(at));
+    });
 }
 
 QStringList EntryGrid::initialPanels() const
@@ -87,6 +115,10 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
 {
     if (model_)
         disconnect(model_, nullptr, this, nullptr);
+    for (const QMetaObject::Connection& c : std::as_const(modelConnections_))
+        disconnect(c);
+    modelConnections_.clear();
+    kept_.reset();
     model_ = model;
     if (model_)
         model_->setNewLine(true);
@@ -94,6 +126,10 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
     if (!model_)
         return;
     connect(model_, &EntryGridModel::editRefused, this, &EntryGrid::tell);
+    connect(model_, &EntryGridModel::marksReset, this, &EntryGrid::tell);
+    // After the view's own handling of the reset, which forgets the cursor.
+    modelConnections_ << connect(QTableView::model(), &QAbstractItemModel::modelAboutToBeReset, this, &EntryGrid::keepCell);
+    modelConnections_ << connect(QTableView::model(), &QAbstractItemModel::modelReset, this, &EntryGrid::restoreCell);
     for (int c = 0; c < eg::kNombreColonnes; ++c)
         setColumnHidden(c, !eg::kColonnes[c].visible);
     // The status bar belongs to this category from the start, even an empty one.
@@ -109,6 +145,7 @@ void EntryGrid::setTextLookup(TextLookup texts)
 {
     texts_ = std::move(texts);
     panelLabels_.clear();
+    deleteAction_->setText(text(kTexteSupprimerLigne, QString::fromUtf8(kSupprimerLigne)));
 }
 
 QString EntryGrid::text(int number, const QString& design) const
@@ -121,15 +158,20 @@ void EntryGrid::tell(const QString& message)
     platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
-void EntryGrid::tellNearestForms(const QList<NearestFormChange>& changes)
+QStringList EntryGrid::nearestForms(const QList<NearestFormChange>& changes) const
 {
-    if (changes.isEmpty())
-        return;
     QStringList told{text(kTexteFormesProches, QStringLiteral("Inscrit(e) avec les lettres que les fichiers de la "
                                                               "compétition (Windows-1252) connaissent :"))};
     for (const NearestFormChange& change : changes)
         told << text(kTexteFormeProche, QStringLiteral("« %1 » enregistré comme « %2 »")).arg(change.exported, change.stored);
-    platform::Dialogs::message(this, told.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
+    return told;
+}
+
+void EntryGrid::tellNearestForms(const QList<NearestFormChange>& changes)
+{
+    if (changes.isEmpty())
+        return;
+    platform::Dialogs::message(this, nearestForms(changes).join(QLatin1Char('\n')), platform::MessageButtons::Ok,
                                platform::MessageIcon::Information);
 }
 
@@ -307,7 +349,11 @@ void EntryGrid::handleEnter()
     }
     viewport()->update();
     model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
-    commitRow();
+    // A competitor just added leaves the cursor on a new line: what is typed
+    // next is the next competitor, not a change to this one.
+    const bool added = row == model_->newLineRow();
+    if (commitRow() && added && !model_->storedValues(row).isEmpty())
+        goToNewLine();
 }
 
 void EntryGrid::typed(int column, const QString& text)
@@ -348,6 +394,80 @@ void EntryGrid::focusOutEvent(QFocusEvent* event)
     QWidget* now = QApplication::focusWidget();
     if (state() != EditingState && now != this && !isAncestorOf(now) && !qobject_cast<QDialog*>(now ? now->window() : nullptr))
         commitRow();
+}
+
+void EntryGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int row = rowAt(event->pos().y());
+    if (!model_ || row < 0) {
+        QTableView::contextMenuEvent(event);
+        return;
+    }
+    showRowMenu(row, event->globalPos());
+    event->accept();
+}
+
+void EntryGrid::showRowMenu(int row, const QPoint& global)
+{
+    if (!model_ || row < 0 || row >= model()->rowCount())
+        return;
+    const int column = currentIndex().isValid() ? currentIndex().column() : int(eg::Nom);
+    setCurrentIndex(model()->index(row, column));
+    rowMenu_->popup(global);
+}
+
+void EntryGrid::deleteCurrentRow()
+{
+    const QModelIndex current = currentIndex();
+    if (!model_ || !current.isValid())
+        return;
+    const int row = current.row();
+    // What the cell being typed holds goes with the row.
+    if (QWidget* editor = indexWidget(current))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    // The new line is no competitor yet: only what was typed goes.
+    if (model_->storedValues(row).isEmpty()) {
+        model_->revertRow();
+        return;
+    }
+    if (const std::optional<QString> why = model_->deletionRefused(row)) {
+        tell(*why);
+        return;
+    }
+    if (platform::Dialogs::message(this, text(kTexteSupprimerLigneQui, QString::fromUtf8(kSupprimerLigneQui)).arg(model_->competitorOf(row)),
+                                   platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
+        return;
+    if (platform::Status deleted = model_->deleteRow(row); !deleted) {
+        tellFailure(deleted.error());
+        return;
+    }
+    DBGrid1_RowColChange();
+}
+
+void EntryGrid::keepCell()
+{
+    kept_.reset();
+    const QModelIndex current = currentIndex();
+    if (!model_ || !current.isValid())
+        return;
+    kept_ = KeptCell{model_->recordOfRow(current.row()), current.row() == model_->newLineRow(), current.column()};
+}
+
+void EntryGrid::restoreCell()
+{
+    if (!model_ || !kept_)
+        return;
+    const KeptCell cell = *std::exchange(kept_, std::nullopt);
+    int row = cell.newLine ? model_->newLineRow() : -1;
+    for (int r = 0; row < 0 && r < model_->rowCount(); ++r) {
+        if (model_->recordOfRow(r) == cell.record)
+            row = r;
+    }
+    if (row < 0)
+        return;
+    setCurrentIndex(model()->index(row, cell.column));
+    scrollTo(currentIndex());
 }
 
 void EntryGrid::DBGrid1_RowColChange()

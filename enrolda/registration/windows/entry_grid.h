@@ -18,6 +18,14 @@
 // rows). A row reaches the file when the current row changes, on Enter, on a
 // shortcut that writes, or when the focus leaves the grid; the new line is
 // written only once something is typed in it, and Escape empties it again.
+// Enter on the new line stores it and moves to the next new line, so what is
+// typed next starts another competitor.
+//
+// When the model reads its file again (a sort, the name search) the cursor
+// stays on the competitor and column it was on (on the new line if it was
+// there). Ctrl+Delete, or the menu of a right click on a row or its number,
+// deletes the current competitor after a question naming him, unless his
+// class is drawn: the operator is then told to mark him absent, and why.
 //
 // Owns its delegate only; the model, the companions and the licence base are
 // the host's and must outlive their attachment (attach null to detach).
@@ -31,8 +39,11 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 class QAbstractItemView;
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -87,9 +98,16 @@ public:
     // Tells which texts of a licence just registered took their nearest
     // Windows-1252 form; nothing when none did.
     void tellNearestForms(const QList<NearestFormChange>& changes);
+    // What that says: a heading line, then one line a text.
+    QStringList nearestForms(const QList<NearestFormChange>& changes) const;
     // The counters of the bound category as it stands, with no row chosen:
     // its total, and nothing per weight or code.
     void showCategoryCounters();
+    // Deletes the current competitor (see above); the new line being typed
+    // into is only emptied.
+    void deleteCurrentRow();
+    // The menu of a right click on a row: "Supprimer ce combattant".
+    QAction* deleteAction() const { return deleteAction_; }
 
 Q_SIGNALS:
     // The four status-bar panels' texts.
@@ -108,6 +126,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QString text(int number, const QString& design) const;
@@ -125,6 +144,11 @@ private:
     void tell(const QString& message);
     // Tells a failed write; a category file replaced on disk is opened again.
     void tellFailure(const platform::Error& error);
+    // Around a re-read of the file: where the cursor stood, and back there.
+    void keepCell();
+    void restoreCell();
+    // The menu of row `row`, the cursor moved onto it first, at `global`.
+    void showRowMenu(int row, const QPoint& global);
 
     EntryGridModel* model_ = nullptr;
     EntryGridDelegate* delegate_ = nullptr;
@@ -139,6 +163,17 @@ private:
     bool loaded_ = false;
     QList<QMetaObject::Connection> weightConnections_;
     QList<QMetaObject::Connection> clubConnections_;
+    QList<QMetaObject::Connection> modelConnections_;
+    QAction* deleteAction_ = nullptr;
+    QMenu* rowMenu_ = nullptr;
+    // The cell kept across a re-read: the file record (-1 on the new line)
+    // and the column; nothing kept when the cursor had no cell.
+    struct KeptCell {
+        int record = -1;
+        bool newLine = false;
+        int column = 0;
+    };
+    std::optional<KeptCell> kept_;
 };
 
 }  // namespace enrolda

@@ -3,18 +3,18 @@
 #include "common/catpoids.h"
 #include "common/club_table.h"
 #include "common/fichier_categorie.h"
+#include "enrolda/draw/drawn_weight_classes.h"
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/frame/windows/heading_proxy_model.h"
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_list_model.h"
-#include "enrolda/registration/licence_number_entry.h"
 #include "enrolda/registration/weight_class_model.h"
 #include "enrolda/registration/windows/entry_grid.h"
 #include "enrolda/registration/windows/grid_fitting.h"
+#include "enrolda/registration/windows/licence_number_box.h"
 #include "enrolda/registration/windows/licence_panel.h"
 #include "platform/dbf_table_model.h"
-#include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 #include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
@@ -45,9 +45,6 @@ namespace {
 namespace eg = entry_grid;
 constexpr const char* kFormeEntryTab = EnroldaTexts::kFormeSaisie;
 
-// What the licence-number box says when it adds nothing.
-constexpr int kTexteLicenceInconnue = 915;
-constexpr int kTexteAutreSexe = 916;
 // The hint line under the entry grid: an ordinary class, a team class.
 constexpr int kTexteAideSaisie = 7104;
 constexpr int kTexteAideEquipe = 7105;
@@ -74,11 +71,6 @@ constexpr int kFrames = 24;
 
 EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
-    label4_ = new QLabel(QStringLiteral("Saisie du n° de Licence"), this);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    text4_ = new QLineEdit(this);
-    text4_->setObjectName(QStringLiteral("Text4"));
-    connect(text4_, &QLineEdit::returnPressed, this, &EntryTab::Text4_Enter);
     frame4_ = new QGroupBox(QStringLiteral("Nom && prénom"), this);
     frame4_->setObjectName(QStringLiteral("Frame4"));
     text3_ = new QLineEdit(frame4_);
@@ -123,9 +115,10 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     dbGrid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     licences_ = new LicencePanel(this);
+    box_ = new LicenceNumberBox(state_, *licences_, *dbGrid1_, *dbList1_, *data1_, this);
     connect(dbGrid1_, &EntryGrid::licenceMoved, licences_, &LicencePanel::follow);
     connect(dbGrid1_, &EntryGrid::flagChanged, this, &EntryTab::showFlag);
-    connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &EntryTab::bindCategory);
+    connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &EntryTab::bindCategoryAgain);
 
     // What the grid takes that its columns cannot show: the forms of a date,
     // the presence marks, or, for a team class, how a team is entered.
@@ -149,8 +142,8 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     });
 
     auto* top = new QHBoxLayout;
-    top->addWidget(label4_);
-    top->addWidget(text4_);
+    top->addWidget(box_->label());
+    top->addWidget(box_->box());
     top->addWidget(frame4_);
     top->addWidget(command5_);
     top->addStretch();
@@ -159,6 +152,9 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     auto* side = new QVBoxLayout;
     side->addWidget(dbGrid2_, 1);
     side->addWidget(licences_, 1);
+    // The refused numbers stay in view whichever list shows above them.
+    side->addStretch();
+    side->addWidget(box_->refusedFrame());
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(dbList1_);
@@ -216,7 +212,7 @@ void EntryTab::translate(EnroldaTexts& texts)
     for (const eg::ColonneDef& column : eg::kColonnes)
         grid1.append(text(column.texte, column.entete));
     grid1Headings_->setHeadings(grid1);
-    label4_->setText(text(145, "Saisie du n° de Licence"));
+    box_->translate(texts);
     QStringList grid2;
     for (int i = 0; i < int(std::size(kGrid2Columns)); ++i)
         grid2.append(text(kGrid2FirstText + i, kGrid2Columns[i]));
@@ -280,6 +276,11 @@ void EntryTab::bindCategory()
     auto grid = std::make_unique<EntryGridModel>(table.value());
     grid->setContext({state_.category.gSexe(), state_.category.gCodeAge(), state_.settings.gControlePesee.trimmed()});
     grid->setTextLookup(textLookup());
+    // A competitor of a class drawn stays in the file: the draw holds him.
+    grid->setDrawnCheck([this](int code) {
+        const CategorySession& open = state_.category;
+        return isWeightClassDrawn(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(), code);
+    });
     EntryGridModel* entry = grid.get();
     data2_ = std::move(grid);
     if (platform::Status lu = data2_->refresh(); !lu)
@@ -290,6 +291,17 @@ void EntryTab::bindCategory()
     for (const eg::ColonneDef& column : eg::kColonnes)
         chars << column.longueur;
     grid_fitting::fitColumns(dbGrid1_, chars);
+}
+
+void EntryTab::bindCategoryAgain()
+{
+    // The same category read again: the cursor stays on the cell it was on.
+    const QModelIndex current = dbGrid1_->currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    bindCategory();
+    if (current.isValid() && row < dbGrid1_->model()->rowCount())
+        dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(row, column));
 }
 
 void EntryTab::showCategory()
@@ -315,10 +327,7 @@ void EntryTab::showOpenCategoryAgain(QStringList& failures)
     // The grid takes the settings' language and weigh-in control, the weight
     // list the weight table as the parameters window left it, at the cell
     // the operator stood on.
-    const QModelIndex at = dbGrid1_->currentIndex();
-    bindCategory();
-    if (at.isValid() && at.row() < dbGrid1_->model()->rowCount())
-        dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(at.row(), at.column()));
+    bindCategoryAgain();
     auto classes = state_.category.weightClasses(state_.settings.systemFolderPath());
     data1_->setWeightClasses(classes ? classes.value() : QList<common::Catpoids::WeightClass>{});
     if (!classes)
@@ -389,8 +398,7 @@ void EntryTab::openLicenceBase(QStringList& failures)
         QDir().mkpath(folder);
     auto opened = LicenceBase::open(folder);
     // Without its base the box has nothing to look a number up in.
-    label4_->setEnabled(opened.ok());
-    text4_->setEnabled(opened.ok());
+    box_->setBaseOpen(opened.ok());
     if (!opened) {
         failures.append(opened.error().message + QLatin1Char('\n') +
                         EnroldaTexts(state_.settings)
@@ -437,76 +445,6 @@ void EntryTab::showFlag(const QString& path)
     QPixmap flag;
     if (flag.load(path))
         image9_->setPixmap(flag);
-}
-
-void EntryTab::Text4_Enter()
-{
-    LicenceBase* base = licences_->base();
-    if (!base || !data2_ || !state_.category.isOpen())
-        return;
-    // The number's row is appended to the file: what the grid holds goes first.
-    if (!commitGrid())
-        return;
-
-    LicenceNumberEntry::Context context{state_.category.gCheminFichier(), state_.category.gSexe(),
-                                        state_.category.gCodeAge().left(1), std::nullopt};
-    const QString selected = dbList1_->currentIndex().data().toString();
-    for (const common::Catpoids::WeightClass& weight : data1_->weightClasses()) {
-        if (!selected.isEmpty() && weight.label == selected) {
-            context.weight = SelectedWeight{QString::number(weight.code), weight.label};
-            break;
-        }
-    }
-    const QString typed = text4_->text();
-    QList<NearestFormChange> changes;
-    auto outcome = LicenceNumberEntry::Text4_Enter(*base, typed, context, &changes);
-    licences_->follow();
-    if (!outcome) {
-        report(outcome.error().message);
-        return;
-    }
-    switch (outcome.value()) {
-    case LicenceNumberEntry::Outcome::AlreadyInFile:
-        platform::Dialogs::message(
-            window(), EnroldaTexts(state_.settings).text(kFormeEntryTab, 914, LicenceNumberEntry::kDejaDansLeFichier));
-        break;
-    case LicenceNumberEntry::Outcome::Added: {
-        rereadCategory();
-        // The grid shows the new competitor: the last row of that number.
-        const QString key = LicenceBase::licenceNumberKey(typed);
-        auto* entry = dbGrid1_->entryModel();
-        for (int row = entry ? entry->rowCount() - 1 : -1; row >= 0; --row) {
-            if (entry->cell(row, eg::Clef).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
-                dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(row, eg::Nom));
-                dbGrid1_->scrollTo(dbGrid1_->currentIndex());
-                break;
-            }
-        }
-        dbGrid1_->tellNearestForms(changes);
-        break;
-    }
-    case LicenceNumberEntry::Outcome::NotInBase:
-        platform::Dialogs::message(
-            window(), EnroldaTexts(state_.settings)
-                          .text(kFormeEntryTab, kTexteLicenceInconnue,
-                                QStringLiteral("Le numéro de licence « %1 » n'est pas dans la base des licenciés."))
-                          .arg(typed.trimmed()));
-        break;
-    case LicenceNumberEntry::Outcome::OtherSex: {
-        // The search left the licence found as the base's current row.
-        const Licence licence = base->current().value_or(Licence{});
-        platform::Dialogs::message(
-            window(), EnroldaTexts(state_.settings)
-                          .text(kFormeEntryTab, kTexteAutreSexe,
-                                QStringLiteral("%1 (licence %2) est de sexe « %3 » dans la base des licenciés : pas "
-                                               "d'inscription dans une catégorie de sexe « %4 »."))
-                          .arg(platform::withoutTrailingBlanks(licence.Nom), typed.trimmed(),
-                               platform::withoutTrailingBlanks(licence.Sexe), state_.category.gSexe()));
-        break;
-    }
-    }
-    if (LicenceNumberEntry::clearsBox(outcome.value()))
-        text4_->clear();
 }
 
 bool EntryTab::commitGrid()

@@ -1,6 +1,7 @@
 #pragma once
 // EntryTab, the entry window's "Engagement" tab: the licence-number box
-// (Text4) and the competitor's name, the seed button, the flag of the
+// (Text4, LicenceNumberBox, with the list of the numbers it refused) and the
+// competitor's name, the seed button, the flag of the
 // competitor's country, the weight list (DBList1 over Data1), the entry grid
 // (DBGrid1 over Data2, the open category file), the club list (DBGrid2 over
 // the club table), the licence list (LicencePanel), the hint line and the
@@ -40,6 +41,7 @@ class EntryGrid;
 class HeadingProxyModel;
 class LicenceBase;
 class LicenceListModel;
+class LicenceNumberBox;
 class LicencePanel;
 class WeightClassModel;
 
@@ -64,6 +66,9 @@ public:
     // The open category's file under the grid (a file cut short is offered
     // its repair first).
     void bindCategory();
+    // The same, the cursor kept on the cell it stood on: the category file
+    // was read again (replaced on disk, or the settings changed).
+    void bindCategoryAgain();
     // After bindCategory for a category just chosen: its weight classes, the
     // weight list shown, the licence list read again at its first row, the
     // columns of the level.
@@ -102,8 +107,6 @@ private:
     // to, repairs it; the table to bind: the repaired one, or `damaged`
     // (read-only) when it stays as it is.
     platform::Result<platform::DbfTable> offerRepair(const platform::DbfTable& damaged);
-    // Enter in the licence-number box.
-    void Text4_Enter();
     void showFlag(const QString& path);
     // The hint line under the grid, for the weight class selected.
     void showEntryHint();
@@ -119,8 +122,7 @@ private:
     QListView* dbList1_ = nullptr;
     QTableView* dbGrid2_ = nullptr;
     LicencePanel* licences_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLineEdit* text4_ = nullptr;
+    LicenceNumberBox* box_ = nullptr;
     QGroupBox* frame4_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QPushButton* command5_ = nullptr;

@@ -265,16 +265,43 @@ TEST_F(EntryGridTest, TheBirthDateTakesTheFormsOfTheLicenceImport)
     }
 }
 
-TEST_F(EntryGridTest, EditingPdsTakesTheSelectedWeightAndResetsMarks)
+// A weight code typed is the class the row takes, whatever the weight list
+// shows (-66 here); the presence, seed and placing that go with the old
+// class are reset, and told; a code the category lacks changes nothing.
+TEST_F(EntryGridTest, ATypedWeightCodeIsTheClassTakenAndTheMarksResetAreTold)
 {
     storeCompetitor("ANNE", "1", "ARA", "H");
     open();
-    typeAt(0, eg::Pds, "9");
-    EXPECT_EQ(stored(0, Champ::PDS), QString("2"));
-    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-66"));
+    dialogs.answerMessage(MessageAnswer::Ok);
+    typeAt(0, eg::Pds, "3");
+    EXPECT_EQ(stored(0, Champ::PDS), QString("3"));
+    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-73"));
     EXPECT_EQ(stored(0, Champ::XTYPE), QString("Q"));
     EXPECT_EQ(stored(0, Champ::PN), QString("0"));
     EXPECT_EQ(stored(0, Champ::PI), QString("3"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().at(0).text,
+              QStringLiteral("ANNE passe dans la catégorie -73 ; avec ce changement : OK Q au lieu de H, TS 0 au lieu "
+                             "de 2, Pl. 3 au lieu de 1."));
+
+    // Nothing left to reset: nothing said.
+    typeAt(0, eg::Pds, "1");
+    EXPECT_EQ(stored(0, Champ::PDS), QString("1"));
+    EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-60"));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+
+    for (const char* typed : {"9", "0", "a", "-6"}) {
+        SCOPED_TRACE(typed);
+        dialogs.answerMessage(MessageAnswer::Ok);
+        const qsizetype before = dialogs.messages().size();
+        typeAt(0, eg::Pds, typed);
+        QTest::keyClick(target(), Qt::Key_Escape);
+        ASSERT_EQ(dialogs.messages().size(), before + 1);
+        EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("1 (-60), 2 (-66), 3 (-73)")))
+            << dialogs.messages().last().text.toStdString();
+        EXPECT_EQ(stored(0, Champ::PDS), QString("1"));
+        EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-60"));
+    }
 }
 
 TEST_F(EntryGridTest, TheWeightCellTakesAWeightClassOfTheCategoryAndNothingElse)

@@ -398,7 +398,6 @@ TEST_F(LicenceNumberEntryTest, AddsTheCompetitorWithTheRowDefaultsThenRefusesHim
     auto first = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("M7"), context());
     ASSERT_TRUE(first.ok()) << first.error().message.toStdString();
     EXPECT_EQ(first.value(), LicenceNumberEntry::Outcome::Added);
-    EXPECT_TRUE(LicenceNumberEntry::clearsBox(first.value()));
 
     const QList<QStringList> rows = categoryRows();
     ASSERT_EQ(rows.size(), 2);
@@ -411,7 +410,6 @@ TEST_F(LicenceNumberEntryTest, AddsTheCompetitorWithTheRowDefaultsThenRefusesHim
     auto second = LicenceNumberEntry::Text4_Enter(base, QStringLiteral("M7"), context());
     ASSERT_TRUE(second.ok());
     EXPECT_EQ(second.value(), LicenceNumberEntry::Outcome::AlreadyInFile);
-    EXPECT_FALSE(LicenceNumberEntry::clearsBox(second.value()));
     EXPECT_EQ(categoryRows().size(), 2);
 }
 
@@ -452,12 +450,11 @@ TEST_F(LicenceNumberEntryTest, OutcomesThatAddNothing)
         const char* name;
         const char* typed;
         LicenceNumberEntry::Outcome outcome;
-        bool clears;
     };
     const Case cases[] = {
-        {"number already in the file", "55555", LicenceNumberEntry::Outcome::AlreadyInFile, false},
-        {"woman typed in a men's category", "F1", LicenceNumberEntry::Outcome::OtherSex, true},
-        {"number the base lacks", "99999", LicenceNumberEntry::Outcome::NotInBase, false},
+        {"number already in the file", "55555", LicenceNumberEntry::Outcome::AlreadyInFile},
+        {"woman typed in a men's category", "F1", LicenceNumberEntry::Outcome::OtherSex},
+        {"number the base lacks", "99999", LicenceNumberEntry::Outcome::NotInBase},
     };
     auto base = openBase();
     const QByteArray before = test_files::read(categoryPath_);
@@ -466,7 +463,6 @@ TEST_F(LicenceNumberEntryTest, OutcomesThatAddNothing)
         auto outcome = LicenceNumberEntry::Text4_Enter(base, QString::fromUtf8(c.typed), context());
         ASSERT_TRUE(outcome.ok()) << outcome.error().message.toStdString();
         EXPECT_EQ(outcome.value(), c.outcome);
-        EXPECT_EQ(LicenceNumberEntry::clearsBox(outcome.value()), c.clears);
         EXPECT_TRUE(test_files::sameBytes(before, test_files::read(categoryPath_)));
     }
 }

@@ -17,6 +17,7 @@
 #include "enrolda/frame/windows/parameters_window.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/enrolda/licence_rows.h"
 #include "tests/support/dbf_rows.h"
 
 #include <QAbstractProxyModel>
@@ -116,32 +117,9 @@ protected:
     // The rows of the category file as stored, one list of fields per row.
     QList<QStringList> storedRows(const char* name) { return test_support::dbfRows(competitionFile(name)); }
 
-    // Licences written straight into the base, past the code under test:
-    // CodeOlympique, Nom, Club, IR, Sexe, DATENAIS.
-    void seedLicences(const QList<QStringList>& rows)
-    {
-        {
-            auto created = enrolda::LicenceBase::open(folders_.path("base"));
-            ASSERT_TRUE(created.ok()) << created.error().message.toStdString();
-        }
-        const QString connection = QStringLiteral("saisie-test-licences");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(licenceBasePath());
-            ASSERT_TRUE(db.open());
-            for (const QStringList& r : rows) {
-                QSqlQuery q(db);
-                ASSERT_TRUE(
-                    q.prepare(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Club, IR, Sexe, DATENAIS) "
-                                             "VALUES (?, ?, ?, ?, ?, ?)")));
-                for (const QString& value : r)
-                    q.addBindValue(value);
-                ASSERT_TRUE(q.exec());
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
-    }
+    // Licences written straight into the base: CodeOlympique, Nom, Club, IR,
+    // Sexe, DATENAIS.
+    void seedLicences(const QList<QStringList>& rows) { enrolda_test::seedLicences(folders_, rows); }
 
     EnroldaFolders folders_;
     enrolda::EnroldaState state_;
@@ -964,39 +942,32 @@ TEST_F(EntryWindowTest, EnterInTheLicenceNumberBoxAddsTheCompetitorOnce)
     EXPECT_EQ(window_->data7()->index(window_->data7()->currentRow(), enrolda::LicenceListModel::OlymCode).data(),
               "M7");
 
-    // Twice: told, nothing added, the number stays in the box.
-    dialogs_.answerMessage(platform::MessageAnswer::Ok);
-    QTest::keyClicks(box, "M7");
-    QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(dialogs_.messages().size(), 1);
-    EXPECT_EQ(dialogs_.messages().at(0).text, QStringLiteral("Déja dans le fichier.."));
-    EXPECT_EQ(dialogs_.messages().at(0).buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(box->text(), "M7");
-
-    // A woman in a men's category, a number the base lacks: nothing added,
-    // and the operator is told why.
+    // Twice, a woman in a men's category, a number the base lacks: nothing
+    // added, the box emptied for the next number, and the number listed
+    // beside it with the reason; no message box takes the next keys.
     struct Refused {
         const char* typed;
-        QStringList named;  // in the message
-        const char* left;   // in the box afterwards
+        QStringList named;  // in the line listed
     };
     const Refused refused[] = {
-        {"F1", {"PETIT Anne", "F1", "« F »", "« M »"}, ""},
-        {"99999", {"99999", "n'est pas dans la base des licenciés"}, "99999"},
+        {"M7", {"M7", "DUPONT Marc", "Déja dans le fichier.."}},
+        {"F1", {"PETIT Anne", "F1", "« F »", "« M »"}},
+        {"99999", {"99999", "n'est pas dans la base des licenciés"}},
     };
+    auto* listed = child<QListWidget>("Text4Refused");
+    ASSERT_NE(listed, nullptr);
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.typed);
-        box->clear();
-        dialogs_.answerMessage(platform::MessageAnswer::Ok);
-        const qsizetype before = dialogs_.messages().size();
+        const int before = listed->count();
         QTest::keyClicks(box, r.typed);
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(storedRows("MSEN.DBF").size(), 1);
-        ASSERT_EQ(dialogs_.messages().size(), before + 1);
+        EXPECT_EQ(box->text(), QString());
+        ASSERT_EQ(listed->count(), before + 1);
         for (const QString& named : r.named)
-            EXPECT_TRUE(dialogs_.messages().last().text.contains(named)) << dialogs_.messages().last().text.toStdString();
-        EXPECT_EQ(box->text(), QString::fromLatin1(r.left));
+            EXPECT_TRUE(listed->item(before)->text().contains(named)) << listed->item(before)->text().toStdString();
     }
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 
 // The hint line under the grid says what the columns cannot: the forms of a

@@ -1,0 +1,52 @@
+#pragma once
+// Keys as a licence scanner, or a volunteer who types fast, sends them: each
+// character to the widget that has the focus at that moment, with no wait
+// between keys, then Enter; the event loop then runs a few milliseconds
+// before the next entry. A window that opens on the way takes the keys that
+// follow, as it would on the operator's screen.
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace enrolda_test {
+
+// The pause between two entries.
+inline constexpr int kBetweenEntriesMs = 3;
+
+// The widget the next key goes to: the focus widget, or else the active window.
+inline QWidget* keyTarget()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+// One key, to whatever has the focus now.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(keyTarget(), key, modifiers);
+}
+
+// The characters of `text`, one key each with no wait; a letter beyond
+// ASCII goes as the key a Latin-1 keyboard has for it.
+inline void typeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(keyTarget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+// `text` then Enter, at scanner speed.
+inline void scan(const QString& text)
+{
+    typeKeys(text);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    QTest::qWait(kBetweenEntriesMs);
+}
+
+}  // namespace enrolda_test
