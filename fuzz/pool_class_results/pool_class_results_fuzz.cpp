@@ -1,6 +1,8 @@
 // The results of a class fought in pools, from any pool database: the class
-// is either placed from its final block (first, second, third, in that
-// order, each a competitor the database holds) or named with why, and a
+// is either placed, from its final block when it has two pools (first,
+// second, third, in that order) or from its ranking when it has one (one
+// place a member, by rank, none past the pool's size), each a competitor the
+// database holds, or named with why (a pool's unfought bouts named); a
 // database that cannot be read is told naming its file.
 
 #include "common/base_categorie.h"
@@ -30,6 +32,21 @@ QStringList pouleNames(const QString& path)
     return names;
 }
 
+// The members of each numbered pool; none when the database cannot be read.
+QList<qsizetype> poolSizes(const QString& path)
+{
+    QList<qsizetype> sizes;
+    auto db = Base::open(path);
+    if (!db)
+        return sizes;
+    auto rows = Base::readPoolClass(db.value());
+    if (!rows)
+        return sizes;
+    for (const Base::PoolClassRows::Pool& p : rows.value().pools)
+        sizes << p.fighters.size();
+    return sizes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -48,15 +65,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!QFileInfo::exists(draw));
 
     const QStringList names = pouleNames(pool);
+    const QList<qsizetype> sizes = poolSizes(pool);
+    const bool onePool = sizes.size() == 1;
     for (const common::ResultsCategory& category : reading.pass.categories) {
-        FUZZ_CHECK(!category.places.placed.isEmpty() && category.places.placed.size() <= 3);
+        FUZZ_CHECK(!category.places.placed.isEmpty());
+        if (onePool)
+            FUZZ_CHECK(category.places.placed.size() == sizes.first());
+        else
+            FUZZ_CHECK(category.places.placed.size() <= 3);
         char previous = '0';
         for (const common::PlaceFinder::Placed& placed : category.places.placed) {
-            FUZZ_CHECK(placed.place > previous && placed.place <= '3');
+            if (onePool)
+                FUZZ_CHECK(placed.place >= std::max(previous, '1') && placed.place <= '0' + std::min<qsizetype>(sizes.first(), 9));
+            else
+                FUZZ_CHECK(placed.place > previous && placed.place <= '3');
             previous = placed.place;
             FUZZ_CHECK(placed.record == 0);
             FUZZ_CHECK_MSG(names.contains(placed.competitor.Nom), placed.competitor.Nom);
         }
+    }
+    for (const common::SkippedClass& skipped : reading.pass.skipped) {
+        const bool poolReason = skipped.why == common::SkippedClass::Why::PoolUnfought
+                                || skipped.why == common::SkippedClass::Why::PoolUnranked;
+        FUZZ_CHECK(poolReason == onePool);
+        FUZZ_CHECK((skipped.why == common::SkippedClass::Why::PoolUnfought) == !skipped.missing.isEmpty());
     }
     return 0;
 }

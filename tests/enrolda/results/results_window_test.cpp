@@ -251,21 +251,47 @@ TEST_F(ResultsWindowTest, AReportThatFailsIsToldAndTheOthersStillPrint)
     ResultsWindow results(context(), 1, french_, clock_);
     results.setPrinterCheck([] { return false; });
     results.Form_Load();
-    // A results database whose medaille lacks the columns the crossed list reads.
-    ASSERT_TRUE(QFile::remove(file("resultat.mdb")));
-    {
-        auto db = platform::Database::open(file("resultat.mdb"), platform::Database::Mode::CreateIfMissing);
-        ASSERT_TRUE(db.ok());
-        ASSERT_TRUE(db.value().exec(QStringLiteral("CREATE TABLE medaille (place TEXT(1))")).ok());
-    }
+    // A folder stands where the crossed list's PDF is written first.
+    ASSERT_TRUE(QDir(folders_.competition()).mkdir(QStringLiteral("ListeMEDAILLEScroisees.pdf.part")));
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
     results.Imprimer->click();
     ASSERT_EQ(dialogs_.messages().size(), 2);
-    EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("resultat.mdb")))
+    EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("ListeMEDAILLEScroisees")))
         << dialogs_.messages()[0].text.toStdString();
     EXPECT_TRUE(dialogs_.messages()[1].text.contains(file("TOTALMEDAILLES.pdf")));
     EXPECT_EQ(pdfFiles(), (QStringList{"ListeMEDAILLES.pdf", "TOTALMEDAILLES.pdf"}));
+}
+
+// The window shows the places it read; since, Imprevo's results rewrote
+// resultat.mdb with their own tables (medals counted by draw code) and a
+// damaged copy of medaille. The reports count the places shown all the same.
+TEST_F(ResultsWindowTest, TheMedalReportsCountThePlacesShownWhateverResultatMdbHoldsSince)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    ResultsWindow results(context(), AgeGroupResults::Club, french_, clock_);
+    results.setPrinterCheck([] { return false; });
+    results.Form_Load();
+    const QList<common::ResultatDatabase::Column> imprevoColumns = {
+        {"pds", 1}, {"place", 1}, {"nom", 20}, {"pays", 20}, {"code", 3}, {"sexe", 1}};
+    ASSERT_TRUE(common::ResultatDatabase::build(folders_.competition(), imprevoColumns,
+                                                {{"1", "1", "OTHER One", "ELSEWHERE", "ZZZ", "M"},
+                                                 {"1", "2", "OTHER Two", "ELSEWHERE", "ZZZ", "F"}})
+                    .ok());
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    results.Imprimer->click();
+    ASSERT_EQ(pdfFiles(), (QStringList{"ListeMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf", "TOTALMEDAILLES.pdf"}));
+    for (const char* name : {"ListeMEDAILLES.pdf", "TOTALMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf"}) {
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(name), QStringLiteral("-")});
+        EXPECT_FALSE(text.contains(QStringLiteral("ZZZ"))) << name << "\n" << text.toStdString();
+        // Counted by club, as the window was asked.
+        EXPECT_TRUE(text.contains(QStringLiteral("JC PARIS"))) << name << "\n" << text.toStdString();
+    }
+    const QString crossed = run(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"), file("ListeMEDAILLEScroisees.pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(crossed.contains(QStringLiteral("ALPHA Anne"))) << crossed.toStdString();
+    EXPECT_FALSE(crossed.contains(QStringLiteral("OTHER One")));
 }
 
 // The main window's toolbar key.
