@@ -14,6 +14,7 @@
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -408,6 +409,55 @@ TEST_F(ResultsKeyTest, OnTheShippedSettingsARepechageClassGetsItsTwoThirds)
     });
     key()->trigger();
     EXPECT_EQ(places, QStringLiteral("12335577"));
+}
+
+// On the shipped settings, through the toolbar key: three seniors fought in
+// one pool (MS4) are placed from its ranks, five (MS5) whose pool is not
+// fought yet are named with the bouts left, and everything shows at the
+// window's opening size.
+TEST_F(ResultsKeyTest, AClassOfOnePoolShowsItsRanksOrTheBoutsLeft)
+{
+    QList<pool_test::Fighter> three = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL "));
+    for (int k = 0; k < 3; ++k)
+        three[k].classement = QString::number(3 - k);
+    pool_test::writePoolDatabase(file("MS4.mdb"), three, pool_test::foughtBouts(QStringLiteral("1"), 3));
+    pool_test::writePoolDatabase(file("MS5.mdb"), pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("WAIT ")),
+                                 pool_test::foughtBouts(QStringLiteral("1"), 5, {{1, 2}, {3, 5}}));
+    open(true);
+    option("Option1", 1)->click();
+    option("Option2", 0)->click();
+    dialogs_.driveWindow([](QDialog& shown) {
+        auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+        ASSERT_NE(grouping, nullptr);
+        grouping->Command1->click();  // "Suite"
+        grouping->Command2->click();  // "Annuler"
+    });
+    QStringList men;
+    dialogs_.driveWindow([&men](QDialog& shown) {
+        auto* results = dynamic_cast<ResultsWindow*>(&shown);
+        ASSERT_NE(results, nullptr);
+        ASSERT_EQ(results->sheet->passes().size(), 2);
+        men = columnTexts(results->sheet->passes()[1]);
+        results->show();
+        QCoreApplication::processEvents();
+        auto* area = results->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        keep(*results, QStringLiteral("results-window-one-pool.png"));
+        results->Command1->click();
+    });
+    key()->trigger();
+    const int four = int(men.indexOf(QStringLiteral("-81")));
+    ASSERT_GE(four, 0) << men.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(men.mid(four, 4 + 3), (QStringList{"-81", "1 - IDF POOL C              ", "2 - IDF POOL B              ",
+                                                 "3 - IDF POOL A              ", "-90",
+                                                 "Une poule, combats pas encore combattus :", "1x2, 3x5"}));
+    // The pool's gold, silver and bronze are counted with the +100's gold.
+    auto counted = common::ResultatDatabase::medalTable(file("resultat.mdb"), QStringLiteral("sortieM"));
+    ASSERT_TRUE(counted.ok());
+    ASSERT_FALSE(counted.value().isEmpty());
+    EXPECT_EQ(counted.value()[0], (common::ResultatDatabase::MedalRow{"IDF", 4, 2, 1, 1, "M"}));
 }
 
 }  // namespace
