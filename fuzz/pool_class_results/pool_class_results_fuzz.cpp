@@ -17,34 +17,28 @@ namespace {
 
 namespace Base = common::Base_Categorie;
 
-// The names the database's Poule rows hold, trailing blanks dropped.
-QStringList pouleNames(const QString& path)
-{
+// What the database holds, as far as it can be read: the names of its
+// Poule rows, trailing blanks dropped, and the members of each numbered pool.
+struct Held {
     QStringList names;
-    auto db = Base::open(path);
-    if (!db)
-        return names;
-    auto rows = Base::readAllPoule(db.value());
-    if (!rows)
-        return names;
-    for (const Base::PouleRow& row : rows.value())
-        names << platform::withoutTrailingBlanks(row.nom);
-    return names;
-}
-
-// The members of each numbered pool; none when the database cannot be read.
-QList<qsizetype> poolSizes(const QString& path)
-{
     QList<qsizetype> sizes;
+};
+
+Held held(const QString& path)
+{
+    Held h;
     auto db = Base::open(path);
     if (!db)
-        return sizes;
-    auto rows = Base::readPoolClass(db.value());
-    if (!rows)
-        return sizes;
-    for (const Base::PoolClassRows::Pool& p : rows.value().pools)
-        sizes << p.fighters.size();
-    return sizes;
+        return h;
+    if (auto rows = Base::readAllPoule(db.value())) {
+        for (const Base::PouleRow& row : rows.value())
+            h.names << platform::withoutTrailingBlanks(row.nom);
+    }
+    if (auto rows = Base::readPoolClass(db.value())) {
+        for (const Base::PoolClassRows::Pool& p : rows.value().pools)
+            h.sizes << p.fighters.size();
+    }
+    return h;
 }
 
 }  // namespace
@@ -64,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(told == 1, QStringLiteral("the class was told %1 times").arg(told));
     FUZZ_CHECK(!QFileInfo::exists(draw));
 
-    const QStringList names = pouleNames(pool);
-    const QList<qsizetype> sizes = poolSizes(pool);
+    const Held database = held(pool);
+    const QStringList& names = database.names;
+    const QList<qsizetype>& sizes = database.sizes;
     const bool onePool = sizes.size() == 1;
     for (const common::ResultsCategory& category : reading.pass.categories) {
         FUZZ_CHECK(!category.places.placed.isEmpty());
