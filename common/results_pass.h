@@ -108,7 +108,8 @@ struct PassReading {
 // of one pool from its pool's ranking (PlaceFinder::readPool); each place
 // read from the competitor's Poule row (its record is 0). A class of more
 // pools, one whose final block holds no result yet, or one whose pool is not
-// fought or ranked yet gives a skipped class saying so. Otherwise the draw file is read: a missing one, or one without
+// fought or ranked yet gives a skipped class saying so (with the bouts
+// left). Otherwise the draw file is read: a missing one, or one without
 // record 1, gives a skipped class.
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);
 
