@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <memory>
 
 using enrolda::AgeGroupResults;
@@ -309,6 +310,29 @@ protected:
         ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
     }
     QAction* key() { return window_->findChild<QAction*>(QStringLiteral("KEY_RESULTAT")); }
+    // On the shipped settings, the men seniors' results as the key opens
+    // them: "Suite" on the grouping window, `look` at the results window,
+    // which then closes.
+    void seniorsResults(const std::function<void(ResultsWindow&)>& look)
+    {
+        open(true);
+        option("Option1", 1)->click();
+        option("Option2", 0)->click();
+        dialogs_.driveWindow([](QDialog& shown) {
+            auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+            ASSERT_NE(grouping, nullptr);
+            grouping->Command1->click();  // "Suite"
+            grouping->Command2->click();  // "Annuler"
+        });
+        dialogs_.driveWindow([&look](QDialog& shown) {
+            auto* results = dynamic_cast<ResultsWindow*>(&shown);
+            ASSERT_NE(results, nullptr);
+            ASSERT_EQ(results->sheet->passes().size(), 2);
+            look(*results);
+            results->Command1->click();
+        });
+        key()->trigger();
+    }
     QRadioButton* option(const char* group, int index)
     {
         return window_->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(index));
@@ -388,26 +412,12 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
 // shipped settings, not the Master system's single third.
 TEST_F(ResultsKeyTest, OnTheShippedSettingsARepechageClassGetsItsTwoThirds)
 {
-    open(true);
-    option("Option1", 1)->click();
-    option("Option2", 0)->click();
-    dialogs_.driveWindow([](QDialog& shown) {
-        auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
-        ASSERT_NE(grouping, nullptr);
-        grouping->Command1->click();  // "Suite"
-        grouping->Command2->click();  // "Annuler"
-    });
     QString places;
-    dialogs_.driveWindow([&places](QDialog& shown) {
-        auto* results = dynamic_cast<ResultsWindow*>(&shown);
-        ASSERT_NE(results, nullptr);
-        ASSERT_EQ(results->sheet->passes().size(), 2);
-        ASSERT_EQ(results->sheet->passes()[1].categories.size(), 1);
-        for (const common::PlaceFinder::Placed& placed : results->sheet->passes()[1].categories[0].places.placed)
+    seniorsResults([&places](ResultsWindow& results) {
+        ASSERT_EQ(results.sheet->passes()[1].categories.size(), 1);
+        for (const common::PlaceFinder::Placed& placed : results.sheet->passes()[1].categories[0].places.placed)
             places += QLatin1Char(placed.place);
-        results->Command1->click();
     });
-    key()->trigger();
     EXPECT_EQ(places, QStringLiteral("12335577"));
 }
 
@@ -423,31 +433,17 @@ TEST_F(ResultsKeyTest, AClassOfOnePoolShowsItsRanksOrTheBoutsLeft)
     pool_test::writePoolDatabase(file("MS4.mdb"), three, pool_test::foughtBouts(QStringLiteral("1"), 3));
     pool_test::writePoolDatabase(file("MS5.mdb"), pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("WAIT ")),
                                  pool_test::foughtBouts(QStringLiteral("1"), 5, {{1, 2}, {3, 5}}));
-    open(true);
-    option("Option1", 1)->click();
-    option("Option2", 0)->click();
-    dialogs_.driveWindow([](QDialog& shown) {
-        auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
-        ASSERT_NE(grouping, nullptr);
-        grouping->Command1->click();  // "Suite"
-        grouping->Command2->click();  // "Annuler"
-    });
     QStringList men;
-    dialogs_.driveWindow([&men](QDialog& shown) {
-        auto* results = dynamic_cast<ResultsWindow*>(&shown);
-        ASSERT_NE(results, nullptr);
-        ASSERT_EQ(results->sheet->passes().size(), 2);
-        men = columnTexts(results->sheet->passes()[1]);
-        results->show();
+    seniorsResults([&men](ResultsWindow& results) {
+        men = columnTexts(results.sheet->passes()[1]);
+        results.show();
         QCoreApplication::processEvents();
-        auto* area = results->findChild<QScrollArea*>();
+        auto* area = results.findChild<QScrollArea*>();
         ASSERT_NE(area, nullptr);
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-        keep(*results, QStringLiteral("results-window-one-pool.png"));
-        results->Command1->click();
+        keep(results, QStringLiteral("results-window-one-pool.png"));
     });
-    key()->trigger();
     const int four = int(men.indexOf(QStringLiteral("-81")));
     ASSERT_GE(four, 0) << men.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(men.mid(four, 4 + 3), (QStringList{"-81", "1 - IDF POOL C              ", "2 - IDF POOL B              ",
