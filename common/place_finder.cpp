@@ -2,7 +2,10 @@
 
 #include "common/competitor_count.h"
 #include "common/fight_number.h"
+#include "common/pool_fight_order.h"
+#include "platform/fixed_field.h"
 
+#include <algorithm>
 #include <array>
 
 namespace common {
@@ -260,6 +263,82 @@ Result<std::optional<PlaceFinder::Places>> PlaceFinder::readFile(const QString& 
     if (!places.ok())
         return places.error();
     return std::optional<Places>(std::move(places).value());
+}
+
+namespace {
+
+// A place is one character in every result file and in medaille.
+constexpr int kHighestPoolPlace = 9;
+
+// Whether the bout of places a and b holds a result: a Combat row of the
+// pair, either way round, whose score was saved.
+bool boutFought(const QList<Base_Categorie::CombatRow>& bouts, int a, int b)
+{
+    return std::any_of(bouts.begin(), bouts.end(), [a, b](const Base_Categorie::CombatRow& c) {
+        const int own = c.combattant.trimmed().toInt();
+        const int opponent = c.adversaire.trimmed().toInt();
+        return c.score.has_value() && ((own == a && opponent == b) || (own == b && opponent == a));
+    });
+}
+
+// The rank a member holds, when it is one from 1 to `size`.
+std::optional<int> rankOf(const Base_Categorie::PouleRow& row, int size)
+{
+    if (!row.classement)
+        return std::nullopt;
+    bool number = false;
+    const int rank = row.classement->trimmed().toInt(&number);
+    if (!number || rank < 1 || rank > size || rank > kHighestPoolPlace)
+        return std::nullopt;
+    return rank;
+}
+
+}  // namespace
+
+PlaceFinder::PoolPlaces PlaceFinder::readPool(const Base_Categorie::PoolClassRows::Pool& pool)
+{
+    PoolPlaces result;
+    const int size = int(pool.fighters.size());
+    for (const PoolBout& bout : poolFightOrder(size)) {
+        if (!boutFought(pool.bouts, bout.first, bout.second))
+            result.unfought << bout.caption();
+    }
+    if (!result.unfought.isEmpty())
+        return result;
+
+    struct Ranked {
+        int rank;
+        int place;
+        const Base_Categorie::PouleRow* row;
+    };
+    QList<Ranked> ranked;
+    for (const Base_Categorie::PouleRow& row : pool.fighters) {
+        const std::optional<int> rank = rankOf(row, size);
+        if (!rank) {
+            result.unranked = true;
+            return result;
+        }
+        ranked.append({*rank, row.placeNumber(), &row});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.place < b.place;
+    });
+    Places places;
+    for (const Ranked& r : ranked)
+        places.placed.append({char('0' + r.rank), 0, competitorOf(*r.row)});
+    result.places = std::move(places);
+    return result;
+}
+
+Enreg_Tirage PlaceFinder::competitorOf(const Base_Categorie::PouleRow& row)
+{
+    Enreg_Tirage r;
+    r.Code = row.ir.trimmed();
+    r.Ligue = row.ligue.trimmed();
+    r.Club = row.club.trimmed();
+    r.Nom = platform::withoutTrailingBlanks(row.nom);
+    r.Grade = row.grade.trimmed();
+    return r;
 }
 
 }  // namespace common

@@ -43,15 +43,21 @@
 // copy of a competitor carries, so that two namesakes stay two. A record that
 // holds a fight number (isFightNumber) reads as blank.
 //
+// A class fought in one pool is placed from its pool's ranking instead
+// (readPool): the ranks Tableau stored in Classement when it ranked the
+// pool, once every bout of the pool's fight order is fought.
+//
 // Reads only: a draw file is opened read-only and never created, written or
 // deleted. Plain functions; one UI thread.
 
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
+#include "common/pool_rows.h"
 #include "platform/result.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -102,6 +108,25 @@ public:
     // file is missing or does not hold record 1 (a class not drawn as a
     // bracket). Errors: InUse, Io, naming the file.
     static platform::Result<std::optional<Places>> readFile(const QString& path, bool playOff);
+
+    // The places of a class fought in one pool, or what is still missing.
+    struct PoolPlaces {
+        std::optional<Places> places;  // the pool fought and ranked
+        QStringList unfought;          // else the bouts not fought yet, in fight order ("1x3")
+        bool unranked = false;         // or, every bout fought, a member without a rank
+    };
+
+    // The pool's places: one per member, its rank in Classement as written
+    // when Tableau ranked the pool (two members of one rank share its place),
+    // by rank then by place in the pool, each read from the member's Poule
+    // row (its record is 0). Given once every bout of the pool's fight order
+    // has a result in Combat and every member holds a rank from 1 to the
+    // pool's size (a rank typed by hand may be blank or out of range).
+    static PoolPlaces readPool(const Base_Categorie::PoolClassRows::Pool& pool);
+
+    // A pool member as a place reads him: the fields a draw record would
+    // hold for him, trimmed.
+    static Enreg_Tirage competitorOf(const Base_Categorie::PouleRow& row);
 };
 
 }  // namespace common

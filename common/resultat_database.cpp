@@ -20,13 +20,14 @@ using platform::Status;
 constexpr const char* kRequired[] = {"place", "nom", "code", "sexe"};
 
 // Counted: places 1, 2 and 3 of a competitor whose code is not blank. A
-// place without a medal in the group is NULL.
+// place without a medal in the group is NULL. A bracket's other places are 5
+// and 7, a pool's 4 to 6: none is a medal.
 const QString kCounts = QStringLiteral(
     "COUNT(nom) AS Total, "
     "NULLIF(COUNT(CASE WHEN place = '1' THEN nom END), 0) AS \"1\", "
     "NULLIF(COUNT(CASE WHEN place = '2' THEN nom END), 0) AS \"2\", "
     "NULLIF(COUNT(CASE WHEN place = '3' THEN nom END), 0) AS \"3\" "
-    "FROM medaille WHERE TRIM(code) <> '' AND place < '5' ");
+    "FROM medaille WHERE TRIM(code) <> '' AND place IN ('1', '2', '3') ");
 
 const QString kSortie1 = QStringLiteral("CREATE VIEW sortie1 AS SELECT sexe AS SEXE, code, ") + kCounts
                          + QStringLiteral("GROUP BY code, sexe");

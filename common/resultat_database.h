@@ -6,8 +6,9 @@
 // program ran last holds it; neither reads the other's.
 //
 // Medals are counted per `code` over the rows of places "1", "2" and "3"
-// (place below "5") whose code is not blank: views `sortie1` (per sex and
-// code: SEXE, code, Total, "1", "2", "3") and `sortie2` (per code: code,
+// whose code is not blank (a bracket's fifths and sevenths and a pool's
+// fourth to sixth places win none): views `sortie1` (per sex and code:
+// SEXE, code, Total, "1", "2", "3") and `sortie2` (per code: code,
 // Total, "1", "2", "3"), where a place without a medal is NULL, not 0, and the
 // three place columns are there even when no row has that place. Tables
 // `sortieM` and `sortieF` (code, Total, 1, 2, 3, SEXE: the men's and the

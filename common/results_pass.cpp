@@ -2,7 +2,6 @@
 
 #include "common/base_categorie.h"
 #include "common/final_block_places.h"
-#include "platform/fixed_field.h"
 
 #include <QFileInfo>
 
@@ -25,6 +24,10 @@ const QString& SkipReasons::of(SkippedClass::Why why) const
         return pools;
     case SkippedClass::Why::FinalBlockPending:
         return finalBlockPending;
+    case SkippedClass::Why::PoolUnfought:
+        return poolUnfought;
+    case SkippedClass::Why::PoolUnranked:
+        return poolUnranked;
     case SkippedClass::Why::EmptyDraw:
         return emptyDraw;
     case SkippedClass::Why::NoDraw:
@@ -33,22 +36,23 @@ const QString& SkipReasons::of(SkippedClass::Why why) const
     return noDraw;
 }
 
+QString SkipReasons::of(const SkippedClass& skipped) const
+{
+    const QString& reason = of(skipped.why);
+    return skipped.missing.isEmpty() ? reason : reason + QLatin1Char(' ') + skipped.missing.join(QStringLiteral(", "));
+}
+
+QStringList SkipReasons::lines(const SkippedClass& skipped, int perLine) const
+{
+    QStringList lines{of(skipped.why)};
+    for (qsizetype k = 0; k < skipped.missing.size(); k += perLine)
+        lines << skipped.missing.mid(k, perLine).join(QStringLiteral(", "));
+    return lines;
+}
+
 namespace {
 
 namespace Base = Base_Categorie;
-
-// A pool database's competitor as a place reads it: the fields a draw
-// record would hold for him.
-Enreg_Tirage competitorOf(const Base::PouleRow& row)
-{
-    Enreg_Tirage r;
-    r.Code = row.ir.trimmed();
-    r.Ligue = row.ligue.trimmed();
-    r.Club = row.club.trimmed();
-    r.Nom = platform::withoutTrailingBlanks(row.nom);
-    r.Grade = row.grade.trimmed();
-    return r;
-}
 
 // The rows of the class's pool database; none when it does not stand.
 platform::Result<std::optional<Base::PoolClassRows>> poolRows(const QString& path)
@@ -74,8 +78,8 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
     for (const DrawCategory& drawn : classes) {
         if (drawn.drawPath.isEmpty())
             continue;
-        const auto skip = [&](Why why) {
-            reading.pass.skipped.append({drawn.code, drawn.label, why, reading.pass.categories.size()});
+        const auto skip = [&](Why why, const QStringList& missing = {}) {
+            reading.pass.skipped.append({drawn.code, drawn.label, why, reading.pass.categories.size(), missing});
         };
         auto pools = poolRows(drawn.poolPath);
         if (!pools.ok()) {
@@ -85,6 +89,16 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
         const bool drawFile = QFileInfo::exists(drawn.drawPath);
         if (pools.value() && (!drawFile || Base::poolsFought(*pools.value()))) {
             const Base::PoolClassRows& rows = *pools.value();
+            if (rows.pools.size() == 1) {
+                PlaceFinder::PoolPlaces one = PlaceFinder::readPool(rows.pools.first());
+                if (one.places)
+                    reading.pass.categories.append({drawn.code, drawn.label, std::move(*one.places)});
+                else if (!one.unfought.isEmpty())
+                    skip(Why::PoolUnfought, one.unfought);
+                else
+                    skip(Why::PoolUnranked);
+                continue;
+            }
             const QList<Base::FinalBlockPlace> block = Base::finalBlockPlaces(rows);
             if (block.isEmpty()) {
                 skip(rows.pools.size() == 2 ? Why::FinalBlockPending : Why::Pools);
@@ -92,7 +106,7 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             }
             PlaceFinder::Places places;
             for (const Base::FinalBlockPlace& p : block)
-                places.placed.append({p.place, 0, competitorOf(p.competitor)});
+                places.placed.append({p.place, 0, PlaceFinder::competitorOf(p.competitor)});
             reading.pass.categories.append({drawn.code, drawn.label, places});
             continue;
         }

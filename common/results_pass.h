@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace common {
 
@@ -32,8 +33,10 @@ struct ResultsCategory {
 // A class named for the results that gives no places, and why.
 struct SkippedClass {
     enum class Why {
-        Pools,              // run in one pool, or more than two: the pool sheet ranks it
+        Pools,              // run in more than two pools: the pool sheet ranks it
         FinalBlockPending,  // two pools whose final block holds no result yet
+        PoolUnfought,       // one pool with bouts not fought yet (missing: which)
+        PoolUnranked,       // one pool fought, a member without a rank
         NoDraw,             // neither a draw file nor a pool database
         EmptyDraw,          // a draw file without a record
     };
@@ -43,17 +46,28 @@ struct SkippedClass {
     Why why = Why::NoDraw;
     // Where it stands among the pass's categories: before categories[before].
     qsizetype before = 0;
+    // What is missing, when the reason names it: the bouts not fought, in
+    // fight order ("1x3", "2x4").
+    QStringList missing = {};
 };
 
 // Why a class gives no places, as the results say it in their language
-// (French by default).
+// (French by default); what is missing follows the reason.
 struct SkipReasons {
     QString pools = QStringLiteral("Poules, voir la feuille de poules");
     QString finalBlockPending = QStringLiteral("Deux poules, bloc final pas encore combattu");
+    QString poolUnfought = QStringLiteral("Une poule, combats pas encore combattus :");
+    QString poolUnranked = QStringLiteral("Une poule, pas encore classée");
     QString noDraw = QStringLiteral("Pas de fichier de tirage");
     QString emptyDraw = QStringLiteral("Fichier de tirage vide");
 
     const QString& of(SkippedClass::Why why) const;
+    // The reason of a skipped class, then what is missing, on one line.
+    QString of(const SkippedClass& skipped) const;
+    // The same on lines that fit a results column: the reason, then what is
+    // missing, `perLine` items a line.
+    static constexpr int kMissingPerLine = 5;
+    QStringList lines(const SkippedClass& skipped, int perLine = kMissingPerLine) const;
 };
 
 struct ResultsPass {
@@ -90,10 +104,12 @@ struct PassReading {
 // stands and either no draw file does or a bout of its pools holds a result
 // (a small class is drawn both ways; the mat chose the pools). Such a class
 // of two pools takes its places from its final block
-// (Base_Categorie::finalBlockPlaces), as its pool sheet prints them, each
-// read from the competitor's Poule row (its record is 0); any other pool
-// class, or one whose final block holds no result yet, gives a skipped class
-// saying so. Otherwise the draw file is read: a missing one, or one without
+// (Base_Categorie::finalBlockPlaces), as its pool sheet prints them; a class
+// of one pool from its pool's ranking (PlaceFinder::readPool); each place
+// read from the competitor's Poule row (its record is 0). A class of more
+// pools, one whose final block holds no result yet, or one whose pool is not
+// fought or ranked yet gives a skipped class saying so (with the bouts
+// left). Otherwise the draw file is read: a missing one, or one without
 // record 1, gives a skipped class.
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);
 

@@ -203,6 +203,8 @@
     M(kPrintDrawWidth, 614, "DrawWidth must be at least 1, not %1") \
     M(kPrintAfterEnd, 615, "drawing after the end of the document") \
     M(kPrintEnded, 616, "the document has already ended") \
+    M(kPrintPdfFile, 617, "PDF file %1") \
+    M(kPrintPrinter, 618, "printer %1") \
     /* Numbers that files hold as text. */ \
     M(kNumberOutOfRange, 7800, "%1: %2 \"%3\" is not a number from %4 to %5") \
     M(kCompetitorCount, 7801, "the competitor count") \

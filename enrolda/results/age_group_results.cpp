@@ -86,6 +86,18 @@ QVariantList AgeGroupResults::medailleRow(const ResultsCategory& category, const
             category.ageLetter()};
 }
 
+QList<QVariantList> AgeGroupResults::medailleRows(const QList<ResultsPass>& passes, int grouping)
+{
+    QList<QVariantList> rows;
+    for (const ResultsPass& pass : passes) {
+        for (const ResultsCategory& category : pass.categories) {
+            for (const PlaceFinder::Placed& placed : category.places.placed)
+                rows.append(medailleRow(category, placed, grouping));
+        }
+    }
+    return rows;
+}
+
 QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pass,
                                                            const common::SkipReasons& reasons)
 {
@@ -96,10 +108,11 @@ QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pa
         for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped) {
             // The weight table's classes never drawn are not named.
             const common::SkippedClass& pools = pass.skipped[skipped];
-            if (pools.why != Why::Pools && pools.why != Why::FinalBlockPending)
+            if (pools.why == Why::NoDraw || pools.why == Why::EmptyDraw)
                 continue;
             lines.append({true, pools.label});
-            lines.append({false, reasons.of(pools.why)});
+            for (const QString& line : reasons.lines(pools))
+                lines.append({false, line});
         }
         if (c == pass.categories.size())
             break;
@@ -127,14 +140,8 @@ AgeGroupResults::Outcome AgeGroupResults::run(const Input& input, const platform
 
     outcome.problems += common::Fichier_Resultats::write(input.competitionFolder, outcome.passes, clock.now().date());
 
-    QList<QVariantList> rows;
-    for (const ResultsPass& pass : outcome.passes) {
-        for (const ResultsCategory& category : pass.categories) {
-            for (const PlaceFinder::Placed& placed : category.places.placed)
-                rows.append(medailleRow(category, placed, input.grouping));
-        }
-    }
-    if (platform::Status built = common::ResultatDatabase::build(input.competitionFolder, medailleColumns(), rows);
+    if (platform::Status built = common::ResultatDatabase::build(input.competitionFolder, medailleColumns(),
+                                                                 medailleRows(outcome.passes, input.grouping));
         !built)
         outcome.problems.append(built.error());
     return outcome;

@@ -65,9 +65,12 @@ public:
     static QVariantList medailleRow(const common::ResultsCategory& category, const common::PlaceFinder::Placed& placed,
                                     int grouping);
 
+    // The medaille rows of every place of the passes, in their order.
+    static QList<QVariantList> medailleRows(const QList<common::ResultsPass>& passes, int grouping);
+
     // A pass as the window shows it: for each class, its label before its
     // first place, then its places; a class run in pools that gives no
-    // places, its label and why.
+    // places, its label and why (what is missing).
     static QList<ColumnLine> column(const common::ResultsPass& pass, const common::SkipReasons& reasons = {});
 
     // Reads the classes and writes the text files (named after the clock's

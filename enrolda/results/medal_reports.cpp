@@ -1,8 +1,7 @@
 #include "enrolda/results/medal_reports.h"
 
 #include "common/resultat_database.h"
-#include "enrolda/frame/enrolda_messages.h"
-#include "platform/database.h"
+#include "enrolda/results/age_group_results.h"
 
 #include <QHash>
 #include <QList>
@@ -153,17 +152,16 @@ void medalSection(PageWriter& page, const MedalReports::Texts& texts, const QStr
     page.setRepeat(nullptr);
 }
 
-platform::Status needData(const platform::ReportSettings& settings, int count, const QString& report)
+// The medal tables of the rows, as resultat.mdb holds them once built.
+platform::Result<ResultatDatabase::MedalTables> countedTables(const QList<QVariantList>& medaille)
 {
-    if (settings.dataFiles.size() < count)
-        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoDataFile).arg(report));
-    return {};
+    return ResultatDatabase::medalTables(AgeGroupResults::medailleColumns(), medaille);
 }
 
 class MedalTablesReport : public platform::Report {
 public:
-    MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex)
-        : name_(std::move(name)), texts_(std::move(texts)), bySex_(bySex)
+    MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex, QList<QVariantList> medaille)
+        : name_(std::move(name)), texts_(std::move(texts)), bySex_(bySex), medaille_(std::move(medaille))
     {
     }
 
@@ -171,23 +169,19 @@ public:
 
     platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
     {
-        if (platform::Status s = needData(settings, 1, name_); !s)
-            return s;
-        const QString database = settings.dataFiles.first();
+        auto counted = countedTables(medaille_);
+        if (!counted.ok())
+            return counted.error();
         struct Section {
-            const char* table;
+            const QList<MedalRow>* rows;
             QString heading;
         };
-        const QList<Section> sections = bySex_ ? QList<Section>{{ResultatDatabase::kSortieF, texts_.women},
-                                                               {ResultatDatabase::kSortieM, texts_.men}}
-                                               : QList<Section>{{ResultatDatabase::kSortieT, texts_.all}};
+        const ResultatDatabase::MedalTables& t = counted.value();
+        const QList<Section> sections = bySex_ ? QList<Section>{{&t.sortieF, texts_.women}, {&t.sortieM, texts_.men}}
+                                               : QList<Section>{{&t.sortieT, texts_.all}};
         QList<QList<MedalRow>> tables;
-        for (const Section& section : sections) {
-            auto rows = ResultatDatabase::medalTable(database, QLatin1String(section.table));
-            if (!rows.ok())
-                return rows.error();
-            tables.append(rows.value());
-        }
+        for (const Section& section : sections)
+            tables.append(*section.rows);
         PageWriter page(canvas, settings.title);
         for (qsizetype i = 0; i < sections.size(); ++i) {
             if (i > 0)
@@ -201,6 +195,7 @@ private:
     QString name_;
     MedalReports::Texts texts_;
     bool bySex_;
+    QList<QVariantList> medaille_;
 };
 
 struct Medallist {
@@ -211,42 +206,50 @@ struct Medallist {
     QString sexe;
 };
 
-platform::Result<QHash<QString, QList<Medallist>>> medallists(const QString& database)
+// The value of column `name` of Enrolda's medaille in a row.
+QVariant valueOf(const QVariantList& row, const char* name)
 {
-    auto db = platform::Database::open(database, platform::Database::Mode::OpenExisting);
-    if (!db.ok())
-        return db.error();
+    const QList<ResultatDatabase::Column>& columns = AgeGroupResults::medailleColumns();
+    for (qsizetype k = 0; k < columns.size() && k < row.size(); ++k) {
+        if (qstricmp(columns[k].name, name) == 0)
+            return row[k];
+    }
+    return {};
+}
+
+// The medallists behind each counted code, in the order of the rows: places
+// 1 to 3 whose code is not blank, as the tables count them.
+QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille)
+{
     QHash<QString, QList<Medallist>> byCode;
-    if (!db.value().hasTable(QLatin1String(ResultatDatabase::kMedaille)))
-        return byCode;
-    auto q = db.value().query(QStringLiteral("SELECT code, place, nom, pays, poids, sexe FROM medaille "
-                                             "WHERE TRIM(code) <> '' AND place < '5' ORDER BY rowid"));
-    if (!q.ok())
-        return q.error();
-    while (q.value().next()) {
-        byCode[q.value().value(0).toString()].append({q.value().value(1).toString(), q.value().value(2).toString(),
-                                                       q.value().value(3).toString(), q.value().value(4).toString(),
-                                                       q.value().value(5).toString()});
+    for (const QVariantList& row : medaille) {
+        const QVariant code = valueOf(row, "code");
+        const QString place = valueOf(row, "place").toString();
+        if (code.isNull() || code.toString().trimmed().isEmpty() || place.size() != 1 || place < QLatin1String("1")
+            || place > QLatin1String("3"))
+            continue;
+        byCode[code.toString()].append({place, valueOf(row, "nom").toString(), valueOf(row, "pays").toString(),
+                                        valueOf(row, "poids").toString(), valueOf(row, "sexe").toString()});
     }
     return byCode;
 }
 
 class CrossedReport : public platform::Report {
 public:
-    explicit CrossedReport(MedalReports::Texts texts) : texts_(std::move(texts)) {}
+    CrossedReport(MedalReports::Texts texts, QList<QVariantList> medaille)
+        : texts_(std::move(texts)), medaille_(std::move(medaille))
+    {
+    }
 
     QString name() const override { return MedalReports::kListeCroisee; }
 
     platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
     {
-        if (platform::Status s = needData(settings, 2, name()); !s)
-            return s;
-        auto ranks = ResultatDatabase::medalTable(settings.dataFiles[0], QLatin1String(ResultatDatabase::kSortieT));
-        if (!ranks.ok())
-            return ranks.error();
-        auto people = medallists(settings.dataFiles[1]);
-        if (!people.ok())
-            return people.error();
+        auto counted = countedTables(medaille_);
+        if (!counted.ok())
+            return counted.error();
+        const QList<MedalRow>& ranks = counted.value().sortieT;
+        const QHash<QString, QList<Medallist>> people = medallists(medaille_);
 
         PageWriter page(canvas, settings.title);
         page.font(kHeadingSize, true);
@@ -263,8 +266,8 @@ public:
         };
         headings();
         page.setRepeat(headings);
-        for (const MedalRow& row : ranks.value()) {
-            const QList<Medallist> behind = people.value().value(row.code);
+        for (const MedalRow& row : ranks) {
+            const QList<Medallist> behind = people.value(row.code);
             page.room(2);
             page.font(kBodySize, true);
             countCells(page, row);
@@ -285,6 +288,7 @@ public:
 
 private:
     MedalReports::Texts texts_;
+    QList<QVariantList> medaille_;
 };
 
 }  // namespace
@@ -310,11 +314,11 @@ QStringList MedalReports::reportFiles()
     return {kListeMedailles, kTotalMedailles, kListeCroisee};
 }
 
-void MedalReports::addReports(platform::ReportRegistry& registry, const Texts& texts)
+void MedalReports::addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille)
 {
-    registry.add(std::make_unique<MedalTablesReport>(kListeMedailles, texts, true));
-    registry.add(std::make_unique<MedalTablesReport>(kTotalMedailles, texts, false));
-    registry.add(std::make_unique<CrossedReport>(texts));
+    registry.add(std::make_unique<MedalTablesReport>(kListeMedailles, texts, true, medaille));
+    registry.add(std::make_unique<MedalTablesReport>(kTotalMedailles, texts, false, medaille));
+    registry.add(std::make_unique<CrossedReport>(texts, std::move(medaille)));
 }
 
 }  // namespace enrolda

@@ -1,14 +1,18 @@
 #pragma once
 // The three medal reports of the results window, run by their report file
-// names on resultat.mdb (data file 0; the crossed list also takes data file 1,
-// the same database) under the title the window gives ("Text1", three blanks,
-// "Text2"):
+// names (the settings name resultat.mdb as data file 0; the crossed list also
+// as data file 1) under the title the window gives ("Text1", three blanks,
+// "Text2"). They count the places the window shows, handed to them as
+// Enrolda's medaille rows, as resultat.mdb counts them after the window's
+// loading, worked out at the moment of printing: what another program
+// (Imprevo's results, whose codes are the draw's) or an earlier loading left
+// in resultat.mdb since plays no part.
 //
 // - "ListeMEDAILLES.rpt": the women's and the men's medal tables (sortieF,
 //   sortieM), codes in rank order with gold, silver, bronze and total;
 // - "TOTALMEDAILLES.rpt": the medal table of both sexes (sortieT);
 // - "ListeMEDAILLEScroisees.rpt": each code of sortieT in rank order with the
-//   medallists behind its medals (medaille rows of places 1 to 3).
+//   medallists behind its medals (the rows of places 1 to 3, in their order).
 //
 // A4 portrait pages; a table that goes past the foot goes on at the top of the
 // next page under its column headings again. A count the table holds as NULL
@@ -19,7 +23,9 @@
 #include "platform/print/report.h"
 #include "platform/print/report_registry.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 
 namespace enrolda {
 
@@ -56,7 +62,9 @@ public:
     // The three reports, in the order the window prints them.
     static QStringList reportFiles();
 
-    static void addReports(platform::ReportRegistry& registry, const Texts& texts);
+    // The reports, counting `medaille`: the rows AgeGroupResults::medailleRows
+    // gives for the places shown.
+    static void addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille);
 };
 
 }  // namespace enrolda

@@ -8,9 +8,11 @@
 //   else the window shows the places the shared finder reads, medaille holds
 //   one row per place as built, each text at its width, and the result file R
 //   one line of fixed width per place. The draw file is only read.
-// - resultat.mdb as the window leaves it, as another program or a damaged
-//   disk left it: the medal report prints the codes of the tables it reads in
-//   their order, or is refused naming the file.
+//   The medal reports print the codes of the places shown in the order the
+//   tables rank them.
+// - resultat.mdb as another program or a damaged disk left it: the medal
+//   reports print the codes of the places they are given all the same, as
+//   they count them without reading the file.
 
 #include "common/draw_file.h"
 #include "common/fichier_resultats.h"
@@ -42,50 +44,52 @@ constexpr int kLineRWidth = 1 + 1 + tf::kNom.width + tf::kClub.width + tf::kLigu
 // Place, " - ", Code, a blank and Nom.
 constexpr int kPlaceLineWidth = 1 + 3 + tf::kCode.width + 1 + tf::kNom.width;
 
-bool namesDatabase(const platform::Error& error)
-{
-    return error.message.contains(QLatin1String(ResultatDatabase::kFileName));
-}
-
-// The texts a report printed, in order.
-QStringList printedTexts(const QString& report, const QString& database, platform::Status& status)
+// The texts a report printed of the places given as medaille rows.
+QStringList printedTexts(const QString& report, const QString& database, const QList<QVariantList>& medaille,
+                         platform::Status& status)
 {
     platform::ReportRegistry registry;
-    MedalReports::addReports(registry, MedalReports::Texts());
+    MedalReports::addReports(registry, MedalReports::Texts(), medaille);
     platform::RecordingBackend backend;
     platform::PageCanvas canvas(backend);
     status = registry.run(report, MedalReports::settings(report, database, QStringLiteral("Open   Paris")), canvas);
     return fuzz_support::printedTexts(backend);
 }
 
-// The report prints the codes of the tables it reads, or is refused naming
-// the database, as the tables themselves are.
-void checkReport(const QString& database, int report)
+// Each report prints the codes of the tables the rows give, in their order.
+void checkReports(const QString& database, const QList<QVariantList>& medaille)
 {
-    const QStringList tables[] = {{QString::fromLatin1(ResultatDatabase::kSortieF),
-                                   QString::fromLatin1(ResultatDatabase::kSortieM)},
-                                  {QString::fromLatin1(ResultatDatabase::kSortieT)},
-                                  {QString::fromLatin1(ResultatDatabase::kSortieT)}};
-    const QString name = MedalReports::reportFiles().at(report);
-    QStringList codes;
-    bool read = true;
-    for (const QString& table : tables[report]) {
-        const auto rows = ResultatDatabase::medalTable(database, table);
-        if (!rows) {
-            read = false;
-            break;
+    const auto counted = ResultatDatabase::medalTables(AgeGroupResults::medailleColumns(), medaille);
+    FUZZ_CHECK_MSG(counted.ok(), counted.error().message);
+    const QList<const QList<ResultatDatabase::MedalRow>*> tables[] = {
+        {&counted.value().sortieF, &counted.value().sortieM}, {&counted.value().sortieT}, {&counted.value().sortieT}};
+    for (int report = 0; report < 3; ++report) {
+        const QString name = MedalReports::reportFiles().at(report);
+        QStringList codes;
+        for (const QList<ResultatDatabase::MedalRow>* rows : tables[report]) {
+            for (const ResultatDatabase::MedalRow& row : *rows)
+                codes << row.code;
         }
-        for (const ResultatDatabase::MedalRow& row : rows.value())
-            codes << row.code;
+        platform::Status printed;
+        const QStringList texts = printedTexts(name, database, medaille, printed);
+        FUZZ_CHECK_MSG(printed.ok(), name + QLatin1Char(' ') + printed.error().message);
+        FUZZ_CHECK_MSG(fuzz_support::inOrder(codes, texts), name + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
     }
-    platform::Status printed;
-    const QStringList texts = printedTexts(name, database, printed);
-    if (!printed) {
-        FUZZ_CHECK_MSG(namesDatabase(printed.error()), printed.error().message);
-        return;
-    }
-    FUZZ_CHECK_MSG(read, name);
-    FUZZ_CHECK_MSG(fuzz_support::inOrder(codes, texts), name + QLatin1Char(' ') + codes.join(QLatin1Char('|')));
+}
+
+// Places of two classes: medallists of three codes, a fifth place.
+QList<QVariantList> someMedaille()
+{
+    const QString nom = QStringLiteral("ALPHA Anne").leftJustified(tf::kNom.width);
+    const QString club = QStringLiteral("JC PARIS").leftJustified(tf::kClub.width);
+    const QString ligue = QStringLiteral("PARIS").leftJustified(tf::kLigue.width);
+    const auto row = [&](const char* place, const char* code, const char* sexe) {
+        return QVariantList{QStringLiteral("1"), QLatin1String(place), nom, club, QLatin1String(code), ligue,
+                            QStringLiteral(" "), QLatin1String(code), QStringLiteral("-60"), QLatin1String(sexe),
+                            QStringLiteral("S")};
+    };
+    return {row("1", "IDF", "M"), row("2", "NOR", "M"), row("3", "SUD", "M"), row("5", "EST", "M"),
+            row("1", "NOR", "F"), row("3", "IDF", "F")};
 }
 
 AgeGroupResults::Outcome runWindow(const QString& folder, int grouping, bool master)
@@ -133,6 +137,8 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
         FUZZ_CHECK(stored[i][2].toString().size() == tf::kNom.width && stored[i][3].toString().size() == tf::kClub.width);
     }
 
+    checkReports(database, AgeGroupResults::medailleRows(outcome.passes, grouping));
+
     // A line break inside a name would keep the width and add a line.
     const QByteArray r =
         fuzz_support::readFile(QDir(folder).filePath(common::Fichier_Resultats::fileName('R', kToday.date())));
@@ -156,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (databaseMode) {
         const QString database =
             fuzz_support::writeInput(folder, QString::fromLatin1(ResultatDatabase::kFileName), data + 1, size - 1);
-        checkReport(database, (data[0] >> 1) % 3);
+        checkReports(database, someMedaille());
     } else {
         const QString path = fuzz_support::writeInput(
             folder, common::DrawFile::fileName(QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("1")), data + 1,

@@ -141,11 +141,12 @@ DrawRun drawRun(const QByteArray& draw, bool masters, int day)
 // without a draw: its heading and why.
 void checkLines(const QStringList& lines, const std::optional<common::PlaceFinder::Places>& places)
 {
-    const CompetitionResults::SkipTexts skip;
+    const common::SkipReasons skip = CompetitionResults::Texts().skip;
     const qsizetype classLines = places ? 1 + places->placed.size() + (places->repechagePlaces ? 1 : 0) : 2;
     FUZZ_CHECK(lines.size() == classLines + 2);
-    FUZZ_CHECK(lines.first() == QStringLiteral("       -60 kg"));
-    FUZZ_CHECK(lines.at(classLines) == QStringLiteral("       -66 kg") && lines.last() == QStringLiteral("  ") + skip.noDraw);
+    FUZZ_CHECK(lines.first() == QStringLiteral("       Seniors masculins -60 kg"));
+    FUZZ_CHECK(lines.at(classLines) == QStringLiteral("       Seniors masculins -66 kg")
+               && lines.last() == QStringLiteral("  ") + skip.noDraw);
     if (!places) {
         FUZZ_CHECK(lines[1] == QStringLiteral("  ") + skip.emptyDraw);
         return;
@@ -185,7 +186,7 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
             pass.skipped.append({QStringLiteral("MS1"), QStringLiteral("-60"), common::SkippedClass::Why::EmptyDraw, 0});
         pass.skipped.append({QStringLiteral("MS2"), QStringLiteral("-66"), common::SkippedClass::Why::NoDraw,
                              pass.categories.size()});
-        const QStringList lines = CompetitionResults::windowLines(pass, CompetitionResults::SkipTexts());
+        const QStringList lines = CompetitionResults::windowLines(pass, CompetitionResults::Texts());
         checkLines(lines, found.value());
         FUZZ_CHECK_MSG(fuzz_support::inOrder(lines, texts), texts.join(u'|'));
         const QStringList codes = medalCodes(places);
@@ -203,7 +204,7 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
         FUZZ_CHECK(read.place == places[i].place && read.record == places[i].record
                    && read.competitor == places[i].competitor);
     }
-    checkLines(CompetitionResults::windowLines(pass, CompetitionResults::SkipTexts()), found.value());
+    checkLines(CompetitionResults::windowLines(pass, CompetitionResults::Texts()), found.value());
 
     const QString database = QDir(run.at.working).filePath(QString::fromLatin1(ResultatDatabase::kFileName));
     const QList<QVariantList> stored = fuzz_support::medailleRows(database, CompetitionResults::medailleColumns());

@@ -1,6 +1,8 @@
 // The results of a class fought in pools, from any pool database: the class
-// is either placed from its final block (first, second, third, in that
-// order, each a competitor the database holds) or named with why, and a
+// is either placed, from its final block when it has two pools (first,
+// second, third, in that order) or from its ranking when it has one (one
+// place a member, by rank, none past the pool's size), each a competitor the
+// database holds, or named with why (a pool's unfought bouts named); a
 // database that cannot be read is told naming its file.
 
 #include "common/base_categorie.h"
@@ -15,19 +17,28 @@ namespace {
 
 namespace Base = common::Base_Categorie;
 
-// The names the database's Poule rows hold, trailing blanks dropped.
-QStringList pouleNames(const QString& path)
-{
+// What the database holds, as far as it can be read: the names of its
+// Poule rows, trailing blanks dropped, and the members of each numbered pool.
+struct Held {
     QStringList names;
+    QList<qsizetype> sizes;
+};
+
+Held held(const QString& path)
+{
+    Held h;
     auto db = Base::open(path);
     if (!db)
-        return names;
-    auto rows = Base::readAllPoule(db.value());
-    if (!rows)
-        return names;
-    for (const Base::PouleRow& row : rows.value())
-        names << platform::withoutTrailingBlanks(row.nom);
-    return names;
+        return h;
+    if (auto rows = Base::readAllPoule(db.value())) {
+        for (const Base::PouleRow& row : rows.value())
+            h.names << platform::withoutTrailingBlanks(row.nom);
+    }
+    if (auto rows = Base::readPoolClass(db.value())) {
+        for (const Base::PoolClassRows::Pool& p : rows.value().pools)
+            h.sizes << p.fighters.size();
+    }
+    return h;
 }
 
 }  // namespace
@@ -47,16 +58,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(told == 1, QStringLiteral("the class was told %1 times").arg(told));
     FUZZ_CHECK(!QFileInfo::exists(draw));
 
-    const QStringList names = pouleNames(pool);
+    const Held database = held(pool);
+    const QStringList& names = database.names;
+    const QList<qsizetype>& sizes = database.sizes;
+    const bool onePool = sizes.size() == 1;
     for (const common::ResultsCategory& category : reading.pass.categories) {
-        FUZZ_CHECK(!category.places.placed.isEmpty() && category.places.placed.size() <= 3);
+        FUZZ_CHECK(!category.places.placed.isEmpty());
+        if (onePool)
+            FUZZ_CHECK(category.places.placed.size() == sizes.first());
+        else
+            FUZZ_CHECK(category.places.placed.size() <= 3);
         char previous = '0';
         for (const common::PlaceFinder::Placed& placed : category.places.placed) {
-            FUZZ_CHECK(placed.place > previous && placed.place <= '3');
+            if (onePool)
+                FUZZ_CHECK(placed.place >= std::max(previous, '1') && placed.place <= '0' + std::min<qsizetype>(sizes.first(), 9));
+            else
+                FUZZ_CHECK(placed.place > previous && placed.place <= '3');
             previous = placed.place;
             FUZZ_CHECK(placed.record == 0);
             FUZZ_CHECK_MSG(names.contains(placed.competitor.Nom), placed.competitor.Nom);
         }
+    }
+    for (const common::SkippedClass& skipped : reading.pass.skipped) {
+        const bool poolReason = skipped.why == common::SkippedClass::Why::PoolUnfought
+                                || skipped.why == common::SkippedClass::Why::PoolUnranked;
+        FUZZ_CHECK(poolReason == onePool);
+        FUZZ_CHECK((skipped.why == common::SkippedClass::Why::PoolUnfought) == !skipped.missing.isEmpty());
     }
     return 0;
 }

@@ -136,19 +136,15 @@ QString CompetitionResults::labelWithUnit(const QString& label)
     return common::Catpoids::isTeamLabel(label) ? label : label + QLatin1String(kLabelUnit);
 }
 
-namespace {
-
-// A class's heading: seven blanks, then its label, or its code without one.
-QString heading(const QString& code, const QString& label)
+QString CompetitionResults::heading(const QString& code, const QString& label, const Texts& texts)
 {
-    return QStringLiteral("       ") + (label.isEmpty() ? code : CompetitionResults::labelWithUnit(label));
+    return QStringLiteral("       ")
+           + (label.isEmpty() ? code : texts.groupOf(code) + QLatin1Char(' ') + labelWithUnit(label));
 }
 
-}  // namespace
-
-QStringList CompetitionResults::categoryLines(const ResultsCategory& category)
+QStringList CompetitionResults::categoryLines(const ResultsCategory& category, const Texts& texts)
 {
-    QStringList lines{heading(category.code, category.label)};
+    QStringList lines{heading(category.code, category.label, texts)};
     for (const PlaceFinder::Placed& placed : category.places.placed)
         lines.append(common::placeLine(placed));
     if (category.places.repechagePlaces)
@@ -156,12 +152,15 @@ QStringList CompetitionResults::categoryLines(const ResultsCategory& category)
     return lines;
 }
 
-QStringList CompetitionResults::skippedLines(const common::SkippedClass& skipped, const SkipTexts& texts)
+QStringList CompetitionResults::skippedLines(const common::SkippedClass& skipped, const Texts& texts)
 {
-    return {heading(skipped.code, skipped.label), QStringLiteral("  ") + texts.of(skipped.why)};
+    QStringList lines{heading(skipped.code, skipped.label, texts)};
+    for (const QString& line : texts.skip.lines(skipped))
+        lines << QStringLiteral("  ") + line;
+    return lines;
 }
 
-QStringList CompetitionResults::windowLines(const ResultsPass& pass, const SkipTexts& texts)
+QStringList CompetitionResults::windowLines(const ResultsPass& pass, const Texts& texts)
 {
     QStringList lines;
     qsizetype skipped = 0;
@@ -169,16 +168,21 @@ QStringList CompetitionResults::windowLines(const ResultsPass& pass, const SkipT
         for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped)
             lines.append(skippedLines(pass.skipped[skipped], texts));
         if (c < pass.categories.size())
-            lines.append(categoryLines(pass.categories[c]));
+            lines.append(categoryLines(pass.categories[c], texts));
     }
     return lines;
 }
 
-QList<QStringList> CompetitionResults::columns(const QList<ResultsPass>& passes, const SkipTexts& texts)
+QList<QStringList> CompetitionResults::columns(const QList<ResultsPass>& passes, const Texts& texts)
 {
     QList<QStringList> lines;
-    for (const ResultsPass& pass : passes)
-        lines.append(windowLines(pass, texts));
+    for (qsizetype jour = 0; jour < passes.size(); ++jour) {
+        const QStringList classes = windowLines(passes[jour], texts);
+        QStringList column;
+        if (!classes.isEmpty() && jour < qsizetype(texts.days.size()))
+            column << texts.days[std::size_t(jour)];
+        lines.append(column + classes);
+    }
     return lines;
 }
 

@@ -21,6 +21,7 @@
 #include "common/resultat_database.h"
 #include "common/results_pass.h"
 #include "imprevo/frame/imprevo_settings.h"
+#include "imprevo/results/results_texts.h"
 #include "platform/result.h"
 
 #include <QDate>
@@ -83,31 +84,36 @@ public:
     static Outcome build(const QList<QList<common::DrawCategory>>& days, bool masters, const QString& workingFolder,
                          QDate today);
 
-    // Why a class gives no places, in the language of the window.
-    using SkipTexts = common::SkipReasons;
+    // The texts beside the places, in the language of the window.
+    using Texts = ResultsTexts;
 
     // A weight label as the results print it: "-60 kg"; a team class's label alone.
     static QString labelWithUnit(const QString& label);
 
     static constexpr char kDashes[] = "--------------------------";
 
-    // A class's block, as the window shows it and the printout prints it:
-    // its heading (seven blanks, then its label with " kg", or its code when
-    // it has no label), one line per placed competitor, and once its fifths
-    // and sevenths were read a dashed line.
-    static QStringList categoryLines(const common::ResultsCategory& category);
+    // A class's heading: seven blanks, then its sex and age group and its
+    // label with " kg" ("       Juniors masculins -60 kg"), or its code
+    // when it has no label.
+    static QString heading(const QString& code, const QString& label, const Texts& texts);
 
-    // The block of a class that gives no places: its heading, then why,
-    // indented by two blanks.
-    static QStringList skippedLines(const common::SkippedClass& skipped, const SkipTexts& texts);
+    // A class's block, as the window shows it and the printout prints it:
+    // its heading, one line per placed competitor, and once its fifths and
+    // sevenths were read a dashed line.
+    static QStringList categoryLines(const common::ResultsCategory& category, const Texts& texts);
+
+    // The block of a class that gives no places: its heading, then why and
+    // what is missing (SkipReasons::lines), indented by two blanks.
+    static QStringList skippedLines(const common::SkippedClass& skipped, const Texts& texts);
 
     // The lines of one pass on the window: the blocks of its classes in their
     // order, the skipped ones where they stand.
-    static QStringList windowLines(const common::ResultsPass& pass, const SkipTexts& texts);
+    static QStringList windowLines(const common::ResultsPass& pass, const Texts& texts);
 
-    // The window's columns (common::ResultsColumns): the lines of the first
-    // pass at 0 cm, those of the second at 9 cm.
-    static QList<QStringList> columns(const QList<common::ResultsPass>& passes, const SkipTexts& texts);
+    // The window's columns (common::ResultsColumns): the first pass's day,
+    // then its lines, at 0 cm; the second's at 9 cm. A day that lists no
+    // class shows nothing, not even its name.
+    static QList<QStringList> columns(const QList<common::ResultsPass>& passes, const Texts& texts);
 };
 
 }  // namespace imprevo

@@ -21,6 +21,7 @@ const QString kFont = QStringLiteral("Arial");
 constexpr double kTitle1Size = 20;
 constexpr double kTitle2Size = 16;
 constexpr double kLineSize = 8;
+constexpr double kDaySize = 10;  // the day that heads a column, bold
 constexpr double kTitleX = 0;
 constexpr double kSaturdayBelowTitle = 0.5;
 
@@ -59,6 +60,7 @@ struct Item {
     QPointF to;  // Frame
     QString text;
     double size = kLineSize;
+    bool bold = false;
 };
 
 class Pages {
@@ -73,14 +75,14 @@ public:
     }
     double bottom() const { return canvas_.scaleHeight(); }
 
-    void text(int page, double x, double y, const QString& text, double size)
+    void text(int page, double x, double y, const QString& text, double size, bool bold = false)
     {
-        items_.append({Item::Kind::Text, page, QPointF(x, y), {}, text, size});
+        items_.append({Item::Kind::Text, page, QPointF(x, y), {}, text, size, bold});
         lastPage_ = std::max(lastPage_, page);
     }
     void frame(int page, QPointF from, QPointF to)
     {
-        items_.append({Item::Kind::Frame, page, from, to, {}, 0});
+        items_.append({Item::Kind::Frame, page, from, to, {}, 0, false});
         lastPage_ = std::max(lastPage_, page);
     }
     int lastPage() const { return lastPage_; }
@@ -100,6 +102,7 @@ public:
                 }
                 canvas_.setFontName(kFont);
                 canvas_.setFontSize(item.size);
+                canvas_.setBold(item.bold);
                 canvas_.setCurrentX(item.from.x());
                 canvas_.setCurrentY(item.from.y());
                 canvas_.print(item.text);
@@ -141,12 +144,15 @@ public:
     }
 
     // A text at x that stays on the line (the line's height is taken by line()).
-    void put(double x, const QString& text, double size) { pages_.text(page_, x, y_, text, size); }
+    void put(double x, const QString& text, double size, bool bold = false)
+    {
+        pages_.text(page_, x, y_, text, size, bold);
+    }
 
-    void line(double x, const QString& text, double size, double height)
+    void line(double x, const QString& text, double size, double height, bool bold = false)
     {
         keep(height);
-        put(x, text, size);
+        put(x, text, size, bold);
         y_ += height;
     }
 
@@ -192,16 +198,20 @@ void printBlock(Column& column, double x, const QStringList& lines, double heigh
         column.line(x, line, kLineSize, height);
 }
 
-// The classes of a day in their order, the skipped ones where they stand.
-void printDay(Column& column, double x, const ResultsPass& pass, const CompetitionResults::SkipTexts& texts,
-              double height)
+// The day's name, then its classes in their order, the skipped ones where
+// they stand; nothing for a day that lists no class.
+void printDay(Pages& pages, Column& column, double x, const QString& day, const ResultsPass& pass,
+              const CompetitionResults::Texts& texts, double height)
 {
+    if (pass.categories.isEmpty() && pass.skipped.isEmpty())
+        return;
+    column.line(x, day, kDaySize, pages.lineHeight(kDaySize), true);
     qsizetype skipped = 0;
     for (qsizetype c = 0; c <= pass.categories.size(); ++c) {
         for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped)
             printBlock(column, x, CompetitionResults::skippedLines(pass.skipped[skipped], texts), height);
         if (c < pass.categories.size())
-            printBlock(column, x, CompetitionResults::categoryLines(pass.categories[c]), height);
+            printBlock(column, x, CompetitionResults::categoryLines(pass.categories[c], texts), height);
     }
 }
 
@@ -239,7 +249,8 @@ int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<Res
     int last = 1;
     for (const Side& side : sides) {
         Column column(pages, 1, side.y, ResultsPrintout::kFirstLineY);
-        printDay(column, side.x, read[side.jour], request.skipTexts, height);
+        printDay(pages, column, side.x, request.texts.days[std::size_t(side.jour)], read[side.jour], request.texts,
+                 height);
         last = std::max(last, column.page());
     }
     return last;

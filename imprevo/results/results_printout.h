@@ -2,9 +2,12 @@
 // The printed results of a competition, one document of two parts:
 //
 // - the results page, in centimetres: the two title lines, then Sunday's
-//   categories in a column at x 5 and Saturday's at x 11, each category the
-//   block the window shows (CompetitionResults::categoryLines). The places are read again from the draw files
-//   by the shared place finder, as the results window reads them.
+//   categories in a column at x 5 and Saturday's at x 11, each column headed
+//   by its day (bold) and each category the block the window shows
+//   (CompetitionResults::categoryLines: headed by its sex and age group
+//   beside its weight). The places are read again from the draw files and
+//   pool databases by the shared place finder, as the results window reads
+//   them.
 // - on a new page, the medal page: the title lines and the three medal tables
 //   side by side, overall, women's and men's, each with its heading and
 //   column heads when it has rows, framed from the top of the tables to its
@@ -54,8 +57,9 @@ struct ResultsPrintRequest {
     QString masculins;
     // The column heads of the women's and men's tables, in both languages.
     QString medalHeads = QString::fromLatin1(kMedalHeadsDesign);
-    // Why a class gives no places, as the text table gives it.
-    CompetitionResults::SkipTexts skipTexts;
+    // The days, the classes' sex and age groups and why a class gives no
+    // places, as the text table gives them.
+    CompetitionResults::Texts texts;
 };
 
 class ResultsPrintout {

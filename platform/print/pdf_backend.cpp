@@ -13,7 +13,8 @@ namespace platform {
 
 PdfBackend::PdfBackend(const QString& path, const QString& title)
     : detail::PdfWriterHolder(path),
-      PainterBackend(writer, QStringLiteral("PDF file %1").arg(QFileInfo(path).absoluteFilePath())),
+      PainterBackend(writer,
+                     wording(texts::kPrintPdfFile).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))),
       path_(path)
 {
     writer.setResolution(kResolution);

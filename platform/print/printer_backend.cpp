@@ -1,11 +1,13 @@
 #include "platform/print/printer_backend.h"
 
+#include "platform/platform_texts.h"
+
 #include <QPrinter>
 
 namespace platform {
 
 PrinterBackend::PrinterBackend(QPrinter& printer)
-    : PainterBackend(printer, QStringLiteral("printer %1").arg(printer.printerName())), printer_(printer)
+    : PainterBackend(printer, wording(texts::kPrintPrinter).arg(printer.printerName())), printer_(printer)
 {
 }
 

@@ -292,3 +292,88 @@ TEST(FightNumber, DigitsWithoutACodeOnly)
 }
 
 }  // namespace
+
+namespace {
+
+namespace Base = common::Base_Categorie;
+
+// A pool of the rows given: members A, B, C... at places 1, 2, 3... with
+// the ranks given (nullptr: NULL), and every bout of every pair saved but
+// those listed as only chosen (rows without a score) or absent.
+Base::PoolClassRows::Pool poolOf(std::initializer_list<const char*> ranks,
+                                 const QList<std::pair<int, int>>& chosenOnly = {},
+                                 const QList<std::pair<int, int>>& absent = {})
+{
+    Base::PoolClassRows::Pool pool;
+    pool.number = 1;
+    int place = 0;
+    for (const char* rank : ranks) {
+        Base::PouleRow row;
+        row.poule = QStringLiteral("1");
+        row.place = QString::number(++place);
+        row.nom = QString(QChar(u'A' + place - 1)) + QStringLiteral("   ");
+        row.ir = QStringLiteral("IDF");
+        row.club = QStringLiteral("JC %1      ").arg(place);
+        if (rank)
+            row.classement = QLatin1String(rank);
+        pool.fighters << row;
+    }
+    for (int a = 1; a <= place; ++a) {
+        for (int b = a + 1; b <= place; ++b) {
+            if (absent.contains(std::pair{a, b}))
+                continue;
+            const bool saved = !chosenOnly.contains(std::pair{a, b});
+            for (const auto& [own, opponent] : {std::pair{a, b}, std::pair{b, a}}) {
+                Base::CombatRow c;
+                c.poule = QStringLiteral("1");
+                c.combattant = QString::number(own);
+                c.adversaire = QString::number(opponent);
+                if (saved)
+                    c.score = own == a ? QStringLiteral("1000 ") : QStringLiteral(" ");
+                pool.bouts << c;
+            }
+        }
+    }
+    return pool;
+}
+
+TEST(PlaceFinderPool, PlacesFollowTheStoredRanksOrNameWhatIsMissing)
+{
+    struct Case {
+        const char* name;
+        Base::PoolClassRows::Pool pool;
+        QStringList places;    // "1 C@0"
+        QStringList unfought;
+        bool unranked;
+    };
+    const Case cases[] = {
+        {"ranked by Tableau", poolOf({"2", "4", "1", "3"}), {"1 C@0", "2 A@0", "3 D@0", "4 B@0"}, {}, false},
+        {"ranks with blanks as stored", poolOf({"2 ", " 1", "3"}), {"1 B@0", "2 A@0", "3 C@0"}, {}, false},
+        {"two ranks typed alike share the place", poolOf({"1", "1", "3"}), {"1 A@0", "1 B@0", "3 C@0"}, {}, false},
+        {"a bout chosen but not saved", poolOf({"1", "2", "3"}, {{1, 3}}), {}, {"1x3"}, false},
+        {"bouts without rows, in fight order", poolOf({"1", "2", "3", "4"}, {}, {{2, 3}, {1, 2}}), {}, {"1x2", "2x3"},
+         false},
+        {"a rank still NULL", poolOf({"1", nullptr, "2"}), {}, {}, true},
+        {"a rank of 0", poolOf({"1", "0", "2"}), {}, {}, true},
+        {"a rank that is no number", poolOf({"1", "X", "2"}), {}, {}, true},
+        {"a rank past the pool's size", poolOf({"1", "2", "4"}), {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlaceFinder::PoolPlaces found = PlaceFinder::readPool(c.pool);
+        EXPECT_EQ(found.places ? summary(*found.places) : QStringList(), c.places);
+        EXPECT_EQ(found.unfought, c.unfought);
+        EXPECT_EQ(found.unranked, c.unranked);
+        EXPECT_EQ(bool(found.places), !c.places.isEmpty());
+    }
+    // Each place carries the member's fields as a draw record would, trimmed.
+    const PlaceFinder::PoolPlaces ranked = PlaceFinder::readPool(poolOf({"2", "1"}));
+    ASSERT_TRUE(ranked.places);
+    const common::Enreg_Tirage& first = ranked.places->placed.first().competitor;
+    EXPECT_EQ(first.Nom, QStringLiteral("B"));
+    EXPECT_EQ(first.Club, QStringLiteral("JC 2"));
+    EXPECT_EQ(first.Code, QStringLiteral("IDF"));
+    EXPECT_FALSE(ranked.places->repechagePlaces);
+}
+
+}  // namespace

@@ -90,6 +90,25 @@ TEST_F(ResultatDatabaseTest, MedalTablesCountPlacesOneToThreeByCodeInRankOrder)
     EXPECT_EQ(columnsOf("medaille"), (QStringList{"pds", "place", "nom", "code", "sexe"}));
 }
 
+// A class fought in one pool of six: places 1 to 6, of which only the first
+// three win a medal, here and in the tables worked out in memory.
+TEST_F(ResultatDatabaseTest, APoolsFourthToSixthWinNoMedal)
+{
+    const QList<QVariantList> rows = {
+        row("1", "A", text("IDF"), "M"), row("2", "B", text("NOR"), "M"), row("3", "C", text("SUD"), "M"),
+        row("4", "D", text("IDF"), "M"), row("5", "E", text("NOR"), "M"), row("6", "F", text("EST"), "M"),
+    };
+    const QList<MedalRow> expected = {medals("IDF", 1, 1, {}, {}, "M"), medals("NOR", 1, {}, 1, {}, "M"),
+                                      medals("SUD", 1, {}, {}, 1, "M")};
+    ASSERT_TRUE(ResultatDatabase::build(folder(), kColumns, rows).ok());
+    EXPECT_EQ(table("sortieM"), expected);
+    EXPECT_EQ(table("sortieT").size(), 3);
+    auto counted = ResultatDatabase::medalTables(kColumns, rows);
+    ASSERT_TRUE(counted.ok());
+    EXPECT_EQ(counted.value().sortieM, expected);
+    EXPECT_TRUE(counted.value().sortieF.isEmpty());
+}
+
 TEST_F(ResultatDatabaseTest, NullSortsAfterEveryNumber)
 {
     const QList<QVariantList> rows = {

@@ -26,6 +26,7 @@
 #include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/printout_language.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -207,7 +208,19 @@ TEST_P(EnroldaPrintoutLanguageTest, MedalReports)
     women.set(160, result_draws::person(QStringLiteral("DELTA Denise"), QStringLiteral("NOR"),
                                         QStringLiteral("JC ARRAS"), QStringLiteral("NORD")));
     women.writeTo(competition.filePath(QStringLiteral("FS1.TIV")));
-    result_draws::doubleRepechage().writeTo(competition.filePath(QStringLiteral("MS10.TIV")));
+    // The shipped weight table's heaviest men seniors class.
+    result_draws::doubleRepechage().writeTo(competition.filePath(QStringLiteral("MS8.TIV")));
+    // Three seniors fought in one pool (MS4): its gold, silver and bronze
+    // count in the reports.
+    QList<pool_test::Fighter> pool = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL "));
+    const char* const ranks[] = {"2", "3", "1"};
+    const char* const codes[] = {"IDF", "NOR", "SUD"};
+    for (int k = 0; k < 3; ++k) {
+        pool[k].classement = QLatin1String(ranks[k]);
+        pool[k].ir = QLatin1String(codes[k]);
+    }
+    pool_test::writePoolDatabase(competition.filePath(QStringLiteral("MS4.mdb")), pool,
+                                 pool_test::foughtBouts(QStringLiteral("1"), 3));
 
     enrolda::EnroldaSettings settings;
     settings.gDossierSysteme = folders.system();
@@ -226,9 +239,16 @@ TEST_P(EnroldaPrintoutLanguageTest, MedalReports)
     const QStringList data = {"OPEN 2025", "LYON 12-03-2025", "ALPHA Anne", "BRAVO Berthe", "CHARLIE Claire",
                               "DELTA Denise", "ECHO Emma", "FOXTROT Fanny", "GOLF Gaelle", "HOTEL Helene",
                               "JC PARIS", "JC LILLE", "DOJO NICE", "JC ARRAS", "JC CRETEIL", "JC METZ", "JC NANCY",
-                              "IDF", "NOR", "SUD", "EST"};
+                              "IDF", "NOR", "SUD", "EST", "POOL", "JUDO CLUB"};
     for (const char* name : {"ListeMEDAILLES.pdf", "TOTALMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf"})
         check(competition.filePath(QLatin1String(name)), data);
+    const QString crossed = QString::fromUtf8(
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
+                                                        competition.filePath(QStringLiteral("ListeMEDAILLEScroisees.pdf")),
+                                                        QStringLiteral("-")})
+            .value_or(QByteArray()));
+    for (const char* name : {"POOL A", "POOL B", "POOL C"})
+        EXPECT_TRUE(crossed.contains(QLatin1String(name))) << name << "\n" << crossed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EnroldaPrintoutLanguageTest, ::testing::Values(Language::French, Language::English),

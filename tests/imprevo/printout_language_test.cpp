@@ -20,6 +20,7 @@
 #include "tests/support/printout_language.h"
 #include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -177,18 +178,43 @@ TEST_P(ImprevoPrintoutLanguageTest, FightOrderSheetOfEveryPhase)
     }
 }
 
+// Two days, Saturday with a class of three cadets fought in one pool (MC1)
+// between its brackets: each day and each class under its heading in the
+// language chosen.
 TEST_P(ImprevoPrintoutLanguageTest, ResultsAndMedalTables)
 {
     competition_draws::writeCompetition(folders.competition());
+    QList<pool_test::Fighter> cadets = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("CADET "));
+    const char* const ranks[] = {"2", "3", "1"};
+    for (int k = 0; k < 3; ++k) {
+        cadets[k].classement = QLatin1String(ranks[k]);
+        cadets[k].ir = kCodes[k];
+    }
+    pool_test::writePoolDatabase(competitionFile(QStringLiteral("MC1.mdb")), cadets,
+                                 pool_test::foughtBouts(QStringLiteral("1"), 3));
+    std::array<QString, 16> days = competition_draws::kTwoDays;
+    days[1] = QStringLiteral("MC1");
     for (int k = 0; k < 16; ++k)
-        box(QStringLiteral("Text1_%1").arg(k).toLatin1().constData())->setText(competition_draws::kTwoDays[k]);
+        box(QStringLiteral("Text1_%1").arg(k).toLatin1().constData())->setText(days[k]);
     for (int i = 0; i < 3; ++i)
         dialogs.answerMessage(MessageAnswer::Ok);
     trigger("resul");
     auto* results = window->findChild<imprevo::ResultsWindow*>();
     ASSERT_NE(results, nullptr);
     results->findChild<QPushButton*>(QStringLiteral("Imprimer"))->click();
-    check(competitionFile(QStringLiteral("Resultats.pdf")), {kResultsBilingual, kCodes + QStringList{kTitle, kPlace}});
+    const QString pdf = competitionFile(QStringLiteral("Resultats.pdf"));
+    check(pdf, {kResultsBilingual, kCodes + QStringList{kTitle, kPlace, "CADET"}});
+    const bool french = GetParam() == Language::French;
+    const QString text = QString::fromUtf8(
+        test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .value_or(QByteArray()));
+    for (const QString& wanted :
+         {french ? QStringLiteral("Samedi") : QStringLiteral("Saturday"),
+          french ? QStringLiteral("Dimanche") : QStringLiteral("Sunday"),
+          french ? QStringLiteral("Cadets -50 kg") : QStringLiteral("Men cadets -50 kg"),
+          french ? QStringLiteral("Seniors masculins -73 kg") : QStringLiteral("Men seniors -73 kg"),
+          QStringLiteral("1 - SUD CADET C"), QStringLiteral("2 - IDF CADET A"), QStringLiteral("3 - NOR CADET B")})
+        EXPECT_TRUE(text.contains(wanted)) << wanted.toStdString() << "\n" << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ImprevoPrintoutLanguageTest,

@@ -21,6 +21,7 @@
 #include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/window_check.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -141,15 +142,25 @@ protected:
 
 // The results of both days, and the results window as it opens after a
 // fight-order sheet was printed (which leaves its own texts' form in use).
+// Saturday also holds three cadets fought in one pool (MC1) and five
+// cadets whose pool is not fought yet (MC2), named with its bouts.
 TEST_P(ImprevoWindowLayoutTest, ResultsWindowBeforeAndAfterAFightOrderSheet)
 {
     competition_draws::writeCompetition(folders.competition());
+    QList<pool_test::Fighter> cadets = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("CADET "));
+    for (int k = 0; k < 3; ++k)
+        cadets[k].classement = QString::number(3 - k);
+    pool_test::writePoolDatabase(competitionFile("MC1.mdb"), cadets, pool_test::foughtBouts(QStringLiteral("1"), 3));
+    pool_test::writePoolDatabase(competitionFile("MC2.mdb"), pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("CADET ")));
+    std::array<QString, 16> days = competition_draws::kTwoDays;
+    days[1] = QStringLiteral("MC1");
+    days[3] = QStringLiteral("MC2");
     test_files::write(competitionFile("Tapis 1E.txt"),
                       QByteArray(14, ' ') + "Tapis 1\r\n 1            -60\r\nNOR DUPONT Jean         Rd/Rge\r\n"
                                             "SUD MARTIN Paul         Wh/Bl\r\n");
     auto window = open();
     for (int k = 0; k < 16; ++k)
-        window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(competition_draws::kTwoDays[k]);
+        window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(days[k]);
     QStringList data{competitionFile("Tapis 1E.txt"), QDir::toNativeSeparators(competitionFile("Ordre Tapis 1E.pdf")),
                      QDir::toNativeSeparators(competitionFile("Resultats.pdf"))};
     for (const bool afterSheet : {false, true}) {

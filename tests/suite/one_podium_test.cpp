@@ -7,8 +7,10 @@
 // The draws are played to their end with Tableau's own logic
 // (played_draws.h): brackets of 2 to 128 on the double and the simple
 // repechage, on one and two sheets, the team class, and the classes fought
-// in pools; each is also held to the places its fights gave.
+// in pools (a class of one pool fought bout by bout on Tableau's pool
+// sheet); each is also held to the places its fights gave.
 
+#include "common/age_groups.h"
 #include "common/base_categorie.h"
 #include "enrolda/frame/enrolda_settings.h"
 #include "enrolda/frame/parameter_controls.h"
@@ -18,11 +20,14 @@
 #include "platform/manual_clock.h"
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_settings.h"
+#include "common/pool_fight_order.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/pools/pool_final_block.h"
+#include "tableau/pools/pool_sheet.h"
 #include "tableau/sheets/bracket_print_job.h"
 #include "tableau/sheets/pool_print_job.h"
 #include "tableau/sheets/ranking_block.h"
+#include "tests/common/category_bytes.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/suite/played_draws.h"
 #include "tests/tableau/pools/pool_fixture.h"
@@ -31,6 +36,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +57,7 @@ const QString kShippedTableau = QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau
 // A class without places, as a program's results name it.
 QString skipped(const common::SkippedClass& s)
 {
-    return QStringLiteral("(%1)").arg(common::SkipReasons{}.of(s.why));
+    return QStringLiteral("(%1)").arg(common::SkipReasons{}.of(s));
 }
 
 // The places of class `code` in a program's passes: "1 NAME", blank names
@@ -174,6 +181,89 @@ protected:
         return podium;
     }
 
+    // The ranks of the class's one pool on its printed pool sheet, in rank
+    // order: "2 NAME".
+    Podium tableauPoolRanks(const QString& folder, const Class& c)
+    {
+        const tableau::TableauState state = tableauOn(folder, c);
+        tableau::TableauTexts texts(state);
+        auto input = tableau::PoolPrintJob::prepare(state, texts);
+        EXPECT_TRUE(input.ok()) << input.error().message.toStdString();
+        if (!input.ok() || input.value().pools.size() != 1)
+            return {QStringLiteral("not one pool")};
+        QList<tableau::PoolMember> members = input.value().pools.first().members;
+        std::stable_sort(members.begin(), members.end(), [](const tableau::PoolMember& a, const tableau::PoolMember& b) {
+            return a.classement.trimmed().toInt() < b.classement.trimmed().toInt();
+        });
+        Podium podium;
+        for (const tableau::PoolMember& m : members)
+            podium << QStringLiteral("%1 %2").arg(m.classement.trimmed(), m.nom.trimmed());
+        return podium;
+    }
+
+    // Fights the class's one pool on Tableau's pool sheet, on Tableau.ini as
+    // shipped, bout after bout in its fight order but the bouts `unfought`
+    // ("2x4"): the stronger of the two (strengths[k] for place k + 1) wins
+    // by ippon, typed in or validated on the scoreboard as the settings
+    // have it. The places its fights gave: by victories, most first.
+    Podium playPool(const QString& folder, const Class& c, const QList<int>& strengths,
+                    const QStringList& unfought = {})
+    {
+        tableau::TableauState state = tableauOn(folder, c);
+        state.run.gModifAutorisee = true;
+        tableau::MainWindowFrames frames;
+        tableau::PoolSheet sheet(state, frames);
+        EXPECT_FALSE(sheet.Ouvre_Fichier_Poule());
+        const int size = int(strengths.size());
+        EXPECT_EQ(sheet.poolSize(), size);
+        const std::span<const common::PoolBout> order = common::poolFightOrder(size);
+        QList<int> wins(size, 0);
+        const QString win = QStringLiteral("1000 ");
+        const QString lose = QStringLiteral("0000 ");
+        for (int p = 0; p < int(order.size()); ++p) {
+            if (unfought.contains(order[std::size_t(p)].caption()))
+                continue;
+            tableau::PoolSheet::Entry entry = tableau::PoolSheet::Entry::None;
+            EXPECT_FALSE(sheet.Label3_Click(tableau::PoolSheet::labelIndex(size, p), entry));
+            const int a = state.fight.gPlace1;
+            const int b = state.fight.gPlace2;
+            const bool firstWon = strengths[a - 1] > strengths[b - 1];
+            ++wins[(firstWon ? a : b) - 1];
+            if (entry == tableau::PoolSheet::Entry::Typed) {
+                sheet.setCell(a, b, firstWon ? win : lose);
+                sheet.setCell(b, a, firstWon ? lose : win);
+                EXPECT_FALSE(sheet.Command9_Click());
+            } else {
+                EXPECT_EQ(entry, tableau::PoolSheet::Entry::Scoreboard);
+                EXPECT_FALSE(sheet.recordPoolResult(firstWon ? win : lose, firstWon ? lose : win, firstWon));
+            }
+        }
+        sheet.closePoolDatabase();
+        QList<int> places;
+        for (int k = 0; k < size; ++k)
+            places << k;
+        std::stable_sort(places.begin(), places.end(), [&wins](int x, int y) { return wins[x] > wins[y]; });
+        Podium podium;
+        for (int r = 0; r < size; ++r)
+            podium << QStringLiteral("%1 %2").arg(r + 1).arg(played_draws::nameOf(places[r] + 1, false));
+        return podium;
+    }
+
+    // Empties the rank of row `row` of the class's pool by hand on the pool
+    // sheet ("Modifier Classement", then "Enregistrer Classement").
+    void clearRank(const QString& folder, const Class& c, int row)
+    {
+        tableau::TableauState state = tableauOn(folder, c);
+        state.run.gModifAutorisee = true;
+        tableau::MainWindowFrames frames;
+        tableau::PoolSheet sheet(state, frames);
+        EXPECT_FALSE(sheet.Ouvre_Fichier_Poule());
+        EXPECT_FALSE(sheet.Command10_Click(0));
+        sheet.setRankBox(row, QStringLiteral(" "));
+        EXPECT_FALSE(sheet.Command10_Click(1));
+        sheet.closePoolDatabase();
+    }
+
     imprevo_test::ImprevoFolders folders;
     int folderCount = 0;
 };
@@ -219,12 +309,16 @@ TEST_F(OnePodiumTest, EveryBracketGetsThePlacesItsFightsGaveInTheThreeProgramsOn
 // pool database, and the mat ran the pools.
 class PoolClass {
 public:
-    PoolClass(const QString& folder, const Class& c, QList<int> poolSizes) : folder_(folder), class_(c)
+    // Unless `justDrawn`, every pool has its first bout fought, won by its
+    // first, and is ranked in place order.
+    PoolClass(const QString& folder, const Class& c, QList<int> poolSizes, bool justDrawn = false)
+        : folder_(folder), class_(c)
     {
         played_draws::writeDraw(folder, c.sex, c.age, c.weight, total(poolSizes), false);
         path_ = QDir(folder).filePath(c.code() + QStringLiteral(".mdb"));
         QList<pool_test::Fighter> fighters;
         QList<pool_test::Bout> bouts;
+        QList<test_category::CategoryRow> registered;
         int n = 0;
         for (int p = 0; p < poolSizes.size(); ++p) {
             for (int k = 0; k < poolSizes[p]; ++k) {
@@ -235,15 +329,32 @@ public:
                 f.ir = QStringLiteral("R%1").arg(n % 7);
                 f.club = QStringLiteral("JC %1").arg(n % 11);
                 f.pds = QString::number(c.weight);
-                // The first of each pool ranked first, the second second.
-                f.classement = QString::number(k + 1);
+                if (!justDrawn)
+                    f.classement = QString::number(k + 1);
                 fighters << f;
+                registered << test_category::CategoryRow{{"PDS", QByteArray::number(c.weight).rightJustified(2)},
+                                                         {"NOM", f.nom.toLatin1()},
+                                                         {"IR", f.ir.toLatin1()},
+                                                         {"SEXE", c.sex.toLatin1()},
+                                                         {"AGE", c.age.toLatin1()},
+                                                         {"XTYPE", "R"},
+                                                         {"PI", "3"}};
             }
-            // The pool's first bout, won by its first.
-            bouts << pool_test::Bout{f(p), QStringLiteral("1"), QStringLiteral("2"), {}, QStringLiteral("1000 "),
-                                     QStringLiteral("1")};
+            if (!justDrawn) {
+                bouts << pool_test::Bout{f(p), QStringLiteral("1"), QStringLiteral("2"), {}, QStringLiteral("1000 "),
+                                         QStringLiteral("1")};
+            }
         }
         pool_test::writePoolDatabase(path_, fighters, bouts);
+        // The category file the ranking marks the qualified in.
+        const common::AgeGroup* group = nullptr;
+        for (const common::AgeGroup& g : common::kAgeGroups) {
+            if (c.age == QLatin1String(g.letter))
+                group = &g;
+        }
+        if (group)
+            test_category::writeCategory(QDir(folder).filePath(c.sex + QLatin1String(group->code) + QStringLiteral(".dbf")),
+                                         registered);
     }
 
     // Fights the final ("F", places 0 and 1) or the bronze fight ("B", 3 and
@@ -304,7 +415,11 @@ TEST_F(OnePodiumTest, AClassFoughtInPoolsGetsThePlacesOfItsFinalBlockOrIsNamedWi
         {"two pools of 3, the bronze only", {3, 3}, {{4, 3}}, {QStringLiteral("3 ") + fourth}, true},
         {"two pools, the final block not fought", {3, 3}, {}, {QStringLiteral("(Deux poules, bloc final pas encore combattu)")},
          false},
-        {"one pool of 5", {5}, {}, {QStringLiteral("(Poules, voir la feuille de poules)")}, false},
+        {"one pool of 5, its first bout alone fought",
+         {5},
+         {},
+         {QStringLiteral("(Une poule, combats pas encore combattus : 4x5, 3x4, 1x5, 2x3, 1x4, 3x5, 2x4, 1x3, 2x5)")},
+         false},
         {"three pools", {3, 3, 3}, {}, {QStringLiteral("(Poules, voir la feuille de poules)")}, false},
     };
     for (const Case& k : cases) {
@@ -318,6 +433,46 @@ TEST_F(OnePodiumTest, AClassFoughtInPoolsGetsThePlacesOfItsFinalBlockOrIsNamedWi
         EXPECT_EQ(line(imprevo(folder, c)), line(k.places)) << "Imprevo's results";
         if (k.tableauListsPlaces) {
             EXPECT_EQ(line(tableauPools(folder, c)), line(k.places)) << "Tableau's printed pool sheet";
+        }
+    }
+}
+
+TEST_F(OnePodiumTest, AClassFoughtInOnePoolGetsTheRanksOfItsPoolInTheThreeProgramsOrIsNamedWithWhatIsMissing)
+{
+    const Class threeCadets{QStringLiteral("M"), QStringLiteral("C"), 3};
+    const Class fiveCadets{QStringLiteral("M"), QStringLiteral("C"), 5};
+    const Class sixSeniors{QStringLiteral("M"), QStringLiteral("S"), 6};
+    struct Case {
+        const char* name;
+        Class c;
+        QList<int> strengths;   // of places 1, 2, ...
+        QStringList unfought = {};  // bouts left unfought
+        int rankCleared = -1;   // a rank then emptied by hand on the sheet (its row)
+        QString named = {};     // what every program says instead of places
+    };
+    const Case cases[] = {
+        {"three cadets", threeCadets, {2, 3, 1}},
+        {"five cadets", fiveCadets, {3, 5, 1, 4, 2}},
+        {"six seniors", sixSeniors, {1, 6, 2, 5, 3, 4}},
+        {"five cadets, one bout not fought", fiveCadets, {3, 5, 1, 4, 2}, {QStringLiteral("2x4")}, -1,
+         QStringLiteral("(Une poule, combats pas encore combattus : 2x4)")},
+        {"three cadets, a rank emptied by hand", threeCadets, {2, 3, 1}, {}, 1,
+         QStringLiteral("(Une poule, pas encore classée)")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString folder = freshFolder();
+        PoolClass pool(folder, k.c, {int(k.strengths.size())}, true);
+        const Podium fought = playPool(folder, k.c, k.strengths, k.unfought);
+        if (k.rankCleared >= 0)
+            clearRank(folder, k.c, k.rankCleared);
+        if (k.named.isEmpty()) {
+            EXPECT_EQ(line(tableauPoolRanks(folder, k.c)), line(fought)) << "Tableau's printed pool sheet";
+            EXPECT_EQ(line(imprevo(folder, k.c)), line(fought)) << "Imprevo's results";
+            EXPECT_EQ(line(enrolda(folder, k.c)), line(fought)) << "Enrolda's results";
+        } else {
+            EXPECT_EQ(line(imprevo(folder, k.c)), k.named.toStdString()) << "Imprevo's results";
+            EXPECT_EQ(line(enrolda(folder, k.c)), k.named.toStdString()) << "Enrolda's results";
         }
     }
 }

@@ -44,6 +44,8 @@ constexpr ResultsCaption kNoPrinter{31, "Aucune imprimante : les rapports sont e
 // Why a class run in pools gives no places.
 constexpr ResultsCaption kPools{7702, "Poules, voir la feuille de poules"};
 constexpr ResultsCaption kFinalBlockPending{7703, "Deux poules, bloc final pas encore combattu"};
+constexpr ResultsCaption kPoolUnfought{5401, "Une poule, combats pas encore combattus :"};
+constexpr ResultsCaption kPoolUnranked{5402, "Une poule, pas encore classée"};
 
 }  // namespace
 
@@ -99,6 +101,8 @@ void ResultsWindow::Form_Load()
     common::SkipReasons reasons;
     reasons.pools = text(kPools.number, kPools.text);
     reasons.finalBlockPending = text(kFinalBlockPending.number, kFinalBlockPending.text);
+    reasons.poolUnfought = text(kPoolUnfought.number, kPoolUnfought.text);
+    reasons.poolUnranked = text(kPoolUnranked.number, kPoolUnranked.text);
     sheet->setContent(context_.text1, outcome_.passes, reasons);
     common::openWithSheetInView(*this, *scroll_);
 
@@ -132,7 +136,9 @@ MedalReports::Texts ResultsWindow::reportTexts() const
 void ResultsWindow::Imprimer_Click()
 {
     platform::ReportRegistry registry;
-    MedalReports::addReports(registry, reportTexts());
+    // The places shown, counted now: resultat.mdb may hold another
+    // program's tables since.
+    MedalReports::addReports(registry, reportTexts(), AgeGroupResults::medailleRows(outcome_.passes, grouping_));
     auto database = common::ResultatDatabase::pathIn(context_.competitionFolder);
     if (!database.ok()) {
         tell(database.error().message);

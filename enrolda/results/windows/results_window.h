@@ -4,7 +4,7 @@
 // result text files and resultat.mdb with its medal tables (AgeGroupResults),
 // and shows the places in two columns, women on the left, men on the right,
 // under the competition title. "Imprimer" prints the three medal reports,
-// "Fermer" closes the window.
+// counted from the places the window shows, "Fermer" closes the window.
 //
 // What could not be read or written is told in one message when the window
 // loads; the window then shows what was read. Reports go to the printer

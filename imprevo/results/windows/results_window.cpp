@@ -43,11 +43,6 @@ constexpr char kTitreResultatsDefaut[] = "Résultats";
 constexpr int kTitreMedailles = 1004;
 constexpr char kTitreMedaillesDefaut[] = "Tableau des médailles";
 constexpr int kTetesMedailles = 7410;
-// Why a class gives no places.
-constexpr int kPoules = 1010;
-constexpr int kPasDeTirage = 1011;
-constexpr int kTirageVide = 1012;
-constexpr int kBlocFinalAttendu = 7701;
 constexpr int kIncomplets = 900;
 constexpr int kImpressionIncomplete = 901;
 constexpr int kEnPdf = 902;
@@ -96,9 +91,13 @@ void ResultsWindow::attachTo(MainWindow& principale, const platform::Clock& cloc
             open->tellProblems();
             return;
         }
+        // What the draws hold now, written again: the window shows what
+        // its last run wrote.
+        open->Form_Load();
         open->show();
         open->raise();
         open->activateWindow();
+        open->tellProblems();
     });
 }
 
@@ -114,7 +113,7 @@ void ResultsWindow::Form_Load()
     input.workingFolder = principale_.workingFolder().path();
     input.systemFolder = principale_.state().systemFolderPath();
     outcome_ = CompetitionResults::load(input, clock_.now().date());
-    sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes, skipTexts()));
+    sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes, texts()));
     common::openWithSheetInView(*this, *scroll_);
 }
 
@@ -139,7 +138,7 @@ void ResultsWindow::Imprimer_Click()
     request.resultsTitle = message(kTitreResultats, kTitreResultatsDefaut);
     request.medalsTitle = message(kTitreMedailles, kTitreMedaillesDefaut);
     request.medalHeads = message(kTetesMedailles, kMedalHeadsDesign);
-    request.skipTexts = skipTexts();
+    request.texts = texts();
 
     platform::Result<platform::PrintTarget> target = platform::PrintDestination::open(
         principale_.printer(), principale_.printersAvailable(), request.workingFolder, QLatin1String(kDocument));
@@ -161,13 +160,9 @@ void ResultsWindow::Imprimer_Click()
              false);
 }
 
-CompetitionResults::SkipTexts ResultsWindow::skipTexts() const
+ResultsTexts ResultsWindow::texts() const
 {
-    const CompetitionResults::SkipTexts french;
-    return {message(kPoules, french.pools.toUtf8().constData()),
-            message(kBlocFinalAttendu, french.finalBlockPending.toUtf8().constData()),
-            message(kPasDeTirage, french.noDraw.toUtf8().constData()),
-            message(kTirageVide, french.emptyDraw.toUtf8().constData())};
+    return ResultsTexts::from([this](int number, const char* french) { return message(number, french); });
 }
 
 QString ResultsWindow::message(int number, const char* french) const

@@ -8,9 +8,10 @@
 // medal page (ResultsPrintout) on the main window's printer, or into a PDF
 // file of the working folder when no printer is set up.
 //
-// Not modal: it stays open, with what it loaded, until the operator closes
-// it; closing deletes it, and the next Résultats loads a new one. What could
-// not be read or written is told in one message once it shows.
+// Not modal: it stays open until the operator closes it; closing deletes
+// it. Résultats while it is open loads it again (the results files and
+// database written anew), so it always shows what its last run wrote. What
+// could not be read or written is told in one message once it shows.
 //
 // A child window of the main window, which must outlive it, as must the
 // clock. One UI thread.
@@ -39,7 +40,7 @@ public:
     ~ResultsWindow() override;
 
     // Hangs the results on Résultats of `principale`: shows its results
-    // window, loaded first when none is open, brought forward otherwise.
+    // window, loaded first, or loaded again and brought forward when open.
     static void attachTo(MainWindow& principale, const platform::Clock& clock);
 
     // The loading: captions, then the results built and drawn.
@@ -56,8 +57,8 @@ public:
 
 private:
     QString message(int number, const char* french) const;
-    // Why a class gives no places, in the window's language.
-    CompetitionResults::SkipTexts skipTexts() const;
+    // The texts beside the places, in the window's language.
+    ResultsTexts texts() const;
     void tell(const QString& text, bool problem);
     void tellList(const QString& heading, const QList<platform::Error>& problems);
 

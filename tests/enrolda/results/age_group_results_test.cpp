@@ -289,25 +289,48 @@ TEST_F(AgeGroupResultsTest, ClassesWithoutDrawFilesGiveNothingAndLeaveNoFile)
 TEST_F(AgeGroupResultsTest, AClassFoughtInPoolsIsNamedWithWhyAClassNeverDrawnIsNot)
 {
     writeCompetition();
-    // MS2 ran two pools whose final block is not fought yet, MS3 one pool.
+    // MS2 ran two pools whose final block is not fought yet, MS3 one pool
+    // not fought yet, MS4 one pool fought and ranked, MS5 three pools.
     QList<pool_test::Fighter> two = pool_test::pool(QStringLiteral("1"), 3) + pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("B"));
     pool_test::writePoolDatabase(draw("MS2.mdb"), two,
                                  {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("A"),
                                    QStringLiteral("1000 "), QStringLiteral("1")}});
     pool_test::writePoolDatabase(draw("ms3.MDB"), pool_test::pool(QStringLiteral("1"), 5));
+    QList<pool_test::Fighter> ranked = pool_test::pool(QStringLiteral("1"), 3);
+    ranked[0].classement = QStringLiteral("3");
+    ranked[1].classement = QStringLiteral("1");
+    ranked[2].classement = QStringLiteral("2");
+    pool_test::writePoolDatabase(draw("MS4.mdb"), ranked, pool_test::foughtBouts(QStringLiteral("1"), 3));
+    pool_test::writePoolDatabase(draw("MS5.mdb"), pool_test::pool(QStringLiteral("1"), 3)
+                                                      + pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("B"))
+                                                      + pool_test::pool(QStringLiteral("3"), 3, QStringLiteral("C")),
+                                 pool_test::foughtBouts(QStringLiteral("1"), 3));
     const AgeGroupResults::Outcome outcome = run();
     EXPECT_TRUE(outcome.problems.isEmpty());
     common::SkipReasons reasons;
     reasons.pools = QStringLiteral("Pools, see the pool sheet");
     reasons.finalBlockPending = QStringLiteral("Two pools, final block not fought yet");
+    reasons.poolUnfought = QStringLiteral("One pool, bouts not fought yet:");
     QStringList men;
     for (const AgeGroupResults::ColumnLine& line : AgeGroupResults::column(outcome.passes[1], reasons))
         men << (line.label ? QStringLiteral("[%1]").arg(line.text) : line.text);
-    ASSERT_EQ(men.size(), 2 + 2 + 1 + 8);
-    EXPECT_EQ(men.mid(1, 3), (QStringList{QStringLiteral("Two pools, final block not fought yet"),
-                                          men[2], QStringLiteral("Pools, see the pool sheet")}));
-    EXPECT_TRUE(men[0].startsWith(QLatin1Char('[')) && men[2].startsWith(QLatin1Char('[')));
-    EXPECT_EQ(men[4], QStringLiteral("[+100]"));
+    ASSERT_EQ(men.size(), 2 + 4 + 4 + 2 + 1 + 8);
+    EXPECT_EQ(men[1], QStringLiteral("Two pools, final block not fought yet"));
+    // No bout fought: the ten, five a line.
+    EXPECT_EQ(men.mid(3, 3), (QStringList{"One pool, bouts not fought yet:", "4x5, 1x2, 3x4, 1x5, 2x3",
+                                          "1x4, 3x5, 2x4, 1x3, 2x5"}));
+    EXPECT_EQ(men.mid(7, 3), (QStringList{"1 - IDF B                   ", "2 - IDF C                   ",
+                                          "3 - IDF A                   "}));
+    EXPECT_EQ(men[11], QStringLiteral("Pools, see the pool sheet"));
+    for (int label : {0, 2, 6, 10})
+        EXPECT_TRUE(men[label].startsWith(QLatin1Char('['))) << label;
+    EXPECT_EQ(men[12], QStringLiteral("[+100]"));
+
+    // The pool's three places are in the result files and counted as medals.
+    const QByteArray i = test_files::read(file("I92025.txt"));
+    EXPECT_TRUE(i.contains("\r\n- 1-B" + sp(19) + " - JUDO CLUB      \r\n- 2-C")) << i.constData();
+    EXPECT_EQ(rows(QStringLiteral("SELECT place, nom FROM medaille WHERE pds = '4' ORDER BY rowid")),
+              (QStringList{"1|B" + QString(19, u' '), "2|C" + QString(19, u' '), "3|A" + QString(19, u' ')}));
 }
 
 TEST_F(AgeGroupResultsTest, AnUnreadableWeightTableIsToldAndTheOtherSexIsRead)

@@ -14,6 +14,7 @@
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
+#include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <memory>
 
 using enrolda::AgeGroupResults;
@@ -251,21 +253,47 @@ TEST_F(ResultsWindowTest, AReportThatFailsIsToldAndTheOthersStillPrint)
     ResultsWindow results(context(), 1, french_, clock_);
     results.setPrinterCheck([] { return false; });
     results.Form_Load();
-    // A results database whose medaille lacks the columns the crossed list reads.
-    ASSERT_TRUE(QFile::remove(file("resultat.mdb")));
-    {
-        auto db = platform::Database::open(file("resultat.mdb"), platform::Database::Mode::CreateIfMissing);
-        ASSERT_TRUE(db.ok());
-        ASSERT_TRUE(db.value().exec(QStringLiteral("CREATE TABLE medaille (place TEXT(1))")).ok());
-    }
+    // A folder stands where the crossed list's PDF is written first.
+    ASSERT_TRUE(QDir(folders_.competition()).mkdir(QStringLiteral("ListeMEDAILLEScroisees.pdf.part")));
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
     dialogs_.answerMessage(platform::MessageAnswer::Ok);
     results.Imprimer->click();
     ASSERT_EQ(dialogs_.messages().size(), 2);
-    EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("resultat.mdb")))
+    EXPECT_TRUE(dialogs_.messages()[0].text.contains(QStringLiteral("ListeMEDAILLEScroisees")))
         << dialogs_.messages()[0].text.toStdString();
     EXPECT_TRUE(dialogs_.messages()[1].text.contains(file("TOTALMEDAILLES.pdf")));
     EXPECT_EQ(pdfFiles(), (QStringList{"ListeMEDAILLES.pdf", "TOTALMEDAILLES.pdf"}));
+}
+
+// The window shows the places it read; since, Imprevo's results rewrote
+// resultat.mdb with their own tables (medals counted by draw code) and a
+// damaged copy of medaille. The reports count the places shown all the same.
+TEST_F(ResultsWindowTest, TheMedalReportsCountThePlacesShownWhateverResultatMdbHoldsSince)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    ResultsWindow results(context(), AgeGroupResults::Club, french_, clock_);
+    results.setPrinterCheck([] { return false; });
+    results.Form_Load();
+    const QList<common::ResultatDatabase::Column> imprevoColumns = {
+        {"pds", 1}, {"place", 1}, {"nom", 20}, {"pays", 20}, {"code", 3}, {"sexe", 1}};
+    ASSERT_TRUE(common::ResultatDatabase::build(folders_.competition(), imprevoColumns,
+                                                {{"1", "1", "OTHER One", "ELSEWHERE", "ZZZ", "M"},
+                                                 {"1", "2", "OTHER Two", "ELSEWHERE", "ZZZ", "F"}})
+                    .ok());
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    results.Imprimer->click();
+    ASSERT_EQ(pdfFiles(), (QStringList{"ListeMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf", "TOTALMEDAILLES.pdf"}));
+    for (const char* name : {"ListeMEDAILLES.pdf", "TOTALMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf"}) {
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(name), QStringLiteral("-")});
+        EXPECT_FALSE(text.contains(QStringLiteral("ZZZ"))) << name << "\n" << text.toStdString();
+        // Counted by club, as the window was asked.
+        EXPECT_TRUE(text.contains(QStringLiteral("JC PARIS"))) << name << "\n" << text.toStdString();
+    }
+    const QString crossed = run(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"), file("ListeMEDAILLEScroisees.pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(crossed.contains(QStringLiteral("ALPHA Anne"))) << crossed.toStdString();
+    EXPECT_FALSE(crossed.contains(QStringLiteral("OTHER One")));
 }
 
 // The main window's toolbar key.
@@ -282,6 +310,29 @@ protected:
         ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
     }
     QAction* key() { return window_->findChild<QAction*>(QStringLiteral("KEY_RESULTAT")); }
+    // On the shipped settings, the men seniors' results as the key opens
+    // them: "Suite" on the grouping window, `look` at the results window,
+    // which then closes.
+    void seniorsResults(const std::function<void(ResultsWindow&)>& look)
+    {
+        open(true);
+        option("Option1", 1)->click();
+        option("Option2", 0)->click();
+        dialogs_.driveWindow([](QDialog& shown) {
+            auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+            ASSERT_NE(grouping, nullptr);
+            grouping->Command1->click();  // "Suite"
+            grouping->Command2->click();  // "Annuler"
+        });
+        dialogs_.driveWindow([&look](QDialog& shown) {
+            auto* results = dynamic_cast<ResultsWindow*>(&shown);
+            ASSERT_NE(results, nullptr);
+            ASSERT_EQ(results->sheet->passes().size(), 2);
+            look(*results);
+            results->Command1->click();
+        });
+        key()->trigger();
+    }
     QRadioButton* option(const char* group, int index)
     {
         return window_->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(index));
@@ -361,27 +412,48 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
 // shipped settings, not the Master system's single third.
 TEST_F(ResultsKeyTest, OnTheShippedSettingsARepechageClassGetsItsTwoThirds)
 {
-    open(true);
-    option("Option1", 1)->click();
-    option("Option2", 0)->click();
-    dialogs_.driveWindow([](QDialog& shown) {
-        auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
-        ASSERT_NE(grouping, nullptr);
-        grouping->Command1->click();  // "Suite"
-        grouping->Command2->click();  // "Annuler"
-    });
     QString places;
-    dialogs_.driveWindow([&places](QDialog& shown) {
-        auto* results = dynamic_cast<ResultsWindow*>(&shown);
-        ASSERT_NE(results, nullptr);
-        ASSERT_EQ(results->sheet->passes().size(), 2);
-        ASSERT_EQ(results->sheet->passes()[1].categories.size(), 1);
-        for (const common::PlaceFinder::Placed& placed : results->sheet->passes()[1].categories[0].places.placed)
+    seniorsResults([&places](ResultsWindow& results) {
+        ASSERT_EQ(results.sheet->passes()[1].categories.size(), 1);
+        for (const common::PlaceFinder::Placed& placed : results.sheet->passes()[1].categories[0].places.placed)
             places += QLatin1Char(placed.place);
-        results->Command1->click();
     });
-    key()->trigger();
     EXPECT_EQ(places, QStringLiteral("12335577"));
+}
+
+// On the shipped settings, through the toolbar key: three seniors fought in
+// one pool (MS4) are placed from its ranks, five (MS5) whose pool is not
+// fought yet are named with the bouts left, and everything shows at the
+// window's opening size.
+TEST_F(ResultsKeyTest, AClassOfOnePoolShowsItsRanksOrTheBoutsLeft)
+{
+    QList<pool_test::Fighter> three = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL "));
+    for (int k = 0; k < 3; ++k)
+        three[k].classement = QString::number(3 - k);
+    pool_test::writePoolDatabase(file("MS4.mdb"), three, pool_test::foughtBouts(QStringLiteral("1"), 3));
+    pool_test::writePoolDatabase(file("MS5.mdb"), pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("WAIT ")),
+                                 pool_test::foughtBouts(QStringLiteral("1"), 5, {{1, 2}, {3, 5}}));
+    QStringList men;
+    seniorsResults([&men](ResultsWindow& results) {
+        men = columnTexts(results.sheet->passes()[1]);
+        results.show();
+        QCoreApplication::processEvents();
+        auto* area = results.findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        keep(results, QStringLiteral("results-window-one-pool.png"));
+    });
+    const int four = int(men.indexOf(QStringLiteral("-81")));
+    ASSERT_GE(four, 0) << men.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(men.mid(four, 4 + 3), (QStringList{"-81", "1 - IDF POOL C              ", "2 - IDF POOL B              ",
+                                                 "3 - IDF POOL A              ", "-90",
+                                                 "Une poule, combats pas encore combattus :", "1x2, 3x5"}));
+    // The pool's gold, silver and bronze are counted with the +100's gold.
+    auto counted = common::ResultatDatabase::medalTable(file("resultat.mdb"), QStringLiteral("sortieM"));
+    ASSERT_TRUE(counted.ok());
+    ASSERT_FALSE(counted.value().isEmpty());
+    EXPECT_EQ(counted.value()[0], (common::ResultatDatabase::MedalRow{"IDF", 4, 2, 1, 1, "M"}));
 }
 
 }  // namespace

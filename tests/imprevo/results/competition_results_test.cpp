@@ -105,14 +105,18 @@ TEST_F(CompetitionResultsTest, TwoDaysGiveTheHandWrittenResultFilesAndNoFileForT
     ASSERT_EQ(outcome.passes.size(), 2);
     EXPECT_EQ(outcome.passes[0].categories.size(), 2);
     EXPECT_EQ(outcome.passes[1].categories.size(), 1);
+    // Each day under its name, each class under its sex, age group and weight.
     const QList<QStringList> columns = lines(outcome);
-    EXPECT_EQ(columns[0][0], QStringLiteral("       -48 kg"));
-    EXPECT_EQ(columns[0][1], QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(columns[0][0], QStringLiteral("Samedi"));
+    EXPECT_EQ(columns[0][1], QStringLiteral("       Seniors féminines -48 kg"));
+    EXPECT_EQ(columns[0][2], QStringLiteral("1 - IDF ALPHA Anne          "));
     // FS2's final and bronze fights are not fought: its heading alone.
-    EXPECT_EQ(columns[0].size(), 1 + 8 + 1 + 1);
-    EXPECT_EQ(columns[0].last(), QStringLiteral("       -49 kg"));
-    EXPECT_EQ(columns[1].size(), 1 + 8 + 1);
-    EXPECT_EQ(columns[1][3], QStringLiteral("3 - SUD SIMON Samuel        "));
+    EXPECT_EQ(columns[0].size(), 1 + 1 + 8 + 1 + 1);
+    EXPECT_EQ(columns[0].last(), QStringLiteral("       Seniors féminines -49 kg"));
+    EXPECT_EQ(columns[1].size(), 1 + 1 + 8 + 1);
+    EXPECT_EQ(columns[1][0], QStringLiteral("Dimanche"));
+    EXPECT_EQ(columns[1][1], QStringLiteral("       Seniors masculins -62 kg"));
+    EXPECT_EQ(columns[1][4], QStringLiteral("3 - SUD SIMON Samuel        "));
 }
 
 TEST_F(CompetitionResultsTest, MedailleRowsAndMedalTablesCountTheDrawCodes)
@@ -233,8 +237,8 @@ TEST_F(CompetitionResultsTest, PlacesOfTheCasesTheFinderSettles)
 
 TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand)
 {
-    // Saturday: a finished bracket, a pool class, a class never drawn, an
-    // empty draw file and the team class.
+    // Saturday: a finished bracket, a class of one pool not fought yet, a
+    // class never drawn, an empty draw file and the team class.
     result_draws::doubleRepechage().writeTo(file(QStringLiteral("MS1.TIV")));
     pool_test::writePoolDatabase(file(QStringLiteral("ms2.MDB")), pool_test::pool(QStringLiteral("1"), 4));
     const QByteArray pools = test_files::read(file(QStringLiteral("ms2.MDB")));
@@ -254,20 +258,22 @@ TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand
         const char* code;
         const char* label;
         Why why;
-    } expected[] = {{"MS2", "-61", Why::Pools}, {"MS5", "-64", Why::NoDraw}, {"MS6", "-65", Why::EmptyDraw}};
+    } expected[] = {{"MS2", "-61", Why::PoolUnfought}, {"MS5", "-64", Why::NoDraw}, {"MS6", "-65", Why::EmptyDraw}};
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(skipped[k].code, QLatin1String(expected[k].code));
         EXPECT_EQ(skipped[k].label, QLatin1String(expected[k].label));
         EXPECT_EQ(skipped[k].why, expected[k].why);
         EXPECT_EQ(skipped[k].before, 1);
     }
-    CompetitionResults::SkipTexts texts;
-    texts.pools = QStringLiteral("Pools, see the pool sheet");
+    CompetitionResults::Texts texts;
+    texts.skip.poolUnfought = QStringLiteral("One pool, bouts not fought yet:");
     const QStringList lines = CompetitionResults::windowLines(outcome.passes[0], texts);
-    ASSERT_EQ(lines.size(), 10 + 3 * 2 + 10);
-    EXPECT_EQ(lines.mid(10, 6), (QStringList{"       -61 kg", "  Pools, see the pool sheet", "       -64 kg",
-                                             "  Pas de fichier de tirage", "       -65 kg", "  Fichier de tirage vide"}));
-    EXPECT_EQ(lines.at(16), QStringLiteral("       EQU"));
+    ASSERT_EQ(lines.size(), 10 + 4 + 2 * 2 + 10);
+    EXPECT_EQ(lines.mid(10, 8),
+              (QStringList{"       Seniors masculins -61 kg", "  One pool, bouts not fought yet:", "  1x2, 3x4, 1x3, 2x4, 1x4",
+                           "  2x3", "       Seniors masculins -64 kg",
+                           "  Pas de fichier de tirage", "       Seniors masculins -65 kg", "  Fichier de tirage vide"}));
+    EXPECT_EQ(lines.at(18), QStringLiteral("       Juniors féminines EQU"));
     EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("EQU")), QStringLiteral("EQU"));
     EXPECT_EQ(CompetitionResults::labelWithUnit(QStringLiteral("+100")), QStringLiteral("+100 kg"));
 
@@ -277,6 +283,103 @@ TEST_F(CompetitionResultsTest, ClassesWithoutPlacesAreNamedWithWhyWhereTheyStand
     EXPECT_FALSE(i.contains("-61") || i.contains("-64") || i.contains("-65"));
     EXPECT_EQ(test_files::read(file(QStringLiteral("MS6.TIV"))), QByteArray());
     EXPECT_EQ(test_files::read(file(QStringLiteral("ms2.MDB"))), pools);
+}
+
+// Five cadets fought in one pool (MC1, "-51"), every bout fought, ranked by
+// Tableau 3, 1, 5, 2, 4 in place order.
+class OnePoolTest : public CompetitionResultsTest {
+protected:
+    void writePool(const QList<std::optional<QString>>& ranks, const QList<std::pair<int, int>>& unfought = {})
+    {
+        QList<pool_test::Fighter> fighters = pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("CADET "));
+        const char* const codes[] = {"NOR", "IDF", "SUD", "EST", "IDF"};
+        for (int k = 0; k < 5; ++k) {
+            fighters[k].classement = ranks[k];
+            fighters[k].ir = QLatin1String(codes[k]);
+            fighters[k].club = QStringLiteral("JC %1").arg(k + 1);
+        }
+        pool_test::writePoolDatabase(file(QStringLiteral("MC1.mdb")), fighters,
+                                     pool_test::foughtBouts(QStringLiteral("1"), 5, unfought));
+    }
+    static QList<std::optional<QString>> ranks(std::initializer_list<const char*> texts)
+    {
+        QList<std::optional<QString>> r;
+        for (const char* t : texts)
+            r << (t ? std::optional<QString>(QLatin1String(t)) : std::nullopt);
+        return r;
+    }
+    std::array<QString, 16> saturday() const
+    {
+        std::array<QString, 16> jours;
+        jours[0] = QStringLiteral("MC1");
+        return jours;
+    }
+};
+
+TEST_F(OnePoolTest, IsPlacedFromTheRanksItsPoolWasGivenAndCountsItsThreeMedals)
+{
+    writePool(ranks({"3", "1", "5", "2", "4"}));
+    const CompetitionResults::Outcome outcome = load(saturday());
+
+    ASSERT_EQ(outcome.passes[0].categories.size(), 1);
+    EXPECT_TRUE(outcome.passes[0].skipped.isEmpty());
+    EXPECT_EQ(lines(outcome)[0],
+              (QStringList{"Samedi", "       Cadets -51 kg", "1 - IDF CADET B             ", "2 - EST CADET D             ",
+                           "3 - NOR CADET A             ", "4 - IDF CADET E             ",
+                           "5 - SUD CADET C             "}));
+    EXPECT_EQ(medaille(), (QStringList{"1|1|CADET B             |JC 2           |IDF|~|M|C",
+                                       "1|2|CADET D             |JC 4           |EST|~|M|C",
+                                       "1|3|CADET A             |JC 1           |NOR|~|M|C",
+                                       "1|4|CADET E             |JC 5           |IDF|~|M|C",
+                                       "1|5|CADET C             |JC 3           |SUD|~|M|C"}));
+    // A gold, a silver and a bronze: the fourth (IDF again) and the fifth win none.
+    const std::optional<int> none;
+    EXPECT_EQ(table("sortieM"), (QList<MedalRow>{{"IDF", 1, 1, none, none, "M"},
+                                                 {"EST", 1, none, 1, none, "M"},
+                                                 {"NOR", 1, none, none, 1, "M"}}));
+    EXPECT_EQ(table("sortieT").size(), 3);
+    const QByteArray first = QByteArray("CADET B").leftJustified(20) + QByteArray("JC 2").leftJustified(15);
+    const QByteArray i = test_files::read(file(QStringLiteral("I32025.txt")));
+    EXPECT_TRUE(i.contains("/-51 Kg\r\n- 1-" + first.left(20) + " - " + first.mid(20) + "\r\n- 2-CADET D"))
+        << i.constData();
+    EXPECT_TRUE(test_files::read(file(QStringLiteral("R32025.txt"))).startsWith("11" + first));
+}
+
+TEST_F(OnePoolTest, APoolNotFoughtOrNotRankedIsNamedWithWhatIsMissing)
+{
+    using Why = common::SkippedClass::Why;
+    struct Case {
+        const char* name;
+        QList<std::optional<QString>> ranks;
+        QList<std::pair<int, int>> unfought;
+        Why why;
+        QStringList lines;  // under the class's heading
+    };
+    const QString unfoughtReason = QStringLiteral("  Une poule, combats pas encore combattus :");
+    const QString unrankedReason = QStringLiteral("  Une poule, pas encore classée");
+    const Case cases[] = {
+        {"one bout not fought", ranks({"3", "1", "5", "2", "4"}), {{2, 4}}, Why::PoolUnfought,
+         {unfoughtReason, QStringLiteral("  2x4")}},
+        {"two bouts, named in fight order", ranks({"3", "1", "5", "2", "4"}), {{3, 5}, {1, 2}}, Why::PoolUnfought,
+         {unfoughtReason, QStringLiteral("  1x2, 3x5")}},
+        {"none fought", ranks({nullptr, nullptr, nullptr, nullptr, nullptr}),
+         {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}, Why::PoolUnfought,
+         {unfoughtReason, QStringLiteral("  4x5, 1x2, 3x4, 1x5, 2x3"), QStringLiteral("  1x4, 3x5, 2x4, 1x3, 2x5")}},
+        {"no rank yet", ranks({nullptr, nullptr, nullptr, nullptr, nullptr}), {}, Why::PoolUnranked, {unrankedReason}},
+        {"a rank cleared by hand", ranks({"3", "1", " ", "2", "4"}), {}, Why::PoolUnranked, {unrankedReason}},
+        {"a rank past the pool's size", ranks({"3", "1", "7", "2", "4"}), {}, Why::PoolUnranked, {unrankedReason}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file(QStringLiteral("MC1.mdb")));
+        writePool(c.ranks, c.unfought);
+        const CompetitionResults::Outcome outcome = load(saturday());
+        EXPECT_TRUE(outcome.passes[0].categories.isEmpty());
+        ASSERT_EQ(outcome.passes[0].skipped.size(), 1);
+        EXPECT_EQ(outcome.passes[0].skipped[0].why, c.why);
+        EXPECT_EQ(lines(outcome)[0], QStringList({"Samedi", "       Cadets -51 kg"}) + c.lines);
+        EXPECT_TRUE(medaille().isEmpty());
+    }
 }
 
 TEST_F(CompetitionResultsTest, EveryWeightCodeTakesItsOwnLabel)
@@ -378,7 +481,8 @@ TEST_F(CompetitionResultsTest, TheWindowDrawsTheDaysAtZeroAndNineCentimetresUnde
     EXPECT_TRUE(dump.contains(QStringLiteral("\"OPEN DE PARIS\" Arial 24"))) << dump.toStdString();
     EXPECT_TRUE(dump.contains(QStringLiteral("text 0.00 ")));
     EXPECT_TRUE(dump.contains(QStringLiteral("text 90.00 ")));
-    EXPECT_TRUE(dump.contains(QStringLiteral("\"       -48 kg\" Arial 7"))) << "each class has its heading";
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Samedi\" Arial 7"))) << "each day has its name";
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"       Seniors féminines -48 kg\" Arial 7"))) << "each class has its heading";
     EXPECT_TRUE(dump.contains(QStringLiteral("\"1 - NOR PETIT Paul          \" Arial 7")));
 }
 

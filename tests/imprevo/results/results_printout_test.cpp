@@ -37,6 +37,7 @@ struct Text {
     double y;
     QString text;
     double size;
+    bool bold;
 };
 
 struct Frame {
@@ -88,7 +89,7 @@ protected:
         for (const PageOperation& op : backend.operations()) {
             if (op.kind == PageOperation::Kind::Text)
                 found.append({op.page, op.from.x() / kTwipsPerCentimetre, op.from.y() / kTwipsPerCentimetre, op.text,
-                              op.font.size});
+                              op.font.size, op.font.bold});
         }
         return found;
     }
@@ -145,31 +146,42 @@ TEST_F(ResultsPrintoutTest, SundayPrintsAtFiveSaturdayAtElevenInBlocksWithTheirD
     load();
     EXPECT_TRUE(print().isEmpty());
 
-    EXPECT_EQ(column(5), (QStringList{"       -62 kg", "1 - NOR PETIT Paul          ", "2 - IDF QUERE Quentin       ",
-                                      "3 - SUD SIMON Samuel        ", "3 - IDF ROUX Romain         ",
-                                      "5 - NOR THOMAS Theo         ", "5 - EST WEBER Willy         ",
-                                      "7 - EST UNGER Ugo           ", "7 - SUD VIDAL Victor        ", kDashes}));
+    EXPECT_EQ(column(5), (QStringList{"Dimanche", "       Seniors masculins -62 kg", "1 - NOR PETIT Paul          ",
+                                      "2 - IDF QUERE Quentin       ", "3 - SUD SIMON Samuel        ",
+                                      "3 - IDF ROUX Romain         ", "5 - NOR THOMAS Theo         ",
+                                      "5 - EST WEBER Willy         ", "7 - EST UNGER Ugo           ",
+                                      "7 - SUD VIDAL Victor        ", kDashes}));
     const QStringList saturday = column(11);
-    ASSERT_EQ(saturday.size(), 10 + 1);
-    EXPECT_EQ(saturday[0], QStringLiteral("       -48 kg"));
-    EXPECT_EQ(saturday[9], kDashes);
+    ASSERT_EQ(saturday.size(), 1 + 10 + 1);
+    EXPECT_EQ(saturday[0], QStringLiteral("Samedi"));
+    EXPECT_EQ(saturday[1], QStringLiteral("       Seniors féminines -48 kg"));
+    EXPECT_EQ(saturday[10], kDashes);
     // Nothing fought yet: its label alone.
-    EXPECT_EQ(saturday.mid(10), (QStringList{"       -49 kg"}));
+    EXPECT_EQ(saturday.mid(11), (QStringList{"       Seniors féminines -49 kg"}));
 
     // The page's title with the competition's, trimmed, then the columns
-    // under it: Sunday's directly, Saturday's 0.5 lower.
+    // under it, each headed by its day in bold: Sunday's directly,
+    // Saturday's 0.5 lower.
     const auto title = find(QStringLiteral("Results - OPEN DE PARIS"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->page, 1);
     EXPECT_TRUE(near(title->x, 0) && near(title->y, 0.5));
     EXPECT_EQ(title->size, 20);
     const double titleEnd = 0.5 + lineHeight(20) + lineHeight(16);
-    const auto sunday = find(QStringLiteral("       -62 kg"));
-    const auto saturdayFirst = find(QStringLiteral("       -48 kg"));
+    const auto sundayDay = find(QStringLiteral("Dimanche"));
+    const auto saturdayDay = find(QStringLiteral("Samedi"));
+    ASSERT_TRUE(sundayDay && saturdayDay);
+    EXPECT_TRUE(near(sundayDay->y, titleEnd)) << sundayDay->y;
+    EXPECT_TRUE(near(saturdayDay->y, titleEnd + 0.5)) << saturdayDay->y;
+    EXPECT_EQ(sundayDay->size, 10);
+    EXPECT_TRUE(sundayDay->bold && saturdayDay->bold);
+    const auto sunday = find(QStringLiteral("       Seniors masculins -62 kg"));
+    const auto saturdayFirst = find(QStringLiteral("       Seniors féminines -48 kg"));
     ASSERT_TRUE(sunday && saturdayFirst);
-    EXPECT_TRUE(near(sunday->y, titleEnd)) << sunday->y;
-    EXPECT_TRUE(near(saturdayFirst->y, titleEnd + 0.5)) << saturdayFirst->y;
+    EXPECT_TRUE(near(sunday->y, titleEnd + lineHeight(10))) << sunday->y;
+    EXPECT_TRUE(near(saturdayFirst->y, titleEnd + 0.5 + lineHeight(10))) << saturdayFirst->y;
     EXPECT_EQ(sunday->size, 8);
+    EXPECT_FALSE(sunday->bold);
     EXPECT_EQ(pages(), 2);
 }
 
@@ -182,13 +194,16 @@ TEST_F(ResultsPrintoutTest, ClassesWithoutPlacesPrintTheirLabelAndWhyAndATeamCla
     request.jours[0] = QStringLiteral("MS2");
     request.jours[1] = QStringLiteral("MS5");
     request.jours[2] = QStringLiteral("FJ2");
-    request.skipTexts.pools = QStringLiteral("Pools, see the pool sheet");
+    request.texts.skip.poolUnfought = QStringLiteral("One pool, bouts not fought yet:");
     load();
     print();
     const QStringList saturday = column(11);
-    ASSERT_GE(saturday.size(), 5);
-    EXPECT_EQ(saturday.mid(0, 5), (QStringList{"       -61 kg", "  Pools, see the pool sheet", "       -64 kg",
-                                               "  Pas de fichier de tirage", "       EQU"}));
+    ASSERT_GE(saturday.size(), 8);
+    // The bouts not fought, five a line to stay in the column.
+    EXPECT_EQ(saturday.mid(0, 8),
+              (QStringList{"Samedi", "       Seniors masculins -61 kg", "  One pool, bouts not fought yet:",
+                           "  1x2, 3x4, 1x3, 2x4, 1x4", "  2x3", "       Seniors masculins -64 kg",
+                           "  Pas de fichier de tirage", "       Juniors féminines EQU"}));
 }
 
 TEST_F(ResultsPrintoutTest, MastersPrintsFourLinesAndNoDashedLine)
@@ -199,8 +214,8 @@ TEST_F(ResultsPrintoutTest, MastersPrintsFourLinesAndNoDashedLine)
     request.masters = true;
     load();
     print();
-    EXPECT_EQ(column(5), (QStringList{"       -62 kg", "1 - NOR PETIT Paul          ", "2 - IDF QUERE Quentin       ",
-                                      "3 - EST MASTERS Third       "}));
+    EXPECT_EQ(column(5), (QStringList{"Dimanche", "       Seniors masculins -62 kg", "1 - NOR PETIT Paul          ",
+                                      "2 - IDF QUERE Quentin       ", "3 - EST MASTERS Third       "}));
     EXPECT_FALSE(column(11).contains(kDashes));
 }
 
@@ -333,7 +348,7 @@ TEST_F(ResultsPrintoutTest, AColumnPastTheFootGoesOnAtTheTopOfTheNextPageInItsOw
 
     QList<Text> labels;
     for (const Text& t : texts()) {
-        if (t.text == QStringLiteral("       -62 kg"))
+        if (t.text == QStringLiteral("       Seniors masculins -62 kg"))
             labels << t;
     }
     ASSERT_EQ(labels.size(), 8);
@@ -351,7 +366,7 @@ TEST_F(ResultsPrintoutTest, AColumnPastTheFootGoesOnAtTheTopOfTheNextPageInItsOw
     for (const Text& t : texts())
         EXPECT_LE(t.y, printable.height() / kTwipsPerCentimetre + 1e-9) << t.text.toStdString();
     // Saturday stays on page 1; the medal page follows the last results page.
-    EXPECT_EQ(find(QStringLiteral("       -48 kg"))->page, 1);
+    EXPECT_EQ(find(QStringLiteral("       Seniors féminines -48 kg"))->page, 1);
     EXPECT_EQ(find(QStringLiteral("Féminines/Women"))->page, pages());
     EXPECT_GT(pages(), 2);
 }
@@ -383,7 +398,8 @@ TEST_F(ResultsPrintoutTest, SavedAsPdfTheTitleNamesAndHeadingsRead)
     const QString pages = QString::fromUtf8(*text);
     const QStringList parts = pages.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(parts.size(), 2) << pages.toStdString();
-    for (const char* expected : {"OPEN DE PARIS", "PETIT Paul", "ALPHA Anne", "-62 kg", "--------------------------"})
+    for (const char* expected : {"OPEN DE PARIS", "Dimanche", "Samedi", "PETIT Paul", "ALPHA Anne",
+                                 "Seniors masculins -62 kg", "--------------------------"})
         EXPECT_TRUE(parts[0].contains(QString::fromUtf8(expected))) << expected << "\n" << pages.toStdString();
     for (const char* expected : {"OPEN DE PARIS", "Féminines/Women", "Masculins/Men", "O/G", "IDF"})
         EXPECT_TRUE(parts[1].contains(QString::fromUtf8(expected))) << expected << "\n" << pages.toStdString();

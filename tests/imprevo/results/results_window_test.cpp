@@ -84,6 +84,10 @@ TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptio
     rows.append({"IMPREVO", "DOC1", 400, "Imprimer", "Print"});
     // The main window's texts of the same numbers are its own.
     rows.append({"IMPREVO", "frmprincipale", 400, "Imprimer la liste", "Print the list"});
+    rows.append({"IMPREVO", "DOC1", 5403, "Samedi", "Saturday"});
+    rows.append({"IMPREVO", "DOC1", 5404, "Dimanche", "Sunday"});
+    rows.append({"IMPREVO", "DOC1", 5410, "Seniors féminines", "Women seniors"});
+    rows.append({"IMPREVO", "DOC1", 5420, "Seniors masculins", "Men seniors"});
     folders.replaceLangue(rows);
     auto main = open();
     resul(*main);
@@ -99,15 +103,18 @@ TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptio
 
     const QList<QStringList>& columns = results.sheet->columns();
     ASSERT_EQ(columns.size(), 2);
-    // Each class under its heading, as printed; FS2 gives no place yet.
-    ASSERT_EQ(columns[0].size(), 1 + 8 + 1 + 1);
-    EXPECT_EQ(columns[0][0], QStringLiteral("       -48 kg"));
-    EXPECT_EQ(columns[0][1], QStringLiteral("1 - IDF ALPHA Anne          "));
-    EXPECT_EQ(columns[0][9], QStringLiteral("--------------------------"));
-    EXPECT_EQ(columns[0][10], QStringLiteral("       -49 kg"));
-    ASSERT_EQ(columns[1].size(), 1 + 8 + 1);
-    EXPECT_EQ(columns[1][0], QStringLiteral("       -62 kg"));
-    EXPECT_EQ(columns[1][1], QStringLiteral("1 - NOR PETIT Paul          "));
+    // Each day under its name and each class under its heading, as printed,
+    // in the window's language; FS2 gives no place yet.
+    ASSERT_EQ(columns[0].size(), 1 + 1 + 8 + 1 + 1);
+    EXPECT_EQ(columns[0][0], QStringLiteral("Saturday"));
+    EXPECT_EQ(columns[0][1], QStringLiteral("       Women seniors -48 kg"));
+    EXPECT_EQ(columns[0][2], QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(columns[0][10], QStringLiteral("--------------------------"));
+    EXPECT_EQ(columns[0][11], QStringLiteral("       Women seniors -49 kg"));
+    ASSERT_EQ(columns[1].size(), 1 + 1 + 8 + 1);
+    EXPECT_EQ(columns[1][0], QStringLiteral("Sunday"));
+    EXPECT_EQ(columns[1][1], QStringLiteral("       Men seniors -62 kg"));
+    EXPECT_EQ(columns[1][2], QStringLiteral("1 - NOR PETIT Paul          "));
     EXPECT_EQ(results.sheet->title(), QStringLiteral("OPEN DE PARIS"));
     // Nothing cut at the opening size.
     QApplication::processEvents();
@@ -141,20 +148,31 @@ TEST_F(ResultsWindowTest, TheTitleShowsWholeWhateverTheWindowLists)
     EXPECT_GE(results.width(), QFontMetrics(title).horizontalAdvance(results.windowTitle()) + platform::kTitleBarButtons);
 }
 
-TEST_F(ResultsWindowTest, ASecondResulBringsTheWindowForwardWithoutLoadingAgain)
+TEST_F(ResultsWindowTest, ASecondResulShowsWhatTheDrawsHoldNowInTheSameWindow)
 {
     auto main = open();
     resul(*main);
     ASSERT_EQ(resultWindows(*main).size(), 1);
     ResultsWindow* first = resultWindows(*main).first();
+    EXPECT_EQ(first->sheet->columns()[1][3], QStringLiteral("2 - IDF QUERE Quentin       "));
     QFile::remove(file("R32025.txt"));
     QFile::remove(file("resultat.mdb"));
+    // Meanwhile the mat corrected MS3's final: QUERE won it.
+    result_draws::Draw men = competition_draws::men();
+    men.set(64, men.at(96)).link(64, 6, 32);
+    men.writeTo(file("MS3.TIV"));
 
     resul(*main);
     ASSERT_EQ(resultWindows(*main).size(), 1);
     EXPECT_EQ(resultWindows(*main).first(), first);
-    EXPECT_FALSE(QFileInfo::exists(file("R32025.txt")));
-    EXPECT_FALSE(QFileInfo::exists(file("resultat.mdb")));
+    EXPECT_EQ(first->sheet->columns()[1][2], QStringLiteral("1 - IDF QUERE Quentin       "));
+    EXPECT_EQ(first->sheet->columns()[1][3], QStringLiteral("2 - NOR PETIT Paul          "));
+    EXPECT_EQ(first->outcome().passes[1].categories[0].places.placed[0].competitor.Nom.trimmed(),
+              QStringLiteral("QUERE Quentin"));
+    // The files of the run it shows are written again.
+    EXPECT_TRUE(QFileInfo::exists(file("R32025.txt")));
+    EXPECT_TRUE(QFileInfo::exists(file("resultat.mdb")));
+    EXPECT_TRUE(test_files::read(file("R32025.txt")).contains("31QUERE Quentin"));
 
     // Closing unloads it; the next Résultats loads a new one.
     first->close();
@@ -176,7 +194,7 @@ TEST_F(ResultsWindowTest, WhatCouldNotBeReadIsToldOnceTheWindowShows)
     // In the window's language, English here.
     EXPECT_TRUE(said.startsWith(QStringLiteral("The results are incomplete:\n"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("../FS1.tiv"))) << said.toStdString();
-    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 11);
+    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 12);
 }
 
 TEST_F(ResultsWindowTest, TheMastersBoxGivesOneThirdPlaceAndIsKept)
@@ -194,8 +212,8 @@ TEST_F(ResultsWindowTest, TheMastersBoxGivesOneThirdPlaceAndIsKept)
     masters->click();
     resul(*main);
     const QList<QStringList>& columns = resultWindows(*main).first()->sheet->columns();
-    EXPECT_EQ(columns[1], (QStringList{"       -62 kg", "1 - NOR PETIT Paul          ", "2 - IDF QUERE Quentin       ",
-                                       "3 - IDF ROUX Romain         "}));
+    EXPECT_EQ(columns[1], (QStringList{"Sunday", "       Men seniors -62 kg", "1 - NOR PETIT Paul          ",
+                                       "2 - IDF QUERE Quentin       ", "3 - IDF ROUX Romain         "}));
     main->close();
     EXPECT_EQ(store.value(QStringLiteral("Resultats"), QStringLiteral("Masters")), QStringLiteral("1"));
     // The next start keeps it ticked.

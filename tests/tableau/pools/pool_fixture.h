@@ -84,6 +84,25 @@ inline QList<Fighter> pool(const QString& poule, int size, const QString& prefix
     return fighters;
 }
 
+// Every bout of a pool of `size` fought as Tableau saves it (both rows of
+// the pair, the smaller place winning by ippon), but the pairs `unfought`
+// (smaller place first), which have no rows.
+inline QList<Bout> foughtBouts(const QString& poule, int size, const QList<std::pair<int, int>>& unfought = {})
+{
+    QList<Bout> bouts;
+    for (int a = 1; a <= size; ++a) {
+        for (int b = a + 1; b <= size; ++b) {
+            if (unfought.contains(std::pair{a, b}))
+                continue;
+            bouts << Bout{poule, QString::number(a), QString::number(b), {}, QStringLiteral("1000 "),
+                          QStringLiteral("1"), QStringLiteral("10")}
+                  << Bout{poule, QString::number(b), QString::number(a), {}, QStringLiteral("0000 "),
+                          QStringLiteral(" "), QStringLiteral("0")};
+        }
+    }
+    return bouts;
+}
+
 // One value of a table row, NULL as an invalid QVariant.
 inline QVariant value(const QString& path, const QString& sql, const QVariantList& params = {})
 {
