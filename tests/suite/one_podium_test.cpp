@@ -224,7 +224,6 @@ public:
         played_draws::writeDraw(folder, c.sex, c.age, c.weight, total(poolSizes), false);
         path_ = QDir(folder).filePath(c.code() + QStringLiteral(".mdb"));
         QList<pool_test::Fighter> fighters;
-        QList<pool_test::Bout> bouts;
         int n = 0;
         for (int p = 0; p < poolSizes.size(); ++p) {
             for (int k = 0; k < poolSizes[p]; ++k) {
@@ -239,11 +238,10 @@ public:
                 f.classement = QString::number(k + 1);
                 fighters << f;
             }
-            // The pool's first bout, won by its first.
-            bouts << pool_test::Bout{f(p), QStringLiteral("1"), QStringLiteral("2"), {}, QStringLiteral("1000 "),
-                                     QStringLiteral("1")};
         }
-        pool_test::writePoolDatabase(path_, fighters, bouts);
+        // Every pool bout fought, as its ranks say: the final block is made
+        // on complete pools only.
+        pool_test::writePoolDatabase(path_, fighters, pool_test::foughtBouts(fighters));
     }
 
     // Fights the final ("F", places 0 and 1) or the bronze fight ("B", 3 and
@@ -271,7 +269,6 @@ private:
             t += s;
         return t;
     }
-    static QString f(int p) { return QString::number(p + 1); }
 
     QString folder_;
     Class class_;

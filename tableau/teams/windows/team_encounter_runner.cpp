@@ -32,6 +32,7 @@ enum SheetText {
     kNothingImported = 956,
     kNotPrinted = 957,
     kPdfWritten = 958,
+    kNobodyLinedUp = 959,
     // The reports' own words.
     kPoints = 7400,
     kWon = 7401,
@@ -94,7 +95,17 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                 tell(text(forme, kNothingImported, QStringLiteral("Aucun combattant de %1 dans le fichier de la catégorie."))
                          .arg(encounter.team(side)));
             }
-            platform::Dialogs::exec(window);
+            // Closed by its close box with nobody lined up: the encounter is
+            // given up, as it could not be fought.
+            if (platform::Dialogs::exec(window) != QDialog::Accepted && writable) {
+                auto lined = composition.linedUp();
+                if (lined && lined.value() == 0) {
+                    tell(text(forme, kNobodyLinedUp,
+                              QStringLiteral("La rencontre n'est pas ouverte : %1 n'a aucun combattant aligné."))
+                             .arg(encounter.team(side)));
+                    return;
+                }
+            }
         }
         if (platform::Status filled = encounter.fillSheet(side, sheet); !filled) {
             tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1"))
