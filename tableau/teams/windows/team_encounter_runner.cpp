@@ -3,6 +3,8 @@
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
+#include "tableau/sheets/bracket_print_job.h"
+#include "tableau/sheets/pool_print_job.h"
 #include "tableau/teams/encounter_save.h"
 #include "tableau/teams/team_composition.h"
 #include "tableau/teams/team_database.h"
@@ -36,6 +38,8 @@ enum SheetText {
     // The reports' own words.
     kPoints = 7400,
     kWon = 7401,
+    kPlaces = 7402,
+    kNoPlaces = 7403,
 };
 
 }  // namespace
@@ -187,6 +191,8 @@ TeamReportTexts TeamEncounterRunner::reportTexts() const
     TeamReportTexts words;
     words.points = text(EncounterSheetWindow::kForme, kPoints, words.points);
     words.won = text(EncounterSheetWindow::kForme, kWon, words.won);
+    words.places = text(EncounterSheetWindow::kForme, kPlaces, words.places);
+    words.noPlaces = text(EncounterSheetWindow::kForme, kNoPlaces, words.noPlaces);
     return words;
 }
 
@@ -224,8 +230,18 @@ void TeamEncounterRunner::printAll()
     }
     const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
     const QString stem = Base_Equipe::stem(state_.classe.gCodeCategorie, state_.classe.gSystemeTableau);
+    // The class's places from its own file: the pool database, whose final
+    // block gives them, or the draw file.
+    const OpenClass& classe = state_.classe;
+    const platform::Result<QString> placesFile = classe.gSystemeTableau
+                                                     ? BracketPrintJob::drawFilePath(classe, state_.settings.gSystematique)
+                                                     : PoolPrintJob::databasePath(classe);
     printReports({{TeamReports::kRencontre, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" rencontres")},
-                  {TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap")}});
+                  {TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap")},
+                  {TeamReports::kPlaces,
+                   TeamReports::placesSettings(placesFile ? placesFile.value() : QString(), !classe.gSystemeTableau,
+                                               state_.settings.gMaster, title),
+                   stem + QStringLiteral(" classement")}});
 }
 
 }  // namespace tableau

@@ -15,6 +15,7 @@
 #include "tests/support/poppler.h"
 #include "tests/tableau/teams/team_fixture.h"
 #include "tests/support/window_check.h"
+#include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/window_look.h"
 
 #include <QDir>
@@ -176,11 +177,31 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Sauvegarder: "));
 
-    // "Rencontre": every encounter, then the fighters' recap, two documents.
+    // "Rencontre": every encounter, the fighters' recap, then the class's
+    // places read from its bracket, three documents. The class's bracket of
+    // two teams, its final won by the upper team.
+    repechage_draws::HandDraw bracket = repechage_draws::drawOf(2);
+    bracket.at(1) = repechage_draws::competitor(1, "D'ANNECY");
+    bracket.at(65) = repechage_draws::competitor(2, "DOJO");
+    bracket.play(0, 6);
+    bracket.at(193).code = " 2";
+    bracket.writeTo(folder_ + QStringLiteral("MS8.tiv"), 197);
     dialogs.answerMessage(MessageAnswer::Ok);
     runner.printAll();
     EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ rencontres.pdf")));
     EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ recap.pdf")));
+    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ classement.pdf")))
+        << dialogs.messages().last().text.toStdString();
+    if (test_poppler::installed()) {
+        auto places = test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
+                                                                      folder_ + QStringLiteral("MS8EQ classement.pdf"),
+                                                                      QStringLiteral("-")});
+        ASSERT_TRUE(places.has_value());
+        const QString text = QString::fromUtf8(*places);
+        EXPECT_TRUE(text.contains(QStringLiteral("Classement"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1 - D'ANNECY C01"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("2 - DOJO C02"))) << text.toStdString();
+    }
     if (test_poppler::installed()) {
         auto recap = test_poppler::run(QStringLiteral("pdftotext"),
                                        {QStringLiteral("-layout"), folder_ + QStringLiteral("MS8EQ recap.pdf"), QStringLiteral("-")});
