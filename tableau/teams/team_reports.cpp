@@ -132,9 +132,18 @@ QList<platform::ReportRecord> selectedBouts(const QList<platform::ReportRecord>&
 
 const QString kBoutSelect = QStringLiteral("SELECT * FROM equipecbt ORDER BY rowid");
 
-class EncounterReport : public platform::Report {
+// A team report, printing its own words in the language in use.
+class WordedReport : public platform::Report {
 public:
-    explicit EncounterReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+    explicit WordedReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+
+protected:
+    TeamReportTexts texts_;
+};
+
+class EncounterReport : public WordedReport {
+public:
+    using WordedReport::WordedReport;
 
     QString name() const override { return TeamReports::kRencontre; }
 
@@ -173,14 +182,11 @@ public:
         }
         return canvas.status();
     }
-
-private:
-    TeamReportTexts texts_;
 };
 
-class EncounterTableReport : public platform::Report {
+class EncounterTableReport : public WordedReport {
 public:
-    explicit EncounterTableReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+    using WordedReport::WordedReport;
 
     QString name() const override { return TeamReports::kTable; }
 
@@ -224,14 +230,11 @@ public:
         }
         return canvas.status();
     }
-
-private:
-    TeamReportTexts texts_;
 };
 
-class RecapReport : public platform::Report {
+class RecapReport : public WordedReport {
 public:
-    explicit RecapReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+    using WordedReport::WordedReport;
 
     QString name() const override { return TeamReports::kRecap; }
 
@@ -279,9 +282,6 @@ public:
         }
         return canvas.status();
     }
-
-private:
-    TeamReportTexts texts_;
 };
 
 // Formula numbers of the places report: the system of the file, and the
@@ -323,9 +323,9 @@ platform::Result<QList<ClassPlace>> classPlaces(const platform::ReportSettings& 
     return places;
 }
 
-class PlacesReport : public platform::Report {
+class PlacesReport : public WordedReport {
 public:
-    explicit PlacesReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+    using WordedReport::WordedReport;
 
     QString name() const override { return TeamReports::kPlaces; }
 
@@ -355,9 +355,6 @@ public:
         }
         return canvas.status();
     }
-
-private:
-    TeamReportTexts texts_;
 };
 
 }  // namespace

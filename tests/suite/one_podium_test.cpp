@@ -25,6 +25,7 @@
 #include "tableau/sheets/ranking_block.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/suite/played_draws.h"
+#include "tests/suite/results_places.h"
 #include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ namespace {
 
 using played_draws::Podium;
 using played_draws::Repechage;
+using results_places::placesOf;
 
 // A podium as one line, for comparing and for the failure message.
 std::string line(const Podium& podium)
@@ -46,33 +48,6 @@ std::string line(const Podium& podium)
 // The settings files the build puts beside the programs.
 const QString kShippedEnrolda = QStringLiteral(JUDO_SOURCE_DIR "/enrolda/Enrolda.ini");
 const QString kShippedTableau = QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini");
-
-// A class without places, as a program's results name it.
-QString skipped(const common::SkippedClass& s)
-{
-    return QStringLiteral("(%1)").arg(common::SkipReasons{}.of(s.why));
-}
-
-// The places of class `code` in a program's passes: "1 NAME", blank names
-// as "-"; a class named without places as its reason; "no class" when absent.
-Podium placesOf(const QList<common::ResultsPass>& passes, const QString& code)
-{
-    for (const common::ResultsPass& pass : passes) {
-        for (const common::ResultsCategory& category : pass.categories) {
-            if (category.code != code)
-                continue;
-            Podium podium;
-            for (const common::PlaceFinder::Placed& p : category.places.placed)
-                podium << QStringLiteral("%1 %2").arg(QLatin1Char(p.place)).arg(p.competitor.Nom.trimmed());
-            return podium;
-        }
-        for (const common::SkippedClass& s : pass.skipped) {
-            if (s.code == code)
-                return {skipped(s)};
-        }
-    }
-    return {QStringLiteral("no class")};
-}
 
 struct Class {
     QString sex;

@@ -7,7 +7,6 @@
 // the draw spreads them; and what the day checks: the shipped texts, the
 // places the results give, the printed documents and the pool database.
 
-#include "common/results_pass.h"
 #include "data/tools/csv_file.h"
 #include "platform/database.h"
 #include "tests/common/category_bytes.h"
@@ -148,22 +147,6 @@ inline QString shippedText(const char* form, int number, int language, const QSt
     }
     ADD_FAILURE() << form << " " << number << " is no shipped text";
     return {};
-}
-
-// The places of class `code` in a program's passes: "1 NAME".
-inline QStringList placesOf(const QList<common::ResultsPass>& passes, const QString& code)
-{
-    for (const common::ResultsPass& pass : passes) {
-        for (const common::ResultsCategory& category : pass.categories) {
-            if (category.code != code)
-                continue;
-            QStringList places;
-            for (const common::PlaceFinder::Placed& p : category.places.placed)
-                places << QStringLiteral("%1 %2").arg(QLatin1Char(p.place)).arg(p.competitor.Nom.trimmed());
-            return places;
-        }
-    }
-    return {QStringLiteral("no places for %1").arg(code)};
 }
 
 // The three documents of "Rencontre": every club in the encounters and in

@@ -30,6 +30,7 @@
 #include "tableau/teams/windows/team_line_up_window.h"
 #include "tests/common/category_bytes.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/suite/results_places.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/pools/pool_fixture.h"
@@ -55,6 +56,7 @@ namespace {
 using platform::MessageAnswer;
 using tableau::Menu;
 using namespace team_day;
+using results_places::placesOf;
 
 class TeamDayTest : public ::testing::TestWithParam<int> {
 protected:
