@@ -24,6 +24,7 @@
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
 #include "fuzz/fuzz_support.h"
+#include "tableau/pools/final_block_plan.h"
 #include "tableau/pools/pool_points.h"
 #include "tableau/pools/pool_recording.h"
 #include "tableau/pools/pool_result_model.h"
@@ -326,13 +327,30 @@ std::pair<QString, QString> pressCounters(int which)
 
 void finalBlock(PoolSheet& sheet, tableau::TableauState& state, int choice)
 {
+    platform::Database& db = sheet.database();
+    const auto before = Base::readPoolClass(db);
     const PoolOutcome opened = sheet.Command11_Click();
-    checkNotice(opened, {PoolText::FinalNeedsTwoPools, PoolText::CannotOpenFinal});
+    checkNotice(opened, {PoolText::FinalNeedsTwoPools, PoolText::CannotOpenFinal, PoolText::FinalPoolsIncomplete,
+                         PoolText::FinalBlockFought});
     if (opened) {
         FUZZ_CHECK((opened->text == PoolText::FinalNeedsTwoPools) == (sheet.poolCount() != 2));
+        // A refused block writes nothing.
+        if (opened->text == PoolText::FinalPoolsIncomplete || opened->text == PoolText::FinalBlockFought) {
+            const auto after = Base::readPoolClass(db);
+            FUZZ_CHECK(before.ok() && after.ok());
+            FUZZ_CHECK(after.value().finalRows.size() == before.value().finalRows.size()
+                       && after.value().bronzeRows.size() == before.value().bronzeRows.size()
+                       && after.value().finalBouts.size() == before.value().finalBouts.size());
+        }
         return;
     }
-    platform::Database& db = sheet.database();
+    // The block opened on complete pools, and its pseudo-pools hold its
+    // fighters only: what the screen shows is what the results read.
+    const auto plan = tableau::planFinalBlock(Base::readPoolClass(db).value());
+    FUZZ_CHECK(plan.unfought.isEmpty());
+    for (const auto& bout : plan.bouts)
+        FUZZ_CHECK_MSG(bout.action == tableau::FinalBlockPlan::Action::Keep || bout.qualified.isEmpty(),
+                       bout.stored.join(u','));
     auto all = Base::readAllPoule(db);
     FUZZ_CHECK_MSG(all.ok(), all.error().message);
     for (const int slot : {0, 1, 3, 4}) {

@@ -15,22 +15,26 @@ namespace {
 struct Prefix {
     const char* prefix;
     const char* table;
-    int tailleEquipe;  // 0: by the team-division setting (8 or 6)
+    int tailleEquipe;  // five bouts (6) become seven (8) by the team-division setting
 };
 
+// Five bouts and their team size.
+constexpr int kFiveBouts = 6;
+constexpr int kSevenBouts = 8;
+
 constexpr std::array<Prefix, 12> kPrefixes = {{
-    {"MS", "MSEN", 0},
-    {"FS", "FSEN", 0},
+    {"MS", "MSEN", kFiveBouts},
+    {"FS", "FSEN", kFiveBouts},
     {"MJ", "MJUN", 5},
-    {"MC", "MCAD", 6},
-    {"MM", "MMIN", 6},
-    {"FM", "FMIN", 6},
-    {"FJ", "FJUN", 6},
-    {"FC", "FCAD", 6},
-    {"MB", "MBEN", 6},
-    {"FB", "FBEN", 6},
-    {"MP", "MPOU", 6},
-    {"FP", "FPOU", 6},
+    {"MC", "MCAD", kFiveBouts},
+    {"MM", "MMIN", kFiveBouts},
+    {"FM", "FMIN", kFiveBouts},
+    {"FJ", "FJUN", kFiveBouts},
+    {"FC", "FCAD", kFiveBouts},
+    {"MB", "MBEN", kFiveBouts},
+    {"FB", "FBEN", kFiveBouts},
+    {"MP", "MPOU", kFiveBouts},
+    {"FP", "FPOU", kFiveBouts},
 }};
 
 }  // namespace
@@ -42,10 +46,11 @@ std::optional<CategoryTable> categoryTableOf(const QString& codeCategorie, bool 
         if (prefix != QLatin1String(p.prefix))
             continue;
         int taille = p.tailleEquipe;
-        if (taille == 0) {
-            const bool sevenBouts = prefix.startsWith(QLatin1Char('M')) ? eqDivision7 : eqDivisionF7;
-            taille = sevenBouts ? 8 : 6;
-        }
+        // "Equipe Masculine 7 Cbt" and "Equipe Féminine 7 Cbt" make every
+        // five-bout class of their sex a seven-bout one.
+        const bool sevenBouts = prefix.startsWith(QLatin1Char('M')) ? eqDivision7 : eqDivisionF7;
+        if (taille == kFiveBouts && sevenBouts)
+            taille = kSevenBouts;
         return CategoryTable{QString::fromLatin1(p.table), taille};
     }
     return std::nullopt;

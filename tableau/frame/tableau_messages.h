@@ -28,7 +28,8 @@
     M(kBoutNumberTooLong, 7365, "\"%1\": a bout number has at most %2 characters") \
     M(kTeamNameLength, 7366, "\"%1\": a name has 1 to %2 characters") \
     M(kNoTeamDatabase, 7367, "%1: no team database given") \
-    M(kEveryBoutHasItsFighter, 7368, "%1: every bout has its fighter already")
+    M(kEncounterNeedsBothTeamsNamed, 7378, "an encounter is saved only with both teams named on its sheet") \
+    M(kBoutOfWeightHeld, 7379, "%1: the bout of his weight is not free")
 // clang-format on
 
 namespace tableau::messages {

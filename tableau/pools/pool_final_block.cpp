@@ -1,18 +1,18 @@
 #include "tableau/pools/pool_final_block.h"
 
 #include "common/pool_rows.h"
+#include "tableau/pools/final_block_plan.h"
 #include "tableau/pools/pool_recording.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace tableau {
 
 namespace Base = common::Base_Categorie;
 
 namespace {
-
-// Slots of the qualifiers in query order.
-constexpr std::array<int, 4> kSlots = {0, 1, 3, 4};
 
 PoolOutcome failed(const platform::Error& error)
 {
@@ -29,41 +29,62 @@ QString PoolFinalBlock::letterOf(int place)
 PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
 {
     labels_ = {};
-    platform::Result<QSqlQuery> q = db.query(
-        QStringLiteral("SELECT rowid FROM Poule WHERE Classement IS NOT NULL AND rtrim(Classement) <> '' "
-                       "AND rtrim(Classement) < '3' AND rtrim(Poule) NOT IN ('F', 'B') "
-                       "ORDER BY rtrim(Classement), CAST(trim(Poule) AS INTEGER), rowid"));
-    if (!q.ok())
-        return failed(q.error());
-    QList<qint64> qualifiers;
-    while (q.value().next() && qualifiers.size() < int(kSlots.size()))
-        qualifiers.append(q.value().value(0).toLongLong());
-    q.value().finish();
+    platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db);
+    if (!rows.ok())
+        return failed(rows.error());
+    const FinalBlockPlan plan = planFinalBlock(rows.value());
+    if (!plan.unfought.isEmpty())
+        return PoolNotice{PoolText::FinalPoolsIncomplete, plan.unfought.join(QLatin1Char('\n'))};
+    if (plan.refused()) {
+        QStringList detail;
+        for (const FinalBlockPlan::Bout& bout : plan.bouts) {
+            if (bout.action == FinalBlockPlan::Action::Refuse)
+                detail << QStringLiteral("%1 : %2 (%3)")
+                              .arg(QLatin1String(bout.letter), bout.stored.join(QStringLiteral(" - ")),
+                                   bout.qualified.join(QStringLiteral(" - ")));
+        }
+        return PoolNotice{PoolText::FinalBlockFought, detail.join(QLatin1Char('\n'))};
+    }
 
-    platform::Result<QList<Base::PouleRow>> all = Base::readAllPoule(db);
-    if (!all.ok())
-        return failed(all.error());
+    // The qualifiers' rows in their pseudo-pools, those of a replaced
+    // pseudo-pool after it was emptied, with its bout's rows.
     QList<Base::PouleRow> toAdd;
-    for (int r = 0; r < qualifiers.size(); ++r) {
-        const int slot = kSlots[std::size_t(r)];
+    for (std::size_t k = 0; k < plan.qualifiers.size(); ++k) {
+        if (!plan.qualifiers[k])
+            continue;
+        const Base::PouleRow& row = *plan.qualifiers[k];
+        const int slot = kFinalBlockSlots[k];
+        labels_[std::size_t(slot)] = row.nom;
         const QString letter = letterOf(slot);
-        for (const Base::PouleRow& row : all.value()) {
-            if (row.rowid != qualifiers.at(r))
-                continue;
-            labels_[std::size_t(slot)] = row.nom;
-            bool present = false;
-            for (const Base::PouleRow& other : all.value())
-                present = present || (other.poule.trimmed() == letter && other.nom.trimmed() == row.nom.trimmed());
-            if (!present) {
-                Base::PouleRow added = row;
-                added.poule = letter;
-                added.place = QString::number(r + 1);
-                toAdd.append(added);
-            }
+        const FinalBlockPlan::Bout& bout = plan.bouts[slot <= 1 ? 0 : 1];
+        const QList<Base::PouleRow>& poule = slot <= 1 ? rows.value().finalRows : rows.value().bronzeRows;
+        const bool present =
+            bout.action != FinalBlockPlan::Action::Replace
+            && std::any_of(poule.begin(), poule.end(),
+                           [&row](const Base::PouleRow& other) { return other.nom.trimmed() == row.nom.trimmed(); });
+        if (!present) {
+            Base::PouleRow added = row;
+            added.poule = letter;
+            added.place = QString::number(k + 1);
+            toAdd.append(added);
         }
     }
-    if (mayWrite && !toAdd.isEmpty()) {
+    const bool replacing = std::any_of(plan.bouts.begin(), plan.bouts.end(), [](const FinalBlockPlan::Bout& b) {
+        return b.action == FinalBlockPlan::Action::Replace;
+    });
+    if (mayWrite && (replacing || !toAdd.isEmpty())) {
         platform::Status s = db.transaction([&]() -> platform::Status {
+            for (const FinalBlockPlan::Bout& bout : plan.bouts) {
+                if (bout.action != FinalBlockPlan::Action::Replace)
+                    continue;
+                for (const char* table : {"Poule", "Combat"}) {
+                    if (platform::Status w = db.exec(QStringLiteral("DELETE FROM %1 WHERE rtrim(Poule) = ?")
+                                                         .arg(QLatin1String(table)),
+                                                     {QLatin1String(bout.letter)});
+                        !w)
+                        return w;
+                }
+            }
             for (const Base::PouleRow& row : toAdd) {
                 if (platform::Status w = db.exec(
                         QStringLiteral("INSERT INTO Poule (Nom, IR, Dep, Ligue, Grade, Sexe, Age, PDS, NPoids, Place, "

@@ -1,8 +1,8 @@
 #pragma once
 // The final block of a class of two pools (FRAME2): the two pool winners
 // meet in the final, the two runners-up in the bronze fight. Opening the
-// block enters the four qualifiers as rows of the pseudo-pools "F" and "B"
-// of table Poule; a click on a fighter creates the bout's two Combat rows
+// block, once every pool bout is fought, enters the four qualifiers as rows
+// of the pseudo-pools "F" and "B" of table Poule; a click on a fighter creates the bout's two Combat rows
 // (Cree_Combat_Finale); recordBout writes a decided bout into them and names
 // the winner.
 //
@@ -38,8 +38,13 @@ public:
 
     // Command11_Click: fills the labels from the ranks "1" and "2" of the
     // pools (winners of pool 1 and 2, then the runners-up) and the winners
-    // from the decided bouts. With mayWrite, a qualifier without a row in
-    // his pseudo-pool gets one (Place 1 to 4); without it nothing is written.
+    // from the decided bouts, as FinalBlockPlan decides. While a pool bout
+    // is unfought nothing is built: FinalPoolsIncomplete names them. A
+    // pseudo-pool holding other fighters is emptied (its Poule and Combat
+    // rows) and built again while unfought; once fought, FinalBlockFought
+    // names it and nothing is written. With mayWrite, a qualifier without a
+    // row in his pseudo-pool gets one (Place 1 to 4), in one transaction;
+    // without it nothing is written.
     PoolOutcome open(platform::Database& db, bool mayWrite);
 
     // Label5_Click: sets gPlace1, gPlace2 (the clicked fighter first without

@@ -23,6 +23,8 @@ enum class PoolText : int {
     CannotOpenFinal = 10,    // the final block's rows could not be read or written
     FinalSlotEmpty = 12,     // a final-block label without fighter
     EntryPending = 13,       // a typed bout is not saved yet
+    FinalPoolsIncomplete = 14,  // "Finale" before every pool bout is fought (detail: the bouts)
+    FinalBlockFought = 15,      // "Finale" would replace a final block bout already fought (detail: which)
     ScoreInvalid = 7502,     // a typed cell holds no score (detail: whose, and what was typed)
     ScoreHint = 7503,        // what a score cell takes, shown while a bout is typed
 };

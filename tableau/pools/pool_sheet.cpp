@@ -260,8 +260,13 @@ PoolOutcome PoolSheet::Label3_Click(int index, Entry& entry)
     state_.fight.gPlace1 = a;
     state_.fight.gPlace2 = b;
 
-    if (PoolOutcome failed = Cree_Combat_Poule())
-        return failed;
+    // An encounter's rows come with its result: an encounter only opened,
+    // then closed unsaved, is not marked as fought.
+    const bool encounter = state_.settings.gChrono && state_.teamEncounters();
+    if (!encounter) {
+        if (PoolOutcome failed = Cree_Combat_Poule())
+            return failed;
+    }
     for (const auto& [i, j] : {std::pair{a, b}, std::pair{b, a}}) {
         Cell& c = cells_[std::size_t(10 * i + j)];
         c.red = true;
@@ -282,7 +287,7 @@ PoolOutcome PoolSheet::Label3_Click(int index, Entry& entry)
         entry = Entry::Typed;
         return std::nullopt;
     }
-    if (state_.teamEncounters()) {
+    if (encounter) {
         state_.fight.gEquipe1 = first.nom.left(15).trimmed();
         state_.fight.gEquipe2 = second.nom.left(15).trimmed();
         entry = Entry::EncounterSheet;
@@ -426,9 +431,25 @@ PoolOutcome PoolSheet::recordPoolResult(const QString& score1, const QString& sc
     }
     if (!poolBout())
         return std::nullopt;
+    if (PoolOutcome failed = Cree_Combat_Poule())
+        return failed;
     setCell(a, b, score1);
     setCell(b, a, score2);
     return Enregistre_Combat_Poule();
+}
+
+PoolOutcome PoolSheet::encounterClosed()
+{
+    if (!db_ || !poolBout())
+        return std::nullopt;
+    for (const auto& [i, j] : {std::pair{state_.fight.gPlace1, state_.fight.gPlace2},
+                               std::pair{state_.fight.gPlace2, state_.fight.gPlace1}}) {
+        Cell& c = cells_[std::size_t(10 * i + j)];
+        c.red = false;
+        c.editable = false;
+    }
+    selectedLabel_ = -1;
+    return refreshTotals(false);
 }
 
 PoolOutcome PoolSheet::Command10_Click(int index)

@@ -88,7 +88,9 @@ public:
     PoolOutcome Command8_Click();
 
     // Label3_Click: selects the bout of fight-order label `index` of the
-    // pool shown. Sets entry to what the window opens next.
+    // pool shown and makes its two Combat rows, but for a team encounter,
+    // whose rows come with its saved result. Sets entry to what the window
+    // opens next.
     PoolOutcome Label3_Click(int index, Entry& entry);
     // The names and codes a board shows for the bout selected.
     PoolBoardBout boardBout() const;
@@ -112,8 +114,14 @@ public:
     // of the pool shown is refused, never passed over as saved.
     PoolOutcome Enregistre_Combat_Poule();
 
-    // PoolBoutRecorder: a board's validated result of the bout selected.
+    // PoolBoutRecorder: a board's validated result of the bout selected, or
+    // a saved encounter's; the bout's two rows are made first when missing.
     PoolOutcome recordPoolResult(const QString& score1, const QString& score2, bool firstWon) override;
+
+    // The encounter sheet of the bout selected has closed, saved or not: the
+    // bout is no longer being entered, and its label is red only when its
+    // rows were saved.
+    PoolOutcome encounterClosed();
 
     // Command10_Click: 0 "Modifier Classement", 1 "Enregistrer Classement".
     PoolOutcome Command10_Click(int index);

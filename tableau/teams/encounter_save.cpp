@@ -3,6 +3,7 @@
 #include "common/fichier_categorie.h"
 #include "common/score_rencontre.h"
 #include "tableau/bracket/winner_copy.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/teams/team_database.h"
 
 #include <QSqlQuery>
@@ -25,6 +26,9 @@ QString victory(bool won)
 
 platform::Status insertBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet)
 {
+    // Bout rows without their teams would print as encounters of nobody.
+    if (!sheet.bothTeamsNamed())
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kEncounterNeedsBothTeamsNamed));
     if (platform::Status s = db.exec(QStringLiteral("DELETE FROM equipecbt WHERE Reference = ?"), {key}); !s)
         return s;
     const EncounterTotals totals = sheet.recount();

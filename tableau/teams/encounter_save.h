@@ -33,7 +33,9 @@ QString scoreRencontre(const EncounterTotals& totals, int side);
 
 // Rewrites the encounter's bout rows: deletes the key's rows and writes rows
 // 1 to the sheet's bout count. One transaction. Scores are cut to five
-// characters; Vict follows the bout's winner by value.
+// characters; Vict follows the bout's winner by value. A sheet without both
+// team names (a team that lined nobody up) is refused (Invalid) and
+// nothing is written.
 platform::Status rewriteBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet);
 
 struct EncounterSlots {

@@ -40,6 +40,19 @@ int EncounterSheet::boutCount() const
     return std::clamp(tailleEquipe - 1, 0, kEncounterRows);
 }
 
+bool EncounterSheet::boutPaired(int r) const
+{
+    if (r < 1 || r > kEncounterRows)
+        return false;
+    const Row& row = rows[std::size_t(r)];
+    return !row.fighter[0].trimmed().isEmpty() && !row.fighter[1].trimmed().isEmpty();
+}
+
+bool EncounterSheet::bothTeamsNamed() const
+{
+    return !teams[0].trimmed().isEmpty() && !teams[1].trimmed().isEmpty();
+}
+
 EncounterTotals EncounterSheet::recount() const
 {
     EncounterTotals totals;

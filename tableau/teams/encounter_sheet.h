@@ -50,9 +50,15 @@ struct EncounterSheet {
     // Rows shown: 1 to tailleEquipe - 1, at most 7.
     int boutCount() const;
     bool rowShown(int r) const { return r >= 1 && r <= boutCount(); }
+    // Bout r has a fighter on each side: only such a bout is fought and
+    // scored.
+    bool boutPaired(int r) const;
 
     // Victories and points of both teams over all seven rows.
     EncounterTotals recount() const;
+
+    // Both teams named: each lined up a fighter. Only such a sheet is saved.
+    bool bothTeamsNamed() const;
 };
 
 // The encounter's winner: more victories, or equal victories and more

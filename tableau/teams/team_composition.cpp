@@ -3,9 +3,10 @@
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/teams/team_database.h"
 
-#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace tableau {
 
@@ -33,10 +34,27 @@ TeamComposition::TeamComposition(platform::Database& db, QString sexe, QString c
 {
 }
 
+namespace {
+
+// Sél. for a bout number, as the grid marks it.
+bool selectedFor(const QString& cat)
+{
+    return cat > kNoBout && cat < QStringLiteral("8");
+}
+
+TeamComposition::Row rowOf(const QSqlQuery& q)
+{
+    const QString cat = q.value(3).toString();
+    return TeamComposition::Row{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), cat,
+                                selectedFor(cat), q.value(4).toString().trimmed()};
+}
+
+}  // namespace
+
 platform::Result<QList<TeamComposition::Row>> TeamComposition::rows()
 {
     platform::Result<QSqlQuery> q =
-        db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, Selectionne FROM Combattants1 "
+        db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, PDS FROM Combattants1 "
                                  "WHERE Sexe = ? AND trim(Club) = ? COLLATE NOCASE "
                                  "ORDER BY CAST(trim(PDS) AS INTEGER), rowid")
                       .arg(slotColumn(SlotField::Cat, slot_)),
@@ -44,26 +62,46 @@ platform::Result<QList<TeamComposition::Row>> TeamComposition::rows()
     if (!q)
         return q.error();
     QList<Row> result;
-    while (q.value().next()) {
-        result.append(Row{q.value().value(0).toLongLong(), q.value().value(1).toString(),
-                          q.value().value(2).toString(), q.value().value(3).toString(),
-                          q.value().value(4).toInt() != 0});
-    }
+    while (q.value().next())
+        result.append(rowOf(q.value()));
     return result;
 }
 
 platform::Result<TeamComposition::Row> TeamComposition::row(qint64 id)
 {
     platform::Result<QSqlQuery> q =
-        db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, Selectionne FROM Combattants1 WHERE rowid = ?")
+        db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, PDS FROM Combattants1 WHERE rowid = ?")
                       .arg(slotColumn(SlotField::Cat, slot_)),
                   {id});
     if (!q)
         return q.error();
     if (!q.value().next())
         return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kTeamNoRow).arg(QStringLiteral("Combattants1")).arg(id));
-    return Row{q.value().value(0).toLongLong(), q.value().value(1).toString(), q.value().value(2).toString(),
-               q.value().value(3).toString(), q.value().value(4).toInt() != 0};
+    return rowOf(q.value());
+}
+
+int TeamComposition::boutOfWeight(const QString& pds) const
+{
+    bool number = false;
+    const int code = pds.trimmed().toInt(&number);
+    if (!number || code < 1)
+        return 0;
+    return std::min(code, bouts_);
+}
+
+platform::Result<int> TeamComposition::linedUp()
+{
+    auto all = rows();
+    if (!all)
+        return all.error();
+    int count = 0;
+    for (const Row& r : all.value()) {
+        bool number = false;
+        const int bout = r.cat.trimmed().toInt(&number);
+        if (number && bout >= 1 && bout <= bouts_)
+            ++count;
+    }
+    return count;
 }
 
 platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const QString& typed)
@@ -77,7 +115,7 @@ platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const 
                                        .arg(typed)
                                        .arg(fieldWidth(SlotField::Cat)));
     }
-    const bool selected = cat > kNoBout && cat < QStringLiteral("8");
+    const bool selected = selectedFor(cat);
     platform::Status s = db_.execChanging(QStringLiteral("UPDATE Combattants1 SET %1 = ?, Selectionne = ? WHERE rowid = ?")
                                       .arg(slotColumn(SlotField::Cat, slot_)),
                                   {cat, selected ? 1 : 0, id});
@@ -86,26 +124,36 @@ platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const 
     return row(id);
 }
 
-platform::Result<TeamComposition::Row> TeamComposition::select(qint64 id, bool selected)
+platform::Result<TeamComposition::Row> TeamComposition::select(qint64 id, bool selected, Refusal* refusal)
 {
     if (!selected)
         return setCat(id, QString());
     auto all = rows();
     if (!all)
         return all.error();
-    QSet<int> taken;
+    const Row* own = nullptr;
     for (const Row& r : all.value()) {
-        if (r.id == id && r.selectionne)
-            return r;  // lined up already: his bout stays
-        if (r.id != id)
-            taken.insert(r.cat.trimmed().toInt());
+        if (r.id == id)
+            own = &r;
     }
-    for (int bout = 1; bout <= bouts_; ++bout) {
-        if (!taken.contains(bout))
-            return setCat(id, QString::number(bout));
+    if (own == nullptr)
+        return row(id);
+    if (own->selectionne)
+        return *own;  // lined up already: his bout stays
+    const int bout = boutOfWeight(own->pds);
+    const auto refuse = [&](Refusal::Why why, const QString& holder) -> platform::Result<Row> {
+        if (refusal != nullptr)
+            *refusal = Refusal{why, bout, holder};
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   platform::wording(messages::kBoutOfWeightHeld).arg(own->nom.trimmed()));
+    };
+    if (bout == 0)
+        return refuse(Refusal::Why::NoWeight, QString());
+    for (const Row& r : all.value()) {
+        if (r.id != id && r.cat.trimmed() == QString::number(bout))
+            return refuse(Refusal::Why::BoutHeld, r.nom.trimmed());
     }
-    return platform::makeError(platform::ErrorKind::Invalid,
-                               platform::wording(messages::kEveryBoutHasItsFighter).arg(club_));
+    return setCat(id, QString::number(bout));
 }
 
 platform::Status TeamComposition::setName(qint64 id, const QString& nom)

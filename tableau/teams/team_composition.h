@@ -5,10 +5,15 @@
 //
 // A bout number "0" or an empty one is stored as a single blank (no bout);
 // Sél. is true for a number that sorts between " " and "8" as text ("1" to
-// "7"). Ticking Sél. gives the fighter the first bout of the encounter that
-// no fighter of his team holds; unticking it takes his bout number away. A
-// value longer than its field is refused, as the name when it is
-// corrected. Each change is written at once by row id. One UI thread.
+// "7"). The Sél. shown is this encounter's: it follows the slot's Cat
+// column, never a mark another encounter of the club left in Selectionne.
+//
+// The class's bout order: bout r is fought at weight class r, the last bout
+// at the last class and every heavier one. Ticking Sél. gives the fighter
+// the bout of his weight class; a teammate holding it already is named and
+// the tick refused (another bout is typed in Cat.). Unticking takes his bout
+// number away. A value longer than its field is refused, as the name when
+// it is corrected. Each change is written at once by row id. One UI thread.
 
 #include "platform/database.h"
 #include "platform/result.h"
@@ -25,7 +30,15 @@ public:
         QString nom;
         QString npoids;
         QString cat;
-        bool selectionne = false;
+        bool selectionne = false;  // this encounter's: Cat holds a bout number
+        QString pds;               // the weight code, trimmed
+    };
+
+    // Why a tick was refused.
+    struct Refusal {
+        enum class Why { BoutHeld, NoWeight } why = Why::BoutHeld;
+        int bout = 0;     // the bout of his weight
+        QString holder;   // the teammate holding it
     };
 
     // Preconditions: db holds Combattants1 and outlives this; 1 <= slot <= 9;
@@ -38,15 +51,22 @@ public:
     // Stores a typed bout number; returns the row as stored.
     platform::Result<Row> setCat(qint64 id, const QString& typed);
 
-    // Sél. ticked or unticked; returns the row as stored. Ticking a fighter
-    // who holds no bout yet while every bout has its fighter is refused
-    // (ErrorKind::Invalid) and changes nothing.
-    platform::Result<Row> select(qint64 id, bool selected);
+    // Sél. ticked or unticked; returns the row as stored. A refused tick
+    // changes nothing and says why in `refusal` (the error is Invalid).
+    platform::Result<Row> select(qint64 id, bool selected, Refusal* refusal = nullptr);
+
+    // The bout of the class's bout order for weight code `pds`; 0 when the
+    // code is no number from 1 up.
+    int boutOfWeight(const QString& pds) const;
+
+    // The fighters holding a bout of this encounter (1 to its bout count).
+    platform::Result<int> linedUp();
 
     // Corrects a fighter's name (1 to 20 characters).
     platform::Status setName(qint64 id, const QString& nom);
 
     const QString& club() const { return club_; }
+    int bouts() const { return bouts_; }
 
 private:
     platform::Result<Row> row(qint64 id);

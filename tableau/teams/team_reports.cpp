@@ -1,6 +1,10 @@
 #include "tableau/teams/team_reports.h"
 
+#include "common/base_categorie.h"
+#include "common/final_block_places.h"
+#include "common/place_finder.h"
 #include "platform/database.h"
+#include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/sheets/sheet_fit.h"
 #include "tableau/teams/team_database.h"
@@ -128,9 +132,18 @@ QList<platform::ReportRecord> selectedBouts(const QList<platform::ReportRecord>&
 
 const QString kBoutSelect = QStringLiteral("SELECT * FROM equipecbt ORDER BY rowid");
 
-class EncounterReport : public platform::Report {
+// A team report, printing its own words in the language in use.
+class WordedReport : public platform::Report {
 public:
-    explicit EncounterReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+    explicit WordedReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+
+protected:
+    TeamReportTexts texts_;
+};
+
+class EncounterReport : public WordedReport {
+public:
+    using WordedReport::WordedReport;
 
     QString name() const override { return TeamReports::kRencontre; }
 
@@ -169,14 +182,11 @@ public:
         }
         return canvas.status();
     }
-
-private:
-    TeamReportTexts texts_;
 };
 
-class EncounterTableReport : public platform::Report {
+class EncounterTableReport : public WordedReport {
 public:
-    explicit EncounterTableReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+    using WordedReport::WordedReport;
 
     QString name() const override { return TeamReports::kTable; }
 
@@ -220,14 +230,11 @@ public:
         }
         return canvas.status();
     }
-
-private:
-    TeamReportTexts texts_;
 };
 
-class RecapReport : public platform::Report {
+class RecapReport : public WordedReport {
 public:
-    explicit RecapReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
+    using WordedReport::WordedReport;
 
     QString name() const override { return TeamReports::kRecap; }
 
@@ -259,12 +266,15 @@ public:
             for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
                 const QString opponent = r.value(slotColumn(SlotField::EquipeAdverse, k).toUpper()).trimmed();
                 const QString cat = r.value(slotColumn(SlotField::Cat, k).toUpper()).trimmed();
-                if (opponent.isEmpty() || cat.isEmpty())
+                // A bout of an encounter saved: a line-up of one never saved
+                // was not fought.
+                const QString score = r.value(slotColumn(SlotField::Score, k).toUpper());
+                if (opponent.isEmpty() || cat.isEmpty() || score.isNull())
                     continue;
                 page.room(1);
                 page.text(20, 70, opponent);
                 page.text(70, 80, cat);
-                page.text(80, 100, r.value(slotColumn(SlotField::Score, k).toUpper()).trimmed());
+                page.text(80, 100, score.trimmed());
                 const QString won = r.value(slotColumn(SlotField::Victoire, k).toUpper());
                 page.text(100, kRightTeamReports, won.toInt() != 0 ? texts_.won : QString());
                 page.endLine();
@@ -272,9 +282,79 @@ public:
         }
         return canvas.status();
     }
+};
 
-private:
-    TeamReportTexts texts_;
+// Formula numbers of the places report: the system of the file, and the
+// play-off system of its bracket.
+constexpr int kFormulaPools = 0;
+constexpr int kFormulaPlayOff = 1;
+const QString kYes = QStringLiteral("1");
+
+struct ClassPlace {
+    char place = '1';
+    QString nom;
+    QString code;
+};
+
+platform::Result<QList<ClassPlace>> classPlaces(const platform::ReportSettings& settings)
+{
+    if (settings.dataFiles.isEmpty() || settings.dataFiles.first().isEmpty())
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightClassOpen));
+    const QString& file = settings.dataFiles.first();
+    QList<ClassPlace> places;
+    if (settings.formulas.value(kFormulaPools) == kYes) {
+        auto db = common::Base_Categorie::open(file);
+        if (!db)
+            return db.error();
+        auto rows = common::Base_Categorie::readPoolClass(db.value());
+        if (!rows)
+            return rows.error();
+        for (const common::Base_Categorie::FinalBlockPlace& p : common::Base_Categorie::finalBlockPlaces(rows.value()))
+            places.append({p.place, p.competitor.nom.trimmed(), p.competitor.ir.trimmed()});
+        return places;
+    }
+    auto read = common::PlaceFinder::readFile(file, settings.formulas.value(kFormulaPlayOff) == kYes);
+    if (!read)
+        return read.error();
+    if (read.value()) {
+        for (const common::PlaceFinder::Placed& p : read.value()->placed)
+            places.append({p.place, p.competitor.Nom.trimmed(), p.competitor.Code.trimmed()});
+    }
+    return places;
+}
+
+class PlacesReport : public WordedReport {
+public:
+    using WordedReport::WordedReport;
+
+    QString name() const override { return TeamReports::kPlaces; }
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
+    {
+        auto places = classPlaces(settings);
+        if (!places)
+            return places.error();
+        Page page(canvas, settings.title);
+        page.font(kHeadingSize, true);
+        page.text(0, kRightTeamReports, texts_.places);
+        page.endLine();
+        page.rule(kRightTeamReports);
+        page.skip(2);
+        page.font(kBodySize, false);
+        if (places.value().isEmpty()) {
+            page.text(0, kRightTeamReports, texts_.noPlaces);
+            page.endLine();
+        }
+        for (const ClassPlace& p : places.value()) {
+            page.room(1);
+            // As the final block's ranking of a pool sheet: " 1 - NAME CODE".
+            page.text(0, kRightTeamReports,
+                      platform::vb::Str(QString(QLatin1Char(p.place)).toInt()) + QStringLiteral(" - ") + p.nom
+                          + QLatin1Char(' ') + p.code);
+            page.endLine();
+        }
+        return canvas.status();
+    }
 };
 
 }  // namespace
@@ -284,6 +364,18 @@ void TeamReports::addReports(platform::ReportRegistry& registry, const TeamRepor
     registry.add(std::make_unique<EncounterReport>(texts));
     registry.add(std::make_unique<EncounterTableReport>(texts));
     registry.add(std::make_unique<RecapReport>(texts));
+    registry.add(std::make_unique<PlacesReport>(texts));
+}
+
+platform::ReportSettings TeamReports::placesSettings(const QString& file, bool pools, bool playOff,
+                                                     const QString& title)
+{
+    platform::ReportSettings settings;
+    settings.dataFiles = {file};
+    settings.formulas[kFormulaPools] = pools ? kYes : QStringLiteral("0");
+    settings.formulas[kFormulaPlayOff] = playOff ? kYes : QStringLiteral("0");
+    settings.title = title;
+    return settings;
 }
 
 QString TeamReports::title(const QString& mainCaption)

@@ -1,11 +1,15 @@
 #pragma once
 // The team encounter reports, written in code under the report files' names:
 // "sortierencontre.rpt" (the bout rows of one or every encounter, encounter
-// by encounter), "sortierencontreTABLE.rpt" (one encounter as a ruled table)
-// and "sortierencontreRECAP.rpt" (each club's fighters with the opponents,
-// bouts, scores and victories of their slots). Each reads the team database
-// given as data file 0 with one statement, so a save running meanwhile on
-// another PC shows wholly or not at all.
+// by encounter), "sortierencontreTABLE.rpt" (one encounter as a ruled table),
+// "sortierencontreRECAP.rpt" (each club's fighters with the opponents,
+// bouts, scores and victories of their saved encounters) and
+// "sortierencontreCLASSEMENT.rpt" (the class's places, as a two-pool sheet
+// prints its final block's ranking: "1 - NAME CODE"). The first three read
+// the team database given as data file 0 with one statement, so a save
+// running meanwhile on another PC shows wholly or not at all; the places
+// read the class's own file: its pool database, whose final block gives
+// them, or its draw file, through the results' place reader.
 //
 // Plain functions; one UI thread.
 
@@ -20,6 +24,8 @@ namespace tableau {
 struct TeamReportTexts {
     QString points = QStringLiteral("Pts %1");  // a team's points total
     QString won = QStringLiteral("V");          // beside a bout won
+    QString places = QStringLiteral("Classement");  // the heading of the class's places
+    QString noPlaces = QStringLiteral("Aucune place n'est encore décidée.");
 };
 
 class TeamReports {
@@ -27,6 +33,7 @@ public:
     static inline const QString kRencontre = QStringLiteral("sortierencontre.rpt");
     static inline const QString kTable = QStringLiteral("sortierencontreTABLE.rpt");
     static inline const QString kRecap = QStringLiteral("sortierencontreRECAP.rpt");
+    static inline const QString kPlaces = QStringLiteral("sortierencontreCLASSEMENT.rpt");
 
     // Adds the three reports, printing `texts`.
     static void addReports(platform::ReportRegistry& registry, const TeamReportTexts& texts = {});
@@ -41,6 +48,11 @@ public:
 
     // Every row of the report's table.
     static platform::ReportSettings wholeSettings(const QString& database, const QString& title);
+
+    // The class's places, from its pool database (`pools`) or its draw file
+    // read with the play-off system when `playOff`.
+    static platform::ReportSettings placesSettings(const QString& file, bool pools, bool playOff,
+                                                   const QString& title);
 };
 
 }  // namespace tableau

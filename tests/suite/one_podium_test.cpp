@@ -30,6 +30,7 @@
 #include "tests/common/category_bytes.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/suite/played_draws.h"
+#include "tests/suite/results_places.h"
 #include "tests/tableau/pools/pool_fixture.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ namespace {
 
 using played_draws::Podium;
 using played_draws::Repechage;
+using results_places::placesOf;
 
 // A podium as one line, for comparing and for the failure message.
 std::string line(const Podium& podium)
@@ -53,33 +55,6 @@ std::string line(const Podium& podium)
 // The settings files the build puts beside the programs.
 const QString kShippedEnrolda = QStringLiteral(JUDO_SOURCE_DIR "/enrolda/Enrolda.ini");
 const QString kShippedTableau = QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini");
-
-// A class without places, as a program's results name it.
-QString skipped(const common::SkippedClass& s)
-{
-    return QStringLiteral("(%1)").arg(common::SkipReasons{}.of(s));
-}
-
-// The places of class `code` in a program's passes: "1 NAME", blank names
-// as "-"; a class named without places as its reason; "no class" when absent.
-Podium placesOf(const QList<common::ResultsPass>& passes, const QString& code)
-{
-    for (const common::ResultsPass& pass : passes) {
-        for (const common::ResultsCategory& category : pass.categories) {
-            if (category.code != code)
-                continue;
-            Podium podium;
-            for (const common::PlaceFinder::Placed& p : category.places.placed)
-                podium << QStringLiteral("%1 %2").arg(QLatin1Char(p.place)).arg(p.competitor.Nom.trimmed());
-            return podium;
-        }
-        for (const common::SkippedClass& s : pass.skipped) {
-            if (s.code == code)
-                return {skipped(s)};
-        }
-    }
-    return {QStringLiteral("no class")};
-}
 
 struct Class {
     QString sex;
@@ -309,8 +284,8 @@ TEST_F(OnePodiumTest, EveryBracketGetsThePlacesItsFightsGaveInTheThreeProgramsOn
 // pool database, and the mat ran the pools.
 class PoolClass {
 public:
-    // Unless `justDrawn`, every pool has its first bout fought, won by its
-    // first, and is ranked in place order.
+    // Unless `justDrawn`, every pool is fought to the end and ranked in
+    // place order.
     PoolClass(const QString& folder, const Class& c, QList<int> poolSizes, bool justDrawn = false)
         : folder_(folder), class_(c)
     {
@@ -340,11 +315,11 @@ public:
                                                          {"XTYPE", "R"},
                                                          {"PI", "3"}};
             }
-            if (!justDrawn) {
-                bouts << pool_test::Bout{f(p), QStringLiteral("1"), QStringLiteral("2"), {}, QStringLiteral("1000 "),
-                                         QStringLiteral("1")};
-            }
         }
+        // Every pool bout fought, as its ranks say: the final block is made
+        // on complete pools only.
+        if (!justDrawn)
+            bouts = pool_test::foughtBouts(fighters);
         pool_test::writePoolDatabase(path_, fighters, bouts);
         // The category file the ranking marks the qualified in.
         const common::AgeGroup* group = nullptr;
@@ -382,7 +357,6 @@ private:
             t += s;
         return t;
     }
-    static QString f(int p) { return QString::number(p + 1); }
 
     QString folder_;
     Class class_;

@@ -38,6 +38,12 @@ const char* defaultText(PoolText text)
     case PoolText::FinalSlotEmpty: return "Ce combat n'a pas encore ses deux combattants.";
     case PoolText::EntryPending:
         return "Le combat saisi n'est pas encore enregistré : ENREGISTRER d'abord.";
+    case PoolText::FinalPoolsIncomplete:
+        return "Le bloc final se fait sur le classement complet des deux poules : rien n'est fait tant que ces "
+               "combats des poules n'ont pas de résultat (poule : combat) :";
+    case PoolText::FinalBlockFought:
+        return "Ce combat du bloc final a déjà un résultat : il n'est pas refait pour le classement des poules. "
+               "Combattu (selon le classement) :";
     case PoolText::ScoreInvalid:
         return "Une case de score prend quatre chiffres : ippons, waza-aris, yukos, kokas (1000 : un ippon, 0100 : un "
                "waza-ari), puis au besoin le code de pénalité ou de décision (1 à 4, H, A, F, M, B, W) ; les points "
@@ -117,7 +123,7 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
     if (!outcome)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
-                         || outcome->text == PoolText::EntryPending
+                         || outcome->text == PoolText::EntryPending || outcome->text == PoolText::FinalPoolsIncomplete
                          || outcome->text == PoolText::ScoreInvalid;
     platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
@@ -165,10 +171,12 @@ void PoolSheetService::Label3_Click(int index)
     PoolOutcome outcome = sheet_.Label3_Click(index, entry);
     refresh();
     tell(outcome);
-    if (entry == PoolSheet::Entry::Scoreboard)
+    if (entry == PoolSheet::Entry::Scoreboard) {
         showBoard();
-    else if (entry == PoolSheet::Entry::EncounterSheet)
+    } else if (entry == PoolSheet::Entry::EncounterSheet) {
         showEncounterSheet();
+        tell(sheet_.encounterClosed());
+    }
     if (entry == PoolSheet::Entry::Typed) {
         const int a = state_.fight.gPlace1;
         const int b = state_.fight.gPlace2;

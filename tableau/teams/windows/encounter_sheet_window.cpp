@@ -1,5 +1,6 @@
 #include "tableau/teams/windows/encounter_sheet_window.h"
 
+#include "platform/ui/dialogs.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/vb_colour.h"
 
@@ -27,6 +28,7 @@ constexpr int kMinimumHeight = 420;
 // Twips in a pixel, as the sheet's font sizes were given for twips.
 constexpr double kTwipsPerPixelEncounterSheetWindow = 15;
 constexpr int kPrintTag = 900;
+constexpr int kTexteCombatIncomplet = 904;
 
 QLabel* boxed(QLabel* label, const QString& name)
 {
@@ -68,7 +70,7 @@ void setPointSize(QWidget* w, double points, bool bold)
 
 EncounterSheetWindow::EncounterSheetWindow(const EncounterSheet& sheet, unsigned couleurFond, bool writable, const Texts& texts,
                                Hooks hooks, QWidget* parent)
-    : QDialog(parent), base_(sheet), hooks_(std::move(hooks))
+    : QDialog(parent), base_(sheet), hooks_(std::move(hooks)), texts_(texts)
 {
     setObjectName(QString::fromLatin1(kForme));
     constexpr int kTitleText = 903;
@@ -151,12 +153,16 @@ EncounterSheetWindow::EncounterSheetWindow(const EncounterSheet& sheet, unsigned
     for (int r = 1; r <= kEncounterRows; ++r) {
         const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
         const bool shown = sheet.rowShown(r);
+        // A bout with an empty side is not fought and takes no score.
+        const bool fought = shown && sheet.boutPaired(r);
         label3_[std::size_t(r)]->setText(row.weight[0]);
         label1_[std::size_t(r)]->setText(row.fighter[0]);
         label4_[std::size_t(r)]->setText(row.weight[1]);
         label2_[std::size_t(r)]->setText(row.fighter[1]);
-        text1_[std::size_t(r - 1)]->setText(shown ? row.score[0] : QString());
-        text1_[std::size_t(r + 6)]->setText(shown ? row.score[1] : QString());
+        text1_[std::size_t(r - 1)]->setText(fought ? row.score[0] : QString());
+        text1_[std::size_t(r + 6)]->setText(fought ? row.score[1] : QString());
+        text1_[std::size_t(r - 1)]->setEnabled(fought);
+        text1_[std::size_t(r + 6)]->setEnabled(fought);
         for (QWidget* w : {static_cast<QWidget*>(label3_[std::size_t(r)]), static_cast<QWidget*>(label1_[std::size_t(r)]),
                            static_cast<QWidget*>(text1_[std::size_t(r - 1)]), static_cast<QWidget*>(label4_[std::size_t(r)]),
                            static_cast<QWidget*>(label2_[std::size_t(r)]), static_cast<QWidget*>(text1_[std::size_t(r + 6)])})
@@ -196,6 +202,13 @@ void EncounterSheetWindow::Label1_Click(int index)
     }
     if (!base_.rowShown(index) || !hooks_.fightBout)
         return;
+    if (!base_.boutPaired(index)) {
+        platform::Dialogs::message(this, texts_(kTexteCombatIncomplet,
+                                                QStringLiteral("Le combat %1 n'a pas ses deux combattants : il ne se "
+                                                               "combat pas et ne prend pas de score."))
+                                             .arg(index));
+        return;
+    }
     const std::optional<std::pair<QString, QString>> scores = hooks_.fightBout(index);
     if (!scores)
         return;

@@ -7,7 +7,8 @@
 //
 // A click on a left fighter fights that bout on the scoreboard (hook
 // fightBout); its two scores come back into the row only when the board
-// recorded a result. A click on team 1's name, or the close box, closes the
+// recorded a result. A bout with an empty side is neither fought nor
+// scored: its score boxes are off and a click on it says why. A click on team 1's name, or the close box, closes the
 // sheet; the closing hook (the save) runs once, whatever it decides. The two
 // buttons print the encounter (hook print), off without the right to write.
 //
@@ -84,6 +85,7 @@ private:
 
     EncounterSheet base_;
     Hooks hooks_;
+    Texts texts_;
     bool closed_ = false;
     std::array<ClickLabel*, 8> label1_{};
     std::array<QLabel*, 8> label2_{};

@@ -3,6 +3,8 @@
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
+#include "tableau/sheets/bracket_print_job.h"
+#include "tableau/sheets/pool_print_job.h"
 #include "tableau/teams/encounter_save.h"
 #include "tableau/teams/team_composition.h"
 #include "tableau/teams/team_database.h"
@@ -32,9 +34,12 @@ enum SheetText {
     kNothingImported = 956,
     kNotPrinted = 957,
     kPdfWritten = 958,
+    kNobodyLinedUp = 959,
     // The reports' own words.
     kPoints = 7400,
     kWon = 7401,
+    kPlaces = 7402,
+    kNoPlaces = 7403,
 };
 
 }  // namespace
@@ -94,7 +99,17 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                 tell(text(forme, kNothingImported, QStringLiteral("Aucun combattant de %1 dans le fichier de la catégorie."))
                          .arg(encounter.team(side)));
             }
-            platform::Dialogs::exec(window);
+            // Closed by its close box with nobody lined up: the encounter is
+            // given up, as it could not be fought.
+            if (platform::Dialogs::exec(window) != QDialog::Accepted && writable) {
+                auto lined = composition.linedUp();
+                if (lined && lined.value() == 0) {
+                    tell(text(forme, kNobodyLinedUp,
+                              QStringLiteral("La rencontre n'est pas ouverte : %1 n'a aucun combattant aligné."))
+                             .arg(encounter.team(side)));
+                    return;
+                }
+            }
         }
         if (platform::Status filled = encounter.fillSheet(side, sheet); !filled) {
             tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1"))
@@ -176,6 +191,8 @@ TeamReportTexts TeamEncounterRunner::reportTexts() const
     TeamReportTexts words;
     words.points = text(EncounterSheetWindow::kForme, kPoints, words.points);
     words.won = text(EncounterSheetWindow::kForme, kWon, words.won);
+    words.places = text(EncounterSheetWindow::kForme, kPlaces, words.places);
+    words.noPlaces = text(EncounterSheetWindow::kForme, kNoPlaces, words.noPlaces);
     return words;
 }
 
@@ -213,8 +230,18 @@ void TeamEncounterRunner::printAll()
     }
     const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
     const QString stem = Base_Equipe::stem(state_.classe.gCodeCategorie, state_.classe.gSystemeTableau);
+    // The class's places from its own file: the pool database, whose final
+    // block gives them, or the draw file.
+    const OpenClass& classe = state_.classe;
+    const platform::Result<QString> placesFile = classe.gSystemeTableau
+                                                     ? BracketPrintJob::drawFilePath(classe, state_.settings.gSystematique)
+                                                     : PoolPrintJob::databasePath(classe);
     printReports({{TeamReports::kRencontre, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" rencontres")},
-                  {TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap")}});
+                  {TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap")},
+                  {TeamReports::kPlaces,
+                   TeamReports::placesSettings(placesFile ? placesFile.value() : QString(), !classe.gSystemeTableau,
+                                               state_.settings.gMaster, title),
+                   stem + QStringLiteral(" classement")}});
 }
 
 }  // namespace tableau

@@ -51,7 +51,8 @@ public:
     // with a message).
     void run(const QString& key, const HandOver& handOver);
 
-    // The menu "Rencontre": every encounter, then the recap of the fighters.
+    // The menu "Rencontre": every encounter, the recap of the fighters, then
+    // the class's places.
     void printAll();
 
     // The texts of the scoreboard's team banner while a sheet is open.

@@ -2,11 +2,16 @@
 
 #include "platform/ui/dialogs.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tableau {
 
@@ -18,8 +23,13 @@ enum Column { kNom = 0, kPoids = 1, kCat = 2, kSel = 3, kColumns = 4 };
 constexpr int kGridTag = 1060;
 constexpr int kCommandTag = 902;
 constexpr int kTitleText = 903;
-constexpr int kTexteCombatsPris = 7602;
 constexpr int kTexteAideSel = 7603;
+constexpr int kTexteCombatTenu = 7604;
+constexpr int kTexteSansPoids = 7605;
+constexpr int kTexteAucunAligne = 7606;
+
+// What the window keeps clear of the screen's edges: its frame and title bar.
+constexpr int kWindowFrame = 80;
 
 }  // namespace
 
@@ -47,24 +57,24 @@ TeamLineUpWindow::TeamLineUpWindow(TeamComposition& composition, bool writable, 
     if (writable) {
         grid_->horizontalHeaderItem(kSel)->setToolTip(texts(
             kTexteAideSel,
-            QStringLiteral("Cocher donne au combattant le premier combat libre ; décocher le retire de la rencontre.")));
+            QStringLiteral("Cocher donne au combattant le combat de son poids ; décocher le retire de la rencontre.")));
     }
     grid_->verticalHeader()->setVisible(false);
-    grid_->horizontalHeader()->setSectionResizeMode(kNom, QHeaderView::Stretch);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(writable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     command1_ = new QPushButton(texts(kCommandTag, QStringLiteral("Enregistrer l'Equipe")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(command1_, &QPushButton::clicked, this, &TeamLineUpWindow::Command1_Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label1_);
     layout->addWidget(grid_, 1);
     layout->addWidget(command1_, 0, Qt::AlignHCenter);
-    resize(460, 330);
 
     load();
+    fitToRows();
     connect(grid_, &QTableWidget::itemChanged, this, &TeamLineUpWindow::cellChanged);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &TeamLineUpWindow::DBGrid1_DblClick);
 }
@@ -92,7 +102,7 @@ void TeamLineUpWindow::load()
                                 : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         auto* sel = new QTableWidgetItem;
         // A click on the box ticks it, as on any box: the fighter takes the
-        // first free bout.
+        // bout of his weight.
         sel->setFlags(writable_ ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
         sel->setCheckState(row.selectionne ? Qt::Checked : Qt::Unchecked);
         grid_->setItem(r, kNom, nom);
@@ -100,8 +110,60 @@ void TeamLineUpWindow::load()
         grid_->setItem(r, kCat, cat);
         grid_->setItem(r, kSel, sel);
     }
-    grid_->resizeColumnsToContents();
     loading_ = false;
+}
+
+void TeamLineUpWindow::fitToRows()
+{
+    // Every column at the width of its heading and its widest value, the
+    // names taking what the window gives more; every fighter in view, so
+    // that no scroll bar comes and moves Sél. under the pointer. A club too
+    // large for the screen keeps its scroll bar from the start.
+    QHeaderView* header = grid_->horizontalHeader();
+    grid_->resizeColumnsToContents();
+    int width = 2 * grid_->frameWidth();
+    for (int c = 0; c < kColumns; ++c)
+        width += grid_->columnWidth(c);
+    header->setSectionResizeMode(kNom, QHeaderView::Stretch);
+    int height = 2 * grid_->frameWidth() + header->sizeHint().height();
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        height += grid_->rowHeight(r);
+
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen != nullptr ? screen->availableGeometry().height() : height;
+    const QMargins margins = layout()->contentsMargins();
+    const int around = label1_->sizeHint().height() + command1_->sizeHint().height() + 2 * layout()->spacing()
+                       + margins.top() + margins.bottom() + kWindowFrame;
+    const int room = std::max(header->sizeHint().height() * 4, screenHeight - around);
+    if (height > room) {
+        grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        width += grid_->verticalScrollBar()->sizeHint().width();
+        height = room;
+    } else {
+        grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    grid_->setMinimumSize(width, height);
+    adjustSize();
+}
+
+void TeamLineUpWindow::Command1_Click()
+{
+    if (writable_) {
+        auto lined = composition_.linedUp();
+        if (!lined) {
+            platform::Dialogs::message(this, lined.error().message);
+            return;
+        }
+        if (lined.value() == 0) {
+            platform::Dialogs::message(
+                this, texts_(kTexteAucunAligne, QStringLiteral("Aucun combattant de %1 n'est aligné : cochez Sél. ou "
+                                                               "tapez son numéro de combat (1 à %2) dans la colonne Cat."))
+                          .arg(composition_.club())
+                          .arg(composition_.bouts()));
+            return;
+        }
+    }
+    accept();
 }
 
 void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
@@ -121,14 +183,23 @@ void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
             platform::Dialogs::message(this, stored.error().message);
         }
     } else if (item->column() == kSel) {
-        auto stored = composition_.select(id, item->checkState() == Qt::Checked);
+        TeamComposition::Refusal refusal;
+        auto stored = composition_.select(id, item->checkState() == Qt::Checked, &refusal);
         if (stored) {
             grid_->item(r, kCat)->setText(stored.value().cat.trimmed());
             item->setCheckState(stored.value().selectionne ? Qt::Checked : Qt::Unchecked);
         } else if (stored.error().kind == platform::ErrorKind::Invalid) {
-            platform::Dialogs::message(this, texts_(kTexteCombatsPris,
-                                                    QStringLiteral("Chaque combat a déjà son combattant : tapez le "
-                                                                   "numéro du combat dans la colonne Cat.")));
+            const QString fighter = nom->text().trimmed();
+            platform::Dialogs::message(
+                this, refusal.why == TeamComposition::Refusal::Why::BoutHeld
+                          ? texts_(kTexteCombatTenu,
+                                   QStringLiteral("Le combat %1, celui du poids de %2, est tenu par %3 : décochez %3, "
+                                                  "ou tapez un autre numéro de combat dans la colonne Cat."))
+                                .arg(refusal.bout)
+                                .arg(fighter, refusal.holder)
+                          : texts_(kTexteSansPoids, QStringLiteral("%1 n'a pas de code de poids : tapez son numéro de "
+                                                                   "combat dans la colonne Cat."))
+                                .arg(fighter));
         } else {
             platform::Dialogs::message(this, stored.error().message);
         }

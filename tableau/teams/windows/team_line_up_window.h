@@ -1,10 +1,13 @@
 #pragma once
 // TeamLineUpWindow, "Composition d'une equipe": the team's fighters in a
 // grid (Nom, Poids, Cat., Sél.) where the operator types each fighter's bout
-// number for the encounter being set up, or ticks Sél. to give him the first
-// free bout. Each value is stored at once through TeamComposition; a name
-// can be corrected after a double-click on it. Without the right to write
-// results the grid is read-only.
+// number for the encounter being set up, or ticks Sél. to give him the bout
+// of his weight. Each value is stored at once through TeamComposition; a
+// name can be corrected after a double-click on it. "Enregistrer l'Equipe"
+// refuses, saying so, while nobody holds a bout of the encounter; the close
+// box closes all the same (the caller then gives the encounter up). The
+// window opens with every fighter and every column in view, as far as the
+// screen goes. Without the right to write results the grid is read-only.
 //
 // Owns its widgets; the composition outlives it. One UI thread.
 
@@ -38,6 +41,8 @@ public:
 
 private:
     void load();
+    void fitToRows();
+    void Command1_Click();
     void cellChanged(QTableWidgetItem* item);
     void DBGrid1_DblClick(int row, int column);
 

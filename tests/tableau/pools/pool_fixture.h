@@ -2,8 +2,10 @@
 // Pool databases written statement by statement from the table layout (not
 // by the draw's own writer), with the fighters and bouts a test needs.
 
+#include "common/pool_fight_order.h"
 #include "platform/database.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace pool_test {
 
@@ -98,6 +101,39 @@ inline QList<Bout> foughtBouts(const QString& poule, int size, const QList<std::
                           QStringLiteral("1"), QStringLiteral("10")}
                   << Bout{poule, QString::number(b), QString::number(a), {}, QStringLiteral("0000 "),
                           QStringLiteral(" "), QStringLiteral("0")};
+        }
+    }
+    return bouts;
+}
+
+// Every bout of the fight order of each pool of `fighters`, saved: of each
+// pair the better ranked (the smaller place where neither is) wins by
+// ippon. Pairs in `unfought` ("1:1x2", pool and bout) are left out.
+inline QList<Bout> foughtBouts(const QList<Fighter>& fighters, const QStringList& unfought = {})
+{
+    QList<Bout> bouts;
+    QMap<QString, QList<Fighter>> pools;
+    for (const Fighter& f : fighters)
+        pools[f.poule].append(f);
+    for (auto it = pools.cbegin(); it != pools.cend(); ++it) {
+        const QList<Fighter>& pool = it.value();
+        for (const common::PoolBout& pair : common::poolFightOrder(int(pool.size()))) {
+            const QString caption = QStringLiteral("%1:%2").arg(it.key(), pair.caption());
+            if (unfought.contains(caption))
+                continue;
+            const Fighter& a = pool.at(pair.smaller() - 1);
+            const Fighter& b = pool.at(pair.larger() - 1);
+            const auto rank = [](const Fighter& f, int place) {
+                return f.classement ? f.classement->toInt() : place;
+            };
+            const bool aWins = rank(a, pair.smaller()) <= rank(b, pair.larger());
+            for (const auto& [own, opponent, won] :
+                 {std::tuple{a, b, aWins}, std::tuple{b, a, !aWins}}) {
+                bouts.append(Bout{it.key(), own.place, opponent.place, own.nom,
+                                  won ? QStringLiteral("1000 ") : QStringLiteral("0000 "),
+                                  won ? QStringLiteral("1") : QStringLiteral(" "),
+                                  won ? QStringLiteral("10") : QStringLiteral("0")});
+            }
         }
     }
     return bouts;

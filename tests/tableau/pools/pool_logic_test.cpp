@@ -104,6 +104,10 @@ TEST(CategoryTable, PrefixesNameTheTableAndTheTeamSize)
         {"MS3", false, false, "MSEN", 6}, {"ms3", true, false, "MSEN", 8},  {"FS2", true, false, "FSEN", 6},
         {"FS2", false, true, "FSEN", 8},  {"MJ1", false, false, "MJUN", 5}, {"MC4", false, false, "MCAD", 6},
         {"FP7", false, false, "FPOU", 6}, {"MN2", false, false, nullptr, 0}, {"", false, false, nullptr, 0},
+        // "Equipe Masculine 7 Cbt" and "Equipe Féminine 7 Cbt" give every
+        // five-bout class of their sex seven bouts; the juniors keep four.
+        {"MC9", true, false, "MCAD", 8},  {"MC9", false, true, "MCAD", 6},  {"FC3", false, true, "FCAD", 8},
+        {"MM2", true, false, "MMIN", 8},  {"MJ1", true, true, "MJUN", 5},
     };
     for (const Case& c : cases) {
         const std::optional<CategoryTable> t = categoryTableOf(QString::fromLatin1(c.code), c.div7, c.divF7);

@@ -2,6 +2,8 @@
 // and their colours, navigation, selection and typed entry, the ranking
 // edit, the final block and the result dialog's counters.
 
+#include "common/base_categorie.h"
+#include "common/final_block_places.h"
 #include "common/pool_rows.h"
 #include "platform/platform_texts.h"
 #include "tableau/pools/pool_result_model.h"
@@ -204,7 +206,8 @@ TEST_F(PoolSheetTest, WithoutTheRightTheSheetShowsButWritesNothing)
     fighters += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("Z"));
     fighters[3].classement = QStringLiteral("1");
     fighters[4].classement = QStringLiteral("2");
-    open(fighters);
+    open(fighters, pool_test::foughtBouts(fighters));
+    const int fought = combatRows();
     state_.run.gModifAutorisee = false;
     PoolSheet::Entry entry;
     PoolOutcome outcome = sheet_.Label3_Click(30, entry);
@@ -222,7 +225,7 @@ TEST_F(PoolSheetTest, WithoutTheRightTheSheetShowsButWritesNothing)
     EXPECT_EQ(sheet_.Label5_Click(0, blockEntry)->text, PoolText::NoRight);
     EXPECT_FALSE(sheet_.Command7_Click());
     EXPECT_EQ(state_.poule.gPouleCourante, 2);
-    EXPECT_EQ(combatRows(), 0);
+    EXPECT_EQ(combatRows(), fought);
     EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule")).toInt(), 6);
 }
 
@@ -256,7 +259,7 @@ TEST_F(PoolSheetTest, TheFinalBlockTakesTheFirstTwoOfEachPoolAndRecordsItsBouts)
     const char* ranks[] = {"2", "1", "3", "3", "2", "1"};
     for (int k = 0; k < 6; ++k)
         fighters[k].classement = QString::fromLatin1(ranks[k]);
-    open(fighters);
+    open(fighters, pool_test::foughtBouts(fighters));
     ASSERT_FALSE(sheet_.Command11_Click());
     EXPECT_TRUE(frames_.frame2);
     EXPECT_FALSE(frames_.command11);
@@ -300,7 +303,8 @@ TEST_F(PoolSheetTest, TheFinalBlockTakesTheFirstTwoOfEachPoolAndRecordsItsBouts)
     EXPECT_EQ(combat("score", "B", 3, 4).toString(), QStringLiteral("0010 "));
     EXPECT_EQ(sheet_.finalBlock().label(5), QStringLiteral("ZB"));
     // The pool shown is untouched.
-    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Combat WHERE Poule = '1'")).toInt(), 0);
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Combat WHERE Poule = '1'")).toInt(), 6);
+    EXPECT_EQ(combat("score", "1", 1, 2).toString(), QStringLiteral("0000 "));
 
     // Reopened, the block shows both winners again.
     sheet_.Command12_Click();
@@ -445,6 +449,166 @@ TEST_F(PoolSheetTest, RanksThatReachNoRowAreNotReportedSaved)
     EXPECT_TRUE(saved->detail.contains(path())) << saved->detail.toStdString();
     EXPECT_TRUE(sheet_.rankEditing());
     EXPECT_TRUE(pool_test::value(path(), QStringLiteral("SELECT Classement FROM Poule WHERE Place = '1'")).isNull());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tableau;
+
+class PoolFinalBlockTest : public PoolSheetTest {
+protected:
+    // Two pools of three ranked as `ranks`, every bout fought as they say
+    // but those of `unfought` ("1:1x3").
+    void openRanked(const char* const (&ranks)[6], const QStringList& unfought = {})
+    {
+        fighters_ = pool_test::pool(QStringLiteral("1"), 3);
+        fighters_ += pool_test::pool(QStringLiteral("2"), 3, QStringLiteral("Z"));
+        for (int k = 0; k < 6; ++k)
+            fighters_[k].classement = QString::fromLatin1(ranks[k]);
+        open(fighters_, pool_test::foughtBouts(fighters_, unfought));
+    }
+
+    // The pool ranking after a correction: new ranks, as the pool's save
+    // writes them.
+    void rerank(const char* const (&ranks)[6])
+    {
+        for (int k = 0; k < 6; ++k) {
+            ASSERT_TRUE(platform::Database::open(path(), platform::Database::Mode::OpenExisting)
+                            .value()
+                            .exec(QStringLiteral("UPDATE Poule SET Classement = ? WHERE Nom = ? AND Poule = ?"),
+                                  {QLatin1String(ranks[k]), fighters_[k].nom, fighters_[k].poule})
+                            .ok());
+        }
+    }
+
+    QStringList blockLabels() const
+    {
+        QStringList labels;
+        for (int i = 0; i < 6; ++i)
+            labels << sheet_.finalBlock().label(i).trimmed();
+        return labels;
+    }
+
+    // The places the results of Enrolda and Imprevo read from the file.
+    QStringList resultPlaces()
+    {
+        auto db = common::Base_Categorie::open(path());
+        EXPECT_TRUE(db.ok());
+        auto rows = common::Base_Categorie::readPoolClass(db.value());
+        EXPECT_TRUE(rows.ok());
+        QStringList places;
+        for (const common::Base_Categorie::FinalBlockPlace& p : common::Base_Categorie::finalBlockPlaces(rows.value()))
+            places << QStringLiteral("%1 %2").arg(QLatin1Char(p.place)).arg(p.competitor.nom.trimmed());
+        return places;
+    }
+
+    int blockRows(const char* table)
+    {
+        return pool_test::value(path(), QStringLiteral("SELECT count(*) FROM %1 WHERE rtrim(Poule) IN ('F', 'B')")
+                                            .arg(QLatin1String(table)))
+            .toInt();
+    }
+
+    QList<pool_test::Fighter> fighters_;
+};
+
+// "Finale" while a pool bout is unfought names the missing bouts and builds
+// nothing; the individual and the team class alike.
+TEST_F(PoolFinalBlockTest, FinaleBeforeEveryPoolBoutIsFoughtNamesThemAndBuildsNothing)
+{
+    for (const bool team : {false, true}) {
+        SCOPED_TRACE(team ? "team class" : "individual class");
+        QFile::remove(path());
+        state_.classe.gPoidsCategorie = team ? QStringLiteral("EQU") : QStringLiteral("-73");
+        state_.classe.gLibelleEquipe = QStringLiteral("EQU");
+        openRanked({"1", "2", "3", "2", "1", "3"}, {QStringLiteral("1:1x3"), QStringLiteral("2:2x3")});
+        const PoolOutcome refused = sheet_.Command11_Click();
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->text, PoolText::FinalPoolsIncomplete);
+        EXPECT_EQ(refused->detail, QStringLiteral("1 : 1x3\n2 : 2x3"));
+        EXPECT_FALSE(frames_.frame2);
+        EXPECT_EQ(blockRows("Poule"), 0);
+        EXPECT_EQ(blockRows("Combat"), 0);
+        sheet_.closePoolDatabase();
+    }
+}
+
+// Built on a complete ranking, then the ranking changes (a bout corrected):
+// the unfought block is replaced, its old rows gone, and the final fought
+// on it gives the places the screen shows. Once fought, a block is not
+// replaced: "Finale" says so and writes nothing.
+TEST_F(PoolFinalBlockTest, AnUnfoughtBlockIsReplacedAFoughtOneIsNotAndTheResultsReadTheScreen)
+{
+    openRanked({"1", "2", "3", "2", "1", "3"});
+    ASSERT_FALSE(sheet_.Command11_Click());
+    EXPECT_EQ(blockLabels(), (QStringList{"A", "ZB", "", "B", "ZA", ""}));
+    // The final's rows made by a click, the encounter then closed unfought.
+    state_.settings.gChrono = true;
+    PoolFinalBlock::Entry entry;
+    ASSERT_FALSE(sheet_.Label5_Click(0, entry));
+    EXPECT_EQ(combat("Nom", "F", 0, 1).toString(), QStringLiteral("A"));
+    sheet_.Command12_Click();
+
+    // Pool 1 ranked again: B first, A second.
+    rerank({"2", "1", "3", "2", "1", "3"});
+    ASSERT_FALSE(sheet_.Command11_Click());
+    EXPECT_EQ(blockLabels(), (QStringList{"B", "ZB", "", "A", "ZA", ""}));
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule WHERE Poule = 'F'")).toInt(), 2);
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule WHERE Poule = 'B'")).toInt(), 2);
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT Place FROM Poule WHERE Poule = 'F' AND Nom = 'B'")).toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(blockRows("Combat"), 0) << "the unfought final's rows went with it";
+
+    // The final on the board, the second finalist winning; the bronze fight.
+    ASSERT_FALSE(sheet_.Label5_Click(0, entry));
+    ASSERT_FALSE(sheet_.recordPoolResult(QStringLiteral("0000 "), QStringLiteral("1000 "), false));
+    ASSERT_FALSE(sheet_.Label5_Click(3, entry));
+    ASSERT_FALSE(sheet_.recordPoolResult(QStringLiteral("0100 "), QStringLiteral("0000 "), true));
+    EXPECT_EQ(blockLabels(), (QStringList{"B", "ZB", "ZB", "A", "ZA", "A"}));
+    EXPECT_EQ(resultPlaces(), (QStringList{"1 ZB", "2 B", "3 A"}));
+
+    // Ranked back: the fought block stays as it was, and says why.
+    sheet_.Command12_Click();
+    rerank({"1", "2", "3", "2", "1", "3"});
+    const int poule = pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule")).toInt();
+    const PoolOutcome refused = sheet_.Command11_Click();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, PoolText::FinalBlockFought);
+    EXPECT_EQ(refused->detail, QStringLiteral("F : B - ZB (A - ZB)\nB : A - ZA (B - ZA)"));
+    EXPECT_FALSE(frames_.frame2);
+    EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule")).toInt(), poule);
+    EXPECT_EQ(resultPlaces(), (QStringList{"1 ZB", "2 B", "3 A"}));
+}
+
+// A team encounter of a pool only opened, then closed unsaved, leaves its
+// bout as it was: no rows, its label white; saved, it is red.
+TEST_F(PoolSheetTest, ATeamEncounterOnlyOpenedIsNotMarkedFought)
+{
+    state_.settings.gChrono = true;
+    state_.settings.gModeEquipe = true;
+    state_.classe.gPoidsCategorie = QStringLiteral("EQU");
+    state_.classe.gLibelleEquipe = QStringLiteral("EQU");
+    open(pool_test::pool(QStringLiteral("1"), 3));
+    PoolSheet::Entry entry;
+    ASSERT_FALSE(sheet_.Label3_Click(30, entry));  // "1x2"
+    ASSERT_EQ(entry, PoolSheet::Entry::EncounterSheet);
+    EXPECT_TRUE(sheet_.labelRed(30)) << "the bout being entered";
+    EXPECT_FALSE(sheet_.encounterClosed());  // "Sauvegarder : Non"
+    EXPECT_FALSE(sheet_.labelRed(30));
+    EXPECT_FALSE(sheet_.cell(1, 2).red);
+    EXPECT_EQ(combatRows(), 0);
+    sheet_.closePoolDatabase();
+    ASSERT_FALSE(sheet_.Ouvre_Fichier_Poule());
+    EXPECT_FALSE(sheet_.labelRed(30)) << "opened again";
+
+    ASSERT_FALSE(sheet_.Label3_Click(30, entry));
+    ASSERT_FALSE(sheet_.recordPoolResult(QStringLiteral("3v24"), QStringLiteral("2v17"), true));
+    EXPECT_FALSE(sheet_.encounterClosed());
+    EXPECT_TRUE(sheet_.labelRed(30));
+    EXPECT_EQ(combat("score", "1", 1, 2).toString(), QStringLiteral("3v24"));
+    EXPECT_EQ(combat("Vict", "1", 1, 2).toString(), QStringLiteral("3"));
 }
 
 }  // namespace

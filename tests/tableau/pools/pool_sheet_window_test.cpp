@@ -40,11 +40,11 @@ using tableau_test::TableauFolders;
 
 class PoolSheetWindowTest : public ::testing::Test {
 protected:
-    void start(const QByteArray& ini, const QList<pool_test::Fighter>& fighters)
+    void start(const QByteArray& ini, const QList<pool_test::Fighter>& fighters, const QList<pool_test::Bout>& bouts = {})
     {
         folders.writeIni(ini);
         test_category::writeCategory(folders.competition() + QStringLiteral("/MSEN.DBF"), {});
-        pool_test::writePoolDatabase(folders.competition() + QStringLiteral("/MS3.mdb"), fighters);
+        pool_test::writePoolDatabase(folders.competition() + QStringLiteral("/MS3.mdb"), fighters, bouts);
         state = folders.state();
         feuille = std::make_unique<MainWindow>(state);
         auto owned = std::make_unique<PoolSheetService>(state, *feuille);
@@ -173,7 +173,9 @@ TEST_F(PoolSheetWindowTest, TypedEntryColoursThePairAndEnregistrerSavesIt)
 
 TEST_F(PoolSheetWindowTest, ATypedEntryIsSavedBeforeTheFinalBlockOpens)
 {
-    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree());
+    // Every bout fought but pool 1's first, typed in now.
+    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree(),
+          pool_test::foughtBouts(twoPoolsOfThree(), {QStringLiteral("1:1x2")}));
     ASSERT_TRUE(feuille->Command11()->isVisible());
     clickBout(30);  // "1x2"
     type(1, 2, QStringLiteral("1000 "));
@@ -273,7 +275,7 @@ TEST_F(PoolSheetWindowTest, TheBoardsWinnerOfTheFinalIsWrittenToTheBlock)
     const char* ranks[] = {"1", "2", "3", "2", "1", "3"};
     for (int k = 0; k < 6; ++k)
         fighters[k].classement = QString::fromLatin1(ranks[k]);
-    start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", fighters);
+    start("[PARAM]\r\nLangue=0\r\nChrono=1\r\n", fighters, pool_test::foughtBouts(fighters));
     feuille->Command11()->click();
     FinalBlockView& block = *service->blockView();
     dialogs.driveWindow([](QDialog& shown) {
@@ -312,7 +314,7 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     const char* ranks[] = {"1", "2", "3", "2", "1", "3"};
     for (int k = 0; k < 6; ++k)
         fighters[k].classement = QString::fromLatin1(ranks[k]);
-    start("[PARAM]\r\nLangue=0\r\n", fighters);
+    start("[PARAM]\r\nLangue=0\r\n", fighters, pool_test::foughtBouts(fighters));
     ASSERT_TRUE(feuille->Command7()->isVisible());
     feuille->Command11()->click();
     ASSERT_TRUE(feuille->FRAME2()->isVisible());
@@ -411,7 +413,9 @@ TEST_F(PoolSheetWindowTest, TheSheetWithBoutsEnteredShowsEverythingInTheChosenLa
     tableau_test::useShippedTexts(folders);
     for (int language : {0, 1}) {
         QFile::remove(folders.competition() + QStringLiteral("/MS3.mdb"));
-        start(QByteArrayLiteral("[PARAM]\r\nLangue=") + QByteArray::number(language) + "\r\n", fighters);
+        // The bouts entered below are the pools' last unfought ones.
+        start(QByteArrayLiteral("[PARAM]\r\nLangue=") + QByteArray::number(language) + "\r\n", fighters,
+              pool_test::foughtBouts(fighters, {QStringLiteral("1:1x2"), QStringLiteral("1:3x4"), QStringLiteral("1:1x3")}));
         for (const ClickLabel* order : view().findChildren<ClickLabel*>())
             data << order->text().trimmed();
         const auto enter = [&](const QString& bout, int a, int b, const QString& first, const QString& second) {

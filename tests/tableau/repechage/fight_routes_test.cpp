@@ -19,6 +19,7 @@
 #include "tableau/teams/windows/encounter_sheet_window.h"
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/teams/windows/team_encounter_services.h"
+#include "tableau/teams/windows/team_line_up_window.h"
 #include "tableau/repechage/windows/two_sheet_repechage_window.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/repechage/repechage_draws.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -224,11 +226,17 @@ TEST_F(FightRoutesTest, ASavedTeamEncounterShowsItsWinnerOnTheBracketAtOnce)
     tableau::TeamEncounterServices teams(state, feuille.get(), hooks, [this] { return bracket->drawFile(); });
     tableau::connectBracketFights(*bracket, state, *launcher, *repechage, [&teams] { return teams.bracketEncounter(); });
 
-    // Each answer: the two line-ups as proposed, then the sheet with team 1
-    // winning the first bout, closed with that answer.
+    // Each answer: the two line-ups, each team's lightest fighter ticked for
+    // the bout of his weight, then the sheet with team 1 winning the first
+    // bout, closed with that answer.
+    const auto lineUp = [](QDialog& d) {
+        auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(d);
+        window.DBGrid1()->item(0, 3)->setCheckState(Qt::Checked);
+        window.Command1()->click();
+    };
     const auto encounter = [&](platform::MessageAnswer answer) {
-        dialogs.driveWindow([](QDialog& d) { d.accept(); });
-        dialogs.driveWindow([](QDialog& d) { d.accept(); });
+        dialogs.driveWindow(lineUp);
+        dialogs.driveWindow(lineUp);
         dialogs.driveWindow([&](QDialog& d) {
             auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(d);
             sheet.Text1(0)->setText(QStringLiteral("1000"));

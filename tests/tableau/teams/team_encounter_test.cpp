@@ -395,6 +395,32 @@ TEST_F(EncounterSaveTest, DAnnecyIsSavedEndToEndAndEachNamesakeKeepsHisOwnScore)
     EXPECT_EQ(rows[6], QStringLiteral(" 37|D'ANNECY|D'A7|0000 |0|22|DOJO|DOJ7|1000 |1|30|-73"));
 }
 
+// A sheet that names one team only (the other lined nobody up) is neither
+// saved nor printed: bout rows without their teams would be encounters of
+// nobody in "Rencontre".
+TEST_F(EncounterSaveTest, AnEncounterIsSavedOnlyWithBothTeamsNamed)
+{
+    TeamEncounter e = lineUpBoth(false);
+    EncounterSheet sheet = e.blankSheet();
+    ASSERT_TRUE(e.fillSheet(0, sheet).ok());
+    ASSERT_TRUE(e.fillSheet(1, sheet).ok());
+    ASSERT_TRUE(sheet.bothTeamsNamed());
+    for (int side = 0; side < 2; ++side) {
+        EncounterSheet oneTeam = sheet;
+        oneTeam.teams[std::size_t(side)].clear();
+        for (int r = 1; r <= 7; ++r)
+            oneTeam.rows[std::size_t(r)].fighter[std::size_t(side)].clear();
+        oneTeam.rows[1].score = {QStringLiteral("1000 "), QStringLiteral("0000 ")};
+        const platform::Status stored =
+            storeEncounter(e.database(), bracketEncounterKey(37), oneTeam, {e.sexe(), {e.slot(0), e.slot(1)}});
+        ASSERT_FALSE(stored.ok()) << side;
+        EXPECT_EQ(stored.error().kind, platform::ErrorKind::Invalid);
+        EXPECT_FALSE(rewriteBoutRows(e.database(), bracketEncounterKey(37), oneTeam).ok());
+    }
+    EXPECT_EQ(value(e.database(), QStringLiteral("SELECT count(*) FROM equipecbt")).toInt(), 0);
+    EXPECT_EQ(value(e.database(), QStringLiteral("SELECT count(*) FROM Combattants1 WHERE Score1 IS NOT NULL")).toInt(), 0);
+}
+
 TEST_F(EncounterSaveTest, AFiveBoutEncounterReplacesItsOwnRowsOnly)
 {
     TeamEncounter e = lineUpBoth(false);

@@ -13,7 +13,8 @@
 #include "tableau/teams/windows/team_report_printer.h"
 #include "tests/support/child_test_process.h"
 #include "tests/support/poppler.h"
-#include "tests/tableau/teams/team_fixture.h"
+#include "tests/tableau/teams/team_windows_fixture.h"
+#include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/window_look.h"
 
 #include <QDir>
@@ -31,85 +32,12 @@
 
 using namespace tableau;
 using namespace team_test;
+using team_windows::TeamWindowsTest;
+using team_windows::lookAt;
 using platform::MessageAnswer;
 
 namespace {
 
-// With JUDO_LOOK_AT set to a folder, the windows are grabbed there to be
-// looked at.
-void lookAt(QWidget& window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("JUDO_LOOK_AT");
-    if (folder.isEmpty())
-        return;
-    window.resize(1000, 640);
-    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-class TeamWindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path() + QLatin1Char('/');
-        test_category::writeCategory(folder_ + QStringLiteral("MSEN.DBF"), clubs({"D'ANNECY", "DOJO", "OTHER"}));
-        state_.classe.gCodeCategorie = QStringLiteral("MS8");
-        state_.classe.gDossierCategorie = folder_;
-        state_.classe.gSystemeTableau = true;
-        state_.settings.gCouleurFond = 255;
-        state_.run.gModifAutorisee = true;
-        state_.fight.gEquipe1 = QStringLiteral("D'ANNECY ");
-        state_.fight.gEquipe2 = QStringLiteral("DOJO");
-    }
-
-    TeamEncounterRunner::Hooks hooks()
-    {
-        TeamEncounterRunner::Hooks h;
-        h.scoreboard = [this](const EncounterSheet& sheet, int row) -> std::optional<std::pair<QString, QString>> {
-            boardNames_ << sheet.rows[std::size_t(row)].fighter[0] + QStringLiteral(" v ") +
-                               sheet.rows[std::size_t(row)].fighter[1];
-            if (boardScores_.empty())
-                return std::nullopt;  // closed without a result
-            auto next = boardScores_.front();
-            boardScores_.pop_front();
-            return next;
-        };
-        h.printersAvailable = [] { return false; };
-        h.mainCaption = [] { return QStringLiteral("Tab Coupe des clubs"); };
-        return h;
-    }
-
-    // The composition window of a team: bout numbers typed in the grid.
-    static platform::ScriptedDialogs::WindowDriver compose(const QList<std::pair<int, QString>>& cats)
-    {
-        return [cats](QDialog& dialog) {
-            auto& window = dynamic_cast<TeamLineUpWindow&>(dialog);
-            EXPECT_EQ(window.DBGrid1()->rowCount(), 5);
-            for (const auto& [row, cat] : cats)
-                window.DBGrid1()->item(row, 2)->setText(cat);
-            lookAt(window, QStringLiteral("frmcompose_equipe"));
-            window.Command1()->click();
-        };
-    }
-
-    // Runs encounter " 37"; whether a result was handed on.
-    bool runHandsOver()
-    {
-        bool handed = false;
-        TeamEncounterRunner runner(state_, nullptr, hooks());
-        runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&) {
-            handed = true;
-            return platform::Status{};
-        });
-        return handed;
-    }
-
-    QTemporaryDir dir_;
-    QString folder_;
-    TableauState state_;
-    QStringList boardNames_;
-    std::deque<std::pair<QString, QString>> boardScores_;
-};
 
 TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
 {
@@ -174,11 +102,31 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Sauvegarder: "));
 
-    // "Rencontre": every encounter, then the fighters' recap, two documents.
+    // "Rencontre": every encounter, the fighters' recap, then the class's
+    // places read from its bracket, three documents. The class's bracket of
+    // two teams, its final won by the upper team.
+    repechage_draws::HandDraw bracket = repechage_draws::drawOf(2);
+    bracket.at(1) = repechage_draws::competitor(1, "D'ANNECY");
+    bracket.at(65) = repechage_draws::competitor(2, "DOJO");
+    bracket.play(0, 6);
+    bracket.at(193).code = " 2";
+    bracket.writeTo(folder_ + QStringLiteral("MS8.tiv"), 197);
     dialogs.answerMessage(MessageAnswer::Ok);
     runner.printAll();
     EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ rencontres.pdf")));
     EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ recap.pdf")));
+    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral("MS8EQ classement.pdf")))
+        << dialogs.messages().last().text.toStdString();
+    if (test_poppler::installed()) {
+        auto places = test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
+                                                                      folder_ + QStringLiteral("MS8EQ classement.pdf"),
+                                                                      QStringLiteral("-")});
+        ASSERT_TRUE(places.has_value());
+        const QString text = QString::fromUtf8(*places);
+        EXPECT_TRUE(text.contains(QStringLiteral("Classement"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1 - D'ANNECY C01"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("2 - DOJO C02"))) << text.toStdString();
+    }
     if (test_poppler::installed()) {
         auto recap = test_poppler::run(QStringLiteral("pdftotext"),
                                        {QStringLiteral("-layout"), folder_ + QStringLiteral("MS8EQ recap.pdf"), QStringLiteral("-")});
@@ -278,59 +226,6 @@ TEST_F(TeamWindowsTest, TheCompositionGridIsReadOnlyWithoutTheRightAndRefusesLon
     window.DBGrid1()->item(0, 0)->setText(QStringLiteral("DOJO UN"));
     EXPECT_FALSE(window.DBGrid1()->item(0, 0)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(composition.rows().value().first().nom, QStringLiteral("DOJO UN"));
-}
-
-// A click on a fighter's Sél. box ticks it, as a click on a box does: he
-// takes the first bout no fighter of his team holds; a click that unticks it
-// takes his bout away; with every bout held the box says why it stays empty.
-TEST_F(TeamWindowsTest, AClickOnSelTicksTheBoxAndGivesTheFirstFreeBout)
-{
-    auto e = TeamEncounter::open(bracketClass(folder_), QStringLiteral("DOJO"), QStringLiteral("OTHER"));
-    ASSERT_TRUE(e.ok());
-    ASSERT_TRUE(e.value().prepareTeam(0, true).ok());
-    // An encounter of four bouts for the five fighters of the club.
-    TeamComposition composition(e.value().database(), e.value().sexe(), e.value().team(0), e.value().slot(0), 4);
-    auto texts = [](int, const QString& fallback) { return fallback; };
-    platform::ScriptedDialogs dialogs;
-    TeamLineUpWindow window(composition, true, texts);
-    window.show();
-    QTableWidget* grid = window.DBGrid1();
-    ASSERT_EQ(grid->rowCount(), 5);
-    const auto clickSel = [grid](int row) {
-        const QModelIndex index = grid->model()->index(row, 3);
-        QStyleOptionViewItem option;
-        option.initFrom(grid->viewport());
-        option.rect = grid->visualRect(index);
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
-    };
-    const auto cat = [grid](int row) { return grid->item(row, 2)->text(); };
-    const auto ticked = [grid](int row) { return grid->item(row, 3)->checkState() == Qt::Checked; };
-
-    clickSel(2);
-    EXPECT_TRUE(ticked(2));
-    EXPECT_EQ(cat(2), QStringLiteral("1"));
-    grid->item(0, 2)->setText(QStringLiteral("2"));
-    clickSel(4);
-    EXPECT_TRUE(ticked(4));
-    EXPECT_EQ(cat(4), QStringLiteral("3")) << "the first bout nobody holds";
-    clickSel(2);
-    EXPECT_FALSE(ticked(2));
-    EXPECT_TRUE(cat(2).isEmpty());
-    EXPECT_EQ(composition.rows().value().at(2).cat, QStringLiteral(" "));
-    EXPECT_TRUE(dialogs.messages().isEmpty());
-
-    // Bouts 1 and 4 typed for two others: the four bouts are held.
-    grid->item(1, 2)->setText(QStringLiteral("1"));
-    grid->item(3, 2)->setText(QStringLiteral("4"));
-    dialogs.answerMessage(MessageAnswer::Ok);
-    clickSel(2);
-    EXPECT_FALSE(ticked(2));
-    EXPECT_TRUE(cat(2).isEmpty());
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().at(0).text.startsWith(QStringLiteral("Chaque combat")))
-        << dialogs.messages().at(0).text.toStdString();
 }
 
 // Another PC saving an encounter while this one prints it: a print made while
