@@ -284,9 +284,11 @@ TEST_F(OnePodiumTest, EveryBracketGetsThePlacesItsFightsGaveInTheThreeProgramsOn
 // pool database, and the mat ran the pools.
 class PoolClass {
 public:
-    // Unless `justDrawn`, every pool is fought to the end and ranked in
-    // place order.
-    PoolClass(const QString& folder, const Class& c, QList<int> poolSizes, bool justDrawn = false)
+    // Unless `justDrawn`, every pool is ranked in place order and its bouts
+    // fought as the ranks say, but the bouts `unfought` ("1:4x5", pool and
+    // bout).
+    PoolClass(const QString& folder, const Class& c, QList<int> poolSizes, bool justDrawn = false,
+              const QStringList& unfought = {})
         : folder_(folder), class_(c)
     {
         played_draws::writeDraw(folder, c.sex, c.age, c.weight, total(poolSizes), false);
@@ -319,7 +321,7 @@ public:
         // Every pool bout fought, as its ranks say: the final block is made
         // on complete pools only.
         if (!justDrawn)
-            bouts = pool_test::foughtBouts(fighters);
+            bouts = pool_test::foughtBouts(fighters, unfought);
         pool_test::writePoolDatabase(path_, fighters, bouts);
         // The category file the ranking marks the qualified in.
         const common::AgeGroup* group = nullptr;
@@ -375,6 +377,7 @@ TEST_F(OnePodiumTest, AClassFoughtInPoolsGetsThePlacesOfItsFinalBlockOrIsNamedWi
         QList<int> pools;
         // The final block's bouts fought: winner's place, loser's place.
         QList<std::pair<int, int>> bouts;
+        QStringList unfought;  // pool bouts left without a result
         Podium places;  // what every program gives
         bool tableauListsPlaces;
     };
@@ -382,24 +385,28 @@ TEST_F(OnePodiumTest, AClassFoughtInPoolsGetsThePlacesOfItsFinalBlockOrIsNamedWi
         {"two pools of 3, final and bronze fought",
          {3, 3},
          {{1, 0}, {3, 4}},
+         {},
          {QStringLiteral("1 ") + second, QStringLiteral("2 ") + first, QStringLiteral("3 ") + third},
          true},
-        {"two pools of 3, the final only", {3, 3}, {{0, 1}}, {QStringLiteral("1 ") + first, QStringLiteral("2 ") + second},
+        {"two pools of 3, the final only", {3, 3}, {{0, 1}}, {}, {QStringLiteral("1 ") + first, QStringLiteral("2 ") + second},
          true},
-        {"two pools of 3, the bronze only", {3, 3}, {{4, 3}}, {QStringLiteral("3 ") + fourth}, true},
-        {"two pools, the final block not fought", {3, 3}, {}, {QStringLiteral("(Deux poules, bloc final pas encore combattu)")},
+        {"two pools of 3, the bronze only", {3, 3}, {{4, 3}}, {}, {QStringLiteral("3 ") + fourth}, true},
+        {"two pools, the final block not fought", {3, 3}, {}, {}, {QStringLiteral("(Deux poules, bloc final pas encore combattu)")},
          false},
         {"one pool of 5, its first bout alone fought",
          {5},
          {},
+         {QStringLiteral("1:4x5"), QStringLiteral("1:3x4"), QStringLiteral("1:1x5"), QStringLiteral("1:2x3"),
+          QStringLiteral("1:1x4"), QStringLiteral("1:3x5"), QStringLiteral("1:2x4"), QStringLiteral("1:1x3"),
+          QStringLiteral("1:2x5")},
          {QStringLiteral("(Une poule, combats pas encore combattus : 4x5, 3x4, 1x5, 2x3, 1x4, 3x5, 2x4, 1x3, 2x5)")},
          false},
-        {"three pools", {3, 3, 3}, {}, {QStringLiteral("(Poules, voir la feuille de poules)")}, false},
+        {"three pools", {3, 3, 3}, {}, {}, {QStringLiteral("(Poules, voir la feuille de poules)")}, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const QString folder = freshFolder();
-        PoolClass pools(folder, c, k.pools);
+        PoolClass pools(folder, c, k.pools, false, k.unfought);
         for (const auto& [winner, loser] : k.bouts)
             pools.fightFinalBlock(winner, loser);
 
