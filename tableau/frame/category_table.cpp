@@ -15,17 +15,19 @@ namespace {
 struct Prefix {
     const char* prefix;
     const char* table;
-    int tailleEquipe;  // five bouts (6) become seven (8) by the team-division setting
+    int tailleEquipe;  // team size plus one; 0: the seniors', by their team-division setting
 };
 
-// Five bouts and their team size.
+// A team size is the number of bouts plus one.
+constexpr int kBySetting = 0;
+constexpr int kFourBouts = 5;
 constexpr int kFiveBouts = 6;
 constexpr int kSevenBouts = 8;
 
 constexpr std::array<Prefix, 12> kPrefixes = {{
-    {"MS", "MSEN", kFiveBouts},
-    {"FS", "FSEN", kFiveBouts},
-    {"MJ", "MJUN", 5},
+    {"MS", "MSEN", kBySetting},
+    {"FS", "FSEN", kBySetting},
+    {"MJ", "MJUN", kFourBouts},
     {"MC", "MCAD", kFiveBouts},
     {"MM", "MMIN", kFiveBouts},
     {"FM", "FMIN", kFiveBouts},
@@ -46,11 +48,13 @@ std::optional<CategoryTable> categoryTableOf(const QString& codeCategorie, bool 
         if (prefix != QLatin1String(p.prefix))
             continue;
         int taille = p.tailleEquipe;
-        // "Equipe Masculine 7 Cbt" and "Equipe Féminine 7 Cbt" make every
-        // five-bout class of their sex a seven-bout one.
-        const bool sevenBouts = prefix.startsWith(QLatin1Char('M')) ? eqDivision7 : eqDivisionF7;
-        if (taille == kFiveBouts && sevenBouts)
-            taille = kSevenBouts;
+        // "Equipe Masculine 7 Cbt" and "Equipe Féminine 7 Cbt" choose
+        // between seven and five bouts for the seniors of their sex only;
+        // the other age groups keep their own number whatever the boxes.
+        if (taille == kBySetting) {
+            const bool sevenBouts = prefix.startsWith(QLatin1Char('M')) ? eqDivision7 : eqDivisionF7;
+            taille = sevenBouts ? kSevenBouts : kFiveBouts;
+        }
         return CategoryTable{QString::fromLatin1(p.table), taille};
     }
     return std::nullopt;

@@ -3,10 +3,10 @@
 // how its rows are reached from a pool or team database.
 //
 // The prefix table maps the first two letters of a category code to the
-// table's name and the team size (gTableCategorie, gTailleEquipe): five
-// bouts, or seven with the team-division setting of the class's sex, but
-// for the men juniors' four. The
-// weight code of a class is the number that ends its code (MS3 gives "3",
+// table's name and the team size (gTableCategorie, gTailleEquipe): the
+// men's and the women's seniors fight seven bouts or five by the
+// team-division setting of their sex, the men juniors four, every other
+// age group five whatever the settings. The weight code of a class is the number that ends its code (MS3 gives "3",
 // MS12 "12"), compared with the trimmed PDS of the category file's rows.
 //
 // Attache_DBF makes the category file usable inside the statements of an

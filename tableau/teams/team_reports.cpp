@@ -3,6 +3,7 @@
 #include "common/base_categorie.h"
 #include "common/final_block_places.h"
 #include "common/place_finder.h"
+#include "common/results_pass.h"
 #include "platform/database.h"
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace tableau {
 
@@ -296,12 +298,37 @@ struct ClassPlace {
     QString code;
 };
 
-platform::Result<QList<ClassPlace>> classPlaces(const platform::ReportSettings& settings)
+// The places of the class, or, for a class of one pool, what it still lacks.
+struct ClassPlaces {
+    QList<ClassPlace> places;
+    std::optional<common::SkippedClass> pending;
+};
+
+// A class of one pool: its ranking, once the pool is fought and ranked, as
+// the results of the other programs read it.
+ClassPlaces onePoolPlaces(const common::Base_Categorie::PoolClassRows::Pool& pool)
+{
+    using Why = common::SkippedClass::Why;
+    ClassPlaces result;
+    const common::PlaceFinder::PoolPlaces found = common::PlaceFinder::readPool(pool);
+    if (found.places) {
+        for (const common::PlaceFinder::Placed& p : found.places->placed)
+            result.places.append({p.place, p.competitor.Nom.trimmed(), p.competitor.Code.trimmed()});
+        return result;
+    }
+    common::SkippedClass pending;
+    pending.why = found.unfought.isEmpty() ? Why::PoolUnranked : Why::PoolUnfought;
+    pending.missing = found.unfought;
+    result.pending = pending;
+    return result;
+}
+
+platform::Result<ClassPlaces> classPlaces(const platform::ReportSettings& settings)
 {
     if (settings.dataFiles.isEmpty() || settings.dataFiles.first().isEmpty())
         return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightClassOpen));
     const QString& file = settings.dataFiles.first();
-    QList<ClassPlace> places;
+    ClassPlaces result;
     if (settings.formulas.value(kFormulaPools) == kYes) {
         auto db = common::Base_Categorie::open(file);
         if (!db)
@@ -309,18 +336,20 @@ platform::Result<QList<ClassPlace>> classPlaces(const platform::ReportSettings& 
         auto rows = common::Base_Categorie::readPoolClass(db.value());
         if (!rows)
             return rows.error();
+        if (rows.value().pools.size() == 1)
+            return onePoolPlaces(rows.value().pools.first());
         for (const common::Base_Categorie::FinalBlockPlace& p : common::Base_Categorie::finalBlockPlaces(rows.value()))
-            places.append({p.place, p.competitor.nom.trimmed(), p.competitor.ir.trimmed()});
-        return places;
+            result.places.append({p.place, p.competitor.nom.trimmed(), p.competitor.ir.trimmed()});
+        return result;
     }
     auto read = common::PlaceFinder::readFile(file, settings.formulas.value(kFormulaPlayOff) == kYes);
     if (!read)
         return read.error();
     if (read.value()) {
         for (const common::PlaceFinder::Placed& p : read.value()->placed)
-            places.append({p.place, p.competitor.Nom.trimmed(), p.competitor.Code.trimmed()});
+            result.places.append({p.place, p.competitor.Nom.trimmed(), p.competitor.Code.trimmed()});
     }
-    return places;
+    return result;
 }
 
 class PlacesReport : public WordedReport {
@@ -341,11 +370,22 @@ public:
         page.rule(kRightTeamReports);
         page.skip(2);
         page.font(kBodySize, false);
-        if (places.value().isEmpty()) {
-            page.text(0, kRightTeamReports, texts_.noPlaces);
-            page.endLine();
+        if (places.value().places.isEmpty()) {
+            QStringList lines{texts_.noPlaces};
+            if (const std::optional<common::SkippedClass>& pending = places.value().pending) {
+                // What the pool lacks, as the results name it.
+                common::SkipReasons reasons;
+                reasons.poolUnfought = texts_.poolUnfought;
+                reasons.poolUnranked = texts_.poolUnranked;
+                lines = reasons.lines(*pending);
+            }
+            for (const QString& line : lines) {
+                page.room(1);
+                page.text(0, kRightTeamReports, line);
+                page.endLine();
+            }
         }
-        for (const ClassPlace& p : places.value()) {
+        for (const ClassPlace& p : places.value().places) {
             page.room(1);
             // As the final block's ranking of a pool sheet: " 1 - NAME CODE".
             page.text(0, kRightTeamReports,

@@ -8,8 +8,11 @@
 // prints its final block's ranking: "1 - NAME CODE"). The first three read
 // the team database given as data file 0 with one statement, so a save
 // running meanwhile on another PC shows wholly or not at all; the places
-// read the class's own file: its pool database, whose final block gives
-// them, or its draw file, through the results' place reader.
+// read the class's own file, as the results of Imprevo and Enrolda do: its
+// pool database, whose final block gives them for two pools and whose
+// ranking gives them for one (a pool not fought or not ranked yet is named
+// so, with its bouts left), or its draw file, through the results' place
+// reader.
 //
 // Plain functions; one UI thread.
 
@@ -26,6 +29,10 @@ struct TeamReportTexts {
     QString won = QStringLiteral("V");          // beside a bout won
     QString places = QStringLiteral("Classement");  // the heading of the class's places
     QString noPlaces = QStringLiteral("Aucune place n'est encore décidée.");
+    // A class of one pool not placed yet, as the results say it: the bouts
+    // not fought follow the first.
+    QString poolUnfought = QStringLiteral("Une poule, combats pas encore combattus :");
+    QString poolUnranked = QStringLiteral("Une poule, pas encore classée");
 };
 
 class TeamReports {

@@ -1,11 +1,12 @@
 #pragma once
 // The files of the team day (team_day_test.cpp), written by hand from their
-// formats: the cadets' weight table with the team class, the category file
-// (six clubs, each with its fighters of weight classes 1 to 7 but JC Arras,
-// who has no -66, and one row per club in the team class), the pool
-// database of two pools of three clubs and the bracket of the six clubs as
-// the draw spreads them; and what the day checks: the shipped texts, the
-// places the results give, the printed documents and the pool database.
+// formats: the shipped weight table, with a cadets' team class added, the
+// category files (six clubs, each with its fighters of weight classes 1 to
+// 7 but JC Arras, who has no -66, and one row per club in the team class),
+// the men seniors' pool database of two pools of three clubs and the
+// cadets' bracket of the six clubs as the draw spreads them; and what the
+// day checks: the shipped texts, the places the results give, the printed
+// documents and the pool database.
 
 #include "data/tools/csv_file.h"
 #include "platform/database.h"
@@ -34,29 +35,78 @@ inline QStringList clubs()
     return {kMarseille, kBordeaux, kArras, kStrasbourg, kLyon, kNantes};
 }
 
-// The cadets' weight classes; the team class "EQU" is the ninth (weight
-// item 8 of the menu).
-inline const QList<QByteArray> kWeights = {"-50", "-55", "-60", "-66", "-73", "-81", "-90", "+90", "EQU"};
-inline constexpr int kTeamItem = 8;
-inline constexpr int kSevenBouts = 7;
-inline constexpr int kFiveBouts = 5;
-// The weight class JC Arras has no fighter of.
-inline constexpr int kArrasMissing = 4;
-
-inline QList<QList<QByteArray>> cadetWeights()
+// The rows of the shipped weight table, as its fields stand.
+inline QList<QList<QByteArray>> shippedWeightRows()
 {
+    auto records = system_folder::readCsvFile(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/catpoids.csv"));
+    EXPECT_TRUE(records.ok());
     QList<QList<QByteArray>> rows;
-    for (int code = 1; code <= kWeights.size(); ++code)
-        rows.append({"M", "C", QByteArray::number(code), kWeights[code - 1], "3", "00"});
+    for (const system_folder::CsvRecord& r : records.valueOr({})) {
+        if (r.fields.size() != 6 || r.fields[0] == QLatin1String("SEXE"))
+            continue;
+        QList<QByteArray> row;
+        for (const QString& field : r.fields)
+            row << field.toLatin1();
+        rows << row;
+    }
     return rows;
 }
 
-// The weight code of a weight label ("-66" is 4); 99 for none.
-inline int weightCode(const QString& label)
+// The weight labels of one age group of the men in the shipped table, by
+// weight code.
+inline QList<QByteArray> shippedWeights(const QByteArray& age)
 {
-    const int index = kWeights.indexOf(label.trimmed().toLatin1());
-    return index < 0 ? 99 : index + 1;
+    QList<QByteArray> labels;
+    for (const QList<QByteArray>& row : shippedWeightRows()) {
+        if (row[0] == "M" && row[1] == age && row[2].toInt() == labels.size() + 1)
+            labels << row[3];
+    }
+    return labels;
 }
+
+// The team class of a day: the men seniors' shipped one, fought with the
+// seven bouts "Equipe Masculine 7 Cbt" gives them as shipped, or a cadets'
+// one the organiser adds to the weight table (the ninth class), fought with
+// the cadets' five bouts whatever the box.
+struct TeamClass {
+    QByteArray age;              // "S", "C"
+    QString table;               // the category file's name
+    QList<QByteArray> weights;   // by weight code, the team class last
+    int bouts = 0;
+
+    int teamItem() const { return int(weights.size()) - 1; }  // weight item of the menu
+    QString code() const { return QStringLiteral("M%1%2").arg(QString::fromLatin1(age)).arg(weights.size()); }
+    // The weight code of a weight label ("-66" is 2 for the seniors); 99 for none.
+    int weightCode(const QString& label) const
+    {
+        const int index = int(weights.indexOf(label.trimmed().toLatin1()));
+        return index < 0 ? 99 : index + 1;
+    }
+};
+
+inline TeamClass seniors()
+{
+    return {"S", QStringLiteral("MSEN"), shippedWeights("S"), 7};
+}
+
+inline TeamClass cadets()
+{
+    QList<QByteArray> weights = shippedWeights("C");
+    weights << "EQU";
+    return {"C", QStringLiteral("MCAD"), weights, 5};
+}
+
+// The system folder's weight table: the shipped rows and the cadets' team
+// class.
+inline QList<QList<QByteArray>> weightRows()
+{
+    QList<QList<QByteArray>> rows = shippedWeightRows();
+    rows.append({"M", "C", QByteArray::number(cadets().weights.size()), "EQU", "4", "00"});
+    return rows;
+}
+
+// The weight class JC Arras has no fighter of.
+inline constexpr int kArrasMissing = 4;
 
 // A fighter's name: six letters of his club and his weight code.
 inline QString fighterName(const QString& club, int code)
@@ -64,29 +114,29 @@ inline QString fighterName(const QString& club, int code)
     return club.left(6).trimmed() + QStringLiteral(" F%1").arg(code);
 }
 
-inline test_category::CategoryRow categoryRow(const QString& nom, const QString& club, int code)
+inline test_category::CategoryRow categoryRow(const TeamClass& team, const QString& nom, const QString& club, int code)
 {
     return test_category::CategoryRow{{"NOM", nom.toLatin1()},       {"CLUB", club.toLatin1()},
                                       {"PDS", QByteArray::number(code)}, {"XTYPE", "Q"},
-                                      {"SEXE", "M"},                  {"AGE", "C"},
-                                      {"NPOIDS", kWeights[code - 1]}, {"IR", "IDF"}};
+                                      {"SEXE", "M"},                  {"AGE", team.age},
+                                      {"NPOIDS", team.weights[code - 1]}, {"IR", "IDF"}};
 }
 
-inline QList<test_category::CategoryRow> categoryRows()
+inline QList<test_category::CategoryRow> categoryRows(const TeamClass& team)
 {
     QList<test_category::CategoryRow> rows;
     for (const QString& club : clubs()) {
-        rows << categoryRow(club, club, kTeamItem + 1);
+        rows << categoryRow(team, club, club, team.teamItem() + 1);
         for (int code = 1; code <= 7; ++code) {
             if (!(club == kArras && code == kArrasMissing))
-                rows << categoryRow(fighterName(club, code), club, code);
+                rows << categoryRow(team, fighterName(club, code), club, code);
         }
     }
     return rows;
 }
 
 // Two pools of three clubs, as the draw writes them.
-inline QList<pool_test::Fighter> poolTeams()
+inline QList<pool_test::Fighter> poolTeams(const TeamClass& team)
 {
     QList<pool_test::Fighter> teams;
     const QStringList names = clubs();
@@ -96,7 +146,7 @@ inline QList<pool_test::Fighter> poolTeams()
         f.place = QString::number(k % 3 + 1);
         f.nom = names[k];
         f.club = names[k];
-        f.pds = QString::number(kTeamItem + 1);
+        f.pds = QString::number(team.teamItem() + 1);
         teams << f;
     }
     return teams;
@@ -124,8 +174,10 @@ inline QStringList shownData()
         for (int code = 1; code <= 7; ++code)
             data << fighterName(club, code);
     }
-    for (const QByteArray& weight : kWeights)
-        data << QString::fromLatin1(weight);
+    for (const TeamClass& team : {seniors(), cadets()}) {
+        for (const QByteArray& weight : team.weights)
+            data << QString::fromLatin1(weight);
+    }
     data << QStringLiteral("1000") << QStringLiteral("0000");
     return data;
 }

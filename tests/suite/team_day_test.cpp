@@ -1,8 +1,10 @@
 // A team class's day, as a mat table runs it in Tableau on the settings
 // the program ships: the parameters window of the first start ticks the
-// fight clock and "Equipe", the cadets' team class of six clubs is fought
-// in two pools of three with seven bouts an encounter, then, in another
-// competition folder, as a bracket with five. Every encounter is chosen on
+// fight clock and "Equipe" and leaves "Equipe Masculine 7 Cbt" ticked; the
+// men seniors' team class of six clubs is fought in two pools of three with
+// the seven bouts that box gives them, then, in another competition folder,
+// a cadets' team class of the same clubs as a bracket with the cadets' five
+// bouts, the box still ticked. Every encounter is chosen on
 // the pool sheet, the final block or the bracket, lined up in both clubs'
 // line-up windows (one refused empty), and fought bout by bout on the
 // scoreboard from its score sheet; one is opened and closed unsaved, one is
@@ -63,16 +65,19 @@ protected:
     void SetUp() override
     {
         language = GetParam();
+        ASSERT_EQ(seniors().weights.size(), 8);
+        ASSERT_EQ(seniors().weights.last(), QByteArrayLiteral("EQU")) << "the shipped men seniors' team class";
         test_files::write(folders.system() + QStringLiteral("catpoids.dbf"),
-                          test_dbf::table(test_dbf::kCatpoidsFields, cadetWeights()));
+                          test_dbf::table(test_dbf::kCatpoidsFields, weightRows()));
         tableau_test::useShippedTexts(folders);
         ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"), folders.iniPath()));
-        for (const QString& folder : {poolsFolder(), bracketFolder()}) {
-            ASSERT_TRUE(QDir().mkpath(folder));
-            test_category::writeCategory(folder + QStringLiteral("/MCAD.DBF"), categoryRows());
-            test_files::write(folder + QStringLiteral("/MCad.par"), "COUPE DES CLUBS CADETS\r\n15/06/2025 ARRAS\r\n");
-        }
-        pool_test::writePoolDatabase(poolsFolder() + QStringLiteral("/MC9.mdb"), poolTeams());
+        ASSERT_TRUE(QDir().mkpath(poolsFolder()));
+        ASSERT_TRUE(QDir().mkpath(bracketFolder()));
+        test_category::writeCategory(poolsFolder() + QStringLiteral("/MSEN.DBF"), categoryRows(seniors()));
+        test_files::write(poolsFolder() + QStringLiteral("/MSen.par"), "COUPE DES CLUBS SENIORS\r\n15/06/2025 ARRAS\r\n");
+        test_category::writeCategory(bracketFolder() + QStringLiteral("/MCAD.DBF"), categoryRows(cadets()));
+        test_files::write(bracketFolder() + QStringLiteral("/MCad.par"), "COUPE DES CLUBS CADETS\r\n15/06/2025 ARRAS\r\n");
+        pool_test::writePoolDatabase(poolsFolder() + QStringLiteral("/MS8.mdb"), poolTeams(seniors()));
         bracketDraw().writeTo(bracketFolder() + QStringLiteral("/MC9.tiv"), 197);
 
         state = folders.state();
@@ -104,19 +109,20 @@ protected:
     tableau::MainWindow& mainWindow() { return program->mainWindow(); }
     void choose(Menu menu) { mainWindow().action(menu)->trigger(); }
 
-    // The cadets' team class from the menus, in the pool or bracket system;
-    // the folder as the chooser leaves it once picked.
-    void chooseTeamClass(const QString& folder, bool pools)
+    // A team class from the menus, in the pool or bracket system; the
+    // folder as the chooser leaves it once picked.
+    void chooseTeamClass(const TeamClass& team, const QString& folder, bool pools)
     {
         state.classe.gDossierCategorie = folder + QLatin1Char('/');
         choose(pools ? Menu::P_OK : Menu::T_OK);
         Q_EMIT mainWindow().action(Menu::sexe)->menu()->aboutToShow();
         choose(Menu::masc);
         Q_EMIT mainWindow().action(Menu::age)->menu()->aboutToShow();
-        choose(Menu::cad);
-        choose(tableau::poids(kTeamItem));
-        ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MC9"));
+        choose(team.age == "S" ? Menu::sen : Menu::cad);
+        choose(tableau::poids(team.teamItem()));
+        ASSERT_EQ(state.classe.gCodeCategorie, team.code());
         ASSERT_TRUE(state.teamEncounters());
+        day = team;
     }
 
     tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
@@ -136,11 +142,12 @@ protected:
         });
     }
 
-    // A club's line-up window: every fighter whose weight has a bout ticked
-    // for it; with `refuseFirst`, "Enregistrer l'Equipe" pressed first with
-    // nobody ticked, and refused.
-    void lineUp(int bouts, bool refuseFirst = false, const QString& picture = {})
+    // A club's line-up window: every fighter whose weight has a bout of the
+    // day's class ticked for it; with `refuseFirst`, "Enregistrer l'Equipe"
+    // pressed first with nobody ticked, and refused.
+    void lineUp(bool refuseFirst = false, const QString& picture = {})
     {
+        const int bouts = day.bouts;
         dialogs.driveWindow([=, this](QDialog& shown) {
             auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
             QTableWidget* grid = window.DBGrid1();
@@ -150,7 +157,7 @@ protected:
                 ASSERT_TRUE(window.isVisible()) << "an empty line-up is refused";
             }
             for (int row = 0; row < grid->rowCount(); ++row) {
-                if (weightCode(grid->item(row, 1)->text()) <= bouts)
+                if (day.weightCode(grid->item(row, 1)->text()) <= bouts)
                     grid->item(row, 3)->setCheckState(Qt::Checked);
             }
             if (!picture.isEmpty())
@@ -177,10 +184,10 @@ protected:
         });
     }
 
-    // The score sheet of an encounter: its two teams checked, each paired
-    // bout fought on the board (`team1Wins` in bout order; "x" marks a bout
-    // with an empty side, whose click is refused), then closed with
-    // "Sauvegarder" answered `save`.
+    // The score sheet of an encounter: its two teams and the day's number of
+    // bouts checked, each paired bout fought on the board (`team1Wins` in
+    // bout order; "x" marks a bout with an empty side, whose click is
+    // refused), then closed with "Sauvegarder" answered `save`.
     void sheet(const QString& team1, const QString& team2, const QString& bouts, MessageAnswer save,
                const QString& picture = {})
     {
@@ -188,6 +195,8 @@ protected:
             auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
             EXPECT_EQ(s.Label1(0)->text(), team1);
             EXPECT_EQ(s.Label2(0)->text(), team2);
+            for (int r = 1; r <= tableau::kEncounterRows; ++r)
+                EXPECT_EQ(s.Label1(r)->isHidden(), r > day.bouts) << day.code().toStdString() << " bout " << r;
             for (int r = 1; r <= bouts.size(); ++r) {
                 const QChar outcome = bouts.at(r - 1);
                 if (outcome == QLatin1Char('x')) {
@@ -214,8 +223,8 @@ protected:
     void poolEncounter(int label, const QString& team1, const QString& team2, const QString& bouts,
                        const QString& picture = {})
     {
-        lineUp(kSevenBouts);
-        lineUp(kSevenBouts);
+        lineUp();
+        lineUp();
         sheet(team1, team2, bouts, MessageAnswer::Yes, picture);
         QTest::mouseClick(pools().view()->Label3(label), Qt::LeftButton);
         EXPECT_EQ(dialogs.pending(), 0) << team1.toStdString() << " - " << team2.toStdString();
@@ -262,20 +271,20 @@ protected:
     {
         const platform::ManualClock at(QDateTime(QDate(2025, 6, 15), QTime(18, 0)));
         const auto outcome =
-            enrolda::AgeGroupResults::run({folder, folders.system(), QStringLiteral("C"), enrolda::AgeGroupResults::IR, false}, at);
+            enrolda::AgeGroupResults::run({folder, folders.system(), QString::fromLatin1(day.age), enrolda::AgeGroupResults::IR, false}, at);
         EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, QStringLiteral("MC9"));
+        return placesOf(outcome.passes, day.code());
     }
     QStringList imprevoPlaces(const QString& folder)
     {
         imprevo::CompetitionResults::Input input;
-        input.jours[0] = QStringLiteral("MC9");
+        input.jours[0] = day.code();
         input.masters = imprevo::Charge_Parametres(imprevo_test::RecordingStore{}).masters;
         input.workingFolder = folder;
         input.systemFolder = folders.system();
         const auto outcome = imprevo::CompetitionResults::load(input, QDate(2025, 6, 15));
         EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, QStringLiteral("MC9"));
+        return placesOf(outcome.passes, day.code());
     }
 
     int language = 0;
@@ -287,18 +296,19 @@ protected:
     std::unique_ptr<tableau::TableauProgram> program;
     int boards = 0;
     int expectedBoards = 0;
+    TeamClass day;  // the class chosen last
 };
 
 TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
 {
-    // ==== The two pools, seven bouts an encounter.
-    chooseTeamClass(poolsFolder(), true);
+    // ==== The men seniors in two pools, seven bouts an encounter.
+    chooseTeamClass(seniors(), poolsFolder(), true);
     ASSERT_EQ(pools().sheet().poolSize(), 3);
 
     // Pool 1's first encounter: Marseille's line-up refused empty, then
     // lined up; Bordeaux wins four bouts to three.
-    lineUp(kSevenBouts, true, QStringLiteral("team-day-line-up"));
-    lineUp(kSevenBouts);
+    lineUp(true, QStringLiteral("team-day-line-up"));
+    lineUp();
     sheet(kMarseille, kBordeaux, QStringLiteral("2222111"), MessageAnswer::Yes, QStringLiteral("team-day-score-sheet"));
     QTest::mouseClick(pools().view()->Label3(30), Qt::LeftButton);  // 1x2
     EXPECT_EQ(dialogs.pending(), 0);
@@ -307,8 +317,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
 
     // Bordeaux - JC Arras opened, its line-ups stored, closed unsaved: the
     // bout stays white, nothing is saved.
-    lineUp(kSevenBouts);
-    lineUp(kSevenBouts);
+    lineUp();
+    lineUp();
     dialogs.driveWindow([this](QDialog& shown) {
         dialogs.answerMessage(MessageAnswer::No);
         shown.close();
@@ -316,7 +326,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     QTest::mouseClick(pools().view()->Label3(31), Qt::LeftButton);  // 2x3
     EXPECT_FALSE(pools().sheet().labelRed(31)) << "an encounter closed unsaved is not fought";
     EXPECT_TRUE(pools().sheet().labelRed(30));
-    // Fought now; JC Arras has no -66, its bout 4 is not fought.
+    // Fought now; JC Arras has no fighter of weight class 4 (-81), its
+    // bout 4 is not fought.
     poolEncounter(31, kBordeaux, kArras, QStringLiteral("111x112"), QStringLiteral("team-day-empty-side"));
     EXPECT_TRUE(pools().sheet().labelRed(31));
 
@@ -343,8 +354,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
 
     // The first encounter corrected: its bout 4 fought again, Marseille's
     // now. Marseille leads pool 1, and the unfought block is made again.
-    lineUp(kSevenBouts);
-    lineUp(kSevenBouts);
+    lineUp();
+    lineUp();
     sheet(kMarseille, kBordeaux, QStringLiteral("---1---"), MessageAnswer::Yes);
     QTest::mouseClick(pools().view()->Label3(30), Qt::LeftButton);
     EXPECT_EQ(pools().view()->Text3(12)->text().trimmed(), QStringLiteral("4v40"));
@@ -356,19 +367,19 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     // The final: Strasbourg wins four bouts to three; the bronze fight:
     // Bordeaux.
     tableau::FinalBlockView& view = *pools().blockView();
-    lineUp(kSevenBouts);
-    lineUp(kSevenBouts);
+    lineUp();
+    lineUp();
     sheet(kMarseille, kStrasbourg, QStringLiteral("1212122"), MessageAnswer::Yes, QStringLiteral("team-day-final"));
     QTest::mouseClick(view.Label5(0), Qt::LeftButton);
-    lineUp(kSevenBouts);
-    lineUp(kSevenBouts);
+    lineUp();
+    lineUp();
     sheet(kBordeaux, kLyon, QStringLiteral("1112111"), MessageAnswer::Yes);
     QTest::mouseClick(view.Label5(3), Qt::LeftButton);
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(block(), (QStringList{kMarseille, kStrasbourg, kStrasbourg, kBordeaux, kLyon, kBordeaux}));
 
     // Printed and read back; the results of the other programs.
-    const QStringList printed = printRencontre(poolsFolder(), QStringLiteral("MC9"));
+    const QStringList printed = printRencontre(poolsFolder(), QStringLiteral("MS8"));
     expectPrinted(printed, {kMarseille, kBordeaux, kArras, kStrasbourg, kLyon, kNantes},
                   {QStringLiteral("1 - STRASBOURG IDF"), QStringLiteral("2 - MARSEILLE IDF"),
                    QStringLiteral("3 - BORDEAUX IDF")},
@@ -376,22 +387,16 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     const QStringList podium = {QStringLiteral("1 STRASBOURG"), QStringLiteral("2 MARSEILLE"), QStringLiteral("3 BORDEAUX")};
     EXPECT_EQ(enroldaPlaces(poolsFolder()), podium);
     EXPECT_EQ(imprevoPlaces(poolsFolder()), podium);
-    expectPoolFiles(poolsFolder() + QStringLiteral("/MC9.mdb"));
+    expectPoolFiles(poolsFolder() + QStringLiteral("/MS8.mdb"));
 
-    // ==== The bracket, five bouts an encounter: the operator unticks
-    // "Equipe Masculine 7 Cbt".
-    dialogs.driveWindow([](QDialog& shown) {
-        auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
-        parameters.Check1(tableau::ParametersModel::EquipeMasculine7)->click();
-        shown.reject();
-    });
-    choose(Menu::param);
-    ASSERT_FALSE(state.settings.gEqDivision7);
-    chooseTeamClass(bracketFolder(), false);
+    // ==== The cadets' bracket, five bouts an encounter: "Equipe Masculine
+    // 7 Cbt" stays ticked, it is the seniors' only.
+    ASSERT_TRUE(state.settings.gEqDivision7);
+    chooseTeamClass(cadets(), bracketFolder(), false);
     choose(Menu::finale);
     const auto bracketEncounter = [&](int label, const QString& team1, const QString& team2, const QString& bouts) {
-        lineUp(kFiveBouts);
-        lineUp(kFiveBouts);
+        lineUp();
+        lineUp();
         sheet(team1, team2, bouts, MessageAnswer::Yes);
         QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
         EXPECT_EQ(dialogs.pending(), 0) << team1.toStdString() << " - " << team2.toStdString();
@@ -419,8 +424,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
                 QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);  // a bye
                 EXPECT_EQ(dialogs.pending(), 0) << half << " " << box;
             }
-            lineUp(kFiveBouts);
-            lineUp(kFiveBouts);
+            lineUp();
+            lineUp();
             sheet(bronze[half - 1].team1, bronze[half - 1].team2, half == 1 ? QStringLiteral("11122") : QStringLiteral("121x1"),
                   MessageAnswer::Yes);
             QTest::mouseClick(ladder.Label1(7), Qt::LeftButton);

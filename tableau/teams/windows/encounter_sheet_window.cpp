@@ -253,17 +253,26 @@ void EncounterSheetWindow::layOutFonts()
     const double byRow = rowPixels * 0.45;
     const double small = std::min({w / 600, byRow, width() / 12.0 / 3.5});
     const double large = std::min({w / 400, byRow, width() / 3.5 / 14});
+    // A column's room on one side of the sheet, inside a box's frame.
+    constexpr int kBoxMargins = 12;
+    const auto room = [this](int stretch) {
+        return width() * stretch / (2.0 * (kWeightStretch + kFighterStretch + kScoreStretch + kTotalStretch)) - kBoxMargins;
+    };
+    // The weight labels in the size the widest of them fits ("+100" of the
+    // men seniors at least, four characters as the category file holds).
+    double weight = fitting(label3_[1], small, QStringLiteral("+100"), room(kWeightStretch));
+    for (int i = 1; i <= kEncounterRows; ++i) {
+        for (const QLabel* label : {label3_[std::size_t(i)], label4_[std::size_t(i)]})
+            weight = std::min(weight, fitting(label, small, label->text(), room(kWeightStretch)));
+    }
     for (int i = 0; i <= kEncounterRows; ++i) {
-        setPointSize(label3_[std::size_t(i)], small, false);
-        setPointSize(label4_[std::size_t(i)], small, false);
+        setPointSize(label3_[std::size_t(i)], weight, false);
+        setPointSize(label4_[std::size_t(i)], weight, false);
         setPointSize(label1_[std::size_t(i)], large, false);
         setPointSize(label2_[std::size_t(i)], large, false);
     }
     // A score box holds five characters, a penalty letter among them.
-    constexpr int kBoxMargins = 12;
-    const double scoreRoom =
-        width() * kScoreStretch / (2.0 * (kWeightStretch + kFighterStretch + kScoreStretch + kTotalStretch)) - kBoxMargins;
-    const double score = fitting(text1_[0], small, QStringLiteral("0000H"), scoreRoom);
+    const double score = fitting(text1_[0], small, QStringLiteral("0000H"), room(kScoreStretch));
     for (QLineEdit* box : text1_)
         setPointSize(box, score, false);
     for (QLabel* total : label5_)

@@ -40,6 +40,8 @@ enum SheetText {
     kWon = 7401,
     kPlaces = 7402,
     kNoPlaces = 7403,
+    kPoolUnfought = 7404,
+    kPoolUnranked = 7405,
 };
 
 }  // namespace
@@ -193,6 +195,8 @@ TeamReportTexts TeamEncounterRunner::reportTexts() const
     words.won = text(EncounterSheetWindow::kForme, kWon, words.won);
     words.places = text(EncounterSheetWindow::kForme, kPlaces, words.places);
     words.noPlaces = text(EncounterSheetWindow::kForme, kNoPlaces, words.noPlaces);
+    words.poolUnfought = text(EncounterSheetWindow::kForme, kPoolUnfought, words.poolUnfought);
+    words.poolUnranked = text(EncounterSheetWindow::kForme, kPoolUnranked, words.poolUnranked);
     return words;
 }
 

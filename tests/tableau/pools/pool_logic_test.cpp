@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace {
 
 using namespace tableau;
@@ -93,32 +95,43 @@ TEST(PoolPoints, ATeamClassNeedsAMarkerEqualToTheTrimmedCaptionInAnyLetters)
 
 TEST(CategoryTable, PrefixesNameTheTableAndTheTeamSize)
 {
+    // Every prefix under the four settings of "Equipe Masculine 7 Cbt" and
+    // "Equipe Féminine 7 Cbt": the seniors of a box's sex fight seven bouts
+    // (team size 8) when it is ticked and five (6) when not; the men juniors
+    // four (5), every other age group five, whatever the boxes.
+    enum Size { BySeniorsMen, BySeniorsWomen };
     struct Case {
-        const char* code;
-        bool div7;
-        bool divF7;
-        const char* table;  // nullptr: outside the table
-        int taille;
+        const char* prefix;
+        const char* table;
+        std::variant<int, Size> taille;
     };
     const Case cases[] = {
-        {"MS3", false, false, "MSEN", 6}, {"ms3", true, false, "MSEN", 8},  {"FS2", true, false, "FSEN", 6},
-        {"FS2", false, true, "FSEN", 8},  {"MJ1", false, false, "MJUN", 5}, {"MC4", false, false, "MCAD", 6},
-        {"FP7", false, false, "FPOU", 6}, {"MN2", false, false, nullptr, 0}, {"", false, false, nullptr, 0},
-        // "Equipe Masculine 7 Cbt" and "Equipe Féminine 7 Cbt" give every
-        // five-bout class of their sex seven bouts; the juniors keep four.
-        {"MC9", true, false, "MCAD", 8},  {"MC9", false, true, "MCAD", 6},  {"FC3", false, true, "FCAD", 8},
-        {"MM2", true, false, "MMIN", 8},  {"MJ1", true, true, "MJUN", 5},
+        {"MS", "MSEN", BySeniorsMen}, {"FS", "FSEN", BySeniorsWomen}, {"MJ", "MJUN", 5}, {"MC", "MCAD", 6},
+        {"MM", "MMIN", 6},            {"FM", "FMIN", 6},              {"FJ", "FJUN", 6}, {"FC", "FCAD", 6},
+        {"MB", "MBEN", 6},            {"FB", "FBEN", 6},              {"MP", "MPOU", 6}, {"FP", "FPOU", 6},
     };
     for (const Case& c : cases) {
-        const std::optional<CategoryTable> t = categoryTableOf(QString::fromLatin1(c.code), c.div7, c.divF7);
-        if (!c.table) {
-            EXPECT_FALSE(t) << c.code;
-            continue;
+        for (const bool div7 : {false, true}) {
+            for (const bool divF7 : {false, true}) {
+                int expected = 0;
+                if (const int* fixed = std::get_if<int>(&c.taille))
+                    expected = *fixed;
+                else
+                    expected = (std::get<Size>(c.taille) == BySeniorsMen ? div7 : divF7) ? 8 : 6;
+                // The code of a class of the prefix, in either letter case.
+                for (const QString& code : {QString::fromLatin1(c.prefix) + QStringLiteral("8"),
+                                            QString::fromLatin1(c.prefix).toLower() + QStringLiteral("12")}) {
+                    const std::optional<CategoryTable> t = categoryTableOf(code, div7, divF7);
+                    ASSERT_TRUE(t) << code.toStdString();
+                    EXPECT_EQ(t->gTableCategorie, QLatin1String(c.table)) << code.toStdString();
+                    EXPECT_EQ(t->gTailleEquipe, expected)
+                        << code.toStdString() << " men 7: " << div7 << " women 7: " << divF7;
+                }
+            }
         }
-        ASSERT_TRUE(t) << c.code;
-        EXPECT_EQ(t->gTableCategorie, QLatin1String(c.table));
-        EXPECT_EQ(t->gTailleEquipe, c.taille) << c.code;
     }
+    for (const char* outside : {"MN2", "", "M", "XS8"})
+        EXPECT_FALSE(categoryTableOf(QLatin1String(outside), true, true)) << outside;
 }
 
 TEST(CategoryTable, TheWeightCodeIsTheNumberThatEndsTheCode)

@@ -401,15 +401,22 @@ TEST_F(TeamWindowsTest, APoolEncounterIsSavedUnderItsOwnKeyAndGoesToThePool)
 }
 
 // Both teams' composition windows and the score sheet with a bout fought,
-// in the shipped texts of each language, at their opening size.
+// in the shipped texts of each language, at their opening size; the
+// heaviest fighters are the men seniors' "+100", the widest weight label.
 TEST_F(TeamWindowsTest, TheCompositionAndTheScoreSheetShowEverythingInTheChosenLanguage)
 {
+    QList<CategoryRow> rows = clubs({"D'ANNECY", "DOJO", "OTHER"});
+    for (CategoryRow& row : rows) {
+        if (row.value("PDS") == "5")
+            row["NPOIDS"] = "+100";
+    }
+    test_category::writeCategory(folder_ + QStringLiteral("MSEN.DBF"), rows);
     tableau_test::TableauFolders folders;
     tableau_test::useShippedTexts(folders);
     state_.settings.gDossierSysteme = folders.system();
     const QStringList data = {"D'ANNECY", "DOJO", "D'ANNE F1", "D'ANNE F2", "D'ANNE F3", "D'ANNE F4", "D'ANNE F5",
                               "DOJO F1", "DOJO F2", "DOJO F3", "DOJO F4", "DOJO F5", "D'ANNECY / DOJO",
-                              "-61", "-62", "-63", "-64", "-65"};
+                              "-61", "-62", "-63", "-64", "+100"};
     for (int language : {0, 1}) {
         state_.langue.gColLangue = tableau::LanguageState::kColonneFrancais + language;
         platform::ScriptedDialogs dialogs;

@@ -1,0 +1,132 @@
+// The places report of a team class run in pools ("Rencontre" prints it
+// after the encounters and the recap): a class of one pool is placed from
+// its pool's ranking once the pool is fought and ranked, as Imprevo's and
+// Enrolda's results place it, and until then the report says what the pool
+// lacks, as the results do; a class of two pools waits for its final block.
+
+#include "tableau/teams/team_reports.h"
+
+#include "common/results_pass.h"
+#include "platform/print/page_canvas.h"
+#include "platform/print/recording_backend.h"
+#include "platform/print/report_registry.h"
+#include "tests/support/sheet_layout.h"
+#include "tests/tableau/pools/pool_fixture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using tableau::TeamReports;
+
+namespace {
+
+// The report's words in English, as the language table gives them.
+tableau::TeamReportTexts englishWords()
+{
+    tableau::TeamReportTexts words;
+    words.places = QStringLiteral("Ranking");
+    words.noPlaces = QStringLiteral("No place is decided yet.");
+    words.poolUnfought = QStringLiteral("One pool, bouts not fought yet:");
+    words.poolUnranked = QStringLiteral("One pool, not ranked yet");
+    return words;
+}
+
+struct PlacesCase {
+    const char* name;
+    QList<pool_test::Fighter> teams;
+    QStringList unfought;  // "1:1x3": pool and bout left without a result
+    QStringList lines;     // what the report prints under its heading
+};
+
+// Four clubs in one pool (or two pools of two), each ranked as `ranks`
+// says; nullptr: not ranked.
+QList<pool_test::Fighter> poolClubs(const QList<const char*>& ranks, bool twoPools = false)
+{
+    QList<pool_test::Fighter> teams;
+    for (int k = 0; k < ranks.size(); ++k) {
+        const int pool = twoPools ? k / 2 + 1 : 1;
+        pool_test::Fighter f;
+        f.poule = QString::number(pool);
+        f.place = QString::number(twoPools ? k % 2 + 1 : k + 1);
+        f.nom = QStringLiteral("CLUB %1").arg(QChar(u'A' + k));
+        f.club = f.nom;
+        f.ir = QStringLiteral("C0%1").arg(k + 1);
+        f.pds = QStringLiteral("8");
+        if (ranks[k])
+            f.classement = QString::fromLatin1(ranks[k]);
+        teams << f;
+    }
+    return teams;
+}
+
+class TeamPlacesReportTest : public ::testing::TestWithParam<PlacesCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // The lines printed under the heading, trimmed.
+    QStringList printed(const QString& pools)
+    {
+        platform::ReportRegistry registry;
+        TeamReports::addReports(registry, englishWords());
+        platform::RecordingBackend backend;
+        platform::PageCanvas canvas(backend);
+        const platform::Status done = registry.run(
+            TeamReports::kPlaces, TeamReports::placesSettings(pools, true, false, QStringLiteral("Cup - Seniors")), canvas);
+        EXPECT_TRUE(done.ok()) << done.error().message.toStdString();
+        EXPECT_TRUE(sheet_layout::recordedTextsApart(backend, TeamReports::kPlaces));
+        QStringList lines;
+        for (const platform::PageOperation& op : sheet_layout::operations(backend, platform::PageOperation::Kind::Text))
+            lines << op.text.trimmed();
+        EXPECT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.value(1), QStringLiteral("Ranking"));
+        return lines.mid(2);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(TeamPlacesReportTest, OnePoolIsPlacedFromItsRankingAsTheResultsPlaceIt)
+{
+    const PlacesCase& c = GetParam();
+    const QString pools = dir.filePath(QStringLiteral("MS8.mdb"));
+    pool_test::writePoolDatabase(pools, c.teams, pool_test::foughtBouts(c.teams, c.unfought));
+    EXPECT_EQ(printed(pools), c.lines);
+
+    // What Imprevo's and Enrolda's results make of the same file: the same
+    // places, or the same reason and bouts left.
+    const common::PassReading read = common::readResultsPass(
+        common::ResultsPass::Heading::Masculins,
+        {{QStringLiteral("MS8"), QStringLiteral("EQU"), dir.filePath(QStringLiteral("MS8.tiv")), pools}}, false);
+    ASSERT_TRUE(read.problems.isEmpty());
+    QStringList results;
+    for (const common::ResultsCategory& placed : read.pass.categories) {
+        for (const common::PlaceFinder::Placed& p : placed.places.placed)
+            results << QStringLiteral("%1 - %2 %3").arg(QChar::fromLatin1(p.place), p.competitor.Nom.trimmed(),
+                                                         p.competitor.Code);
+    }
+    common::SkipReasons reasons;
+    const tableau::TeamReportTexts words = englishWords();
+    reasons.poolUnfought = words.poolUnfought;
+    reasons.poolUnranked = words.poolUnranked;
+    reasons.finalBlockPending = words.noPlaces;  // Tableau's own words for the same wait
+    for (const common::SkippedClass& skipped : read.pass.skipped)
+        results << reasons.lines(skipped);
+    EXPECT_EQ(results, c.lines);
+}
+
+const PlacesCase kPlacesCases[] = {
+    {"Ranked", poolClubs({"2", "1", "4", "3"}), {},
+     {QStringLiteral("1 - CLUB B C02"), QStringLiteral("2 - CLUB A C01"), QStringLiteral("3 - CLUB D C04"),
+      QStringLiteral("4 - CLUB C C03")}},
+    {"Unfought", poolClubs({"2", "1", "4", "3"}), {QStringLiteral("1:1x3"), QStringLiteral("1:2x4")},
+     {QStringLiteral("One pool, bouts not fought yet:"), QStringLiteral("1x3, 2x4")}},
+    {"Unranked", poolClubs({"1", "2", nullptr, "3"}), {}, {QStringLiteral("One pool, not ranked yet")}},
+    {"TwoPoolsWithoutTheirFinalBlock", poolClubs({"1", "2", "1", "2"}, true), {},
+     {QStringLiteral("No place is decided yet.")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pools, TeamPlacesReportTest, ::testing::ValuesIn(kPlacesCases),
+                         [](const ::testing::TestParamInfo<PlacesCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
