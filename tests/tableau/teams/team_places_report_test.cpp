@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using tableau::TeamReports;
 
 namespace {
@@ -38,6 +40,12 @@ struct PlacesCase {
     QStringList unfought;  // "1:1x3": pool and bout left without a result
     QStringList lines;     // what the report prints under its heading
 };
+
+// A case is named by its name in a failure's message.
+[[maybe_unused]] void PrintTo(const PlacesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Four clubs in one pool (or two pools of two), each ranked as `ranks`
 // says; nullptr: not ranked.
