@@ -8,8 +8,10 @@
 
 #include "common/results_pass.h"
 #include "platform/print/page_canvas.h"
+#include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"
 #include "platform/print/report_registry.h"
+#include "tests/support/poppler.h"
 #include "tests/support/sheet_layout.h"
 #include "tests/tableau/pools/pool_fixture.h"
 
@@ -91,6 +93,31 @@ protected:
         return lines.mid(2);
     }
 
+    // The same lines read back from the PDF.
+    QStringList pdfLines(const QString& pools, const char* name)
+    {
+        test_poppler::keepSheetsWhenAsked(dir);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(name)));
+        {
+            platform::ReportRegistry registry;
+            TeamReports::addReports(registry, englishWords());
+            platform::PdfBackend backend(pdf, TeamReports::kPlaces);
+            platform::PageCanvas canvas(backend);
+            EXPECT_TRUE(registry
+                            .run(TeamReports::kPlaces,
+                                 TeamReports::placesSettings(pools, true, false, QStringLiteral("Cup - Seniors")), canvas)
+                            .ok());
+        }
+        const auto text = test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(text.value_or(QByteArray())).split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        }
+        EXPECT_EQ(lines.value(1), QStringLiteral("Ranking"));
+        return lines.mid(2);
+    }
+
     QTemporaryDir dir;
 };
 
@@ -100,6 +127,9 @@ TEST_P(TeamPlacesReportTest, OnePoolIsPlacedFromItsRankingAsTheResultsPlaceIt)
     const QString pools = dir.filePath(QStringLiteral("MS8.mdb"));
     pool_test::writePoolDatabase(pools, c.teams, pool_test::foughtBouts(c.teams, c.unfought));
     EXPECT_EQ(printed(pools), c.lines);
+    if (test_poppler::installed()) {
+        EXPECT_EQ(pdfLines(pools, c.name), c.lines);
+    }
 
     // What Imprevo's and Enrolda's results make of the same file: the same
     // places, or the same reason and bouts left.
