@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/opponent_line.h"
 
@@ -27,6 +28,9 @@ constexpr int kTexteErreurGagnant = 603;
 constexpr int kTexteErreurPerdant = 604;
 constexpr int kTexteTitreResultDialog = 605;
 constexpr int kTexteCompteurs = 606;  // the five counters' headings, 606..610
+constexpr int kTexteCompteGagnant = 611;
+constexpr int kTexteComptePerdant = 612;
+constexpr int kTexteClicCompteur = 613;
 constexpr int kTexteAdversaire = 7600;
 constexpr int kErreurEcritureResultDialog = 75;  // Affiche_Erreur's number of a failed write: path or file access
 
@@ -106,16 +110,20 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
             left->setMaxLength(1);
         text2_[std::size_t(k)] = left;
         text5_[std::size_t(k)] = right;
+        connect(left, &QLineEdit::textEdited, this, [this, k](const QString& t) { typeBox(true, k, t); });
+        connect(right, &QLineEdit::textEdited, this, [this, k](const QString& t) { typeBox(false, k, t); });
         counters->addWidget(left, 0, k);
         counters->addWidget(right, 0, k + ResultForm::kBoxes + 1);
     }
+    const QString clickTip = texts.text(kFormeResultDialog, kTexteClicCompteur,
+                                        QStringLiteral("Clic : un de plus (P : pénalité suivante) ; clic droit : un de moins"));
     for (int k = 0; k < ResultForm::kLabels; ++k) {
         const int counter = k % ResultForm::kBoxes;
         auto* label = new QLabel(
             texts.text(kFormeResultDialog, kTexteCompteurs + counter, QLatin1String(kCounterCaptions[counter])), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         label->setAlignment(Qt::AlignCenter);
-        label->setCursor(Qt::PointingHandCursor);
+        showAsCounterButton(*label, clickTip);
         label->installEventFilter(this);
         label1_[std::size_t(k)] = label;
         counters->addWidget(label, 1, k < ResultForm::kBoxes ? k : k + 1);
@@ -180,6 +188,15 @@ ResultForm ResultDialog::form() const
     return f;
 }
 
+void ResultDialog::typeBox(bool winnerSide, int k, const QString& text)
+{
+    ResultForm f = form();
+    f.typeBox(winnerSide, k, text);
+    form_.typed2 = f.typed2;
+    form_.typed5 = f.typed5;
+    (winnerSide ? texte1_ : texte2_)->setText(winnerSide ? f.texte1 : f.texte2);
+}
+
 void ResultDialog::Label1_MouseDown(int k, Qt::MouseButton button)
 {
     ResultForm f = form();
@@ -189,10 +206,26 @@ void ResultDialog::Label1_MouseDown(int k, Qt::MouseButton button)
 
 bool ResultDialog::codesAccepted()
 {
-    const ResultForm::Refusal refusal = form().check();
+    const ResultForm shown = form();
+    const ResultForm::Refusal refusal = shown.check();
     if (refusal == ResultForm::Refusal::None)
         return true;
     TableauTexts texts(state_);
+    if (refusal == ResultForm::Refusal::WinnerCount || refusal == ResultForm::Refusal::LoserCount) {
+        const bool winner = refusal == ResultForm::Refusal::WinnerCount;
+        const int k = shown.refusedBox();
+        QLineEdit* box = winner ? text2_[std::size_t(k)] : text5_[std::size_t(k)];
+        const QString message =
+            winner ? texts.text(kFormeResultDialog, kTexteCompteGagnant,
+                                QStringLiteral("Le compte %1 du vainqueur est « %2 » : un compte est un chiffre de 0 à 9."))
+                   : texts.text(kFormeResultDialog, kTexteComptePerdant,
+                                QStringLiteral("Le compte %1 du perdant est « %2 » : un compte est un chiffre de 0 à 9."));
+        platform::Dialogs::message(this, message.arg(label1_[std::size_t(k)]->text(), box->text()),
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
     const QString message =
         refusal == ResultForm::Refusal::WinnerPenalty
             ? texts.text(kFormeResultDialog, kTexteErreurGagnant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,M,F,B,A) ..."))

@@ -1,5 +1,6 @@
 #include "tableau/pools/windows/pool_result_dialog.h"
 
+#include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/opponent_line.h"
@@ -23,6 +24,9 @@ constexpr int kTexteAnnulerPoolResultDialog = 601;
 constexpr int kTexteEffacerPoolResultDialog = 602;
 constexpr int kTexteTitrePoolResultDialog = 1;
 constexpr int kTexteAdversairePoolResultDialog = 7600;
+constexpr int kTexteComptePoolGagnant = 611;
+constexpr int kTexteComptePoolPerdant = 612;
+constexpr int kTexteClicCompteurPool = 613;
 
 const char* const kCaptions[PoolResultModel::kCounters] = {"I", "W", "Y", "K", "P"};
 
@@ -30,6 +34,7 @@ const char* const kCaptions[PoolResultModel::kCounters] = {"I", "W", "Y", "K", "
 
 PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate, Notify notify, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
       validate_(std::move(validate)),
       notify_(std::move(notify))
 {
@@ -79,6 +84,8 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
     scores->addWidget(texte2_);
     scores->addWidget(texte3_, 2);
 
+    const QString clickTip = texts.text(kFormeResultat, kTexteClicCompteurPool,
+                                        QStringLiteral("Clic : un de plus (P : pénalité suivante) ; clic droit : un de moins"));
     auto* counters = new QGridLayout;
     const int counterWidth = fontMetrics().horizontalAdvance(QStringLiteral("00"));
     for (int side = 0; side < 2; ++side) {
@@ -89,12 +96,15 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
             c->setMinimumWidth(counterWidth * 2);
             (side == 0 ? text2_ : text5_)[std::size_t(k)] = c;
             counters->addWidget(c, 0, column);
-            connect(c, &QLineEdit::textEdited, this,
-                    [this, side, k](const QString& t) { model_.setCounter(side == 0, k, t); });
+            connect(c, &QLineEdit::textEdited, this, [this, side, k](const QString& t) {
+                model_.setCounter(side == 0, k, t);
+                (side == 0 ? texte1_ : texte2_)->setText(side == 0 ? model_.Texte1() : model_.Texte2());
+            });
             const int index = side * PoolResultModel::kCounters + k;
             auto* l = new ClickLabel(QString::fromLatin1(kCaptions[k]), this);
             l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
             l->setAlignment(Qt::AlignCenter);
+            showAsCounterButton(*l, clickTip);
             label1_[std::size_t(index)] = l;
             counters->addWidget(l, 1, column);
             connect(l, &ClickLabel::pressed, this, [this, index](Qt::MouseButton b) { Label1_MouseDown(index, b); });
@@ -159,8 +169,32 @@ void PoolResultDialog::showModel()
     texte2_->setText(model_.Texte2());
 }
 
+bool PoolResultDialog::countsAccepted()
+{
+    for (const bool winner : {true, false}) {
+        const int k = model_.refusedCount(winner);
+        if (k < 0)
+            continue;
+        TableauTexts texts(state_);
+        QLineEdit* box = (winner ? text2_ : text5_)[std::size_t(k)];
+        const QString message =
+            winner ? texts.text(kFormeResultat, kTexteComptePoolGagnant,
+                                QStringLiteral("Le compte %1 du vainqueur est « %2 » : un compte est un chiffre de 0 à 9."))
+                   : texts.text(kFormeResultat, kTexteComptePoolPerdant,
+                                QStringLiteral("Le compte %1 du perdant est « %2 » : un compte est un chiffre de 0 à 9."));
+        platform::Dialogs::message(this, message.arg(label1_[std::size_t(k)]->text(), box->text()),
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void PoolResultDialog::Commande1_Click()
 {
+    if (!countsAccepted())
+        return;
     if (PoolOutcome notice = validate_(model_.Texte1(), model_.Texte2())) {
         if (notify_)
             notify_(this, *notice);
