@@ -120,7 +120,7 @@ TEST_F(BracketWindowTest, ClassOfSeventyBothSheetsBothViewsAndKeys)
     feuille->action(Menu::tablplus64)->trigger();
     EXPECT_EQ(state.bracket.gBaseFeuille, 300);
     EXPECT_EQ(feuille->action(Menu::tablplus64)->text(), "Tableau 1");
-    EXPECT_EQ(bracket->Command3()->text(), "Tableau 1/2") << "each toggle decides from its own caption";
+    EXPECT_EQ(bracket->Command3()->text(), "Tableau 2/2") << "the button names the sheet shown";
     feuille->action(Menu::tablplus64)->trigger();
     EXPECT_EQ(state.bracket.gBaseFeuille, 0);
 
