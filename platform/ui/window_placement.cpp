@@ -22,6 +22,11 @@ constexpr double kTitleFontScale = 1.25;
 
 }  // namespace
 
+QSize frameBeforeShown()
+{
+    return {2 * kBorder, kTitleBarHeight + kBorder};
+}
+
 int titleBarWidth(const QString& title)
 {
     // The toolkit writes the program's name after the window's own title.
@@ -51,7 +56,7 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame(2 * kBorder, kTitleBarHeight + kBorder);
+    const QSize frame = frameBeforeShown();
     const QSize room = area.size() - frame;
     if (shrink && (window.width() > room.width() || window.height() > room.height()))
         window.resize(window.size().boundedTo(room));
