@@ -212,6 +212,10 @@ bool BracketWindow::openDrawFile(bool fresh)
         return open_.has_value();
     }
     open_ = std::move(opened.value());
+    // A file cut short is said before it is shown as it stands.
+    if (!open_->cutShort.isEmpty())
+        platform::Dialogs::message(&mainWindow_, open_->cutShort, platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Exclamation);
     classe.gNbCombattants = open_->nbCombattants;
     classe.gTitre1 = open_->titre1;
     classe.gTitre2 = open_->titre2;
