@@ -63,8 +63,9 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
     // A top-level window's position is its frame's.
     const QSize outer = window.size() + frame;
     const QPoint centre = over && over->isVisible() ? over->frameGeometry().center() : area.center();
-    // A window its program moved where it belongs (the hold-down window over
-    // the board's banner) stays there; the others open centred.
+    // A window its program moved where it belongs (the hold-down window
+    // clear of the board's names and scores) stays there; the others open
+    // centred.
     const QPoint wanted = window.testAttribute(Qt::WA_Moved)
                               ? window.pos()
                               : centre - QPoint(outer.width() / 2, outer.height() / 2);
