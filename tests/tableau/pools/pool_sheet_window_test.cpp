@@ -375,7 +375,7 @@ TEST_F(PoolSheetWindowTest, CountsTypedInTheFinalsDialogAreTheScoresRecorded)
     const char* ranks[] = {"1", "2", "3", "2", "1", "3"};
     for (int k = 0; k < 6; ++k)
         fighters[k].classement = QString::fromLatin1(ranks[k]);
-    start("[PARAM]\r\nLangue=0\r\n", fighters);
+    start("[PARAM]\r\nLangue=0\r\n", fighters, pool_test::foughtBouts(fighters));
     feuille->Command11()->click();
     FinalBlockView& block = *service->blockView();
     const auto typeInto = [](QLineEdit* box, const char* text) {
