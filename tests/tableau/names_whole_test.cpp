@@ -63,6 +63,17 @@ void placeLongNames(HandDraw& d, int count, int base = 0, int first = 0, const Q
     }
 }
 
+// A class of 128 with long names, both sheets played to their winners.
+HandDraw classOf128()
+{
+    HandDraw d;
+    placeLongNames(d, 64);
+    placeLongNames(d, 64, 300, 64);
+    d.play(0, 6);
+    d.play(300, 6);
+    return d;
+}
+
 // Every label and box of `window` that shows a name holds it whole.
 ::testing::AssertionResult namesWhole(const QWidget& window)
 {
@@ -193,12 +204,7 @@ TEST_P(NamesWholeTest, AWalkoverShowsTheWholeNameFromItsFirstPaint)
 // A class of 128 played to both sheets' winners: its two-sheet repechage.
 TEST_P(NamesWholeTest, TheRepechageOfAClassOf128)
 {
-    HandDraw d;
-    placeLongNames(d, 64);
-    placeLongNames(d, 64, 300, 64);
-    d.play(0, 6);
-    d.play(300, 6);
-    open(d, 492, 128);
+    open(classOf128(), 492, 128);
     int looked = 0;
     dialogs.driveWindow([&](QDialog& shown) {
         auto& rep = dynamic_cast<tableau::TwoSheetRepechageWindow&>(shown);
@@ -216,11 +222,7 @@ TEST_P(NamesWholeTest, TheRepechageOfAClassOf128)
 // final between the sheets' winners, every box filled.
 TEST_P(NamesWholeTest, ThePlayOffsOfAClassOverSixtyFour)
 {
-    HandDraw d;
-    placeLongNames(d, 64);
-    placeLongNames(d, 64, 300, 64);
-    d.play(0, 6);
-    d.play(300, 6);
+    HandDraw d = classOf128();
     for (const int record : {138, 149, 148, 160, 171, 170})
         d.place(record, longNamed(record));
     open(d, 492, 128);

@@ -2,9 +2,9 @@
 
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
-#include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/opponent_line.h"
+#include "tableau/frame/windows/result_counters.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -28,9 +28,6 @@ constexpr int kTexteErreurGagnant = 603;
 constexpr int kTexteErreurPerdant = 604;
 constexpr int kTexteTitreResultDialog = 605;
 constexpr int kTexteCompteurs = 606;  // the five counters' headings, 606..610
-constexpr int kTexteCompteGagnant = 611;
-constexpr int kTexteComptePerdant = 612;
-constexpr int kTexteClicCompteur = 613;
 constexpr int kTexteAdversaire = 7600;
 constexpr int kErreurEcritureResultDialog = 75;  // Affiche_Erreur's number of a failed write: path or file access
 
@@ -115,15 +112,13 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
         counters->addWidget(left, 0, k);
         counters->addWidget(right, 0, k + ResultForm::kBoxes + 1);
     }
-    const QString clickTip = texts.text(kFormeResultDialog, kTexteClicCompteur,
-                                        QStringLiteral("Clic : un de plus (P : pénalité suivante) ; clic droit : un de moins"));
     for (int k = 0; k < ResultForm::kLabels; ++k) {
         const int counter = k % ResultForm::kBoxes;
         auto* label = new QLabel(
             texts.text(kFormeResultDialog, kTexteCompteurs + counter, QLatin1String(kCounterCaptions[counter])), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         label->setAlignment(Qt::AlignCenter);
-        showAsCounterButton(*label, clickTip);
+        showAsCounterButton(*label, state_);
         label->installEventFilter(this);
         label1_[std::size_t(k)] = label;
         counters->addWidget(label, 1, k < ResultForm::kBoxes ? k : k + 1);
@@ -214,16 +209,8 @@ bool ResultDialog::codesAccepted()
     if (refusal == ResultForm::Refusal::WinnerCount || refusal == ResultForm::Refusal::LoserCount) {
         const bool winner = refusal == ResultForm::Refusal::WinnerCount;
         const int k = shown.refusedBox();
-        QLineEdit* box = winner ? text2_[std::size_t(k)] : text5_[std::size_t(k)];
-        const QString message =
-            winner ? texts.text(kFormeResultDialog, kTexteCompteGagnant,
-                                QStringLiteral("Le compte %1 du vainqueur est « %2 » : un compte est un chiffre de 0 à 9."))
-                   : texts.text(kFormeResultDialog, kTexteComptePerdant,
-                                QStringLiteral("Le compte %1 du perdant est « %2 » : un compte est un chiffre de 0 à 9."));
-        platform::Dialogs::message(this, message.arg(label1_[std::size_t(k)]->text(), box->text()),
-                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
-        box->setFocus();
-        box->selectAll();
+        refuseTypedCount(this, state_, winner, label1_[std::size_t(k)]->text(),
+                         *(winner ? text2_ : text5_)[std::size_t(k)]);
         return false;
     }
     const QString message =

@@ -32,20 +32,4 @@ protected:
     }
 };
 
-// Gives a counter letter of a result dialog (I, W, Y, K, P) the look of a
-// button, with the pointing hand and `tip` saying what a click does: a plain
-// letter would not tell the operator that it counts.
-inline void showAsCounterButton(QLabel& letter, const QString& tip)
-{
-    letter.setFrameStyle(QFrame::Panel | QFrame::Raised);
-    letter.setLineWidth(2);
-    letter.setAutoFillBackground(true);
-    QPalette p = letter.palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Button));
-    p.setColor(QPalette::WindowText, p.color(QPalette::ButtonText));
-    letter.setPalette(p);
-    letter.setCursor(Qt::PointingHandCursor);
-    letter.setToolTip(tip);
-}
-
 }  // namespace tableau

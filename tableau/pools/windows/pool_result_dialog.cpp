@@ -1,9 +1,9 @@
 #include "tableau/pools/windows/pool_result_dialog.h"
 
-#include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/opponent_line.h"
+#include "tableau/frame/windows/result_counters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,9 +24,6 @@ constexpr int kTexteAnnulerPoolResultDialog = 601;
 constexpr int kTexteEffacerPoolResultDialog = 602;
 constexpr int kTexteTitrePoolResultDialog = 1;
 constexpr int kTexteAdversairePoolResultDialog = 7600;
-constexpr int kTexteComptePoolGagnant = 611;
-constexpr int kTexteComptePoolPerdant = 612;
-constexpr int kTexteClicCompteurPool = 613;
 
 const char* const kCaptions[PoolResultModel::kCounters] = {"I", "W", "Y", "K", "P"};
 
@@ -84,8 +81,6 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
     scores->addWidget(texte2_);
     scores->addWidget(texte3_, 2);
 
-    const QString clickTip = texts.text(kFormeResultat, kTexteClicCompteurPool,
-                                        QStringLiteral("Clic : un de plus (P : pénalité suivante) ; clic droit : un de moins"));
     auto* counters = new QGridLayout;
     const int counterWidth = fontMetrics().horizontalAdvance(QStringLiteral("00"));
     for (int side = 0; side < 2; ++side) {
@@ -104,7 +99,7 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
             auto* l = new ClickLabel(QString::fromLatin1(kCaptions[k]), this);
             l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
             l->setAlignment(Qt::AlignCenter);
-            showAsCounterButton(*l, clickTip);
+            showAsCounterButton(*l, state);
             label1_[std::size_t(index)] = l;
             counters->addWidget(l, 1, column);
             connect(l, &ClickLabel::pressed, this, [this, index](Qt::MouseButton b) { Label1_MouseDown(index, b); });
@@ -175,17 +170,7 @@ bool PoolResultDialog::countsAccepted()
         const int k = model_.refusedCount(winner);
         if (k < 0)
             continue;
-        TableauTexts texts(state_);
-        QLineEdit* box = (winner ? text2_ : text5_)[std::size_t(k)];
-        const QString message =
-            winner ? texts.text(kFormeResultat, kTexteComptePoolGagnant,
-                                QStringLiteral("Le compte %1 du vainqueur est « %2 » : un compte est un chiffre de 0 à 9."))
-                   : texts.text(kFormeResultat, kTexteComptePoolPerdant,
-                                QStringLiteral("Le compte %1 du perdant est « %2 » : un compte est un chiffre de 0 à 9."));
-        platform::Dialogs::message(this, message.arg(label1_[std::size_t(k)]->text(), box->text()),
-                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
-        box->setFocus();
-        box->selectAll();
+        refuseTypedCount(this, state_, winner, label1_[std::size_t(k)]->text(), *(winner ? text2_ : text5_)[std::size_t(k)]);
         return false;
     }
     return true;

@@ -64,16 +64,7 @@ std::map<int, Fields> seventy()
 
 class BracketWindowTest : public tableau_test::BracketMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        installBracket();
-        feuille->Form_Initialize();
-        feuille->resize(1200, 900);
-        state.run.gModifAutorisee = true;
-        state.classe.gSystemeTableau = true;
-        state.classe.gDossierCategorie = folders.competition() + "/";
-        state.classe.gPoidsCategorie = "-73";
-    }
+    void SetUp() override { startOnBracketClass(); }
 
     QString drawPath() const { return folders.competition() + "/MS3.TIV"; }
 

@@ -37,13 +37,7 @@ class CutDrawFileTest : public tableau_test::BracketMainWindowTest {
 protected:
     void SetUp() override
     {
-        installBracket();
-        feuille->Form_Initialize();
-        feuille->resize(1200, 900);
-        state.run.gModifAutorisee = true;
-        state.classe.gSystemeTableau = true;
-        state.classe.gDossierCategorie = folders.competition() + "/";
-        state.classe.gPoidsCategorie = "-73";
+        startOnBracketClass();
         state.classe.gCodeCategorie = "MS3";
     }
 
