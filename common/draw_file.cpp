@@ -1,5 +1,8 @@
 #include "common/draw_file.h"
 
+#include "common/arbre_tableau.h"
+#include "common/competitor_count.h"
+#include "common/format_texts.h"
 #include "common/weight_class_file.h"
 
 namespace common {
@@ -35,14 +38,50 @@ platform::Result<DrawFile::Read> DrawFile::read(qint64 n) const
     return Read{Enreg_Tirage::decode(got.value().bytes), got.value().pastEnd};
 }
 
+qint64 DrawFile::drawnRecords(int nbCombattants)
+{
+    namespace arbre = Arbre_Tableau;
+    return arbre::sheetCount(nbCombattants) == arbre::kMaxSheets ? arbre::base(arbre::kMaxSheets) + arbre::kLastRepechageOffset
+                                                                  : tirage_format::kLastHeaderRecord;
+}
+
+platform::Result<DrawFile::Extent> DrawFile::extent() const
+{
+    auto bytes = file_->byteCount();
+    if (!bytes)
+        return bytes.error();
+    Extent extent;
+    extent.records = bytes.value() / tirage_format::kRecordLength;
+    extent.tornBytes = bytes.value() % tirage_format::kRecordLength;
+    auto header = read(tirage_format::kTitle1Record);
+    if (!header)
+        return header.error();
+    // A count that is no count draws one sheet: the least a draw writes.
+    const int count = header.value().pastEnd ? 0 : competitorCount(path(), header.value().record.Code).valueOr(0);
+    extent.drawn = drawnRecords(count);
+    return extent;
+}
+
+platform::Status DrawFile::checkWithin(qint64 n) const
+{
+    if (writableUpTo_ && n > *writableUpTo_)
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   platform::wording(texts::kDrawFilePastItsEnd).arg(path()).arg(n).arg(*writableUpTo_));
+    return {};
+}
+
 platform::Status DrawFile::write(qint64 n, const Enreg_Tirage& record)
 {
+    if (platform::Status within = checkWithin(n); !within)
+        return within;
     return file_->write(n, record.encode());
 }
 
 platform::Result<bool> DrawFile::update(qint64 n,
                                         const std::function<std::optional<Enreg_Tirage>(const Read&)>& change)
 {
+    if (platform::Status within = checkWithin(n); !within)
+        return within.error();
     return file_->update(n, [&](const platform::RecordFile::RecordRead& got) -> std::optional<QByteArray> {
         const std::optional<Enreg_Tirage> changed = change(Read{Enreg_Tirage::decode(got.bytes), got.pastEnd});
         if (!changed)
@@ -71,6 +110,12 @@ platform::Result<int> DrawFile::updateBytes(
     const QList<qint64>& numbers,
     const std::function<std::optional<QByteArray>(qint64 n, const platform::RecordFile::RecordRead&)>& change)
 {
+    // All or nothing: an update that reaches past the records kept within
+    // writes none of its records.
+    for (const qint64 n : numbers) {
+        if (platform::Status within = checkWithin(n); !within)
+            return within.error();
+    }
     return file_->update(numbers, change);
 }
 

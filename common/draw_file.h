@@ -32,6 +32,20 @@ public:
         bool pastEnd = false;
     };
 
+    // What a draw file holds against what its draw writes.
+    struct Extent {
+        qint64 records = 0;    // whole records
+        qint64 tornBytes = 0;  // after them, the bytes of a record cut in the middle
+        qint64 drawn = 0;      // the records its draw writes (drawnRecords)
+        // Ends before the last record its draw writes: a copy or a write
+        // interrupted, whose missing records hold results and places.
+        bool cutShort() const { return records < drawn; }
+    };
+
+    // The records a draw of `nbCombattants` competitors writes: 1 to 195 on
+    // one sheet, 1 to 492 on two.
+    static qint64 drawnRecords(int nbCombattants);
+
     // "MS1.TIV" for sex "M", AGE letter "S" and weight code " 1".
     static QString fileName(const QString& sex, const QString& ageLetter, const QString& weightCode);
 
@@ -80,6 +94,16 @@ public:
     // Whole records the file holds now.
     platform::Result<qint64> recordCount() const;
 
+    // The file's extent now, its draw's count read from header record 193
+    // (a file that ends before it is cut short whatever it holds).
+    platform::Result<Extent> extent() const;
+
+    // From now on a record past `last` is not written: write and update
+    // refuse it (Invalid, naming the file and the record; an update of
+    // several records writes none of them) rather than extend a file cut
+    // short with records made up of blanks.
+    void keepWithin(qint64 last) { writableUpTo_ = last; }
+
     // Ok while the path names the file opened; Changed once another file was
     // put in its place (it then takes no write) or it was deleted.
     platform::Status checkStillAtPath() const { return file_->checkStillAtPath(); }
@@ -92,7 +116,11 @@ public:
 private:
     explicit DrawFile(std::unique_ptr<platform::RecordFile> file) : file_(std::move(file)) {}
 
+    // Invalid naming the record when `n` lies past the records kept within.
+    platform::Status checkWithin(qint64 n) const;
+
     std::unique_ptr<platform::RecordFile> file_;
+    std::optional<qint64> writableUpTo_;
 };
 
 }  // namespace common

@@ -34,6 +34,8 @@
     M(kDrawSlotOutside, 1032, "Slot %1 of a draw of %2 competitors lies outside its %3 slots.") \
     M(kDrawFileSeparator, 1033, "The file name \"%1\" in folder %2 holds a path separator.") \
     M(kDrawFileEmpty, 7252, "%1: the draw file is empty") \
+    M(kDrawFileCutShort, 1034, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. It is shown as it stands; nothing is written past its end.") \
+    M(kDrawFilePastItsEnd, 1035, "%1: the draw file is cut short; record %2 lies past its end (record %3): nothing is written there.") \
     M(kPoolColumnWidth, 1040, "%1: column %2 of table Poule takes %3 characters, not \"%4\".") \
     M(kScoreCounts, 1050, "Score %1-%2-%3-%4: each count must lie between 0 and %5") \
     M(kScoreCode, 1051, "Score %1: the penalty or decision code is not one of the known codes") \

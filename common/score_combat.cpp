@@ -76,6 +76,35 @@ bool Score_Combat::withholdsLink() const
     return c == Code_Decision::NoLinkW || c == Code_Decision::NoLinkX;
 }
 
+std::optional<int> Score_Combat::typedCount(const QString& box)
+{
+    const QString digit = box.trimmed();
+    if (digit.size() != 1 || digit.at(0) < QLatin1Char('0') || digit.at(0) > QLatin1Char('0' + kMaxCount))
+        return std::nullopt;
+    return digit.at(0).unicode() - '0';
+}
+
+QString Score_Combat::joinTyped(const std::array<QString, kFieldWidth>& boxes)
+{
+    QString text;
+    for (int k = 0; k < kFieldWidth; ++k) {
+        const QString& box = boxes[std::size_t(k)];
+        const std::optional<int> count = k < kCodePosition ? typedCount(box) : std::nullopt;
+        text += count ? QString::number(*count) : box;
+    }
+    return text;
+}
+
+int Score_Combat::refusedTypedCount(const std::array<QString, kFieldWidth>& boxes,
+                                    const std::array<bool, kFieldWidth>& typed)
+{
+    for (int k = 0; k < kCodePosition; ++k) {
+        if (typed[std::size_t(k)] && !typedCount(boxes[std::size_t(k)]))
+            return k;
+    }
+    return -1;
+}
+
 int Score_Combat::value() const
 {
     int result = 0;

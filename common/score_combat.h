@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -77,6 +79,22 @@ public:
     // character (no digit gives 0). With one digit a count this is
     // ippon x 1000 + waza-ari x 100 + yuko x 10 + koka.
     int value() const;
+
+    // The count an operator typed into a counter box of a result dialog: one
+    // digit from 0 to kMaxCount, blanks around it allowed; nothing for any
+    // other text (empty, a letter, a sign, two digits), which has no place in
+    // a score.
+    static std::optional<int> typedCount(const QString& box);
+
+    // The score text of a dialog's five boxes as typed (I, W, Y, K, then the
+    // code): each count the digit typedCount reads in its box, a box that
+    // holds none as it stands (Validation refuses it), the code as typed.
+    static QString joinTyped(const std::array<QString, kFieldWidth>& boxes);
+
+    // The first count box (0 to 3) among those `typed` into whose text
+    // typedCount refuses; -1 when every typed count is one.
+    static int refusedTypedCount(const std::array<QString, kFieldWidth>& boxes,
+                                 const std::array<bool, kFieldWidth>& typed);
 
     // The bout's winner between two scores: the larger value wins, equal values
     // give no winner whatever the fifth characters.

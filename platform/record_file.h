@@ -95,6 +95,10 @@ public:
     // Whole records the file holds now (another PC may be extending it).
     Result<qint64> recordCount() const;
 
+    // The file's length in bytes now: its whole records and, after them, the
+    // bytes of a torn record, if any.
+    Result<qint64> byteCount() const { return fileSize(); }
+
     // Ok while the path names the file opened; Changed once it was replaced
     // or deleted (see FileUseLock::checkStillAtPath).
     Status checkStillAtPath() const { return lock_.checkStillAtPath(); }

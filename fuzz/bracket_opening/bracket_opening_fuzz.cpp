@@ -1,7 +1,9 @@
 // Opening a bracket from any draw-file bytes: the opening succeeds or names
 // the file; it never grows the file, and a second opening writes nothing and
-// reads the same count, titles and mat.
+// reads the same count, titles and mat. A file cut short is said, named, and
+// takes no record past its end.
 
+#include "common/enreg_tirage.h"
 #include "fuzz/fuzz_support.h"
 #include "tableau/bracket/bracket_opening.h"
 
@@ -14,6 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK_MSG(first.error().message.contains(QStringLiteral("MS1.TIV")), first.error().message);
         FUZZ_CHECK(fuzz_support::readFile(path).size() == qsizetype(size));
         return 0;
+    }
+    if (!first.value().cutShort.isEmpty()) {
+        FUZZ_CHECK_MSG(first.value().cutShort.contains(QStringLiteral("MS1.TIV")), first.value().cutShort);
+        const qint64 whole = qint64(size) / common::tirage_format::kRecordLength;
+        FUZZ_CHECK(!first.value().file->write(whole + 1, common::Enreg_Tirage{}).ok());
+        FUZZ_CHECK(fuzz_support::readFile(path).size() == qsizetype(size));
     }
     const tableau::OpenBracket opened = [&] {
         tableau::OpenBracket b;

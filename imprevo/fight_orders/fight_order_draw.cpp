@@ -1,6 +1,5 @@
 #include "imprevo/fight_orders/fight_order_draw.h"
 
-#include "common/arbre_tableau.h"
 #include "common/competitor_count.h"
 #include "common/fight_number.h"
 #include "common/format_texts.h"
@@ -78,12 +77,8 @@ platform::Result<int> FightOrderDraw::competitorCount() const
 
 bool FightOrderDraw::cut() const
 {
-    namespace arbre = common::Arbre_Tableau;
     auto count = competitorCount();
-    const bool twoSheets = count && arbre::sheetCount(count.value()) == arbre::kMaxSheets;
-    const int last = twoSheets ? arbre::base(arbre::kMaxSheets) + arbre::kLastRepechageOffset
-                               : common::tirage_format::kLastHeaderRecord;
-    return this->count() < last;
+    return this->count() < DrawFile::drawnRecords(count ? count.value() : 0);
 }
 
 namespace {

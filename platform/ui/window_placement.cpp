@@ -22,6 +22,11 @@ constexpr double kTitleFontScale = 1.25;
 
 }  // namespace
 
+QSize frameBeforeShown()
+{
+    return {2 * kBorder, kTitleBarHeight + kBorder};
+}
+
 int titleBarWidth(const QString& title)
 {
     // The toolkit writes the program's name after the window's own title.
@@ -51,15 +56,16 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame(2 * kBorder, kTitleBarHeight + kBorder);
+    const QSize frame = frameBeforeShown();
     const QSize room = area.size() - frame;
     if (shrink && (window.width() > room.width() || window.height() > room.height()))
         window.resize(window.size().boundedTo(room));
     // A top-level window's position is its frame's.
     const QSize outer = window.size() + frame;
     const QPoint centre = over && over->isVisible() ? over->frameGeometry().center() : area.center();
-    // A window its program moved where it belongs (the hold-down window over
-    // the board's banner) stays there; the others open centred.
+    // A window its program moved where it belongs (the hold-down window
+    // clear of the board's names and scores) stays there; the others open
+    // centred.
     const QPoint wanted = window.testAttribute(Qt::WA_Moved)
                               ? window.pos()
                               : centre - QPoint(outer.width() / 2, outer.height() / 2);

@@ -5,6 +5,8 @@
 // manager adds around it, and wide enough for the title bar to show its
 // title whole. Free function; one UI thread.
 
+#include <QSize>
+
 class QString;
 class QWidget;
 
@@ -16,6 +18,10 @@ inline constexpr int kTitleBarButtons = 120;
 // The height a window manager's title bar adds above a window, before the
 // window is shown and the real frame is known.
 inline constexpr int kTitleBarHeight = 32;
+
+// What a window manager adds around a window, reckoned before it is shown
+// and its real frame is known: a title bar above, thin borders elsewhere.
+QSize frameBeforeShown();
 
 // The width a window needs for its title bar to show `title` whole: the
 // title as window managers draw it, followed by the program's name as the

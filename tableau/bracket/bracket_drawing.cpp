@@ -39,21 +39,22 @@ QString trimmedRight(const QString& s)
     return s.left(end);
 }
 
-void header(PageCanvas& canvas, const common::DrawFile& file, int n, const QString& poids)
+void header(PageCanvas& canvas, const common::DrawFile& file, int n, const QString& poids,
+            const BracketDrawingTexts& texts)
 {
     canvas.setScaleMode(platform::ScaleMode::Millimetres);
     canvas.setFont(platform::PageFont{kPolice, 16, true, true, false});
-    const QString categorie = QStringLiteral("Cat. ") + poids;
+    const QString categorie = texts.categorie + poids;
     canvas.setCurrentX((canvas.scaleWidth() - canvas.textWidth(categorie)) / 2);
     canvas.setCurrentY(0);
-    canvas.print(categorie + QStringLiteral(" kg"));
+    canvas.print(categorie + texts.kg);
     auto mat = file.read(tf::kMatRecord);
     if (!mat || mat.value().pastEnd || countFromCode(mat.value().record.Code) == 0)
         return;
     canvas.setFontSize(14);
     const double w = canvas.textWidth(QStringLiteral("Nb. de Judokas:") + codeFromCount(n));
     canvas.setCurrentX(60 + (canvas.scaleWidth() - w) / 2);
-    canvas.print(QStringLiteral("Tapis ") + mat.value().record.Code.leftJustified(tf::kCode.width, QLatin1Char(' ')));
+    canvas.print(texts.tapis + mat.value().record.Code.leftJustified(tf::kCode.width, QLatin1Char(' ')));
 }
 
 void lines(PageCanvas& canvas, int first, int n)
@@ -75,10 +76,10 @@ void lines(PageCanvas& canvas, int first, int n)
 void names(PageCanvas& canvas, const common::DrawFile& file, int first)
 {
     for (int level = first; level <= kNiveauVainqueur; ++level) {
-        bool cyan = true;
+        int colour = 0;
         for (int k = 1 << level; k < 128; k += 1 << (level + 1)) {
-            canvas.setForeColor(cyan ? QColor(0, 255, 255) : QColor(Qt::black));
-            cyan = !cyan;
+            canvas.setForeColor(kBracketNameColours[colour]);
+            colour = 1 - colour;
             auto got = file.read(k);
             if (!got || !got.value().record.isNamed())
                 continue;
@@ -101,14 +102,14 @@ void names(PageCanvas& canvas, const common::DrawFile& file, int first)
 }  // namespace
 
 platform::Status drawBracket(PageCanvas& canvas, const common::DrawFile& file, int nbCombattants,
-                             const QString& poidsCategorie)
+                             const QString& poidsCategorie, const BracketDrawingTexts& texts)
 {
     const int n = std::min(nbCombattants, kMaxDessin);
     auto count = file.read(tf::kTitle1Record);
     if (!count)
         return count.error();
     const int first = n > kPremierNiveauSeul ? 1 : 2;
-    header(canvas, file, n, poidsCategorie);
+    header(canvas, file, n, poidsCategorie, texts);
     canvas.setScaleWidth(kLargeur);
     canvas.setScaleHeight(kHauteur);
     canvas.setFont(platform::PageFont{kPolice, 14, true, false, false});

@@ -1,5 +1,7 @@
 #include "tableau/bracket/bracket_labels.h"
 
+#include "tableau/bracket/bracket_opening.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,11 @@ QString tooltipOf(const common::Enreg_Tirage& r)
 QString openingCaption(const common::Enreg_Tirage& r)
 {
     return full(r.Nom, tf::kNom) + full(r.Club, tf::kClub);
+}
+
+QString matShown(const QString& code197, const QString& tapisSettings)
+{
+    return countFromCode(code197) != 0 ? code197 : tapisSettings;
 }
 
 QString frameCaption(const QString& codeCategorie, const QString& nombreCombattants, int count,

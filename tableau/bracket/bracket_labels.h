@@ -38,6 +38,12 @@ QString tooltipOf(const common::Enreg_Tirage& record);
 // The first caption of a label at the opening: Nom and Club at full width.
 QString openingCaption(const common::Enreg_Tirage& record);
 
+// The mat the frame's caption names: the Code of header record 197 as
+// stored when it holds a mat number other than 0, else the mat of the
+// settings (gTapis). The draw never writes record 197, so the mat a PC runs
+// is the one its settings give.
+QString matShown(const QString& code197, const QString& tapisSettings);
+
 // The frame's caption: the code, the count and the mat.
 QString frameCaption(const QString& codeCategorie, const QString& nombreCombattants, int count,
                      const QString& tapisLibelle, const QString& tapis);

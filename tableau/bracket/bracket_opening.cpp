@@ -78,6 +78,36 @@ platform::Result<bool> recount(DrawFile& file, int count)
     return written;
 }
 
+// The mat of record 197 as stored.
+platform::Result<OpenBracket> withMat(OpenBracket bracket, const QString& path)
+{
+    auto mat = bracket.file->read(format::kMatRecord);
+    if (!mat)
+        return unreadable(path, mat.error());
+    bracket.tapis = mat.value().record.Code.leftJustified(format::kCode.width, QLatin1Char(' '));
+    return bracket;
+}
+
+// A file cut short as it stands: its count from its header, or from the
+// names of its first sheet when the header is lost; nothing written.
+platform::Result<OpenBracket> shownAsItStands(OpenBracket bracket, const QString& dossier,
+                                              const QString& codeCategorie, const QString& path)
+{
+    auto header = bracket.file->read(format::kTitle1Record);
+    if (!header)
+        return unreadable(path, header.error());
+    if (header.value().pastEnd) {
+        auto named = countFirstSheet(*bracket.file);
+        if (!named)
+            return unreadable(path, named.error());
+        bracket.nbCombattants = named.value();
+    } else {
+        bracket.nbCombattants = countFromCode(header.value().record.Code);
+    }
+    std::tie(bracket.titre1, bracket.titre2) = classTitles(dossier, codeCategorie);
+    return withMat(std::move(bracket), path);
+}
+
 }  // namespace
 
 QString correctionRacine(const QString& dossier)
@@ -172,6 +202,21 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
     if (first.value().pastEnd)
         return makeError(ErrorKind::Malformed, platform::wording(common::texts::kDrawFileEmpty).arg(path.value()));
 
+    // A file cut short is shown as it stands: nothing is settled in it, and
+    // nothing is written past its end from now on.
+    auto extent = file.extent();
+    if (!extent)
+        return unreadable(path.value(), extent.error());
+    if (extent.value().cutShort()) {
+        file.keepWithin(extent.value().records);
+        bracket.cutShort = platform::wording(common::texts::kDrawFileCutShort)
+                               .arg(QDir::toNativeSeparators(path.value()))
+                               .arg(extent.value().records)
+                               .arg(extent.value().tornBytes)
+                               .arg(extent.value().drawn);
+        return shownAsItStands(std::move(bracket), dossier, codeCategorie, path.value());
+    }
+
     auto count = storedCount(file);
     if (!count)
         return unreadable(path.value(), count.error());
@@ -198,12 +243,7 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
     if (!again)
         return unreadable(path.value(), again.error());
     bracket.nbCombattants = again.value();
-
-    auto mat = file.read(format::kMatRecord);
-    if (!mat)
-        return unreadable(path.value(), mat.error());
-    bracket.tapis = mat.value().record.Code.leftJustified(format::kCode.width, QLatin1Char(' '));
-    return bracket;
+    return withMat(std::move(bracket), path.value());
 }
 
 }  // namespace tableau

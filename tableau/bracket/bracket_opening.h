@@ -31,6 +31,10 @@ struct OpenBracket {
     QString titre2;         // its second line (" " without one)
     QString tapis;          // the three characters of record 197's Code, as stored
     int recordsWritten = 0; // by the recount and the bye advance (0 once the file is settled)
+    // Set for a file cut short: what to tell the operator (the file named).
+    // Such a file is opened as it stands, without recount or bye advance,
+    // and takes no write past its end.
+    QString cutShort;
 };
 
 // The folder with a doubled final separator made single: the chooser adds a
@@ -64,6 +68,8 @@ QString windowCaption(const QString& poidsCategorie, const QString& titre1, cons
 // Opens the draw file of `codeCategorie` in `dossier` (found whatever the
 // case of its name) for reading and writing, recounts a one-sheet bracket
 // into record 193, carries the byes and reads the title file and the mat.
+// A file cut short (DrawFile::Extent) is opened as it stands, with
+// OpenBracket::cutShort set.
 // Errors, each naming the file: NotFound (no such draw file), Malformed (it
 // holds no record), InUse or Io (held elsewhere, or a read or write refused:
 // the file is closed again).

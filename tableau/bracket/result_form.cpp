@@ -135,6 +135,8 @@ ResultForm ResultForm::forEntry(const common::Enreg_Tirage& clicked, const commo
 
 void ResultForm::boxesFromTexts()
 {
+    typed2 = {};
+    typed5 = {};
     for (int k = 0; k < kBoxes; ++k) {
         text2[std::size_t(k)] = texte1.mid(k, 1);
         text5[std::size_t(k)] = texte2.mid(k, 1);
@@ -155,8 +157,27 @@ void ResultForm::pressLabel(int k, bool leftButton)
     texte2 = joined(text5);
 }
 
+void ResultForm::typeBox(bool winnerSide, int k, const QString& text)
+{
+    if (k < 0 || k >= kBoxes)
+        return;
+    (winnerSide ? text2 : text5)[std::size_t(k)] = text;
+    (winnerSide ? typed2 : typed5)[std::size_t(k)] = true;
+    (winnerSide ? texte1 : texte2) = common::Score_Combat::joinTyped(winnerSide ? text2 : text5);
+}
+
+int ResultForm::refusedBox() const
+{
+    const int winner = common::Score_Combat::refusedTypedCount(text2, typed2);
+    return winner >= 0 ? winner : common::Score_Combat::refusedTypedCount(text5, typed5);
+}
+
 ResultForm::Refusal ResultForm::check() const
 {
+    if (common::Score_Combat::refusedTypedCount(text2, typed2) >= 0)
+        return Refusal::WinnerCount;
+    if (common::Score_Combat::refusedTypedCount(text5, typed5) >= 0)
+        return Refusal::LoserCount;
     if (!winnerPenaltyAccepted(texte1))
         return Refusal::WinnerPenalty;
     if (!loserPenaltyAccepted(texte2))

@@ -4,7 +4,9 @@
 // technique, and the rules of its counters and of Validation.
 //
 // Counters stay within 0 to 9: a count of 10 or -1 would push the penalty
-// code out of the score's fifth place.
+// code out of the score's fifth place. A box typed into gives its side's
+// score text at once, so that what the operator typed is what Validation
+// stores; a typed count that is not a digit from 0 to 9 is refused there.
 //
 // Plain value; copyable; one UI thread.
 
@@ -39,6 +41,9 @@ struct ResultForm {
     QString texte3;                            // technique
     std::array<QString, kBoxes> text2;  // winner's counter boxes
     std::array<QString, kBoxes> text5;  // loser's counter boxes
+    // The count boxes (I, W, Y, K) the operator typed into.
+    std::array<bool, kBoxes> typed2{};
+    std::array<bool, kBoxes> typed5{};
 
     // The form for an entry: the clicked record's identity, the winner node's
     // stored texts (a blank score becomes "0000 "), the boxes from them. The
@@ -54,9 +59,16 @@ struct ResultForm {
     // A press on Label1(k) with the left button (or another).
     void pressLabel(int k, bool leftButton);
 
-    enum class Refusal { None, WinnerPenalty, LoserPenalty };
-    // Validation's test of the two fifth characters.
+    // The operator typed `text` into box k (0..4) of the winner's side or
+    // the loser's: that side's score text becomes its five boxes joined.
+    void typeBox(bool winnerSide, int k, const QString& text);
+
+    enum class Refusal { None, WinnerCount, LoserCount, WinnerPenalty, LoserPenalty };
+    // Validation's tests: the typed counts, then the two fifth characters.
     Refusal check() const;
+    // For WinnerCount and LoserCount: the box (0..3) whose typed count is
+    // refused; -1 otherwise.
+    int refusedBox() const;
 
     // The fields Validation gives the record: identity, scores, technique in
     // lower case.

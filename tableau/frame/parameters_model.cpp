@@ -68,7 +68,7 @@ void ParametersModel::fill(const TableauState& state)
         setChecked(index, boxValue(state, index));
 
     computerNames = {state.settings.gPosteChrono, state.settings.gPosteCombat, state.settings.gPosteAffichage};
-    computerNamesVisible = state.run.gModeReseau;
+    computerNamesEditable = state.run.gModeReseau;
 
     MISE_A_JOUR_CHECK();
     filled_ = true;

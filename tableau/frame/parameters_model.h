@@ -91,7 +91,8 @@ public:
     int languageIndex = -1;  // the selected entry, -1 for none
     QString mat;             // Text1
     std::array<QString, kNombreNomsOrdinateur> computerNames;  // Text2(0..2)
-    bool computerNamesVisible = true;
+    // In network mode only: the names serve nothing else. Shown either way.
+    bool computerNamesEditable = true;
 
 private:
     void setEnabled(std::initializer_list<int> indexes, bool enabled);

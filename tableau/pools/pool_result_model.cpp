@@ -87,8 +87,17 @@ void PoolResultModel::Label1_MouseDown(int index, bool leftButton)
 
 void PoolResultModel::setCounter(bool winnerSide, int counter, const QString& text)
 {
-    if (counter >= 0 && counter < kCounters)
-        (winnerSide ? text2_ : text5_)[std::size_t(counter)] = text;
+    if (counter < 0 || counter >= kCounters)
+        return;
+    Counters& side = winnerSide ? text2_ : text5_;
+    side[std::size_t(counter)] = text;
+    (winnerSide ? typed2_ : typed5_)[std::size_t(counter)] = true;
+    (winnerSide ? texte1_ : texte2_) = common::Score_Combat::joinTyped(side);
+}
+
+int PoolResultModel::refusedCount(bool winnerSide) const
+{
+    return common::Score_Combat::refusedTypedCount(winnerSide ? text2_ : text5_, winnerSide ? typed2_ : typed5_);
 }
 
 void PoolResultModel::rebuild()

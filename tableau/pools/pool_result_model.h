@@ -7,7 +7,9 @@
 // The winner side is the fighter clicked in the final block. A penalty step
 // credits the opposite side: level 1 a koka, 2 a yuko, 3 a waza-ari, 4 an
 // ippon, each step taking back the previous credit. Counts stay within 0 to
-// 9, so a score text keeps its five characters.
+// 9, so a score text keeps its five characters. A counter typed into gives
+// its side's score text at once, so that Validation stores what was typed; a
+// typed count that is not a digit from 0 to 9 is refused there.
 //
 // Plain value; the dialog owns one per opening. Any thread.
 
@@ -28,8 +30,11 @@ public:
     // the other side's; leftButton false steps back. Rebuilds both texts.
     void Label1_MouseDown(int index, bool leftButton);
 
-    // Counters typed by the operator; the texts follow at the next button.
+    // A counter typed by the operator; its side's text follows at once.
     void setCounter(bool winnerSide, int counter, const QString& text);
+    // The first count (0..3) of a side typed into that is no digit from 0 to
+    // 9; -1 when there is none.
+    int refusedCount(bool winnerSide) const;
     // The score texts as typed; they stand until the next button.
     void setTexte1(const QString& text) { texte1_ = text; }
     void setTexte2(const QString& text) { texte2_ = text; }
@@ -49,6 +54,8 @@ private:
 
     Counters text2_;  // Text2(0..4), winner side
     Counters text5_;  // Text5(0..4)
+    std::array<bool, kCounters> typed2_{};  // counters typed into, winner side
+    std::array<bool, kCounters> typed5_{};
     QString texte1_;
     QString texte2_;
 };

@@ -475,4 +475,83 @@ TEST(DrawFile, ATornRecordWrittenPastReadsBlankNotAsTheHalfWrittenCompetitor)
                                       test_files::read(path)));
 }
 
+// A draw file measured against what its draw writes, by hand-written bytes:
+// each case names what the file holds.
+TEST(DrawFileExtent, AFileThatEndsBeforeItsDrawIsCutShort)
+{
+    const QByteArray one = handRecord({{}, {}, {}, "NOM"});
+    const auto header = [](const QByteArray& count) { return handRecord({count}); };
+    const auto records = [&](int n, const QByteArray& count193) {
+        QByteArray bytes;
+        for (int k = 1; k <= n; ++k)
+            bytes += k == 193 ? header(count193) : one;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint64 records, tornBytes, drawn;
+        bool cutShort;
+    } cases[] = {
+        {"40 records and 37 bytes: cut before its header", records(40, "") + one.left(37), 40, 37, 195, true},
+        {"a whole sheet of 25", records(195, " 25"), 195, 0, 195, false},
+        {"a whole sheet and a torn play-off record", records(195, " 25") + one.left(50), 195, 50, 195, false},
+        {"a class of 70 ending after its first sheet", records(300, " 70"), 300, 0, 492, true},
+        {"a class of 70 whole", records(492, " 70"), 492, 0, 492, false},
+        {"a header that holds no count: one sheet", records(195, "ABC"), 195, 0, 195, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+        test_files::write(path, c.bytes);
+        auto file = DrawFile::open(path, DrawFile::Mode::ReadOnly);
+        ASSERT_TRUE(file.ok());
+        auto extent = file.value()->extent();
+        ASSERT_TRUE(extent.ok()) << extent.error().message.toStdString();
+        EXPECT_EQ(extent.value().records, c.records);
+        EXPECT_EQ(extent.value().tornBytes, c.tornBytes);
+        EXPECT_EQ(extent.value().drawn, c.drawn);
+        EXPECT_EQ(extent.value().cutShort(), c.cutShort);
+    }
+}
+
+// A file kept within its records takes writes inside it and none past its
+// end: single records and updates of several (all or nothing) are refused
+// with the file and the record named, and the file keeps its bytes.
+TEST(DrawFileExtent, NothingIsWrittenPastTheEndOfAFileKeptWithin)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MS1.TIV"));
+    QByteArray bytes;
+    for (int k = 1; k <= 40; ++k)
+        bytes += handRecord({{}, {}, {}, "NOM " + QByteArray::number(k)});
+    bytes += handRecord({{}, {}, {}, "NOM 41"}).left(37);
+    test_files::write(path, bytes);
+    auto opened = DrawFile::open(path, DrawFile::Mode::ReadWriteExisting);
+    ASSERT_TRUE(opened.ok());
+    DrawFile& file = *opened.value();
+    file.keepWithin(40);
+    Enreg_Tirage winner;
+    winner.Nom = QStringLiteral("VAINQUEUR");
+
+    for (const qint64 n : {41, 64, 193}) {
+        SCOPED_TRACE(n);
+        const platform::Status one = file.write(n, winner);
+        ASSERT_FALSE(one.ok());
+        EXPECT_EQ(one.error().kind, platform::ErrorKind::Invalid);
+        EXPECT_TRUE(one.error().message.contains(path)) << one.error().message.toStdString();
+        EXPECT_TRUE(one.error().message.contains(QString::number(n))) << one.error().message.toStdString();
+        EXPECT_FALSE(file.update(n, [&](const DrawFile::Read&) { return std::optional<Enreg_Tirage>(winner); }).ok());
+    }
+    EXPECT_FALSE(file.update(QList<qint64>{2, 64},
+                             [&](qint64, const DrawFile::Read&) { return std::optional<Enreg_Tirage>(winner); })
+                     .ok());
+    EXPECT_TRUE(test_files::sameBytes(bytes, test_files::read(path))) << "nothing written, inside either";
+
+    ASSERT_TRUE(file.write(40, winner).ok()) << "inside the file";
+    EXPECT_EQ(test_files::read(path).size(), bytes.size());
+    EXPECT_EQ(file.read(40).value().record.Nom, QStringLiteral("VAINQUEUR"));
+}
+
 }  // namespace

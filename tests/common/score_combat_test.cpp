@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -165,3 +167,26 @@ TEST(ScoreCombat, BoutWinnerComparesTheFirstFourCharactersOnly)
 }
 
 }  // namespace
+
+// What an operator types into a counter box: a count is one digit from 0 to
+// 9, blanks around it aside; the score text of five boxes takes each count's
+// digit and leaves a box that holds none as it stands, for Validation to
+// refuse it.
+TEST(ScoreCombat, ACountTypedIntoABoxIsOneDigit)
+{
+    const struct {
+        const char* typed;
+        std::optional<int> count;
+    } counts[] = {{"0", 0}, {"7", 7}, {" 3 ", 3}, {"9", 9}, {"", std::nullopt}, {" ", std::nullopt},
+                  {"10", std::nullopt}, {"-1", std::nullopt}, {"a", std::nullopt}, {"٣", std::nullopt}};
+    for (const auto& c : counts)
+        EXPECT_EQ(common::Score_Combat::typedCount(QString::fromUtf8(c.typed)), c.count) << c.typed;
+
+    const std::array<QString, 5> boxes{" 1", "0", "x", "", "H"};
+    EXPECT_EQ(common::Score_Combat::joinTyped(boxes), QStringLiteral("10xH"));
+    EXPECT_EQ(common::Score_Combat::refusedTypedCount(boxes, {true, true, false, true, true}), 3)
+        << "a box not typed into is not the operator's";
+    EXPECT_EQ(common::Score_Combat::refusedTypedCount(boxes, {true, true, true, true, true}), 2);
+    EXPECT_EQ(common::Score_Combat::refusedTypedCount(boxes, {true, true, false, false, true}), -1)
+        << "the code is Validation's own test";
+}

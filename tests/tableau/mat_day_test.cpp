@@ -1,16 +1,16 @@
 // One mat's day in one program, as its operator runs it with the fight clock
 // on and "Equipe Oui": a team class fought in pools, its weight label written
-// "EQU" and one of its fighters of weight class 10; a bracket class of 16
-// with its double repechage, where a repechage fight whose opponent is not
-// known yet does not open, and its play-offs window; a class of two pools
-// with its final block, then printed; and, the fight clock switched off in
-// the parameters, a pool of five run through the result entry. Every fight
-// is chosen in the main window's menus and clicked on its sheet, fought on
-// the scoreboard, the encounter sheet or typed in; every board starts from
-// no score. The results are then read back from the files the other
-// programs read: the draw file (also through the results' place reader), the
-// pool databases with their team tables, the category file and the printed
-// sheet.
+// "Equ" (the marker EQU in other letters) and one of its fighters of weight
+// class 10; a bracket class of 16 with its double repechage, where a
+// repechage fight whose opponent is not known yet does not open, and its
+// play-offs window; a class of two pools with its final block, then printed;
+// and, the fight clock switched off in the parameters, a pool of five run
+// through the result entry. Every fight is chosen in the main window's menus
+// and clicked on its sheet, fought on the scoreboard, the encounter sheet or
+// typed in; every board starts from no score. The results are then read back
+// from the files the other programs read: the draw file (also through the
+// results' place reader), the pool databases with their team tables, the
+// category file and the printed sheet.
 
 #include "common/draw_file.h"
 #include "common/fichier_categorie.h"
@@ -64,8 +64,10 @@ using tableau::Menu;
 namespace fc = common::Fichier_Categorie;
 
 // The men seniors of the day: -66 in one pool of five, -73 drawn as a
-// bracket, -81 in two pools, the clubs' team class, labelled "EQU", in one
-// pool.
+// bracket, -81 in two pools, the clubs' team class, labelled "Equ", in one
+// pool: the label is the marker EQU only when its letters are compared
+// without regard to case. ("Team" would do the same, but the French window
+// title would show an English word.)
 constexpr int kPoolOfFiveItem = 1;  // MS2
 constexpr int kBracketItem = 2;     // MS3
 constexpr int kPoolsItem = 3;       // MS4
@@ -75,7 +77,7 @@ QList<QList<QByteArray>> weights()
 {
     return {{"M", "S", "1", "-60", "4", "00"},  {"M", "S", "2", "-66", "4", "00"},
             {"M", "S", "3", "-73", "4", "00"},  {"M", "S", "4", "-81", "4", "00"},
-            {"M", "S", "5", "EQU", "3", "00"}};
+            {"M", "S", "5", "Equ", "3", "00"}};
 }
 
 const QList<QByteArray> kTeams = {"ANNECY", "BREST", "CAEN"};
@@ -237,11 +239,11 @@ protected:
 
 TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveTypedInOnOneMat)
 {
-    // ---- The team class, labelled "EQU", in one pool of three clubs: each
+    // ---- The team class, labelled "Equ", in one pool of three clubs: each
     // encounter's first bout on the board, won by the first team, saved.
     chooseClass(kTeamItem, true);
     ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS5"));
-    ASSERT_EQ(state.classe.gPoidsCategorie, QStringLiteral("EQU"));
+    ASSERT_EQ(state.classe.gPoidsCategorie, QStringLiteral("Equ"));
     ASSERT_TRUE(state.teamEncounters()) << "a label in other letters is the team class all the same";
     ASSERT_EQ(pools().sheet().poolSize(), 3);
     for (const int label : {30, 31, 32}) {  // 1x2, 2x3, 1x3

@@ -2,14 +2,21 @@
 
 #include "platform/print/painter_backend.h"
 #include "tableau/bracket/bracket_drawing.h"
+#include "tableau/frame/tableau_texts.h"
 
 #include <QPainter>
 
 namespace tableau {
 
 namespace {
+
 const QColor kFond(255, 255, 128);
-}
+constexpr char kFormeDessin[] = "Form8";
+constexpr int kTexteCategorieDessin = 800;
+constexpr int kTexteKgDessin = 801;
+constexpr int kTexteTapisDessin = 802;
+
+}  // namespace
 
 BracketDrawingWindow::BracketDrawingWindow(const TableauState& state, const common::DrawFile& file,
                                            QWidget* parent)
@@ -22,6 +29,16 @@ BracketDrawingWindow::BracketDrawingWindow(const TableauState& state, const comm
     setFont(bold);
 }
 
+BracketDrawingTexts BracketDrawingWindow::texts(const TableauState& state)
+{
+    TableauTexts texts(state);
+    BracketDrawingTexts words;
+    words.categorie = texts.text(kFormeDessin, kTexteCategorieDessin, words.categorie);
+    words.kg = texts.text(kFormeDessin, kTexteKgDessin, words.kg);
+    words.tapis = texts.text(kFormeDessin, kTexteTapisDessin, words.tapis);
+    return words;
+}
+
 void BracketDrawingWindow::Form_DblClick()
 {
     picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -31,7 +48,7 @@ void BracketDrawingWindow::Form_DblClick()
         platform::PageCanvas canvas(backend);
         canvas.setBackColor(kFond);
         // A failed read leaves the part drawn so far: the window is read-only.
-        (void)drawBracket(canvas, file_, state_.classe.gNbCombattants, state_.classe.gPoidsCategorie);
+        (void)drawBracket(canvas, file_, state_.classe.gNbCombattants, state_.classe.gPoidsCategorie, texts(state_));
         (void)canvas.endDoc();
     }
     update();

@@ -6,6 +6,7 @@
 // file by reference: the bracket window closes it when the class changes,
 // which closes this window first (closeDrawing). One UI thread.
 
+#include "tableau/bracket/bracket_drawing.h"
 #include "tableau/frame/tableau_state.h"
 
 #include <QImage>
@@ -21,6 +22,9 @@ class BracketDrawingWindow : public QWidget {
     Q_OBJECT
 public:
     BracketDrawingWindow(const TableauState& state, const common::DrawFile& file, QWidget* parent = nullptr);
+
+    // The picture's header words in the language `state` has loaded.
+    static BracketDrawingTexts texts(const TableauState& state);
 
     // Form_DblClick: draws the picture again.
     void Form_DblClick();

@@ -94,6 +94,10 @@ BracketWindow::BracketWindow(TableauState& state, MainWindow& feuille)
     watch_ = new platform::FileWatch(this);
     connect(watch_, &platform::FileWatch::changed, this, &BracketWindow::drawFileChanged);
     connect(&mainWindow_, &MainWindow::languageChanged, this, &BracketWindow::showInNewLanguage);
+    connect(&mainWindow_, &MainWindow::settingsRead, this, [this] {
+        if (open_)
+            showFrameCaption();
+    });
 
     mainWindow_.Cadre1()->installEventFilter(this);
     mainWindow_.Vertical()->installEventFilter(this);
@@ -176,7 +180,7 @@ void BracketWindow::showFrameCaption()
     mainWindow_.Cadre1()->setTitle(frameCaption(classe.gCodeCategorie,
                                              text(kTexteNombreCombattants, QStringLiteral("  Nombre combattant(e)s:")),
                                              classe.gNbCombattants, text(kTexteTapis, QStringLiteral("Tapis N° ")),
-                                             open_->tapis));
+                                             matShown(open_->tapis, state_.settings.gTapis)));
 }
 
 bool BracketWindow::Ouvre_Tableau()
@@ -208,6 +212,10 @@ bool BracketWindow::openDrawFile(bool fresh)
         return open_.has_value();
     }
     open_ = std::move(opened.value());
+    // A file cut short is said before it is shown as it stands.
+    if (!open_->cutShort.isEmpty())
+        platform::Dialogs::message(&mainWindow_, open_->cutShort, platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Exclamation);
     classe.gNbCombattants = open_->nbCombattants;
     classe.gTitre1 = open_->titre1;
     classe.gTitre2 = open_->titre2;
@@ -358,21 +366,21 @@ void BracketWindow::finale_Click()
 
 void BracketWindow::Command3_Click()
 {
-    const QString first = text(kTexteFeuille1Sur2, QStringLiteral("Tableau 1/2"));
-    const bool toSecond = command3_->text() == first;
-    command3_->setText(toSecond ? text(kTexteFeuille2Sur2, QStringLiteral("Tableau 2/2")) : first);
-    state_.bracket.gBaseFeuille = toSecond ? common::Arbre_Tableau::kSecondSheetBase : 0;
-    showFirstRounds(0);
+    showSheet(state_.bracket.gBaseFeuille == 0 ? common::Arbre_Tableau::kSecondSheetBase : 0);
 }
 
 void BracketWindow::tablplus64_Click()
 {
-    MenuState& menu = mainWindow_.menus()[Menu::tablplus64];
-    const QString second = text(kTexteMenuFeuille2, QStringLiteral("Tableau 2"));
-    const bool toSecond = menu.caption == second;
-    menu.caption = toSecond ? text(kTexteMenuFeuille1, QStringLiteral("Tableau 1")) : second;
+    showSheet(state_.bracket.gBaseFeuille == 0 ? common::Arbre_Tableau::kSecondSheetBase : 0);
+}
+
+// The button and the menu both follow the sheet shown, whichever of them
+// turned it: the button names the sheet shown, the menu the other one.
+void BracketWindow::showSheet(int base)
+{
+    state_.bracket.gBaseFeuille = base;
+    translateCaptions();
     mainWindow_.showMenus();
-    state_.bracket.gBaseFeuille = toSecond ? common::Arbre_Tableau::kSecondSheetBase : 0;
     showFirstRounds(0);
 }
 

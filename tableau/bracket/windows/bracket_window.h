@@ -111,6 +111,9 @@ private:
     // The captions of the sheet toggles, the drawing button and the menu
     // "Tableau 2", for the sheet shown, in the language loaded.
     void translateCaptions();
+    // Shows the sheet at `base` (0 or 300) from its top, both toggles
+    // naming it.
+    void showSheet(int base);
     void showFrameCaption();
     // After a change of language: the captions translated again and the
     // open class shown again in the view it was in.

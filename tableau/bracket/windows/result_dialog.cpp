@@ -4,6 +4,7 @@
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/opponent_line.h"
+#include "tableau/frame/windows/result_counters.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -106,6 +107,8 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
             left->setMaxLength(1);
         text2_[std::size_t(k)] = left;
         text5_[std::size_t(k)] = right;
+        connect(left, &QLineEdit::textEdited, this, [this, k](const QString& t) { typeBox(true, k, t); });
+        connect(right, &QLineEdit::textEdited, this, [this, k](const QString& t) { typeBox(false, k, t); });
         counters->addWidget(left, 0, k);
         counters->addWidget(right, 0, k + ResultForm::kBoxes + 1);
     }
@@ -115,7 +118,7 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
             texts.text(kFormeResultDialog, kTexteCompteurs + counter, QLatin1String(kCounterCaptions[counter])), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         label->setAlignment(Qt::AlignCenter);
-        label->setCursor(Qt::PointingHandCursor);
+        showAsCounterButton(*label, state_);
         label->installEventFilter(this);
         label1_[std::size_t(k)] = label;
         counters->addWidget(label, 1, k < ResultForm::kBoxes ? k : k + 1);
@@ -180,6 +183,15 @@ ResultForm ResultDialog::form() const
     return f;
 }
 
+void ResultDialog::typeBox(bool winnerSide, int k, const QString& text)
+{
+    ResultForm f = form();
+    f.typeBox(winnerSide, k, text);
+    form_.typed2 = f.typed2;
+    form_.typed5 = f.typed5;
+    (winnerSide ? texte1_ : texte2_)->setText(winnerSide ? f.texte1 : f.texte2);
+}
+
 void ResultDialog::Label1_MouseDown(int k, Qt::MouseButton button)
 {
     ResultForm f = form();
@@ -189,10 +201,18 @@ void ResultDialog::Label1_MouseDown(int k, Qt::MouseButton button)
 
 bool ResultDialog::codesAccepted()
 {
-    const ResultForm::Refusal refusal = form().check();
+    const ResultForm shown = form();
+    const ResultForm::Refusal refusal = shown.check();
     if (refusal == ResultForm::Refusal::None)
         return true;
     TableauTexts texts(state_);
+    if (refusal == ResultForm::Refusal::WinnerCount || refusal == ResultForm::Refusal::LoserCount) {
+        const bool winner = refusal == ResultForm::Refusal::WinnerCount;
+        const int k = shown.refusedBox();
+        refuseTypedCount(this, state_, winner, label1_[std::size_t(k)]->text(),
+                         *(winner ? text2_ : text5_)[std::size_t(k)]);
+        return false;
+    }
     const QString message =
         refusal == ResultForm::Refusal::WinnerPenalty
             ? texts.text(kFormeResultDialog, kTexteErreurGagnant, QStringLiteral("Erreur de Pénalité (1,2,3,4,H,M,F,B,A) ..."))

@@ -7,7 +7,9 @@
 // caller hands it the write of the outcome (the winner node for a bracket
 // label, nothing for the callers that write after it). A write that fails is
 // reported through Affiche_Erreur and the dialog stays open. Annuler checks
-// the two codes as Validation does and closes without writing.
+// the typed counts and the two codes as Validation does and closes without
+// writing. A count typed into a counter box is in the score text at once,
+// and so in what Validation stores.
 //
 // Modal, shown through platform::Dialogs. One UI thread.
 
@@ -71,6 +73,9 @@ protected:
 
 private:
     void showForm(const ResultForm& form);
+    // The operator typed `text` into counter box k of a side: that side's
+    // score text follows at once.
+    void typeBox(bool winnerSide, int k, const QString& text);
     // Validation's checks; false (with the message shown) when a code is refused.
     bool codesAccepted();
     // Writes `outcome` and closes; stays open when the write fails.

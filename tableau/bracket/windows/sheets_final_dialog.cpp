@@ -9,9 +9,12 @@
 #include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tableau {
 
@@ -59,6 +62,13 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
         fromVbColour(state_.settings.gCouleurFond1), QColor(255, 255, 224), QColor(128, 128, 0),
         fromVbColour(state_.settings.gCouleurFond1), QColor(255, 255, 224), QColor(255, 255, 0),
     };
+    // Every box as wide as the widest name the boxes hold (a winner's box
+    // takes one of them), whole from the first paint; never narrower than
+    // half the room of twenty wide letters.
+    const QFontMetrics boxMetrics(boxFont);
+    int nameWidth = boxMetrics.horizontalAdvance(QString(20, QLatin1Char('M'))) / 2;
+    for (const QString& name : boxes_.names)
+        nameWidth = std::max(nameWidth, boxMetrics.horizontalAdvance(name.trimmed()));
     auto* grid = new QGridLayout(this);
     for (int k = 0; k < kBoitesBarrage; ++k) {
         auto* label = new QLabel(boxes_.names[std::size_t(k)], this);
@@ -66,7 +76,7 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
         label->setFont(boxFont);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAutoFillBackground(true);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('M'))) / 2);
+        label->setMinimumWidth(nameWidth + 2 * label->frameWidth() + boxMetrics.averageCharWidth());
         QPalette p = label->palette();
         p.setColor(QPalette::Window, backgrounds[k]);
         p.setColor(QPalette::WindowText, k % 3 == 0 ? Qt::white : Qt::black);
@@ -86,7 +96,8 @@ SheetsFinalDialog::SheetsFinalDialog(TableauState& state, common::DrawFile& file
             texts.text(kFormeSheetsFinalDialog, int(shown), QString::fromUtf8(defaultCaption(shown))), this);
         caption->setObjectName(QStringLiteral("Label2(%1)").arg(b == 1 ? 2 : b == 2 ? 1 : 0));
         caption->setFont(captionFont);
-        caption->setWordWrap(true);
+        // On one line: a wrapped caption was given one line's height and
+        // lost its second.
         QPalette p = caption->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         caption->setPalette(p);

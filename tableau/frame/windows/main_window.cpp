@@ -511,6 +511,7 @@ void MainWindow::param_Click()
     }
     showMenus();
     showFrames();
+    Q_EMIT settingsRead();
 }
 
 void MainWindow::askLanguageAtFirstStart()

@@ -141,6 +141,9 @@ Q_SIGNALS:
     // are translated again: the parts built elsewhere translate theirs and
     // show the open class again.
     void languageChanged();
+    // The parameters window closed and the settings were read again: what a
+    // part shows from them (the mat in the bracket's heading) follows.
+    void settingsRead();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -31,6 +32,8 @@ constexpr int kNumeroLabel1 = 1050;
 constexpr int kNumeroLangue = 1051;
 constexpr int kNumeroTapis = 1052;
 constexpr int kNumeroTitre = 1053;
+constexpr int kNumeroFermer = 1054;
+constexpr int kNumeroNomsHorsReseau = 1055;
 
 // The boxes in the window's two columns: options, then the competition system.
 constexpr int kColonneOptions[] = {0, 1, 5, 6, 4, 7, 8, 3, 9, 2};
@@ -55,6 +58,9 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
     }
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
+    // As tall as its languages, not the list's default height: the window
+    // stays small enough for a laptop's screen.
+    list1_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { state_.parametres.languageIndex = row; });
     label4_ = new QLabel(QStringLiteral("Langue"), this);
     label4_->setObjectName(QStringLiteral("Label4"));
@@ -75,6 +81,10 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
     label1_ = new QLabel(QStringLiteral("Les modifications seront effectives apres redemarrage de l'application"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->hide();
+    fermer_ = new QPushButton(QStringLiteral("Fermer"), this);
+    fermer_->setObjectName(QStringLiteral("Fermer"));
+    fermer_->setAutoDefault(false);
+    connect(fermer_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* boxes = new QGridLayout;
     int row = 0;
@@ -99,6 +109,8 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
     layout->addLayout(boxes);
     layout->addLayout(fields);
     layout->addWidget(label1_);
+    layout->addWidget(fermer_, 0, Qt::AlignRight);
+    // Opened at the size its content needs, never smaller.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
@@ -122,6 +134,10 @@ void ParametersWindow::translate()
     label4_->setText(texts.text(forme, kNumeroLangue, QStringLiteral("Langue")));
     label2_->setText(texts.text(forme, kNumeroTapis, QStringLiteral("Tapis N°")));
     setWindowTitle(texts.text(forme, kNumeroTitre, QStringLiteral("Paramêtres")));
+    fermer_->setText(texts.text(forme, kNumeroFermer, QStringLiteral("Fermer")));
+    namesTip_ = texts.text(forme, kNumeroNomsHorsReseau,
+                           QStringLiteral("Les noms des ordinateurs du tapis ne servent qu'en mode réseau : ils ne "
+                                          "se changent pas hors de ce mode."));
     for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k)
         label3_[std::size_t(k)]->setText(texts.text(forme, kNumerosNoms[k], label3Design_[std::size_t(k)]));
 }
@@ -143,9 +159,13 @@ void ParametersWindow::showModel()
         list1_->setCurrentRow(model.languageIndex);
     }
     text1_->setText(model.mat);
+    // Each box stays beside its label; out of network mode it shows the
+    // name kept and says why it cannot be changed.
     for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k) {
-        text2_[std::size_t(k)]->setText(model.computerNames[std::size_t(k)]);
-        text2_[std::size_t(k)]->setVisible(model.computerNamesVisible);
+        QLineEdit* box = text2_[std::size_t(k)];
+        box->setText(model.computerNames[std::size_t(k)]);
+        box->setEnabled(model.computerNamesEditable);
+        box->setToolTip(model.computerNamesEditable ? QString() : namesTip_);
     }
 }
 

@@ -5,8 +5,8 @@
 // other computers and the language.
 //
 // It shows TableauState::parametres (ParametersModel), which applies the
-// coupling rules box by box; there is no OK or Cancel button: closing the
-// window in any way (close box, Escape) writes the settings once. The main
+// coupling rules box by box; there is no Cancel: closing the window in any
+// way (its button "Fermer", close box, Escape) writes the settings once. The main
 // window then reads them back and runs its load step (MainWindow::param_Click).
 //
 // Created once at start, hidden; filled at each opening. Does not own the
@@ -22,6 +22,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace tableau {
 
@@ -48,6 +49,7 @@ public:
     QLineEdit* Text2(int index) const { return text2_[std::size_t(index)]; }
     QLabel* Label1() const { return label1_; }
     QLabel* Label3(int index) const { return label3_[std::size_t(index)]; }
+    QPushButton* Fermer() const { return fermer_; }
 
 private:
     void showModel();
@@ -66,6 +68,8 @@ private:
     std::array<QString, ParametersModel::kNombreNomsOrdinateur> label3Design_;
     std::array<QLineEdit*, ParametersModel::kNombreNomsOrdinateur> text2_{};
     QLabel* label1_ = nullptr;
+    QPushButton* fermer_ = nullptr;
+    QString namesTip_;  // why the computer names cannot be changed
 };
 
 }  // namespace tableau

@@ -3,6 +3,7 @@
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/opponent_line.h"
+#include "tableau/frame/windows/result_counters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ const char* const kCaptions[PoolResultModel::kCounters] = {"I", "W", "Y", "K", "
 
 PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate, Notify notify, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
       validate_(std::move(validate)),
       notify_(std::move(notify))
 {
@@ -89,12 +91,15 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
             c->setMinimumWidth(counterWidth * 2);
             (side == 0 ? text2_ : text5_)[std::size_t(k)] = c;
             counters->addWidget(c, 0, column);
-            connect(c, &QLineEdit::textEdited, this,
-                    [this, side, k](const QString& t) { model_.setCounter(side == 0, k, t); });
+            connect(c, &QLineEdit::textEdited, this, [this, side, k](const QString& t) {
+                model_.setCounter(side == 0, k, t);
+                (side == 0 ? texte1_ : texte2_)->setText(side == 0 ? model_.Texte1() : model_.Texte2());
+            });
             const int index = side * PoolResultModel::kCounters + k;
             auto* l = new ClickLabel(QString::fromLatin1(kCaptions[k]), this);
             l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
             l->setAlignment(Qt::AlignCenter);
+            showAsCounterButton(*l, state);
             label1_[std::size_t(index)] = l;
             counters->addWidget(l, 1, column);
             connect(l, &ClickLabel::pressed, this, [this, index](Qt::MouseButton b) { Label1_MouseDown(index, b); });
@@ -159,8 +164,22 @@ void PoolResultDialog::showModel()
     texte2_->setText(model_.Texte2());
 }
 
+bool PoolResultDialog::countsAccepted()
+{
+    for (const bool winner : {true, false}) {
+        const int k = model_.refusedCount(winner);
+        if (k < 0)
+            continue;
+        refuseTypedCount(this, state_, winner, label1_[std::size_t(k)]->text(), *(winner ? text2_ : text5_)[std::size_t(k)]);
+        return false;
+    }
+    return true;
+}
+
 void PoolResultDialog::Commande1_Click()
 {
+    if (!countsAccepted())
+        return;
     if (PoolOutcome notice = validate_(model_.Texte1(), model_.Texte2())) {
         if (notify_)
             notify_(this, *notice);

@@ -4,7 +4,9 @@
 // with their counters, "Validation", "Annuler" and "Effacer". The counters
 // and texts live in a PoolResultModel; Validation hands the two texts to
 // the callback, which writes the bout (PoolSheet::validateResultDialog) and
-// gives back what to tell the operator.
+// gives back what to tell the operator. A count typed into a counter box is
+// in its side's score text at once; one that is not a digit from 0 to 9 is
+// refused at Validation with the reason.
 //
 // Created for one bout and destroyed after it (Affiche_Resultat_Poule); no
 // close box: only its buttons close it. One UI thread.
@@ -59,8 +61,12 @@ public:
 private:
     void Label1_MouseDown(int index, Qt::MouseButton button);
     void Commande1_Click();
+    // Validation's test of the typed counts; false (with the reason shown)
+    // when one is refused.
+    bool countsAccepted();
     void showModel();
 
+    const TableauState& state_;
     PoolResultModel model_;
     Validate validate_;
     Notify notify_;

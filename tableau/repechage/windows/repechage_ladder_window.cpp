@@ -37,7 +37,7 @@ constexpr int kScrollStep = 1000;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kFrameTop = 300 / kTwipsPerPixel;
 constexpr int kThirdPlaceBox = 15;
-constexpr int kNameShownAfterClick = 10;
+constexpr int kSmallestPoints = 6;
 
 // Place of box i: top in box heights plus a few pixels, left in box widths.
 struct Place {
@@ -144,19 +144,13 @@ void RepechageLadderWindow::Form_Load(QWidget* mainWindow)
         if (button != command1_)
             left += button->width() + W / 4;
     }
-    // The largest font of the names that leaves 20 characters whole in a box.
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    for (int points = std::max(6, H / 3); points >= 6; --points) {
-        font.setPointSize(points);
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(QString(20, QLatin1Char('M'))) * 4 / 5 <= W - 6 && metrics.height() <= H - 4)
-            break;
-    }
+    // The names' font is fitted to the names each filling shows (fitNames).
+    largestPoints_ = std::max(kSmallestPoints, H / 3);
     for (int i = 0; i < kBoxes; ++i) {
         QLabel* box = label1_[std::size_t(i)];
-        QFont boxFont = font;
-        boxFont.setFamily(i <= 7 ? QStringLiteral("Arial") : QStringLiteral("Tahoma"));
+        QFont boxFont(i <= 7 ? QStringLiteral("Arial") : QStringLiteral("Tahoma"));
+        boxFont.setBold(true);
+        boxFont.setPointSize(largestPoints_);
         box->setFont(boxFont);
         box->setGeometry(kPlaces[i].leftW * W, kPlaces[i].topH * H + kPlaces[i].topPixels, W, H);
         const unsigned back = kFirstOfFight[i] ? state_.settings.gCouleurFond1
@@ -205,7 +199,46 @@ bool RepechageLadderWindow::fill(int rep)
     failureTold_ = false;
     for (int i = 0; i < kBoxes; ++i)
         label1_[std::size_t(i)]->setText(filled.value().boxes[std::size_t(i)]);
+    fitNames();
     return true;
+}
+
+void RepechageLadderWindow::showName(int box, const QString& nom)
+{
+    // The whole name at once, as the next filling shows it.
+    label1_[std::size_t(box)]->setText(nom.trimmed());
+    fitNames();
+}
+
+void RepechageLadderWindow::fitNames()
+{
+    // The largest size, up to the boxes' height, at which every name shown
+    // stands whole in its box in that box's own font (the bronze boxes'
+    // font is wider), so that none is cut from the first paint on.
+    const auto fits = [this](int points) {
+        for (const QLabel* box : label1_) {
+            const QString name = box->text().trimmed();
+            if (name.isEmpty())
+                continue;
+            QFont font = box->font();
+            font.setPointSize(points);
+            const QFontMetrics metrics(font);
+            const QRect room = box->contentsRect().marginsRemoved(QMargins(box->margin(), box->margin(), box->margin(), box->margin()));
+            if (metrics.horizontalAdvance(name) > room.width() || metrics.height() > room.height())
+                return false;
+        }
+        return true;
+    };
+    int points = largestPoints_;
+    while (points > kSmallestPoints && !fits(points))
+        --points;
+    for (QLabel* box : label1_) {
+        QFont font = box->font();
+        if (font.pointSize() != points) {
+            font.setPointSize(points);
+            box->setFont(font);
+        }
+    }
 }
 
 void RepechageLadderWindow::showHalf(int rep)
@@ -295,7 +328,7 @@ void RepechageLadderWindow::Label1_Click(int i)
             return;
         }
         if (bye.value()) {
-            label1_[std::size_t(rep.gLabelCible)]->setText(bye.value()->left(kNameShownAfterClick));
+            showName(rep.gLabelCible, *bye.value());
             finish();
             return;
         }
@@ -358,7 +391,7 @@ void RepechageLadderWindow::Label1_Click(int i)
         // the record as it was before the click.
         auto now = file_.read(fight.gRecCombat);
         if (now.ok())
-            label1_[std::size_t(rep.gLabelCible)]->setText(now.value().record.Nom.left(kNameShownAfterClick));
+            showName(rep.gLabelCible, now.value().record.Nom);
     } else {
         fight.gCombatRepechage = false;
     }

@@ -63,6 +63,10 @@ private:
     // AFREP for half rep; false after a failure (told once).
     bool fill(int rep);
     void showHalf(int rep);
+    // The names' font at the largest size that shows every name whole.
+    void fitNames();
+    // Box `box` shows `nom` (a record's Nom) whole.
+    void showName(int box, const QString& nom);
     void tell(const QString& text);
     bool openFight();
 
@@ -70,6 +74,7 @@ private:
     common::DrawFile& file_;
     const RepechageFightWindows& fights_;
     bool failureTold_ = false;
+    int largestPoints_ = 6;  // the names' size the boxes' height allows
     QFrame* frame2_ = nullptr;
     QFrame* frame1_ = nullptr;
     std::array<QLabel*, kBoxes> label1_{};

@@ -1,7 +1,9 @@
 #include "tableau/repechage/windows/two_sheet_repechage_window.h"
 
 #include "common/zone_repechage.h"
+#include "common/arbre_tableau.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_placement.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/vb_colour.h"
@@ -9,9 +11,14 @@
 #include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tableau {
 
@@ -25,13 +32,12 @@ constexpr int kTexteFeuille2 = 3;
 constexpr int kTexteTableauTwoSheetRepechageWindow = 4;
 constexpr int kTexteTitreTwoSheetRepechageWindow = 5;
 
-// Twips to pixels, a little larger than the screen's 15 twips a pixel so
-// that the names fit whole in their boxes.
-constexpr double kScale = 1.0 / 10.0;
-int twipsToPx(int twips)
-{
-    return int(twips * kScale + 0.5);
-}
+// Twips to pixels at the least: a little larger than the screen's 15 twips
+// a pixel. The picture grows from there until the class's longest name
+// stands whole in the narrowest box (see scaleFor).
+constexpr double kLeastScale = 1.0 / 10.0;
+constexpr double kBoxPoints = 7.5;
+constexpr double kLeastBoxPoints = 6;
 
 struct BoxPlace {
     int left;
@@ -46,6 +52,7 @@ constexpr BoxPlace kBoxPlaces[kRep2Boxes] = {
     {7770, 3255, 1275},
 };
 constexpr int kBoxHeight = 285;
+constexpr int kWindowHeight = 4620;
 // The bronze winner's box reaches past the ladder's last line: the window
 // holds it whole, with the margin the boxes keep on the left.
 constexpr int kWindowWidth = kBoxPlaces[kRep2Boxes - 1].left + kBoxPlaces[kRep2Boxes - 1].width + 105;
@@ -68,6 +75,23 @@ constexpr Line kLines[31] = {
 
 constexpr unsigned kTeal = 0x808000;
 constexpr int kBronzeWinnerBox = 20;
+// Room a box keeps around its name.
+constexpr int kNameMargin = 4;
+
+// The names the class's first rounds hold, on both sheets: every name the
+// repechage can show.
+QStringList classNames(const common::DrawFile& file)
+{
+    QStringList names;
+    for (const int base : {0, common::Arbre_Tableau::kSecondSheetBase}) {
+        for (int slot = 1; slot < 128; slot += 2) {
+            auto got = file.read(base + slot);
+            if (got.ok() && !got.value().record.Nom.trimmed().isEmpty())
+                names << got.value().record.Nom.trimmed();
+        }
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -78,7 +102,11 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
     fights_.requireAll();
     setObjectName(QStringLiteral("REP2"));
     setWindowTitle(QStringLiteral("Repêchage"));
-    setFixedSize(twipsToPx(kWindowWidth), twipsToPx(4620));
+    QFont boxFont(QStringLiteral("Serif"));
+    boxFont.setBold(true);
+    boxFont.setPointSizeF(kBoxPoints);
+    fitToNames(boxFont, classNames(file_), parent);
+    setFixedSize(px(kWindowWidth), px(kWindowHeight));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, fromVbColour(kTeal));
@@ -86,14 +114,11 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    QFont boxFont(QStringLiteral("Serif"));
-    boxFont.setBold(true);
-    boxFont.setPointSizeF(7.5);
     for (int i = 0; i < kRep2Boxes; ++i) {
         auto* box = new QLabel(this);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         box->setFont(boxFont);
-        box->setGeometry(twipsToPx(kBoxPlaces[i].left), twipsToPx(kBoxPlaces[i].top), twipsToPx(kBoxPlaces[i].width), twipsToPx(kBoxHeight));
+        box->setGeometry(px(kBoxPlaces[i].left), px(kBoxPlaces[i].top), px(kBoxPlaces[i].width), px(kBoxHeight));
         box->setCursor(Qt::ArrowCursor);
         box->installEventFilter(this);
         text1_[std::size_t(i)] = box;
@@ -102,13 +127,13 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(sheetCaptions[i]), this);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->setGeometry(twipsToPx(7140), twipsToPx(210), twipsToPx(1485), twipsToPx(330));
+        button->setGeometry(px(7140), px(210), px(1485), px(330));
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         command1_[std::size_t(i)] = button;
     }
     command2_ = new QPushButton(QStringLiteral("Tableau"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(twipsToPx(7665), twipsToPx(1155), twipsToPx(1065), twipsToPx(330));
+    command2_->setGeometry(px(7665), px(1155), px(1065), px(330));
     connect(command2_, &QPushButton::clicked, this, &QDialog::accept);
     TableauTexts texts(state_);
     command1_[0]->setText(texts.text(kForme, kTexteFeuille1, command1_[0]->text()));
@@ -120,6 +145,34 @@ TwoSheetRepechageWindow::TwoSheetRepechageWindow(TableauState& state, common::Dr
     command1_[1]->show();
     if (parent)
         move(parent->geometry().center() - rect().center());
+}
+
+int TwoSheetRepechageWindow::px(int twips) const
+{
+    return int(twips * scale_ + 0.5);
+}
+
+void TwoSheetRepechageWindow::fitToNames(QFont& boxFont, const QStringList& names, const QWidget* over)
+{
+    // The narrowest box holds the longest name whole: the picture grows to
+    // that, as far as the screen lets it; past that the names' font gives way.
+    int narrowest = kBoxPlaces[0].width;
+    for (const BoxPlace& place : kBoxPlaces)
+        narrowest = std::min(narrowest, place.width);
+    const auto needed = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& name : names)
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+        return widest + kNameMargin;
+    };
+    const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableSize() - platform::frameBeforeShown() : QSize(kWindowWidth, kWindowHeight);
+    const double largest = std::max(kLeastScale, std::min(double(room.width()) / kWindowWidth,
+                                                           double(room.height()) / kWindowHeight));
+    scale_ = std::clamp(double(needed(boxFont)) / narrowest, kLeastScale, largest);
+    while (boxFont.pointSizeF() > kLeastBoxPoints && needed(boxFont) > px(narrowest))
+        boxFont.setPointSizeF(boxFont.pointSizeF() - 0.5);
 }
 
 void TwoSheetRepechageWindow::tell(const QString& text)
@@ -205,7 +258,7 @@ void TwoSheetRepechageWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     for (const Line& line : kLines)
-        painter.drawLine(twipsToPx(line.x1), twipsToPx(line.y1), twipsToPx(line.x2), twipsToPx(line.y2));
+        painter.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
 }
 
 bool TwoSheetRepechageWindow::eventFilter(QObject* watched, QEvent* event)

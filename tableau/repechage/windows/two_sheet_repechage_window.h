@@ -6,6 +6,9 @@
 // result dialog; the fight record is written only after Validation or
 // Effacer, with the right to write results.
 //
+// The picture is drawn at the scale that holds the class's longest name
+// whole in every box (at least a tenth of a pixel a twip), within the screen.
+//
 // Holds the state, the draw file and the fight windows by reference; built
 // for one showing. One UI thread.
 
@@ -47,6 +50,11 @@ protected:
 
 private:
     void tell(const QString& text);
+    // Twips of the design to pixels at the picture's scale.
+    int px(int twips) const;
+    // The picture's scale, and the names' font, at which each of `names`
+    // stands whole in the narrowest box, within the screen of `over`.
+    void fitToNames(QFont& boxFont, const QStringList& names, const QWidget* over);
 
     TableauState& state_;
     common::DrawFile& file_;
@@ -54,6 +62,7 @@ private:
     std::array<QLabel*, kRep2Boxes> text1_{};
     std::array<QPushButton*, 2> command1_{};
     QPushButton* command2_ = nullptr;
+    double scale_ = 0.1;  // pixels a twip of the design
 };
 
 }  // namespace tableau

@@ -1,15 +1,21 @@
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_placement.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/vb_colour.h"
+#include "tableau/scoreboard/hold_down_place.h"
 #include "tableau/scoreboard/scoreboard_layout.h"
 #include "tableau/scoreboard/windows/hold_down_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QList>
 #include <QLineEdit>
 #include <QPixmap>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace tableau {
 
@@ -471,9 +477,26 @@ void ScoreboardWindow::runHoldDown()
     if (!board_.holdDownOpen() || holdDownWindow_ != nullptr)
         return;
     HoldDownWindow window(board_, twipsPerPixel_, this);
-    // Over the banner, in the middle of the board: it hides no score, no
-    // penalty and no name while the hold lasts.
-    window.move(mapToGlobal(QPoint((width() - window.width()) / 2, label16_->y())));
+    // Where it hides no text the mat reads while the hold lasts: the banner
+    // (whose names alternate there), the names, scores and penalties; then
+    // as little as it can of the clock and the codes.
+    HoldDownKeep keep;
+    const auto add = [](QList<QRect>& into, std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets) {
+            if (w->isVisible())
+                into << w->geometry();
+        }
+    };
+    add(keep.texts, {label16_, label5_[0], label5_[1], label8_[0], label8_[1]});
+    for (QWidget* cell : label4_)
+        add(keep.texts, {cell});
+    add(keep.clock, {digits_[0], digits_[1], digits_[2]});
+    add(keep.codes, {label5_[2], label5_[3]});
+    // At the size it opens at (a frameless window: nothing around it).
+    platform::placeModal(window);
+    const QSize outer = window.size();
+    const QPoint middle = rect().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    window.move(mapToGlobal(holdDownPlace(rect(), outer, keep, middle)));
     holdDownWindow_ = &window;
     platform::Dialogs::exec(window);
     holdDownWindow_ = nullptr;

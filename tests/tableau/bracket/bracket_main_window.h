@@ -33,6 +33,19 @@ protected:
         parts.installIn(*feuille);
     }
 
+    // installBracket, the start-up, and a bracket class of the men seniors'
+    // -73 to open from the competition folder, with the right to write.
+    void startOnBracketClass()
+    {
+        installBracket();
+        feuille->Form_Initialize();
+        feuille->resize(1200, 900);
+        state.run.gModifAutorisee = true;
+        state.classe.gSystemeTableau = true;
+        state.classe.gDossierCategorie = folders.competition() + "/";
+        state.classe.gPoidsCategorie = "-73";
+    }
+
     TableauFolders folders;
     tableau::TableauState state;
     platform::ScriptedDialogs dialogs;

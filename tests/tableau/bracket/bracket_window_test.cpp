@@ -64,16 +64,7 @@ std::map<int, Fields> seventy()
 
 class BracketWindowTest : public tableau_test::BracketMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        installBracket();
-        feuille->Form_Initialize();
-        feuille->resize(1200, 900);
-        state.run.gModifAutorisee = true;
-        state.classe.gSystemeTableau = true;
-        state.classe.gDossierCategorie = folders.competition() + "/";
-        state.classe.gPoidsCategorie = "-73";
-    }
+    void SetUp() override { startOnBracketClass(); }
 
     QString drawPath() const { return folders.competition() + "/MS3.TIV"; }
 
@@ -120,7 +111,7 @@ TEST_F(BracketWindowTest, ClassOfSeventyBothSheetsBothViewsAndKeys)
     feuille->action(Menu::tablplus64)->trigger();
     EXPECT_EQ(state.bracket.gBaseFeuille, 300);
     EXPECT_EQ(feuille->action(Menu::tablplus64)->text(), "Tableau 1");
-    EXPECT_EQ(bracket->Command3()->text(), "Tableau 1/2") << "each toggle decides from its own caption";
+    EXPECT_EQ(bracket->Command3()->text(), "Tableau 2/2") << "the button names the sheet shown";
     feuille->action(Menu::tablplus64)->trigger();
     EXPECT_EQ(state.bracket.gBaseFeuille, 0);
 

@@ -194,7 +194,7 @@ TEST(BracketDrawingTest, SixteenStartsAtLevelTwoTwentyFourAtLevelOne)
         EXPECT_EQ(texts[0].text, "Cat. -60 kg");
         EXPECT_EQ(texts[1].text, "Tapis 2  ");
         EXPECT_EQ(texts[2].text, c.firstName);
-        EXPECT_EQ(texts[2].colour, QColor(0, 255, 255));
+        EXPECT_EQ(texts[2].colour, tableau::kBracketNameColours[0]) << "the first node of the level";
         const double unitX = backend.printableSize(platform::PageOrientation::Portrait).width() / 80;
         const double unitY = backend.printableSize(platform::PageOrientation::Portrait).height() / 130;
         EXPECT_NEAR(texts[2].from.x(), c.firstX * unitX, 1) << c.n;

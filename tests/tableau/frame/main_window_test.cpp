@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, WithoutPasswordNothingIsAskedAndResultsMayBeWritten)
     EXPECT_FALSE(f.Cadre1()->isVisibleTo(&f));
     EXPECT_FALSE(f.Cadre2()->isVisibleTo(&f));
     EXPECT_TRUE(state.parametres.isFilled());
-    EXPECT_TRUE(state.parametres.computerNamesVisible);
+    EXPECT_TRUE(state.parametres.computerNamesEditable);
 }
 
 TEST_F(MainWindowTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
@@ -233,7 +233,8 @@ TEST_F(MainWindowTest, SwitchingToEnglishTranslatesTheWindowAgain)
     dialogs.driveWindow([](QDialog& shown) {
         auto& window = dynamic_cast<tableau::ParametersWindow&>(shown);
         EXPECT_EQ(window.Check1(0)->text(), "Chronomêtre Oui/Non");
-        EXPECT_FALSE(window.Text2(0)->isVisibleTo(&window)) << "no network mode: no computer names";
+        EXPECT_TRUE(window.Text2(0)->isVisibleTo(&window)) << "each box beside its label";
+        EXPECT_FALSE(window.Text2(0)->isEnabled()) << "no network mode: the computer names are not changed";
         ASSERT_EQ(window.List1()->count(), 2);
         EXPECT_EQ(window.List1()->item(0)->text(), "Français");
         window.List1()->setCurrentRow(1);

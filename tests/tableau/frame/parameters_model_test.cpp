@@ -246,11 +246,11 @@ TEST(ParametersModel, EachBoxRuleAppliesOnlyOnAChange)
     expectBoxes(m, {{0, 5, 6, 11, 12, 13, 17}, {5, 6}});
 }
 
-TEST(ParametersModel, TheComputerNamesShowOnlyInNetworkMode)
+TEST(ParametersModel, TheComputerNamesAreChangedOnlyInNetworkMode)
 {
     const QByteArray ini = "[PARAM]\r\nRChrono=CHRONO-1\r\nRCombat= COMBAT \r\nRaffiche=TV\r\n";
     Filled off(ini);
-    EXPECT_FALSE(off.model().computerNamesVisible);
+    EXPECT_FALSE(off.model().computerNamesEditable);
     EXPECT_EQ(off.model().computerNames[0], "CHRONO-1");
     ASSERT_TRUE(off.model().close(off.state).written.ok());
     EXPECT_EQ(off.written("RChrono"), "CHRONO-1");
@@ -258,7 +258,7 @@ TEST(ParametersModel, TheComputerNamesShowOnlyInNetworkMode)
     EXPECT_EQ(off.written("Raffiche"), "TV");
 
     Filled on(ini, QStringLiteral("MIRVATOL"));
-    EXPECT_TRUE(on.model().computerNamesVisible);
+    EXPECT_TRUE(on.model().computerNamesEditable);
     on.model().computerNames[2] = QStringLiteral("  ECRAN-TV  ");
     ASSERT_TRUE(on.model().close(on.state).written.ok());
     EXPECT_EQ(on.written("Raffiche"), "ECRAN-TV");

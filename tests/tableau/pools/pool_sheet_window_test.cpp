@@ -365,6 +365,55 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     EXPECT_TRUE(feuille->Command10(0)->isVisible());
 }
 
+// Counts typed into the final's result dialog, as the operator types them
+// (a box, Tab, "Validation"), are the scores the block records; a count that
+// is no digit is refused with the reason, and nothing is written until it is
+// mended. The letters show that they count when clicked.
+TEST_F(PoolSheetWindowTest, CountsTypedInTheFinalsDialogAreTheScoresRecorded)
+{
+    QList<pool_test::Fighter> fighters = twoPoolsOfThree();
+    const char* ranks[] = {"1", "2", "3", "2", "1", "3"};
+    for (int k = 0; k < 6; ++k)
+        fighters[k].classement = QString::fromLatin1(ranks[k]);
+    start("[PARAM]\r\nLangue=0\r\n", fighters, pool_test::foughtBouts(fighters));
+    feuille->Command11()->click();
+    FinalBlockView& block = *service->blockView();
+    const auto typeInto = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(text));
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    QString told;
+    dialogs.answerMessage([&](const platform::MessageRequest& request) {
+        told = request.text;
+        return platform::MessageAnswer::Ok;
+    });
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<PoolResultDialog&>(shown);
+        for (int k = 0; k < 2 * PoolResultModel::kCounters; ++k) {
+            EXPECT_EQ(dialog.Label1(k)->frameShadow(), QFrame::Raised) << k;
+            EXPECT_EQ(dialog.Label1(k)->cursor().shape(), Qt::PointingHandCursor) << k;
+            EXPECT_FALSE(dialog.Label1(k)->toolTip().isEmpty()) << k;
+        }
+        typeInto(dialog.Text2(1), "x");  // the winner's waza-ari
+        dialog.Commande1()->click();
+        EXPECT_TRUE(dialog.isVisible()) << "refused: the dialog stays open";
+        EXPECT_EQ(combat("score", "F", 1, 0).toString(), QString());
+        typeInto(dialog.Text2(1), "1");
+        typeInto(dialog.Text5(3), "1");  // the loser's koka
+        EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0100 "));
+        EXPECT_EQ(dialog.Texte2()->text(), QStringLiteral("0001 "));
+        dialog.Commande1()->click();
+    });
+    QTest::mouseClick(block.Label5(1), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(told, QStringLiteral("Le compte W du vainqueur est « x » : un compte est un chiffre de 0 à 9."));
+    EXPECT_EQ(block.Label5(2)->text(), QStringLiteral("ZB"));
+    EXPECT_EQ(combat("score", "F", 1, 0).toString(), QStringLiteral("0100 "));
+    EXPECT_EQ(combat("score", "F", 0, 1).toString(), QStringLiteral("0001 "));
+}
+
 // The window's title names the pool class, as it names a bracket class,
 // not the class shown before it.
 TEST_F(PoolSheetWindowTest, TheTitleNamesThePoolClass)

@@ -382,7 +382,7 @@ TEST_F(FightRoutesTest, ABronzeFightOfTheLadderOnTheBoardWritesItsNode)
             key(&chrono, Qt::Key_V, Qt::ControlModifier);
         });
         ladder.Label1_Click(16);
-        EXPECT_EQ(ladder.Label1(15)->text(), QStringLiteral("COMBATTANT"));
+        EXPECT_EQ(ladder.Label1(15)->text(), QStringLiteral("COMBATTANT 17")) << "the winner's whole name at once";
         ladder.accept();
     });
     feuille->services().repechage->rep_Click();

@@ -192,7 +192,7 @@ TEST_F(RepechageWindowsTest, RefreshWaitsForTheFirstResultDialog)
         });
         w.Label1_Click(4);
         EXPECT_TRUE(state.bracket.gRafraichirRep);
-        EXPECT_EQ(box(w, 3), QStringLiteral("COMBATTANT"));  // the first 10 characters of the winner
+        EXPECT_EQ(box(w, 3), QStringLiteral("COMBATTANT 5"));  // the winner's whole name at once
         w.Timer1_Timer();
         EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT 77"));
         EXPECT_EQ(box(w, 3), QStringLiteral("COMBATTANT 5"));
@@ -238,7 +238,7 @@ TEST_F(RepechageWindowsTest, ResultDialogRefusesACodeThenValidates)
             Q_EMIT r.Texte1()->returnPressed();
         });
         w.Label1_Click(0);
-        EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT"));
+        EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT 2"));
         dialog.accept();
     });
     windows->rep_Click();
@@ -269,7 +269,7 @@ TEST_F(RepechageWindowsTest, AnnulerKeepsADecidedFightAndItsBox)
             r.Command1()->click();
         });
         w.Label1_Click(0);
-        EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT"));
+        EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT 3"));
         EXPECT_TRUE(state.repechage.gCopieAutorisee);
         dialog.accept();
     });
@@ -365,7 +365,7 @@ TEST_F(RepechageWindowsTest, ALoneCompetitorAdvancesAsAByeWithoutABoard)
         ASSERT_EQ(box(w, 0), QString());
         ASSERT_EQ(box(w, 2), QStringLiteral("COMBATTANT 3"));
         w.Label1_Click(2);
-        EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT"));
+        EXPECT_EQ(box(w, 1), QStringLiteral("COMBATTANT 3"));
         // Box 4's fight has its opponent now: the board opens.
         w.Label1_Click(4);
         dialog.accept();

@@ -18,7 +18,10 @@
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
+#include <QDir>
 #include <QPushButton>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <memory>
@@ -142,7 +145,8 @@ TEST_P(ScoreboardLayout, DecidingExtension)
     look(QStringLiteral("extension"));
 }
 
-// The hold-down window covers none of the cells, and the seconds of a hold
+// The hold-down window covers none of the cells, nor the banner, whose names
+// alternate there, nor the names, codes and clock; and the seconds of a hold
 // that ended stand clear of the penalty cells.
 TEST_P(ScoreboardLayout, HoldDown)
 {
@@ -159,6 +163,30 @@ TEST_P(ScoreboardLayout, HoldDown)
         for (int i = 0; i < 2; ++i)
             EXPECT_FALSE(over.intersects(window->Label8(i)->geometry())) << "penalty " << i;
         EXPECT_TRUE(window->rect().contains(over)) << "inside the board";
+        // Both names where the banner writes them, and under it.
+        const QLabel& banner = *window->Label16();
+        for (const QString& name : {kNom1, kNom2}) {
+            const QRect written = QFontMetrics(banner.font())
+                                      .boundingRect(banner.contentsRect(), int(banner.alignment()), name)
+                                      .translated(banner.pos());
+            EXPECT_FALSE(over.intersects(written)) << "the banner's " << name.toStdString();
+        }
+        for (int i = 0; i < 2; ++i)
+            EXPECT_FALSE(over.intersects(window->Label5(i)->geometry())) << "name " << i;
+        // On a display the clock stays in view too; the layout's own small
+        // board has no room beside it.
+        if (GetParam().size.width() >= 1366) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_FALSE(over.intersects(window->Digit(i)->geometry())) << "clock digit " << i;
+        }
+        // As the operator sees it: the board with the window over it.
+        if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty()) {
+            QPixmap seen = window->grab();
+            QPainter painter(&seen);
+            painter.drawPixmap(window->mapFromGlobal(holdDown.mapToGlobal(QPoint(0, 0))), holdDown.grab());
+            painter.end();
+            seen.save(QDir(shots).filePath(QStringLiteral("scoreboard-with-hold-down-%1.png").arg(QLatin1String(GetParam().name))));
+        }
         tableau_test::lookAt(folders, holdDown, QStringLiteral("hold-down-window-%1").arg(QLatin1String(GetParam().name)),
                              GetParam().language,
                              {QStringLiteral("Sono"), QStringLiteral("Yoshi"), QStringLiteral("Toketa"), kNom1, kNom2});
