@@ -1,7 +1,7 @@
 // Enrolda: registration, weigh-in and draw of a judo competition.
+#include "enrolda/enrolda_program.h"
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_state.h"
-#include "enrolda/frame/windows/backdrop_window.h"
 
 #include <QApplication>
 
@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     enrolda::EnroldaState state;
     state.location = platform::SettingsLocation::forProgram(QString::fromLatin1(enrolda::ini_format::kFileName));
 
-    const auto backdrop = enrolda::BackdropWindow::start(state);
+    enrolda::EnroldaProgram program(state);
+    program.start();
     return app.exec();
 }

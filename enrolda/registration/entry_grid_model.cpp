@@ -1,8 +1,8 @@
 #include "enrolda/registration/entry_grid_model.h"
 
 #include "enrolda/frame/enrolda_messages.h"
+#include "enrolda/frame/storable_text.h"
 #include "enrolda/registration/birth_date.h"
-#include "platform/cp1252.h"
 #include "platform/fixed_field.h"
 
 #include <QSet>
@@ -147,7 +147,6 @@ namespace {
 constexpr int kTexteDate = 920;
 constexpr int kTextePoids = 921;
 constexpr int kTexteLicence = 922;
-constexpr int kTexteCaractere = 923;
 constexpr int kTexteTropLong = 924;
 constexpr int kTextePresence = 7100;
 constexpr int kTexteVerrouPesee = 7101;
@@ -156,20 +155,6 @@ constexpr int kTexteMarqueRemise = 7117;
 constexpr int kTexteCodePoids = 7118;
 constexpr int kTexteCategorieTiree = 7115;
 }  // namespace
-
-std::optional<QString> EntryGridModel::unstorable(const TextLookup& texts, const QString& heading,
-                                                  const QString& value)
-{
-    const std::optional<qsizetype> at = platform::cp1252::firstUnencodable(value);
-    if (!at)
-        return std::nullopt;
-    QString character = value.mid(*at, 1);
-    if (value.at(*at).isHighSurrogate() && *at + 1 < value.size())
-        character = value.mid(*at, 2);
-    const QString design = QStringLiteral("%1 : le caractère « %2 » ne peut pas être enregistré : les fichiers de la "
-                                          "compétition ne connaissent que le jeu de caractères Windows-1252.");
-    return (texts ? texts(kTexteCaractere, design) : design).arg(heading, character);
-}
 
 QString EntryGridModel::heading(int column) const
 {
@@ -258,7 +243,7 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         text = text.left(def.longueur);
         break;
     }
-    if (const std::optional<QString> why = unstorable(texts_, shownHeading, text))
+    if (const std::optional<QString> why = whyUnstorable(texts_, shownHeading, text))
         return refuse(*why);
     if (platform::Status s = table().checkValue(def.champ, text); !s)
         return refuse(this->text(kTexteTropLong, QStringLiteral("%1 : « %2 » ne tient pas dans ce champ de %3 "

@@ -36,6 +36,7 @@
 
 #include "common/catpoids.h"
 #include "common/club_table.h"
+#include "enrolda/frame/storable_text.h"
 #include "enrolda/registration/entry_grid_columns.h"
 #include "platform/dbf_table_model.h"
 
@@ -74,13 +75,10 @@ public:
     // The lookup of the grid's texts (program "SAISIE", form "SAISIE"):
     // number and French default give the text in the operator's language.
     // Without one, the French default.
-    using TextLookup = std::function<QString(int number, const QString& design)>;
+    // A text the file cannot hold is refused as whyUnstorable says
+    // (storable_text.h).
+    using TextLookup = enrolda::TextLookup;
     void setTextLookup(TextLookup texts) { texts_ = std::move(texts); }
-
-    // Why `value` cannot be stored in a field of the competition files, as
-    // the grid tells it under `heading`: a character outside Windows-1252;
-    // nothing when it can.
-    static std::optional<QString> unstorable(const TextLookup& texts, const QString& heading, const QString& value);
 
     void setContext(const Context& context) { context_ = context; }
     const Context& context() const { return context_; }

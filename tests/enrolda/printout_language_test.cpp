@@ -11,7 +11,7 @@
 #include "enrolda/draw/windows/first_bracket_screen.h"
 #include "enrolda/draw/windows/second_bracket_screen.h"
 #include "enrolda/frame/enrolda_texts.h"
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 #include "enrolda/results/windows/results_window.h"
 #include "enrolda/side_tools/windows/export_selection_dialog.h"
 #include "enrolda/side_tools/windows/folder_list.h"

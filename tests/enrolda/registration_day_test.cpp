@@ -26,7 +26,7 @@
 #include "enrolda/frame/windows/parameters_window.h"
 #include "enrolda/registration/entry_grid_columns.h"
 #include "enrolda/registration/windows/entry_grid.h"
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 #include "enrolda/side_tools/windows/file_list.h"
 #include "enrolda/side_tools/windows/folder_list.h"
 #include "enrolda/side_tools/windows/licence_import_dialog.h"

@@ -13,7 +13,7 @@
 #include "enrolda/draw/windows/present_count_dialog.h"
 #include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "enrolda/draw/windows/roll_call_dialog.h"
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 #include "enrolda/frame/windows/parameters_window.h"
 #include "enrolda/draw/windows/seeds_dialog.h"
 #include "enrolda/draw/windows/separation_level_dialog.h"

@@ -7,7 +7,7 @@
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_settings.h"
 #include "enrolda/frame/enrolda_state.h"
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 #include "imprevo/frame/imprevo_settings_format.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"

@@ -2,8 +2,8 @@
 
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/frame/reference_table_model.h"
+#include "enrolda/frame/storable_text.h"
 #include "enrolda/frame/windows/heading_proxy_model.h"
-#include "enrolda/registration/entry_grid_model.h"
 #include "platform/ui/dialogs.h"
 
 #include <QHBoxLayout>
@@ -255,11 +255,11 @@ void ReferenceTableGrid::tellRefusal(const QModelIndex& index, const QString& ty
     const QString heading = index.model()->headerData(index.column(), Qt::Horizontal).toString();
     const int field = model_->fieldOfColumn(index.column());
     const platform::DbfField& definition = model_->table().fields().at(field);
-    const EntryGridModel::TextLookup saisieTexts = [this](int number, const QString& design) {
+    const TextLookup saisieTexts = [this](int number, const QString& design) {
         return EnroldaTexts(settings_).text(EnroldaTexts::kFormeSaisie, number, design);
     };
     QString why;
-    if (const std::optional<QString> unstorable = EntryGridModel::unstorable(saisieTexts, heading, typed))
+    if (const std::optional<QString> unstorable = whyUnstorable(saisieTexts, heading, typed))
         why = *unstorable;
     else if (typed.size() <= definition.length && model_->table().checkValue(field, typed).ok())
         why = model_->lastError().message;

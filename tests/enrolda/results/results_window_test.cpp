@@ -2,7 +2,7 @@
 #include "enrolda/results/windows/results_sheet.h"
 #include "enrolda/results/windows/results_window.h"
 #include "enrolda/side_tools/windows/folder_list.h"
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 
 #include "common/resultat_database.h"
 #include "enrolda/frame/enrolda_ini_format.h"

@@ -1,4 +1,4 @@
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 
 #include "enrolda/registration/entry_grid_columns.h"
 #include "enrolda/registration/licence_base.h"

@@ -5,7 +5,7 @@
 // file is read back record by record.
 
 #include "common/fichier_categorie.h"
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 #include "enrolda/registration/entry_grid_columns.h"
 #include "enrolda/registration/windows/entry_grid.h"
 #include "enrolda/side_tools/windows/folder_list.h"

@@ -1,4 +1,4 @@
-#include "enrolda/frame/windows/competition_tab.h"
+#include "enrolda/windows/competition_tab.h"
 
 #include "common/age_groups.h"
 #include "enrolda/frame/enrolda_ini_format.h"

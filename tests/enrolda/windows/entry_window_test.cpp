@@ -1,4 +1,4 @@
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 
 #include "common/fichier_categorie.h"
 #include "enrolda/registration/entry_grid_columns.h"
@@ -8,7 +8,7 @@
 #include "enrolda/registration/windows/entry_grid.h"
 #include "enrolda/side_tools/windows/folder_list.h"
 #include "enrolda/side_tools/windows/printed_lists_dialog.h"
-#include "enrolda/frame/windows/backdrop_window.h"
+#include "enrolda/windows/backdrop_window.h"
 #include "enrolda/draw/windows/separation_level_dialog.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"

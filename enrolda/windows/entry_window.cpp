@@ -1,25 +1,25 @@
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 
 #include "common/age_groups.h"
 #include "common/catpoids.h"
 #include "common/program_language.h"
-#include "enrolda/frame/enrolda_ini_format.h"
-#include "enrolda/frame/enrolda_texts.h"
-#include "enrolda/registration/entry_grid_model.h"
 #include "enrolda/draw/weight_class_draw.h"
 #include "enrolda/draw/windows/bracket_screens.h"
-#include "enrolda/side_tools/windows/delete_file_dialog.h"
 #include "enrolda/draw/windows/draw_controller.h"
-#include "enrolda/frame/windows/competition_tab.h"
+#include "enrolda/frame/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/frame/storable_text.h"
 #include "enrolda/frame/windows/edition_artwork.h"
+#include "enrolda/frame/windows/parameters_window.h"
 #include "enrolda/registration/windows/entry_tab.h"
+#include "enrolda/results/windows/medal_grouping_dialog.h"
+#include "enrolda/side_tools/windows/delete_file_dialog.h"
 #include "enrolda/side_tools/windows/export_selection_dialog.h"
 #include "enrolda/side_tools/windows/folder_list.h"
-#include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "enrolda/side_tools/windows/import_category_dialog.h"
 #include "enrolda/side_tools/windows/licence_import_dialog.h"
-#include "enrolda/results/windows/medal_grouping_dialog.h"
-#include "enrolda/frame/windows/parameters_window.h"
+#include "enrolda/side_tools/windows/printed_lists_dialog.h"
+#include "enrolda/windows/competition_tab.h"
 #include "platform/dbf_table_model.h"
 #include "platform/folder_lookup.h"
 #include "platform/print/print_destination.h"
@@ -53,7 +53,6 @@ namespace enrolda {
 
 namespace {
 
-namespace eg = entry_grid;
 constexpr const char* kFormeEntryWindow = EnroldaTexts::kFormeSaisie;
 
 struct Caption {
@@ -337,7 +336,7 @@ void EntryWindow::startDraw()
     // The titles go into the draw file's header, which keeps Windows-1252
     // only: a character it cannot hold is refused as the grid refuses it.
     for (const auto& [label, typed] : competition_->labelledTitles()) {
-        if (const std::optional<QString> why = EntryGridModel::unstorable(entry_->textLookup(), label, typed)) {
+        if (const std::optional<QString> why = whyUnstorable(entry_->textLookup(), label, typed)) {
             report(*why);
             return;
         }

@@ -6,6 +6,8 @@
 // screen behind the main one only hid the desktop and, under some window
 // managers, pushed the main window to the screen's bottom edge.
 //
+// EnroldaProgram (enrolda_program.h) builds it and starts the program on it.
+//
 // Owns the main window; does not own the state, which must outlive it. One UI
 // thread.
 
@@ -24,11 +26,6 @@ class BackdropWindow : public QWidget {
 public:
     explicit BackdropWindow(EnroldaState& state, QWidget* parent = nullptr);
     ~BackdropWindow() override;
-
-    // Starts the program as main() does: the main window opens at once, on
-    // its own, and the application quits when it closes. The backdrop
-    // returned is never shown; it must live as long as the program runs.
-    static std::unique_ptr<BackdropWindow> start(EnroldaState& state);
 
     // The activation: shows the main window unless it has been shown once.
     void Form_Activate();

@@ -2,8 +2,8 @@
 // French, over its main window; the language chosen is kept, Qt's own
 // dialogs follow it, and the next start asks nothing.
 
-#include "enrolda/frame/windows/backdrop_window.h"
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/enrolda_program.h"
+#include "enrolda/windows/entry_window.h"
 #include "platform/qt_translations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -36,14 +36,15 @@ protected:
     }
 
     // Starts the program as its main() does and lets the start settle.
-    std::unique_ptr<enrolda::BackdropWindow> start()
+    std::unique_ptr<enrolda::EnroldaProgram> start()
     {
         state = std::make_unique<enrolda::EnroldaState>();
         state->location = folders.location();
-        auto backdrop = enrolda::BackdropWindow::start(*state);
+        auto program = std::make_unique<enrolda::EnroldaProgram>(*state);
+        program->start();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
-        return backdrop;
+        return program;
     }
 
     EnroldaFolders folders;
@@ -54,16 +55,16 @@ protected:
 TEST_F(FirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
 {
     dialogs.driveWindow(first_start::chooseEnglishAskedInFrench("enrolda::ParametersWindow"));
-    auto backdrop = start();
+    auto program = start();
     EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("enrolda::ParametersWindow")});
-    ASSERT_NE(backdrop->mainWindow(), nullptr);
+    ASSERT_NE(program->mainWindow(), nullptr);
     EXPECT_TRUE(folders.ini().contains("Langue= 1\r\n")) << folders.ini().toStdString();
     // The main window and Qt's dialogs speak English from then on.
-    EXPECT_EQ(backdrop->mainWindow()->windowTitle(), QStringLiteral("Registration and draw"));
+    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Registration and draw"));
     EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
 
     // The next start asks nothing and opens in English.
-    backdrop.reset();
+    program.reset();
     auto again = start();
     EXPECT_EQ(dialogs.windows().size(), 1);
     EXPECT_EQ(again->mainWindow()->windowTitle(), QStringLiteral("Registration and draw"));
@@ -72,9 +73,9 @@ TEST_F(FirstStartTest, AsksTheLanguageInFrenchAndKeepsTheOneChosen)
 TEST_F(FirstStartTest, AStoredLanguageIsNotAskedAgain)
 {
     folders.writeIni("[PARAM]\r\nLangue= 0\r\n");
-    auto backdrop = start();
+    auto program = start();
     EXPECT_TRUE(dialogs.windows().isEmpty());
-    EXPECT_EQ(backdrop->mainWindow()->windowTitle(), QStringLiteral("Tirage au Sort"));
+    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Tirage au Sort"));
     EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
 }
 
@@ -89,15 +90,15 @@ TEST_F(FirstStartTest, TheProgramStartsOnItsMainWindowAloneAndWhole)
             dialogs.driveWindow([](QDialog& window) { window.accept(); });
         // Windows another test of this program left on screen are not this start's.
         const QWidgetList before = QApplication::topLevelWidgets();
-        auto backdrop = start();
-        ASSERT_NE(backdrop->mainWindow(), nullptr);
+        auto program = start();
+        ASSERT_NE(program->mainWindow(), nullptr);
         QList<QWidget*> shown;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && !before.contains(window))
                 shown << window;
         }
-        EXPECT_EQ(shown, QList<QWidget*>{backdrop->mainWindow()});
-        const QWidget& main = *backdrop->mainWindow();
+        EXPECT_EQ(shown, QList<QWidget*>{program->mainWindow()});
+        const QWidget& main = *program->mainWindow();
         ASSERT_NE(main.screen(), nullptr);
         EXPECT_TRUE(main.screen()->availableGeometry().contains(main.frameGeometry()))
             << main.frameGeometry().y() << " + " << main.frameGeometry().height();

@@ -1,9 +1,8 @@
-#include "enrolda/frame/windows/backdrop_window.h"
+#include "enrolda/windows/backdrop_window.h"
 
-#include "enrolda/frame/windows/entry_window.h"
+#include "enrolda/windows/entry_window.h"
 #include "platform/ui/window_placement.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -18,15 +17,6 @@ BackdropWindow::BackdropWindow(EnroldaState& state, QWidget* parent)
 }
 
 BackdropWindow::~BackdropWindow() = default;
-
-std::unique_ptr<BackdropWindow> BackdropWindow::start(EnroldaState& state)
-{
-    auto backdrop = std::make_unique<BackdropWindow>(state);
-    QObject::connect(backdrop.get(), &BackdropWindow::programEnded, QCoreApplication::instance(),
-                     &QCoreApplication::quit);
-    backdrop->Form_Activate();
-    return backdrop;
-}
 
 void BackdropWindow::Form_Activate()
 {

@@ -19,9 +19,8 @@
 // load); owns the draw's working tables (WeightClassDraw) and the draw chain.
 // Does not own the state, which must outlive it. One UI thread.
 
-#include "enrolda/frame/enrolda_state.h"
 #include "enrolda/frame/edition_pictures.h"
-#include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/frame/enrolda_state.h"
 #include "platform/dbf_table.h"
 
 #include <QList>
