@@ -1,9 +1,8 @@
 // Imprevo: weigh-in lists, fight orders and results of a judo competition.
-#include "imprevo/fight_orders/windows/fight_orders.h"
 #include "imprevo/frame/imprevo_settings.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "imprevo/frame/windows/shared_file_dialog.h"
-#include "imprevo/results/windows/results_window.h"
+#include "imprevo/imprevo_program.h"
 #include "platform/program_launcher.h"
 #include "platform/registry_settings.h"
 #include "platform/system_clock.h"
@@ -31,9 +30,7 @@ int main(int argc, char** argv)
     imprevo::MainWindow window(
         {store, chooser, launcher, clock, platform::defaultSystemFolder(), {}, settingsFile.aside});
     chooser.setParent(&window);
-    // Owned by the window.
-    new imprevo::FightOrders(window);
-    imprevo::ResultsWindow::attachTo(window, clock);
+    imprevo::hangSubsystems(window, clock);
     QObject::connect(&window, &imprevo::MainWindow::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     platform::placeOnScreen(window);

@@ -8,8 +8,8 @@
 // Set JUDO_KEEP_SHEETS to a folder to keep every PDF and its pages there.
 
 #include "common/program_language.h"
-#include "imprevo/fight_orders/windows/fight_orders.h"
 #include "imprevo/frame/windows/main_window.h"
+#include "imprevo/imprevo_program.h"
 #include "imprevo/results/windows/results_window.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
@@ -93,8 +93,7 @@ protected:
             GTEST_SKIP() << "poppler-utils not installed";
         window = std::make_unique<MainWindow>(
             MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
-        new imprevo::FightOrders(*window);
-        imprevo::ResultsWindow::attachTo(*window, clock);
+        imprevo::hangSubsystems(*window, clock);
         box("Text5_0")->setText(QString::fromLatin1(kTitle));
         box("Text5_1")->setText(QString::fromLatin1(kPlace));
         box("Text2")->setText(QStringLiteral("2"));

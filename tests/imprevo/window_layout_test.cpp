@@ -7,8 +7,8 @@
 // (run under Xvfb with QT_QPA_PLATFORM=xcb to see them in real fonts).
 
 #include "common/program_language.h"
-#include "imprevo/fight_orders/windows/fight_orders.h"
 #include "imprevo/frame/windows/main_window.h"
+#include "imprevo/imprevo_program.h"
 #include "imprevo/frame/windows/shared_file_dialog.h"
 #include "imprevo/results/windows/results_window.h"
 #include "platform/manual_clock.h"
@@ -91,8 +91,7 @@ protected:
         auto window = std::make_unique<MainWindow>(
             MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
         fileDialog.setParent(window.get());
-        new imprevo::FightOrders(*window);
-        imprevo::ResultsWindow::attachTo(*window, clock);
+        imprevo::hangSubsystems(*window, clock);
         return window;
     }
 

@@ -7,7 +7,6 @@
 #include "imprevo/frame/windows/mat_boxes_panel.h"
 #include "imprevo/frame/windows/print_options_panel.h"
 #include "imprevo/frame/windows/system_panel.h"
-#include "imprevo/frame/windows/weigh_in_print.h"
 #include "imprevo/frame/windows/weight_class_menu.h"
 #include "platform/print/print_destination.h"
 #include "platform/settings_location.h"
@@ -605,12 +604,14 @@ void MainWindow::XPDS_Click(int index)
 
 void MainWindow::pesee_Click()
 {
-    printWeighInList(*this, WeighInKind::All);
+    if (weighInLists_)
+        weighInLists_(false);
 }
 
 void MainWindow::judogi_Click()
 {
-    printWeighInList(*this, WeighInKind::Selected);
+    if (weighInLists_)
+        weighInLists_(true);
 }
 
 void MainWindow::imprime_Click()

@@ -7,15 +7,15 @@
 // of a category file and a weight class, the weigh-in lists, the printer
 // set-up, the viewing of a fight-order file, the system panel.
 //
-// The fight orders and the results hang on this window through hooks: until
-// a hook is set, the controls that start it (the mat buttons and the
+// The weigh-in lists, the fight orders and the results hang on this window
+// through hooks (imprevo_program.h hangs them all): until a hook is set, the
+// controls that start it (Pesée and Pesée N°2, the mat buttons and the
 // double-click on a mat, Edition, the hidden Prepare and repechage entries,
 // Résultats) stay disabled or do nothing. They read the window through
 // boxes(), state(), chooser() and workingFolder().
 //
 // Its panels are widgets of their own beside this file: the print options,
-// the day order, the mats, the system panel and the weight menu; the
-// printing of a weigh-in list is in weigh_in_print.h.
+// the day order, the mats, the system panel and the weight menu.
 //
 // Owns its widgets, its state and its printer; the services it is given must
 // outlive it. One UI thread.
@@ -96,6 +96,10 @@ public:
     // `number` of the main window's form) in the language in use.
     FileFilter fileFilter(int number, const char* frenchDescription, const char* pattern) const;
 
+    // The weigh-in lists' hook (pesee, judogi): the list of the weight class
+    // chosen, of every competitor or of the selected ones only. The weight
+    // menu enables them once a category file is read.
+    void setWeighInLists(std::function<void(bool selectedOnly)> print) { weighInLists_ = std::move(print); }
     // Hooks of the fight orders and the results; each enables what starts it.
     void setMatDispatch(std::function<void(int mat)> dispatch);   // Frame2, Command
     void setFightOrderSheet(std::function<void()> print);          // edition
@@ -151,6 +155,7 @@ private:
     mutable std::unique_ptr<QPrinter> printer_;
     bool ending_ = false;
 
+    std::function<void(bool)> weighInLists_;
     std::function<void(int)> matDispatch_;
     std::function<void()> fightOrderSheet_;
     std::function<void()> repechageFile_;

@@ -1,4 +1,4 @@
-#include "imprevo/frame/windows/weigh_in_print.h"
+#include "imprevo/weigh_in/windows/weigh_in_print.h"
 
 #include "imprevo/frame/windows/main_window.h"
 #include "platform/print/page_canvas.h"
@@ -20,6 +20,12 @@ constexpr int kListeEnPdf = 903;
 constexpr int kPasDePoids = 909;
 
 }  // namespace
+
+void attachWeighInLists(MainWindow& window)
+{
+    window.setWeighInLists(
+        [&window](bool selectedOnly) { printWeighInList(window, selectedOnly ? WeighInKind::Selected : WeighInKind::All); });
+}
 
 void printWeighInList(MainWindow& window, WeighInKind kind)
 {

@@ -1,5 +1,6 @@
 #include "imprevo/frame/windows/main_window.h"
 
+#include "imprevo/weigh_in/windows/weigh_in_print.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -51,11 +52,14 @@ protected:
     // A store as a previous run left it: French, the default system folder.
     void storeLanguage(const char* langue) { store.setValue("FICHIER", "Langue", QString::fromLatin1(langue)); }
 
+    // The window with the weigh-in lists hung on it, as the program runs.
     std::unique_ptr<MainWindow> open()
     {
         store.writes.clear();
-        return std::make_unique<MainWindow>(
+        auto window = std::make_unique<MainWindow>(
             MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
+        imprevo::attachWeighInLists(*window);
+        return window;
     }
 
     template <class T>
