@@ -12,6 +12,7 @@
 #include "tableau/bracket/bracket_labels.h"
 #include "tableau/bracket/competitor_details.h"
 #include "tableau/bracket/sheets_final.h"
+#include "tableau/frame/label_geometry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -22,13 +22,13 @@
 #include "common/enreg_tirage.h"
 #include "common/zone_repechage.h"
 #include "fuzz/fuzz_support.h"
+#include "tableau/frame/fight_sides.h"
 #include "tableau/repechage/position_rep.h"
 #include "tableau/repechage/repechage_bye.h"
 #include "tableau/repechage/repechage_ladder.h"
 #include "tableau/repechage/repechage_result.h"
 #include "tableau/repechage/two_sheet_repechage.h"
 #include "tableau/repechage/two_sheet_repechage_bye.h"
-#include "tableau/scoreboard/fight_sides.h"
 
 #include <QDir>
 

@@ -3,7 +3,6 @@
 #include "tableau/bracket/bracket_opening.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tableau {
 
@@ -31,35 +30,6 @@ QString fittedName(const QString& nom, const std::function<double(const QString&
         caption = whole.left(std::max<qsizetype>(n, 0));
     }
     return caption;
-}
-
-double fittingPoints(double layoutPoints, double room, const QStringList& captions,
-                     const std::function<double(const QString&, double)>& widthAt)
-{
-    constexpr double kPas = 0.5;
-    constexpr double kPlusPetit = 1.0;
-    auto widest = [&](double points) {
-        double w = 0;
-        for (const QString& caption : captions) {
-            qsizetype end = caption.size();
-            while (end > 0 && caption.at(end - 1) == QLatin1Char(' '))
-                --end;
-            if (end > 0)
-                w = std::max(w, widthAt(caption.left(end), points));
-        }
-        return w;
-    };
-    double points = std::max(layoutPoints, kPlusPetit);
-    double w = widest(points);
-    if (w <= 0 || w <= room)
-        return points;
-    // Text widths grow about in step with the size: start near the answer,
-    // then step down past whatever hinting adds.
-    if (w > 0 && room > 0)
-        points = std::max(kPlusPetit, std::floor(points * room / w / kPas) * kPas);
-    while (points > kPlusPetit && widest(points) > room)
-        points = std::max(kPlusPetit, points - kPas);
-    return points;
 }
 
 QString tooltipOf(const common::Enreg_Tirage& r)

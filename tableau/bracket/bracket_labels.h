@@ -1,13 +1,13 @@
 #pragma once
 // What the bracket window's labels show: a name fitted to its box, the
-// tooltip of a competitor, the frame's caption.
+// tooltip of a competitor, the frame's caption. The main window sizes the
+// labels' font (fittingPoints, frame/label_geometry.h).
 //
 // Plain functions; one UI thread.
 
 #include "common/enreg_tirage.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -22,14 +22,6 @@ inline constexpr double kPointsLisibles = 8.0;
 // first n characters, n counting down from the length of Nom without its
 // leading blanks, until it fits (or nothing is left).
 QString fittedName(const QString& nom, const std::function<double(const QString&)>& widthOf, double room);
-
-// The point size of the bracket labels' font: layoutPoints while every
-// caption, measured by widthAt(caption, points) without its trailing blanks
-// (they draw nothing), fits in `room`; otherwise lowered by half points
-// until all of them fit, never below one point. The label font sized from
-// the label's height alone is far too wide for a name of 20 characters.
-double fittingPoints(double layoutPoints, double room, const QStringList& captions,
-                     const std::function<double(const QString&, double)>& widthAt);
 
 // Info_Etiquette's tooltip: Nom, Code, Club, Score1, "/" (a blank when
 // Score1 is blank) and Score2, every field at its full width.

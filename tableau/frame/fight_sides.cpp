@@ -1,4 +1,4 @@
-#include "tableau/scoreboard/fight_sides.h"
+#include "tableau/frame/fight_sides.h"
 
 #include "tableau/frame/tableau_texts.h"
 

@@ -1,15 +1,19 @@
 #pragma once
 // Where the 15 bracket labels Etiquette1(0..14) of the main window stand, in
-// twips, as pure functions of the window's size. Label i shows one node of a
-// four-level subtree laid out in order: the even labels form the first
-// column, labels 1, 5, 9 and 13 the second, 3 and 11 the third, 7 the
-// fourth. Each label overlaps the next by half its height. Label 7 reaches
-// past the window's right edge (to about 1.07 of its width); the layout has
-// always been so.
+// twips, as pure functions of the window's size, and the size of their
+// font. Label i shows one node of a four-level subtree laid out in order: the
+// even labels form the first column, labels 1, 5, 9 and 13 the second, 3 and
+// 11 the third, 7 the fourth. Each label overlaps the next by half its
+// height. Label 7 reaches past the window's right edge (to about 1.07 of its
+// width); the layout has always been so.
 //
 // Stateless; safe from any thread.
 
+#include <QString>
+#include <QStringList>
+
 #include <array>
+#include <functional>
 
 namespace tableau {
 
@@ -43,5 +47,13 @@ struct WindowSize {
     double height = 0;
 };
 WindowSize loadWindowSize(double u);
+
+// The point size of the bracket labels' font: layoutPoints while every
+// caption, measured by widthAt(caption, points) without its trailing blanks
+// (they draw nothing), fits in `room`; otherwise lowered by half points
+// until all of them fit, never below one point. The label font sized from
+// the label's height alone is far too wide for a name of 20 characters.
+double fittingPoints(double layoutPoints, double room, const QStringList& captions,
+                     const std::function<double(const QString&, double)>& widthAt);
 
 }  // namespace tableau

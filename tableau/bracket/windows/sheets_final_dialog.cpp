@@ -3,10 +3,10 @@
 #include "platform/ui/dialogs.h"
 #include "tableau/bracket/result_form.h"
 #include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/frame/fight_sides.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/vb_colour.h"
-#include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -4,7 +4,6 @@
 #include "platform/profile_file.h"
 #include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
-#include "tableau/bracket/bracket_labels.h"
 #include "tableau/frame/access_code.h"
 #include "tableau/frame/label_geometry.h"
 #include "tableau/frame/start_up.h"

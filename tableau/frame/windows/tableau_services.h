@@ -9,7 +9,6 @@
 // controls through the references they were built with.
 
 #include "tableau/frame/required_part.h"
-#include "tableau/pools/pool_bout_recorder.h"
 
 #include <QString>
 
@@ -23,6 +22,11 @@ class DrawFile;
 }
 
 namespace tableau {
+
+// The pool sheet's bout and the way a board records its result
+// (pools/pool_bout_recorder.h): the pool services below pass them through.
+struct PoolBoardBout;
+class PoolBoutRecorder;
 
 // Where a click on a bracket label leads besides the result dialog. Each
 // route is filled at start by the part that builds its window. Each reads what it needs from the module state

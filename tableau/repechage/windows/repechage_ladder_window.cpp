@@ -2,6 +2,7 @@
 
 #include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
+#include "tableau/frame/fight_sides.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/vb_colour.h"
@@ -10,7 +11,6 @@
 #include "tableau/repechage/repechage_ladder.h"
 #include "tableau/repechage/repechage_result.h"
 #include "tableau/repechage/windows/repechage_result_dialog.h"
-#include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,14 +1,14 @@
 #include "tableau/repechage/windows/two_sheet_repechage_window.h"
 
-#include "common/zone_repechage.h"
 #include "common/arbre_tableau.h"
+#include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_placement.h"
+#include "tableau/frame/fight_sides.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/vb_colour.h"
 #include "tableau/repechage/two_sheet_repechage_bye.h"
-#include "tableau/scoreboard/fight_sides.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,5 +1,6 @@
 #include "tableau/scoreboard/windows/pool_scoreboard.h"
 
+#include "tableau/pools/pool_bout_recorder.h"
 #include "tableau/pools/windows/pool_sheet_service.h"
 #include "tableau/scoreboard/windows/scoreboard_launcher.h"
 

@@ -2,12 +2,12 @@
 
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/category_menus.h"
+#include "tableau/frame/fight_sides.h"
 #include "tableau/frame/required_part.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tableau/scoreboard/fight_preparation.h"
-#include "tableau/scoreboard/fight_sides.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 
 #include <QLabel>

@@ -1,4 +1,5 @@
-// The bracket labels' layout as a pure function of the window's size.
+// The bracket labels' layout as a pure function of the window's size, and the
+// label font that lets every caption show whole.
 
 #include "tableau/frame/label_geometry.h"
 
@@ -70,6 +71,33 @@ TEST(LabelGeometry, TheUpperCompetitorsLabelsTakeTheBoxColour)
         const bool coloured = i == 0 || i == 1 || i == 3 || i == 4 || i == 8 || i == 9 || i == 12;
         EXPECT_EQ(tableau::isColouredLabel(i), coloured) << i;
     }
+}
+
+TEST(FittingPoints, TheLayoutSizeUnlessACaptionIsTooWide)
+{
+    // Every character `points` wide, plus `extra` for the whole text (what
+    // hinting and bearings add beyond plain scaling).
+    auto widthAt = [](double extra) {
+        return [extra](const QString& s, double points) { return double(s.size()) * points + extra; };
+    };
+    const struct {
+        const char* why;
+        QStringList captions;
+        double room;
+        double extra;
+        double points;
+    } cases[] = {
+        {"fits exactly", {"ABCDEFGHIJ", "ABC"}, 400, 0, 40},
+        {"the widest caption sets the size", {"ABC", "ABCDEFGHIJ"}, 300, 0, 30},
+        {"trailing blanks draw nothing", {"ABCDE          "}, 200, 0, 40},
+        {"blank captions never lower it", {"                    ", ""}, 10, 0, 40},
+        {"no captions", {}, 10, 0, 40},
+        {"half points, rounded down", {"ABCDEFGHIJ"}, 305, 0, 30.5},
+        {"steps down past what scaling misses", {"ABCDEFGHIJ"}, 250, 30, 22},
+        {"never below one point", {"ABCDEFGHIJ"}, 5, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(tableau::fittingPoints(40, c.room, c.captions, widthAt(c.extra)), c.points) << c.why;
 }
 
 }  // namespace
