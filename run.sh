@@ -36,14 +36,8 @@ stage 1 "Checking the packages of scripts/packages.txt"
 # Only the program, the system folder it starts on and the demo generator:
 # the tests are test.sh's (which reuses all of this).
 stage 2 "Building $program in build/ (a first build takes a minute or more)"
-targets=(system_folder make_demo)
-[[ -f "$root/$program/CMakeLists.txt" ]] && targets+=("$program")
-"$root/scripts/build.sh" "$root/build" "${targets[@]}"
+"$root/scripts/build.sh" "$root/build" system_folder make_demo "$program"
 binary="$root/build/$program/$program"
-if [[ ! -x "$binary" ]]; then
-    echo "$program is not built yet in this version of the suite." >&2
-    exit 1
-fi
 stage 3 "Preparing the demo competition in build/demo"
 demo="$("$root/scripts/make-demo.sh" "$root/build")"
 stage 4 "Starting $program"

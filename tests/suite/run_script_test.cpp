@@ -52,10 +52,6 @@ protected:
         writeScript(QStringLiteral("scripts/install-deps.sh"), kInstallDeps);
         writeScript(QStringLiteral("scripts/build.sh"), kBuild);
         writeScript(QStringLiteral("scripts/make-demo.sh"), kMakeDemo);
-        for (const QString& program : kPrograms) {
-            ASSERT_TRUE(root.mkpath(program));
-            test_files::write(root.filePath(program + QStringLiteral("/CMakeLists.txt")), "");
-        }
     }
 
     void writeScript(const QString& name, const char* text)
