@@ -5,10 +5,10 @@
 // file is read back record by record.
 
 #include "common/fichier_categorie.h"
-#include "enrolda/windows/entry_window.h"
 #include "enrolda/registration/entry_grid_columns.h"
 #include "enrolda/registration/windows/entry_grid.h"
 #include "enrolda/side_tools/windows/folder_list.h"
+#include "enrolda/windows/entry_window.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
 #include "platform/ui/scripted_dialogs.h"
