@@ -2,6 +2,8 @@
 // and by name, and above all that a base which exists but cannot be opened is
 // never touched.
 #include "enrolda/registration/licence_base.h"
+
+#include "common/fichier_categorie.h"
 #include "enrolda/registration/licence_number_entry.h"
 #include "platform/dbf_table.h"
 #include "platform/platform_texts.h"

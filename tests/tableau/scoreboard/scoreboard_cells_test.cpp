@@ -4,6 +4,8 @@
 #include "tableau/scoreboard/scoreboard_keys.h"
 #include "tableau/scoreboard/scoreboard_layout.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace tableau;
