@@ -15,7 +15,7 @@
 #include "tableau/repechage/windows/repechage_ladder_window.h"
 #include "tableau/repechage/windows/repechage_windows.h"
 #include "tableau/repechage/windows/two_sheet_repechage_window.h"
-#include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/repechage/repechage_bench.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -101,7 +101,7 @@ HandDraw classOf128()
     return ::testing::AssertionFailure() << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-class NamesWholeTest : public ::testing::TestWithParam<int> {
+class NamesWholeTest : public ::testing::TestWithParam<int>, protected repechage_draws::RepechageBench {
 protected:
     void SetUp() override
     {
@@ -113,7 +113,6 @@ protected:
         ASSERT_TRUE(tableau::TableauTexts::Charge_Langue(state).ok());
         state.run.gModifAutorisee = true;
         mainWindow.resize(kMainWindow);
-        path = folders.competition() + QStringLiteral("/MS1.TIV");
         fights.scoreboard = [] {};
         fights.teamEncounter = [] {};
         fights.techniqueWindow = [] {};
@@ -124,12 +123,8 @@ protected:
 
     void open(const HandDraw& d, int last, int count)
     {
-        d.writeTo(path, last);
-        auto opened = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
-        ASSERT_TRUE(opened.ok());
-        file = std::move(opened).value();
         state.classe.gNbCombattants = count;
-        windows = std::make_unique<tableau::RepechageWindows>(state, &mainWindow, [this] { return file.get(); }, fights);
+        openDraw(d, last);
     }
 
     void look(QWidget& window, const QString& name)
@@ -139,15 +134,6 @@ protected:
     }
 
     QString language() const { return GetParam() == 0 ? QStringLiteral("fr") : QStringLiteral("en"); }
-
-    tableau_test::TableauFolders folders;
-    tableau::TableauState state;
-    QString path;
-    QWidget mainWindow;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<common::DrawFile> file;
-    tableau::RepechageFightWindows fights;
-    std::unique_ptr<tableau::RepechageWindows> windows;
 };
 
 // A class of eight played to its final, named in wide capitals: both halves

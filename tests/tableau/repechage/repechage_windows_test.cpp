@@ -5,7 +5,7 @@
 #include "common/draw_file.h"
 #include "platform/record_file.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "repechage_draws.h"
+#include "repechage_bench.h"
 #include "tableau/frame/windows/opponent_line.h"
 #include "tableau/frame/windows/vb_colour.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
@@ -39,7 +39,7 @@ using tableau::TwoSheetRepechageWindow;
 
 constexpr unsigned kUpperColour = 0xC0C0FF;
 
-class RepechageWindowsTest : public ::testing::Test {
+class RepechageWindowsTest : public ::testing::Test, protected repechage_draws::RepechageBench {
 protected:
     void SetUp() override
     {
@@ -50,7 +50,6 @@ protected:
         state.settings.gRafraichir = true;
         state.settings.gCouleurFond1 = kUpperColour;
         state.classe.gNbCombattants = 64;
-        path = folders.competition() + QStringLiteral("/MS1.TIV");
         // Every fight window is given, as the program gives them; a test that
         // opens one puts its own in its place.
         fights.scoreboard = [] { ADD_FAILURE() << "a scoreboard opened"; };
@@ -62,15 +61,7 @@ protected:
         };
     }
 
-    void open(const HandDraw& d, int last)
-    {
-        d.writeTo(path, last);
-        auto opened = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
-        ASSERT_TRUE(opened.ok());
-        file = std::move(opened).value();
-        windows = std::make_unique<tableau::RepechageWindows>(
-            state, &mainWindow, [this] { return file.get(); }, fights);
-    }
+    void open(const HandDraw& d, int last) { openDraw(d, last); }
 
     static HandDraw played64()
     {
@@ -80,15 +71,6 @@ protected:
     }
 
     QByteArray record(int n) const { return recordOf(test_files::read(path), n); }
-
-    tableau_test::TableauFolders folders;
-    tableau::TableauState state;
-    QString path;
-    QWidget mainWindow;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<common::DrawFile> file;
-    tableau::RepechageFightWindows fights;
-    std::unique_ptr<tableau::RepechageWindows> windows;
 };
 
 QString box(const RepechageLadderWindow& w, int i)
