@@ -1,5 +1,6 @@
 #include "common/final_block_places.h"
 
+#include "common/fought_bouts.h"
 #include "platform/fixed_field.h"
 
 #include <algorithm>
@@ -72,10 +73,9 @@ QList<FinalBlockPlace> finalBlockPlaces(const PoolClassRows& rows)
 
 bool poolsFought(const PoolClassRows& rows)
 {
-    const auto recorded = [](const CombatRow& c) { return c.score.has_value() || c.vict.has_value(); };
-    return std::any_of(rows.finalBouts.begin(), rows.finalBouts.end(), recorded)
-           || std::any_of(rows.pools.begin(), rows.pools.end(), [&recorded](const PoolClassRows::Pool& pool) {
-                  return std::any_of(pool.bouts.begin(), pool.bouts.end(), recorded);
+    return std::any_of(rows.finalBouts.begin(), rows.finalBouts.end(), holdsResult)
+           || std::any_of(rows.pools.begin(), rows.pools.end(), [](const PoolClassRows::Pool& pool) {
+                  return std::any_of(pool.bouts.begin(), pool.bouts.end(), holdsResult);
               });
 }
 

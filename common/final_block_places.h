@@ -38,7 +38,7 @@ struct FinalBlockPlace {
 QList<FinalBlockPlace> finalBlockPlaces(const PoolClassRows& rows);
 
 // Whether the class was fought in its pools: a bout of a pool or of its final
-// block holds a result.
+// block holds a result (fought_bouts.h).
 bool poolsFought(const PoolClassRows& rows);
 
 }  // namespace common::Base_Categorie

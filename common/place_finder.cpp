@@ -2,6 +2,7 @@
 
 #include "common/competitor_count.h"
 #include "common/fight_number.h"
+#include "common/fought_bouts.h"
 #include "common/pool_fight_order.h"
 #include "platform/fixed_field.h"
 
@@ -270,25 +271,14 @@ namespace {
 // A place is one character in every result file and in medaille.
 constexpr int kHighestPoolPlace = 9;
 
-// Whether the bout of places a and b holds a result: a Combat row of the
-// pair, either way round, whose score was saved.
-bool boutFought(const QList<Base_Categorie::CombatRow>& bouts, int a, int b)
-{
-    return std::any_of(bouts.begin(), bouts.end(), [a, b](const Base_Categorie::CombatRow& c) {
-        const int own = c.combattant.trimmed().toInt();
-        const int opponent = c.adversaire.trimmed().toInt();
-        return c.score.has_value() && ((own == a && opponent == b) || (own == b && opponent == a));
-    });
-}
-
-// The rank a member holds, when it is one from 1 to `size`.
+// The rank a member holds, when it is one from 1 to `size`. A lone member
+// has nobody to lose to: he is first whatever his row holds.
 std::optional<int> rankOf(const Base_Categorie::PouleRow& row, int size)
 {
-    if (!row.classement)
-        return std::nullopt;
-    bool number = false;
-    const int rank = row.classement->trimmed().toInt(&number);
-    if (!number || rank < 1 || rank > size || rank > kHighestPoolPlace)
+    if (size == 1)
+        return 1;
+    const std::optional<int> rank = row.rank();
+    if (!rank || *rank < 1 || *rank > size || *rank > kHighestPoolPlace)
         return std::nullopt;
     return rank;
 }
@@ -299,10 +289,8 @@ PlaceFinder::PoolPlaces PlaceFinder::readPool(const Base_Categorie::PoolClassRow
 {
     PoolPlaces result;
     const int size = int(pool.fighters.size());
-    for (const PoolBout& bout : poolFightOrder(size)) {
-        if (!boutFought(pool.bouts, bout.first, bout.second))
-            result.unfought << bout.caption();
-    }
+    for (const PoolBout& bout : Base_Categorie::unfoughtBouts(pool.bouts, size))
+        result.unfought << bout.caption();
     if (!result.unfought.isEmpty())
         return result;
 

@@ -120,8 +120,10 @@ public:
     // when Tableau ranked the pool (two members of one rank share its place),
     // by rank then by place in the pool, each read from the member's Poule
     // row (its record is 0). Given once every bout of the pool's fight order
-    // has a result in Combat and every member holds a rank from 1 to the
-    // pool's size (a rank typed by hand may be blank or out of range).
+    // is fought (fought_bouts.h: a bout saved with nothing in its cells is
+    // not) and every member holds a rank from 1 to the pool's size (a rank
+    // typed by hand may be blank). A class of one, which has no bout, places
+    // its competitor first.
     static PoolPlaces readPool(const Base_Categorie::PoolClassRows::Pool& pool);
 
     // A pool member as a place reads him: the fields a draw record would

@@ -86,6 +86,18 @@ int PouleRow::placeNumber() const
     return ok ? n : 0;
 }
 
+std::optional<int> PouleRow::rank() const
+{
+    if (!classement)
+        return std::nullopt;
+    const QString digits = classement->trimmed();
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
 platform::Result<QList<PouleRow>> readPoule(platform::Database& db, const QString& poule)
 {
     return readRows<PouleRow>(db,

@@ -45,6 +45,10 @@ struct PouleRow {
 
     // Place as a number (0 when it is not one).
     int placeNumber() const;
+    // Classement as the whole number it writes ("01" and " 1" are 1): ranks
+    // compare as numbers, never as texts, where "10" would sort before "2".
+    // Nothing when it is NULL, blank or not a whole number.
+    std::optional<int> rank() const;
 };
 
 struct CombatRow {

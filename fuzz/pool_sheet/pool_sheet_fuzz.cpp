@@ -7,11 +7,14 @@
 //     Combat row.
 //   1 types a bout's result and presses "ENREGISTRER": a cell that holds no
 //     score is refused; saved, both rows hold the scores as stored and the
-//     pool is ranked 1 to n; refused, nothing in the database changed. The
-//     next bout then goes to the scoreboard, which names its pair, and the
-//     board's result is saved so too.
+//     pool is ranked 1 to n; refused, nothing in the database changed. Both
+//     cells empty save nothing and end the entry, the bout's rows holding
+//     what they held before it was chosen (a row without a result goes).
+//     The next bout then goes to the scoreboard, which names its pair, and
+//     the board's result is saved so too.
 //   2 types the ranks and presses "Enregistrer Classement": saved, the
-//     pool's rows hold them; refused, nothing changed.
+//     pool's rows hold them; refused (a rank that is not 1 to the pool's
+//     size), nothing changed.
 //   3 opens the final block of two pools and records a bout of it, typed or
 //     from the result dialog's counters (each count one digit, the texts the
 //     counters side by side): the qualifiers have their rows in the final's
@@ -21,6 +24,7 @@
 // Every refusal names the file. The category file is not there: a save
 // says so, naming it, and keeps the pool's rows saved.
 
+#include "common/fought_bouts.h"
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
 #include "fuzz/fuzz_support.h"
@@ -79,12 +83,12 @@ void checkNotice(const PoolOutcome& outcome, const QList<PoolText>& expected)
         FUZZ_CHECK_MSG(namesFile(outcome->detail), outcome->detail);
 }
 
-// Every row of Poule and Combat as text, NULL apart from empty; nothing when
-// the database cannot be read.
-std::optional<QStringList> snapshot(platform::Database& db)
+// Every row of Poule and Combat (or of `tables`) as text, NULL apart from
+// empty; nothing when the database cannot be read.
+std::optional<QStringList> snapshot(platform::Database& db, std::initializer_list<const char*> tables = {"Poule", "Combat"})
 {
     QStringList rows;
-    for (const char* table : {"Poule", "Combat"}) {
+    for (const char* table : tables) {
         auto q = db.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
         if (!q)
             return std::nullopt;
@@ -132,6 +136,12 @@ void checkShownPool(PoolSheet& sheet, tableau::TableauState& state)
     }
 }
 
+// What showing a pool may say: it cannot be read, it is too long for the
+// sheet, or, a pool of one ranked as it is shown, the ranks or the category
+// file (not in the folder) were not written.
+const QList<PoolText> kShowing = {PoolText::CannotRead, PoolText::PoolTooLarge, PoolText::CannotSaveRanks,
+                                  PoolText::RanksCategoryNotWritten};
+
 // "Poule Suivante" to the last pool, then "Poule Précedente" back to the
 // first, each pool shown as it stands.
 void showPools(PoolSheet& sheet, tableau::TableauState& state)
@@ -140,7 +150,7 @@ void showPools(PoolSheet& sheet, tableau::TableauState& state)
         checkShownPool(sheet, state);
         const int before = state.poule.gPouleCourante;
         const PoolOutcome next = sheet.Command7_Click();
-        checkNotice(next, {PoolText::CannotRead, PoolText::PoolTooLarge});
+        checkNotice(next, kShowing);
         if (state.poule.gPouleCourante == before)
             break;
         FUZZ_CHECK(state.poule.gPouleCourante == before + 1);
@@ -148,7 +158,7 @@ void showPools(PoolSheet& sheet, tableau::TableauState& state)
     while (state.poule.gPouleCourante > 1) {
         const int before = state.poule.gPouleCourante;
         const PoolOutcome previous = sheet.Command8_Click();
-        checkNotice(previous, {PoolText::CannotRead, PoolText::PoolTooLarge});
+        checkNotice(previous, kShowing);
         if (state.poule.gPouleCourante == before)
             break;
         FUZZ_CHECK(state.poule.gPouleCourante == before - 1);
@@ -199,13 +209,18 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     if (order.empty() || sheet.shownFrame() < 0)
         return;
     const int position = choice % int(order.size());
+    platform::Database& db = sheet.database();
+    const auto poolBefore = snapshot(db, {"Poule"});
+    const QString number = QString::number(state.poule.gPouleCourante);
+    const common::PoolBout pair = order[std::size_t(position)];
+    const auto rowsBefore = std::pair{Base::readCombat(db, number, pair.smaller(), pair.larger()),
+                                      Base::readCombat(db, number, pair.larger(), pair.smaller())};
     PoolSheet::Entry entry = PoolSheet::Entry::None;
     const PoolOutcome clicked = sheet.Label3_Click(PoolSheet::labelIndex(size, position), entry);
     checkNotice(clicked, {PoolText::CannotSave});
     if (clicked)
         return;
     FUZZ_CHECK(entry == PoolSheet::Entry::Typed && sheet.typedEntryPending());
-    platform::Database& db = sheet.database();
     const auto before = snapshot(db);
     const int a = state.fight.gPlace1;
     const int b = state.fight.gPlace2;
@@ -214,10 +229,33 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     sheet.setCell(a, b, cellA);
     sheet.setCell(b, a, cellB);
     const PoolOutcome saved = sheet.Command9_Click();
-    checkNotice(saved, {PoolText::ScoreInvalid, PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead});
+    checkNotice(saved, {PoolText::ScoreInvalid, PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead,
+                        PoolText::EmptyBout});
     // A cell that holds no score is refused, saying whose, and nothing is
     // saved; the entry stays open.
     FUZZ_CHECK((saved && saved->text == PoolText::ScoreInvalid) == !kScores[std::size_t(choice)].scores);
+    const bool empty = cellA.trimmed().isEmpty() && cellB.trimmed().isEmpty();
+    FUZZ_CHECK((saved && saved->text == PoolText::EmptyBout) == empty);
+    if (empty) {
+        // No result: the entry ends, the pool's rows are as they were, and
+        // the bout's rows hold what they held before it was chosen, but a
+        // row without a result, which goes.
+        FUZZ_CHECK(!sheet.typedEntryPending());
+        FUZZ_CHECK(snapshot(db, {"Poule"}) == poolBefore);
+        const auto check = [&](const auto& was, int own, int opponent) {
+            auto now = Base::readCombat(db, number, own, opponent);
+            FUZZ_CHECK(now.ok() && was.ok());
+            if (now.value()) {
+                FUZZ_CHECK(was.value() && Base::holdsResult(*now.value()) && now.value()->score == was.value()->score
+                           && now.value()->vict == was.value()->vict);
+            } else {
+                FUZZ_CHECK(!was.value() || !Base::holdsResult(*was.value()));
+            }
+        };
+        check(rowsBefore.first, pair.smaller(), pair.larger());
+        check(rowsBefore.second, pair.larger(), pair.smaller());
+        return;
+    }
     if (saved && (saved->text == PoolText::CannotSave || saved->text == PoolText::ScoreInvalid)) {
         FUZZ_CHECK(sheet.typedEntryPending());
         // The class going away tries the pending entry once more: the same
@@ -272,14 +310,16 @@ void typeRanks(PoolSheet& sheet, tableau::TableauState& state, int choice)
     platform::Database& db = sheet.database();
     const auto before = snapshot(db);
     const PoolOutcome saved = sheet.Command10_Click(1);
-    checkNotice(saved, {PoolText::CannotRead, PoolText::CannotSaveRanks, PoolText::RankInvalid});
-    if (saved) {
-        FUZZ_CHECK((saved->text == PoolText::RankInvalid) == typed.contains(QStringLiteral("1a")));
+    checkNotice(saved, {PoolText::CannotRead, PoolText::CannotSaveRanks, PoolText::RankOutOfRange,
+                        PoolText::RanksCategoryNotWritten});
+    FUZZ_CHECK((saved && saved->text == PoolText::RankOutOfRange) == typed.contains(QStringLiteral("1a")));
+    if (saved && saved->text != PoolText::RanksCategoryNotWritten) {
         const auto after = snapshot(db);
         FUZZ_CHECK(!before || !after || before == after);
         return;
     }
-    FUZZ_CHECK(!typed.contains(QStringLiteral("1a")));
+    // Saved: the category file the marks go to is not there, and that is said.
+    FUZZ_CHECK(saved && saved->detail.contains(QLatin1String("MSEN")));
     const auto rows = pool(db, state.poule.gPouleCourante);
     FUZZ_CHECK(rows.has_value());
     for (int k = 0; k < std::min<qsizetype>(rows->size(), typed.size()); ++k) {
@@ -331,11 +371,12 @@ void finalBlock(PoolSheet& sheet, tableau::TableauState& state, int choice)
     const auto before = Base::readPoolClass(db);
     const PoolOutcome opened = sheet.Command11_Click();
     checkNotice(opened, {PoolText::FinalNeedsTwoPools, PoolText::CannotOpenFinal, PoolText::FinalPoolsIncomplete,
-                         PoolText::FinalBlockFought});
+                         PoolText::FinalBlockFought, PoolText::FinalRanksNotOnce});
     if (opened) {
         FUZZ_CHECK((opened->text == PoolText::FinalNeedsTwoPools) == (sheet.poolCount() != 2));
         // A refused block writes nothing.
-        if (opened->text == PoolText::FinalPoolsIncomplete || opened->text == PoolText::FinalBlockFought) {
+        if (opened->text == PoolText::FinalPoolsIncomplete || opened->text == PoolText::FinalBlockFought
+            || opened->text == PoolText::FinalRanksNotOnce) {
             const auto after = Base::readPoolClass(db);
             FUZZ_CHECK(before.ok() && after.ok());
             FUZZ_CHECK(after.value().finalRows.size() == before.value().finalRows.size()
@@ -422,8 +463,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PoolSheet sheet(state, frames);
 
     const PoolOutcome opened = sheet.Ouvre_Fichier_Poule();
-    checkNotice(opened, {PoolText::CannotOpen, PoolText::PoolTooLarge});
-    FUZZ_CHECK(sheet.isOpen() == (!opened || opened->text == PoolText::PoolTooLarge));
+    checkNotice(opened, {PoolText::CannotOpen, PoolText::PoolTooLarge, PoolText::CannotSaveRanks,
+                         PoolText::RanksCategoryNotWritten});
+    FUZZ_CHECK(sheet.isOpen() == (!opened || opened->text != PoolText::CannotOpen));
     if (!sheet.isOpen())
         return 0;
     FUZZ_CHECK(state.poule.gPouleCourante == 1);
@@ -434,7 +476,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     while (state.poule.gPouleCourante < poolShown) {
         const int before = state.poule.gPouleCourante;
-        checkNotice(sheet.Command7_Click(), {PoolText::CannotRead, PoolText::PoolTooLarge});
+        checkNotice(sheet.Command7_Click(), kShowing);
         if (state.poule.gPouleCourante == before)
             break;
     }

@@ -1,5 +1,6 @@
 #include "tableau/pools/final_block_plan.h"
 
+#include "common/fought_bouts.h"
 #include "common/pool_fight_order.h"
 #include "platform/fixed_field.h"
 
@@ -13,26 +14,12 @@ namespace {
 namespace Base = common::Base_Categorie;
 using platform::withoutTrailingBlanks;
 
+constexpr int kQualifyingRanks[] = {1, 2};
+
 // Texts of the pool database compare without their trailing blanks.
 bool same(const QString& stored, const QString& wanted)
 {
     return withoutTrailingBlanks(stored) == withoutTrailingBlanks(wanted);
-}
-
-// A saved result: a score that is not blank (an empty cell is saved as one
-// blank), or the winner's mark.
-bool holdsResult(const Base::CombatRow& row)
-{
-    return (row.score && !row.score->trimmed().isEmpty()) || (row.vict && same(*row.vict, QStringLiteral("1")));
-}
-
-bool fought(const QList<Base::CombatRow>& bouts, int a, int b)
-{
-    return std::any_of(bouts.begin(), bouts.end(), [a, b](const Base::CombatRow& row) {
-        const int own = row.combattant.trimmed().toInt();
-        const int opponent = row.adversaire.trimmed().toInt();
-        return ((own == a && opponent == b) || (own == b && opponent == a)) && holdsResult(row);
-    });
 }
 
 void appendName(QStringList& names, const QString& nom)
@@ -59,24 +46,33 @@ FinalBlockPlan planFinalBlock(const Base::PoolClassRows& rows)
 {
     FinalBlockPlan plan;
     for (const Base::PoolClassRows::Pool& pool : rows.pools) {
-        for (const common::PoolBout& bout : common::poolFightOrder(int(pool.fighters.size()))) {
-            if (!fought(pool.bouts, bout.smaller(), bout.larger()))
-                plan.unfought << QStringLiteral("%1 : %2").arg(pool.number).arg(bout.caption());
-        }
+        for (const common::PoolBout& bout : Base::unfoughtBouts(pool.bouts, int(pool.fighters.size())))
+            plan.unfought << QStringLiteral("%1 : %2").arg(pool.number).arg(bout.caption());
     }
 
-    // The ranks below "3" as text, by rank, then pool, then row.
+    // The first and the second of each pool, ranks read as numbers: each
+    // must be one fighter, else the block would seat a third or two winners.
     struct Ranked {
-        QString rank;
+        int rank;
         int pool;
         Base::PouleRow row;
     };
     QList<Ranked> ranked;
     for (const Base::PoolClassRows::Pool& pool : rows.pools) {
-        for (const Base::PouleRow& fighter : pool.fighters) {
-            const QString rank = withoutTrailingBlanks(fighter.classement.value_or(QString()));
-            if (!rank.isEmpty() && rank < QStringLiteral("3"))
-                ranked.append({rank, pool.number, fighter});
+        for (const int rank : kQualifyingRanks) {
+            QStringList holders;
+            for (const Base::PouleRow& fighter : pool.fighters) {
+                if (fighter.rank() == rank) {
+                    ranked.append({rank, pool.number, fighter});
+                    holders << withoutTrailingBlanks(fighter.nom).trimmed();
+                }
+            }
+            if (holders.size() != 1) {
+                plan.rankFaults << QStringLiteral("%1, %2 : %3")
+                                       .arg(pool.number)
+                                       .arg(rank)
+                                       .arg(holders.isEmpty() ? QStringLiteral("-") : holders.join(QStringLiteral(", ")));
+            }
         }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
@@ -104,7 +100,7 @@ FinalBlockPlan planFinalBlock(const Base::PoolClassRows& rows)
             if (!same(row.poule, QString::fromLatin1(bout.letter)))
                 continue;
             appendName(bout.stored, row.nom);
-            result = result || holdsResult(row);
+            result = result || Base::holdsResult(row);
         }
         if (bout.stored.isEmpty())
             bout.action = FinalBlockPlan::Action::Build;

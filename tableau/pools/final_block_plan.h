@@ -3,10 +3,11 @@
 // its pool database before anything is written.
 //
 // The block is built on complete pools only: while a bout of the fixed fight
-// order of a pool has no saved result (no Combat row of the pair holds a
-// score), the missing bouts are named and nothing is built. On complete
-// pools the qualifiers are the ranks below "3" (pool 1's winner, pool 2's,
-// then the runners-up). The final ("F") and the bronze fight ("B") are each
+// order of a pool is not fought (common/fought_bouts.h), the missing bouts
+// are named and nothing is built. Nor is it built while a pool has not one
+// fighter ranked 1 and one ranked 2 (ranks read as numbers: "01" is 1, "10"
+// is no qualifier); those pools are named. The qualifiers are pool 1's
+// winner, pool 2's, then the runners-up. The final ("F") and the bronze fight ("B") are each
 // compared with what their pseudo-pool already holds, by the names of its
 // Poule rows and of its Combat rows: the same two fighters are kept; a
 // pseudo-pool still empty is built; one holding other fighters is replaced
@@ -28,6 +29,9 @@ namespace tableau {
 struct FinalBlockPlan {
     // The bouts of the pools without a result, as "1 : 1x3" (pool, bout).
     QStringList unfought;
+    // The ranks 1 and 2 not held by exactly one fighter of their pool, as
+    // "1, 2 : NAME, NAME" (pool, rank: who holds it; "-" for nobody).
+    QStringList rankFaults;
     // The qualifiers of slots 0, 1, 3 and 4 in that order; none where the
     // ranking names nobody.
     std::array<std::optional<common::Base_Categorie::PouleRow>, 4> qualifiers;

@@ -35,6 +35,8 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
     const FinalBlockPlan plan = planFinalBlock(rows.value());
     if (!plan.unfought.isEmpty())
         return PoolNotice{PoolText::FinalPoolsIncomplete, plan.unfought.join(QLatin1Char('\n'))};
+    if (!plan.rankFaults.isEmpty())
+        return PoolNotice{PoolText::FinalRanksNotOnce, plan.rankFaults.join(QLatin1Char('\n'))};
     if (plan.refused()) {
         QStringList detail;
         for (const FinalBlockPlan::Bout& bout : plan.bouts) {

@@ -39,7 +39,9 @@ public:
     // Command11_Click: fills the labels from the ranks "1" and "2" of the
     // pools (winners of pool 1 and 2, then the runners-up) and the winners
     // from the decided bouts, as FinalBlockPlan decides. While a pool bout
-    // is unfought nothing is built: FinalPoolsIncomplete names them. A
+    // is unfought nothing is built: FinalPoolsIncomplete names them; nor
+    // while a pool's rank 1 or 2 is not one fighter's: FinalRanksNotOnce
+    // names the pool, the rank and who holds it. A
     // pseudo-pool holding other fighters is emptied (its Poule and Combat
     // rows) and built again while unfought; once fought, FinalBlockFought
     // names it and nothing is written. With mayWrite, a qualifier without a

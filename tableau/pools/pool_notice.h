@@ -1,10 +1,12 @@
 #pragma once
 // What the pool sheet tells the operator: the number of a UI text (program
-// "TABLEAU", form "poule") and the detail that follows it (a file, a reason).
+// "TABLEAU", form "poule"), what fills its %1..., and the detail that
+// follows it (a file, a reason).
 // The logic classes return these; the window looks the text up and shows it
 // through the dialog seam.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,7 +19,6 @@ enum class PoolText : int {
     CannotSave = 4,          // the bout was not saved
     CategoryNotWritten = 5,  // the pool is saved, the category file is not
     PoolTooLarge = 6,        // more than six fighters in a pool
-    RankInvalid = 7,         // a rank box holds more than two digits
     CannotSaveRanks = 8,     // the hand ranks were not saved
     FinalNeedsTwoPools = 9,  // the final block opens only for two pools
     CannotOpenFinal = 10,    // the final block's rows could not be read or written
@@ -27,6 +28,11 @@ enum class PoolText : int {
     FinalBlockFought = 15,      // "Finale" would replace a final block bout already fought (detail: which)
     ScoreInvalid = 7502,     // a typed cell holds no score (detail: whose, and what was typed)
     ScoreHint = 7503,        // what a score cell takes, shown while a bout is typed
+    RankOutOfRange = 8300,   // a rank typed is no whole number from 1 to the pool's size (args: the size)
+    FinalRanksNotOnce = 8301,  // "Finale" on a pool whose rank 1 or 2 is not one fighter's (detail: which)
+    EmptyBout = 8302,        // "ENREGISTRER" with both cells empty: nothing saved (detail: the bout)
+    RanksShared = 8303,      // hand ranks saved, some shared (detail: rank and who)
+    RanksCategoryNotWritten = 8304,  // the pool's ranks are saved, the category file is not
 };
 
 inline constexpr char kFormePoule[] = "poule";
@@ -34,6 +40,7 @@ inline constexpr char kFormePoule[] = "poule";
 struct PoolNotice {
     PoolText text;
     QString detail;
+    QStringList args = {};  // fill the text's %1, %2...
 };
 
 // nullopt: done, nothing to say.

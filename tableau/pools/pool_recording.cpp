@@ -1,6 +1,7 @@
 #include "tableau/pools/pool_recording.h"
 
 #include "common/fichier_categorie.h"
+#include "common/fought_bouts.h"
 #include "common/format_texts.h"
 #include "common/pool_rows.h"
 #include "platform/dbf_table.h"
@@ -8,6 +9,7 @@
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/pools/pool_points.h"
+#include "tableau/teams/encounter_sheet.h"
 
 #include <QSqlQuery>
 
@@ -66,19 +68,60 @@ platform::Status writeTotals(platform::Database& db, const QString& pool, std::i
     return {};
 }
 
-// Ranking order: points, victories, fighters with totals before those
-// without, then the smaller place.
-bool ranksBefore(const Base::PouleRow& a, const Base::PouleRow& b)
+// A fighter of the pool as the ranking weighs him: encounters won count in
+// a team pool only (0 for every fighter of an individual pool).
+struct Standing {
+    Base::PouleRow row;
+    int encounters = 0;
+};
+
+// Ranking order: fighters with totals before those without; then, in a team
+// pool, encounters won; then victories (bouts won), points, and the smaller
+// place. More wins never rank below fewer, whatever the points.
+bool ranksBefore(const Standing& a, const Standing& b)
 {
-    const bool aHas = a.pts.has_value() || a.vict.has_value();
-    const bool bHas = b.pts.has_value() || b.vict.has_value();
+    const bool aHas = a.row.pts.has_value() || a.row.vict.has_value();
+    const bool bHas = b.row.pts.has_value() || b.row.vict.has_value();
     if (aHas != bHas)
         return aHas;
-    if (a.pts.value_or(0) != b.pts.value_or(0))
-        return a.pts.value_or(0) > b.pts.value_or(0);
-    if (a.vict.value_or(0) != b.vict.value_or(0))
-        return a.vict.value_or(0) > b.vict.value_or(0);
-    return a.placeNumber() < b.placeNumber();
+    if (a.encounters != b.encounters)
+        return a.encounters > b.encounters;
+    if (a.row.vict.value_or(0) != b.row.vict.value_or(0))
+        return a.row.vict.value_or(0) > b.row.vict.value_or(0);
+    if (a.row.pts.value_or(0) != b.row.pts.value_or(0))
+        return a.row.pts.value_or(0) > b.row.pts.value_or(0);
+    return a.row.placeNumber() < b.row.placeNumber();
+}
+
+// The encounters each team of a team pool won, by place: an encounter's
+// winner as its score sheet decides it, from the bouts won and the points
+// its two rows hold.
+platform::Result<QMap<int, int>> encountersWon(platform::Database& db, const QString& pool)
+{
+    platform::Result<QList<Base::CombatRow>> rows = Base::readCombats(db, pool);
+    if (!rows.ok())
+        return rows.error();
+    QMap<std::pair<int, int>, const Base::CombatRow*> byPair;
+    for (const Base::CombatRow& row : rows.value()) {
+        const std::pair key{scoreValueOf(row.combattant), scoreValueOf(row.adversaire)};
+        if (!byPair.contains(key))
+            byPair.insert(key, &row);
+    }
+    QMap<int, int> won;
+    for (auto it = byPair.cbegin(); it != byPair.cend(); ++it) {
+        const Base::CombatRow& own = *it.value();
+        if (!Base::holdsResult(own))
+            continue;
+        const Base::CombatRow* other = byPair.value({it.key().second, it.key().first}, nullptr);
+        EncounterTotals totals;
+        totals.victories = {scoreValueOf(own.vict.value_or(QString())),
+                            other ? scoreValueOf(other->vict.value_or(QString())) : 0};
+        totals.points = {scoreValueOf(own.pts.value_or(QString())),
+                         other ? scoreValueOf(other->pts.value_or(QString())) : 0};
+        if (encounterWinner(totals) == 0)
+            ++won[it.key().first];
+    }
+    return won;
 }
 
 // The fields of the category file the ranking reads and marks. A file
@@ -104,8 +147,24 @@ struct Registration {
     QString weightCode;  // w
 };
 
+// A fighter of the pool and the rank the ranking gives him; none: no rank.
+struct Ranked {
+    QString nom;
+    std::optional<int> rank;
+};
+
+// The pool's mark in DEP ("P1"), from its number as stored.
+QString poolMarkOf(const QString& poule)
+{
+    bool numbered = false;
+    const int number = poule.trimmed().toInt(&numbered);
+    return numbered ? common::Fichier_Categorie::poolMark(number) : (QStringLiteral("P") + poule.trimmed()).left(2);
+}
+
+// The category file's marks of the pool's fighters: ranks 1 and 2 qualified
+// with the pool's mark, any other rank and none not.
 platform::Status markRegistration(platform::Database& db, const Registration& reg, const QString& mark,
-                                  const QList<Base::PouleRow>& ranking)
+                                  const QList<Ranked>& ranking)
 {
     const QString t = QStringLiteral("temp.\"%1\"").arg(reg.table);
     // Competitors of any pool of this class whose mark is this pool's or none.
@@ -117,18 +176,17 @@ platform::Status markRegistration(platform::Database& db, const Registration& re
         {reg.weightCode, mark});
     if (!s)
         return s;
-    for (int r = 1; r <= ranking.size(); ++r) {
-        const QString nom = ranking.at(r - 1).nom;
-        if (r < 3) {
+    for (const Ranked& fighter : ranking) {
+        if (fighter.rank == 1 || fighter.rank == 2) {
             s = db.exec(QStringLiteral("UPDATE %1 SET GROUPE = 'S', DEP = ?, PI = ?, XTYPE = 'Q' "
                                        "WHERE trim(PDS) = ? AND rtrim(NOM) = rtrim(?)")
                             .arg(t),
-                        {mark, QString::number(r), reg.weightCode, nom});
+                        {mark, QString::number(*fighter.rank), reg.weightCode, fighter.nom});
         } else {
             s = db.exec(QStringLiteral("UPDATE %1 SET GROUPE = '', DEP = '', XTYPE = 'R', PI = '3' "
                                        "WHERE trim(PDS) = ? AND rtrim(NOM) = rtrim(?)")
                             .arg(t),
-                        {reg.weightCode, nom});
+                        {reg.weightCode, fighter.nom});
         }
         if (!s)
             return s;
@@ -136,33 +194,116 @@ platform::Status markRegistration(platform::Database& db, const Registration& re
     return {};
 }
 
-platform::Result<QMap<int, QString>> Classement_Poule(platform::Database& db, const QString& pool,
-                                                      const std::optional<Registration>& reg)
+// A row of the pool, the rank the ranking gives it (none: no rank) and
+// whether Classement is written with it.
+struct RowRank {
+    Base::PouleRow row;
+    std::optional<int> rank;
+    bool write = true;
+};
+
+// Writes the ranks into Classement of their rows and marks the category
+// file's copy so.
+platform::Status writeRanks(platform::Database& db, const QList<RowRank>& rows, const std::optional<Registration>& reg)
+{
+    QList<Ranked> ranking;
+    for (const RowRank& r : rows) {
+        if (r.write) {
+            if (platform::Status s = db.execChanging(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
+                                                     {r.rank ? QVariant(QString::number(*r.rank)) : QVariant(), r.row.rowid});
+                !s)
+                return s;
+        }
+        ranking.append({r.row.nom, r.rank});
+    }
+    if (reg && !rows.isEmpty())
+        return markRegistration(db, *reg, poolMarkOf(rows.first().row.poule), ranking);
+    return {};
+}
+
+QMap<int, QString> rankTexts(const QList<RowRank>& rows)
+{
+    QMap<int, QString> texts;
+    for (const RowRank& r : rows) {
+        if (r.write)
+            texts.insert(r.row.placeNumber(), r.rank ? QString::number(*r.rank) : QString());
+    }
+    return texts;
+}
+
+// Classement_Poule: the pool ranked from its totals, 1 to n, written with
+// the category file's marks.
+platform::Result<QMap<int, QString>> rankFromTotals(platform::Database& db, const QString& pool, bool team,
+                                                    const std::optional<Registration>& reg)
 {
     platform::Result<QList<Base::PouleRow>> rows = Base::readPoule(db, pool);
     if (!rows.ok())
         return rows.error();
-    QList<Base::PouleRow> ranking = rows.value();
-    std::stable_sort(ranking.begin(), ranking.end(), ranksBefore);
+    QMap<int, int> encounters;
+    if (team) {
+        platform::Result<QMap<int, int>> won = encountersWon(db, pool);
+        if (!won.ok())
+            return won.error();
+        encounters = won.value();
+    }
+    QList<Standing> standings;
+    for (const Base::PouleRow& row : rows.value())
+        standings.append({row, encounters.value(row.placeNumber())});
+    std::stable_sort(standings.begin(), standings.end(), ranksBefore);
 
-    QMap<int, QString> ranks;
-    for (int r = 1; r <= ranking.size(); ++r) {
-        const Base::PouleRow& row = ranking.at(r - 1);
-        if (platform::Status s = db.execChanging(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
-                                         {QString::number(r), row.rowid});
-            !s)
-            return s.error();
-        ranks.insert(row.placeNumber(), QString::number(r));
+    QList<RowRank> ranked;
+    for (int r = 1; r <= standings.size(); ++r)
+        ranked.append({standings.at(r - 1).row, r});
+    if (platform::Status s = writeRanks(db, ranked, reg); !s)
+        return s.error();
+    return rankTexts(ranked);
+}
+
+// Runs `write` in one transaction with the copy of the category file the
+// ranking marks, when the class's code names one; then carries the copy's
+// changes into the file. outcome.categoryFile says why the file was not
+// written; an error means that nothing was.
+platform::Status withCategoryFile(platform::Database& db, const RankingTarget& target, PoolRankOutcome& outcome,
+                                  const std::function<platform::Status(const std::optional<Registration>&)>& write)
+{
+    outcome.table = categoryTableOf(target.codeCategorie, target.eqDivision7, target.eqDivisionF7);
+    const QString weightCode = weightCodeOf(target.codeCategorie);
+    if (!outcome.table) {
+        outcome.categoryFile = platform::makeError(
+            platform::ErrorKind::Invalid,
+            platform::wording(messages::kNoCategoryFileForCode).arg(target.codeCategorie));
+    } else if (weightCode.isEmpty()) {
+        outcome.categoryFile = platform::makeError(
+            platform::ErrorKind::Invalid,
+            platform::wording(messages::kCategoryCodeNoWeight).arg(target.codeCategorie));
     }
-    if (reg && !ranking.isEmpty()) {
-        bool numbered = false;
-        const int number = ranking.first().poule.trimmed().toInt(&numbered);
-        const QString mark = numbered ? common::Fichier_Categorie::poolMark(number)
-                                      : (QStringLiteral("P") + ranking.first().poule.trimmed()).left(2);
-        if (platform::Status s = markRegistration(db, *reg, mark, ranking); !s)
-            return s.error();
+
+    std::optional<Registration> reg;
+    QString categoryPath;
+    platform::Status saved = db.transaction([&]() -> platform::Status {
+        if (outcome.table && outcome.categoryFile.ok()) {
+            // The ranking marks only the class's rows: the copy holds them
+            // alone, not the whole age group's file.
+            platform::Result<QString> attached = Attache_DBF(db, target.folder, outcome.table->gTableCategorie,
+                                                             platform::DbfRowFilter{QStringLiteral("PDS"), weightCode});
+            const platform::Status fields = attached.ok() ? checkMarkedFields(attached.value()) : attached.error();
+            if (fields.ok()) {
+                categoryPath = attached.value();
+                reg = Registration{outcome.table->gTableCategorie, weightCode};
+            } else {
+                outcome.categoryFile = fields;
+            }
+        }
+        return write(reg);
+    });
+    if (!saved)
+        return saved;
+    if (reg) {
+        if (target.beforeWriteBack)
+            target.beforeWriteBack();
+        outcome.categoryFile = platform::writeBackDbfTempTable(db, categoryPath, reg->table);
     }
-    return ranks;
+    return {};
 }
 
 }  // namespace
@@ -182,6 +323,22 @@ platform::Status createBoutRows(platform::Database& db, const QString& pool, int
                     {nom, pool, QString::number(own), QString::number(opponent)});
                 !w)
                 return w;
+        }
+        return {};
+    });
+}
+
+platform::Status dropBoutRowsWithoutResult(platform::Database& db, const QString& pool, int a, int b)
+{
+    return db.transaction([&]() -> platform::Status {
+        for (const auto& [own, opponent] : {std::pair{a, b}, std::pair{b, a}}) {
+            platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, pool, own, opponent);
+            if (!row.ok())
+                return row.error();
+            if (!row.value() || Base::holdsResult(*row.value()))
+                continue;
+            if (platform::Status s = db.exec(QStringLiteral("DELETE FROM Combat WHERE rowid = ?"), {row.value()->rowid}); !s)
+                return s;
         }
         return {};
     });
@@ -213,37 +370,9 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
     PoolSaveOutcome outcome;
     outcome.cell1 = bout.cell1;
     outcome.cell2 = bout.cell2;
-    outcome.table = categoryTableOf(target.codeCategorie, target.eqDivision7, target.eqDivisionF7);
     const QString pool = QString::number(bout.pool);
 
-    std::optional<Registration> reg;
-    QString categoryPath;
-    const QString weightCode = weightCodeOf(target.codeCategorie);
-    if (!outcome.table) {
-        outcome.categoryFile = platform::makeError(
-            platform::ErrorKind::Invalid,
-            platform::wording(messages::kNoCategoryFileForCode).arg(target.codeCategorie));
-    } else if (weightCode.isEmpty()) {
-        outcome.categoryFile = platform::makeError(
-            platform::ErrorKind::Invalid,
-            platform::wording(messages::kCategoryCodeNoWeight).arg(target.codeCategorie));
-    }
-
-    platform::Status saved = db.transaction([&]() -> platform::Status {
-        if (outcome.table && outcome.categoryFile.ok()) {
-            // The ranking marks only the class's rows: the copy holds them
-            // alone, not the whole age group's file.
-            platform::Result<QString> attached = Attache_DBF(db, target.folder, outcome.table->gTableCategorie,
-                                                             platform::DbfRowFilter{QStringLiteral("PDS"), weightCode});
-            const platform::Status fields = attached.ok() ? checkMarkedFields(attached.value()) : attached.error();
-            if (fields.ok()) {
-                categoryPath = attached.value();
-                reg = Registration{outcome.table->gTableCategorie, weightCode};
-            } else {
-                outcome.categoryFile = fields;
-            }
-        }
-
+    platform::Status saved = withCategoryFile(db, target, outcome, [&](const std::optional<Registration>& reg) {
         QString vict1, pts1, vict2, pts2;
         const QString score1 = storedPoolScore(outcome.cell1);
         if (bout.team) {
@@ -265,11 +394,11 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
             return s;
         if (platform::Status s = writeTotals(db, pool, {bout.place1, bout.place2}); !s)
             return s;
-        platform::Result<QMap<int, QString>> ranks = Classement_Poule(db, pool, reg);
+        platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, pool, bout.team, reg);
         if (!ranks.ok())
-            return ranks.error();
+            return platform::Status(ranks.error());
         outcome.ranks = ranks.value();
-        return {};
+        return platform::Status();
     });
     if (!saved)
         return saved.error();
@@ -277,12 +406,47 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
         outcome.cell1 = normalisePoolCell(outcome.cell1);
     if (bout.cell2.size() > 5)
         outcome.cell2 = normalisePoolCell(outcome.cell2);
+    return outcome;
+}
 
-    if (reg) {
-        if (target.beforeWriteBack)
-            target.beforeWriteBack();
-        outcome.categoryFile = platform::writeBackDbfTempTable(db, categoryPath, reg->table);
-    }
+platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int pool, bool team,
+                                                   const RankingTarget& target)
+{
+    PoolRankOutcome outcome;
+    platform::Status saved = withCategoryFile(db, target, outcome, [&](const std::optional<Registration>& reg) {
+        platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, QString::number(pool), team, reg);
+        if (!ranks.ok())
+            return platform::Status(ranks.error());
+        outcome.ranks = ranks.value();
+        return platform::Status();
+    });
+    if (!saved)
+        return saved.error();
+    return outcome;
+}
+
+platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, int pool,
+                                                        const QList<std::optional<int>>& ranks,
+                                                        const RankingTarget& target)
+{
+    PoolRankOutcome outcome;
+    platform::Status saved = withCategoryFile(db, target, outcome, [&](const std::optional<Registration>& reg) {
+        platform::Result<QList<Base::PouleRow>> rows = Base::readPoule(db, QString::number(pool));
+        if (!rows.ok())
+            return platform::Status(rows.error());
+        // Rows past those typed (a pool longer than the sheet) keep theirs.
+        QList<RowRank> typed;
+        for (int k = 0; k < rows.value().size(); ++k) {
+            const Base::PouleRow& row = rows.value().at(k);
+            typed.append(k < ranks.size() ? RowRank{row, ranks.at(k)} : RowRank{row, row.rank(), false});
+        }
+        if (platform::Status s = writeRanks(db, typed, reg); !s)
+            return s;
+        outcome.ranks = rankTexts(typed);
+        return platform::Status();
+    });
+    if (!saved)
+        return saved.error();
     return outcome;
 }
 

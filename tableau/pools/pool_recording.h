@@ -2,8 +2,9 @@
 // Enregistre_Combat_Poule and Classement_Poule on the pool database: a bout
 // of a pool is saved from its two score cells into its two Combat rows, the
 // two fighters' totals in Poule are summed again, the whole pool is ranked
-// and the ranking is written back into the category file (first two
-// qualified with the pool mark, the others not).
+// and the ranking is written back into the category file (ranks 1 and 2
+// qualified with the pool mark, the others not). Enregistre_Classement
+// writes ranks typed by hand, with the same marks for those ranks.
 //
 // The bout rows, the totals, the ranks and the changes to the category
 // file's copy run in one transaction: a failure leaves the pool database as
@@ -12,8 +13,10 @@
 // program changed one of the same fields meanwhile; the pool's own rows stay
 // saved then and the outcome says why the category file was not written.
 //
-// Ties: points, then victories, fighters without totals last, then the
-// smaller place.
+// Order: fighters without totals last; an individual pool on victories,
+// then points; a team pool on encounters won (the encounter's winner as its
+// score sheet decides, encounterWinner), then bouts won, then points; then
+// the smaller place. More wins never rank below fewer, whatever the points.
 //
 // Plain functions on an open database; one UI thread.
 
@@ -51,15 +54,18 @@ struct RankingTarget {
     std::function<void()> beforeWriteBack;
 };
 
-struct PoolSaveOutcome {
-    QString cell1;               // the cells as they stand after the save
-    QString cell2;
-    QMap<int, QString> ranks;    // place -> rank written into Classement
+struct PoolRankOutcome {
+    QMap<int, QString> ranks;    // place -> rank written into Classement (empty: none)
     std::optional<CategoryTable> table;  // gTableCategorie and gTailleEquipe, when the prefix is known
     // Ok, or why the category file was not written although the pool was
     // saved and ranked (unknown prefix, missing file or field, changed
     // meanwhile).
     platform::Status categoryFile;
+};
+
+struct PoolSaveOutcome : PoolRankOutcome {
+    QString cell1;               // the cells as they stand after the save
+    QString cell2;
 };
 
 // The text stored for a score cell: the cell as typed, one blank for an
@@ -74,10 +80,31 @@ QString storedPoolScore(const QString& cell);
 platform::Status createBoutRows(platform::Database& db, const QString& pool, int a, const QString& nomA, int b,
                                 const QString& nomB);
 
+// The bout of places `a` and `b` of pool `pool` left as it was before it was
+// chosen: its Combat rows that hold no result (common/fought_bouts.h), made
+// by the choice, are deleted; a row with a result stays. One transaction.
+platform::Status dropBoutRowsWithoutResult(platform::Database& db, const QString& pool, int a, int b);
+
 // Enregistre_Combat_Poule followed by Classement_Poule. An error means that
 // nothing was written.
 platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db, const PoolBoutToSave& bout,
                                                           const RankingTarget& target);
+
+// Classement_Poule alone: pool `pool` ranked on the totals its rows hold, as
+// a save ranks it, and the category file marked so (`team`: a team pool).
+// A pool whose fighter stands alone has no bout to save and is ranked so.
+// An error means that nothing was written.
+platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int pool, bool team,
+                                                   const RankingTarget& target);
+
+// "Enregistrer Classement": `ranks[k]` is the rank of the pool's row k in
+// place order (none: no rank, Classement NULL). Writes each into Classement
+// and marks the category file as the ranking would for those ranks: 1 and 2
+// qualified, any other and none not. Ranks are the caller's to check. One
+// transaction; an error means that nothing was written.
+platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, int pool,
+                                                        const QList<std::optional<int>>& ranks,
+                                                        const RankingTarget& target);
 
 // Victories and points of place `place` of pool `pool`, summed from its
 // Combat rows as the sheet shows them; nothing when it has no row.

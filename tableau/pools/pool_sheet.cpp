@@ -1,6 +1,7 @@
 #include "tableau/pools/pool_sheet.h"
 
 #include "common/base_categorie.h"
+#include "common/fought_bouts.h"
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
 #include "platform/folder_lookup.h"
@@ -82,7 +83,7 @@ PoolOutcome PoolSheet::Ouvre_Fichier_Poule()
     frames_.cadre2 = true;
     frames_.frame2 = false;
     PoolOutcome shown = Affiche_Poule();
-    if (shown && shown->text != PoolText::PoolTooLarge) {
+    if (shown && shown->text == PoolText::CannotRead) {
         closePoolDatabase();
         return PoolNotice{PoolText::CannotOpen, shown->detail};
     }
@@ -131,6 +132,54 @@ PoolOutcome PoolSheet::Affiche_Poule()
         return PoolNotice{PoolText::PoolTooLarge,
                           QStringLiteral("%1 (%2)").arg(state_.poule.gPouleCourante).arg(rows.size())};
     }
+    if (rows.size() == 1 && rows_[0].rang.trimmed() != QLatin1String("1"))
+        return rankLoneFighter();
+    return std::nullopt;
+}
+
+PoolOutcome PoolSheet::rankLoneFighter()
+{
+    // Alone in his class he has no bout to fight and nobody to lose to: he
+    // is first, in the pool and in the category file, as the results of
+    // the other programs place him. Only with the right to write; another
+    // PC shows what the mat's table wrote.
+    if (!state_.run.gModifAutorisee)
+        return std::nullopt;
+    platform::Result<PoolRankOutcome> ranked =
+        tableau::Classement_Poule(*db_, state_.poule.gPouleCourante, state_.classe.isTeamClass(), rankingTarget());
+    if (!ranked.ok())
+        return PoolNotice{PoolText::CannotSaveRanks, ranked.error().message};
+    return rankingWritten(ranked.value());
+}
+
+RankingTarget PoolSheet::rankingTarget() const
+{
+    RankingTarget target;
+    target.folder = state_.classe.gDossierCategorie;
+    target.codeCategorie = state_.classe.gCodeCategorie;
+    target.eqDivision7 = state_.settings.gEqDivision7;
+    target.eqDivisionF7 = state_.settings.gEqDivisionF7;
+    target.beforeWriteBack = beforeWriteBack_;
+    return target;
+}
+
+void PoolSheet::showRanking(const PoolRankOutcome& outcome)
+{
+    for (auto it = outcome.ranks.cbegin(); it != outcome.ranks.cend(); ++it) {
+        if (it.key() >= 1 && it.key() <= size_)
+            rows_[std::size_t(it.key() - 1)].rang = it.value().isEmpty() ? QStringLiteral(" ") : it.value();
+    }
+    if (outcome.table) {
+        state_.classe.gTableCategorie = outcome.table->gTableCategorie;
+        state_.classe.gTailleEquipe = outcome.table->gTailleEquipe;
+    }
+}
+
+PoolOutcome PoolSheet::rankingWritten(const PoolRankOutcome& outcome)
+{
+    showRanking(outcome);
+    if (!outcome.categoryFile.ok())
+        return PoolNotice{PoolText::RanksCategoryNotWritten, outcome.categoryFile.error().message};
     return std::nullopt;
 }
 
@@ -334,6 +383,10 @@ PoolOutcome PoolSheet::Command9_Click()
 {
     if (!typedPending_)
         return std::nullopt;
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    if (!Base::scoreHoldsResult(cell(a, b).text) && !Base::scoreHoldsResult(cell(b, a).text))
+        return endEmptyEntry();
     for (const auto& [i, j] : {std::pair{state_.fight.gPlace1, state_.fight.gPlace2},
                                std::pair{state_.fight.gPlace2, state_.fight.gPlace1}}) {
         if (PoolOutcome refused = checkTypedCell(i, j))
@@ -345,6 +398,33 @@ PoolOutcome PoolSheet::Command9_Click()
     typedPending_ = false;
     updateFinaleButton();
     return saved;
+}
+
+PoolOutcome PoolSheet::endEmptyEntry()
+{
+    // Nothing typed is no result: nothing is written, the bout keeps what
+    // it held (the rows its choice made without a result go again, so that
+    // its label does not show it fought), and the sheet is free for the
+    // next bout.
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    const QString bout = QStringLiteral("%1 - %2").arg(rows_[std::size_t(a - 1)].nom.trimmed(),
+                                                       rows_[std::size_t(b - 1)].nom.trimmed());
+    for (const auto& [i, j] : {std::pair{a, b}, std::pair{b, a}}) {
+        Cell& c = cells_[std::size_t(10 * i + j)];
+        c.red = false;
+        c.editable = false;
+    }
+    selectedLabel_ = -1;
+    typedPending_ = false;
+    updateFinaleButton();
+    if (state_.run.gModifAutorisee) {
+        if (platform::Status s = dropBoutRowsWithoutResult(*db_, QString::number(state_.poule.gPouleCourante), a, b); !s)
+            return PoolNotice{PoolText::CannotSave, s.error().message};
+    }
+    if (PoolOutcome failed = refreshTotals(true))
+        return failed;
+    return PoolNotice{PoolText::EmptyBout, bout};
 }
 
 PoolOutcome PoolSheet::savePendingEntry()
@@ -383,14 +463,7 @@ PoolOutcome PoolSheet::Enregistre_Combat_Poule()
     bout.cell2 = cellB.text;
     bout.team = state_.classe.isTeamClass();
 
-    RankingTarget target;
-    target.folder = state_.classe.gDossierCategorie;
-    target.codeCategorie = state_.classe.gCodeCategorie;
-    target.eqDivision7 = state_.settings.gEqDivision7;
-    target.eqDivisionF7 = state_.settings.gEqDivisionF7;
-    target.beforeWriteBack = beforeWriteBack_;
-
-    platform::Result<PoolSaveOutcome> saved = tableau::Enregistre_Combat_Poule(*db_, bout, target);
+    platform::Result<PoolSaveOutcome> saved = tableau::Enregistre_Combat_Poule(*db_, bout, rankingTarget());
     if (!saved.ok())
         return PoolNotice{PoolText::CannotSave, saved.error().message};
 
@@ -402,14 +475,7 @@ PoolOutcome PoolSheet::Enregistre_Combat_Poule()
         c->editable = false;
     }
     selectedLabel_ = -1;
-    for (auto it = outcome.ranks.cbegin(); it != outcome.ranks.cend(); ++it) {
-        if (it.key() >= 1 && it.key() <= size_)
-            rows_[std::size_t(it.key() - 1)].rang = it.value();
-    }
-    if (outcome.table) {
-        state_.classe.gTableCategorie = outcome.table->gTableCategorie;
-        state_.classe.gTailleEquipe = outcome.table->gTailleEquipe;
-    }
+    showRanking(outcome);
     if (PoolOutcome failed = refreshTotals(false))
         return failed;
     if (!outcome.categoryFile.ok())
@@ -466,32 +532,43 @@ PoolOutcome PoolSheet::Command10_Click(int index)
         return std::nullopt;
     if (!state_.run.gModifAutorisee)
         return PoolNotice{PoolText::NoRight, {}};
-    static const QRegularExpression rank(QStringLiteral("^[0-9]{1,2}$"));
-    QList<std::optional<QString>> ranks;
+    // A rank typed is a place in this pool: 1 to its number of fighters, or
+    // none. Two fighters may share one; "Finale" then asks for the first
+    // and the second of each pool once.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    QList<std::optional<int>> ranks;
     for (int k = 0; k < size_; ++k) {
         const QString typed = rows_[std::size_t(k)].rang.trimmed();
-        if (!typed.isEmpty() && !rank.match(typed).hasMatch())
-            return PoolNotice{PoolText::RankInvalid, QStringLiteral("%1: \"%2\"").arg(k + 1).arg(typed)};
-        ranks.append(typed.isEmpty() ? std::nullopt : std::optional<QString>(typed));
-    }
-    QList<Base::PouleRow> rows;
-    if (PoolOutcome failed = readPool(state_.poule.gPouleCourante, rows))
-        return failed;
-    platform::Status s = db_->transaction([&]() -> platform::Status {
-        for (int k = 0; k < std::min(int(rows.size()), int(ranks.size())); ++k) {
-            const QVariant value = ranks.at(k) ? QVariant(*ranks.at(k)) : QVariant();
-            if (platform::Status w = db_->execChanging(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rowid = ?"),
-                                               {value, rows.at(k).rowid});
-                !w)
-                return w;
+        if (typed.isEmpty()) {
+            ranks.append(std::nullopt);
+            continue;
         }
-        return {};
-    });
-    if (!s)
-        return PoolNotice{PoolText::CannotSaveRanks, s.error().message};
-    for (int k = 0; k < size_; ++k)
-        rows_[std::size_t(k)].rang = ranks.at(k).value_or(QStringLiteral(" "));
+        bool number = false;
+        const int rank = digits.match(typed).hasMatch() ? typed.toInt(&number) : 0;
+        if (!number || rank < 1 || rank > size_)
+            return PoolNotice{PoolText::RankOutOfRange, QStringLiteral("%1 : \"%2\"").arg(k + 1).arg(typed),
+                              {QString::number(size_)}};
+        ranks.append(rank);
+    }
+    platform::Result<PoolRankOutcome> saved =
+        tableau::Enregistre_Classement(*db_, state_.poule.gPouleCourante, ranks, rankingTarget());
+    if (!saved.ok())
+        return PoolNotice{PoolText::CannotSaveRanks, saved.error().message};
     rankEditing_ = false;
+    if (PoolOutcome told = rankingWritten(saved.value()))
+        return told;
+    QMap<int, QStringList> holders;
+    for (int k = 0; k < size_; ++k) {
+        if (ranks.at(k))
+            holders[*ranks.at(k)] << rows_[std::size_t(k)].nom.trimmed();
+    }
+    QStringList shared;
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+    }
+    if (!shared.isEmpty())
+        return PoolNotice{PoolText::RanksShared, shared.join(QLatin1Char('\n'))};
     return std::nullopt;
 }
 

@@ -81,7 +81,10 @@ public:
     // sheet. Precondition: isOpen().
     platform::Database& database() { return *db_; }
 
-    // Affiche_Poule: reads pool gPouleCourante and draws it.
+    // Affiche_Poule: reads pool gPouleCourante and draws it. A pool whose
+    // fighter stands alone (a class of one) is ranked, he first, when it is
+    // not yet: RanksCategoryNotWritten or CannotSaveRanks say what failed,
+    // the pool is shown all the same.
     PoolOutcome Affiche_Poule();
     // "Poule Suivante" and "Poule Précedente".
     PoolOutcome Command7_Click();
@@ -97,7 +100,9 @@ public:
 
     // Typed entry into a score cell Text3(10 i + j), and "ENREGISTRER",
     // which saves only scores a cell takes (typedPoolScore): a cell that
-    // holds anything else is named and the entry stays open.
+    // holds anything else is named and the entry stays open. Both cells
+    // empty are no result (common/fought_bouts.h): nothing is written, the
+    // entry ends and EmptyBout says so.
     void setCell(int i, int j, const QString& text);
     // The operator left cell (i, j) of the bout being typed: its score as the
     // cell keeps it, or ScoreInvalid naming it. Nothing for another cell.
@@ -124,6 +129,10 @@ public:
     PoolOutcome encounterClosed();
 
     // Command10_Click: 0 "Modifier Classement", 1 "Enregistrer Classement".
+    // A rank box holds a whole number from 1 to the pool's size or nothing;
+    // any other is refused (RankOutOfRange, naming the row) and nothing is
+    // written. Saved, the category file gets the marks the ranking gives
+    // those ranks; ranks shared by two fighters are said (RanksShared).
     PoolOutcome Command10_Click(int index);
     void setRankBox(int row, const QString& text);
 
@@ -169,6 +178,14 @@ private:
     // cellsFromRows (a drawing), not after a save, which leaves them as saved.
     PoolOutcome refreshTotals(bool cellsFromRows);
     PoolOutcome Cree_Combat_Poule();
+    PoolOutcome endEmptyEntry();
+    PoolOutcome rankLoneFighter();
+    RankingTarget rankingTarget() const;
+    // The ranks and the category table of a ranking just written, shown;
+    // with rankingWritten, RanksCategoryNotWritten when the category file
+    // was not written.
+    void showRanking(const PoolRankOutcome& outcome);
+    PoolOutcome rankingWritten(const PoolRankOutcome& outcome);
     void updateFinaleButton();
     bool poolBout() const;
 

@@ -34,11 +34,6 @@ bool same(const QString& stored, const QString& wanted)
     return withoutTrailingBlanks(stored) == withoutTrailingBlanks(wanted);
 }
 
-bool marked(const std::optional<QString>& stored, const char* wanted)
-{
-    return stored && same(*stored, QString::fromLatin1(wanted));
-}
-
 QString numberText(std::optional<int> value)
 {
     return value ? QString::number(*value) : QString();
@@ -78,14 +73,15 @@ PoolSheetPool sheetPool(const Base::PoolClassRows::Pool& pool)
     return p;
 }
 
-// The member of pool `number` with rank `rank`; the first when two share it.
-std::optional<PoolFinalist> ranked(const Base::PoolClassRows& rows, int number, const char* rank)
+// The member of pool `number` with rank `rank`, ranks read as numbers ("01"
+// is 1); the first when two share it.
+std::optional<PoolFinalist> ranked(const Base::PoolClassRows& rows, int number, int rank)
 {
     for (const Base::PoolClassRows::Pool& pool : rows.pools) {
         if (pool.number != number)
             continue;
         for (const Base::PouleRow& f : pool.fighters) {
-            if (marked(f.classement, rank))
+            if (f.rank() == rank)
                 return PoolFinalist{f.ir, f.nom};
         }
     }
@@ -104,10 +100,10 @@ PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
 {
     PoolSheetFinalBlock f;
     f.held = !rows.finalRows.isEmpty() || !rows.bronzeRows.isEmpty() || !rows.finalBouts.isEmpty();
-    f.final1 = ranked(rows, 1, "1");
-    f.final2 = ranked(rows, 2, "1");
-    f.bronze1 = ranked(rows, 1, "2");
-    f.bronze2 = ranked(rows, 2, "2");
+    f.final1 = ranked(rows, 1, 1);
+    f.final2 = ranked(rows, 2, 1);
+    f.bronze1 = ranked(rows, 1, 2);
+    f.bronze2 = ranked(rows, 2, 2);
     const Base::CombatRow* finalWinner = Base::finalBlockBout(rows, Base::kPouleFinale, "1");
     const Base::CombatRow* finalLoser = Base::finalBlockBout(rows, Base::kPouleFinale, "");
     const Base::CombatRow* bronzeWinner = Base::finalBlockBout(rows, Base::kPouleBronze, "1");

@@ -10,10 +10,12 @@
 #include "tableau/sheets/sheet_fit.h"
 #include "tableau/teams/team_database.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -134,6 +136,20 @@ QList<platform::ReportRecord> selectedBouts(const QList<platform::ReportRecord>&
 
 const QString kBoutSelect = QStringLiteral("SELECT * FROM equipecbt ORDER BY rowid");
 
+// The bouts each team won in each encounter, by Reference: the rows whose
+// Vict1 (team 1) or Vict2 (team 2) marks the bout won. An encounter is won
+// on bouts first, so its heading gives them beside the points.
+QHash<QString, std::array<int, 2>> boutsWon(const QList<platform::ReportRecord>& rows)
+{
+    QHash<QString, std::array<int, 2>> won;
+    for (const platform::ReportRecord& r : rows) {
+        std::array<int, 2>& teams = won[r.value(QStringLiteral("REFERENCE"))];
+        teams[0] += field(r, "VICT1") == QLatin1String("1") ? 1 : 0;
+        teams[1] += field(r, "VICT2") == QLatin1String("1") ? 1 : 0;
+    }
+    return won;
+}
+
 // A team report, printing its own words in the language in use.
 class WordedReport : public platform::Report {
 public:
@@ -155,9 +171,11 @@ public:
         if (!rows)
             return rows.error();
         Page page(canvas, settings.title);
+        const QList<platform::ReportRecord> bouts = selectedBouts(rows.value(), settings);
+        const QHash<QString, std::array<int, 2>> won = boutsWon(bouts);
         QString reference;
         bool first = true;
-        for (const platform::ReportRecord& r : selectedBouts(rows.value(), settings)) {
+        for (const platform::ReportRecord& r : bouts) {
             if (first || r.value(QStringLiteral("REFERENCE")) != reference) {
                 reference = r.value(QStringLiteral("REFERENCE"));
                 page.room(3);
@@ -165,8 +183,10 @@ public:
                     page.skip(4);
                 first = false;
                 page.font(kHeadingSize, true);
-                page.text(0, 95, field(r, "EQ1") + QStringLiteral("  ") + field(r, "PTS1"));
-                page.text(95, kRightTeamReports, field(r, "EQ2") + QStringLiteral("  ") + field(r, "PTS2"));
+                const std::array<int, 2> teams = won.value(reference);
+                page.text(0, 95, field(r, "EQ1") + QStringLiteral("  ") + texts_.totals.arg(teams[0]).arg(field(r, "PTS1")));
+                page.text(95, kRightTeamReports,
+                          field(r, "EQ2") + QStringLiteral("  ") + texts_.totals.arg(teams[1]).arg(field(r, "PTS2")));
                 page.endLine();
                 page.rule(180);
                 page.font(kBodySize, false);
@@ -199,9 +219,11 @@ public:
             return rows.error();
         Page page(canvas, settings.title);
         static constexpr double kColumns[] = {0, 14, 54, 70, 80, 94, 134, 150, 160, 180};
+        const QList<platform::ReportRecord> bouts = selectedBouts(rows.value(), settings);
+        const QHash<QString, std::array<int, 2>> won = boutsWon(bouts);
         QString reference;
         bool first = true;
-        for (const platform::ReportRecord& r : selectedBouts(rows.value(), settings)) {
+        for (const platform::ReportRecord& r : bouts) {
             if (first || r.value(QStringLiteral("REFERENCE")) != reference) {
                 reference = r.value(QStringLiteral("REFERENCE"));
                 page.room(4);
@@ -212,8 +234,9 @@ public:
                 page.text(kColumns[0], kColumns[5], field(r, "EQ1"));
                 page.text(kColumns[5], kRightTeamReports, field(r, "EQ2"));
                 page.endLine();
-                page.text(kColumns[0], kColumns[5], texts_.points.arg(field(r, "PTS1")));
-                page.text(kColumns[5], kRightTeamReports, texts_.points.arg(field(r, "PTS2")));
+                const std::array<int, 2> teams = won.value(reference);
+                page.text(kColumns[0], kColumns[5], texts_.totals.arg(teams[0]).arg(field(r, "PTS1")));
+                page.text(kColumns[5], kRightTeamReports, texts_.totals.arg(teams[1]).arg(field(r, "PTS2")));
                 page.endLine();
                 page.font(kBodySize, false);
                 page.rule(kColumns[9]);

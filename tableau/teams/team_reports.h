@@ -25,7 +25,8 @@ namespace tableau {
 // The reports' own words in the chosen language; the French design texts
 // until the language's are looked up.
 struct TeamReportTexts {
-    QString points = QStringLiteral("Pts %1");  // a team's points total
+    // A team's totals in an encounter's heading: bouts won, then points.
+    QString totals = QStringLiteral("Combats gagnés %1, points %2");
     QString won = QStringLiteral("V");          // beside a bout won
     QString places = QStringLiteral("Classement");  // the heading of the class's places
     QString noPlaces = QStringLiteral("Aucune place n'est encore décidée.");

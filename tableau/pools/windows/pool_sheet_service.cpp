@@ -30,7 +30,6 @@ const char* defaultText(PoolText text)
         return "Le combat est enregistré et la poule classée, mais le fichier des inscrits n'est pas mis à jour :";
     case PoolText::PoolTooLarge:
         return "Cette poule compte plus de six combattants ; la feuille n'en montre que six. Poule (combattants) :";
-    case PoolText::RankInvalid: return "Un classement s'écrit avec un ou deux chiffres, ou reste vide. Ligne :";
     case PoolText::CannotSaveRanks: return "Le classement n'est pas enregistré :";
     case PoolText::FinalNeedsTwoPools:
         return "La finale se joue quand la catégorie compte deux poules. Poules de la catégorie :";
@@ -48,6 +47,20 @@ const char* defaultText(PoolText text)
         return "Une case de score prend quatre chiffres : ippons, waza-aris, yukos, kokas (1000 : un ippon, 0100 : un "
                "waza-ari), puis au besoin le code de pénalité ou de décision (1 à 4, H, A, F, M, B, W) ; les points "
                "s'en calculent. Saisi :";
+    case PoolText::RankOutOfRange:
+        return "Un classement tapé est un nombre entier de 1 à %1, le nombre de combattants de la poule, ou reste "
+               "vide ; rien n'est enregistré. Ligne :";
+    case PoolText::FinalRanksNotOnce:
+        return "Le bloc final prend le premier et le deuxième de chaque poule : il faut dans chaque poule un seul "
+               "combattant classé 1 et un seul classé 2. Rien n'est fait ; corrigez le classement (poule, rang : "
+               "combattants) :";
+    case PoolText::EmptyBout:
+        return "Aucun score n'est tapé : rien n'est enregistré, le combat reste tel qu'il était. Pour l'enregistrer, "
+               "tapez le score de chaque combattant, puis ENREGISTRER. Combat :";
+    case PoolText::RanksShared:
+        return "Classement enregistré. Ces combattants partagent un rang (rang : combattants) :";
+    case PoolText::RanksCategoryNotWritten:
+        return "Le classement de la poule est enregistré, mais le fichier des inscrits n'est pas mis à jour :";
     case PoolText::ScoreHint:
         return "Tapez le score de chaque combattant, quatre chiffres : ippons, waza-aris, yukos, kokas (1000 pour un "
                "ippon, 0100 pour un waza-ari), puis ENREGISTRER ; les points de la poule s'en calculent.";
@@ -113,6 +126,8 @@ QString poolNoticeText(const TableauState& state, const PoolNotice& notice)
 {
     TableauTexts texts(state);
     QString text = texts.text(kFormePoule, int(notice.text), QString::fromUtf8(defaultText(notice.text)));
+    for (const QString& arg : notice.args)
+        text = text.arg(arg);
     if (!notice.detail.isEmpty())
         text += QLatin1Char('\n') + notice.detail;
     return text;
@@ -124,7 +139,9 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
                          || outcome->text == PoolText::EntryPending || outcome->text == PoolText::FinalPoolsIncomplete
-                         || outcome->text == PoolText::ScoreInvalid;
+                         || outcome->text == PoolText::ScoreInvalid || outcome->text == PoolText::RankOutOfRange
+                         || outcome->text == PoolText::FinalRanksNotOnce || outcome->text == PoolText::EmptyBout
+                         || outcome->text == PoolText::RanksShared;
     platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }

@@ -36,12 +36,12 @@ enum SheetText {
     kPdfWritten = 958,
     kNobodyLinedUp = 959,
     // The reports' own words.
-    kPoints = 7400,
     kWon = 7401,
     kPlaces = 7402,
     kNoPlaces = 7403,
     kPoolUnfought = 7404,
     kPoolUnranked = 7405,
+    kTotals = 8310,
 };
 
 }  // namespace
@@ -191,7 +191,7 @@ TeamBannerTexts TeamEncounterRunner::bannerTexts() const
 TeamReportTexts TeamEncounterRunner::reportTexts() const
 {
     TeamReportTexts words;
-    words.points = text(EncounterSheetWindow::kForme, kPoints, words.points);
+    words.totals = text(EncounterSheetWindow::kForme, kTotals, words.totals);
     words.won = text(EncounterSheetWindow::kForme, kWon, words.won);
     words.places = text(EncounterSheetWindow::kForme, kPlaces, words.places);
     words.noPlaces = text(EncounterSheetWindow::kForme, kNoPlaces, words.noPlaces);

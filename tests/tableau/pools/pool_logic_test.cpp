@@ -256,31 +256,51 @@ struct RankCase {
     QList<const char*> ranks;
 };
 
-TEST_F(PoolRecordingTest, TiesAreBrokenByVictoriesThenTotalsThenPlace)
+TEST_F(PoolRecordingTest, APoolRanksOnVictoriesThenPointsATeamPoolOnEncountersWonFirst)
 {
     using VP = std::optional<std::pair<int, int>>;
     const QList<RankCase> cases = {
-        {"points before victories",
+        // 2 wins two bouts by koka (6 points), 1 one by ippon (10).
+        {"two wins rank above one, whatever the points",
          {{1, 2, "0000", "0001"}, {2, 3, "0001", "0000"}, {1, 3, "1000", "0000"}},
          false,
          {VP{{1, 10}}, VP{{2, 6}}, VP{{0, 0}}},
-         {"1", "2", "3"}},
-        {"equal points, victories decide",
-         {{1, 2, "0001", "0000"}, {2, 3, "1000", "0000"}, {1, 3, "0100", "0000"}},
+         {"2", "1", "3"}},
+        {"equal victories, points decide",
+         {{1, 2, "1000", "0000"}, {2, 3, "0001", "0000"}, {1, 3, "0000", "0100"}},
          false,
-         {VP{{2, 10}}, VP{{1, 10}}, VP{{0, 0}}},
-         {"1", "2", "3"}},
+         {VP{{1, 10}}, VP{{1, 3}}, VP{{1, 7}}},
+         {"1", "3", "2"}},
         {"full tie, smaller place first",
          {{1, 2, "0100", "0000"}, {2, 3, "0100", "0000"}, {1, 3, "0000", "0100"}},
          false,
          {VP{{1, 7}}, VP{{1, 7}}, VP{{1, 7}}},
          {"1", "2", "3"}},
         {"no saved bout ranks last", {{2, 3, "0000", "0001"}}, false, {std::nullopt, VP{{0, 0}}, VP{{1, 3}}}, {"3", "2", "1"}},
-        {"team pool",
+        // Team 1 wins both its encounters by three bouts to two, each by
+        // koka, and loses the two by ippon; team 3 wins none.
+        {"team pool: encounters won first, whatever the bouts and points",
+         {{1, 2, "3v9", "2v20"}, {2, 3, "3v9", "2v20"}, {1, 3, "3v9", "2v20"}},
+         true,
+         {VP{{6, 18}}, VP{{5, 29}}, VP{{4, 40}}},
+         {"1", "2", "3"}},
+        {"team pool: one encounter each, bouts won decide before points",
+         {{1, 2, "4v12", "3v9"}, {2, 3, "5v15", "2v6"}, {1, 3, "3v60", "4v12"}},
+         true,
+         {VP{{7, 72}}, VP{{8, 24}}, VP{{6, 18}}},
+         {"2", "1", "3"}},
+        {"team pool: equal bouts and points, smaller place first",
          {{1, 2, "4v27", "3v20"}, {2, 3, "4v30", "3v21"}, {1, 3, "3v22", "4v28"}},
          true,
          {VP{{7, 49}}, VP{{7, 50}}, VP{{7, 49}}},
          {"2", "1", "3"}},
+        // As the score sheet decides: equal bouts won, more points wins the
+        // encounter.
+        {"team pool: an encounter of equal bouts is won on points",
+         {{1, 2, "3v30", "3v20"}, {1, 3, "3v30", "2v20"}, {2, 3, "4v40", "1v10"}},
+         true,
+         {VP{{6, 60}}, VP{{7, 60}}, VP{{3, 30}}},
+         {"1", "2", "3"}},
     };
     for (const RankCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -229,27 +229,64 @@ TEST_F(PoolSheetTest, WithoutTheRightTheSheetShowsButWritesNothing)
     EXPECT_EQ(pool_test::value(path(), QStringLiteral("SELECT count(*) FROM Poule")).toInt(), 6);
 }
 
-TEST_F(PoolSheetTest, TheRankEditTakesOneOrTwoDigitsOrNothing)
+TEST_F(PoolSheetTest, ARankTypedIsAWholeNumberFromOneToThePoolsSizeOrNothing)
 {
+    // A pool of three: what each box holds, then what is stored (NULL: no
+    // rank) or said.
+    struct Case {
+        const char* name;
+        QStringList typed;
+        std::optional<PoolText> said;
+        QString detail;          // of what is said
+        QList<QVariant> stored;  // Classement of places 1 to 3 when saved
+    };
+    const QVariant none;
+    const QList<Case> cases = {
+        {"past the pool's size", {"1", "10", "2"}, PoolText::RankOutOfRange, "2 : \"10\"", {}},
+        {"three digits", {"123", "1", "2"}, PoolText::RankOutOfRange, "1 : \"123\"", {}},
+        {"zero", {"1", "2", "0"}, PoolText::RankOutOfRange, "3 : \"0\"", {}},
+        {"two zeros", {"00", "1", "2"}, PoolText::RankOutOfRange, "1 : \"00\"", {}},
+        {"a letter", {"1", "2a", "3"}, PoolText::RankOutOfRange, "2 : \"2a\"", {}},
+        {"a sign", {"+1", "2", "3"}, PoolText::RankOutOfRange, "1 : \"+1\"", {}},
+        {"each place once, blanks around", {" 2", "3 ", "1"}, std::nullopt, {}, {"2", "3", "1"}},
+        {"a leading zero is the number", {"01", "2", "3"}, std::nullopt, {}, {"1", "2", "3"}},
+        {"one left empty", {"2", " ", "1"}, std::nullopt, {}, {"2", none, "1"}},
+        {"two share the first", {"1", "1", "3"}, PoolText::RanksShared, "1 : A, B", {"1", "1", "3"}},
+    };
     open(pool_test::pool(QStringLiteral("1"), 3));
-    ASSERT_FALSE(sheet_.Command10_Click(0));
-    EXPECT_TRUE(sheet_.rankEditing());
-    sheet_.setRankBox(0, QStringLiteral("123"));
-    EXPECT_EQ(sheet_.Command10_Click(1)->text, PoolText::RankInvalid);
-    EXPECT_TRUE(sheet_.rankEditing());
-    sheet_.setRankBox(0, QStringLiteral(" 2"));
-    sheet_.setRankBox(1, QStringLiteral("10"));
-    sheet_.setRankBox(2, QStringLiteral(" "));
-    ASSERT_FALSE(sheet_.Command10_Click(1));
-    EXPECT_FALSE(sheet_.rankEditing());
     auto rank = [&](int place) {
         return pool_test::value(path(), QStringLiteral("SELECT Classement FROM Poule WHERE Place = ?"),
                                 {QString::number(place)});
     };
-    EXPECT_EQ(rank(1).toString(), QStringLiteral("2"));
-    EXPECT_EQ(rank(2).toString(), QStringLiteral("10"));
-    EXPECT_TRUE(rank(3).isNull());
-    EXPECT_EQ(sheet_.row(2).rang, QStringLiteral(" "));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QVariant> before = {rank(1), rank(2), rank(3)};
+        ASSERT_FALSE(sheet_.Command10_Click(0));
+        ASSERT_TRUE(sheet_.rankEditing());
+        for (int k = 0; k < 3; ++k)
+            sheet_.setRankBox(k, c.typed[k]);
+        const PoolOutcome saved = sheet_.Command10_Click(1);
+        ASSERT_EQ(saved.has_value(), c.said.has_value()) << (saved ? saved->detail.toStdString() : "");
+        if (saved) {
+            EXPECT_EQ(saved->text, *c.said);
+            EXPECT_EQ(saved->detail, c.detail);
+        }
+        if (c.said == PoolText::RankOutOfRange) {
+            EXPECT_EQ(saved->args, QStringList{QStringLiteral("3")}) << "the pool's size";
+            EXPECT_TRUE(sheet_.rankEditing()) << "the boxes stay open to be corrected";
+            EXPECT_EQ((QList<QVariant>{rank(1), rank(2), rank(3)}), before) << "nothing written";
+            continue;
+        }
+        EXPECT_FALSE(sheet_.rankEditing());
+        for (int place = 1; place <= 3; ++place) {
+            EXPECT_EQ(rank(place).isNull(), c.stored[place - 1].isNull()) << place;
+            if (!c.stored[place - 1].isNull()) {
+                EXPECT_EQ(rank(place).toString(), c.stored[place - 1].toString()) << place;
+            }
+            EXPECT_EQ(sheet_.row(place - 1).rang,
+                      c.stored[place - 1].isNull() ? QStringLiteral(" ") : c.stored[place - 1].toString());
+        }
+    }
 }
 
 TEST_F(PoolSheetTest, TheFinalBlockTakesTheFirstTwoOfEachPoolAndRecordsItsBouts)

@@ -173,9 +173,12 @@ TEST_F(PoolSheetWindowTest, TypedEntryColoursThePairAndEnregistrerSavesIt)
 
 TEST_F(PoolSheetWindowTest, ATypedEntryIsSavedBeforeTheFinalBlockOpens)
 {
-    // Every bout fought but pool 1's first, typed in now.
-    start("[PARAM]\r\nLangue=0\r\n", twoPoolsOfThree(),
-          pool_test::foughtBouts(twoPoolsOfThree(), {QStringLiteral("1:1x2")}));
+    // Every bout fought but pool 1's first, typed in now; pool 2 ranked as
+    // its bouts say.
+    QList<pool_test::Fighter> fighters = twoPoolsOfThree();
+    for (int k = 3; k < 6; ++k)
+        fighters[k].classement = QString::number(k - 2);
+    start("[PARAM]\r\nLangue=0\r\n", fighters, pool_test::foughtBouts(fighters, {QStringLiteral("1:1x2")}));
     ASSERT_TRUE(feuille->Command11()->isVisible());
     clickBout(30);  // "1x2"
     type(1, 2, QStringLiteral("1000 "));
