@@ -54,6 +54,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using platform::MessageAnswer;
@@ -68,6 +70,7 @@ namespace fc = common::Fichier_Categorie;
 // pool: the label is the marker EQU only when its letters are compared
 // without regard to case. ("Team" would do the same, but the French window
 // title would show an English word.)
+constexpr int kPoolOfFourItem = 0;  // MS1
 constexpr int kPoolOfFiveItem = 1;  // MS2
 constexpr int kBracketItem = 2;     // MS3
 constexpr int kPoolsItem = 3;       // MS4
@@ -226,6 +229,55 @@ protected:
     QVariant poolValue(const char* file, const QString& sql, const QVariantList& params = {})
     {
         return pool_test::value(competition(file), sql, params);
+    }
+
+    // A pool of four typed in (the fight clock off): ARNAUD wins two bouts by
+    // koka (6 points), BLANC one by ippon (10), CARON one by waza-ari (7),
+    // DUMAS two by ippon (20). The two wins of ARNAUD rank him second, above
+    // both fighters of one win, on the sheet and in the pool's rows.
+    void rankAPoolOfFourOnVictoriesFirst()
+    {
+        const QList<QByteArray> four = {"ARNAUD Tim", "BLANC Ugo", "CARON Vic", "DUMAS Wil"};
+        pool_test::writePoolDatabase(competition("MS1.mdb"), pooled(four, 4, " 1"));
+        ASSERT_FALSE(state.settings.gChrono);
+        chooseClass(kPoolOfFourItem, true);
+        ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS1"));
+        // The fight order of four, 1x2 3x4 1x3 2x4 1x4 2x3: the winner, the
+        // loser and their scores.
+        const struct {
+            int label, winner, loser;
+            const char* won;
+            const char* lost;
+        } typed[] = {{40, 1, 2, "0001", "0000"}, {41, 3, 4, "0100", "0000"}, {42, 1, 3, "0001", ""},
+                     {43, 4, 2, "1000", "0000"}, {44, 4, 1, "1000", ""},     {45, 2, 3, "1000", "0000"}};
+        for (const auto& bout : typed) {
+            clickBout(bout.label);
+            ASSERT_TRUE(pools().sheet().typedEntryPending()) << bout.label;
+            for (const auto& [i, j, text] : {std::tuple{bout.winner, bout.loser, bout.won},
+                                             std::tuple{bout.loser, bout.winner, bout.lost}}) {
+                QLineEdit* cell = pools().view()->Text3(10 * i + j);
+                cell->setFocus();
+                cell->selectAll();
+                QTest::keyClicks(cell, QLatin1String(text));
+                QTest::keyClick(cell, Qt::Key_Return);
+            }
+            mainWindow().Command9()->click();
+        }
+        const QString rank = QStringLiteral("SELECT Classement FROM Poule WHERE Nom = ?");
+        const char* const ranks[] = {"2", "3", "4", "1"};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(pools().view()->Text4(k)->text(), QLatin1String(ranks[k])) << four[k].constData();
+            EXPECT_EQ(poolValue("MS1.mdb", rank, {QString::fromLatin1(four[k])}).toString(), QLatin1String(ranks[k]));
+        }
+        EXPECT_EQ(poolValue("MS1.mdb", QStringLiteral("SELECT Vict || '/' || Pts FROM Poule WHERE Nom = ?"),
+                            {QStringLiteral("ARNAUD Tim")})
+                      .toString(),
+                  QStringLiteral("2/6"));
+        EXPECT_EQ(poolValue("MS1.mdb", QStringLiteral("SELECT Vict || '/' || Pts FROM Poule WHERE Nom = ?"),
+                            {QStringLiteral("BLANC Ugo")})
+                      .toString(),
+                  QStringLiteral("1/10"));
+        EXPECT_EQ(dialogs.pending(), 0);
     }
 
     tableau_test::TableauFolders folders;
@@ -558,6 +610,9 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
               QStringLiteral("30"));
     EXPECT_EQ(poolValue("MS2.mdb", rank, {QStringLiteral("1"), QStringLiteral("GARNIER Jo")}).toString(), QStringLiteral("1"));
     EXPECT_EQ(poolValue("MS2.mdb", QStringLiteral("SELECT count(*) FROM Combat WHERE Pts IS NOT NULL")).toInt(), 20);
+
+    // ---- A pool ranked on victories first, typed in.
+    rankAPoolOfFourOnVictoriesFirst();
 }
 
 }  // namespace

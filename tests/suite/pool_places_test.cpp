@@ -1,0 +1,555 @@
+// Classes run in one pool, as a mat table runs them in Tableau on the
+// settings the program ships (the first start's parameters window chooses
+// the language; the fight clock stays off, so bouts are typed in, unless a
+// case ticks it with the team encounters), then the places compared in the
+// three programs: the ranks of Tableau's printed pool sheet (read back with
+// pdftotext) or its printed places of a team class, Imprevo's results and
+// Enrolda's results.
+//
+// - A pool of four where the fighter of two wins has fewer points than two
+//   fighters of one win each: he ranks second, above them.
+// - A team pool of three where the club that won both its encounters has
+//   the fewest bouts and points, and the club that won none the most; the
+//   printed encounters give each club's bouts won beside its points.
+// - A bout chosen and saved with nothing typed: refused, saying so, and
+//   nothing is saved, so the results name it not fought until it is.
+// - A class of one, drawn in pools or as a bracket beside its pool: the
+//   lone fighter first on the sheet, on its print and in the results.
+//
+// Pictures of the refusal and of the class of one's sheet are kept in each
+// language in JUDO_WINDOW_SHOTS, with the printed encounters.
+
+#include "common/fichier_categorie.h"
+#include "enrolda/results/age_group_results.h"
+#include "imprevo/frame/imprevo_settings.h"
+#include "imprevo/results/competition_results.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/parameters_window.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/pools/windows/pool_sheet_view.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
+#include "tableau/tableau_program.h"
+#include "tableau/teams/windows/encounter_sheet_window.h"
+#include "tableau/teams/windows/team_line_up_window.h"
+#include "tests/common/category_bytes.h"
+#include "tests/imprevo/imprevo_fixture.h"
+#include "tests/suite/results_places.h"
+#include "tests/suite/team_day.h"
+#include "tests/support/dbf_rows.h"
+#include "tests/support/poppler.h"
+#include "tests/tableau/screen_picture.h"
+#include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
+#include "tests/tableau/window_look.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::MessageAnswer;
+using results_places::placesOf;
+using tableau::Menu;
+namespace fc = common::Fichier_Categorie;
+
+// The men seniors' shipped weight classes used: a pool of four (-66), a
+// pool of three (-73), two classes of one (-81 drawn in pools, -90 drawn as
+// a bracket too), the clubs' team class (EQU, the eighth).
+constexpr int kFour = 2;
+constexpr int kThree = 3;
+constexpr int kOneInPools = 4;
+constexpr int kOneBesideABracket = 5;
+constexpr int kTeams = 8;
+
+const QStringList kFourNames = {"ARNAUD Leo", "BLANC Yves", "CARON Noel", "DUMAS Eric"};
+const QStringList kThreeNames = {"GARNIER Jo", "HENRY Luc", "IMBERT Max"};
+const QString kAlone = QStringLiteral("JOLY Paul");
+const QString kAloneBesideABracket = QStringLiteral("KLEIN Tom");
+const QStringList kClubs = {team_day::kMarseille, team_day::kBordeaux, team_day::kStrasbourg};
+
+// A bout of a pool typed in: its fight-order label, the winner's and the
+// loser's place and what goes into each one's cell.
+struct TypedBout {
+    int label;
+    int winner, loser;
+    const char* won;
+    const char* lost;
+};
+
+// The pool of four, fight order 1x2 3x4 1x3 2x4 1x4 2x3 (labels 40 to 45):
+// ARNAUD wins two bouts by koka (6 points), BLANC one by ippon (10), CARON
+// one by waza-ari (7), DUMAS two by ippon (20).
+const TypedBout kFourBouts[] = {
+    {40, 1, 2, "0001", "0000"}, {41, 3, 4, "0100", "0000"}, {42, 1, 3, "0001", ""},
+    {43, 4, 2, "1000", "0000"}, {44, 4, 1, "1000", ""},     {45, 2, 3, "1000", "0000"},
+};
+
+// The pool of three, fight order 1x2 2x3 1x3 (labels 30 to 32).
+const TypedBout kThreeBouts[] = {
+    {30, 1, 2, "1000", "0000"},
+    {31, 2, 3, "0100", "0000"},
+    {32, 1, 3, "0010", "0000"},
+};
+
+pool_test::Fighter fighter(const QString& nom, int pool, int place, int weight)
+{
+    pool_test::Fighter f;
+    f.poule = QString::number(pool);
+    f.place = QString::number(place);
+    f.nom = nom;
+    f.pds = QString::number(weight);
+    return f;
+}
+
+QList<pool_test::Fighter> onePool(const QStringList& names, int weight)
+{
+    QList<pool_test::Fighter> fighters;
+    for (int k = 0; k < names.size(); ++k)
+        fighters << fighter(names[k], 1, k + 1, weight);
+    return fighters;
+}
+
+test_category::CategoryRow registered(const QString& nom, int weight, const QByteArray& npoids)
+{
+    return test_category::CategoryRow{{"PDS", QByteArray::number(weight)}, {"NOM", nom.toLatin1()},
+                                      {"IR", "IDF"},  {"DEP", "75"},     {"PI", "3"},
+                                      {"PN", "0"},    {"XTYPE", "Q"},    {"SEXE", "M"},
+                                      {"AGE", "S"},   {"NPOIDS", npoids}};
+}
+
+class PoolPlacesTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        language = GetParam();
+        test_files::write(folders.system() + QStringLiteral("catpoids.dbf"),
+                          test_dbf::table(test_dbf::kCatpoidsFields, team_day::shippedWeightRows()));
+        tableau_test::useShippedTexts(folders);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"), folders.iniPath()));
+
+        QList<test_category::CategoryRow> rows = team_day::categoryRows(team_day::seniors());
+        for (const QString& nom : kFourNames)
+            rows << registered(nom, kFour, "-66");
+        for (const QString& nom : kThreeNames)
+            rows << registered(nom, kThree, "-73");
+        rows << registered(kAlone, kOneInPools, "-81") << registered(kAloneBesideABracket, kOneBesideABracket, "-90");
+        test_category::writeCategory(competition("MSEN.DBF"), rows);
+        test_files::write(competition("MSen.par"), "OPEN DE LYON\r\n15/06/2025 LYON\r\n");
+
+        pool_test::writePoolDatabase(competition("MS2.mdb"), onePool(kFourNames, kFour));
+        pool_test::writePoolDatabase(competition("MS3.mdb"), onePool(kThreeNames, kThree));
+        pool_test::writePoolDatabase(competition("MS4.mdb"), onePool({kAlone}, kOneInPools));
+        // Drawn as a bracket, its lone competitor past every bye, and
+        // printed as a pool of one.
+        repechage_draws::HandDraw draw;
+        draw.place(1, repechage_draws::competitor(1, kAloneBesideABracket.toLatin1()));
+        draw.play(0, 6);
+        draw.at(193).code = " 1";
+        draw.writeTo(competition("MS5.TIV"), 197);
+        pool_test::writePoolDatabase(competition("MS5.mdb"), onePool({kAloneBesideABracket}, kOneBesideABracket));
+        QList<pool_test::Fighter> teams;
+        for (int k = 0; k < kClubs.size(); ++k) {
+            teams << fighter(kClubs[k], 1, k + 1, kTeams);
+            teams.last().club = kClubs[k];
+        }
+        pool_test::writePoolDatabase(competition("MS8.mdb"), teams);
+    }
+
+    void TearDown() override { program.reset(); }
+
+    // Tableau's first start: the language chosen, the fight clock and the
+    // team encounters ticked when `teams`, the settings otherwise as
+    // shipped.
+    void start(bool teams)
+    {
+        state = folders.state();
+        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
+        dialogs.driveWindow([this, teams](QDialog& shown) {
+            auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
+            parameters.List1()->setCurrentRow(language);
+            if (teams) {
+                parameters.Check1(tableau::ParametersModel::Chrono)->click();
+                parameters.Check1(tableau::ParametersModel::Equipe)->click();
+            }
+            shown.reject();
+        });
+        program->start();
+        mainWindow().show();
+        mainWindow().askLanguageAtFirstStart();
+        ASSERT_EQ(dialogs.pending(), 0);
+        ASSERT_EQ(state.settings.gChrono, teams);
+        ASSERT_TRUE(state.run.gModifAutorisee);
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+    }
+
+    QString competition(const char* name) const { return folders.competition() + QLatin1Char('/') + QLatin1String(name); }
+    tableau::MainWindow& mainWindow() { return program->mainWindow(); }
+    void choose(Menu menu) { mainWindow().action(menu)->trigger(); }
+    tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
+    tableau::PoolSheetView& sheet() { return *pools().view(); }
+
+    // Men, seniors, weight class `code`, in the pool system.
+    void chooseClass(int code)
+    {
+        choose(Menu::P_OK);
+        Q_EMIT mainWindow().action(Menu::sexe)->menu()->aboutToShow();
+        choose(Menu::masc);
+        Q_EMIT mainWindow().action(Menu::age)->menu()->aboutToShow();
+        choose(Menu::sen);
+        choose(tableau::poids(code - 1));
+        ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS%1").arg(code));
+    }
+
+    QString said(const char* form, int number, const QStringList& args = {}) const
+    {
+        return team_day::shippedText(form, number, language, args);
+    }
+
+    // The next message is answered Ok and kept.
+    void keepNextMessage()
+    {
+        dialogs.answerMessage([this](const platform::MessageRequest& request) {
+            told = request;
+            return MessageAnswer::Ok;
+        });
+    }
+
+    // Types `text` into cell (i, j) of the pool shown as the keyboard does, then Enter.
+    void type(int i, int j, const QString& text)
+    {
+        QLineEdit* cell = sheet().Text3(10 * i + j);
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, text);
+        QTest::keyClick(cell, Qt::Key_Return);
+    }
+
+    // A bout chosen on the sheet, both cells typed, ENREGISTRER.
+    void typeBout(const TypedBout& bout)
+    {
+        QTest::mouseClick(sheet().Label3(bout.label), Qt::LeftButton);
+        ASSERT_TRUE(pools().sheet().typedEntryPending()) << bout.label;
+        type(bout.winner, bout.loser, QLatin1String(bout.won));
+        type(bout.loser, bout.winner, QLatin1String(bout.lost));
+        mainWindow().Command9()->click();
+        EXPECT_FALSE(pools().sheet().typedEntryPending()) << bout.label;
+    }
+
+    // The ranks on the sheet, in rank order: "2 NAME".
+    QStringList shownRanks()
+    {
+        QList<std::pair<int, QString>> ranked;
+        for (int k = 0; k < pools().sheet().poolSize(); ++k)
+            ranked.append({sheet().Text4(k)->text().trimmed().toInt(), sheet().Label1(k)->text().trimmed()});
+        std::stable_sort(ranked.begin(), ranked.end());
+        QStringList ranks;
+        for (const auto& [rank, nom] : ranked)
+            ranks << QStringLiteral("%1 %2").arg(rank).arg(nom);
+        return ranks;
+    }
+
+    // The open class printed (no printer: a PDF beside its database), its
+    // text read back.
+    QString print(const QString& stem)
+    {
+        keepNextMessage();
+        choose(Menu::sort);
+        EXPECT_EQ(dialogs.pending(), 0);
+        const QString pdf = QDir(folders.competition()).filePath(stem + QStringLiteral(".pdf"));
+        EXPECT_TRUE(QFile::exists(pdf)) << told.text.toStdString();
+        const auto text =
+            test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        return text ? QString::fromUtf8(*text) : QString();
+    }
+
+    // The ranks of the members `names` of a pool sheet's print: each
+    // member's line ends with his victories, points and rank. In rank
+    // order: "2 NAME".
+    static QStringList printedRanks(const QString& printed, const QStringList& names)
+    {
+        QList<std::pair<int, QString>> ranked;
+        for (const QString& nom : names) {
+            const QRegularExpression line(QStringLiteral("%1.*\\s(\\d+)\\s*$").arg(QRegularExpression::escape(nom)),
+                                          QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch m = line.match(printed);
+            ranked.append({m.hasMatch() ? m.captured(1).toInt() : 0, nom});
+        }
+        std::stable_sort(ranked.begin(), ranked.end());
+        QStringList ranks;
+        for (const auto& [rank, nom] : ranked)
+            ranks << QStringLiteral("%1 %2").arg(rank).arg(nom);
+        return ranks;
+    }
+
+    QStringList enroldaPlaces(int code)
+    {
+        const platform::ManualClock at(QDateTime(QDate(2025, 6, 15), QTime(18, 0)));
+        const auto outcome = enrolda::AgeGroupResults::run(
+            {folders.competition(), folders.system(), QStringLiteral("S"), enrolda::AgeGroupResults::IR, false}, at);
+        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
+        return placesOf(outcome.passes, QStringLiteral("MS%1").arg(code));
+    }
+
+    QStringList imprevoPlaces(int code)
+    {
+        imprevo::CompetitionResults::Input input;
+        input.jours[0] = QStringLiteral("MS%1").arg(code);
+        input.masters = imprevo::Charge_Parametres(imprevo_test::RecordingStore{}).masters;
+        input.workingFolder = folders.competition();
+        input.systemFolder = folders.system();
+        const auto outcome = imprevo::CompetitionResults::load(input, QDate(2025, 6, 15));
+        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
+        return placesOf(outcome.passes, QStringLiteral("MS%1").arg(code));
+    }
+
+    // A club's line-up window: every fighter of a weight the class fights
+    // ticked.
+    void lineUp()
+    {
+        dialogs.driveWindow([](QDialog& shown) {
+            auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
+            QTableWidget* grid = window.DBGrid1();
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                if (team_day::seniors().weightCode(grid->item(row, 1)->text()) <= team_day::seniors().bouts)
+                    grid->item(row, 3)->setCheckState(Qt::Checked);
+            }
+            window.Command1()->click();
+        });
+    }
+
+    // The score sheet of an encounter, each bout fought on the board: "I"
+    // (team 1, the coloured side) or "i" (team 2) wins it by ippon, "K" or
+    // "k" by koka; then saved.
+    void encounter(int label, const QString& bouts)
+    {
+        lineUp();
+        lineUp();
+        dialogs.driveWindow([=, this](QDialog& shown) {
+            auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+            for (int r = 1; r <= bouts.size(); ++r) {
+                const QChar outcome = bouts.at(r - 1);
+                dialogs.driveWindow([=, this](QDialog& board) {
+                    auto& b = dynamic_cast<tableau::ScoreboardWindow&>(board);
+                    QTest::keyClick(&b, Qt::Key_Space);
+                    clock.advance(60'000);
+                    const Qt::KeyboardModifier side = outcome.isUpper() ? Qt::ShiftModifier : Qt::ControlModifier;
+                    QTest::keyClick(&b, outcome.toUpper() == QLatin1Char('I') ? Qt::Key_I : Qt::Key_K, side);
+                    QTest::keyClick(&b, Qt::Key_V, side);
+                });
+                s.Label1(r)->clicked();
+            }
+            dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+            s.Label1(0)->clicked();
+        });
+        QTest::mouseClick(sheet().Label3(label), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0) << label;
+    }
+
+    int language = 0;
+    tableau_test::TableauFolders folders;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 0))};
+    scoreboard_test::RecordingSound sound;
+    tableau::TableauState state;
+    std::unique_ptr<tableau::TableauProgram> program;
+    platform::MessageRequest told;
+};
+
+TEST_P(PoolPlacesTest, TwoWinsRankAboveOneWhateverThePointsInTheThreePrograms)
+{
+    start(false);
+    chooseClass(kFour);
+    for (const TypedBout& bout : kFourBouts)
+        typeBout(bout);
+    EXPECT_EQ(dialogs.messages().size(), 0);
+    // Victories and points as the sheet sums them.
+    const char* const totals[] = {"2/6", "1/10", "1/7", "2/20"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(sheet().Label4(k)->text().trimmed() + QLatin1Char('/') + sheet().Label4(6 + k)->text().trimmed(),
+                  QLatin1String(totals[k]))
+            << k + 1;
+    }
+    const QStringList podium = {"1 DUMAS Eric", "2 ARNAUD Leo", "3 BLANC Yves", "4 CARON Noel"};
+    EXPECT_EQ(shownRanks(), podium) << "the sheet";
+    const QString printed = print(QStringLiteral("MS2"));
+    if (test_poppler::installed()) {
+        EXPECT_EQ(printedRanks(printed, kFourNames), podium) << printed.toStdString();
+    }
+    EXPECT_EQ(imprevoPlaces(kFour), podium) << "Imprevo's results";
+    EXPECT_EQ(enroldaPlaces(kFour), podium) << "Enrolda's results";
+}
+
+TEST_P(PoolPlacesTest, ABoutSavedWithNothingTypedIsRefusedAndStaysUnfoughtInTheThreePrograms)
+{
+    start(false);
+    chooseClass(kThree);
+    typeBout(kThreeBouts[1]);
+    typeBout(kThreeBouts[2]);
+    // 1x2 chosen, nothing typed, ENREGISTRER.
+    QTest::mouseClick(sheet().Label3(30), Qt::LeftButton);
+    ASSERT_TRUE(pools().sheet().typedEntryPending());
+    keepNextMessage();
+    mainWindow().Command9()->click();
+    ASSERT_EQ(dialogs.pending(), 0) << "ENREGISTRER with both cells empty is refused";
+    EXPECT_EQ(told.text, said("poule", 8302) + QStringLiteral("\nGARNIER Jo - HENRY Luc"));
+    screen_picture::keepWithMessage(mainWindow(), told, QStringLiteral("pool-empty-bout-refused"), language);
+    // Nothing saved: the bout is not marked fought, its cells stay empty,
+    // the sheet is free for the next bout.
+    EXPECT_FALSE(pools().sheet().typedEntryPending());
+    EXPECT_TRUE(mainWindow().Command7()->isVisible());
+    EXPECT_EQ(sheet().Label3(30)->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(sheet().Text3(12)->text(), QString());
+    EXPECT_EQ(pool_test::value(competition("MS3.mdb"),
+                               QStringLiteral("SELECT count(*) FROM Combat WHERE Combattant IN ('1', '2') AND "
+                                              "Adversaire IN ('1', '2')"))
+                  .toInt(),
+              0);
+    const QStringList unfought = {QStringLiteral("(Une poule, combats pas encore combattus : 1x2)")};
+    EXPECT_EQ(imprevoPlaces(kThree), unfought) << "Imprevo's results";
+    EXPECT_EQ(enroldaPlaces(kThree), unfought) << "Enrolda's results";
+
+    // Fought and typed now: one podium.
+    typeBout(kThreeBouts[0]);
+    const QStringList podium = {"1 GARNIER Jo", "2 HENRY Luc", "3 IMBERT Max"};
+    EXPECT_EQ(shownRanks(), podium);
+    const QString printed = print(QStringLiteral("MS3"));
+    if (test_poppler::installed()) {
+        EXPECT_EQ(printedRanks(printed, kThreeNames), podium) << printed.toStdString();
+    }
+    EXPECT_EQ(imprevoPlaces(kThree), podium) << "Imprevo's results";
+    EXPECT_EQ(enroldaPlaces(kThree), podium) << "Enrolda's results";
+}
+
+TEST_P(PoolPlacesTest, AClassOfOneIsFirstOnTheSheetItsPrintAndTheResults)
+{
+    start(false);
+    struct Case {
+        const char* name;
+        int code;
+        QString nom;
+    };
+    const Case cases[] = {
+        {"drawn in pools", kOneInPools, kAlone},
+        {"drawn as a bracket too", kOneBesideABracket, kAloneBesideABracket},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype toldBefore = dialogs.messages().size();
+        chooseClass(c.code);
+        ASSERT_EQ(pools().sheet().poolSize(), 1);
+        EXPECT_EQ(sheet().Text4(0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(dialogs.messages().size(), toldBefore) << "ranked without a word";
+        if (c.code == kOneInPools) {
+            screen_picture::keep(mainWindow(), QStringLiteral("class-of-one"), language);
+        }
+        const QStringList podium = {QStringLiteral("1 ") + c.nom};
+        const QString printed = print(QStringLiteral("MS%1").arg(c.code));
+        if (test_poppler::installed()) {
+            EXPECT_EQ(printedRanks(printed, {c.nom}), podium) << printed.toStdString();
+            if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty() && c.code == kOneInPools)
+                QFile::copy(competition("MS4.pdf"),
+                            QDir(shots).filePath(QStringLiteral("class-of-one-printed-%1.pdf")
+                                                     .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en"))));
+        }
+        EXPECT_EQ(imprevoPlaces(c.code), podium) << "Imprevo's results";
+        EXPECT_EQ(enroldaPlaces(c.code), podium) << "Enrolda's results";
+        EXPECT_EQ(pool_test::value(QDir(folders.competition()).filePath(QStringLiteral("MS%1.mdb").arg(c.code)),
+                                   QStringLiteral("SELECT Classement FROM Poule"))
+                      .toString(),
+                  QStringLiteral("1"));
+        // The category file marks each qualified, as a ranking of the pool does.
+        bool found = false;
+        for (const QStringList& row : test_support::dbfRows(competition("MSEN.DBF"))) {
+            if (row.value(fc::NOM).trimmed() != c.nom)
+                continue;
+            found = true;
+            EXPECT_EQ(row.value(fc::XTYPE).trimmed(), QStringLiteral("Q"));
+            EXPECT_EQ(row.value(fc::PI).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(row.value(fc::GROUPE).trimmed(), QStringLiteral("S"));
+            EXPECT_EQ(row.value(fc::DEP).trimmed(), QStringLiteral("P1"));
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesidePoints)
+{
+    start(true);
+    chooseClass(kTeams);
+    ASSERT_TRUE(state.teamEncounters());
+    ASSERT_EQ(pools().sheet().poolSize(), 3);
+    // MARSEILLE wins both its encounters four bouts to three, each of its
+    // bouts by koka and each lost by ippon; BORDEAUX wins one so;
+    // STRASBOURG none, with the most bouts and points of the three.
+    encounter(30, QStringLiteral("KKKKiii"));  // MARSEILLE - BORDEAUX
+    encounter(31, QStringLiteral("KKKKiii"));  // BORDEAUX - STRASBOURG
+    encounter(32, QStringLiteral("KKKKiii"));  // MARSEILLE - STRASBOURG
+    EXPECT_EQ(sheet().Text3(12)->text().trimmed(), QStringLiteral("4v12"));
+    EXPECT_EQ(sheet().Text3(21)->text().trimmed(), QStringLiteral("3v30"));
+    const char* const totals[] = {"8/24", "7/42", "6/60"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(sheet().Label4(k)->text().trimmed() + QLatin1Char('/') + sheet().Label4(6 + k)->text().trimmed(),
+                  QLatin1String(totals[k]))
+            << k + 1;
+    }
+    const QStringList podium = {"1 MARSEILLE", "2 BORDEAUX", "3 STRASBOURG"};
+    EXPECT_EQ(shownRanks(), podium) << "the sheet";
+
+    // "Rencontre": the encounters with each club's bouts won and points,
+    // and the class's places.
+    QString where;
+    dialogs.answerMessage([&where](const platform::MessageRequest& request) {
+        where = request.text;
+        return MessageAnswer::Ok;
+    });
+    choose(Menu::IMP_RENCONTRE);
+    EXPECT_EQ(dialogs.pending(), 0);
+    const QString encounters = competition("MS8 rencontres.pdf");
+    const QString places = competition("MS8 classement.pdf");
+    ASSERT_TRUE(QFile::exists(encounters)) << where.toStdString();
+    if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty()) {
+        QFile::copy(encounters, QDir(shots).filePath(QStringLiteral("team-pool-encounters-%1.pdf")
+                                                         .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en"))));
+    }
+    if (test_poppler::installed()) {
+        const auto text = [](const QString& pdf) {
+            return QString::fromUtf8(
+                test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                    .value_or(QByteArray()));
+        };
+        const QString printed = text(encounters).simplified();
+        for (const auto& [team1, team2] : {std::pair{"MARSEILLE", "BORDEAUX"}, std::pair{"BORDEAUX", "STRASBOURG"},
+                                           std::pair{"MARSEILLE", "STRASBOURG"}}) {
+            const QString heading = QStringLiteral("%1 %2 %3 %4")
+                                        .arg(QLatin1String(team1), said("frmcomp_equipe", 8310, {"4", "12"}),
+                                             QLatin1String(team2), said("frmcomp_equipe", 8310, {"3", "30"}));
+            EXPECT_TRUE(printed.contains(heading)) << heading.toStdString() << "\n" << printed.toStdString();
+        }
+        const QString ranked = text(places);
+        for (const char* line : {"1 - MARSEILLE IDF", "2 - BORDEAUX IDF", "3 - STRASBOURG IDF"})
+            EXPECT_TRUE(ranked.contains(QLatin1String(line))) << line << "\n" << ranked.toStdString();
+    }
+    EXPECT_EQ(imprevoPlaces(kTeams), podium) << "Imprevo's results";
+    EXPECT_EQ(enroldaPlaces(kTeams), podium) << "Enrolda's results";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PoolPlacesTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("French") : std::string("English");
+                         });
+
+}  // namespace
