@@ -123,6 +123,12 @@ QList<pool_test::Fighter> onePool(const QStringList& names, int weight)
     return fighters;
 }
 
+// Places as one line, for comparing and for the failure message.
+std::string placesLine(const QStringList& places)
+{
+    return places.join(QStringLiteral(" | ")).toStdString();
+}
+
 test_category::CategoryRow registered(const QString& nom, int weight, const QByteArray& npoids)
 {
     return test_category::CategoryRow{{"PDS", QByteArray::number(weight)}, {"NOM", nom.toLatin1()},
@@ -283,9 +289,9 @@ protected:
     {
         QList<std::pair<int, QString>> ranked;
         for (const QString& nom : names) {
-            const QRegularExpression line(QStringLiteral("%1.*\\s(\\d+)\\s*$").arg(QRegularExpression::escape(nom)),
+            const QRegularExpression row(QStringLiteral("%1.*\\s(\\d+)\\s*$").arg(QRegularExpression::escape(nom)),
                                           QRegularExpression::MultilineOption);
-            const QRegularExpressionMatch m = line.match(printed);
+            const QRegularExpressionMatch m = row.match(printed);
             ranked.append({m.hasMatch() ? m.captured(1).toInt() : 0, nom});
         }
         std::stable_sort(ranked.begin(), ranked.end());
@@ -384,13 +390,13 @@ TEST_P(PoolPlacesTest, TwoWinsRankAboveOneWhateverThePointsInTheThreePrograms)
             << k + 1;
     }
     const QStringList podium = {"1 DUMAS Eric", "2 ARNAUD Leo", "3 BLANC Yves", "4 CARON Noel"};
-    EXPECT_EQ(shownRanks(), podium) << "the sheet";
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium)) << "the sheet";
     const QString printed = print(QStringLiteral("MS2"));
     if (test_poppler::installed()) {
-        EXPECT_EQ(printedRanks(printed, kFourNames), podium) << printed.toStdString();
+        EXPECT_EQ(placesLine(printedRanks(printed, kFourNames)), placesLine(podium)) << printed.toStdString();
     }
-    EXPECT_EQ(imprevoPlaces(kFour), podium) << "Imprevo's results";
-    EXPECT_EQ(enroldaPlaces(kFour), podium) << "Enrolda's results";
+    EXPECT_EQ(placesLine(imprevoPlaces(kFour)), placesLine(podium)) << "Imprevo's results";
+    EXPECT_EQ(placesLine(enroldaPlaces(kFour)), placesLine(podium)) << "Enrolda's results";
 }
 
 TEST_P(PoolPlacesTest, ABoutSavedWithNothingTypedIsRefusedAndStaysUnfoughtInTheThreePrograms)
@@ -419,19 +425,19 @@ TEST_P(PoolPlacesTest, ABoutSavedWithNothingTypedIsRefusedAndStaysUnfoughtInTheT
                   .toInt(),
               0);
     const QStringList unfought = {QStringLiteral("(Une poule, combats pas encore combattus : 1x2)")};
-    EXPECT_EQ(imprevoPlaces(kThree), unfought) << "Imprevo's results";
-    EXPECT_EQ(enroldaPlaces(kThree), unfought) << "Enrolda's results";
+    EXPECT_EQ(placesLine(imprevoPlaces(kThree)), placesLine(unfought)) << "Imprevo's results";
+    EXPECT_EQ(placesLine(enroldaPlaces(kThree)), placesLine(unfought)) << "Enrolda's results";
 
     // Fought and typed now: one podium.
     typeBout(kThreeBouts[0]);
     const QStringList podium = {"1 GARNIER Jo", "2 HENRY Luc", "3 IMBERT Max"};
-    EXPECT_EQ(shownRanks(), podium);
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium));
     const QString printed = print(QStringLiteral("MS3"));
     if (test_poppler::installed()) {
-        EXPECT_EQ(printedRanks(printed, kThreeNames), podium) << printed.toStdString();
+        EXPECT_EQ(placesLine(printedRanks(printed, kThreeNames)), placesLine(podium)) << printed.toStdString();
     }
-    EXPECT_EQ(imprevoPlaces(kThree), podium) << "Imprevo's results";
-    EXPECT_EQ(enroldaPlaces(kThree), podium) << "Enrolda's results";
+    EXPECT_EQ(placesLine(imprevoPlaces(kThree)), placesLine(podium)) << "Imprevo's results";
+    EXPECT_EQ(placesLine(enroldaPlaces(kThree)), placesLine(podium)) << "Enrolda's results";
 }
 
 TEST_P(PoolPlacesTest, AClassOfOneIsFirstOnTheSheetItsPrintAndTheResults)
@@ -459,14 +465,14 @@ TEST_P(PoolPlacesTest, AClassOfOneIsFirstOnTheSheetItsPrintAndTheResults)
         const QStringList podium = {QStringLiteral("1 ") + c.nom};
         const QString printed = print(QStringLiteral("MS%1").arg(c.code));
         if (test_poppler::installed()) {
-            EXPECT_EQ(printedRanks(printed, {c.nom}), podium) << printed.toStdString();
+            EXPECT_EQ(placesLine(printedRanks(printed, {c.nom})), placesLine(podium)) << printed.toStdString();
             if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty() && c.code == kOneInPools)
                 QFile::copy(competition("MS4.pdf"),
                             QDir(shots).filePath(QStringLiteral("class-of-one-printed-%1.pdf")
                                                      .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en"))));
         }
-        EXPECT_EQ(imprevoPlaces(c.code), podium) << "Imprevo's results";
-        EXPECT_EQ(enroldaPlaces(c.code), podium) << "Enrolda's results";
+        EXPECT_EQ(placesLine(imprevoPlaces(c.code)), placesLine(podium)) << "Imprevo's results";
+        EXPECT_EQ(placesLine(enroldaPlaces(c.code)), placesLine(podium)) << "Enrolda's results";
         EXPECT_EQ(pool_test::value(QDir(folders.competition()).filePath(QStringLiteral("MS%1.mdb").arg(c.code)),
                                    QStringLiteral("SELECT Classement FROM Poule"))
                       .toString(),
@@ -507,7 +513,7 @@ TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesi
             << k + 1;
     }
     const QStringList podium = {"1 MARSEILLE", "2 BORDEAUX", "3 STRASBOURG"};
-    EXPECT_EQ(shownRanks(), podium) << "the sheet";
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium)) << "the sheet";
 
     // "Rencontre": the encounters with each club's bouts won and points,
     // and the class's places.
@@ -543,8 +549,8 @@ TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesi
         for (const char* line : {"1 - MARSEILLE IDF", "2 - BORDEAUX IDF", "3 - STRASBOURG IDF"})
             EXPECT_TRUE(ranked.contains(QLatin1String(line))) << line << "\n" << ranked.toStdString();
     }
-    EXPECT_EQ(imprevoPlaces(kTeams), podium) << "Imprevo's results";
-    EXPECT_EQ(enroldaPlaces(kTeams), podium) << "Enrolda's results";
+    EXPECT_EQ(placesLine(imprevoPlaces(kTeams)), placesLine(podium)) << "Imprevo's results";
+    EXPECT_EQ(placesLine(enroldaPlaces(kTeams)), placesLine(podium)) << "Enrolda's results";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PoolPlacesTest, ::testing::Values(0, 1),

@@ -205,12 +205,13 @@ protected:
             .join(QLatin1Char('/'));
     }
 
-    QStringList block()
+    // The final block's six labels, as one line.
+    std::string block()
     {
         QStringList labels;
         for (int i = 0; i < 6; ++i)
             labels << pools().blockView()->Label5(i)->text().trimmed();
-        return labels;
+        return labels.join(QStringLiteral(" | ")).toStdString();
     }
 
     int language = 0;
@@ -237,8 +238,8 @@ TEST_P(PoolHandRanksTest, ARankOutsideThePoolIsRefusedNamingItsRowAndTwoSharingA
         if (QLatin1String(typed) == QLatin1String("10"))
             screen_picture::keepWithMessage(mainWindow(), *told, QStringLiteral("pool-rank-refused"), language);
         EXPECT_TRUE(mainWindow().Command10(1)->isVisible()) << "the boxes stay open to be corrected";
-        EXPECT_EQ(storedRanks("MS3.mdb"), before) << "nothing written";
-        EXPECT_EQ(marksOf(kFourNames[1]), marks(kSecond));
+        EXPECT_EQ(storedRanks("MS3.mdb"), before) << "nothing written: " << storedRanks("MS3.mdb").join(u',').toStdString();
+        EXPECT_EQ(marksOf(kFourNames[1]).toStdString(), marks(kSecond).toStdString());
     }
     // A leading zero is the number; two fighters given the first rank share
     // it, and hear so.
@@ -246,10 +247,10 @@ TEST_P(PoolHandRanksTest, ARankOutsideThePoolIsRefusedNamingItsRowAndTwoSharingA
     ASSERT_TRUE(shared);
     EXPECT_EQ(shared->text, said(8303) + QStringLiteral("\n1 : MARTIN Paul, NOEL Remi"));
     EXPECT_FALSE(mainWindow().Command10(1)->isVisible());
-    EXPECT_EQ(storedRanks("MS3.mdb"), (QStringList{"1", "1", "3", "4"}));
+    EXPECT_EQ(storedRanks("MS3.mdb").join(u',').toStdString(), "1,1,3,4");
     EXPECT_EQ(sheet().Text4(0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(marksOf(kFourNames[0]), marks(kFirst));
-    EXPECT_EQ(marksOf(kFourNames[1]), marks(kFirst));
+    EXPECT_EQ(marksOf(kFourNames[0]).toStdString(), marks(kFirst).toStdString());
+    EXPECT_EQ(marksOf(kFourNames[1]).toStdString(), marks(kFirst).toStdString());
 }
 
 TEST_P(PoolHandRanksTest, RanksSavedByHandMarkTheCategoryFileAsTheRankingMarksThem)
@@ -257,13 +258,13 @@ TEST_P(PoolHandRanksTest, RanksSavedByHandMarkTheCategoryFileAsTheRankingMarksTh
     chooseClass(kFour);
     // The third and the second change places; the last is left without a rank.
     typeRanks({"1", "3", "2", " "}, false);
-    EXPECT_EQ(storedRanks("MS3.mdb"), (QStringList{"1", "3", "2", "<null>"}));
+    EXPECT_EQ(storedRanks("MS3.mdb").join(u',').toStdString(), "1,3,2,<null>");
     const struct {
         const QString& nom;
         Marks marks;
     } expected[] = {{kFourNames[0], kFirst}, {kFourNames[1], kOut}, {kFourNames[2], kSecond}, {kFourNames[3], kOut}};
     for (const auto& e : expected)
-        EXPECT_EQ(marksOf(e.nom), marks(e.marks)) << e.nom.toStdString();
+        EXPECT_EQ(marksOf(e.nom).toStdString(), marks(e.marks).toStdString()) << e.nom.toStdString();
     // The automatic ranking, a bout of the pool saved again, marks the
     // file as its ranks say.
     QTest::mouseClick(sheet().Label3(40), Qt::LeftButton);  // 1x2
@@ -273,13 +274,13 @@ TEST_P(PoolHandRanksTest, RanksSavedByHandMarkTheCategoryFileAsTheRankingMarksTh
     QTest::keyClicks(cell, QStringLiteral("1000"));
     QTest::keyClick(cell, Qt::Key_Return);
     mainWindow().Command9()->click();
-    EXPECT_EQ(storedRanks("MS3.mdb"), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(marksOf(kFourNames[1]), marks(kSecond));
-    EXPECT_EQ(marksOf(kFourNames[2]), marks(kOut));
+    EXPECT_EQ(storedRanks("MS3.mdb").join(u',').toStdString(), "1,2,3,4");
+    EXPECT_EQ(marksOf(kFourNames[1]).toStdString(), marks(kSecond).toStdString());
+    EXPECT_EQ(marksOf(kFourNames[2]).toStdString(), marks(kOut).toStdString());
     EXPECT_EQ(dialogs.messages().size(), 0);
 }
 
-TEST_P(PoolHandRanksTest, FinaleTakesTheFirstAndSecondOfEachPoolOnceAndReadsRanksAsNumbers)
+TEST_P(PoolHandRanksTest, FinaleTakesTheFirstAndSecondOfEachPoolOnceAndNamesAPoolWithout)
 {
     chooseClass(kTwoPools);
     // Pool 1 given two firsts by hand: said, then refused by "Finale",
@@ -304,15 +305,17 @@ TEST_P(PoolHandRanksTest, FinaleTakesTheFirstAndSecondOfEachPoolOnceAndReadsRank
     typeRanks({"1", "2", "3"}, false);
     mainWindow().Command11()->click();
     ASSERT_TRUE(mainWindow().FRAME2()->isVisible());
-    EXPECT_EQ(block(), (QStringList{"ARNAUD Leo", "DUMAS Eric", "", "BLANC Yves", "ETIENNE Guy", ""}));
-    mainWindow().Command12()->click();
+    EXPECT_EQ(block(), "ARNAUD Leo | DUMAS Eric |  | BLANC Yves | ETIENNE Guy | ");
+}
 
-    // Ranks an older version stored as "01", "02" and "10": the first, the
-    // second, and no qualifier; on the screen's block and on the print.
+TEST_P(PoolHandRanksTest, FinaleAndThePrintReadRanksAnOlderVersionStoredAsNumbers)
+{
+    // Pool 1 ranked "01", "02" and "10": the first, the second, and no
+    // qualifier; on the screen's block and on the print.
     chooseClass(kOldRanks);
     mainWindow().Command11()->click();
     ASSERT_TRUE(mainWindow().FRAME2()->isVisible());
-    EXPECT_EQ(block(), (QStringList{"GARNIER Jo", "JOLY Paul", "", "HENRY Luc", "KLEIN Tom", ""}));
+    EXPECT_EQ(block(), "GARNIER Jo | JOLY Paul |  | HENRY Luc | KLEIN Tom | ");
     QString where;
     dialogs.answerMessage([&where](const platform::MessageRequest& request) {
         where = request.text;
