@@ -4,7 +4,7 @@
 // (bits 2-5); the rest is MS3.mdb.
 //
 //   0 shows the pools, forward then back: each cell holds the score of its
-//     Combat row.
+//     Combat row; a fighter alone in his pool is ranked first.
 //   1 types a bout's result and presses "ENREGISTRER": a cell that holds no
 //     score is refused; saved, both rows hold the scores as stored and the
 //     pool is ranked 1 to n; refused, nothing in the database changed. Both
@@ -112,8 +112,10 @@ std::optional<QList<Base::PouleRow>> pool(platform::Database& db, int number)
     return rows.value();
 }
 
-// The pool shown: its rows and each cell the score of its Combat row.
-void checkShownPool(PoolSheet& sheet, tableau::TableauState& state)
+// The pool shown (`shown`: what its showing said): its rows and each cell
+// the score of its Combat row; a fighter alone in his pool ranked first,
+// unless the showing said why not.
+void checkShownPool(PoolSheet& sheet, tableau::TableauState& state, const PoolOutcome& shown)
 {
     platform::Database& db = sheet.database();
     const auto rows = pool(db, state.poule.gPouleCourante);
@@ -121,6 +123,10 @@ void checkShownPool(PoolSheet& sheet, tableau::TableauState& state)
         FUZZ_CHECK(sheet.poolSize() == std::min<qsizetype>(rows->size(), PoolSheet::kRows));
         for (int k = 0; k < sheet.poolSize(); ++k)
             FUZZ_CHECK(sheet.row(k).nom == rows->at(k).nom && sheet.row(k).club == rows->at(k).club);
+        if (rows->size() == 1 && !(shown && shown->text == PoolText::CannotSaveRanks)) {
+            FUZZ_CHECK_MSG(rows->first().rank() == 1 && sheet.row(0).rang == QStringLiteral("1"),
+                           rows->first().classement.value_or(QStringLiteral("<null>")));
+        }
     }
     for (int i = 1; i <= sheet.poolSize(); ++i) {
         for (int j = 1; j <= sheet.poolSize(); ++j) {
@@ -144,13 +150,14 @@ const QList<PoolText> kShowing = {PoolText::CannotRead, PoolText::PoolTooLarge, 
 
 // "Poule Suivante" to the last pool, then "Poule Précedente" back to the
 // first, each pool shown as it stands.
-void showPools(PoolSheet& sheet, tableau::TableauState& state)
+void showPools(PoolSheet& sheet, tableau::TableauState& state, PoolOutcome shownFirst)
 {
+    PoolOutcome said = std::move(shownFirst);
     for (int shown = 0; shown < 20; ++shown) {
-        checkShownPool(sheet, state);
+        checkShownPool(sheet, state, said);
         const int before = state.poule.gPouleCourante;
-        const PoolOutcome next = sheet.Command7_Click();
-        checkNotice(next, kShowing);
+        said = sheet.Command7_Click();
+        checkNotice(said, kShowing);
         if (state.poule.gPouleCourante == before)
             break;
         FUZZ_CHECK(state.poule.gPouleCourante == before + 1);
@@ -162,7 +169,7 @@ void showPools(PoolSheet& sheet, tableau::TableauState& state)
         if (state.poule.gPouleCourante == before)
             break;
         FUZZ_CHECK(state.poule.gPouleCourante == before - 1);
-        checkShownPool(sheet, state);
+        checkShownPool(sheet, state, previous);
     }
 }
 
@@ -471,7 +478,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(state.poule.gPouleCourante == 1);
 
     if (mode == 0) {
-        showPools(sheet, state);
+        showPools(sheet, state, opened);
         return 0;
     }
     while (state.poule.gPouleCourante < poolShown) {

@@ -290,7 +290,7 @@ protected:
         QList<std::pair<int, QString>> ranked;
         for (const QString& nom : names) {
             const QRegularExpression row(QStringLiteral("%1.*\\s(\\d+)\\s*$").arg(QRegularExpression::escape(nom)),
-                                          QRegularExpression::MultilineOption);
+                                         QRegularExpression::MultilineOption);
             const QRegularExpressionMatch m = row.match(printed);
             ranked.append({m.hasMatch() ? m.captured(1).toInt() : 0, nom});
         }
