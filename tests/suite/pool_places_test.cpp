@@ -20,38 +20,24 @@
 // language in JUDO_WINDOW_SHOTS, with the printed encounters.
 
 #include "common/fichier_categorie.h"
-#include "enrolda/results/age_group_results.h"
-#include "imprevo/frame/imprevo_settings.h"
-#include "imprevo/results/competition_results.h"
-#include "platform/manual_clock.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/click_label.h"
-#include "tableau/frame/windows/parameters_window.h"
-#include "tableau/pools/windows/pool_sheet_service.h"
-#include "tableau/pools/windows/pool_sheet_view.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
-#include "tableau/tableau_program.h"
 #include "tableau/teams/windows/encounter_sheet_window.h"
 #include "tableau/teams/windows/team_line_up_window.h"
 #include "tests/common/category_bytes.h"
-#include "tests/imprevo/imprevo_fixture.h"
 #include "tests/suite/results_places.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/dbf_rows.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/screen_picture.h"
+#include "tests/tableau/shipped_tableau.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
-#include "tests/tableau/scoreboard/scoreboard_fakes.h"
-#include "tests/tableau/window_look.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -137,15 +123,13 @@ test_category::CategoryRow registered(const QString& nom, int weight, const QByt
                                       {"AGE", "S"},   {"NPOIDS", npoids}};
 }
 
-class PoolPlacesTest : public ::testing::TestWithParam<int> {
+class PoolPlacesTest : public ::testing::TestWithParam<int>, protected tableau_test::ShippedTableau {
 protected:
     void SetUp() override
     {
         language = GetParam();
         test_files::write(folders.system() + QStringLiteral("catpoids.dbf"),
                           test_dbf::table(test_dbf::kCatpoidsFields, team_day::shippedWeightRows()));
-        tableau_test::useShippedTexts(folders);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"), folders.iniPath()));
 
         QList<test_category::CategoryRow> rows = team_day::categoryRows(team_day::seniors());
         for (const QString& nom : kFourNames)
@@ -173,51 +157,6 @@ protected:
             teams.last().club = kClubs[k];
         }
         pool_test::writePoolDatabase(competition("MS8.mdb"), teams);
-    }
-
-    void TearDown() override { program.reset(); }
-
-    // Tableau's first start: the language chosen, the fight clock and the
-    // team encounters ticked when `teams`, the settings otherwise as
-    // shipped.
-    void start(bool teams)
-    {
-        state = folders.state();
-        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
-        dialogs.driveWindow([this, teams](QDialog& shown) {
-            auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
-            parameters.List1()->setCurrentRow(language);
-            if (teams) {
-                parameters.Check1(tableau::ParametersModel::Chrono)->click();
-                parameters.Check1(tableau::ParametersModel::Equipe)->click();
-            }
-            shown.reject();
-        });
-        program->start();
-        mainWindow().show();
-        mainWindow().askLanguageAtFirstStart();
-        ASSERT_EQ(dialogs.pending(), 0);
-        ASSERT_EQ(state.settings.gChrono, teams);
-        ASSERT_TRUE(state.run.gModifAutorisee);
-        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
-    }
-
-    QString competition(const char* name) const { return folders.competition() + QLatin1Char('/') + QLatin1String(name); }
-    tableau::MainWindow& mainWindow() { return program->mainWindow(); }
-    void choose(Menu menu) { mainWindow().action(menu)->trigger(); }
-    tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
-    tableau::PoolSheetView& sheet() { return *pools().view(); }
-
-    // Men, seniors, weight class `code`, in the pool system.
-    void chooseClass(int code)
-    {
-        choose(Menu::P_OK);
-        Q_EMIT mainWindow().action(Menu::sexe)->menu()->aboutToShow();
-        choose(Menu::masc);
-        Q_EMIT mainWindow().action(Menu::age)->menu()->aboutToShow();
-        choose(Menu::sen);
-        choose(tableau::poids(code - 1));
-        ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS%1").arg(code));
     }
 
     QString said(const char* form, int number, const QStringList& args = {}) const
@@ -303,23 +242,13 @@ protected:
 
     QStringList enroldaPlaces(int code)
     {
-        const platform::ManualClock at(QDateTime(QDate(2025, 6, 15), QTime(18, 0)));
-        const auto outcome = enrolda::AgeGroupResults::run(
-            {folders.competition(), folders.system(), QStringLiteral("S"), enrolda::AgeGroupResults::IR, false}, at);
-        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, QStringLiteral("MS%1").arg(code));
+        return results_places::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
+                                             QStringLiteral("MS%1").arg(code));
     }
 
     QStringList imprevoPlaces(int code)
     {
-        imprevo::CompetitionResults::Input input;
-        input.jours[0] = QStringLiteral("MS%1").arg(code);
-        input.masters = imprevo::Charge_Parametres(imprevo_test::RecordingStore{}).masters;
-        input.workingFolder = folders.competition();
-        input.systemFolder = folders.system();
-        const auto outcome = imprevo::CompetitionResults::load(input, QDate(2025, 6, 15));
-        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, QStringLiteral("MS%1").arg(code));
+        return results_places::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS%1").arg(code));
     }
 
     // A club's line-up window: every fighter of a weight the class fights
@@ -366,18 +295,12 @@ protected:
     }
 
     int language = 0;
-    tableau_test::TableauFolders folders;
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 0))};
-    scoreboard_test::RecordingSound sound;
-    tableau::TableauState state;
-    std::unique_ptr<tableau::TableauProgram> program;
     platform::MessageRequest told;
 };
 
 TEST_P(PoolPlacesTest, TwoWinsRankAboveOneWhateverThePointsInTheThreePrograms)
 {
-    start(false);
+    start(language);
     chooseClass(kFour);
     for (const TypedBout& bout : kFourBouts)
         typeBout(bout);
@@ -401,7 +324,7 @@ TEST_P(PoolPlacesTest, TwoWinsRankAboveOneWhateverThePointsInTheThreePrograms)
 
 TEST_P(PoolPlacesTest, ABoutSavedWithNothingTypedIsRefusedAndStaysUnfoughtInTheThreePrograms)
 {
-    start(false);
+    start(language);
     chooseClass(kThree);
     typeBout(kThreeBouts[1]);
     typeBout(kThreeBouts[2]);
@@ -442,7 +365,7 @@ TEST_P(PoolPlacesTest, ABoutSavedWithNothingTypedIsRefusedAndStaysUnfoughtInTheT
 
 TEST_P(PoolPlacesTest, AClassOfOneIsFirstOnTheSheetItsPrintAndTheResults)
 {
-    start(false);
+    start(language);
     struct Case {
         const char* name;
         int code;
@@ -494,7 +417,7 @@ TEST_P(PoolPlacesTest, AClassOfOneIsFirstOnTheSheetItsPrintAndTheResults)
 
 TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesidePoints)
 {
-    start(true);
+    start(language, true);
     chooseClass(kTeams);
     ASSERT_TRUE(state.teamEncounters());
     ASSERT_EQ(pools().sheet().poolSize(), 3);

@@ -2,9 +2,16 @@
 // The places a program's results give a class, as the suite's tests compare
 // them across the programs: "1 NAME" per place, a class named without
 // places as its reason in brackets, "no class" when the results do not name
-// it.
+// it; and Enrolda's and Imprevo's results of one class.
 
 #include "common/results_pass.h"
+#include "enrolda/results/age_group_results.h"
+#include "imprevo/frame/imprevo_settings.h"
+#include "imprevo/results/competition_results.h"
+#include "platform/manual_clock.h"
+#include "tests/imprevo/imprevo_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <QList>
 #include <QString>
@@ -36,6 +43,31 @@ inline QStringList placesOf(const QList<common::ResultsPass>& passes, const QStr
         }
     }
     return {QStringLiteral("no class")};
+}
+
+// The places of class `code` (as MS3) in Enrolda's results of its age group
+// (`age`, as "S"), without the play-off system, the results' ranking by
+// inter-region; the competition in `folder`, the weight table in `system`.
+inline QStringList enroldaPlaces(const QString& folder, const QString& system, const QString& age, const QString& code)
+{
+    const platform::ManualClock at(QDateTime(QDate(2025, 6, 15), QTime(18, 0)));
+    const auto outcome = enrolda::AgeGroupResults::run({folder, system, age, enrolda::AgeGroupResults::IR, false}, at);
+    EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
+    return placesOf(outcome.passes, code);
+}
+
+// The places of class `code` in Imprevo's results of a day order naming it,
+// on the settings of a fresh install.
+inline QStringList imprevoPlaces(const QString& folder, const QString& system, const QString& code)
+{
+    imprevo::CompetitionResults::Input input;
+    input.jours[0] = code;
+    input.masters = imprevo::Charge_Parametres(imprevo_test::RecordingStore{}).masters;
+    input.workingFolder = folder;
+    input.systemFolder = system;
+    const auto outcome = imprevo::CompetitionResults::load(input, QDate(2025, 6, 15));
+    EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
+    return placesOf(outcome.passes, code);
 }
 
 }  // namespace results_places

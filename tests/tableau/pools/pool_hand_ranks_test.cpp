@@ -10,31 +10,21 @@
 // language in JUDO_WINDOW_SHOTS.
 
 #include "common/fichier_categorie.h"
-#include "platform/manual_clock.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/click_label.h"
-#include "tableau/frame/windows/parameters_window.h"
 #include "tableau/pools/windows/final_block_view.h"
-#include "tableau/pools/windows/pool_sheet_service.h"
-#include "tableau/pools/windows/pool_sheet_view.h"
-#include "tableau/tableau_program.h"
 #include "tests/common/category_bytes.h"
 #include "tests/support/dbf_rows.h"
 #include "tests/support/poppler.h"
 #include "tests/suite/team_day.h"
 #include "tests/tableau/pools/pool_fixture.h"
-#include "tests/tableau/scoreboard/scoreboard_fakes.h"
 #include "tests/tableau/screen_picture.h"
-#include "tests/tableau/tableau_fixture.h"
-#include "tests/tableau/window_look.h"
+#include "tests/tableau/shipped_tableau.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -92,13 +82,11 @@ test_category::CategoryRow registered(const QString& nom, int weight, const Mark
                                       {"SEXE", "M"},                       {"AGE", "S"}};
 }
 
-class PoolHandRanksTest : public ::testing::TestWithParam<int> {
+class PoolHandRanksTest : public ::testing::TestWithParam<int>, protected tableau_test::ShippedTableau {
 protected:
     void SetUp() override
     {
         language = GetParam();
-        tableau_test::useShippedTexts(folders);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"), folders.iniPath()));
         // The pool of four as its bouts ranked it, the category file marked so.
         QList<test_category::CategoryRow> rows = {registered(kFourNames[0], kFour, kFirst),
                                                   registered(kFourNames[1], kFour, kSecond),
@@ -115,37 +103,7 @@ protected:
         const QList<pool_test::Fighter> old = pooled(kOldRanksNames, 3, kOldRanks, {"01", "02", "10", "1", "2", "3"});
         pool_test::writePoolDatabase(competition("MS5.mdb"), old, pool_test::foughtBouts(old));
 
-        state = folders.state();
-        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
-        dialogs.driveWindow([this](QDialog& shown) {
-            dynamic_cast<tableau::ParametersWindow&>(shown).List1()->setCurrentRow(language);
-            shown.reject();
-        });
-        program->start();
-        mainWindow().show();
-        mainWindow().askLanguageAtFirstStart();
-        ASSERT_EQ(dialogs.pending(), 0);
-        ASSERT_TRUE(state.run.gModifAutorisee);
-        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
-    }
-
-    void TearDown() override { program.reset(); }
-
-    QString competition(const char* name) const { return folders.competition() + QLatin1Char('/') + QLatin1String(name); }
-    tableau::MainWindow& mainWindow() { return program->mainWindow(); }
-    void choose(Menu menu) { mainWindow().action(menu)->trigger(); }
-    tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
-    tableau::PoolSheetView& sheet() { return *pools().view(); }
-
-    void chooseClass(int code)
-    {
-        choose(Menu::P_OK);
-        Q_EMIT mainWindow().action(Menu::sexe)->menu()->aboutToShow();
-        choose(Menu::masc);
-        Q_EMIT mainWindow().action(Menu::age)->menu()->aboutToShow();
-        choose(Menu::sen);
-        choose(tableau::poids(code - 1));
-        ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS%1").arg(code));
+        start(language);
     }
 
     QString said(int number, const QStringList& args = {}) const
@@ -215,12 +173,6 @@ protected:
     }
 
     int language = 0;
-    tableau_test::TableauFolders folders;
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 0))};
-    scoreboard_test::RecordingSound sound;
-    tableau::TableauState state;
-    std::unique_ptr<tableau::TableauProgram> program;
 };
 
 TEST_P(PoolHandRanksTest, ARankOutsideThePoolIsRefusedNamingItsRowAndTwoSharingARankAreSaid)

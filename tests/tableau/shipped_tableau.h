@@ -1,0 +1,92 @@
+#pragma once
+// Tableau as a mat table first starts it on the settings the program ships:
+// the shipped Tableau.ini and UI texts in the test's folders, the first
+// start's parameters window choosing the language (and, for a team day,
+// ticking the fight clock and the team encounters), then the classes of the
+// men seniors chosen from the main window's menus in the pool system. The
+// test writes its competition files into folders.competition() before
+// start(). Header-only test support; one UI thread.
+
+#include "platform/manual_clock.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tableau/frame/windows/parameters_window.h"
+#include "tableau/pools/windows/pool_sheet_service.h"
+#include "tableau/pools/windows/pool_sheet_view.h"
+#include "tableau/tableau_program.h"
+#include "tests/tableau/scoreboard/scoreboard_fakes.h"
+#include "tests/tableau/tableau_fixture.h"
+#include "tests/tableau/window_look.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tableau_test {
+
+class ShippedTableau {
+public:
+    ShippedTableau()
+    {
+        useShippedTexts(folders);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"), folders.iniPath()));
+    }
+    ~ShippedTableau() { program.reset(); }
+
+    // The first start in `language` (0 French, 1 English); `teams` ticks the
+    // fight clock and "Equipe Oui/Non". The classes are then looked for in
+    // the competition folder, as the chooser leaves it once picked.
+    void start(int language, bool teams = false)
+    {
+        state = folders.state();
+        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
+        dialogs.driveWindow([language, teams](QDialog& shown) {
+            auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
+            parameters.List1()->setCurrentRow(language);
+            if (teams) {
+                parameters.Check1(tableau::ParametersModel::Chrono)->click();
+                parameters.Check1(tableau::ParametersModel::Equipe)->click();
+            }
+            shown.reject();
+        });
+        program->start();
+        mainWindow().show();
+        mainWindow().askLanguageAtFirstStart();
+        ASSERT_EQ(dialogs.pending(), 0);
+        ASSERT_EQ(state.settings.gChrono, teams);
+        ASSERT_TRUE(state.run.gModifAutorisee);
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+    }
+
+    QString competition(const char* name) const { return folders.competition() + QLatin1Char('/') + QLatin1String(name); }
+    tableau::MainWindow& mainWindow() { return program->mainWindow(); }
+    void choose(tableau::Menu menu) { mainWindow().action(menu)->trigger(); }
+    tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
+    tableau::PoolSheetView& sheet() { return *pools().view(); }
+
+    // Men, seniors, weight class `code` (1 to 9), in the pool system.
+    void chooseClass(int code)
+    {
+        choose(tableau::Menu::P_OK);
+        Q_EMIT mainWindow().action(tableau::Menu::sexe)->menu()->aboutToShow();
+        choose(tableau::Menu::masc);
+        Q_EMIT mainWindow().action(tableau::Menu::age)->menu()->aboutToShow();
+        choose(tableau::Menu::sen);
+        choose(tableau::poids(code - 1));
+        ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS%1").arg(code));
+    }
+
+    TableauFolders folders;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 0))};
+    scoreboard_test::RecordingSound sound;
+    tableau::TableauState state;
+    std::unique_ptr<tableau::TableauProgram> program;
+};
+
+}  // namespace tableau_test
