@@ -299,10 +299,12 @@ namespace Base = common::Base_Categorie;
 
 // A pool of the rows given: members A, B, C... at places 1, 2, 3... with
 // the ranks given (nullptr: NULL), and every bout of every pair saved but
-// those listed as only chosen (rows without a score) or absent.
+// those listed as only chosen (rows without a score), absent, or saved with
+// both cells empty (a blank score in both rows).
 Base::PoolClassRows::Pool poolOf(std::initializer_list<const char*> ranks,
                                  const QList<std::pair<int, int>>& chosenOnly = {},
-                                 const QList<std::pair<int, int>>& absent = {})
+                                 const QList<std::pair<int, int>>& absent = {},
+                                 const QList<std::pair<int, int>>& savedEmpty = {})
 {
     Base::PoolClassRows::Pool pool;
     pool.number = 1;
@@ -330,6 +332,11 @@ Base::PoolClassRows::Pool poolOf(std::initializer_list<const char*> ranks,
                 c.adversaire = QString::number(opponent);
                 if (saved)
                     c.score = own == a ? QStringLiteral("1000 ") : QStringLiteral(" ");
+                if (savedEmpty.contains(std::pair{a, b})) {
+                    c.score = QStringLiteral(" ");
+                    c.vict = QStringLiteral(" ");
+                    c.pts = QStringLiteral("0");
+                }
                 pool.bouts << c;
             }
         }
@@ -351,6 +358,10 @@ TEST(PlaceFinderPool, PlacesFollowTheStoredRanksOrNameWhatIsMissing)
         {"ranks with blanks as stored", poolOf({"2 ", " 1", "3"}), {"1 B@0", "2 A@0", "3 C@0"}, {}, false},
         {"two ranks typed alike share the place", poolOf({"1", "1", "3"}), {"1 A@0", "1 B@0", "3 C@0"}, {}, false},
         {"a bout chosen but not saved", poolOf({"1", "2", "3"}, {{1, 3}}), {}, {"1x3"}, false},
+        {"a bout saved with nothing in its cells", poolOf({"1", "2", "3"}, {}, {}, {{1, 2}}), {}, {"1x2"}, false},
+        {"a rank written with a leading zero", poolOf({"02", "01", "3"}), {"1 B@0", "2 A@0", "3 C@0"}, {}, false},
+        {"a class of one, ranked", poolOf({"1"}), {"1 A@0"}, {}, false},
+        {"a class of one, never ranked", poolOf({nullptr}), {"1 A@0"}, {}, false},
         {"bouts without rows, in fight order", poolOf({"1", "2", "3", "4"}, {}, {{2, 3}, {1, 2}}), {}, {"1x2", "2x3"},
          false},
         {"a rank still NULL", poolOf({"1", nullptr, "2"}), {}, {}, true},
