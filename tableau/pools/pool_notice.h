@@ -27,6 +27,7 @@ enum class PoolText : int {
     FinalBlockFought = 15,      // "Finale" would replace a final block bout already fought (detail: which)
     ScoreInvalid = 7502,     // a typed cell holds no score (detail: whose, and what was typed)
     ScoreHint = 7503,        // what a score cell takes, shown while a bout is typed
+    TeamNeedsSheet = 8410,   // a team class's encounter needs its score sheet, opened with the fight clock
 };
 
 inline constexpr char kFormePoule[] = "poule";
