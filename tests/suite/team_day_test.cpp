@@ -561,6 +561,8 @@ TEST_P(TeamDayTest, ASavedEncounterReopensOnItsLineUpsAndKeepsItsBoutsUntilSaved
         EXPECT_EQ(s.Text1(10)->text(), QString());
         EXPECT_EQ(s.Label5(0)->text(), QStringLiteral("3"));
         EXPECT_EQ(s.Label5(1)->text(), QStringLiteral("3"));
+        tableau_test::lookAt(folders, s, QStringLiteral("team-reopen-sheet"), language,
+                             shownData() << replacement << QStringLiteral("MARSEILLE") << QStringLiteral("BORDEAUX"));
         dialogs.answerMessage(MessageAnswer::No);  // "Sauvegarder: "
         s.Label1(0)->clicked();
     });

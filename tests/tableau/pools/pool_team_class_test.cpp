@@ -9,6 +9,7 @@
 
 #include "data/tools/csv_file.h"
 #include "platform/manual_clock.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/parameters_window.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -160,6 +162,9 @@ TEST_P(PoolTeamClassTest, AnEncounterClickedWithoutTheFightClockSaysWhatItNeedsA
     QString told;
     dialogs.answerMessage([&told](const platform::MessageRequest& request) {
         told = request.text;
+        const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+        window_check::showAtOpeningSize(*box);
+        window_check::keepPicture(*box, QStringLiteral("pool-team-click-%1").arg(QLatin1String(GetParam().name)));
         return MessageAnswer::Ok;
     });
     QTest::mouseClick(view.Label3(30), Qt::LeftButton);  // 1x2

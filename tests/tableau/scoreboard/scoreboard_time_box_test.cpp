@@ -10,6 +10,7 @@
 
 #include "data/tools/csv_file.h"
 #include "platform/manual_clock.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/parameters_window.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,8 +179,17 @@ TEST_P(ScoreboardTimeBoxTest, ShiftTOpensTheBoxWhichTakesEveryTypedCharacterAndR
                                                      .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en")));
             QString refusal;
             if (time.digits == nullptr) {
-                dialogs.answerMessage([&refusal](const platform::MessageRequest& request) {
+                dialogs.answerMessage([&refusal, &time, &board, this](const platform::MessageRequest& request) {
                     refusal = request.text;
+                    if (QByteArray(time.name) == "noColon") {
+                        const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+                        window_check::showAtOpeningSize(*box);
+                        window_check::keepPicture(*box, QStringLiteral("time-box-refused-%1")
+                                                            .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en")));
+                        // Closed, the box gives the board back its keys.
+                        box->hide();
+                        QApplication::setActiveWindow(&board);
+                    }
                     return MessageAnswer::Ok;
                 });
             }
