@@ -7,13 +7,15 @@
 // bouts, the box still ticked. Every encounter is chosen on
 // the pool sheet, the final block or the bracket, lined up in both clubs'
 // line-up windows (one refused empty), and fought bout by bout on the
-// scoreboard from its score sheet; one is opened and closed unsaved, one is
-// corrected. "Finale" is pressed once too early and once on the complete
-// ranking, and again after the correction changed it. "Rencontre" prints the
+// scoreboard from its score sheet (one bout typed into its boxes); one is
+// opened and closed unsaved, one is corrected, reopened on the line-ups and
+// bouts it was saved with. "Finale" is pressed once too early and once on
+// the complete ranking, and again after the correction changed it. "Rencontre" prints the
 // encounters, the recap and the class's places, read back with pdftotext;
 // Enrolda's and Imprevo's results give the places the screen shows.
 // Pictures of the line-up window, a filled score sheet and the final's
-// encounter are kept in each language.
+// encounter are kept in each language, and of a reopened encounter's sheet
+// and question.
 
 #include "enrolda/results/age_group_results.h"
 #include "imprevo/frame/imprevo_settings.h"

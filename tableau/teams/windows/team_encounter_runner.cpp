@@ -105,7 +105,7 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
         return std::nullopt;
     auto draft = LineUpDraft::of(encounter.database(), encounter.sexe(), encounter.team(side), slot, edits.changes[s]);
     if (!draft) {
-        tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1")).arg(draft.error().message));
+        tell(draft.error().message);
         return std::nullopt;
     }
     TeamComposition composition(draft.value().database(), encounter.sexe(), encounter.team(side), slot,
