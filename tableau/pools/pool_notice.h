@@ -33,6 +33,7 @@ enum class PoolText : int {
     EmptyBout = 8302,        // "ENREGISTRER" with both cells empty: nothing saved (detail: the bout)
     RanksShared = 8303,      // hand ranks saved, some shared (detail: rank and who)
     RanksCategoryNotWritten = 8304,  // the pool's ranks are saved, the category file is not
+    TeamNeedsSheet = 8410,   // a team class's encounter needs its score sheet, opened with the fight clock
 };
 
 inline constexpr char kFormePoule[] = "poule";

@@ -300,6 +300,11 @@ PoolOutcome PoolSheet::Label3_Click(int index, Entry& entry)
         return std::nullopt;
     if (!state_.run.gModifAutorisee)
         return PoolNotice{PoolText::NoRight, {}};
+    // A team encounter's cells hold its Score_Rencontre, which only its
+    // score sheet gives: without the fight clock no typed entry opens on
+    // them.
+    if (!state_.settings.gChrono && state_.classe.isTeamClass())
+        return PoolNotice{PoolText::TeamNeedsSheet, {}};
     const int position = labelBout(index)->second;
     const std::span<const common::PoolBout> order = common::poolFightOrder(size_);
     if (position >= int(order.size()))

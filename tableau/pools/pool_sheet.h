@@ -93,7 +93,8 @@ public:
     // Label3_Click: selects the bout of fight-order label `index` of the
     // pool shown and makes its two Combat rows, but for a team encounter,
     // whose rows come with its saved result. Sets entry to what the window
-    // opens next.
+    // opens next. In a team class without the fight clock nothing is
+    // selected: TeamNeedsSheet says what an encounter needs.
     PoolOutcome Label3_Click(int index, Entry& entry);
     // The names and codes a board shows for the bout selected.
     PoolBoardBout boardBout() const;

@@ -34,6 +34,10 @@ const char* defaultText(int number)
     case 13: return "Koka";
     case Scoreboard::kTexteAucunTableau: return "%1 : aucun tableau n'est ouvert; le combat n'est pas enregistr\u00e9.";
     case Scoreboard::kTexteSansDroits: return "Les r\u00e9sultats ne peuvent pas \u00eatre enregistr\u00e9s (code d'acc\u00e8s).";
+    case Scoreboard::kTexteTempsRefuse:
+        return "\u00ab %1 \u00bb n'est pas un temps de combat. Tapez les minutes (4), ou les minutes et les secondes "
+               "s\u00e9par\u00e9es par deux-points (3:20 ou 03:20), secondes de 0 \u00e0 59, au moins une seconde ; puis "
+               "Ctrl+T.";
     default: return "";
     }
 }
@@ -386,7 +390,9 @@ void Scoreboard::Label12_Click()
 void Scoreboard::Text1_Change(const QString& text)
 {
     timeBoxText_ = text;
-    if (const auto seconds = FightClock::parseTypedTime(text)) {
+    // 0:00 is no time to fight: a running clock would end the fight at the
+    // first "0" typed of "0:30".
+    if (const auto seconds = FightClock::parseTypedTime(text); seconds && *seconds > 0) {
         clock_.setRemaining(*seconds);
         digits_ = clock_.digits();
         lastShown_ = clock_.shownSeconds();
@@ -398,6 +404,16 @@ void Scoreboard::Text1_Change(const QString& text)
 
 void Scoreboard::Text1_DblClick()
 {
+    if (!timeBoxEnabled_)
+        return;
+    const auto seconds = FightClock::parseTypedTime(timeBoxText_);
+    if (!seconds || *seconds == 0) {
+        // The box stays open on what was typed, for the operator to put it
+        // right.
+        Q_EMIT typedTimeRefused(
+            texte(kTexteTempsRefuse, QString::fromUtf8(defaultText(kTexteTempsRefuse))).arg(timeBoxText_.trimmed()));
+        return;
+    }
     Text1_Change(timeBoxText_);
     timeBoxEnabled_ = false;
     Q_EMIT changed();

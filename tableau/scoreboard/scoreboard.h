@@ -51,6 +51,8 @@ public:
     // not be written.
     static constexpr int kTexteAucunTableau = 950;
     static constexpr int kTexteSansDroits = 951;
+    // A typed time refused (%1 what was typed), naming the forms taken.
+    static constexpr int kTexteTempsRefuse = 8420;
 
     static constexpr unsigned kGreen = 0x00FF00;
     static constexpr unsigned kMagenta = 0xFF00FF;
@@ -190,6 +192,9 @@ Q_SIGNALS:
     void closeRepechageDrawing();
     // A recording failed or met errors; the board stays open when failed.
     void recordingProblem(const QStringList& errors, bool failed);
+    // The time box's text is no time, or 0:00: nothing applied, the box
+    // stays open; `message` says which forms it takes.
+    void typedTimeRefused(const QString& message);
 
 protected:
     bool event(QEvent* event) override;

@@ -49,6 +49,33 @@ platform::Status insertBoutRows(platform::Database& db, const QString& key, cons
     return {};
 }
 
+platform::Status storeLineUps(platform::Database& db, const EncounterSlots& slots, const LineUpEdits& edits)
+{
+    for (int side = 0; side < 2; ++side) {
+        const int k = slots.slots[std::size_t(side)];
+        if (k < 1)
+            continue;
+        for (const LineUpChange& change : edits.changes[std::size_t(side)]) {
+            platform::Status s = db.execChanging(
+                QStringLiteral("UPDATE Combattants1 SET %1 = ?, Selectionne = ?, Nom = ? WHERE rowid = ?")
+                    .arg(slotColumn(SlotField::Cat, k)),
+                {change.cat, change.selectionne ? 1 : 0, change.nom, change.id});
+            if (!s)
+                return s;
+        }
+        // A fighter off the sheet fought no bout of it: the recap lists him
+        // no more under this encounter.
+        for (qint64 id : edits.removed[std::size_t(side)]) {
+            platform::Status s = db.exec(QStringLiteral("UPDATE Combattants1 SET %1 = NULL, %2 = NULL WHERE rowid = ?")
+                                             .arg(slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k)),
+                                         {id});
+            if (!s)
+                return s;
+        }
+    }
+    return {};
+}
+
 platform::Status storeFighters(platform::Database& db, const EncounterSheet& sheet, const EncounterSlots& slots)
 {
     for (int side = 0; side < 2; ++side) {
@@ -60,8 +87,8 @@ platform::Status storeFighters(platform::Database& db, const EncounterSheet& she
             const QString& nom = row.fighter[std::size_t(side)];
             if (nom.isEmpty())
                 continue;
-            qint64 id = 0;
-            {
+            qint64 id = row.id[std::size_t(side)];
+            if (id == 0) {
                 platform::Result<QSqlQuery> q = db.query(
                     QStringLiteral("SELECT rowid FROM Combattants1 WHERE Nom = ? AND trim(Club) = ? COLLATE NOCASE "
                                    "AND Sexe = ? ORDER BY rowid LIMIT 1"),
@@ -116,12 +143,54 @@ platform::Status rewriteBoutRows(platform::Database& db, const QString& key, con
 }
 
 platform::Status storeEncounter(platform::Database& db, const QString& key, const EncounterSheet& sheet,
-                                const EncounterSlots& slots)
+                                const EncounterSlots& slots, const LineUpEdits& edits)
 {
     return db.transaction([&]() -> platform::Status {
+        if (platform::Status s = storeLineUps(db, slots, edits); !s)
+            return s;
         if (platform::Status s = insertBoutRows(db, key, sheet); !s)
             return s;
         return storeFighters(db, sheet, slots);
+    });
+}
+
+platform::Result<QList<QVariantList>> readBoutRows(platform::Database& db, const QString& key)
+{
+    QStringList fields;
+    for (const Base_Equipe::Column& column : Base_Equipe::kBoutColumns)
+        fields << QLatin1String(column.name);
+    platform::Result<QSqlQuery> q =
+        db.query(QStringLiteral("SELECT %1 FROM equipecbt WHERE Reference = ? ORDER BY rowid").arg(fields.join(QStringLiteral(", "))),
+                 {key});
+    if (!q)
+        return q.error();
+    QList<QVariantList> rows;
+    while (q.value().next()) {
+        QVariantList row;
+        for (int i = 0; i < fields.size(); ++i)
+            row << q.value().value(i);
+        rows << row;
+    }
+    return rows;
+}
+
+platform::Status restoreBoutRows(platform::Database& db, const QString& key, const QList<QVariantList>& rows)
+{
+    QStringList fields;
+    for (const Base_Equipe::Column& column : Base_Equipe::kBoutColumns)
+        fields << QLatin1String(column.name);
+    const QStringList marks(fields.size(), QStringLiteral("?"));
+    return db.transaction([&]() -> platform::Status {
+        if (platform::Status s = db.exec(QStringLiteral("DELETE FROM equipecbt WHERE Reference = ?"), {key}); !s)
+            return s;
+        for (const QVariantList& row : rows) {
+            platform::Status s = db.exec(QStringLiteral("INSERT INTO equipecbt (%1) VALUES (%2)")
+                                             .arg(fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                                         row);
+            if (!s)
+                return s;
+        }
+        return {};
     });
 }
 

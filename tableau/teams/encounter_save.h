@@ -13,8 +13,12 @@
 #include "platform/database.h"
 #include "platform/result.h"
 #include "tableau/teams/encounter_sheet.h"
+#include "tableau/teams/line_up_draft.h"
 
 #include <QString>
+
+#include <QList>
+#include <QVariantList>
 
 #include <array>
 
@@ -43,11 +47,27 @@ struct EncounterSlots {
     std::array<int, 2> slots{};  // K1, K2; 0: the team has no slot
 };
 
-// The bout rows, then each fighter's score ("0000" when empty) and victory in
-// his team's slot, the fighter found by name, club and sex (the first such
-// row). One transaction: on failure nothing of it stays.
+// What a sheet changed in the line-ups since it opened: the rows of each
+// team to write (LineUpDraft::changes), and the fighters taken off the
+// sheet, whose score and victory in this encounter go with them.
+struct LineUpEdits {
+    std::array<QList<LineUpChange>, 2> changes;
+    std::array<QList<qint64>, 2> removed;
+};
+
+// The line-up edits, the bout rows, then each fighter's score ("0000" when
+// empty) and victory in his team's slot, the fighter found by his row, or,
+// on a sheet not read from the database, by name, club and sex (the first
+// such row). One transaction: on failure nothing of it stays.
 platform::Status storeEncounter(platform::Database& db, const QString& key, const EncounterSheet& sheet,
-                                const EncounterSlots& slots);
+                                const EncounterSlots& slots, const LineUpEdits& edits = {});
+
+// The encounter's bout rows as they stand, every field in order, and the
+// same put back whole (the key's rows deleted first; one transaction): a
+// print from the sheet rewrites them, and a sheet closed unsaved leaves
+// them as they were.
+platform::Result<QList<QVariantList>> readBoutRows(platform::Database& db, const QString& key);
+platform::Status restoreBoutRows(platform::Database& db, const QString& key, const QList<QVariantList>& rows);
 
 struct BracketEncounter {
     int rec1 = 0;       // team 1's record

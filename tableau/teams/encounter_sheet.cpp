@@ -53,6 +53,14 @@ bool EncounterSheet::bothTeamsNamed() const
     return !teams[0].trimmed().isEmpty() && !teams[1].trimmed().isEmpty();
 }
 
+bool EncounterSheet::boutDecided(int r) const
+{
+    if (r < 1 || r > kEncounterRows)
+        return false;
+    const Row& row = rows[std::size_t(r)];
+    return scoreValue(row.score[0]) != scoreValue(row.score[1]);
+}
+
 EncounterTotals EncounterSheet::recount() const
 {
     EncounterTotals totals;

@@ -41,6 +41,9 @@ struct EncounterSheet {
         std::array<QString, 2> weight;
         std::array<QString, 2> fighter;
         std::array<QString, 2> score;
+        // The fighter's row in Combattants1; 0 when the sheet was not read
+        // from it (the fighter is then found by name).
+        std::array<qint64, 2> id{};
     };
 
     std::array<QString, 2> teams;
@@ -59,6 +62,9 @@ struct EncounterSheet {
 
     // Both teams named: each lined up a fighter. Only such a sheet is saved.
     bool bothTeamsNamed() const;
+
+    // Bout r holds a result: one side's score is worth more than the other's.
+    bool boutDecided(int r) const;
 };
 
 // The encounter's winner: more victories, or equal victories and more

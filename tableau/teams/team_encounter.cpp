@@ -129,16 +129,41 @@ platform::Result<int> TeamEncounter::findOrTakeSlot(int side, bool writesAllowed
 
 platform::Status TeamEncounter::fillSheet(int side, EncounterSheet& sheet)
 {
+    return fillLineUp(db_, sexe_, team(side), team(1 - side), slot(side), side, sheet);
+}
+
+platform::Result<bool> TeamEncounter::saved()
+{
+    for (int side = 0; side < 2; ++side) {
+        const int k = slot(side);
+        if (k < 1)
+            continue;
+        const QString cat = slotColumn(SlotField::Cat, k);
+        platform::Result<QSqlQuery> q = db_.query(
+            QStringLiteral("SELECT count(*) FROM Combattants1 WHERE %1 AND trim(%2) = ? COLLATE NOCASE "
+                           "AND %3 > ' ' AND %4 IS NOT NULL")
+                .arg(kClubRows, slotColumn(SlotField::EquipeAdverse, k), cat, slotColumn(SlotField::Score, k)),
+            {sexe_, team(side), team(1 - side)});
+        if (!q)
+            return q.error();
+        if (q.value().next() && q.value().value(0).toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+platform::Status fillLineUp(platform::Database& db, const QString& sexe, const QString& club,
+                            const QString& opponent, int slot, int side, EncounterSheet& sheet)
+{
     const std::size_t s = std::size_t(side);
-    const int k = slot(side);
-    if (k < 1)
+    if (slot < 1)
         return {};
-    const QString cat = slotColumn(SlotField::Cat, k);
-    platform::Result<QSqlQuery> q = db_.query(
-        QStringLiteral("SELECT Club, Nom, NPoids, %1, %2 FROM Combattants1 WHERE %3 "
+    const QString cat = slotColumn(SlotField::Cat, slot);
+    platform::Result<QSqlQuery> q = db.query(
+        QStringLiteral("SELECT Club, Nom, NPoids, %1, %2, rowid FROM Combattants1 WHERE %3 "
                        "AND trim(%4) = ? COLLATE NOCASE AND %1 > ' ' ORDER BY %1, rowid")
-            .arg(cat, slotColumn(SlotField::Score, k), kClubRows, slotColumn(SlotField::EquipeAdverse, k)),
-        {sexe_, team(side), team(1 - side)});
+            .arg(cat, slotColumn(SlotField::Score, slot), kClubRows, slotColumn(SlotField::EquipeAdverse, slot)),
+        {sexe, club, opponent});
     if (!q)
         return q.error();
     bool first = true;
@@ -153,6 +178,7 @@ platform::Status TeamEncounter::fillSheet(int side, EncounterSheet& sheet)
         row.fighter[s] = q.value().value(1).toString();
         row.weight[s] = q.value().value(2).toString();
         row.score[s] = q.value().value(4).toString();
+        row.id[s] = q.value().value(5).toLongLong();
     }
     return {};
 }

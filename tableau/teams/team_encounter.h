@@ -38,6 +38,13 @@ struct EncounterClass {
     bool eqDivisionF7 = false;
 };
 
+// Team `side`'s side of the sheet from the line-up stored in `db`: the rows of
+// the club (of sex `sexe`) whose slot `slot` names `opponent` and holds a
+// bout number, in bout order; a later row with the same number wins. Slot 0
+// fills nothing.
+platform::Status fillLineUp(platform::Database& db, const QString& sexe, const QString& club,
+                            const QString& opponent, int slot, int side, EncounterSheet& sheet);
+
 class TeamEncounter {
 public:
     // Opens (creating when needed) the class's team database and takes the
@@ -60,6 +67,11 @@ public:
     // Fills team `side`'s name, fighters, weights and stored scores into the
     // sheet from its line-up (slot's Cat above a blank, in Cat order).
     platform::Status fillSheet(int side, EncounterSheet& sheet);
+
+    // The encounter was saved before: a fighter of either team lined up in
+    // it holds a stored score (a save writes one for every fighter on the
+    // sheet; a line-up alone writes none).
+    platform::Result<bool> saved();
 
     // A blank sheet of this class's team size.
     EncounterSheet blankSheet() const;

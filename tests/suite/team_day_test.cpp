@@ -7,18 +7,21 @@
 // bouts, the box still ticked. Every encounter is chosen on
 // the pool sheet, the final block or the bracket, lined up in both clubs'
 // line-up windows (one refused empty), and fought bout by bout on the
-// scoreboard from its score sheet; one is opened and closed unsaved, one is
-// corrected. "Finale" is pressed once too early and once on the complete
-// ranking, and again after the correction changed it. "Rencontre" prints the
+// scoreboard from its score sheet (one bout typed into its boxes); one is
+// opened and closed unsaved, one is corrected, reopened on the line-ups and
+// bouts it was saved with. "Finale" is pressed once too early and once on
+// the complete ranking, and again after the correction changed it. "Rencontre" prints the
 // encounters, the recap and the class's places, read back with pdftotext;
 // Enrolda's and Imprevo's results give the places the screen shows.
 // Pictures of the line-up window, a filled score sheet and the final's
-// encounter are kept in each language.
+// encounter are kept in each language, and of a reopened encounter's sheet
+// and question.
 
 #include "enrolda/results/age_group_results.h"
 #include "imprevo/frame/imprevo_settings.h"
 #include "imprevo/results/competition_results.h"
 #include "platform/manual_clock.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/parameters_window.h"
@@ -34,6 +37,7 @@
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/suite/results_places.h"
 #include "tests/suite/team_day.h"
+#include "tests/support/window_check.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
@@ -46,6 +50,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -143,9 +148,9 @@ protected:
     }
 
     // A club's line-up window: every fighter whose weight has a bout of the
-    // day's class ticked for it; with `refuseFirst`, "Enregistrer l'Equipe"
-    // pressed first with nobody ticked, and refused.
-    void lineUp(bool refuseFirst = false, const QString& picture = {})
+    // day's class ticked for it, but those `leftOut`; with `refuseFirst`,
+    // "Enregistrer l'Equipe" pressed first with nobody ticked, and refused.
+    void lineUp(bool refuseFirst = false, const QString& picture = {}, const QStringList& leftOut = {})
     {
         const int bouts = day.bouts;
         dialogs.driveWindow([=, this](QDialog& shown) {
@@ -157,7 +162,7 @@ protected:
                 ASSERT_TRUE(window.isVisible()) << "an empty line-up is refused";
             }
             for (int row = 0; row < grid->rowCount(); ++row) {
-                if (day.weightCode(grid->item(row, 1)->text()) <= bouts)
+                if (day.weightCode(grid->item(row, 1)->text()) <= bouts && !leftOut.contains(grid->item(row, 0)->text()))
                     grid->item(row, 3)->setCheckState(Qt::Checked);
             }
             if (!picture.isEmpty())
@@ -185,11 +190,13 @@ protected:
     }
 
     // The score sheet of an encounter: its two teams and the day's number of
-    // bouts checked, each paired bout fought on the board (`team1Wins` in
+    // bouts checked, and the bouts it shows as saved (`stored`, as `bouts`
+    // gives them), then each paired bout fought on the board (`team1Wins` in
     // bout order; "x" marks a bout with an empty side, whose click is
-    // refused), then closed with "Sauvegarder" answered `save`.
+    // refused; "k" one team 1 wins typed into its boxes, "10000" against
+    // "00000"), then closed with "Sauvegarder" answered `save`.
     void sheet(const QString& team1, const QString& team2, const QString& bouts, MessageAnswer save,
-               const QString& picture = {})
+               const QString& picture = {}, const QString& stored = {})
     {
         dialogs.driveWindow([=, this](QDialog& shown) {
             auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
@@ -197,6 +204,12 @@ protected:
             EXPECT_EQ(s.Label2(0)->text(), team2);
             for (int r = 1; r <= tableau::kEncounterRows; ++r)
                 EXPECT_EQ(s.Label1(r)->isHidden(), r > day.bouts) << day.code().toStdString() << " bout " << r;
+            for (int r = 1; r <= stored.size(); ++r) {
+                EXPECT_EQ(s.Label1(r)->text(), fighterName(team1, r)) << "bout " << r;
+                EXPECT_EQ(s.Text1(r - 1)->text().trimmed(),
+                          stored.at(r - 1) == QLatin1Char('1') ? QStringLiteral("1000") : QStringLiteral("0000"))
+                    << "bout " << r;
+            }
             for (int r = 1; r <= bouts.size(); ++r) {
                 const QChar outcome = bouts.at(r - 1);
                 if (outcome == QLatin1Char('x')) {
@@ -207,6 +220,17 @@ protected:
                 }
                 if (outcome == QLatin1Char('-'))
                     continue;  // as it stands
+                if (outcome == QLatin1Char('k')) {
+                    // Typed into the boxes, as the hint under the sheet says.
+                    auto* hint = s.findChild<QLabel*>(QStringLiteral("Hint"));
+                    EXPECT_TRUE(hint != nullptr && hint->isVisible() && hint->text() == said("frmcomp_equipe", 8405));
+                    for (const auto& [box, typed] : {std::pair{r - 1, "10000"}, std::pair{r + 6, "00000"}}) {
+                        s.Text1(box)->setFocus();
+                        s.Text1(box)->selectAll();
+                        QTest::keyClicks(s.Text1(box), QLatin1String(typed));
+                    }
+                    continue;
+                }
                 board(outcome == QLatin1Char('1'), s.Label1(r)->text(), s.Label2(r)->text());
                 ++expectedBoards;
                 s.Label1(r)->clicked();
@@ -334,7 +358,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     // Pool 2, all three encounters.
     mainWindow().Command7()->click();
     ASSERT_EQ(state.poule.gPouleCourante, 2);
-    poolEncounter(30, kStrasbourg, kLyon, QStringLiteral("1111122"));
+    // Its first bout typed into the sheet's boxes.
+    poolEncounter(30, kStrasbourg, kLyon, QStringLiteral("k111122"));
     poolEncounter(31, kLyon, kNantes, QStringLiteral("1111222"));
     poolEncounter(32, kStrasbourg, kNantes, QStringLiteral("1111112"));
 
@@ -352,11 +377,11 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     EXPECT_EQ(block(), (QStringList{kBordeaux, kStrasbourg, "", kMarseille, kLyon, ""}));
     mainWindow().Command12()->click();
 
-    // The first encounter corrected: its bout 4 fought again, Marseille's
-    // now. Marseille leads pool 1, and the unfought block is made again.
-    lineUp();
-    lineUp();
-    sheet(kMarseille, kBordeaux, QStringLiteral("---1---"), MessageAnswer::Yes);
+    // The first encounter corrected: reopened, it shows the line-ups and
+    // bouts it was saved with, no line-up asked; its bout 4 fought again,
+    // Marseille's now. Marseille leads pool 1, and the unfought block is
+    // made again.
+    sheet(kMarseille, kBordeaux, QStringLiteral("---1---"), MessageAnswer::Yes, {}, QStringLiteral("2222111"));
     QTest::mouseClick(pools().view()->Label3(30), Qt::LeftButton);
     EXPECT_EQ(pools().view()->Text3(12)->text().trimmed(), QStringLiteral("4v40"));
     EXPECT_EQ(pools().view()->Text4(0)->text().trimmed(), QStringLiteral("1"));
@@ -447,6 +472,159 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
                   said("frmcomp_equipe", 7402));
     EXPECT_EQ(enroldaPlaces(bracketFolder()), bracketPodium);
     EXPECT_EQ(imprevoPlaces(bracketFolder()), bracketPodium);
+}
+
+// A saved encounter reopened from the pool sheet, as the table corrects a
+// line-up: it opens on its score sheet with the line-ups and bouts it was
+// saved with, no line-up window. Marseille's fighter of bout 4, who won it
+// by ippon, is replaced by a teammate from the sheet's line-up button: the
+// question names the bout, whose result goes. Closed with "Non", everything
+// stays as it was, line-ups included: the pool, the printed encounter and
+// the recap. Reopened, replaced again, the save refused while the
+// encounter would have no winner, bout 4 fought, closed with "Oui": the
+// pool, the printed encounter and the recap give the same result.
+TEST_P(TeamDayTest, ASavedEncounterReopensOnItsLineUpsAndKeepsItsBoutsUntilSaved)
+{
+    const QString replacement = QStringLiteral("MARSEI R4");
+    const QString replaced = fighterName(kMarseille, 4);
+    QList<test_category::CategoryRow> rows = categoryRows(seniors());
+    rows << categoryRow(seniors(), replacement, kMarseille, 4);
+    test_category::writeCategory(poolsFolder() + QStringLiteral("/MSEN.DBF"), rows);
+    chooseTeamClass(seniors(), poolsFolder(), true);
+    const QString database = poolsFolder() + QStringLiteral("/MS8.mdb");
+    const auto cell = [this](int index) { return pools().view()->Text3(index)->text().trimmed(); };
+    const auto stored = [&database](const QString& column, const QString& nom) {
+        return pool_test::value(database, QStringLiteral("SELECT %1 FROM Combattants1 WHERE Nom = ?").arg(column), {nom});
+    };
+
+    // Marseille wins four bouts to three, bout 4 by ippon.
+    lineUp(false, {}, {replacement});
+    lineUp();
+    sheet(kMarseille, kBordeaux, QStringLiteral("1111222"), MessageAnswer::Yes);
+    QTest::mouseClick(pools().view()->Label3(30), Qt::LeftButton);  // 1x2
+    ASSERT_EQ(dialogs.pending(), 0);
+    ASSERT_EQ(cell(12), QStringLiteral("4v40"));
+    ASSERT_EQ(cell(21), QStringLiteral("3v30"));
+    const QStringList saved = printRencontre(poolsFolder(), QStringLiteral("MS8"));
+
+    // The question of bout 4, answered `answer` (a picture of it kept).
+    const QString question = said("frmcomp_equipe", 8401) + QStringLiteral("\n\n")
+                             + said("frmcomp_equipe", 8400, {QStringLiteral("4"), QStringLiteral("-81"), replaced,
+                                                             QStringLiteral("1000"), fighterName(kBordeaux, 4),
+                                                             QStringLiteral("0000")})
+                             + QStringLiteral("\n\n") + said("frmcomp_equipe", 8402);
+    const auto askedBoutFour = [&](MessageAnswer answer, bool picture) {
+        dialogs.answerMessage([=, this](const platform::MessageRequest& request) {
+            EXPECT_EQ(request.text.toStdString(), question.toStdString());
+            EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
+            if (picture) {
+                const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+                window_check::showAtOpeningSize(*box);
+                window_check::keepPicture(*box, QStringLiteral("team-reopen-question-%1")
+                                                    .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en")));
+            }
+            return answer;
+        });
+    };
+    // Marseille's line-up from the sheet: his teammate in bout 4.
+    const auto replaceBoutFour = [&](tableau::EncounterSheetWindow& s) {
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
+            QTableWidget* grid = window.DBGrid1();
+            for (const QString& nom : {replaced, replacement}) {
+                for (int row = 0; row < grid->rowCount(); ++row) {
+                    if (grid->item(row, 0)->text() == nom)
+                        grid->item(row, 3)->setCheckState(nom == replaced ? Qt::Unchecked : Qt::Checked);
+                }
+            }
+            window.Command1()->click();
+        });
+        // The line-up button under Marseille's half of the sheet.
+        auto* lineUpButton = s.findChild<QPushButton*>(QStringLiteral("Command2_0"));
+        ASSERT_NE(lineUpButton, nullptr);
+        lineUpButton->click();
+    };
+
+    // Reopened: its sheet at once, on its line-ups; the replacement asked
+    // for, "Non" to the save.
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+        EXPECT_EQ(s.Label1(4)->text(), replaced);
+        EXPECT_EQ(s.Text1(3)->text().trimmed(), QStringLiteral("1000"));
+        // Refused first: the sheet keeps its line-up.
+        askedBoutFour(MessageAnswer::No, false);
+        replaceBoutFour(s);
+        EXPECT_EQ(s.Label1(4)->text(), replaced);
+        EXPECT_EQ(s.Text1(3)->text().trimmed(), QStringLiteral("1000"));
+        askedBoutFour(MessageAnswer::Yes, true);
+        replaceBoutFour(s);
+        EXPECT_EQ(s.Label1(4)->text(), replacement);
+        EXPECT_EQ(s.Text1(3)->text(), QString()) << "bout 4 is to be fought again";
+        EXPECT_EQ(s.Text1(10)->text(), QString());
+        EXPECT_EQ(s.Label5(0)->text(), QStringLiteral("3"));
+        EXPECT_EQ(s.Label5(1)->text(), QStringLiteral("3"));
+        tableau_test::lookAt(folders, s, QStringLiteral("team-reopen-sheet"), language,
+                             shownData() << replacement << QStringLiteral("MARSEILLE") << QStringLiteral("BORDEAUX"));
+        dialogs.answerMessage(MessageAnswer::No);  // "Sauvegarder: "
+        s.Label1(0)->clicked();
+    });
+    QTest::mouseClick(pools().view()->Label3(30), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(cell(12), QStringLiteral("4v40"));
+    EXPECT_EQ(cell(21), QStringLiteral("3v30"));
+    EXPECT_EQ(stored(QStringLiteral("Cat1"), replaced).toString().trimmed(), QStringLiteral("4"));
+    EXPECT_TRUE(stored(QStringLiteral("Cat1"), replacement).toString().trimmed().isEmpty());
+    EXPECT_EQ(printRencontre(poolsFolder(), QStringLiteral("MS8")), saved) << "the printed encounter and the recap";
+
+    // Reopened again, on the line-up it was saved with; replaced, bout 4
+    // fought and lost by Marseille's new fighter, "Oui".
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+        EXPECT_EQ(s.Label1(4)->text(), replaced);
+        askedBoutFour(MessageAnswer::Yes, false);
+        replaceBoutFour(s);
+        // Equal victories and points: the pool holds Marseille's win, the
+        // save is refused and the sheet stays open.
+        dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+        expectMessage(said("frmcomp_equipe", 8404));
+        s.Label1(0)->clicked();
+        EXPECT_TRUE(s.isVisible());
+        board(false, replacement, fighterName(kBordeaux, 4));
+        s.Label1(4)->clicked();
+        EXPECT_EQ(s.Text1(10)->text().trimmed(), QStringLiteral("1000"));
+        dialogs.answerMessage(MessageAnswer::Yes);
+        s.Label1(0)->clicked();
+    });
+    QTest::mouseClick(pools().view()->Label3(30), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+
+    // The pool, the printed encounter and the recap: Bordeaux four bouts
+    // and 40 points, Marseille three and 30; bout 4 is the new fighter's.
+    EXPECT_EQ(cell(12), QStringLiteral("3v30"));
+    EXPECT_EQ(cell(21), QStringLiteral("4v40"));
+    const QStringList printed = printRencontre(poolsFolder(), QStringLiteral("MS8"));
+    ASSERT_EQ(printed.size(), 3);
+    const QRegularExpression heading(QStringLiteral("MARSEILLE\\s+30\\s+BORDEAUX\\s+40"));
+    EXPECT_TRUE(printed[0].contains(heading)) << printed[0].toStdString();
+    const QRegularExpression boutFour(QStringLiteral("-81\\s+MARSEI R4\\s+0000\\s+-81\\s+BORDEA F4\\s+1000\\s+%1")
+                                          .arg(said("frmcomp_equipe", 7401)));
+    EXPECT_TRUE(printed[0].contains(boutFour)) << printed[0].toStdString();
+    EXPECT_FALSE(printed[0].contains(replaced)) << printed[0].toStdString();
+    // In the recap, the new fighter's bout 4 against Bordeaux, lost; none
+    // left to the fighter he replaced.
+    const QString recap = printed[1];
+    const qsizetype newFighter = recap.indexOf(replacement);
+    ASSERT_GE(newFighter, 0) << recap.toStdString();
+    EXPECT_TRUE(recap.mid(newFighter).contains(QRegularExpression(QStringLiteral("^\\s*BORDEAUX\\s+4\\s+0000\\s*$"),
+                                                                  QRegularExpression::MultilineOption)))
+        << recap.toStdString();
+    const qsizetype oldFighter = recap.indexOf(replaced);
+    ASSERT_GE(oldFighter, 0) << recap.toStdString();
+    const QString oldLines = recap.mid(oldFighter).section(QLatin1Char('\n'), 1, 1);
+    EXPECT_FALSE(oldLines.contains(kBordeaux)) << recap.toStdString();
+    EXPECT_TRUE(stored(QStringLiteral("Score1"), replaced).isNull());
+    EXPECT_EQ(stored(QStringLiteral("Cat1"), replacement).toString().trimmed(), QStringLiteral("4"));
+    EXPECT_EQ(pool_test::value(database, QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = 'P112'")).toInt(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TeamDayTest, ::testing::Values(0, 1),

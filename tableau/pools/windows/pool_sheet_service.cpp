@@ -64,6 +64,10 @@ const char* defaultText(PoolText text)
     case PoolText::ScoreHint:
         return "Tapez le score de chaque combattant, quatre chiffres : ippons, waza-aris, yukos, kokas (1000 pour un "
                "ippon, 0100 pour un waza-ari), puis ENREGISTRER ; les points de la poule s'en calculent.";
+    case PoolText::TeamNeedsSheet:
+        return "Une rencontre par équipes se dispute sur sa feuille de rencontre, que seul le chronomètre ouvre : "
+               "cochez « Chronomêtre Oui/Non » et « Equipe Oui/Non » dans les paramètres. Les cases de la poule ne "
+               "prennent pas les scores de ses combats.";
     }
     return "";
 }
@@ -141,7 +145,7 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
                          || outcome->text == PoolText::EntryPending || outcome->text == PoolText::FinalPoolsIncomplete
                          || outcome->text == PoolText::ScoreInvalid || outcome->text == PoolText::RankOutOfRange
                          || outcome->text == PoolText::FinalRanksNotOnce || outcome->text == PoolText::EmptyBout
-                         || outcome->text == PoolText::RanksShared;
+                         || outcome->text == PoolText::RanksShared || outcome->text == PoolText::TeamNeedsSheet;
     platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }
@@ -255,7 +259,10 @@ void PoolSheetService::cellFinished(int i, int j)
 
 void PoolSheetService::refresh()
 {
-    view_->setScoreHint(poolNoticeText(state_, PoolNotice{PoolText::ScoreHint, {}}));
+    // A team class's cells take no bout score: their hint says how its
+    // encounters are fought.
+    view_->setScoreHint(poolNoticeText(
+        state_, PoolNotice{state_.classe.isTeamClass() ? PoolText::TeamNeedsSheet : PoolText::ScoreHint, {}}));
     view_->showSheet(sheet_);
     blockView_->showBlock(sheet_.finalBlock());
     // The final block lies over the sheet and its buttons: while it is

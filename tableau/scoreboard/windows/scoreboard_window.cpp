@@ -214,6 +214,12 @@ ScoreboardWindow::ScoreboardWindow(Scoreboard& board, QSize size, QWidget* paren
         platform::Dialogs::message(this, errors.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
                                    platform::MessageIcon::Critical);
     });
+    connect(&board_, &Scoreboard::typedTimeRefused, this, [this](const QString& message) {
+        platform::Dialogs::message(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        // Back to the box, its text ready to be typed over.
+        text1_->setFocus();
+        text1_->selectAll();
+    });
     setFocusPolicy(Qt::StrongFocus);
     refresh();
 }
@@ -333,7 +339,17 @@ void ScoreboardWindow::refresh()
     for (int i = 0; i < 4; ++i)
         label10_[std::size_t(i)]->setText(board_.caption(Scoreboard::kTexteIppon + i));
     fitTexts();
-    text1_->setEnabled(board_.timeBoxEnabled());
+    if (text1_->isEnabled() != board_.timeBoxEnabled()) {
+        text1_->setEnabled(board_.timeBoxEnabled());
+        // The box opened (Shift+T, "Modifier Temps") takes the keys typed
+        // next; applied, it gives them back to the board.
+        if (board_.timeBoxEnabled()) {
+            text1_->setFocus();
+            text1_->selectAll();
+        } else {
+            setFocus();
+        }
+    }
     sendMark_->setVisible(board_.sendProblems());
     sendMark_->raise();
     if (text1_->text() != board_.timeBoxText())
@@ -447,14 +463,18 @@ bool ScoreboardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text1_) {
         if (event->type() == QEvent::KeyPress) {
-            // The board sees every key first; the time box then takes the
-            // characters of a time.
+            // While the box is open every key that types a character goes
+            // to it, Shift or not: ":" takes Shift on many layouts, the
+            // digits on others. Ctrl and Alt keys stay the board's commands
+            // (Ctrl+T applies the time), and Space its clock.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || key->key() == Qt::Key_Space
-                || (key->modifiers() & Qt::ShiftModifier)) {
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || key->key() == Qt::Key_Space) {
                 handleKey(key);
                 return true;
             }
+            const QString typed = key->text();
+            if (!typed.isEmpty() && typed.at(0).isPrint())
+                return false;
             board_.Form_KeyDown(boardKeyCode(*key), boardModifiers(*key));
             return false;
         }

@@ -6,7 +6,10 @@
 // every key and click; laid out from the reference board of 12105 x 8955
 // twips scaled to the main window's size.
 //
-// Keys are seen by the board before its controls (the time box included).
+// Keys are seen by the board before its controls, but for the time box:
+// opened, it takes the focus and every key that types a character (Shift
+// included), the board keeping its Ctrl and Alt commands and Space; a time
+// it cannot read is refused with a message and the box stays open.
 // One UI thread.
 
 #include "tableau/scoreboard/scoreboard.h"

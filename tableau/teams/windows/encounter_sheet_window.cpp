@@ -29,6 +29,8 @@ constexpr int kMinimumHeight = 420;
 constexpr double kTwipsPerPixelEncounterSheetWindow = 15;
 constexpr int kPrintTag = 900;
 constexpr int kTexteCombatIncomplet = 904;
+constexpr int kTexteComposition = 8403;
+constexpr int kTexteAideFeuille = 8405;
 
 QLabel* boxed(QLabel* label, const QString& name)
 {
@@ -143,11 +145,42 @@ EncounterSheetWindow::EncounterSheetWindow(const EncounterSheet& sheet, unsigned
         command1_[std::size_t(b)] = button;
         grid->addWidget(button, kEncounterRows + 2, b == 0 ? 0 : 4, 1, 2);
     }
+    for (int side = 0; side < 2; ++side) {
+        auto* button = new QPushButton(
+            texts(kTexteComposition, QStringLiteral("Composition : %1")).arg(sheet.teams[std::size_t(side)]), this);
+        button->setObjectName(QStringLiteral("Command2_%1").arg(side));
+        button->setEnabled(writable && bool(hooks_.changeLineUp));
+        connect(button, &QPushButton::clicked, this, [this, side]() { Command2_Click(side); });
+        command2_[std::size_t(side)] = button;
+        // Under the team's print button, across its half of the sheet.
+        grid->addWidget(button, kEncounterRows + 3, side == 0 ? 0 : 4, 1, 2);
+    }
+    // How a bout gets its scores, said where the operator looks for it.
+    hint_ = new QLabel(texts(kTexteAideFeuille,
+                             QStringLiteral("Un clic sur un combattant de gauche dispute son combat au tableau "
+                                            "d'affichage. Une case de score se tape aussi : ippons, waza-aris, yukos, "
+                                            "kokas, puis le code de pénalité s'il y en a ; 1000 contre 0000 donne le "
+                                            "combat au premier.")),
+                       this);
+    hint_->setObjectName(QStringLiteral("Hint"));
+    hint_->setWordWrap(true);
+    grid->addWidget(hint_, kEncounterRows + 4, 0, 1, 8);
     for (int r = 0; r <= kEncounterRows + 1; ++r)
         grid->setRowStretch(r, 10);
     grid->setRowStretch(kEncounterRows + 2, 5);
 
-    // The sheet as the set-up filled it; rows from the team size on hidden.
+    fill(sheet);
+    for (QLineEdit* box : text1_)
+        connect(box, &QLineEdit::textChanged, this, &EncounterSheetWindow::Text1_Change);
+    Text1_Change();
+    resize(std::max(kMinimumWidth, parent != nullptr ? parent->width() : 0),
+           std::max(kMinimumHeight, parent != nullptr ? parent->height() : 0));
+    layOutFonts();
+}
+
+void EncounterSheetWindow::fill(const EncounterSheet& sheet)
+{
+    base_ = sheet;
     label1_[0]->setText(sheet.teams[0]);
     label2_[0]->setText(sheet.teams[1]);
     for (int r = 1; r <= kEncounterRows; ++r) {
@@ -168,11 +201,16 @@ EncounterSheetWindow::EncounterSheetWindow(const EncounterSheet& sheet, unsigned
                            static_cast<QWidget*>(label2_[std::size_t(r)]), static_cast<QWidget*>(text1_[std::size_t(r + 6)])})
             w->setVisible(shown);
     }
-    for (QLineEdit* box : text1_)
-        connect(box, &QLineEdit::textChanged, this, &EncounterSheetWindow::Text1_Change);
-    Text1_Change();
-    resize(std::max(kMinimumWidth, parent != nullptr ? parent->width() : 0),
-           std::max(kMinimumHeight, parent != nullptr ? parent->height() : 0));
+}
+
+void EncounterSheetWindow::Command2_Click(int side)
+{
+    if (!hooks_.changeLineUp)
+        return;
+    const std::optional<EncounterSheet> changed = hooks_.changeLineUp(side, sheet());
+    if (!changed)
+        return;
+    fill(*changed);
     layOutFonts();
 }
 
@@ -216,24 +254,26 @@ void EncounterSheetWindow::Label1_Click(int index)
     text1_[std::size_t(index + 6)]->setText(scores->second);
 }
 
-void EncounterSheetWindow::finish()
+bool EncounterSheetWindow::finish()
 {
     if (closed_)
-        return;
-    closed_ = true;
-    if (hooks_.closing)
-        hooks_.closing(sheet());
+        return true;
+    closed_ = !hooks_.closing || hooks_.closing(sheet());
+    return closed_;
 }
 
 void EncounterSheetWindow::reject()
 {
-    finish();
-    QDialog::reject();
+    if (finish())
+        QDialog::reject();
 }
 
 void EncounterSheetWindow::closeEvent(QCloseEvent* event)
 {
-    finish();
+    if (!finish()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QDialog::closeEvent(event);
 }

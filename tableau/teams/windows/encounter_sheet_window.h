@@ -7,10 +7,14 @@
 //
 // A click on a left fighter fights that bout on the scoreboard (hook
 // fightBout); its two scores come back into the row only when the board
-// recorded a result. A bout with an empty side is neither fought nor
-// scored: its score boxes are off and a click on it says why. A click on team 1's name, or the close box, closes the
-// sheet; the closing hook (the save) runs once, whatever it decides. The two
-// buttons print the encounter (hook print), off without the right to write.
+// recorded a result. The score boxes can be typed into as well, as the hint
+// under the sheet says. A bout with an empty side is neither fought nor
+// scored: its score boxes are off and a click on it says why. A click on
+// team 1's name, or the close box, closes the sheet once the closing hook
+// (the save) lets it. The two print buttons print the encounter (hook
+// print), the two line-up buttons change a team's line-up (hook
+// changeLineUp, which gives the sheet to show then), all four off without
+// the right to write.
 //
 // The controls are laid out in proportion to the window, fonts follow its
 // width and never go below one point; the window has a minimum size.
@@ -46,8 +50,12 @@ public:
         std::function<std::optional<std::pair<QString, QString>>(int row)> fightBout;
         // Button 0 "Imprimer la Rencontre", 1 "Imprimer Table", with the sheet.
         std::function<void(int button, const EncounterSheet& sheet)> print;
-        // The sheet closes: the save, with the sheet as it stands.
-        std::function<void(const EncounterSheet& sheet)> closing;
+        // The sheet closes: the save, with the sheet as it stands. False
+        // keeps the sheet open.
+        std::function<bool(const EncounterSheet& sheet)> closing;
+        // Button Command2(side): team `side`'s line-up changed from the sheet
+        // as it stands; the sheet to show then, nothing when unchanged.
+        std::function<std::optional<EncounterSheet>(int side, const EncounterSheet& sheet)> changeLineUp;
     };
 
     static constexpr char kForme[] = "frmcomp_equipe";
@@ -60,9 +68,11 @@ public:
     EncounterTotals totals() const { return sheet().recount(); }
 
     void Label1_Click(int index);
+    void Command2_Click(int side);
 
-    // Runs the closing hook unless it ran already (a close by any path).
-    void finish();
+    // Runs the closing hook unless it let the sheet close already (a close
+    // by any path); whether the sheet may close.
+    bool finish();
 
     ClickLabel* Label1(int i) const { return label1_[std::size_t(i)]; }
     QLabel* Label2(int i) const { return label2_[std::size_t(i)]; }
@@ -71,6 +81,8 @@ public:
     QLineEdit* Text1(int i) const { return text1_[std::size_t(i)]; }
     QLabel* Label5(int i) const { return label5_[std::size_t(i)]; }
     QPushButton* Command1(int i) const { return command1_[std::size_t(i)]; }
+    QPushButton* Command2(int i) const { return command2_[std::size_t(i)]; }
+    QLabel* Hint() const { return hint_; }
 
     // Escape closes the sheet as its close box does.
     void reject() override;
@@ -82,6 +94,8 @@ protected:
 private:
     void Text1_Change();
     void layOutFonts();
+    // Names, weights, scores and rows shown, from `sheet`.
+    void fill(const EncounterSheet& sheet);
 
     EncounterSheet base_;
     Hooks hooks_;
@@ -94,6 +108,8 @@ private:
     std::array<QLineEdit*, 14> text1_{};
     std::array<QLabel*, 6> label5_{};
     std::array<QPushButton*, 2> command1_{};
+    std::array<QPushButton*, 2> command2_{};
+    QLabel* hint_ = nullptr;
 };
 
 }  // namespace tableau

@@ -35,6 +35,11 @@ enum SheetText {
     kNotPrinted = 957,
     kPdfWritten = 958,
     kNobodyLinedUp = 959,
+    kDecidedBout = 8400,
+    kEmptiesDecided = 8401,
+    kChangeLineUp = 8402,
+    kWinnerLost = 8404,
+    kLineUpKept = 8406,
     // The reports' own words.
     kWon = 7401,
     kPlaces = 7402,
@@ -63,6 +68,123 @@ void TeamEncounterRunner::tell(const QString& message) const
     platform::Dialogs::message(sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_, message);
 }
 
+bool TeamEncounterRunner::composeAtOpening(TeamEncounter& encounter, int side, bool writable)
+{
+    const char* forme = EncounterSheetWindow::kForme;
+    TeamComposition composition(encounter.database(), encounter.sexe(), encounter.team(side), encounter.slot(side),
+                                std::clamp(encounter.tailleEquipe() - 1, 1, 7));
+    TeamLineUpWindow window(composition, writable,
+                            [this](int number, const QString& fallback) {
+                                return text(TeamLineUpWindow::kForme, number, fallback);
+                            },
+                            parent_);
+    if (window.DBGrid1()->rowCount() == 0) {
+        tell(text(forme, kNothingImported, QStringLiteral("Aucun combattant de %1 dans le fichier de la catégorie."))
+                 .arg(encounter.team(side)));
+    }
+    // Closed by its close box with nobody lined up: the encounter is given
+    // up, as it could not be fought.
+    if (platform::Dialogs::exec(window) != QDialog::Accepted && writable) {
+        auto lined = composition.linedUp();
+        if (lined && lined.value() == 0) {
+            tell(text(forme, kNobodyLinedUp, QStringLiteral("La rencontre n'est pas ouverte : %1 n'a aucun combattant aligné."))
+                     .arg(encounter.team(side)));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& encounter, int side,
+                                                                const EncounterSheet& current, LineUpEdits& edits)
+{
+    const char* forme = EncounterSheetWindow::kForme;
+    const std::size_t s = std::size_t(side);
+    const int slot = encounter.slot(side);
+    if (slot < 1)
+        return std::nullopt;
+    auto draft = LineUpDraft::of(encounter.database(), encounter.sexe(), encounter.team(side), slot, edits.changes[s]);
+    if (!draft) {
+        tell(draft.error().message);
+        return std::nullopt;
+    }
+    TeamComposition composition(draft.value().database(), encounter.sexe(), encounter.team(side), slot,
+                                std::clamp(encounter.tailleEquipe() - 1, 1, 7));
+    {
+        TeamLineUpWindow window(composition, true,
+                                [this](int number, const QString& fallback) {
+                                    return text(TeamLineUpWindow::kForme, number, fallback);
+                                },
+                                sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_);
+        platform::Dialogs::exec(window);
+    }
+    auto lined = composition.linedUp();
+    if (!lined) {
+        tell(lined.error().message);
+        return std::nullopt;
+    }
+    if (lined.value() == 0) {
+        tell(text(forme, kLineUpKept, QStringLiteral("La composition de %1 reste celle de la feuille : aucun combattant "
+                                                     "n'y est aligné."))
+                 .arg(encounter.team(side)));
+        return std::nullopt;
+    }
+    EncounterSheet fresh = encounter.blankSheet();
+    if (platform::Status read = fillLineUp(draft.value().database(), encounter.sexe(), encounter.team(side),
+                                           encounter.team(1 - side), slot, side, fresh);
+        !read) {
+        tell(read.error().message);
+        return std::nullopt;
+    }
+    // The bouts whose fighter on this side changes: their result goes, and
+    // one already decided is named first.
+    QList<int> changed;
+    QStringList decided;
+    for (int r = 1; r <= current.boutCount(); ++r) {
+        const EncounterSheet::Row& now = current.rows[std::size_t(r)];
+        if (fresh.rows[std::size_t(r)].id[s] == now.id[s])
+            continue;
+        changed << r;
+        if (current.boutDecided(r)) {
+            decided << text(forme, kDecidedBout, QStringLiteral("Combat %1 (%2) : %3 %4 contre %5 %6"))
+                           .arg(r)
+                           .arg((now.weight[s].trimmed().isEmpty() ? now.weight[1 - s] : now.weight[s]).trimmed(),
+                                now.fighter[0].trimmed(), now.score[0].trimmed(), now.fighter[1].trimmed(),
+                                now.score[1].trimmed());
+        }
+    }
+    if (!decided.isEmpty()) {
+        const QString question =
+            text(forme, kEmptiesDecided,
+                 QStringLiteral("Cette composition retire un combattant d'un combat qui a son résultat ; ce résultat "
+                                "est effacé et le combat est à disputer de nouveau :"))
+            + QStringLiteral("\n\n") + decided.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+            + text(forme, kChangeLineUp, QStringLiteral("Changer la composition ?"));
+        if (platform::Dialogs::message(sheet_, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+            != platform::MessageAnswer::Yes)
+            return std::nullopt;
+    }
+    auto changes = draft.value().changes();
+    if (!changes) {
+        tell(changes.error().message);
+        return std::nullopt;
+    }
+    edits.changes[s] = changes.value();
+    EncounterSheet result = current;
+    if (!fresh.teams[s].isEmpty())
+        result.teams[s] = fresh.teams[s];
+    for (int r = 1; r <= kEncounterRows; ++r) {
+        EncounterSheet::Row& row = result.rows[std::size_t(r)];
+        const EncounterSheet::Row& from = fresh.rows[std::size_t(r)];
+        row.fighter[s] = from.fighter[s];
+        row.weight[s] = from.weight[s];
+        row.id[s] = from.id[s];
+        if (changed.contains(r))
+            row.score = {};
+    }
+    return result;
+}
+
 void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
 {
     const char* forme = EncounterSheetWindow::kForme;
@@ -71,8 +193,11 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                           state_.classe.gSystemeTableau, state_.settings.gEqDivision7,
                           state_.settings.gEqDivisionF7};
     auto opened = TeamEncounter::open(classe, state_.fight.gEquipe1, state_.fight.gEquipe2);
+    const auto notOpened = [&](const platform::Error& error) {
+        tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1")).arg(error.message));
+    };
     if (!opened) {
-        tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1")).arg(opened.error().message));
+        notOpened(opened.error());
         return;
     }
     TeamEncounter& encounter = opened.value();
@@ -81,44 +206,44 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
     state_.classe.gTableCategorie = encounter.tableCategorie();
     state_.classe.gTailleEquipe = encounter.tailleEquipe();
 
-    EncounterSheet sheet = encounter.blankSheet();
     for (int side = 0; side < 2; ++side) {
-        auto prepared = encounter.prepareTeam(side, writable);
-        if (!prepared) {
-            tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1"))
-                     .arg(prepared.error().message));
-            return;
-        }
-        if (encounter.slot(side) >= 1) {
-            TeamComposition composition(encounter.database(), encounter.sexe(), encounter.team(side),
-                                        encounter.slot(side), std::clamp(encounter.tailleEquipe() - 1, 1, 7));
-            TeamLineUpWindow window(composition, writable,
-                                     [this](int number, const QString& fallback) {
-                                         return text(TeamLineUpWindow::kForme, number, fallback);
-                                     },
-                                     parent_);
-            if (window.DBGrid1()->rowCount() == 0) {
-                tell(text(forme, kNothingImported, QStringLiteral("Aucun combattant de %1 dans le fichier de la catégorie."))
-                         .arg(encounter.team(side)));
-            }
-            // Closed by its close box with nobody lined up: the encounter is
-            // given up, as it could not be fought.
-            if (platform::Dialogs::exec(window) != QDialog::Accepted && writable) {
-                auto lined = composition.linedUp();
-                if (lined && lined.value() == 0) {
-                    tell(text(forme, kNobodyLinedUp,
-                              QStringLiteral("La rencontre n'est pas ouverte : %1 n'a aucun combattant aligné."))
-                             .arg(encounter.team(side)));
-                    return;
-                }
-            }
-        }
-        if (platform::Status filled = encounter.fillSheet(side, sheet); !filled) {
-            tell(text(forme, kNotOpened, QStringLiteral("La rencontre ne peut pas être ouverte : %1"))
-                     .arg(filled.error().message));
+        if (auto prepared = encounter.prepareTeam(side, writable); !prepared) {
+            notOpened(prepared.error());
             return;
         }
     }
+    // A saved encounter opens on the line-ups it was saved with: its results
+    // stand on them. A line-up is changed from the sheet, which says what
+    // the change costs first.
+    auto saved = encounter.saved();
+    if (!saved) {
+        notOpened(saved.error());
+        return;
+    }
+    EncounterSheet sheet = encounter.blankSheet();
+    for (int side = 0; side < 2; ++side) {
+        if (!saved.value() && encounter.slot(side) >= 1 && !composeAtOpening(encounter, side, writable))
+            return;
+        if (platform::Status filled = encounter.fillSheet(side, sheet); !filled) {
+            notOpened(filled.error());
+            return;
+        }
+    }
+    // What a sheet closed unsaved puts back, and whether the pool or the
+    // bracket holds a winner of this encounter already.
+    const EncounterSheet openedSheet = sheet;
+    const std::optional<int> handedOn = saved.value() ? encounterWinner(sheet.recount()) : std::nullopt;
+    QList<QVariantList> storedRows;
+    if (saved.value()) {
+        auto rows = readBoutRows(encounter.database(), key);
+        if (!rows) {
+            notOpened(rows.error());
+            return;
+        }
+        storedRows = rows.value();
+    }
+    bool printed = false;
+    LineUpEdits edits;
 
     const EncounterSlots slots{encounter.sexe(), {encounter.slot(0), encounter.slot(1)}};
     EncounterSheetWindow::Hooks hooks;
@@ -128,36 +253,71 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
         state_.scoreboard.gRencontreCombat = row;
         return hooks_.scoreboard(sheet_->sheet(), row);
     };
-    hooks.print = [this, &encounter, key](int button, const EncounterSheet& shown) {
+    hooks.print = [this, &encounter, &printed, key](int button, const EncounterSheet& shown) {
         if (platform::Status s = rewriteBoutRows(encounter.database(), key, shown); !s) {
             tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Rien n'est imprimé : %1")).arg(s.error().message));
             return;
         }
+        printed = true;
         const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString());
         printReports({{button == 0 ? TeamReports::kRencontre : TeamReports::kTable,
                        TeamReports::encounterSettings(encounter.database().path(), key, title),
                        encounter.team(0) + QStringLiteral(" - ") + encounter.team(1)}});
     };
-    hooks.closing = [this, &encounter, writable, key, slots, &handOver, forme](const EncounterSheet& shown) {
+    if (writable) {
+        hooks.changeLineUp = [this, &encounter, &edits](int side, const EncounterSheet& current) {
+            return changeLineUp(encounter, side, current, edits);
+        };
+    }
+    hooks.closing = [&, this](const EncounterSheet& shown) -> bool {
         if (!writable)
-            return;
+            return true;
         if (platform::Dialogs::message(sheet_, text(forme, kSauvegarder, QStringLiteral("Sauvegarder: ")),
-                                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
-            return;
-        if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots); !s) {
-            tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
-            return;
+                                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+            // Unsaved, the encounter stays as it was stored, its printed
+            // rows too.
+            if (printed && saved.value()) {
+                if (platform::Status s = restoreBoutRows(encounter.database(), key, storedRows); !s)
+                    tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
+            }
+            return true;
         }
         const EncounterTotals totals = shown.recount();
         const std::optional<int> winner = encounterWinner(totals);
+        // The pool or the bracket keeps the winner it was given: a save
+        // that leaves none would part the printed encounter from it.
+        if (handedOn && !winner) {
+            tell(text(forme, kWinnerLost,
+                      QStringLiteral("Victoires et points égaux : la rencontre n'aurait plus de vainqueur, alors que la "
+                                     "poule ou le tableau garde celui de son enregistrement. Rien n'est enregistré : "
+                                     "disputez les combats à refaire, ou fermez sans sauvegarder.")));
+            return false;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t s = std::size_t(side);
+            edits.removed[s].clear();
+            for (int r = 1; r <= kEncounterRows; ++r) {
+                const qint64 id = openedSheet.rows[std::size_t(r)].id[s];
+                bool kept = id == 0;
+                for (int q = 1; q <= kEncounterRows && !kept; ++q)
+                    kept = shown.rows[std::size_t(q)].id[s] == id;
+                if (!kept)
+                    edits.removed[s] << id;
+            }
+        }
+        if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots, edits); !s) {
+            tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
+            return true;
+        }
         if (!winner) {
             tell(text(forme, kNoWinner, QStringLiteral("Victoires et points égaux : aucun vainqueur n'est reporté.")));
-            return;
+            return true;
         }
         if (handOver) {
             if (platform::Status s = handOver(*winner, totals); !s)
                 tell(text(forme, kNotHandedOn, QStringLiteral("Le résultat n'est pas reporté : %1")).arg(s.error().message));
         }
+        return true;
     };
 
     EncounterSheetWindow window(sheet, state_.settings.gCouleurFond, writable,

@@ -13,6 +13,7 @@
 #include "platform/result.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/scoreboard_banner.h"
+#include "tableau/teams/encounter_save.h"
 #include "tableau/teams/encounter_sheet.h"
 #include "tableau/teams/windows/team_report_printer.h"
 
@@ -27,6 +28,7 @@ class QWidget;
 namespace tableau {
 
 class EncounterSheetWindow;
+class TeamEncounter;
 
 class TeamEncounterRunner {
 public:
@@ -48,7 +50,13 @@ public:
 
     // Teams gEquipe1 and gEquipe2 of the open class; `key` the encounter's
     // key. Returns when the sheet has closed (or the set-up was refused,
-    // with a message).
+    // with a message). A new encounter asks both line-ups first; a saved one
+    // opens its sheet on the line-ups it was saved with. A line-up changed
+    // from the sheet is written with the encounter's save only, after a
+    // question naming every decided bout the change empties. A save that
+    // would leave without a winner an encounter whose winner was handed on
+    // is refused and the sheet stays open; closed unsaved, the encounter
+    // keeps what was stored, its printed rows included.
     void run(const QString& key, const HandOver& handOver);
 
     // The menu "Rencontre": every encounter, the recap of the fighters, then
@@ -64,6 +72,13 @@ public:
 private:
     QString text(const char* forme, int number, const QString& fallback) const;
     void tell(const QString& message) const;
+    // Team `side`'s composition window before the sheet; false when the
+    // encounter is given up (closed with nobody lined up).
+    bool composeAtOpening(TeamEncounter& encounter, int side, bool writable);
+    // The sheet's line-up button: the sheet with team `side`'s new line-up,
+    // nothing when it stays; `edits` takes the rows the save will write.
+    std::optional<EncounterSheet> changeLineUp(TeamEncounter& encounter, int side, const EncounterSheet& current,
+                                               LineUpEdits& edits);
     void printReports(const QList<TeamReportPrinter::Job>& jobs);
 
     TableauState& state_;

@@ -119,14 +119,24 @@ TEST(FightClock, TypedTimes)
 
     Board t;
     Scoreboard& b = t.open(240);
+    QStringList refused;
+    QObject::connect(&b, &Scoreboard::typedTimeRefused, [&refused](const QString& message) { refused << message; });
     b.Label12_Click();
     EXPECT_TRUE(b.timeBoxEnabled());
     b.Text1_Change(QStringLiteral("2:3"));
     EXPECT_EQ(b.digits(), QStringLiteral("203"));
     b.Text1_Change(QStringLiteral("75:00"));
     EXPECT_EQ(b.digits(), QStringLiteral("203"));
+    // Applied as it stands, a text that is no time is refused: the box stays
+    // open on it.
+    b.Form_KeyDown('T', kCtrl);
+    EXPECT_TRUE(b.timeBoxEnabled());
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(QStringLiteral("75:00"))) << refused[0].toStdString();
+    b.Text1_Change(QStringLiteral("2:3"));
     b.Form_KeyDown('T', kCtrl);
     EXPECT_FALSE(b.timeBoxEnabled());
+    EXPECT_EQ(refused.size(), 1);
     // The duration at opening stays: 1 min 57 s elapsed.
     EXPECT_EQ(b.clock().elapsedSeconds(), 240 - 123);
 }

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDriver>
+#include <QSqlRecord>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -180,6 +181,64 @@ TEST_F(TeamWindowsTest, NoWritesNothingAndATieCarriesNoWinnerOver)
         EXPECT_EQ(value(db.value(), QStringLiteral("SELECT count(*) FROM equipecbt")).toInt(),
                   answer == MessageAnswer::No ? 0 : 5);
     }
+}
+
+// The bout rows of encounter " 37" as stored, every field in order.
+QStringList boutRows(const QString& path)
+{
+    auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+    EXPECT_TRUE(db.ok());
+    QStringList rows;
+    auto q = db.value().query(QStringLiteral("SELECT * FROM equipecbt WHERE Reference = ' 37' ORDER BY rowid"));
+    EXPECT_TRUE(q.ok());
+    while (q.value().next()) {
+        QStringList fields;
+        for (int i = 0; i < q.value().record().count(); ++i)
+            fields << q.value().value(i).toString();
+        rows << fields.join(u'|');
+    }
+    return rows;
+}
+
+TEST_F(TeamWindowsTest, AReopenedEncounterPrintedFromItsSheetAndClosedUnsavedKeepsItsStoredRows)
+{
+    {
+        platform::ScriptedDialogs dialogs;
+        dialogs.driveWindow(compose({{0, "1"}, {1, "2"}}));
+        dialogs.driveWindow(compose({{0, "1"}, {1, "2"}}));
+        dialogs.driveWindow([&](QDialog& dialog) {
+            auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
+            sheet.Text1(0)->setText(QStringLiteral("1000"));
+            sheet.Text1(7)->setText(QStringLiteral("0000"));
+            dialogs.answerMessage(MessageAnswer::Yes);
+            sheet.close();
+        });
+        EXPECT_TRUE(runHandsOver());
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+    const QString path = folder_ + QStringLiteral("MS8EQ.mdb");
+    const QStringList stored = boutRows(path);
+    ASSERT_EQ(stored.size(), 5);
+
+    // Reopened: the sheet at once, on its line-ups and bouts; the bout
+    // turned round and printed, then "Non".
+    platform::ScriptedDialogs dialogs;
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
+        EXPECT_EQ(sheet.Label1(1)->text(), QStringLiteral("D'ANNE F1"));
+        EXPECT_EQ(sheet.Text1(0)->text(), QStringLiteral("1000"));
+        sheet.Text1(0)->setText(QStringLiteral("0000"));
+        sheet.Text1(7)->setText(QStringLiteral("1000"));
+        dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF is
+        sheet.Command1(0)->click();
+        EXPECT_NE(boutRows(path), stored) << "the print writes the sheet's rows";
+        dialogs.answerMessage(MessageAnswer::No);
+        sheet.close();
+    });
+    EXPECT_FALSE(runHandsOver());
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("tableau::EncounterSheetWindow")});
+    EXPECT_EQ(boutRows(path), stored);
 }
 
 TEST_F(TeamWindowsTest, WithoutTheRightTheSheetOpensButNothingIsStoredOrPrinted)
