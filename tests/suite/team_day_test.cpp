@@ -604,7 +604,11 @@ TEST_P(TeamDayTest, ASavedEncounterReopensOnItsLineUpsAndKeepsItsBoutsUntilSaved
     EXPECT_EQ(cell(21), QStringLiteral("4v40"));
     const QStringList printed = printRencontre(poolsFolder(), QStringLiteral("MS8"));
     ASSERT_EQ(printed.size(), 3);
-    const QRegularExpression heading(QStringLiteral("MARSEILLE\\s+30\\s+BORDEAUX\\s+40"));
+    const auto teamTotals = [this](int bouts, int points) {
+        return QRegularExpression::escape(said("frmcomp_equipe", 8310).arg(bouts).arg(points));
+    };
+    const QRegularExpression heading(
+        QStringLiteral("MARSEILLE\\s+%1\\s+BORDEAUX\\s+%2").arg(teamTotals(3, 30), teamTotals(4, 40)));
     EXPECT_TRUE(printed[0].contains(heading)) << printed[0].toStdString();
     const QRegularExpression boutFour(QStringLiteral("-81\\s+MARSEI R4\\s+0000\\s+-81\\s+BORDEA F4\\s+1000\\s+%1")
                                           .arg(said("frmcomp_equipe", 7401)));
