@@ -14,6 +14,7 @@
 #include "platform/dbf_table_model.h"
 #include "platform/mail_handoff.h"
 #include "platform/platform_texts.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/enrolda_fixture.h"
@@ -22,11 +23,13 @@
 #include "tests/support/fake_launcher.h"
 #include "tests/support/mime_reading.h"
 #include "tests/support/poppler.h"
+#include "tests/support/window_check.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -650,7 +653,13 @@ TEST_F(SideToolsTest, ControlCharactersInALicenceLineSkipItAndTheSummaryNamesIt)
                              "ligne 8, « Sexe » : caractère de contrôle de code 8\n"
                              "ligne 9, « DAN N°1 » : caractère de contrôle de code 26"));
 
-    // The base holds the licence it had and the two sound lines, nothing else.
+    if (!qEnvironmentVariableIsEmpty("JUDO_WINDOW_SHOTS")) {
+        const std::unique_ptr<QMessageBox> summary = platform::QtDialogHandler::makeMessageBox(told[0]);
+        window_check::showAtOpeningSize(*summary);
+        window_check::keepPicture(*summary, QStringLiteral("licence_import_control_characters_FRA"));
+    }
+
+    // The base holds the two sound lines, nothing else.
     enrolda::LicenceBase* base = window_->licenceBase();
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->count().valueOr(0), 2);

@@ -11,6 +11,7 @@
 #include "enrolda/windows/entry_window.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/enrolda/entry_tab_rows.h"
@@ -29,6 +30,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -167,6 +169,24 @@ protected:
     }
 
     QString currentName() { return grid()->model()->index(grid()->currentIndex().row(), eg::Nom).data().toString(); }
+
+    // A picture of the box that told `request` (JUDO_WINDOW_SHOTS).
+    // The window has the keys again afterwards, as when the box is answered.
+    void keepMessagePicture(const MessageRequest& request, const QString& name)
+    {
+        if (qEnvironmentVariableIsEmpty("JUDO_WINDOW_SHOTS"))
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        {
+            const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+            window_check::showAtOpeningSize(*box);
+            window_check::keepPicture(*box, name);
+        }
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        if (focus)
+            focus->setFocus();
+    }
 
     // The category file, record by record and field by field.
     void expectRecords(const QList<Expected>& expected)
@@ -486,6 +506,7 @@ TEST_F(ScannerSpeedTest, AWeightCellEmptiedOrRetypedLeavesTheClassAndTheMarks)
             const QString told = dialogs_.messages().last().text;
             EXPECT_TRUE(told.contains(QStringLiteral("ne se vide pas")) && told.contains(QStringLiteral("-73")))
                 << told.toStdString();
+            keepMessagePicture(dialogs_.messages().last(), QStringLiteral("weight_cell_emptied_FRA"));
         }
         expectRecords(expected);
     }
@@ -509,6 +530,7 @@ TEST_F(ScannerSpeedTest, ABirthYearAloneIsToldAsWhatHappensToTheRow)
     EXPECT_TRUE(withoutDate.contains(QStringLiteral("« 1999 »"))
                 && withoutDate.contains(QStringLiteral("enregistré(e) sans date de naissance")))
         << withoutDate.toStdString();
+    keepMessagePicture(dialogs_.messages().last(), QStringLiteral("birth_year_alone_FRA"));
     expected << with(defaults("2", "-66"), {{Champ::NOM, "DURAND Luc"}});
     expectRecords(expected);
 
