@@ -183,7 +183,7 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         // weight list's with nothing typed.
         text = text.trimmed();
         const QString held = rowValues(row).at(Champ::PDS).trimmed();
-        if (text.isEmpty() && !held.isEmpty())
+        if (text.isEmpty() && hasWeightClass(row))
             return refuseEmptiedWeight(row, column);
         if (!text.isEmpty() && weightByCode(text) && weightByCode(text) == weightByCode(held))
             return true;
@@ -225,8 +225,7 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         // weight measured at the weigh-in: the label heads printed lists and
         // team sheets as the class of every competitor carrying it.
         text = text.trimmed();
-        const QString held = rowValues(row).at(Champ::NPOIDS).trimmed();
-        if (text.isEmpty() && !held.isEmpty())
+        if (text.isEmpty() && hasWeightClass(row))
             return refuseEmptiedWeight(row, column);
         if (text.isEmpty())
             break;
@@ -294,6 +293,12 @@ QString EntryGridModel::storedField(int row, Champ champ) const
         defaults.append(QString());
     applyRowDefaults(defaults);
     return defaults.at(champ);
+}
+
+bool EntryGridModel::hasWeightClass(int row) const
+{
+    const QStringList& values = rowValues(row);
+    return !values.at(Champ::PDS).trimmed().isEmpty() || !values.at(Champ::NPOIDS).trimmed().isEmpty();
 }
 
 bool EntryGridModel::refuseEmptiedWeight(int row, int column)

@@ -143,8 +143,9 @@ public:
     // row the operator typed in another case); an empty cell keeps the rows
     // whose field is empty. Commits the pending row first, then reads the
     // file again. Lasts until a header click or name search (sortByColumn),
-    // or until the category is opened again (a new model). Invalid when
-    // `row` or `column` is out of range: the rows stay as they were.
+    // or until the category is opened again (a new model; the file read
+    // again keeps it, see ordering()). Invalid when `row` or `column` is out
+    // of range: the rows stay as they were.
     platform::Status filterByCell(int row, int column);
     // The order and the filter that a header click, the name search or the
     // sort command set, so that a model of the category read anew (its file
@@ -199,6 +200,8 @@ private:
     // one) and the marks reset, told when one changed.
     void takeWeightCode(int row, const QString& kept);
     bool refuse(const QString& message);
+    // Whether the row holds a weight class, by its code or its label.
+    bool hasWeightClass(int row) const;
     // An emptied weight code or label: refused, the row keeps its class.
     bool refuseEmptiedWeight(int row, int column);
     // The weigh-in control's rule for Pl., TS and OK: the stored value back,

@@ -11,8 +11,9 @@
 // weight; a character typed while it has the focus goes to the grid's new
 // line with the keys after it, so that a competitor typed after a click on
 // his class is registered, and the list's type-ahead never moves the class
-// chosen unseen), the club list (shown in the Club column; double click copies the
-// club; header clicks sort it) over the club table's model, the licence list
+// chosen unseen), the club list (shown in the Club column; double click
+// copies the club; header clicks sort it) over the club table's model, the
+// licence list
 // (shown in the Nom column) over the licence base. The status bar and the
 // flag picture are the host's: the grid hands their contents over by signal.
 //
