@@ -1,6 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
 #include "platform/dbf_table.h"
+#include "platform/fixed_field.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -93,6 +95,98 @@ QList<QStringList> dbfRows(const QString& path)
     });
     FUZZ_CHECK_MSG(read.ok(), read.error().message);
     return rows;
+}
+
+namespace {
+
+// The layout of a dBASE III file, spelled out here rather than taken from the
+// table reader: a 32-byte header (record count LE32 at 4, header length LE16
+// at 8, record length LE16 at 10), 32-byte field descriptors (name NUL-padded
+// in 11 bytes, type at 11, width at 16) ended by 0x0D, then the records, each
+// a flag byte ('*' deleted) and the fields side by side.
+constexpr int kHeader = 32;
+constexpr int kDescriptor = 32;
+constexpr char kEndOfDescriptors = 0x0D;
+constexpr char kDeleted = '*';
+
+int le16(const QByteArray& bytes, int at)
+{
+    return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8;
+}
+
+quint32 le32(const QByteArray& bytes, int at)
+{
+    return quint32(le16(bytes, at)) | quint32(le16(bytes, at + 2)) << 16;
+}
+
+}  // namespace
+
+int RawTable::field(const QString& name) const
+{
+    for (int i = 0; i < fieldNames.size(); ++i) {
+        if (fieldNames[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QList<QStringList> RawTable::liveRows() const
+{
+    QList<QStringList> rows;
+    for (const RawRecord& record : records) {
+        if (!record.deleted)
+            rows << record.values;
+    }
+    return rows;
+}
+
+std::optional<RawTable> rawTable(const QByteArray& bytes)
+{
+    if (bytes.size() < kHeader)
+        return std::nullopt;
+    const quint32 count = le32(bytes, 4);
+    const int headerLength = le16(bytes, 8);
+    const int recordLength = le16(bytes, 10);
+    if (headerLength > bytes.size() || recordLength < 1)
+        return std::nullopt;
+    RawTable table;
+    QList<std::pair<char, int>> fields;  // type, width
+    int at = kHeader;
+    while (at < headerLength && bytes[at] != kEndOfDescriptors) {
+        if (at + kDescriptor > headerLength)
+            return std::nullopt;
+        const QByteArray name = bytes.mid(at, 11);
+        const qsizetype end = name.indexOf('\0');
+        table.fieldNames << QString::fromLatin1(end < 0 ? name : name.left(end));
+        fields.append({bytes[at + 11], int(uchar(bytes[at + 16]))});
+        at += kDescriptor;
+    }
+    int width = 1;
+    for (const auto& [type, length] : fields)
+        width += length;
+    if (at >= headerLength || fields.isEmpty() || width != recordLength)
+        return std::nullopt;
+    const qint64 whole = (bytes.size() - headerLength) / recordLength;
+    for (qint64 r = 0; r < std::min<qint64>(count, whole); ++r) {
+        const qsizetype start = headerLength + r * recordLength;
+        RawRecord record;
+        record.number = int(r);
+        record.deleted = bytes[start] == kDeleted;
+        qsizetype offset = start + 1;
+        for (const auto& [type, length] : fields) {
+            QString value = platform::fromFixedField(QByteArrayView(bytes).sliced(offset, length));
+            if (type != 'C') {
+                qsizetype blanks = 0;
+                while (blanks < value.size() && value[blanks] == u' ')
+                    ++blanks;
+                value.remove(0, blanks);
+            }
+            record.values << value;
+            offset += length;
+        }
+        table.records << record;
+    }
+    return table;
 }
 
 }  // namespace fuzz_support

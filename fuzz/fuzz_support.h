@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // Checks a property of the reader. Unlike assert it stays on in release
 // builds: the replay in the normal build must fail when a property breaks.
@@ -52,5 +53,30 @@ QByteArray readRange(const QString& path, qint64 offset, qint64 length);
 
 // Every row of the dBASE table at `path`, which must read.
 QList<QStringList> dbfRows(const QString& path);
+
+// A dBASE III table read straight from its bytes, apart from the table
+// reader of platform/: a target that checks a reader of such a table builds
+// what it expects from this, so that a fault of the table reader (a deleted
+// record read as a live one, say) shows as a difference instead of being
+// shared by the reader and its expectation.
+struct RawRecord {
+    int number = 0;      // from 0 in file order, deleted records counted
+    bool deleted = false;
+    QStringList values;  // one per field, as a reader gives them: the bytes as
+                         // Windows-1252, NULs as blanks, trailing blanks gone,
+                         // and leading blanks gone but in character fields
+};
+struct RawTable {
+    QStringList fieldNames;
+    QList<RawRecord> records;  // each record the file holds whole, up to its count
+
+    // The field named `name` (letter case aside); -1 when there is none.
+    int field(const QString& name) const;
+    // The values of the records not marked deleted, in file order.
+    QList<QStringList> liveRows() const;
+};
+// Nothing when the bytes do not hold a header, field descriptors and a record
+// length that agree.
+std::optional<RawTable> rawTable(const QByteArray& bytes);
 
 }  // namespace fuzz_support

@@ -110,14 +110,11 @@ Status checkValue(const QString& path, int line, const DbfField& field, const QS
             return sourceLineError(path, line,
                                QStringLiteral("field %1 holds \"%2\", not a whole number of at most %3 "
                                               "characters")
-                                   .arg(field.name, value)
-                                   .arg(field.length));
+                                   .arg(field.name, value, QString::number(field.length)));
     } else if (value.size() > field.length) {
         return sourceLineError(path, line,
                            QStringLiteral("field %1 holds \"%2\", %3 characters, more than its width %4")
-                               .arg(field.name, value)
-                               .arg(value.size())
-                               .arg(field.length));
+                               .arg(field.name, value, QString::number(value.size()), QString::number(field.length)));
     }
     return {};
 }

@@ -144,7 +144,11 @@ bool EntryGridModel::setField(int row, Champ champ, const QString& value)
 
 namespace {
 // Texts of the grid's refusals.
-constexpr int kTexteDate = 920;
+// A birth date refused: the row has none, or keeps the one it has.
+constexpr int kTexteDateSansDate = 8503;
+constexpr int kTexteDateGardee = 8504;
+// A weight cell emptied: the row keeps its class.
+constexpr int kTextePoidsVide = 8502;
 constexpr int kTextePoids = 921;
 constexpr int kTexteLicence = 922;
 constexpr int kTexteTropLong = 924;
@@ -173,9 +177,16 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     QString text = value.toString();
     switch (column) {
     case eg::Pds: {
-        // A code of the category's table is the class the row takes; with
-        // nothing typed the weight list gives it, as it gives a new row's.
+        // A code of the category's table is the class the row takes; the
+        // code the row holds already changes nothing (its marks stay), and a
+        // class is never emptied: only a row that has none yet takes the
+        // weight list's with nothing typed.
         text = text.trimmed();
+        const QString held = rowValues(row).at(Champ::PDS).trimmed();
+        if (text.isEmpty() && hasWeightClass(row))
+            return refuseEmptiedWeight(row, column);
+        if (!text.isEmpty() && weightByCode(text) && weightByCode(text) == weightByCode(held))
+            return true;
         if (!text.isEmpty() && !weightByCode(text)) {
             QStringList codes;
             for (const common::Catpoids::WeightClass& w : weights_)
@@ -188,12 +199,24 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         break;
     }
     case eg::NeLe: {
+        // A date refused leaves the cell as it was, and the row is stored so
+        // (Enter or a move stores it): the message says with which date.
         const std::optional<QString> date = dateFromCell(text);
-        if (!date)
-            return refuse(this->text(kTexteDate, QStringLiteral("%1 : « %2 » n'est pas une date ; tapez-la sous l'une "
-                                                                "de ces formes : JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ "
-                                                                "(30/11/1996, 30.11.1996, 1996-11-30)."))
-                              .arg(shownHeading, text));
+        if (!date) {
+            const QString kept = cell(row, column);
+            if (kept.isEmpty())
+                return refuse(this->text(kTexteDateSansDate,
+                                         QStringLiteral("%1 : « %2 » n'est pas une date (une année seule non plus) ; "
+                                                        "la case reste vide et le (la) combattant(e) est "
+                                                        "enregistré(e) sans date de naissance. Tapez-la entière : "
+                                                        "JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ (30/11/1996)."))
+                                  .arg(shownHeading, text));
+            return refuse(this->text(kTexteDateGardee,
+                                     QStringLiteral("%1 : « %2 » n'est pas une date (une année seule non plus) ; le "
+                                                    "(la) combattant(e) garde sa date %3. Tapez-la entière : "
+                                                    "JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ (30/11/1996)."))
+                              .arg(shownHeading, text, kept));
+        }
         text = *date;
         break;
     }
@@ -202,6 +225,8 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         // weight measured at the weigh-in: the label heads printed lists and
         // team sheets as the class of every competitor carrying it.
         text = text.trimmed();
+        if (text.isEmpty() && hasWeightClass(row))
+            return refuseEmptiedWeight(row, column);
         if (text.isEmpty())
             break;
         const common::Catpoids::WeightClass* weight = weightByLabel(text, Qt::CaseInsensitive);
@@ -268,6 +293,23 @@ QString EntryGridModel::storedField(int row, Champ champ) const
         defaults.append(QString());
     applyRowDefaults(defaults);
     return defaults.at(champ);
+}
+
+bool EntryGridModel::hasWeightClass(int row) const
+{
+    const QStringList& values = rowValues(row);
+    return !values.at(Champ::PDS).trimmed().isEmpty() || !values.at(Champ::NPOIDS).trimmed().isEmpty();
+}
+
+bool EntryGridModel::refuseEmptiedWeight(int row, int column)
+{
+    const QStringList& values = rowValues(row);
+    const common::Catpoids::WeightClass* weight = weightByCode(values.at(Champ::PDS).trimmed());
+    const QString label = weight ? weight->label : values.at(Champ::NPOIDS).trimmed();
+    return refuse(text(kTextePoidsVide, QStringLiteral("%1 : une catégorie de poids ne se vide pas ; la ligne garde la "
+                                                       "sienne, %2. Pour en changer, tapez un autre code dans « %3 » "
+                                                       "ou double-cliquez une catégorie de la liste des poids."))
+                      .arg(heading(column), label, heading(eg::Pds)));
 }
 
 const common::Catpoids::WeightClass* EntryGridModel::weightByLabel(const QString& label,
@@ -500,14 +542,30 @@ bool EntryGridModel::copyClub(int row, const common::ClubTable::Club& club)
            && setField(row, Champ::IR, club.ir.left(eg::kColonnes[eg::Ir].longueur));
 }
 
+void EntryGridModel::setOrdering(const Ordering& ordering)
+{
+    ordering_ = ordering;
+    const bool filtered = ordering.filterField >= 0 && ordering.filterField < Fc::kNombreChamps;
+    const bool sorted = ordering.sortColumn >= 0 && ordering.sortColumn < eg::kNombreColonnes;
+    if (filtered) {
+        // The value is only ever compared, never put into a query.
+        const int field = ordering.filterField;
+        const QString value = ordering.filterValue;
+        setRowFilter([field, value](const QStringList& values) { return sameStoredText(values.at(field), value); });
+        setRowOrder(textOrder({Champ::PDS, Champ::XTYPE, Champ::PI}));
+    } else {
+        setRowFilter({});
+        setRowOrder(sorted ? textOrder(sortFields(ordering.sortColumn)) : RowLess());
+    }
+}
+
 platform::Status EntryGridModel::sortByColumn(int column)
 {
     if (column < 0 || column >= eg::kNombreColonnes)
         return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridColumn).arg(column));
     if (platform::Status s = submitRow(); !s)
         return s;
-    setRowFilter({});
-    setRowOrder(textOrder(sortFields(column)));
+    setOrdering({column, -1, {}});
     return refresh();
 }
 
@@ -519,12 +577,9 @@ platform::Status EntryGridModel::filterByCell(int row, int column)
         return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridRow).arg(row));
     if (platform::Status s = submitRow(); !s)
         return s;
-    // The field comes from the grid's own column table; the value is only
-    // ever compared, never put into a query.
+    // The field comes from the grid's own column table.
     const int field = eg::kColonnes[column].champ;
-    const QString value = rowValues(row).at(field);
-    setRowFilter([field, value](const QStringList& values) { return sameStoredText(values.at(field), value); });
-    setRowOrder(textOrder({Champ::PDS, Champ::XTYPE, Champ::PI}));
+    setOrdering({-1, field, rowValues(row).at(field)});
     return refresh();
 }
 

@@ -16,8 +16,11 @@
 // PDS with it; a weight code typed is the class the row takes (its label
 // with it), whatever the weight list shows, and a code the category lacks is
 // refused with the codes it has; the presence, seed and placing that a new
-// code resets are told (marksReset). Program writes (fills, shortcuts) go
-// through setField.
+// code resets are told (marksReset), while the code the row holds already
+// changes nothing. A weight code or label emptied on a row that has a class
+// is refused: the row keeps it (only a row without one takes the weight
+// list's). A birth date refused says whether the row keeps a date or is
+// stored without one. Program writes (fills, shortcuts) go through setField.
 //
 // A stored row may be deleted unless its weight class is drawn (the draw
 // check says so): the draw holds its competitor, who is then to be marked
@@ -140,9 +143,21 @@ public:
     // row the operator typed in another case); an empty cell keeps the rows
     // whose field is empty. Commits the pending row first, then reads the
     // file again. Lasts until a header click or name search (sortByColumn),
-    // or until the category is opened again (a new model). Invalid when
-    // `row` or `column` is out of range: the rows stay as they were.
+    // or until the category is opened again (a new model; the file read
+    // again keeps it, see ordering()). Invalid when `row` or `column` is out
+    // of range: the rows stay as they were.
     platform::Status filterByCell(int row, int column);
+    // The order and the filter that a header click, the name search or the
+    // sort command set, so that a model of the category read anew (its file
+    // replaced on disk) shows the rows as this one does.
+    struct Ordering {
+        int sortColumn = -1;   // the header click's column; -1: file order
+        int filterField = -1;  // the sort command's field; -1: every row
+        QString filterValue;   // the value its rows hold in that field
+    };
+    const Ordering& ordering() const { return ordering_; }
+    // Sets `ordering` from the next refresh() on.
+    void setOrdering(const Ordering& ordering);
     // Name search, step 1: name order only.
     platform::Status sortByName() { return sortByColumn(entry_grid::Nom); }
     // The first row, in the grid's order, whose name is at or after `text`;
@@ -185,12 +200,17 @@ private:
     // one) and the marks reset, told when one changed.
     void takeWeightCode(int row, const QString& kept);
     bool refuse(const QString& message);
+    // Whether the row holds a weight class, by its code or its label.
+    bool hasWeightClass(int row) const;
+    // An emptied weight code or label: refused, the row keeps its class.
+    bool refuseEmptiedWeight(int row, int column);
     // The weigh-in control's rule for Pl., TS and OK: the stored value back,
     // told when the operator typed another.
     void keepUnderWeighInControl(int row, int column, const QString& kept);
     platform::Status writeWeight(int row, const common::Catpoids::WeightClass& weight);
 
     Context context_;
+    Ordering ordering_;
     TextLookup texts_;
     QList<common::Catpoids::WeightClass> weights_;
     QString selectedWeight_;

@@ -192,6 +192,20 @@ bool keptPositions(QStringView line, const QList<int>& colonnes, QStringView (&k
     return count == el::kPositionsLues;
 }
 
+// The first control character (NUL to US, DEL, and the C1 controls that a
+// UTF-8 export or an undefined Windows-1252 byte gives) in the positions the
+// import reads; the first column is never read.
+std::optional<LicenceImport::Lecture::Controle> controlCharacter(const QStringView (&positions)[el::kPositionsLues])
+{
+    for (int p = el::CodeIdentifiant; p < el::kPositionsLues; ++p) {
+        for (const QChar c : positions[p]) {
+            if (c.category() == QChar::Other_Control)
+                return LicenceImport::Lecture::Controle{p, int(c.unicode())};
+        }
+    }
+    return std::nullopt;
+}
+
 platform::Error sqlError(const QString& path, const QSqlQuery& q)
 {
     return makeError(ErrorKind::Io, platform::wording(platform::texts::kDatabaseFailed).arg(path, platform::Database::errorText(q.lastError())));
@@ -362,6 +376,8 @@ LicenceImport::Lecture LicenceImport::litLigne(const QString& line, const QList<
     QStringView p[el::kPositionsLues];
     if (!keptPositions(line, colonnes, p))
         return lecture;
+    if ((lecture.controle = controlCharacter(p)))
+        return lecture;
 
     const QStringView code = p[el::CodeIdentifiant].trimmed();
     if (code.isEmpty() || code.size() > kLongueurCode)
@@ -453,6 +469,10 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
                     switch (lecture.sorte) {
                     case Lecture::Sorte::Malformee:
                         ++counts.malformed;
+                        if (lecture.controle)
+                            counts.controlCharacters.append(
+                                {done, QString::fromUtf8(el::kEntetes[std::size_t(lecture.controle->position - 1)]),
+                                 lecture.controle->code});
                         break;
                     case Lecture::Sorte::CodeClub:
                         ++counts.skippedClubCode;

@@ -13,7 +13,10 @@
 // A line that reaches fewer than fifteen positions, has more than 201
 // columns, breaks the quoting, gives no licence number (or one longer than
 // the base's field), or is no UTF-8 in a UTF-8 export is skipped and
-// counted as malformed.
+// counted as malformed. So is a line with a control character (NUL, TAB,
+// CR, ESC, DEL and the like) in a field the import reads: such bytes are
+// damage, not a name or a number, and none reaches the base; the counts
+// name the line, the field and the character.
 //
 // Birth dates are read by the registration's one date rule (birth_date.h:
 // d/m/yyyy, d.m.yyyy or yyyy-mm-dd, whatever the machine's settings); an
@@ -47,6 +50,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 namespace enrolda {
 
@@ -80,13 +84,24 @@ public:
         bool operator==(const NearestForm&) const = default;
     };
 
+    // A data line skipped as malformed for a control character in a field
+    // the import reads.
+    struct ControlCharacter {
+        qint64 line = 0;   // in the export, the heading being line 1
+        QString heading;   // the field's heading
+        int code = 0;      // the character's code (27 for ESC)
+
+        bool operator==(const ControlCharacter&) const = default;
+    };
+
     struct Counts {
         int added = 0;
         int updated = 0;
         int skippedClubCode = 0;
-        int malformed = 0;
+        int malformed = 0;  // control characters included
         QList<UnreadDate> unreadDates = {};  // in line order
         QList<NearestForm> nearestForms = {};  // in line order
+        QList<ControlCharacter> controlCharacters = {};  // in line order
 
         bool operator==(const Counts&) const = default;
     };
@@ -104,6 +119,13 @@ public:
         QString naissance;  // the birth date as the export gives it, trimmed
         QString nomExporte;   // "NOM Prénom" before its nearest form, cut to the field
         QString clubExporte;  // the club name before its nearest form, cut to the field
+        // Of a line malformed by a control character: the first one, its
+        // field's position (Export_Licences::Position) and its code.
+        struct Controle {
+            int position = 0;
+            int code = 0;
+        };
+        std::optional<Controle> controle;
     };
 
     // Checks the export at `path`: it opens and its first line holds the

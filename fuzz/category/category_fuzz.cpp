@@ -1,6 +1,7 @@
 // The category file from any bytes, as Enrolda opens it for the entry grid:
 // the opener accepts only the category file's structure; the grid then shows
-// every cell and counts every row, and an edited name reaches the file.
+// one row per record not marked deleted, as the file's bytes hold it, counts
+// every present competitor, and an edited name reaches the file.
 
 #include "common/catpoids.h"
 #include "common/fichier_categorie.h"
@@ -49,6 +50,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grid.setSelectedWeight(QStringLiteral("-66"));
     const platform::Status read = grid.refresh();
     FUZZ_CHECK_MSG(read.ok(), read.error().message);
+
+    // What the grid shows, against the file's bytes read on their own.
+    const std::optional<fuzz_support::RawTable> raw = fuzz_support::rawTable(fuzz_support::readFile(path.value()));
+    FUZZ_CHECK(raw.has_value());
+    QList<fuzz_support::RawRecord> live;
+    for (const fuzz_support::RawRecord& record : raw->records) {
+        if (!record.deleted)
+            live << record;
+    }
+    FUZZ_CHECK_MSG(grid.rowCount() == live.size(),
+                   QStringLiteral("%1 rows shown, %2 live records").arg(grid.rowCount()).arg(live.size()));
+    int present = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        FUZZ_CHECK(grid.recordOfRow(row) == live[row].number);
+        FUZZ_CHECK_MSG(grid.rowValues(row) == live[row].values, grid.rowValues(row).join(QLatin1Char('|')));
+        if (live[row].values[fc::XTYPE].compare(QLatin1String(fc::kAbsent), Qt::CaseInsensitive) != 0)
+            ++present;
+    }
+    if (grid.rowCount() > 0)
+        FUZZ_CHECK(grid.counters(0, eg::Nom).total == present);
 
     for (int row = 0; row < grid.rowCount(); ++row) {
         FUZZ_CHECK(grid.rowValues(row).size() == fc::kNombreChamps);

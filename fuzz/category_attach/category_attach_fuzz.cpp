@@ -90,34 +90,18 @@ struct Rows {
     QList<bool> deleted;
 };
 
+// Every record of the file at `path`, read from its bytes on their own: the
+// write-back reads the file through the table reader, and what is expected
+// of it must not share that reader's faults.
 std::optional<Rows> rowsOf(const QString& path)
 {
-    auto table = DbfTable::open(path, DbfTable::OpenMode::ReadOnly);
-    if (!table)
-        return std::nullopt;
-    auto count = table.value().recordCount();
-    if (!count)
+    const std::optional<fuzz_support::RawTable> raw = fuzz_support::rawTable(fuzz_support::readFile(path));
+    if (!raw)
         return std::nullopt;
     Rows rows;
-    rows.values.resize(count.value());
-    rows.deleted.fill(true, count.value());
-    // The live rows in one reading of the file, the deleted ones alone.
-    const platform::Status live = table.value().forEachRow([&](int r, const QStringList& values) {
-        if (r >= 0 && r < count.value()) {
-            rows.values[r] = values;
-            rows.deleted[r] = false;
-        }
-        return true;
-    });
-    if (!live)
-        return std::nullopt;
-    for (int r = 0; r < count.value(); ++r) {
-        if (!rows.deleted[r])
-            continue;
-        auto row = table.value().row(r);
-        if (!row)
-            return std::nullopt;
-        rows.values[r] = row.value();
+    for (const fuzz_support::RawRecord& record : raw->records) {
+        rows.values << record.values;
+        rows.deleted << record.deleted;
     }
     return rows;
 }

@@ -1,7 +1,9 @@
 // The import from another category file (or a selection export), the source
 // being any bytes: refused with a message naming a file and the open
 // category file left byte for byte as it was, or every new name added once,
-// its texts and dates as the source holds them, and no name twice.
+// its texts and dates as the source holds them, and no name twice. What
+// either file holds is read from its bytes on their own (a deleted record of
+// the source brings nobody).
 
 #include "common/fichier_categorie.h"
 #include "enrolda/side_tools/category_import.h"
@@ -22,6 +24,14 @@ QString nameKey(const QString& nom)
     return platform::withoutTrailingBlanks(nom).toCaseFolded();
 }
 
+// The live rows of the file at `path`, from its bytes.
+QList<QStringList> liveRows(const QString& path)
+{
+    const std::optional<fuzz_support::RawTable> raw = fuzz_support::rawTable(fuzz_support::readFile(path));
+    FUZZ_CHECK_MSG(raw.has_value(), path);
+    return raw->liveRows();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -38,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(table.value().append(row).ok());
     }
     const QByteArray before = fuzz_support::readFile(target);
-    const QList<QStringList> rowsBefore = fuzz_support::dbfRows(target);
+    const QList<QStringList> rowsBefore = liveRows(target);
 
     const auto outcome = CategoryImport::Transfert(source, target);
     if (!outcome) {
@@ -49,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const QList<QStringList> sourceRows = fuzz_support::dbfRows(source);
-    const QList<QStringList> after = fuzz_support::dbfRows(target);
+    const QList<QStringList> sourceRows = liveRows(source);
+    const QList<QStringList> after = liveRows(target);
     FUZZ_CHECK(after.mid(0, rowsBefore.size()) == rowsBefore);
     FUZZ_CHECK(after.size() == rowsBefore.size() + outcome.value().added);
     FUZZ_CHECK(outcome.value().added + outcome.value().alreadyThere <= sourceRows.size());

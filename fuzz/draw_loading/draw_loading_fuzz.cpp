@@ -5,7 +5,8 @@
 // every row of the class once, each member in the group of its separation
 // value, with a previous placing and a seed number of two characters; the
 // roll call counts no more present than loaded, and the seed list no more
-// lines than members.
+// lines than members. The rows expected are read from the file's bytes on
+// their own: a deleted record loads nobody.
 //
 // Then the roll call of the first group as the operator works it: its counts
 // are those of the member tables; a double click turns a member's mark
@@ -152,17 +153,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loaded.value().arret != WeightClassDraw::Chargement::Arret::Aucun)
         return 0;
 
-    auto table = fc::openTable(path, platform::DbfTable::OpenMode::ReadOnly);
-    FUZZ_CHECK_MSG(table.ok(), table.error().message);
+    // The class's rows from the file's bytes on their own, so that the
+    // loading's reader and what is expected of it share no fault.
+    const std::optional<fuzz_support::RawTable> raw = fuzz_support::rawTable(fuzz_support::readFile(path));
+    FUZZ_CHECK(raw.has_value());
     const int separation[] = {0, fc::IR, fc::LIGUE, fc::DEP, fc::CLUB};
     QList<std::pair<QString, QString>> rows;  // separation value, name
-    FUZZ_CHECK(table.value()
-                   .forEachRow([&](int, const QStringList& values) {
-                       if (values.value(fc::PDS).trimmed() == code.trimmed())
-                           rows.append({values.value(separation[level]).trimmed(), values.value(fc::NOM).trimmed()});
-                       return true;
-                   })
-                   .ok());
+    for (const QStringList& values : raw->liveRows()) {
+        if (values.value(fc::PDS).trimmed() == code.trimmed())
+            rows.append({values.value(separation[level]).trimmed(), values.value(fc::NOM).trimmed()});
+    }
 
     int members = 0;
     for (int g = 1; g <= draw->gNbGroupes; ++g) {

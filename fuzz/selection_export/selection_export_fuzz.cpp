@@ -43,7 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(table.ok(), table.error().message);
     FUZZ_CHECK(table.value().fields() == SelectionExport::champs());
     QList<QStringList> selected;
-    for (const QStringList& row : fuzz_support::dbfRows(category)) {
+    // The rows expected, from the category file's bytes on their own: the
+    // export reads it through the table reader, and a fault of that reader
+    // (a deleted row read as live) must show as a difference.
+    const std::optional<fuzz_support::RawTable> raw = fuzz_support::rawTable(input);
+    FUZZ_CHECK(raw.has_value());
+    for (const QStringList& row : raw->liveRows()) {
         if (row[fc::GROUPE].toUpper() == QLatin1String(fc::kSelectionne))
             selected << row;
     }

@@ -6,7 +6,6 @@
 #include "common/caption_texts.h"
 #include "fuzz/fuzz_support.h"
 #include "imprevo/weigh_in/weigh_in_list.h"
-#include "platform/dbf_table.h"
 #include "platform/print/recording_backend.h"
 
 #include <QDir>
@@ -25,27 +24,26 @@ struct Row {
     QString nom;
 };
 
-// The rows of the class that should print, straight from the table, in club order.
+// The rows of the class that should print, in club order, from the file's
+// bytes on their own: the list's reader and what is expected of it share no
+// fault (a deleted record prints nobody).
 std::optional<QStringList> expectedNames(const QString& path)
 {
-    auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
+    const std::optional<fuzz_support::RawTable> table = fuzz_support::rawTable(fuzz_support::readFile(path));
     if (!table)
         return std::nullopt;
-    const int pds = table.value().fieldIndex(QStringLiteral("PDS"));
-    const int nom = table.value().fieldIndex(QStringLiteral("NOM"));
-    const int club = table.value().fieldIndex(QStringLiteral("CLUB"));
-    const int xtype = table.value().fieldIndex(QStringLiteral("XTYPE"));
+    const int pds = table->field(QStringLiteral("PDS"));
+    const int nom = table->field(QStringLiteral("NOM"));
+    const int club = table->field(QStringLiteral("CLUB"));
+    const int xtype = table->field(QStringLiteral("XTYPE"));
     if (pds < 0 || nom < 0 || club < 0 || xtype < 0)
         return std::nullopt;
     QList<Row> rows;
-    const platform::Status read = table.value().forEachRow([&](int, const QStringList& values) {
+    for (const QStringList& values : table->liveRows()) {
         if (values[pds].trimmed().compare(kClass, Qt::CaseInsensitive) == 0
             && values[xtype].trimmed().compare(QStringLiteral("R"), Qt::CaseInsensitive) != 0)
             rows.append({values[club], values[nom]});
-        return true;
-    });
-    if (!read)
-        return std::nullopt;
+    }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return a.club.compare(b.club, Qt::CaseInsensitive) < 0; });
     QStringList names;

@@ -233,6 +233,13 @@ const QList<BadSource>& badSources()
          "the header"},
         {"ID beyond 16 bits", kLangueSource, kLangue + "SAISIE,SAISIE,40000,Trop,Too far\r\n",
          "langue.csv line 6:", "16-bit"},
+        // The text told as it stands: its own %1 is no place of the message.
+        {"text wider than its field", kLangueSource,
+         kLangue + "SAISIE,SAISIE,120,%1 " + QByteArray(253, 'x') + ",Short\r\n", "langue.csv line 6:",
+         "\"%1 xxx"},
+        {"text wider than its field, its width told", kLangueSource,
+         kLangue + "SAISIE,SAISIE,120,%1 " + QByteArray(253, 'x') + ",Short\r\n", "langue.csv line 6:",
+         "256 characters, more than its width 255"},
         {"ID not a number", kLangueSource, kLangue + "SAISIE,SAISIE,1a,Un,One\r\n", "langue.csv line 6:",
          "field ID"},
         {"same text twice", kLangueSource, kLangue + "SAISIE,saisie,101,Filles,Girls\r\n",

@@ -187,9 +187,12 @@ void EntryGrid::setWeightList(QAbstractItemView* list)
     for (const QMetaObject::Connection& c : std::as_const(weightConnections_))
         disconnect(c);
     weightConnections_.clear();
+    if (weightList_)
+        weightList_->removeEventFilter(this);
     weightList_ = list;
     if (!list)
         return;
+    list->installEventFilter(this);
     auto select = [this](const QModelIndex& current) {
         if (model_)
             model_->setSelectedWeight(current.data().toString());
@@ -257,6 +260,34 @@ void EntryGrid::goToNewLine()
     const int row = model_->newLineRow();
     if (row >= 0)
         setCurrentIndex(model()->index(row, eg::Nom));
+}
+
+bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == weightList_ && weightList_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                            && !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (typing && model_) {
+            typeIntoNewLine(*key);
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void EntryGrid::typeIntoNewLine(const QKeyEvent& key)
+{
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() && current.row() == model_->newLineRow() ? current.column() : int(eg::Nom);
+    goToNewLine();
+    const int row = model_->newLineRow();
+    if (row < 0 || currentIndex().row() != row)
+        return;
+    setCurrentIndex(model()->index(row, column));
+    setFocus(Qt::OtherFocusReason);
+    QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+    QApplication::sendEvent(this, &typed);
 }
 
 void EntryGrid::keyPressEvent(QKeyEvent* event)

@@ -8,8 +8,12 @@
 //
 // The companions belong to the main window and are attached here: the weight
 // list (its current label is the selected weight; double click changes the
-// weight), the club list (shown in the Club column; double click copies the
-// club; header clicks sort it) over the club table's model, the licence list
+// weight; a character typed while it has the focus goes to the grid's new
+// line with the keys after it, so that a competitor typed after a click on
+// his class is registered, and the list's type-ahead never moves the class
+// chosen unseen), the club list (shown in the Club column; double click
+// copies the club; header clicks sort it) over the club table's model, the
+// licence list
 // (shown in the Nom column) over the licence base. The status bar and the
 // flag picture are the host's: the grid hands their contents over by signal.
 //
@@ -122,6 +126,7 @@ Q_SIGNALS:
     void categoryFileReplaced();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -138,6 +143,9 @@ private:
     bool commitRow();
     // To the new line, storing the line being typed first.
     void goToNewLine();
+    // A character typed into the weight list: to the new line (its column
+    // kept when the cursor is on it, else Nom), where it starts the cell.
+    void typeIntoNewLine(const QKeyEvent& key);
     void positionClubList(const QString& club);
     // The club list's current row as the list shows it. Precondition: it has one.
     common::ClubTable::Club clubOfList() const;

@@ -260,7 +260,7 @@ void EntryTab::bindClubTable(QStringList& failures)
     dbGrid1_->setClubList(dbGrid2_, data3_.get());
 }
 
-void EntryTab::bindCategory()
+void EntryTab::bindCategory(const EntryGridModel::Ordering& ordering)
 {
     dbGrid1_->bind(nullptr, grid1Headings_);
     grid1Headings_->setSourceModel(nullptr);
@@ -281,6 +281,7 @@ void EntryTab::bindCategory()
         const CategorySession& open = state_.category;
         return isWeightClassDrawn(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(), code);
     });
+    grid->setOrdering(ordering);
     EntryGridModel* entry = grid.get();
     data2_ = std::move(grid);
     if (platform::Status lu = data2_->refresh(); !lu)
@@ -295,13 +296,30 @@ void EntryTab::bindCategory()
 
 void EntryTab::bindCategoryAgain()
 {
-    // The same category read again: the cursor stays on the cell it was on.
+    // A row number means another competitor once the rows are read again in
+    // another order: the record and the order are kept instead.
+    EntryGridModel* before = dbGrid1_->entryModel();
     const QModelIndex current = dbGrid1_->currentIndex();
-    const int row = current.row();
+    const EntryGridModel::Ordering ordering = before ? before->ordering() : EntryGridModel::Ordering{};
+    const bool kept = before && current.isValid();
+    const int record = kept ? before->recordOfRow(current.row()) : -1;
+    const bool onNewLine = kept && current.row() == before->newLineRow();
     const int column = current.column();
-    bindCategory();
-    if (current.isValid() && row < dbGrid1_->model()->rowCount())
+    bindCategory(ordering);
+    EntryGridModel* now = dbGrid1_->entryModel();
+    if (!kept || !now)
+        return;
+    int row = -1;
+    for (int r = 0; !onNewLine && row < 0 && r < now->rowCount(); ++r) {
+        if (r != now->newLineRow() && now->recordOfRow(r) == record)
+            row = r;
+    }
+    if (row < 0)
+        row = now->newLineRow();
+    if (row >= 0) {
         dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(row, column));
+        dbGrid1_->scrollTo(dbGrid1_->currentIndex());
+    }
 }
 
 void EntryTab::showCategory()

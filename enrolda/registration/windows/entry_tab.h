@@ -64,10 +64,12 @@ public:
     // The captions, headings and hint in the language of `texts`.
     void translate(EnroldaTexts& texts);
     // The open category's file under the grid (a file cut short is offered
-    // its repair first).
-    void bindCategory();
-    // The same, the cursor kept on the cell it stood on: the category file
-    // was read again (replaced on disk, or the settings changed).
+    // its repair first), its rows in `ordering`.
+    void bindCategory(const EntryGridModel::Ordering& ordering = {});
+    // The same, read again (replaced on disk, or the settings changed): the
+    // grid keeps its order and the cursor stays on the competitor it stood
+    // on, found by his record, and on its column; on the new line if he is
+    // no longer there, so that what is typed next lands on nobody else.
     void bindCategoryAgain();
     // After bindCategory for a category just chosen: its weight classes, the
     // weight list shown, the licence list read again at its first row, the

@@ -39,10 +39,13 @@ constexpr int kAnnulee = 6050;
 constexpr int kFormesProches = 7100;
 constexpr int kFormeProche = 7101;
 constexpr int kAutresFormes = 7102;
-// Lines with an unread birth date, or a name stored in its nearest form,
-// named one by one in the summary.
+constexpr int kCaracteresControle = 8500;
+constexpr int kCaractereControle = 8501;
+// Lines with an unread birth date, a name stored in its nearest form or a
+// control character, named one by one in the summary.
 constexpr qsizetype kDatesNommees = 10;
 constexpr qsizetype kFormesNommees = 20;
+constexpr qsizetype kControlesNommes = 10;
 
 }  // namespace
 
@@ -181,6 +184,19 @@ void LicenceImportDialog::Command1_Click()
         }
         if (c.nearestForms.size() > kFormesNommees)
             summary << text(kAutresFormes, "et %1 autre(s) ligne(s)").arg(c.nearestForms.size() - kFormesNommees);
+    }
+    if (!c.controlCharacters.isEmpty()) {
+        summary << text(kCaracteresControle, "Lignes écartées, comptées mal formées : un caractère de contrôle "
+                                             "(des octets abîmés, pas du texte) dans un champ lu :");
+        for (qsizetype i = 0; i < std::min(c.controlCharacters.size(), kControlesNommes); ++i) {
+            const LicenceImport::ControlCharacter& control = c.controlCharacters.at(i);
+            summary << text(kCaractereControle, "ligne %1, « %2 » : caractère de contrôle de code %3")
+                           .arg(control.line)
+                           .arg(control.heading)
+                           .arg(control.code);
+        }
+        if (c.controlCharacters.size() > kControlesNommes)
+            summary << text(kAutresFormes, "et %1 autre(s) ligne(s)").arg(c.controlCharacters.size() - kControlesNommes);
     }
     tell(summary.join(QLatin1Char('\n')), false);
     accept();

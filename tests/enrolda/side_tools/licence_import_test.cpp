@@ -222,7 +222,25 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoLicenceNumber", dataLine(fields("  ", "MARTIN", "Paul", "", kClubLicenceImport)), Sorte::Malformee, "", QDate(),
                  ""},
         LineCase{"NumberLongerThanTheField", dataLine(fields("12345678901234567", "MARTIN", "Paul", "", kClubLicenceImport)),
-                 Sorte::Malformee, "", QDate(), ""}),
+                 Sorte::Malformee, "", QDate(), ""},
+        // Control characters in a field read are damage: the line goes.
+        LineCase{"NulAndEscInTheNumber",
+                 dataLine(fields(QString(QStringLiteral("M00") + QChar(0) + QStringLiteral("\x1b[2J")), "MARTIN", "Paul",
+                                 "", kClubLicenceImport)),
+                 Sorte::Malformee, "", QDate(), ""},
+        LineCase{"CarriageReturnInTheName", dataLine(fields("A1", "MAR\rTIN", "Paul", "", kClubLicenceImport)),
+                 Sorte::Malformee, "", QDate(), ""},
+        LineCase{"TabInTheFirstName", dataLine(fields("A1", "MARTIN", "Pa\tul", "", kClubLicenceImport)),
+                 Sorte::Malformee, "", QDate(), ""},
+        LineCase{"FormFeedInTheBirthDate", dataLine(fields("A1", "MARTIN", "Paul", "01/02\f/2000", kClubLicenceImport)),
+                 Sorte::Malformee, "", QDate(), ""},
+        LineCase{"BackspaceInTheClubCode", dataLine(fields("A1", "MARTIN", "Paul", "", "0175040010\b")),
+                 Sorte::Malformee, "", QDate(), ""},
+        LineCase{"DeleteInADan", dataLine(fields("A1", "MARTIN", "Paul", "", kClubLicenceImport, {"1\x7f"})),
+                 Sorte::Malformee, "", QDate(), ""},
+        LineCase{"SubstituteInTheFirstColumnIsNotRead",
+                 dataLine(QStringList{"20\x1a" "24"} + fields("A1", "MARTIN", "Paul", "", kClubLicenceImport).mid(1)),
+                 Sorte::Acceptee, "MARTIN Paul", QDate(2020, 1, 1), "0"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // ---- The import into the base -----------------------------------------------------

@@ -14,18 +14,22 @@
 #include "platform/dbf_table_model.h"
 #include "platform/mail_handoff.h"
 #include "platform/platform_texts.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/enrolda_fixture.h"
+#include "tests/enrolda/shipped_texts.h"
 #include "tests/support/dbf_rows.h"
 #include "tests/support/fake_launcher.h"
 #include "tests/support/mime_reading.h"
 #include "tests/support/poppler.h"
+#include "tests/support/window_check.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -59,10 +63,16 @@ CategoryRow sideToolsCompetitor(const QByteArray& nom, const QByteArray& groupe 
 // The main window over the test folders, men seniors open on the entry tab.
 class SideToolsTest : public ::testing::Test {
 protected:
-    void open(const QList<CategoryRow>& rows)
+    // `shipped`: the settings and texts a fresh install has.
+    void open(const QList<CategoryRow>& rows, bool shipped = false)
     {
         enrolda_test::writeCategory(competitionFile("MSEN.DBF"), rows);
-        folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
+        if (shipped) {
+            enrolda_test::useShippedTexts(folders_);
+            folders_.writeShippedIni();
+        } else {
+            folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
+        }
         state_.location = folders_.location();
         window_ = std::make_unique<enrolda::EntryWindow>(state_);
         ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
@@ -594,6 +604,76 @@ TEST_F(LicenceKeyTest, CancelMidwayLeavesTheBaseByteForByteAndReopensIt)
     EXPECT_TRUE(test_files::sameBytes(before, test_files::read(basePath_)));
     ASSERT_NE(window_->licenceBase(), nullptr);
     EXPECT_EQ(window_->licenceBase()->count().valueOr(0), 1);
+}
+
+// A licence file whose lines hold control characters in the fields read, as
+// a damaged export does: each such line is skipped, counted as malformed and
+// named with its field and character, and nothing of it reaches the base.
+TEST_F(SideToolsTest, ControlCharactersInALicenceLineSkipItAndTheSummaryNamesIt)
+{
+    open({sideToolsCompetitor("MARTIN Paul")}, true);
+    ASSERT_NE(window_->licenceBase(), nullptr);
+    QByteArray bytes = "\"S\";\"Code Identifiant\";\"Nom\";\"Pr\xe9nom\";\"Sexe\";\"Date de naissance\";\"Code Club\";"
+                       "\"D\xe9signation du Club\"";
+    for (int i = 1; i <= 7; ++i)
+        bytes += ";\"DAN N\xb0" + QByteArray::number(i) + "\"";
+    bytes += ";\r\n";
+    auto licence = [](const QByteArray& number, const QByteArray& nom, const QByteArray& prenom, const QByteArray& sexe,
+                      const QByteArray& date, const QByteArray& club, const QByteArray& dan) {
+        return "\"2024\";\"" + number + "\";\"" + nom + "\";\"" + prenom + "\";\"" + sexe + "\";\"" + date
+               + "\";\"0175040010\";\"" + club + "\";\"" + dan + "\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n";
+    };
+    bytes += licence("SOUND1", "BON", "Jean", "M", "01/02/2000", "JC", "");
+    bytes += licence(QByteArray("M00\0\x1b[2J", 8), "NUL", "Esc", "M", "01/02/2000", "JC", "");
+    bytes += licence("CR1", "RETOUR\rCHARIOT", "Paul", "M", "01/02/2000", "JC", "");
+    bytes += licence("TAB1", "TAB", "Lu\tc", "M", "01/02/2000", "JC", "");
+    bytes += licence("FF1", "SAUT", "Page", "M", "01/02\f/2000", "JC", "");
+    bytes += licence("DEL1", "SUPPR", "Marc", "M", "01/02/2000", "JC\x7f", "");
+    bytes += licence("BS1", "ARRIERE", "Eric", "M\b", "01/02/2000", "JC", "");
+    bytes += licence("SUB1", "SUBST", "Guy", "M", "01/02/2000", "JC", "1\x1a");
+    bytes += licence("SOUND2", "BIEN", "Luc", "M", "01/02/2000", "JC", "");
+    test_files::write(competitionFile("LICENCES.DAT"), bytes);
+
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    onWindow<enrolda::LicenceImportDialog>("key_base", [](enrolda::LicenceImportDialog& w) {
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("LICENCES.DAT")));
+        w.Command1->click();
+    });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text,
+              QStringLiteral("Importation terminée :\n2 licencié(s) ajouté(s)\n0 mis à jour\n0 écarté(s) par le code "
+                             "club\n7 ligne(s) mal formée(s)\nLignes écartées, comptées mal formées : un caractère de "
+                             "contrôle (des octets abîmés, pas du texte) dans un champ lu :\n"
+                             "ligne 3, « Code Identifiant » : caractère de contrôle de code 0\n"
+                             "ligne 4, « Nom » : caractère de contrôle de code 13\n"
+                             "ligne 5, « Prénom » : caractère de contrôle de code 9\n"
+                             "ligne 6, « Date de naissance » : caractère de contrôle de code 12\n"
+                             "ligne 7, « Désignation du Club » : caractère de contrôle de code 127\n"
+                             "ligne 8, « Sexe » : caractère de contrôle de code 8\n"
+                             "ligne 9, « DAN N°1 » : caractère de contrôle de code 26"));
+
+    if (!qEnvironmentVariableIsEmpty("JUDO_WINDOW_SHOTS")) {
+        const std::unique_ptr<QMessageBox> summary = platform::QtDialogHandler::makeMessageBox(told[0]);
+        window_check::showAtOpeningSize(*summary);
+        window_check::keepPicture(*summary, QStringLiteral("licence_import_control_characters_FRA"));
+    }
+
+    // The base holds the two sound lines, nothing else.
+    enrolda::LicenceBase* base = window_->licenceBase();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->count().valueOr(0), 2);
+    for (const char* number : {"SOUND1", "SOUND2"}) {
+        ASSERT_TRUE(base->findLicenceNumber(QString::fromLatin1(number)).ok());
+        EXPECT_FALSE(base->noMatch()) << number;
+    }
+    for (int row = 0; row < window_->data7()->rowCount(); ++row) {
+        for (int column = 0; column < window_->data7()->columnCount(); ++column) {
+            const QString shown = window_->data7()->index(row, column).data().toString();
+            for (const QChar c : shown)
+                EXPECT_NE(c.category(), QChar::Other_Control) << shown.toStdString();
+        }
+    }
 }
 
 }  // namespace

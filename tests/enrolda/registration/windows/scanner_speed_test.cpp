@@ -11,6 +11,7 @@
 #include "enrolda/windows/entry_window.h"
 #include "platform/dbf_table.h"
 #include "platform/dbf_table_model.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/enrolda/entry_tab_rows.h"
@@ -19,6 +20,7 @@
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/dbf_rows.h"
 #include "tests/support/test_files.h"
+#include "tests/support/window_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -38,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -165,6 +169,24 @@ protected:
     }
 
     QString currentName() { return grid()->model()->index(grid()->currentIndex().row(), eg::Nom).data().toString(); }
+
+    // A picture of the box that told `request` (JUDO_WINDOW_SHOTS).
+    // The window has the keys again afterwards, as when the box is answered.
+    void keepMessagePicture(const MessageRequest& request, const QString& name)
+    {
+        if (qEnvironmentVariableIsEmpty("JUDO_WINDOW_SHOTS"))
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        {
+            const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+            window_check::showAtOpeningSize(*box);
+            window_check::keepPicture(*box, name);
+        }
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        if (focus)
+            focus->setFocus();
+    }
 
     // The category file, record by record and field by field.
     void expectRecords(const QList<Expected>& expected)
@@ -342,9 +364,67 @@ TEST_F(ScannerSpeedTest, TheGridKeepsItsCellWhenItReadsItsFileAgain)
     scan(QStringLiteral("LOST"));
     QTest::qWait(enrolda_test::kBetweenEntriesMs);
     ASSERT_EQ(dialogs_.messages().size(), told + 1);
-    EXPECT_EQ(grid()->currentIndex().row(), at);
+    EXPECT_EQ(currentName(), QStringLiteral("BERNARD Luc"));
     EXPECT_EQ(grid()->currentIndex().column(), int(eg::Club));
     expectRecords(expected);
+}
+
+// The grid sorted (by a heading, by "Trier", by "Tête Série") and the cursor
+// on a competitor whose row number in file order is another's: the category
+// file replaced on disk, the grid reads it again in the same order, the
+// cursor on the same competitor, found by his record; the club typed next
+// is stored in his record and in nobody else's.
+TEST_F(ScannerSpeedTest, AFileReplacedWhileSortedKeepsTheOrderAndTheCompetitor)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> sort;
+        QStringList shown;  // the names in the grid's order, before and after
+    };
+    const Case cases[] = {
+        {"club heading", [this] { enrolda_test::clickHeading(grid(), eg::Club); },
+         {"ALBERT Marc", "CARON Noel", "BERNARD Luc"}},
+        {"Trier on the club", [this] {
+             goTo(rowOf(QStringLiteral("ALBERT Marc")), eg::Club);
+             window_->findChild<QAction*>(QStringLiteral("key_trier"))->trigger();
+         },
+         {"ALBERT Marc"}},
+        {"Tete Serie", [this] {
+             dialogs_.answerInput(QStringLiteral("C"));
+             child<QPushButton>("Command5")->click();
+         },
+         {"ALBERT Marc", "BERNARD Luc", "CARON Noel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window_.reset();
+        QList<Expected> expected = openOnThree(QStringLiteral("-66"));
+        goTo(rowOf(QStringLiteral("ALBERT Marc")), eg::Nom);
+        c.sort();
+        goTo(rowOf(QStringLiteral("ALBERT Marc")), eg::Club);
+        ASSERT_NE(grid()->currentIndex().row(), 1);  // Albert's record
+
+        // Another PC's copy takes the file's place: the next write is refused
+        // and told, and the grid reads the file again.
+        const QString aside = QDir(folders_.competition()).filePath(QStringLiteral("copy.DBF"));
+        ASSERT_TRUE(QFile::copy(categoryFile(), aside));
+        ASSERT_EQ(std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(categoryFile()).constData()), 0);
+        const qsizetype told = dialogs_.messages().size();
+        scan(QStringLiteral("LOST"));
+        QTest::qWait(enrolda_test::kBetweenEntriesMs);
+        ASSERT_EQ(dialogs_.messages().size(), told + 1);
+
+        QStringList shown;
+        for (int row = 0; row < window_->data2()->newLineRow(); ++row)
+            shown << grid()->model()->index(row, eg::Nom).data().toString();
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), c.shown.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(currentName(), QStringLiteral("ALBERT Marc"));
+        EXPECT_EQ(grid()->currentIndex().column(), int(eg::Club));
+        scan(QStringLiteral("KEPT"));
+        expected[1][Champ::CLUB] = QStringLiteral("KEPT");
+        expectRecords(expected);
+        EXPECT_EQ(dialogs_.messages().size(), told + 1);
+    }
 }
 
 // A weight code typed into a competitor's weight cell is the class he
@@ -386,6 +466,87 @@ TEST_F(ScannerSpeedTest, AWeightCodeTypedIsTheClassTakenAndTheMarksResetAreSaid)
             << refusal.toStdString();
         expectRecords(expected);
     }
+}
+
+// A competitor's weight cell emptied, by a blank typed or by F2, Ctrl+A,
+// Backspace and Enter, in the code or in the label: refused and told, the
+// competitor keeps his class and marks whatever the weight list shows. The
+// code he holds typed again changes nothing and says nothing.
+TEST_F(ScannerSpeedTest, AWeightCellEmptiedOrRetypedLeavesTheClassAndTheMarks)
+{
+    const auto emptied = [] {
+        pressKey(Qt::Key_F2);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace);
+        pressKey(Qt::Key_Return);
+        QTest::qWait(enrolda_test::kBetweenEntriesMs);
+    };
+    const struct {
+        const char* name;
+        eg::Colonne column;
+        std::function<void()> keys;
+        bool refused;
+    } cases[] = {
+        {"a blank typed as the code", eg::Pds, [] { scan(QStringLiteral(" ")); }, true},
+        {"the code emptied", eg::Pds, emptied, true},
+        {"the label emptied", eg::Poids, emptied, true},
+        {"the code he holds typed again", eg::Pds, [] { scan(QStringLiteral("3")); }, false},
+        {"the code he holds with a zero", eg::Pds, [] { scan(QStringLiteral("03")); }, false},
+    };
+    // The weight list on -60: Caron (-73, absent, seeded 1, placed 2) is not in it.
+    const QList<Expected> expected = openOnThree(QStringLiteral("-60"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = dialogs_.messages().size();
+        goTo(rowOf(QStringLiteral("CARON Noel")), c.column);
+        c.keys();
+        pressKey(Qt::Key_Escape);
+        ASSERT_EQ(dialogs_.messages().size(), before + (c.refused ? 1 : 0));
+        if (c.refused) {
+            const QString told = dialogs_.messages().last().text;
+            EXPECT_TRUE(told.contains(QStringLiteral("ne se vide pas")) && told.contains(QStringLiteral("-73")))
+                << told.toStdString();
+            keepMessagePicture(dialogs_.messages().last(), QStringLiteral("weight_cell_emptied_FRA"));
+        }
+        expectRecords(expected);
+    }
+}
+
+// A birth year alone is refused, and the message says what happens: a row
+// without a date is stored without one, a row with a date keeps it.
+TEST_F(ScannerSpeedTest, ABirthYearAloneIsToldAsWhatHappensToTheRow)
+{
+    QList<Expected> expected = openOnThree(QStringLiteral("-66"));
+
+    // A new competitor: his name, then the year in Ne Le, then Enter.
+    const qsizetype before = dialogs_.messages().size();
+    goTo(window_->data2()->newLineRow(), eg::Nom);
+    enrolda_test::typeKeys(QStringLiteral("DURAND Luc"));
+    pressKey(Qt::Key_Tab);
+    goTo(window_->data2()->newLineRow(), eg::NeLe);
+    scan(QStringLiteral("1999"));
+    ASSERT_EQ(dialogs_.messages().size(), before + 1);
+    const QString withoutDate = dialogs_.messages().last().text;
+    EXPECT_TRUE(withoutDate.contains(QStringLiteral("« 1999 »"))
+                && withoutDate.contains(QStringLiteral("enregistré(e) sans date de naissance")))
+        << withoutDate.toStdString();
+    keepMessagePicture(dialogs_.messages().last(), QStringLiteral("birth_year_alone_FRA"));
+    expected << with(defaults("2", "-66"), {{Champ::NOM, "DURAND Luc"}});
+    expectRecords(expected);
+
+    // A competitor with a date keeps it, and is told so.
+    expected[0][Champ::DATENAIS] = QStringLiteral("19990412");
+    goTo(rowOf(QStringLiteral("BERNARD Luc")), eg::NeLe);
+    scan(QStringLiteral("12/04/1999"));
+    expectRecords(expected);
+    goTo(rowOf(QStringLiteral("BERNARD Luc")), eg::NeLe);
+    scan(QStringLiteral("1999"));
+    pressKey(Qt::Key_Escape);
+    ASSERT_EQ(dialogs_.messages().size(), before + 2);
+    const QString kept = dialogs_.messages().last().text;
+    EXPECT_TRUE(kept.contains(QStringLiteral("« 1999 »")) && kept.contains(QStringLiteral("garde sa date 12/04/1999")))
+        << kept.toStdString();
+    expectRecords(expected);
 }
 
 // A row entered by mistake goes after a question naming the competitor,
@@ -522,5 +683,51 @@ TEST_F(ScannerSpeedTest, RowNumbersStandOnTheirRowsAfterScrolling)
     numbersStand("a row deleted, scrolled");
 }
 
-}  // namespace
+// A click on a weight class leaves the grid's new line highlighted, and the
+// volunteer types the next competitor at once: the keys the weight list gets
+// go to the new line, each competitor is stored in the class clicked, and a
+// name's first letter never moves the class chosen (E would find "EQU").
+class WeightListKeysTest : public ScannerSpeedTest, public ::testing::WithParamInterface<const char*> {};
 
+TEST_P(WeightListKeysTest, KeysTypedAfterAClickOnAClassRegisterTheCompetitorInIt)
+{
+    // The language chosen at the first start, added to the shipped settings.
+    folders_.writeIni(folders_.ini() + GetParam());
+    answerMessages();
+    openMenSeniors(QStringLiteral("-66"));
+    window_->resize(1366, 768);
+    auto* weights = child<QListView>("DBList1");
+    const struct {
+        const char* weight;
+        const char* pds;
+        const char* nom;
+    } typed[] = {
+        {"EQU", "8", "DOJO ALPIN"}, {"EQU", "8", "JC LILLE"},   {"-73", "3", "EMERY Paul"},
+        {"EQU", "8", "JC NICE"},    {"-60", "1", "EVRARD Luc"}, {"EQU", "8", "ES MASSY"},
+    };
+    goTo(window_->data2()->newLineRow(), eg::Nom);
+    QList<Expected> expected;
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.nom);
+        const QModelIndexList found = weights->model()->match(weights->model()->index(0, 0), Qt::DisplayRole,
+                                                              QString::fromLatin1(t.weight), 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const QModelIndex item = found.first();
+        QTest::mouseClick(weights->viewport(), Qt::LeftButton, {}, weights->visualRect(item).center());
+        scan(QString::fromLatin1(t.nom));
+        EXPECT_EQ(weights->currentIndex().data().toString(), QString::fromLatin1(t.weight));
+        expected << with(defaults(t.pds, t.weight), {{Champ::NOM, t.nom}});
+    }
+    expectRecords(expected);
+    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    EXPECT_EQ(grid()->currentIndex().row(), window_->data2()->newLineRow());
+    window_check::keepPicture(*window_, QStringLiteral("entry_grid_after_weight_list_keys_%1")
+                                            .arg(*GetParam() ? QStringLiteral("GBR") : QStringLiteral("FRA")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WeightListKeysTest, ::testing::Values("", "Langue= 1\r\n"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? "English" : "French");
+                         });
+
+}  // namespace
