@@ -4,6 +4,7 @@
 #include "enrolda/side_tools/windows/folder_list.h"
 #include "enrolda/windows/entry_window.h"
 
+#include "common/format_texts.h"
 #include "common/resultat_database.h"
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_texts.h"
@@ -447,6 +448,35 @@ TEST_F(ResultsKeyTest, ClosingTheResultsClosesTheGroupingWindowToo)
     }
     EXPECT_EQ(dialogs_.windows(), (QList<QString>{"enrolda::MedalGroupingDialog", "enrolda::ResultsWindow",
                                                   "enrolda::MedalGroupingDialog", "enrolda::ResultsWindow"}));
+}
+
+// The men's +100 draw file cut short after its 100th record, its thirds and
+// header gone: the results name the file with what it holds and what its
+// draw holds, and show the class placing nobody, rather than the places its
+// first records still hold.
+TEST_F(ResultsKeyTest, ADrawFileCutShortIsNamedAndGivesNoPlace)
+{
+    constexpr int kRecordsLeft = 100;
+    test_files::write(file("MS10.TIV"),
+                      test_files::read(file("MS10.TIV")).left(qsizetype(kRecordsLeft) * common::tirage_format::kRecordLength));
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    QStringList men;
+    seniorsResults([&men](ResultsWindow& results) { men = columnTexts(results.sheet->passes()[1]); });
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    const QString told = dialogs_.messages()[0].text;
+    EXPECT_TRUE(told.contains(platform::wording(common::texts::kDrawFileCutShortNotRead)
+                                  .arg(file("MS10.TIV"))
+                                  .arg(kRecordsLeft)
+                                  .arg(0)
+                                  .arg(195)))
+        << told.toStdString();
+    ASSERT_EQ(men.size(), 2) << men.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(men[0], QStringLiteral("+100"));
+    EXPECT_FALSE(men[1].contains(QStringLiteral(" - "))) << men[1].toStdString();
+    const QDate today = QDate::currentDate();
+    const QString results = file(QStringLiteral("R%1%2.txt").arg(today.month()).arg(today.year()).toLatin1());
+    EXPECT_TRUE(QFileInfo::exists(results)) << "unless the month changed during the test";
+    EXPECT_FALSE(test_files::read(results).contains("ALPHA"));
 }
 
 // A fresh install runs the repechage: the class run with it gets its two
