@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QVBoxLayout>
@@ -346,11 +347,26 @@ const LongTextKind kLongTextKinds[] = {
          const QString part = QStringLiteral("dossier-système/");
          return (QStringLiteral("/srv/judo/") + part.repeated(length / int(part.size()) + 1)).left(length);
      }},
+    {"prose in English", [](int length) {
+         const QString words = QStringLiteral("The system folder does not hold BASEMUL.mdb; ");
+         return words.repeated(length / int(words.size()) + 1).left(length);
+     }},
     {"lines", [](int length) {
          const QString line = QStringLiteral("MARTIN Paul : déjà dans le fichier\n");
          return line.repeated(length / int(line.size()) + 1).left(length);
      }},
 };
+
+// Keeps a picture of a box of about 4,000 characters, Ok alone, in the
+// folder named by JUDO_WINDOW_SHOTS when it is set, for a person to look at.
+void keepPicture(QWidget& box, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
+    if (folder.isEmpty() || !name.contains(QStringLiteral("-4000-")))
+        return;
+    QDir().mkpath(folder);
+    box.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
 
 // From a few words to a folder's path of thousands of characters, the
 // lengths about 3,300 to 5,000 included, whose box was once reckoned too wide
@@ -394,6 +410,10 @@ void expectEveryMessageFitsTheScreen()
                     EXPECT_TRUE(label->isVisible());
                     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
                 }
+                keepPicture(*box, QStringLiteral("message-%1-%2-%3")
+                                      .arg(QString::fromLatin1(kind.name).replace(u' ', u'-'))
+                                      .arg(length)
+                                      .arg(box->screen()->size().width()));
                 QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
                 EXPECT_FALSE(box->isVisible());
             }

@@ -7,6 +7,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/poppler.h"
+#include "tests/support/window_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,6 +328,7 @@ TEST_F(MainWindowTest, AnErrorAsLongAsItsFolderIsToldWholeInThePanelInOneLanguag
                                                                                  "le nom est trop long");
         EXPECT_TRUE(shownWhole(problem, told));
         EXPECT_TRUE(problem->isVisible());
+        window_check::keepPicture(*window, QStringLiteral("imprevo-system-panel-long-error-%1").arg(QLatin1String(langue)));
         EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("Fichier"));
         window->close();
     }
