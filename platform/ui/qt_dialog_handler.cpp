@@ -13,10 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -144,9 +144,10 @@ void keepOnScreen(QMessageBox& box, const QWidget* parent)
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
     grid->removeWidget(label);
     label->hide();
-    auto* shown = new QPlainTextEdit(&box);
+    auto* shown = new QTextEdit(&box);
     shown->setObjectName(QStringLiteral("MessageText"));
     shown->setReadOnly(true);
+    shown->setAcceptRichText(false);
     shown->setFocusPolicy(Qt::ClickFocus);
     shown->setFrameShape(QFrame::NoFrame);
     shown->setFont(label->font());
@@ -157,9 +158,9 @@ void keepOnScreen(QMessageBox& box, const QWidget* parent)
     shown->document()->setDocumentMargin(0);
     shown->setPlainText(box.text());
     shown->setFixedWidth(textWidth);
-    // A line to spare, so that a text that fits shows no scroll bar.
-    const int needed = wrappedHeight(metrics, textWidth - shown->verticalScrollBar()->sizeHint().width(), box.text())
-                       + metrics.lineSpacing();
+    // As tall as the text laid out at that width, or as the screen holds.
+    shown->document()->setTextWidth(textWidth);
+    const int needed = int(std::ceil(shown->document()->size().height()));
     shown->setFixedHeight(std::max(std::min(needed, textHeight), metrics.lineSpacing()));
     grid->addWidget(shown, row, column, rows, columns);
 }

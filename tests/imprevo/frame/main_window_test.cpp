@@ -260,20 +260,27 @@ TEST_F(MainWindowTest, TheSystemFolderBoxShowsTheFolderTheProgramReads)
             ? std::optional<QByteArray>(qgetenv(platform::kSystemFolderVariable))
             : std::nullopt;
     qputenv(platform::kSystemFolderVariable, folders.system().toUtf8());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        storeLanguage("3");
-        store.setValue("FICHIER", "System", c.stored);
-        store.writes.clear();
-        auto window = std::make_unique<MainWindow>(MainWindow::Services{
-            store, chooser, launcher, clock, platform::defaultSystemFolder(), [] { return false; }, {}});
-        action(*window, "fich_modif")->trigger();
-        ASSERT_TRUE(panelOpen(*window));
-        EXPECT_EQ(child<QLineEdit>(*window, "Text8")->text(), c.shown);
-        action(*window, "fich_modif")->trigger();
-        EXPECT_EQ(stored("FICHIER", "System"), c.kept);
-        EXPECT_EQ(window->state().systemFolderPath(), c.stored.isEmpty() ? folders.system() : c.stored + u'/');
-        window->close();
+    for (const char* langue : {"3", "4"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", language " + langue);
+            storeLanguage(langue);
+            store.setValue("FICHIER", "System", c.stored);
+            store.writes.clear();
+            auto window = std::make_unique<MainWindow>(MainWindow::Services{
+                store, chooser, launcher, clock, platform::defaultSystemFolder(), [] { return false; }, {}});
+            action(*window, "fich_modif")->trigger();
+            ASSERT_TRUE(panelOpen(*window));
+            EXPECT_EQ(child<QLineEdit>(*window, "Text8")->text(), c.shown);
+            if (c.stored.isEmpty()) {
+                window_check::showAtOpeningSize(*window);
+                window_check::keepPicture(*window, QStringLiteral("imprevo-system-panel-default-folder-%1")
+                                                       .arg(QLatin1String(langue)));
+            }
+            action(*window, "fich_modif")->trigger();
+            EXPECT_EQ(stored("FICHIER", "System"), c.kept);
+            EXPECT_EQ(window->state().systemFolderPath(), c.stored.isEmpty() ? folders.system() : c.stored + u'/');
+            window->close();
+        }
     }
     if (before)
         qputenv(platform::kSystemFolderVariable, *before);
