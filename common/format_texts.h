@@ -1,8 +1,8 @@
 #pragma once
 // The messages of the shared formats: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see
-// platform/message_texts.h). Numbers 1000 to 1999 and 7250 to 7252; a
-// number, once shipped, keeps its meaning.
+// platform/message_texts.h). Numbers 1000 to 1999, 7250 to 7252 and 8600
+// to 8609; a number, once shipped, keeps its meaning.
 
 #include "platform/message_texts.h"
 
@@ -36,6 +36,7 @@
     M(kDrawFileEmpty, 7252, "%1: the draw file is empty") \
     M(kDrawFileCutShort, 1034, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. It is shown as it stands; nothing is written past its end.") \
     M(kDrawFilePastItsEnd, 1035, "%1: the draw file is cut short; record %2 lies past its end (record %3): nothing is written there.") \
+    M(kDrawFileCutShortNotRead, 8600, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. Nothing is read from it until it is whole again.") \
     M(kPoolColumnWidth, 1040, "%1: column %2 of table Poule takes %3 characters, not \"%4\".") \
     M(kScoreCounts, 1050, "Score %1-%2-%3-%4: each count must lie between 0 and %5") \
     M(kScoreCode, 1051, "Score %1: the penalty or decision code is not one of the known codes") \

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/message_texts.h"
 #include "platform/qt_translations.h"
+#include "platform/system_folder.h"
 
 #include <QHash>
 #include <QLocale>
@@ -13,6 +14,9 @@
 namespace common {
 
 namespace {
+
+// The position of French in the language list.
+constexpr int kFrench = 0;
 
 // Every row of the messages of the program and of the shared layers; the
 // first row of a number wins, as in every lookup of the table.
@@ -51,7 +55,7 @@ platform::Result<QHash<int, QString>> readMessages(const TexteLanguePolicy& poli
 
 QLocale languageLocale(int position, const QStringList& names)
 {
-    if (position == 0)
+    if (position == kFrench)
         return QLocale(QLocale::French);
     if (position == 1 || position < 0 || position >= names.size())
         return QLocale(QLocale::English);
@@ -75,7 +79,18 @@ platform::Status useLanguage(const TexteLanguePolicy& policy, const QString& sys
     const Texte_Langue table(policy, systemFolder);
     const platform::Result<QStringList> names = table.languages();
     platform::Result<QHash<int, QString>> messages = readMessages(policy, table.databasePath(), position);
-    platform::setMessageTexts(messages ? messages.value() : QHash<int, QString>(), position);
+    if (messages) {
+        platform::setMessageTexts(messages.value(), position);
+    } else {
+        // Without its table every window shows its French design captions:
+        // the messages (a reason such as "the name is too long" inside them
+        // included) and Qt's own texts speak French with them, in the words
+        // of the table shipped beside the program.
+        position = kFrench;
+        const Texte_Langue shipped(policy, platform::shippedSystemFolder());
+        auto french = readMessages(policy, shipped.databasePath(), position);
+        platform::setMessageTexts(french ? french.value() : QHash<int, QString>(), position);
+    }
     const platform::Status qt = platform::useQtTranslations(languageLocale(position, names.valueOr({})));
     if (!messages)
         return messages.error();

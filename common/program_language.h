@@ -31,8 +31,10 @@ QLocale languageLocale(int position, const QStringList& names);
 // Puts Qt's texts and the messages into the language at `position` of the
 // text table of `systemFolder` (a path of this system), for the program of
 // `policy`; a position below 0 (no language chosen yet) is the first one. Both are done as far as they can be: an error names the text table
-// that could not be read (the messages then keep their English wording) or
-// the missing translation of Qt.
+// that could not be read or the missing translation of Qt. Without the text
+// table the windows show their French design captions, so the messages and
+// Qt's texts take French too, the messages from the table shipped beside the
+// program (their English wording only when that one cannot be read either).
 platform::Status useLanguage(const TexteLanguePolicy& policy, const QString& systemFolder, int position);
 
 // useLanguage as the programs call it when their windows take a language, at

@@ -2,6 +2,7 @@
 
 #include "common/base_categorie.h"
 #include "common/final_block_places.h"
+#include "common/format_texts.h"
 
 #include <QFileInfo>
 
@@ -30,6 +31,8 @@ const QString& SkipReasons::of(SkippedClass::Why why) const
         return poolUnranked;
     case SkippedClass::Why::EmptyDraw:
         return emptyDraw;
+    case SkippedClass::Why::CutShort:
+        return cutShort;
     case SkippedClass::Why::NoDraw:
         break;
     }
@@ -66,6 +69,28 @@ platform::Result<std::optional<Base::PoolClassRows>> poolRows(const QString& pat
     if (!rows.ok())
         return rows.error();
     return std::optional<Base::PoolClassRows>(std::move(rows).value());
+}
+
+// Why the draw file at `path` gives no places when it is cut short: the
+// error naming it, what it holds and what its draw holds. Nothing for a
+// whole file, an empty one or a missing one.
+platform::Result<std::optional<platform::Error>> cutShort(const QString& path)
+{
+    auto opened = DrawFile::open(path, DrawFile::Mode::ReadOnly);
+    if (!opened.ok()) {
+        if (opened.error().kind == platform::ErrorKind::NotFound)
+            return std::optional<platform::Error>();
+        return opened.error();
+    }
+    auto extent = opened.value()->extent();
+    if (!extent.ok())
+        return extent.error();
+    const DrawFile::Extent& held = extent.value();
+    if ((held.records == 0 && held.tornBytes == 0) || !held.cutShort())
+        return std::optional<platform::Error>();
+    return std::optional<platform::Error>(platform::Error{
+        platform::ErrorKind::Malformed,
+        platform::wording(texts::kDrawFileCutShortNotRead).arg(path).arg(held.records).arg(held.tornBytes).arg(held.drawn)});
 }
 
 }  // namespace
@@ -109,6 +134,18 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
                 places.placed.append({p.place, 0, PlaceFinder::competitorOf(p.competitor)});
             reading.pass.categories.append({drawn.code, drawn.label, places});
             continue;
+        }
+        if (drawFile) {
+            auto cut = cutShort(drawn.drawPath);
+            if (!cut.ok()) {
+                reading.problems.append(cut.error());
+                continue;
+            }
+            if (cut.value()) {
+                reading.problems.append(*cut.value());
+                skip(Why::CutShort);
+                continue;
+            }
         }
         auto places = PlaceFinder::readFile(drawn.drawPath, masters);
         if (!places.ok()) {

@@ -39,6 +39,7 @@ struct SkippedClass {
         PoolUnranked,       // one pool fought, a member without a rank
         NoDraw,             // neither a draw file nor a pool database
         EmptyDraw,          // a draw file without a record
+        CutShort,           // a draw file that ends before its draw does (named among the problems)
     };
 
     QString code;
@@ -60,6 +61,7 @@ struct SkipReasons {
     QString poolUnranked = QStringLiteral("Une poule, pas encore classée");
     QString noDraw = QStringLiteral("Pas de fichier de tirage");
     QString emptyDraw = QStringLiteral("Fichier de tirage vide");
+    QString cutShort = QStringLiteral("Fichier de tirage coupé court : aucune place n'en est lue");
 
     const QString& of(SkippedClass::Why why) const;
     // The reason of a skipped class, then what is missing, on one line.
@@ -110,7 +112,9 @@ struct PassReading {
 // pools, one whose final block holds no result yet, or one whose pool is not
 // fought or ranked yet gives a skipped class saying so (with the bouts
 // left). Otherwise the draw file is read: a missing one, or one without
-// record 1, gives a skipped class.
+// record 1, gives a skipped class; so does one cut short (DrawFile::Extent),
+// which is also named among the problems with what it holds and what its
+// draw holds: no place is read from a file whose last records are gone.
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);
 
 }  // namespace common

@@ -17,4 +17,8 @@ inline constexpr char kSystemFolderVariable[] = "JUDO_SYSTEM_DIR";
 // The default system folder, ending with "/".
 QString defaultSystemFolder();
 
+// The system folder the build ships beside the programs, whatever
+// JUDO_SYSTEM_DIR says, ending with "/".
+QString shippedSystemFolder();
+
 }  // namespace platform

@@ -4,8 +4,9 @@
 // prints (bits 1 and 2):
 //
 // - the draw file MS1.TIV of the men's seniors -60 (the weight table also
-//   names -66, never drawn). A count no draw holds is refused naming the file;
-//   else the window shows the places the shared finder reads, medaille holds
+//   names -66, never drawn). A count no draw holds is refused naming the file,
+//   and a file that ends before the last record its draw writes is named and
+//   shown placing nobody; else the window shows the places the shared finder reads, medaille holds
 //   one row per place as built, each text at its width, and the result file R
 //   one line of fixed width per place. The draw file is only read.
 //   The medal reports print the codes of the places shown in the order the
@@ -103,11 +104,22 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
 {
     const AgeGroupResults::Outcome outcome = runWindow(folder, grouping, master);
     FUZZ_CHECK(fuzz_support::readFile(path) == draw);
+    bool named = false;
+    for (const platform::Error& problem : outcome.problems)
+        named = named || problem.message.contains(QDir::toNativeSeparators(path));
     if (!fuzz_support::countReadable(draw)) {
-        bool named = false;
-        for (const platform::Error& problem : outcome.problems)
-            named = named || problem.message.contains(QDir::toNativeSeparators(path));
         FUZZ_CHECK(named);
+        return;
+    }
+    if (fuzz_support::cutShort(draw)) {
+        // Named with what it holds, and placing nobody: the class shows why.
+        FUZZ_CHECK(named && outcome.problems.size() == 1);
+        FUZZ_CHECK(outcome.passes.size() == 2 && outcome.passes[1].categories.isEmpty());
+        FUZZ_CHECK(!outcome.passes[1].skipped.isEmpty()
+                   && outcome.passes[1].skipped[0].why == common::SkippedClass::Why::CutShort);
+        // Its weight and why; the class never drawn is not named.
+        const QList<QStringList> columns = AgeGroupResults::columns(outcome.passes);
+        FUZZ_CHECK(columns.size() == 2 && columns[1].size() == 2);
         return;
     }
     for (const platform::Error& problem : outcome.problems)

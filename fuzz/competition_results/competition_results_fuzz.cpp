@@ -5,7 +5,8 @@
 //
 // - the draw file MS1.TIV of the men's seniors -60, named by the day's first
 //   box, the second naming MS2 that has no draw. A count no draw holds is
-//   refused naming the file. Else the window shows the places the shared
+//   refused naming the file; a file that ends before the last record its
+//   draw writes is named and places nobody. Else the window shows the places the shared
 //   finder reads under the class's heading and the class without a draw
 //   where it stands, medaille holds one row per place as built, and the
 //   result file R one line of fixed width per place; or the printout prints
@@ -170,6 +171,19 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
         FUZZ_CHECK(anyNames(outcome.problems, QDir::toNativeSeparators(path)));
         return;
     }
+    if (fuzz_support::cutShort(draw)) {
+        // Named with what it holds, and placing nobody.
+        FUZZ_CHECK(outcome.problems.size() == 1 && anyNames(outcome.problems, QDir::toNativeSeparators(path)));
+        if (print) {
+            const QString why = QStringLiteral("  ") + CompetitionResults::Texts().skip.cutShort;
+            FUZZ_CHECK_MSG(fuzz_support::inOrder({why}, texts), texts.join(u'|'));
+            return;
+        }
+        const common::ResultsPass& pass = outcome.passes[day];
+        FUZZ_CHECK(pass.categories.isEmpty() && pass.skipped.size() == 2);
+        FUZZ_CHECK(pass.skipped[0].why == common::SkippedClass::Why::CutShort);
+        return;
+    }
     for (const platform::Error& problem : outcome.problems)
         FUZZ_CHECK_MSG(false, problem.message);
     const auto found = common::PlaceFinder::readFile(path, masters);
@@ -224,7 +238,7 @@ void checkBoxes(const QByteArray& typed, bool masters)
     const Folders at = folders();
     // A sound draw inside the working folder, and one beside it that no box
     // may reach.
-    const QByteArray record = common::Enreg_Tirage().encode();
+    const QByteArray record = common::Enreg_Tirage().encode().repeated(fuzz_support::kOneSheetLastRecord);
     for (const QString& folder : {at.working, QFileInfo(at.working).absolutePath()})
         fuzz_support::writeInput(folder, QStringLiteral("MS1.TIV"), reinterpret_cast<const std::uint8_t*>(record.constData()),
                                  std::size_t(record.size()));

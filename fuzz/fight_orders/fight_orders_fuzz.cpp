@@ -6,7 +6,9 @@
 // winner was recorded, and a second run changes nothing more and writes the
 // same list. The list is a heading and three lines a fight, each ended once
 // by CR LF: a line break inside a name would add a line. A count in the
-// header that no draw holds is reported naming the file, which stays as it was.
+// header that no draw holds is reported naming the file, which stays as it
+// was; so is a file that ends before the last record its draw writes, of
+// which no fight is listed.
 
 #include "common/fight_number.h"
 #include "common/enreg_tirage.h"
@@ -85,11 +87,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     imprevo::MatDispatchState state;
     const Run first = dispatch(folder, phase, renumber, state);
     checkLines(first.list);
-    if (!fuzz_support::countReadable(input)) {
+    const auto namesThePath = [&path](const QList<platform::Error>& errors) {
         bool named = false;
-        for (const platform::Error& problem : first.report.problems)
-            named = named || problem.message.contains(QDir::toNativeSeparators(path));
-        FUZZ_CHECK(named);
+        for (const platform::Error& error : errors)
+            named = named || error.message.contains(QDir::toNativeSeparators(path));
+        return named;
+    };
+    // A file without a whole record is no draw.
+    if (fuzz_support::cutShort(input) && input.size() >= tf::kRecordLength) {
+        FUZZ_CHECK(namesThePath(first.report.damagedFiles));
+        FUZZ_CHECK(first.report.damagedCodes == (QStringList{QStringLiteral("MS1"), QStringLiteral("MS1A")}));
+        for (const QByteArray& line : fuzz_support::fightOrderLines(first.list))
+            FUZZ_CHECK_MSG(line.startsWith(QByteArray(of::kZoneWidth, ' ')), QString::fromLatin1(line));
+        FUZZ_CHECK(first.draw == input);
+        return 0;
+    }
+    if (!fuzz_support::countReadable(input)) {
+        FUZZ_CHECK(namesThePath(first.report.problems));
         FUZZ_CHECK(first.draw == input);
         return 0;
     }

@@ -4,7 +4,8 @@
 // places, the places come in their order, the file is left as it was, and
 // each result line of R keeps its fixed width and ends once, whatever bytes
 // the names hold. A count in the header that no draw holds is refused, naming
-// the file, by the finder and by the results pass.
+// the file, by the finder and by the results pass. The results pass gives a
+// file cut short no place and names it.
 
 #include "common/draw_file.h"
 #include "common/fight_number.h"
@@ -78,6 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const common::PassReading reading = common::readResultsPass(
             common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS1"), kLabel, path, QString()}}, masters);
+        if (fuzz_support::cutShort(input)) {
+            FUZZ_CHECK(reading.problems.size() == 1);
+            FUZZ_CHECK_MSG(reading.problems[0].message.contains(QDir::toNativeSeparators(path)),
+                           reading.problems[0].message);
+            FUZZ_CHECK(reading.pass.categories.isEmpty() && reading.pass.skipped.size() == 1);
+            FUZZ_CHECK(reading.pass.skipped[0].why == common::SkippedClass::Why::CutShort);
+            continue;
+        }
         FUZZ_CHECK(reading.problems.isEmpty());
         qsizetype placedCount = 0;
         for (const auto& category : reading.pass.categories) {

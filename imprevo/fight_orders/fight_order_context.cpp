@@ -7,8 +7,8 @@
 
 namespace imprevo {
 
-FightOrderContext::FightOrderContext(const WorkingFolder& folder, QString systemFolder, bool renumbering)
-    : folder_(folder), renumbering_(renumbering), weights_(std::move(systemFolder))
+FightOrderContext::FightOrderContext(const WorkingFolder& folder, QString systemFolder)
+    : folder_(folder), weights_(std::move(systemFolder))
 {
 }
 
@@ -41,8 +41,10 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& box, const QString& f
         slot.verdict = Verdict::Missing;
     } else if (!QFileInfo::exists(path.value())) {
         slot.verdict = poolClass(fileName) ? Verdict::Pools : Verdict::Missing;
-    } else if (auto draw = FightOrderDraw::open(path.value()); draw && renumbering_ && draw.value().cut()) {
+    } else if (auto draw = FightOrderDraw::open(path.value()); draw && draw.value().cut()) {
         slot.verdict = Verdict::Damaged;
+        if (const std::optional<platform::Error> why = draw.value().cutShort())
+            damagedFiles_.append(*why);
     } else if (draw) {
         slot.draw = std::make_unique<FightOrderDraw>(std::move(draw).value());
         slot.verdict = Verdict::Read;

@@ -32,10 +32,11 @@ namespace imprevo {
 
 class FightOrderContext {
 public:
-    // `renumbering`: the run writes fight numbers into the draws, so a draw
-    // cut short (FightOrderDraw::cut) is left out whole and remembered as
-    // damaged: a fight listed must get its number in the draw.
-    FightOrderContext(const WorkingFolder& folder, QString systemFolder, bool renumbering = false);
+    // A draw cut short (FightOrderDraw::cut) is left out whole and
+    // remembered as damaged, in every run: its fights past the cut would read
+    // blank ("." against "."), and renumbering would lose the numbers written
+    // there.
+    FightOrderContext(const WorkingFolder& folder, QString systemFolder);
 
     const WorkingFolder& folder() const { return folder_; }
 
@@ -44,8 +45,8 @@ public:
 
     // The draw file `fileName` of the working folder, found in any case.
     // Null when it is missing or empty (`box`, the box as the operator typed
-    // it, is then remembered as not found), cut short in a renumbering run
-    // (the box remembered as damaged) or cannot be read (the error is
+    // it, is then remembered as not found), cut short (the box remembered as
+    // damaged, the file with what it lacks) or cannot be read (the error is
     // remembered). A file is looked at once a run: every box naming it gets
     // the same verdict. The draw belongs to the context and lives as long as
     // it.
@@ -66,6 +67,9 @@ public:
     // The boxes whose draws were left out as damaged, as typed, each once,
     // in the order met.
     const QStringList& damagedCodes() const { return damaged_; }
+    // Why each of those draws was left out, each file once: its path, what it
+    // holds and what its draw holds (FightOrderDraw::cutShort).
+    const QList<platform::Error>& damagedFiles() const { return damagedFiles_; }
     // Every other failure, in the order met.
     const QList<platform::Error>& problems() const { return problems_; }
 
@@ -82,7 +86,6 @@ private:
     bool poolClass(const QString& fileName) const;
 
     const WorkingFolder& folder_;
-    bool renumbering_;
     // The working folder's entries, read at the first draw looked up.
     std::optional<platform::FolderEntries> entries_;
     WeightLabels weights_;
@@ -92,6 +95,7 @@ private:
     QStringList missing_;
     QStringList pools_;
     QStringList damaged_;
+    QList<platform::Error> damagedFiles_;
     QList<platform::Error> problems_;
 };
 

@@ -81,6 +81,23 @@ bool FightOrderDraw::cut() const
     return this->count() < DrawFile::drawnRecords(count ? count.value() : 0);
 }
 
+std::optional<platform::Error> FightOrderDraw::cutShort() const
+{
+    if (!cut())
+        return std::nullopt;
+    // The file as it stands now, torn bytes included; the picture read at
+    // opening when its size cannot be read again.
+    auto count = competitorCount();
+    DrawFile::Extent extent{this->count(), 0, DrawFile::drawnRecords(count ? count.value() : 0)};
+    if (auto now = reader_->extent())
+        extent = now.value();
+    return platform::Error{ErrorKind::Malformed, platform::wording(common::texts::kDrawFileCutShortNotRead)
+                                                     .arg(path_)
+                                                     .arg(extent.records)
+                                                     .arg(extent.tornBytes)
+                                                     .arg(extent.drawn)};
+}
+
 namespace {
 
 // Whether record `now` is to become `record`.

@@ -53,6 +53,10 @@ public:
     // past its end would lose the fight numbers written there.
     bool cut() const;
 
+    // For a file cut short: the error that names it, what it holds and what
+    // its draw holds, for the operator; nothing for a whole file.
+    std::optional<platform::Error> cutShort() const;
+
     // Record n is to become `record` unless it holds a recorded winner or
     // already holds exactly `record`. Returns whether it is to be written;
     // read() shows it at once, commit() writes it.

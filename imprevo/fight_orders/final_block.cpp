@@ -327,6 +327,7 @@ FinalBlockReport Ordre_Bloc_Final(const FinalBlockRequest& request, FightOrderDr
 
     report.missingCodes = context.missingCodes();
     report.poolCodes = context.poolCodes();
+    report.damagedFiles = context.damagedFiles();
     report.problems = context.problems() + report.problems;
     return report;
 }

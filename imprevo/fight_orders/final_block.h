@@ -63,6 +63,9 @@ struct FinalBlockReport {
     // whole number from 0 up; the draw, when renumbering met it cut short.
     std::optional<QString> refusedFirstNumber;
     bool damaged = false;
+    // Draws of the day boxes cut short, left out (see FightOrderContext):
+    // why, each file once.
+    QList<platform::Error> damagedFiles;
 };
 
 // The table name of the category file of a draw code's sex and age letters

@@ -65,6 +65,7 @@ FightOrderReport report(const FightOrderContext& context, QString path, QList<pl
     r.missingCodes = context.missingCodes();
     r.poolCodes = context.poolCodes();
     r.damagedCodes = context.damagedCodes();
+    r.damagedFiles = context.damagedFiles();
     r.problems = context.problems() + saveProblems;
     return r;
 }
@@ -108,7 +109,7 @@ FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, 
     state.gFichierOrdre = matFileName(boxes.nomTapis[mat], mat) + phaseLetter(boxes.phase);
 
     const MatBoxes matBoxes_ = matBoxes(boxes, state.gCatTapis, gPhase);
-    FightOrderContext context(folder, systemFolder, matBoxes_.renumber);
+    FightOrderContext context(folder, systemFolder);
     FightOrderText text;
     text.heading(state.gFichierOrdre);
     double n = 0;

@@ -45,9 +45,10 @@ struct FightOrderReport {
     QString path;              // the file written; empty when none could be
     QStringList missingCodes;  // draws not found, each once
     QStringList poolCodes;     // boxes naming a pool class, each once
-    // Draws cut short, into which renumbering would lose fight numbers:
-    // nothing was listed or written for them (see FightOrderContext).
+    // Draws cut short: nothing was listed or written for them (see
+    // FightOrderContext); the boxes, each once, and why, each file once.
     QStringList damagedCodes;
+    QList<platform::Error> damagedFiles;
     QList<platform::Error> problems;
     // The mat's first-number box as typed, when it holds no whole number
     // from 0 up: the run was refused and nothing was written or changed.

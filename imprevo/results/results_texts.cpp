@@ -14,6 +14,7 @@ constexpr Reason kReasons[] = {
     {&common::SkipReasons::pools, ResultsTexts::kPools},
     {&common::SkipReasons::noDraw, ResultsTexts::kNoDraw},
     {&common::SkipReasons::emptyDraw, ResultsTexts::kEmptyDraw},
+    {&common::SkipReasons::cutShort, ResultsTexts::kCutShort},
     {&common::SkipReasons::finalBlockPending, ResultsTexts::kFinalBlockPending},
     {&common::SkipReasons::poolUnfought, ResultsTexts::kPoolUnfought},
     {&common::SkipReasons::poolUnranked, ResultsTexts::kPoolUnranked},

@@ -43,6 +43,7 @@ struct ResultsTexts {
     static constexpr Text kPools{1010, "Poules, voir la feuille de poules"};
     static constexpr Text kNoDraw{1011, "Pas de fichier de tirage"};
     static constexpr Text kEmptyDraw{1012, "Fichier de tirage vide"};
+    static constexpr Text kCutShort{8601, "Fichier de tirage coupé court : aucune place n'en est lue"};
     static constexpr Text kFinalBlockPending{7701, "Deux poules, bloc final pas encore combattu"};
     static constexpr Text kPoolUnfought{5401, "Une poule, combats pas encore combattus :"};
     static constexpr Text kPoolUnranked{5402, "Une poule, pas encore classée"};

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -12,9 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -88,10 +90,36 @@ protected:
 constexpr int kRoomBesideText = 40;
 constexpr int kRoomUnderText = 96;
 
+// The widths a message box takes as it lays itself out when shown (Qt's
+// own rule): as narrow as the soft limit once its text wraps, never wider
+// than the hard limit.
+int softWidthLimit(const QRect& area)
+{
+    return std::min(area.width() / 2, 500);
+}
+
+int hardWidthLimit(const QRect& area)
+{
+    return area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+}
+
+// The height `text` takes at `width` in `metrics`, wrapped at its words or,
+// for a word wider than the line (a long path), anywhere.
+int wrappedHeight(const QFontMetrics& metrics, int width, const QString& text)
+{
+    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), QWIDGETSIZE_MAX / 2),
+                                Qt::TextWordWrap | Qt::TextWrapAnywhere, text)
+        .height();
+}
+
 // A text too tall for the screen (a path of thousands of characters named in
 // a message) would push the box's buttons below the screen's edge, out of
-// reach: the text then scrolls inside the box, which keeps the screen's
-// height and its buttons in sight. A shorter text stays as the box lays it.
+// reach. Whether it is too tall is reckoned at the narrowest the box may lay
+// it out, its soft limit: a text that fits there fits at any width the box
+// takes. A text that may not fit is shown at a width of our choosing, wrapped
+// anywhere a word is too long, and scrolls once it is taller than the screen
+// holds: the box keeps the screen's height at most and its buttons in sight.
+// A shorter text stays as the box lays it.
 void keepOnScreen(QMessageBox& box, const QWidget* parent)
 {
     const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
@@ -100,32 +128,41 @@ void keepOnScreen(QMessageBox& box, const QWidget* parent)
     if (!screen || !label || !grid)
         return;
     const QRect area = screen->availableGeometry();
-    // The widest a box grows before it wraps its text anywhere (as Qt's own
-    // message box measures it), less its icon and margins.
-    const int widest = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
     const QMargins margins = grid->contentsMargins();
     const QPixmap icon = box.iconPixmap();
-    const int textWidth = widest - margins.left() - margins.right() - icon.width() - kRoomBesideText;
+    const auto textWidthIn = [&](int boxWidth) {
+        return boxWidth - margins.left() - margins.right() - icon.width() - kRoomBesideText;
+    };
     const int buttons = box.buttons().isEmpty() ? 0 : box.buttons().constFirst()->sizeHint().height();
     const int textHeight = area.height() - platform::kTitleBarHeight - margins.top() - margins.bottom() - buttons
                            - kRoomUnderText;
-    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX / 2),
-                                                           Qt::TextWordWrap | Qt::TextWrapAnywhere, box.text());
-    if (needed.height() <= textHeight)
+    const QFontMetrics metrics = label->fontMetrics();
+    if (wrappedHeight(metrics, textWidthIn(softWidthLimit(area)), box.text()) <= textHeight)
         return;
+    const int textWidth = textWidthIn(hardWidthLimit(area));
     int row = 0, column = 0, rows = 1, columns = 1;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
     grid->removeWidget(label);
-    auto* scrolled = new QScrollArea(&box);
-    scrolled->setObjectName(QStringLiteral("MessageText"));
-    scrolled->setFrameShape(QFrame::NoFrame);
-    scrolled->setWidgetResizable(true);
-    scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    label->setWordWrap(true);
-    scrolled->setWidget(label);
-    scrolled->setMinimumWidth(textWidth);
-    scrolled->setFixedHeight(std::max(textHeight, label->fontMetrics().height()));
-    grid->addWidget(scrolled, row, column, rows, columns);
+    label->hide();
+    auto* shown = new QTextEdit(&box);
+    shown->setObjectName(QStringLiteral("MessageText"));
+    shown->setReadOnly(true);
+    shown->setAcceptRichText(false);
+    shown->setFocusPolicy(Qt::ClickFocus);
+    shown->setFrameShape(QFrame::NoFrame);
+    shown->setFont(label->font());
+    shown->setPalette(label->palette());
+    shown->viewport()->setAutoFillBackground(false);
+    shown->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    shown->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    shown->document()->setDocumentMargin(0);
+    shown->setPlainText(box.text());
+    shown->setFixedWidth(textWidth);
+    // As tall as the text laid out at that width, or as the screen holds.
+    shown->document()->setTextWidth(textWidth);
+    const int needed = int(std::ceil(shown->document()->size().height()));
+    shown->setFixedHeight(std::max(std::min(needed, textHeight), metrics.lineSpacing()));
+    grid->addWidget(shown, row, column, rows, columns);
 }
 
 void refuseWithoutScreen(const char* kind, const QString& text)

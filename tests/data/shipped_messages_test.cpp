@@ -149,15 +149,39 @@ TEST_F(ProgramLanguageTest, FrenchThenEnglishForQtAndTheMessages)
     EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
 }
 
-TEST_F(ProgramLanguageTest, WithoutTheTextTableQtStillFollowsAndTheMessagesStayEnglish)
+// Without its text table (a system folder that is gone, or whose path is
+// too long to open) a program's windows show their French design captions:
+// its messages and Qt's texts speak French with them, whatever language was
+// chosen, the reason a file cannot be opened included, in the words of the
+// table shipped beside the program.
+TEST_F(ProgramLanguageTest, WithoutTheTextTableTheMessagesAndQtSpeakFrenchAsTheWindowsDo)
 {
-    ASSERT_TRUE(common::useLanguage(common::kTextesImprevo, dir_.path(), 0).ok());
-    const QString elsewhere = dir_.filePath(QStringLiteral("nowhere"));
-    const platform::Status loaded = common::useLanguage(common::kTextesImprevo, elsewhere, 0);
-    ASSERT_FALSE(loaded.ok());
-    EXPECT_TRUE(loaded.error().message.contains(QStringLiteral("BASEMUL.mdb"))) << loaded.error().message.toStdString();
-    EXPECT_TRUE(missingFileMessage().endsWith(QStringLiteral(": file not found")));
-    EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
+    const QString gone = dir_.filePath(QStringLiteral("nowhere"));
+    const QString tooLong = dir_.filePath(QStringLiteral("système/").repeated(600));
+    const struct {
+        const char* name;
+        QString folder;
+        int position;
+    } cases[] = {
+        {"a folder that is gone, French chosen", gone, 0},
+        {"a folder that is gone, English chosen", gone, 1},
+        {"a folder too long to open, English chosen", tooLong, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(common::useLanguage(common::kTextesImprevo, dir_.path(), 1).ok());
+        const platform::Status loaded = common::useLanguage(common::kTextesImprevo, c.folder, c.position);
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_TRUE(loaded.error().message.contains(QStringLiteral("BASEMUL.mdb"))) << loaded.error().message.toStdString();
+        EXPECT_TRUE(missingFileMessage().endsWith(QStringLiteral(" : fichier introuvable")))
+            << missingFileMessage().toStdString();
+        EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
+        const auto tooLongToOpen = platform::FileUseLock::acquire(tooLong + QStringLiteral("BASEMUL.mdb"),
+                                                                  platform::FileUseLock::Access::ReadOnly);
+        ASSERT_FALSE(tooLongToOpen.ok());
+        EXPECT_TRUE(tooLongToOpen.error().message.endsWith(QStringLiteral(" : le nom est trop long")))
+            << "..." << tooLongToOpen.error().message.right(80).toStdString();
+    }
 }
 
 // Each message of the platform, of the shared formats and of the program has

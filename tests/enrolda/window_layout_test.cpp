@@ -156,6 +156,11 @@ TEST_P(WindowLayoutTest, Seeds)
     check(window, QStringLiteral("seeds"), data);
 }
 
+// The weight window opened again and again, as a run of draws opens it: the
+// classes drawn so far marked afresh before each opening, the class to draw
+// chosen. At every opening nothing is cut, every class shows whole, the last
+// one included, and the window and each class stand where they stood at the
+// first opening.
 TEST_P(WindowLayoutTest, WeightClass)
 {
     enrolda::EnroldaTexts captions(setting.state.settings);
@@ -163,15 +168,31 @@ TEST_P(WindowLayoutTest, WeightClass)
     // The men seniors as shipped, the team class last.
     const QStringList weights{"-60", "-66", "-73", "-81", "-90", "-100", "+100", "EQU"};
     window.setWeights(weights);
-    // Three classes drawn already, and the next chosen: the mark's legend
-    // shows, and every class still shows whole, the last one included.
-    window.markDrawn({true, true, true});
-    window.Liste1()->setCurrentRow(3);
-    check(window, QStringLiteral("weight-class"), weights);
-    const QListWidget* list = window.Liste1();
-    for (int row = 0; row < list->count(); ++row)
-        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row))))
-            << weights[row].toStdString();
+    const QList<QList<bool>> drawnBefore = {
+        {}, {true}, {true, true}, {true, true, true}, {true, true, true, true, false, false, false, true},
+    };
+    QRect firstPlace;
+    QList<QRect> firstClasses;
+    for (int opening = 0; opening < int(drawnBefore.size()); ++opening) {
+        SCOPED_TRACE(opening + 1);
+        window.markDrawn(drawnBefore[opening]);
+        window.Liste1()->setCurrentRow(opening);
+        check(window, QStringLiteral("weight-class-opening-%1").arg(opening + 1), weights);
+        const QListWidget* list = window.Liste1();
+        QList<QRect> classes;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect item = list->visualItemRect(list->item(row));
+            EXPECT_TRUE(list->viewport()->rect().contains(item)) << weights[row].toStdString();
+            classes.append(QRect(list->viewport()->mapToGlobal(item.topLeft()), item.size()));
+        }
+        if (opening == 0) {
+            firstPlace = window.frameGeometry();
+            firstClasses = classes;
+        }
+        EXPECT_EQ(window.frameGeometry(), firstPlace);
+        EXPECT_EQ(classes, firstClasses);
+        window.hide();
+    }
 }
 
 TEST_P(WindowLayoutTest, SeparationLevel)

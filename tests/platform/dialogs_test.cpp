@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,11 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
+#include <QTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -325,52 +330,155 @@ INSTANTIATE_TEST_SUITE_P(
                 {QMessageBox::Retry, QMessageBox::Cancel}, true, MessageAnswer::Cancel}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
-struct LongTextCase {
+// What a message of `length` characters says, of each kind a program shows:
+// prose naming a system folder, the folder's path alone (a single word), or
+// a list of short lines.
+struct LongTextKind {
     const char* name;
-    QString text;
+    QString (*text)(int length);
+    bool french = true;  // its box's buttons speak French, as a French program's do
 };
 
-// A message naming a system folder of thousands of characters, or listing
-// hundreds of lines: the box stays within the screen with its button on it,
-// and the whole text is still there to be read (it scrolls).
-TEST(QtMessageBoxOnScreen, ATextTallerThanTheScreenKeepsTheBoxAndItsButtonsOnIt)
+const QMap<MessageAnswer, QString> kFrenchButtons{{MessageAnswer::Ok, QStringLiteral("OK")},
+                                                  {MessageAnswer::Cancel, QStringLiteral("Annuler")},
+                                                  {MessageAnswer::Yes, QStringLiteral("Oui")},
+                                                  {MessageAnswer::No, QStringLiteral("Non")}};
+
+const LongTextKind kLongTextKinds[] = {
+    {"prose", [](int length) {
+         const QString words = QStringLiteral("Le dossier système ne contient pas BASEMUL.mdb ; ");
+         return words.repeated(length / int(words.size()) + 1).left(length);
+     }},
+    {"a path", [](int length) {
+         const QString part = QStringLiteral("dossier-système/");
+         return (QStringLiteral("/srv/judo/") + part.repeated(length / int(part.size()) + 1)).left(length);
+     }},
+    {"prose in English", [](int length) {
+         const QString words = QStringLiteral("The system folder does not hold BASEMUL.mdb; ");
+         return words.repeated(length / int(words.size()) + 1).left(length);
+     }, false},
+    {"lines", [](int length) {
+         const QString line = QStringLiteral("MARTIN Paul : déjà dans le fichier\n");
+         return line.repeated(length / int(line.size()) + 1).left(length);
+     }},
+};
+
+// Keeps a picture of a box of about 4,000 characters, Ok alone, in the
+// folder named by JUDO_WINDOW_SHOTS when it is set, for a person to look at.
+void keepPicture(QWidget& box, const QString& name)
 {
-    const QString folder = QStringLiteral("/srv/judo/") + QStringLiteral("dossier-système/").repeated(600);
-    const LongTextCase cases[] = {
-        {"a system folder of thousands of characters",
-         QStringLiteral("Le dossier système %1 ne contient pas BASEMUL.mdb.").arg(folder)},
-        {"hundreds of lines", QStringLiteral("MARTIN Paul : déjà dans le fichier\n").repeated(300)},
-    };
-    for (const LongTextCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const MessageButtons buttons : {MessageButtons::Ok, MessageButtons::YesNoCancel}) {
-            const std::unique_ptr<QMessageBox> box = QtDialogHandler::makeMessageBox(
-                {nullptr, c.text, buttons, MessageIcon::Exclamation, QStringLiteral("Enrolda")});
-            box->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-            QApplication::processEvents();
-            const QRect screen = box->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().height();
-            for (QAbstractButton* button : box->buttons()) {
-                EXPECT_TRUE(button->isVisible());
-                EXPECT_TRUE(box->rect().contains(QRect(button->mapTo(box.get(), QPoint(0, 0)), button->size())));
+    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
+    if (folder.isEmpty() || !name.contains(QStringLiteral("-4000-")))
+        return;
+    QDir().mkpath(folder);
+    box.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// From a few words to a folder's path of thousands of characters, the
+// lengths about 3,300 to 5,000 included, whose box was once reckoned too wide
+// and left the screen.
+const int kLengths[] = {40, 500, 1500, 2500, 3300, 3700, 4000, 4500, 5000, 6000, 9000, 20000};
+
+// Every message, of every kind and length, as the box shows it on the screen
+// it opens on: the box on the screen, with room there for the title bar a
+// window manager puts above it, its buttons in it, and its whole text there
+// to be read, wrapped, scrolling once it is taller than the screen holds.
+void expectEveryMessageFitsTheScreen()
+{
+    for (const LongTextKind& kind : kLongTextKinds) {
+        for (const int length : kLengths) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(length) + " characters");
+            const QString text = kind.text(length);
+            for (const MessageButtons buttons : {MessageButtons::Ok, MessageButtons::YesNoCancel}) {
+                const std::unique_ptr<QMessageBox> box = QtDialogHandler::makeMessageBox(
+                    {nullptr, text, buttons, MessageIcon::Exclamation, QStringLiteral("Enrolda"),
+                     kind.french ? kFrenchButtons : QMap<MessageAnswer, QString>()});
+                box->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+                QApplication::processEvents();
+                const QRect screen = box->screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(box->geometry()))
+                    << "box at " << box->y() << ", " << box->height() << " high";
+                EXPECT_LE(box->height() + platform::kTitleBarHeight, screen.height())
+                    << "box " << box->height() << " high with a title bar of " << platform::kTitleBarHeight;
+                for (QAbstractButton* button : box->buttons()) {
+                    EXPECT_TRUE(button->isVisible());
+                    EXPECT_TRUE(box->rect().contains(QRect(button->mapTo(box.get(), QPoint(0, 0)), button->size())));
+                }
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(box->text(), text);
+                if (const auto* shown = box->findChild<QTextEdit*>(QStringLiteral("MessageText"))) {
+                    EXPECT_EQ(shown->toPlainText(), text);
+                    EXPECT_TRUE(shown->isVisible());
+                    EXPECT_FALSE(label->isVisible());
+                    EXPECT_TRUE(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint(0, 0)), shown->size())));
+                } else {
+                    EXPECT_EQ(label->text(), text);
+                    EXPECT_TRUE(label->isVisible());
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+                }
+                keepPicture(*box, QStringLiteral("message-%1-%2-%3")
+                                      .arg(QString::fromLatin1(kind.name).replace(u' ', u'-'))
+                                      .arg(length)
+                                      .arg(box->screen()->size().width()));
+                QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+                EXPECT_FALSE(box->isVisible());
             }
-            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), c.text);
-            const auto* scrolled = box->findChild<QScrollArea*>(QStringLiteral("MessageText"));
-            ASSERT_NE(scrolled, nullptr);
-            EXPECT_EQ(scrolled->widget(), label);
-            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-            EXPECT_FALSE(box->isVisible());
         }
     }
-    // A message of a few lines is laid out as before.
+}
+
+TEST(QtMessageBoxOnScreen, EveryMessageFitsTheScreenWithItsButtons)
+{
+    expectEveryMessageFitsTheScreen();
+    // A message of a few lines is laid out as the toolkit lays it.
     const std::unique_ptr<QMessageBox> box = QtDialogHandler::makeMessageBox(
         {nullptr, QStringLiteral("Le fichier est ouvert ailleurs."), MessageButtons::Ok, MessageIcon::None,
          QStringLiteral("Enrolda")});
-    EXPECT_EQ(box->findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(box->findChild<QTextEdit*>(), nullptr);
 }
+
+// The same on the screens of a laptop and of a mat table, each another run
+// of this program (a child process) on an offscreen screen of that size.
+TEST(QtMessageBoxOnScreenChild, DISABLED_EveryMessageFitsTheScreenWithItsButtons)
+{
+    expectEveryMessageFitsTheScreen();
+}
+
+class QtMessageBoxOnScreens : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(QtMessageBoxOnScreens, EveryMessageFitsTheScreenWithItsButtons)
+{
+    QTemporaryDir dir;
+    const QString screen = dir.filePath(QStringLiteral("screen.json"));
+    {
+        QFile file(screen);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                                  R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(GetParam().width())
+                       .arg(GetParam().height())
+                       .toUtf8());
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=QtMessageBoxOnScreenChild.*"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(-1));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QtMessageBoxOnScreens, ::testing::Values(QSize(1366, 768), QSize(1600, 900)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 // A program that speaks French gets French buttons, the answers unchanged;
 // a button it gave no caption keeps the toolkit's.

@@ -104,8 +104,14 @@ void BracketBoard::layoutLabels()
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     // The design's size, or less where this machine's font is taller or
-    // wider than the box it was drawn for: a slot is never cut.
-    const QSize box = designRect(0).size() - QSize(2 * kBorder, 2 * kBorder);
+    // wider than the box it was drawn for: a slot is never cut. The boxes of
+    // one size in the design come a pixel apart on the screen, as their
+    // places round: the narrowest and lowest of them is the measure, or a
+    // long name drawn into another column would run past its box.
+    QSize box = designRect(0).size();
+    for (int k = 1; k < BracketScreenSlots::kLabels; ++k)
+        box = box.boundedTo(designRect(k).size());
+    box -= QSize(2 * kBorder, 2 * kBorder);
     int widest = 0;
     for (int pixels = std::max(kMinFontPixels, int(kFontTwips * scale)); pixels >= kMinFontPixels; --pixels) {
         font.setPixelSize(pixels);

@@ -48,8 +48,12 @@ void DrawController::start(const QString& titre1, const QString& titre2)
     if (open) {
         // WeightClassDialog has no owner window: it outlives each draw and must
         // not be deleted twice with the main window.
-        if (!weightClassDialog_)
+        if (!weightClassDialog_) {
             weightClassDialog_ = std::make_unique<WeightClassDialog>(texts);
+            // Where the operator last found it, for the whole run.
+            if (weightClassPlace_)
+                weightClassDialog_->move(*weightClassPlace_);
+        }
         auto labels = WeightList::Charge_Liste_Poids(state_.category, state_.settings.systemFolderPath());
         if (!labels)
             message(labels.error().message);
@@ -74,7 +78,7 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
         weightClassDialog_->markDrawn(drawnWeightClasses(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(),
                                                          weightClassDialog_->Liste1()->count()));
         if (platform::Dialogs::exec(*weightClassDialog_) != QDialog::Accepted) {
-            weightClassDialog_.reset();
+            dropWeightClassDialog();
             return;
         }
         tirage_.gCodePoids = WeightList::codePoids(weightClassDialog_->chosenIndex());
@@ -91,11 +95,11 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
             break;
         case WeightClassDraw::Chargement::Arret::GroupePlein:
             message(texts.text(EnroldaTexts::kFormeSaisie, kTexteGroupePlein, QStringLiteral("Choisir un autre tri")));
-            weightClassDialog_.reset();
+            dropWeightClassDialog();
             return;
         case WeightClassDraw::Chargement::Arret::TropDeGroupes:
             message(loaded.value().message);
-            weightClassDialog_.reset();
+            dropWeightClassDialog();
             return;
         }
         if (loaded.value().ageDeRepli)
@@ -154,6 +158,13 @@ QString DrawController::announcement(EnroldaTexts& texts, const QString& libelle
 void DrawController::message(const QString& text)
 {
     platform::Dialogs::message(mainWindow_, text, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+void DrawController::dropWeightClassDialog()
+{
+    if (weightClassDialog_ && weightClassDialog_->testAttribute(Qt::WA_Moved))
+        weightClassPlace_ = weightClassDialog_->pos();
+    weightClassDialog_.reset();
 }
 
 void DrawController::windowsClosed()

@@ -14,14 +14,17 @@
 // draw's working data; a draw that found no sound bracket leaves the weight
 // class as loaded, on the seeds window.
 //
-// Owns WeightClassDialog, which keeps its list and last choice between draws.
+// Owns WeightClassDialog, which keeps its list and last choice between draws;
+// a new one, after Annuler, opens where the last one stood.
 // Does not own the state, the draw's tables, the random source or the printer,
 // which must outlive it. One UI thread.
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -81,6 +84,8 @@ private:
     QString announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const;
     void message(const QString& text);
     void windowsClosed();
+    // Unloads WeightClassDialog, keeping its place for the next one.
+    void dropWeightClassDialog();
 
     EnroldaState& state_;
     WeightClassDraw& tirage_;
@@ -90,6 +95,8 @@ private:
     DrawnHandler drawn_;
     std::function<void()> categoryChanged_;
     std::unique_ptr<WeightClassDialog> weightClassDialog_;
+    // Where WeightClassDialog stood when last unloaded: the next one opens there.
+    std::optional<QPoint> weightClassPlace_;
     QString titre1_;
     QString titre2_;
 };

@@ -81,6 +81,14 @@ WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     legendeTexte_ = new QLabel(dejaTiree_, this);
     legendeTexte_->setObjectName(QStringLiteral("LegendeTiree"));
     legendeTexte_->setWordWrap(true);
+    // The legend's line is kept while nothing is drawn yet: the window
+    // keeps one size from the first draw to the last, and a class stays
+    // where the operator's hand found it before.
+    for (QLabel* part : {legende_, legendeTexte_}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
     auto* legend = new QHBoxLayout;
     legend->addWidget(legende_);
     legend->addWidget(legendeTexte_, 1);
@@ -129,11 +137,13 @@ void WeightClassDialog::markDrawn(const QList<bool>& drawn)
     }
     const QIcon mark(markPicture);
     bool any = std::any_of(drawn.cbegin(), drawn.cend(), [](bool done) { return done; });
+    // The mark's column stands before the first class is drawn too, so that
+    // the labels do not move right once one is.
     for (int row = 0; row < liste1_->count(); ++row) {
         QListWidgetItem* item = liste1_->item(row);
         const bool done = drawn.value(row, false);
         item->setData(Qt::UserRole, done);
-        item->setIcon(done ? mark : (any ? QIcon(none) : QIcon()));
+        item->setIcon(done ? mark : QIcon(none));
         item->setToolTip(done ? dejaTiree_ : QString());
     }
     legende_->setPixmap(markPicture);
@@ -145,8 +155,8 @@ void WeightClassDialog::markDrawn(const QList<bool>& drawn)
 void WeightClassDialog::fitList()
 {
     // Every class in sight without scrolling, as far as half the screen
-    // holds; the window, shown again for the next class, takes the room the
-    // legend needs instead of taking it from the list.
+    // holds; the legend's room is kept beside it, so the window is as large
+    // before the first draw as after.
     int rows = 0;
     for (int row = 0; row < liste1_->count(); ++row)
         rows += liste1_->sizeHintForRow(row);

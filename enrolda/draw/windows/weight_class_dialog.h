@@ -4,7 +4,9 @@
 // of the last load, its selection and the label of the last choice, so the next
 // draw of the same category starts from there. The large label shows the
 // class selected in the list, and only that; classes already drawn bear a
-// mark explained under the list.
+// mark explained under the list. The mark's column and the legend's line
+// keep their room while nothing is drawn, so the window opens at one size
+// for every draw of the category.
 //
 // Accepted: a weight class was chosen (chosenIndex, chosenLabel); Rejected:
 // Annuler. Ok with nothing selected says why it does nothing. Owns its

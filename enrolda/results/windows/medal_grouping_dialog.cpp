@@ -103,6 +103,9 @@ void MedalGroupingDialog::Command1_Click()
     ResultsWindow results(context_, grouping_, texts_, clock_, this);
     results.Form_Load();
     platform::Dialogs::exec(results);
+    // Closing the results ends them: left open beneath, this window would
+    // keep the main window from taking a click until it too was cancelled.
+    accept();
 }
 
 void MedalGroupingDialog::Command2_Click()

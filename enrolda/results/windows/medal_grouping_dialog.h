@@ -1,8 +1,9 @@
 #pragma once
 // The grouping window of the results: the operator chooses what the medals
 // are counted by (IR, Ligue, Département or Club; IR when the window opens)
-// and presses "Suite", which opens the results window; it stays open beneath,
-// so another grouping can follow. "Annuler" closes it.
+// and presses "Suite", which opens the results window; once that window
+// closes, this one closes too and the main window is back (another grouping
+// starts from the toolbar again). "Annuler" closes it.
 //
 // The controls keep the names of the window's design. Owns its controls; the
 // caller shows it modally through platform::Dialogs::exec. One UI thread.

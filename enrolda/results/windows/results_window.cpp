@@ -46,6 +46,8 @@ constexpr ResultsCaption kPools{7702, "Poules, voir la feuille de poules"};
 constexpr ResultsCaption kFinalBlockPending{7703, "Deux poules, bloc final pas encore combattu"};
 constexpr ResultsCaption kPoolUnfought{5401, "Une poule, combats pas encore combattus :"};
 constexpr ResultsCaption kPoolUnranked{5402, "Une poule, pas encore classée"};
+// Why a class whose draw file is cut short gives none.
+constexpr ResultsCaption kCutShort{8602, "Fichier de tirage coupé court : aucune place n'en est lue"};
 
 }  // namespace
 
@@ -103,6 +105,7 @@ void ResultsWindow::Form_Load()
     reasons.finalBlockPending = text(kFinalBlockPending.number, kFinalBlockPending.text);
     reasons.poolUnfought = text(kPoolUnfought.number, kPoolUnfought.text);
     reasons.poolUnranked = text(kPoolUnranked.number, kPoolUnranked.text);
+    reasons.cutShort = text(kCutShort.number, kCutShort.text);
     sheet->setContent(context_.text1, outcome_.passes, reasons);
     common::openWithSheetInView(*this, *scroll_);
 

@@ -98,6 +98,13 @@ std::optional<std::pair<QString, FightOrderDraw>> FightOrders::chooseDraw() cons
         tell(text(kPasDeFichierTirage, "Pas de fichier ...") + QLatin1Char('\n') + draw.error().message, true);
         return std::nullopt;
     }
+    // Its fights past the cut would read blank: nothing is made of it.
+    if (const std::optional<platform::Error> cut = draw.value().cutShort()) {
+        Left left;
+        left.damaged = {*cut};
+        tellProblems(left);
+        return std::nullopt;
+    }
     return std::pair{*chosen, std::move(draw).value()};
 }
 
@@ -133,9 +140,7 @@ void FightOrders::Choix_Tirage()
         refuseFirstNumber(*report.refusedFirstNumber);
         return;
     }
-    tellProblems({report.missingCodes, report.poolCodes,
-                  report.damaged ? QStringList{QFileInfo(chosen->first).fileName()} : QStringList{}, report.unmarked,
-                  report.problems});
+    tellProblems({report.missingCodes, report.poolCodes, report.damagedFiles, report.unmarked, report.problems});
 }
 
 void FightOrders::Imprime_Ordre_Combats()
@@ -207,7 +212,7 @@ void FightOrders::tellReport(const FightOrderReport& report) const
         refuseFirstNumber(*report.refusedFirstNumber);
         return;
     }
-    tellProblems({report.missingCodes, report.poolCodes, report.damagedCodes, {}, report.problems});
+    tellProblems({report.missingCodes, report.poolCodes, report.damagedFiles, {}, report.problems});
 }
 
 void FightOrders::refuseFirstNumber(const QString& box) const
@@ -229,14 +234,18 @@ void FightOrders::tellProblems(const Left& left) const
     part(left.pools, kClassesEnPoules,
          "Catégories en poules : l'ordre de leurs combats est sur leur feuille de poules, aucun combat écrit "
          "pour elles :");
-    part(left.damaged, kTiragesAbimes, "Tirages abîmés (fichier tronqué), rien n'est écrit pour eux :");
-    part(left.unmarked, kNonSelectionnes, "Combattants absents du fichier de catégorie, non sélectionnés :");
-    if (!left.problems.isEmpty()) {
+    // Each error on its own line: it names its file.
+    const auto errors = [this, &parts](const QList<platform::Error>& listed, int id, const char* french) {
+        if (listed.isEmpty())
+            return;
         QStringList messages;
-        for (const platform::Error& e : left.problems)
+        for (const platform::Error& e : listed)
             messages << e.message;
-        parts << text(kProblemes, "Tout n'a pas pu être écrit :") + QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
-    }
+        parts << text(id, french) + QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
+    };
+    errors(left.damaged, kTiragesAbimes, "Tirages abîmés (fichier tronqué), rien n'est écrit pour eux :");
+    part(left.unmarked, kNonSelectionnes, "Combattants absents du fichier de catégorie, non sélectionnés :");
+    errors(left.problems, kProblemes, "Tout n'a pas pu être écrit :");
     if (!parts.isEmpty())
         tell(parts.join(QStringLiteral("\n\n")), true);
 }

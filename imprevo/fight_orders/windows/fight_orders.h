@@ -49,7 +49,7 @@ private:
     struct Left {
         QStringList missing;   // draws not found
         QStringList pools;     // pool classes: their bouts are on the pool sheet
-        QStringList damaged;   // draws cut short
+        QList<platform::Error> damaged;  // draws cut short, each with what it lacks
         QStringList unmarked;  // finalists not found in the category file
         QList<platform::Error> problems;
     };
@@ -59,7 +59,7 @@ private:
     // Why the run was refused: the first fight number typed in `box`.
     void refuseFirstNumber(const QString& box) const;
     // A draw file the operator chooses, checked: its path and its draw;
-    // nothing when none was chosen or it is no draw (said).
+    // nothing when none was chosen, it is no draw or it is cut short (said).
     std::optional<std::pair<QString, FightOrderDraw>> chooseDraw() const;
 
     MainWindow& window_;

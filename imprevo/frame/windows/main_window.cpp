@@ -400,6 +400,10 @@ void MainWindow::Form_Load()
 void MainWindow::Charge_Langue()
 {
     applySettings(Charge_Parametres(services_.store));
+    // The reason a text table cannot be read is worded in the language the
+    // panel then speaks, not in the one loaded before.
+    common::applyLanguage(common::kTextesImprevo, state_.systemFolderPath(),
+                          state_.gLangue - ImprevoTexts::kColonneFrancais);
     const LanguageLoad load = imprevo::Charge_Langue(state_.systemFolderPath(), state_.gLangue);
     // The list shows the languages of the table now in use, and nothing else.
     frame5_->setLanguages(load.names);
@@ -472,7 +476,7 @@ void MainWindow::applySettings(const ImprevoSettings& s)
     text5_[1]->setText(s.lieu);
     state_.gDossierSysteme = s.systeme;
     state_.gLangue = s.langue;
-    frame5_->setSystemFolder(s.systeme);
+    frame5_->setSystemFolder(s.systeme, state_.systemFolderPath());
     frame3_->setMasters(s.masters);
     state_.gMasters = s.masters;
     mats_->setTapis(s.tapis);

@@ -2,14 +2,20 @@
 
 #include "imprevo/frame/imprevo_texts.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace imprevo {
+
+namespace {
+const QColor kProblemColour(0xb0, 0x00, 0x20);
+}
 
 SystemPanel::SystemPanel(QWidget* parent) : QGroupBox(QStringLiteral(" "), parent)
 {
@@ -20,13 +26,23 @@ SystemPanel::SystemPanel(QWidget* parent) : QGroupBox(QStringLiteral(" "), paren
     text8_ = controls::lineEdit(QStringLiteral("Text8"), this);
     text8_->setEnabled(false);
     controls::widen(text8_, 30);
+    // A folder the operator types is his, even the one shown by default.
+    connect(text8_, &QLineEdit::textEdited, this, [this] { shownDefault_.clear(); });
     label11_ = controls::label(QStringLiteral("Label11"), "langue", this);
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setMaximumHeight(list1_->fontMetrics().height() * 6);
-    panelProblem_ = new QLabel(this);
+    // What the panel says may name a folder of thousands of characters: it
+    // wraps anywhere a word is too long and scrolls in the room the panel
+    // has, so that the reason at its end can still be read.
+    panelProblem_ = new QPlainTextEdit(this);
     panelProblem_->setObjectName(QStringLiteral("panelProblem"));
-    panelProblem_->setWordWrap(true);
+    panelProblem_->setReadOnly(true);
+    panelProblem_->setFrameShape(QFrame::NoFrame);
+    panelProblem_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    panelProblem_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelProblem_->viewport()->setAutoFillBackground(false);
+    panelProblem_->document()->setDocumentMargin(0);
     command1_ = new QPushButton(controls::design("Valider"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     connect(command1_, &QPushButton::clicked, this, &SystemPanel::validated);
@@ -36,19 +52,20 @@ SystemPanel::SystemPanel(QWidget* parent) : QGroupBox(QStringLiteral(" "), paren
     grid->addWidget(label11_, 2, 0, 1, 2);
     grid->addWidget(list1_, 3, 1, Qt::AlignLeft);
     grid->addWidget(panelProblem_, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(4, 1);
     grid->addWidget(command1_, 6, 1, Qt::AlignRight);
     grid->setColumnMinimumWidth(0, 40);
 }
 
 QString SystemPanel::systemFolder() const
 {
-    return text8_->text();
+    return shownDefault_.isEmpty() ? text8_->text() : QString();
 }
 
-void SystemPanel::setSystemFolder(const QString& folder)
+void SystemPanel::setSystemFolder(const QString& stored, const QString& read)
 {
-    text8_->setText(folder);
+    shownDefault_ = stored.trimmed().isEmpty() ? QDir::toNativeSeparators(read) : QString();
+    text8_->setText(shownDefault_.isEmpty() ? stored : shownDefault_);
 }
 
 void SystemPanel::showSystemFolder()
@@ -83,14 +100,21 @@ int SystemPanel::chosenLanguage() const
 
 void SystemPanel::showHint(const QString& text)
 {
-    panelProblem_->setStyleSheet(QString());
-    panelProblem_->setText(text);
+    showNotice(text, palette().color(QPalette::WindowText));
 }
 
 void SystemPanel::showProblem(const QString& text)
 {
-    panelProblem_->setStyleSheet(QStringLiteral("color: #b00020"));
-    panelProblem_->setText(text);
+    showNotice(text, kProblemColour);
+}
+
+void SystemPanel::showNotice(const QString& text, const QColor& colour)
+{
+    QPalette colours = panelProblem_->palette();
+    colours.setColor(QPalette::Text, colour);
+    colours.setColor(QPalette::Base, palette().color(QPalette::Window));
+    panelProblem_->setPalette(colours);
+    panelProblem_->setPlainText(text);
 }
 
 void SystemPanel::clearNotice()

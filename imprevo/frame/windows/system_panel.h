@@ -10,9 +10,11 @@
 
 #include <QGroupBox>
 
+class QColor;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace imprevo {
@@ -22,9 +24,13 @@ class SystemPanel : public QGroupBox {
 public:
     explicit SystemPanel(QWidget* parent);
 
-    // Text8: the system folder as the settings name it.
+    // Text8: the system folder the program reads: `stored`, as the settings
+    // name it, or `read` (the folder taken in its place) when none is stored.
+    void setSystemFolder(const QString& stored, const QString& read);
+    // The folder to store: what Text8 holds, or nothing while it shows,
+    // untouched, the folder taken for want of a stored one, so that this one
+    // keeps following the program's default.
     QString systemFolder() const;
-    void setSystemFolder(const QString& folder);
     // Shows the folder's label and box (the panel opens with them).
     void showSystemFolder();
     // Label10's double-click: the folder's box takes input.
@@ -56,8 +62,13 @@ private:
     QLineEdit* text8_ = nullptr;
     QLabel* label11_ = nullptr;
     QListWidget* list1_ = nullptr;
-    QLabel* panelProblem_ = nullptr;
+    void showNotice(const QString& text, const QColor& colour);
+
+    QPlainTextEdit* panelProblem_ = nullptr;
     QPushButton* command1_ = nullptr;
+    // What Text8 was given to show for want of a stored folder, until the
+    // operator types into it.
+    QString shownDefault_;
 };
 
 }  // namespace imprevo

@@ -13,6 +13,7 @@
 #include "platform/manual_clock.h"
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/enrolda/draw/bracket_screen_check.h"
 #include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/window_check.h"
@@ -34,47 +35,8 @@ struct Language {
     int index;  // position in the language list: 0 French, 1 English
 };
 
-// The screen of the test as the operator's: 1366 x 768, whatever size the
-// test platform gives its screen.
-constexpr QSize kLaptop(1366, 768);
-
-// Puts a window that fills the screen at the laptop's size.
-void showAtLaptopSize(QWidget& window)
-{
-    window.setWindowState(Qt::WindowNoState);
-    window.move(0, 0);
-    window.resize(kLaptop - QSize(0, platform::kTitleBarHeight));
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-// Whether every shown slot of `board` lies whole inside the board and apart
-// from every other one, with its text whole in it.
-::testing::AssertionResult boxesWholeAndApart(enrolda::BracketBoard& board)
-{
-    if (!board.window()->rect().contains(QRect(board.mapTo(board.window(), QPoint(0, 0)), board.size())))
-        return ::testing::AssertionFailure() << "the board leaves its window";
-    QList<QRect> shown;
-    for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k) {
-        const QLabel* label = board.Label1(k);
-        if (!label->isVisible())
-            continue;
-        const QRect box = label->geometry();
-        if (!board.rect().contains(box))
-            return ::testing::AssertionFailure() << "slot label " << k << " leaves the board";
-        if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width()
-            || label->fontMetrics().height() > label->contentsRect().height())
-            return ::testing::AssertionFailure() << "slot label " << k << " cuts its text";
-        for (int other = 0; other < shown.size(); ++other) {
-            if (shown[other].intersects(box))
-                return ::testing::AssertionFailure() << "slot label " << k << " stands over another";
-        }
-        shown.append(box);
-    }
-    return ::testing::AssertionSuccess();
-}
+using bracket_screen_check::boxesWholeAndApart;
+using bracket_screen_check::showAtLaptopSize;
 
 class BracketScreensLayoutTest : public ::testing::TestWithParam<Language> {
 protected:

@@ -191,6 +191,37 @@ TEST_F(DrawDialogsTest, TheWeightWindowShowsEveryClassWholeOnceSomeAreDrawn)
     EXPECT_EQ(dialogs_.pending(), 0);
 }
 
+// The weight window the operator moved aside opens where he left it, even
+// after "Annuler" unloaded it and a later draw start loads a new one.
+TEST_F(DrawDialogsTest, TheWeightWindowOpensWhereTheOperatorLeftIt)
+{
+    DrawDialogsSetting s({competitor("1", "JC", "A")});
+    DrawController controller(s.state, *s.tirage, random_, nullptr);
+    const auto byClub = [](QDialog& shown) {
+        auto& levelDialog = dynamic_cast<SeparationLevelDialog&>(shown);
+        levelDialog.Liste1()->setCurrentRow(3);
+        click(levelDialog.Commande1());
+    };
+    const QPoint aside(40, 30);
+    dialogs_.driveWindow(byClub);
+    dialogs_.driveWindow([aside](QDialog& shown) {
+        shown.move(aside);
+        click(dynamic_cast<WeightClassDialog&>(shown).Commande2());  // "Annuler"
+    });
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
+    ASSERT_EQ(controller.weightClassDialog(), nullptr);
+
+    QPoint opened;
+    dialogs_.driveWindow(byClub);
+    dialogs_.driveWindow([&opened](QDialog& shown) {
+        opened = shown.pos();
+        shown.reject();
+    });
+    controller.start(QStringLiteral("Kagami"), QStringLiteral("Paris"));
+    EXPECT_EQ(opened, aside);
+    EXPECT_EQ(dialogs_.pending(), 0);
+}
+
 TEST_F(DrawDialogsTest, EveryDrawStartRefillsTheWeightListOfTheOpenCategory)
 {
     DrawDialogsSetting s({competitor("1", "JC", "A")});

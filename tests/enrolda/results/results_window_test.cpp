@@ -4,6 +4,7 @@
 #include "enrolda/side_tools/windows/folder_list.h"
 #include "enrolda/windows/entry_window.h"
 
+#include "common/format_texts.h"
 #include "common/resultat_database.h"
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_texts.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -322,7 +324,6 @@ protected:
             auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
             ASSERT_NE(grouping, nullptr);
             grouping->Command1->click();  // "Suite"
-            grouping->Command2->click();  // "Annuler"
         });
         dialogs_.driveWindow([&look](QDialog& shown) {
             auto* results = dynamic_cast<ResultsWindow*>(&shown);
@@ -372,17 +373,16 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
     const QStringList weights = weightList();
     ASSERT_EQ(weights.size(), 10);
 
-    dialogs_.driveWindow([](QDialog& shown) {
-        auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
-        ASSERT_NE(grouping, nullptr);
-        EXPECT_EQ(grouping->windowTitle(), QStringLiteral("Résultats"));
-        EXPECT_EQ(grouping->Label1->text(), QStringLiteral("Calcul des Médailles par:"));
-        EXPECT_EQ(grouping->Option1[3]->text(), QStringLiteral("Club"));
-        grouping->Command1->click();  // "Suite"
-        grouping->Command1->click();  // and again: everything is built anew
-        grouping->Command2->click();  // "Annuler"
-    });
+    // Twice from the toolbar: everything is built anew each time.
     for (int run = 0; run < 2; ++run) {
+        dialogs_.driveWindow([](QDialog& shown) {
+            auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+            ASSERT_NE(grouping, nullptr);
+            EXPECT_EQ(grouping->windowTitle(), QStringLiteral("Résultats"));
+            EXPECT_EQ(grouping->Label1->text(), QStringLiteral("Calcul des Médailles par:"));
+            EXPECT_EQ(grouping->Option1[3]->text(), QStringLiteral("Club"));
+            grouping->Command1->click();  // "Suite"
+        });
         dialogs_.driveWindow([](QDialog& shown) {
             auto* results = dynamic_cast<ResultsWindow*>(&shown);
             ASSERT_NE(results, nullptr);
@@ -391,10 +391,10 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
             EXPECT_EQ(results->sheet->passes()[0].categories.size(), 1);
             results->Command1->click();  // "Fermer"
         });
+        key()->trigger();
     }
-    key()->trigger();
-    EXPECT_EQ(dialogs_.windows(),
-              (QList<QString>{"enrolda::MedalGroupingDialog", "enrolda::ResultsWindow", "enrolda::ResultsWindow"}));
+    EXPECT_EQ(dialogs_.windows(), (QList<QString>{"enrolda::MedalGroupingDialog", "enrolda::ResultsWindow",
+                                                  "enrolda::MedalGroupingDialog", "enrolda::ResultsWindow"}));
     EXPECT_EQ(dialogs_.pending(), 0);
     EXPECT_EQ(weightList(), weights);
     const QDate today = QDate::currentDate();
@@ -405,6 +405,78 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
     ASSERT_TRUE(counted.ok());
     ASSERT_FALSE(counted.value().isEmpty());
     EXPECT_EQ(counted.value()[0].code, QStringLiteral("IDF"));
+}
+
+// "Fermer" on the results brings the main window back: the grouping window
+// under them closes with them instead of staying open behind, where it kept
+// every click from the main window until "Annuler". The window that closes
+// the results, its close box included, ends them.
+TEST_F(ResultsKeyTest, ClosingTheResultsClosesTheGroupingWindowToo)
+{
+    open(true);
+    option("Option1", 1)->click();
+    option("Option2", 0)->click();
+    const struct {
+        const char* name;
+        std::function<void(ResultsWindow&)> close;
+    } closings[] = {
+        {"Fermer", [](ResultsWindow& results) { results.Command1->click(); }},
+        {"the close box", [](ResultsWindow& results) { results.reject(); }},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        bool stillOpen = true;
+        dialogs_.driveWindow([&stillOpen](QDialog& shown) {
+            auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+            ASSERT_NE(grouping, nullptr);
+            grouping->Option1[3]->click();  // "Club"
+            grouping->Command1->click();    // "Suite"
+            stillOpen = grouping->isVisible();
+            // Closed here only so that the test goes on where it stood open.
+            if (stillOpen)
+                grouping->Command2->click();
+        });
+        dialogs_.driveWindow([&closing](QDialog& shown) {
+            auto* results = dynamic_cast<ResultsWindow*>(&shown);
+            ASSERT_NE(results, nullptr);
+            closing.close(*results);
+        });
+        key()->trigger();
+        EXPECT_FALSE(stillOpen) << "the grouping window stayed open behind the main window";
+        EXPECT_EQ(dialogs_.pending(), 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(dialogs_.windows(), (QList<QString>{"enrolda::MedalGroupingDialog", "enrolda::ResultsWindow",
+                                                  "enrolda::MedalGroupingDialog", "enrolda::ResultsWindow"}));
+}
+
+// The men's +100 draw file cut short after its 100th record, its thirds and
+// header gone: the results name the file with what it holds and what its
+// draw holds, and show the class placing nobody, rather than the places its
+// first records still hold.
+TEST_F(ResultsKeyTest, ADrawFileCutShortIsNamedAndGivesNoPlace)
+{
+    constexpr int kRecordsLeft = 100;
+    test_files::write(file("MS10.TIV"),
+                      test_files::read(file("MS10.TIV")).left(qsizetype(kRecordsLeft) * common::tirage_format::kRecordLength));
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
+    QStringList men;
+    seniorsResults([&men](ResultsWindow& results) { men = columnTexts(results.sheet->passes()[1]); });
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    const QString told = dialogs_.messages()[0].text;
+    EXPECT_TRUE(told.contains(platform::wording(common::texts::kDrawFileCutShortNotRead)
+                                  .arg(file("MS10.TIV"))
+                                  .arg(kRecordsLeft)
+                                  .arg(0)
+                                  .arg(195)))
+        << told.toStdString();
+    ASSERT_EQ(men.size(), 2) << men.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(men[0], QStringLiteral("+100"));
+    EXPECT_FALSE(men[1].contains(QStringLiteral(" - "))) << men[1].toStdString();
+    const QDate today = QDate::currentDate();
+    const QString results = file(QStringLiteral("R%1%2.txt").arg(today.month()).arg(today.year()).toLatin1());
+    EXPECT_TRUE(QFileInfo::exists(results)) << "unless the month changed during the test";
+    EXPECT_FALSE(test_files::read(results).contains("ALPHA"));
 }
 
 // A fresh install runs the repechage: the class run with it gets its two

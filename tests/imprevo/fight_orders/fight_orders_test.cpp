@@ -1,5 +1,6 @@
 #include "imprevo/fight_orders/windows/fight_orders.h"
 
+#include "common/format_texts.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -183,6 +184,100 @@ TEST_F(FightOrdersWindowTest, TheHiddenEntriesWorkOnTheDrawChosen)
     trigger("J2");
     EXPECT_EQ(window->state().gPhase, 1);
     EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+// A draw file cut short (here after its 100th record, its header gone) is
+// named with what it holds and what its draw holds, by every mat button and
+// hidden entry, with or without renumbering, and none of its fights is
+// listed: a fight past the cut would read "." against ".". The other box's
+// draw is listed as ever; no draw is written.
+class CutDrawTest : public FightOrdersWindowTest {
+protected:
+    void SetUp() override
+    {
+        write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
+        cut_ = bytesOf(QStringLiteral("MS1.TIV")).left(qsizetype(kRecordsLeft) * common::tirage_format::kRecordLength);
+        test_files::write(path(QStringLiteral("MS1.TIV")), cut_);
+        write(QStringLiteral("MS2.TIV"), result_draws::doubleRepechage());
+        whole_ = bytesOf(QStringLiteral("MS2.TIV"));
+    }
+
+    // The last message shown names the cut file, what it holds and what its
+    // draw holds; neither draw was written.
+    void expectCutNamed(const platform::ScriptedDialogs& asked) const
+    {
+        ASSERT_FALSE(asked.messages().isEmpty());
+        const QString told = asked.messages().back().text;
+        // The file, the records it holds, the 195 its draw holds.
+        EXPECT_TRUE(told.contains(platform::wording(common::texts::kDrawFileCutShortNotRead)
+                                      .arg(path(QStringLiteral("MS1.TIV")))
+                                      .arg(kRecordsLeft)
+                                      .arg(0)
+                                      .arg(195)))
+            << told.toStdString();
+        EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), cut_);
+        EXPECT_EQ(bytesOf(QStringLiteral("MS2.TIV")), whole_);
+    }
+
+    static constexpr int kRecordsLeft = 100;
+    QByteArray cut_;
+    QByteArray whole_;
+};
+
+TEST_F(CutDrawTest, EveryMatButtonNamesTheCutFileAndListsNoneOfItsFights)
+{
+    const struct {
+        const char* name;
+        const char* option;  // the phase
+        const char* file;
+        bool renumber;
+    } runs[] = {
+        {"all phases", "Option1_6", "Tapis 1X.txt", false},
+        {"table finals", "Option1_2", "Tapis 1T.txt", false},
+        {"all phases, renumbered", "Option1_6", "Tapis 1X.txt", true},
+    };
+    type(QStringLiteral("Text6_0"), "MS1");
+    type(QStringLiteral("Text6_1"), "MS2");
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        platform::ScriptedDialogs asked;
+        child<QRadioButton>(QString::fromLatin1(run.option))->setChecked(true);
+        child<QCheckBox>(QStringLiteral("Check2"))->setChecked(run.renumber);
+        if (run.renumber)
+            asked.answerMessage(MessageAnswer::Yes);
+        asked.answerMessage(MessageAnswer::Ok);
+        child<QPushButton>(QStringLiteral("Command_0"))->click();
+        // The renumbering question, then the one message of the run.
+        EXPECT_EQ(asked.messages().size(), run.renumber ? 2 : 1);
+        expectCutNamed(asked);
+        const QString listed = QString::fromLatin1(bytesOf(QString::fromLatin1(run.file)));
+        EXPECT_FALSE(listed.contains(QStringLiteral("MS1.TIV"), Qt::CaseInsensitive)) << listed.toStdString();
+        EXPECT_TRUE(listed.contains(QStringLiteral("MS2.TIV"))) << listed.toStdString();
+        EXPECT_EQ(asked.pending(), 0);
+    }
+}
+
+TEST_F(CutDrawTest, TheHiddenEntriesRefuseTheCutFileChosenAndSayWhy)
+{
+    const struct {
+        const char* name;
+        const char* action;
+        const char* written;  // what the entry writes from a whole draw
+    } entries[] = {
+        {"repechage file", "rep", "MS1Rep.txt"},
+        {"final block", "PL11", "finale.txt"},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        platform::ScriptedDialogs asked;
+        chooser.answer(path(QStringLiteral("MS1.TIV")));
+        asked.answerMessage(MessageAnswer::Ok);
+        trigger(entry.action);
+        EXPECT_EQ(asked.messages().size(), 1);
+        expectCutNamed(asked);
+        EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(entry.written))));
+        EXPECT_EQ(asked.pending(), 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "imprevo/fight_orders/mat_dispatch.h"
 
 #include "common/arbre_tableau.h"
+#include "common/format_texts.h"
 #include "platform/vb_conversions.h"
 #include "tests/common/holding_process.h"
 #include "tests/imprevo/fight_orders/fight_order_fixture.h"
@@ -246,7 +247,7 @@ TEST_F(MatDispatchTest, AFirstNumberThatIsNoWholeNumberIsRefusedBeforeAnythingIs
     EXPECT_EQ(bytesOf(QStringLiteral("Tapis 1E.txt")), listedBefore);
 }
 
-TEST_F(MatDispatchTest, RenumberingLeavesOutADrawCutShortAndNamesIt)
+TEST_F(MatDispatchTest, ADrawCutShortIsLeftOutAndNamedWithWhatItLacks)
 {
     // MS1 ends after record 12: the quarter-final 8 v 24 would be numbered
     // into record 16, which the file no longer holds.
@@ -263,6 +264,15 @@ TEST_F(MatDispatchTest, RenumberingLeavesOutADrawCutShortAndNamesIt)
     const imprevo::FightOrderReport report = run(b);
 
     EXPECT_EQ(report.damagedCodes, QStringList{QStringLiteral("MS1")});
+    ASSERT_EQ(report.damagedFiles.size(), 1);
+    // The file, the 12 records it holds, the 195 its draw holds.
+    EXPECT_EQ(report.damagedFiles[0].message.toStdString(),
+              platform::wording(common::texts::kDrawFileCutShortNotRead)
+                  .arg(path(QStringLiteral("MS1.TIV")))
+                  .arg(12)
+                  .arg(0)
+                  .arg(195)
+                  .toStdString());
     EXPECT_TRUE(report.missingCodes.isEmpty());
     EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), cut);
     const QList<Listed> fights = listedIn("Tapis 1X.txt");
@@ -271,11 +281,14 @@ TEST_F(MatDispatchTest, RenumberingLeavesOutADrawCutShortAndNamesIt)
         EXPECT_EQ(f.file, QStringLiteral("MS2.TIV"));
     EXPECT_EQ(record(QStringLiteral("MS2.TIV"), 16).Nom, QStringLiteral("4"));
 
-    // Without renumbering nothing is written into a draw: the cut one is listed.
+    // Without renumbering it is left out all the same: its fights past the
+    // cut would read blank.
     b.combatSurTableau = false;
     const imprevo::FightOrderReport listing = run(b);
-    EXPECT_TRUE(listing.damagedCodes.isEmpty());
-    EXPECT_EQ(listedIn("Tapis 1X.txt").first().file, QStringLiteral("MS1.TIV"));
+    EXPECT_EQ(listing.damagedCodes, QStringList{QStringLiteral("MS1")});
+    EXPECT_EQ(listing.damagedFiles.size(), 1);
+    for (const Listed& f : listedIn("Tapis 1X.txt"))
+        EXPECT_EQ(f.file, QStringLiteral("MS2.TIV"));
 }
 
 TEST_F(MatDispatchTest, EveryBoxNamingADamagedDrawIsToldDamaged)

@@ -2,10 +2,12 @@
 
 #include "imprevo/weigh_in/windows/weigh_in_print.h"
 #include "platform/manual_clock.h"
+#include "platform/system_folder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/poppler.h"
+#include "tests/support/window_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,15 +19,21 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -171,7 +179,7 @@ TEST_F(MainWindowTest, WithoutTheTextDatabaseDesignCaptionsShowAndThePanelOpens)
     EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("Fichier"));
     EXPECT_EQ(child<QGroupBox>(*window, "Frame2_3")->title(), QStringLiteral("Tapis 4"));
     EXPECT_EQ(child<QRadioButton>(*window, "Option1_5")->text(), QStringLiteral("F.Tabl/Rep"));
-    EXPECT_TRUE(child<QLabel>(*window, "panelProblem")->text().contains(QStringLiteral("BASEMUL.mdb")));
+    EXPECT_TRUE(child<QPlainTextEdit>(*window, "panelProblem")->toPlainText().contains(QStringLiteral("BASEMUL.mdb")));
 }
 
 TEST_F(MainWindowTest, AFirstStartShowsEmptyBoxesAndThePanelWhoseClosingStoresTwo)
@@ -182,7 +190,8 @@ TEST_F(MainWindowTest, AFirstStartShowsEmptyBoxesAndThePanelWhoseClosingStoresTw
     EXPECT_EQ(child<QLineEdit>(*window, "Text4")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(*window, "Text6_31")->text(), QString());
     EXPECT_FALSE(child<QCheckBox>(*window, "Check1")->isChecked());
-    EXPECT_TRUE(child<QLabel>(*window, "panelProblem")->text().startsWith(QStringLiteral("Choisissez une langue")));
+    EXPECT_TRUE(
+        child<QPlainTextEdit>(*window, "panelProblem")->toPlainText().startsWith(QStringLiteral("Choisissez une langue")));
     auto* list = child<QListWidget>(*window, "List1");
     EXPECT_EQ(list->count(), 2);
     EXPECT_TRUE(list->selectedItems().isEmpty());
@@ -218,10 +227,118 @@ TEST_F(MainWindowTest, TheSystemFolderIsEditedOnlyAfterADoubleClickOnItsLabel)
     EXPECT_FALSE(text8->isEnabled());
     doubleClick(child<QLabel>(*window, "Label10"));
     EXPECT_TRUE(text8->isEnabled());
-    text8->setText(folders.system());
+    // Typed over the folder shown, the same one: it is stored.
+    text8->selectAll();
+    QTest::keyClicks(text8, folders.system());
     action(*window, "fich_modif")->trigger();
     EXPECT_EQ(stored("FICHIER", "System"), folders.system());
     EXPECT_EQ(window->state().systemFolderPath(), folders.system());
+}
+
+// The panel's system-folder box shows the folder the program reads: the one
+// stored, or, with none stored, the one JUDO_SYSTEM_DIR names, as the program
+// finds it at its start. Closing the panel leaves that one unstored, so that
+// the variable keeps choosing it.
+TEST_F(MainWindowTest, TheSystemFolderBoxShowsTheFolderTheProgramReads)
+{
+    QTemporaryDir elsewhere;
+    const QString other = QDir(elsewhere.path()).filePath(QStringLiteral("system"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    for (const QString& name : QDir(folders.system()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(folders.system() + name, QDir(other).filePath(name)));
+    const struct {
+        const char* name;
+        QString stored;
+        QString shown;
+        QString kept;
+    } cases[] = {
+        {"none stored: the variable's", QString(), QDir::toNativeSeparators(folders.system()), QString()},
+        {"one stored", other, other, other},
+    };
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet(platform::kSystemFolderVariable)
+            ? std::optional<QByteArray>(qgetenv(platform::kSystemFolderVariable))
+            : std::nullopt;
+    qputenv(platform::kSystemFolderVariable, folders.system().toUtf8());
+    for (const char* langue : {"3", "4"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", language " + langue);
+            storeLanguage(langue);
+            store.setValue("FICHIER", "System", c.stored);
+            store.writes.clear();
+            auto window = std::make_unique<MainWindow>(MainWindow::Services{
+                store, chooser, launcher, clock, platform::defaultSystemFolder(), [] { return false; }, {}});
+            action(*window, "fich_modif")->trigger();
+            ASSERT_TRUE(panelOpen(*window));
+            EXPECT_EQ(child<QLineEdit>(*window, "Text8")->text(), c.shown);
+            if (c.stored.isEmpty()) {
+                window_check::showAtOpeningSize(*window);
+                window_check::keepPicture(*window, QStringLiteral("imprevo-system-panel-default-folder-%1")
+                                                       .arg(QLatin1String(langue)));
+            }
+            action(*window, "fich_modif")->trigger();
+            EXPECT_EQ(stored("FICHIER", "System"), c.kept);
+            EXPECT_EQ(window->state().systemFolderPath(), c.stored.isEmpty() ? folders.system() : c.stored + u'/');
+            window->close();
+        }
+    }
+    if (before)
+        qputenv(platform::kSystemFolderVariable, *before);
+    else
+        qunsetenv(platform::kSystemFolderVariable);
+}
+
+// Whether `shown` (a label or a text box) holds `text` and shows every line
+// of it within its width, the lines below its height reached by scrolling.
+::testing::AssertionResult shownWhole(const QWidget* shown, const QString& text)
+{
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(shown)) {
+        if (box->toPlainText() != text)
+            return ::testing::AssertionFailure() << "it holds \"" << box->toPlainText().toStdString() << "\"";
+        if (box->horizontalScrollBar()->maximum() > 0)
+            return ::testing::AssertionFailure() << "its lines are wider than the box";
+        return ::testing::AssertionSuccess();
+    }
+    const auto* label = qobject_cast<const QLabel*>(shown);
+    if (!label)
+        return ::testing::AssertionFailure() << "it shows no text";
+    if (label->text() != text)
+        return ::testing::AssertionFailure() << "it holds \"" << label->text().toStdString() << "\"";
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(room, label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        return ::testing::AssertionFailure() << "it needs " << needed.width() << " x " << needed.height() << ", has "
+                                             << room.width() << " x " << room.height();
+    return ::testing::AssertionSuccess();
+}
+
+// A system folder whose path is too long to open (as a folder nested many
+// times over gives): the panel opens and says why the texts cannot be read,
+// the whole reason there to be read and in the one language the window then
+// speaks, French, its design captions' language, whatever was chosen.
+TEST_F(MainWindowTest, AnErrorAsLongAsItsFolderIsToldWholeInThePanelInOneLanguage)
+{
+    const QString folder = QStringLiteral("/srv/judo/") + QStringLiteral("dossier-système-de-la-compétition/").repeated(130);
+    for (const char* langue : {"3", "4"}) {
+        SCOPED_TRACE(langue);
+        storeLanguage(langue);
+        store.setValue("FICHIER", "System", folder);
+        auto window = open();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        ASSERT_TRUE(panelOpen(*window));
+        const QWidget* problem = child<QWidget>(*window, "panelProblem");
+        const QString told = QStringLiteral("Les textes et les langues n'ont pas pu être lus :\n")
+                             + QDir::toNativeSeparators(folder) + QStringLiteral("BASEMUL.mdb : ouverture impossible : "
+                                                                                 "le nom est trop long");
+        EXPECT_TRUE(shownWhole(problem, told));
+        EXPECT_TRUE(problem->isVisible());
+        window_check::keepPicture(*window, QStringLiteral("imprevo-system-panel-long-error-%1").arg(QLatin1String(langue)));
+        EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("Fichier"));
+        window->close();
+    }
 }
 
 TEST_F(MainWindowTest, ArrowsEnlargeAndShrinkTheMatFrames)

@@ -1,5 +1,6 @@
 #include "imprevo/results/windows/results_window.h"
 
+#include "common/format_texts.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/window_placement.h"
@@ -233,6 +234,44 @@ TEST_F(ResultsWindowTest, ImprimerWithoutAPrinterWritesAPdfAndSaysWhere)
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().text.contains(QStringLiteral("Resultats.pdf")));
     EXPECT_TRUE(results->isVisible());
+}
+
+// MS3's draw file cut short after its 100th record still holds its final,
+// but its thirds and its header are gone: the window and the printout name
+// the file with what it holds and what its draw holds, and place nobody of
+// it, neither on screen nor in the result file nor on paper.
+TEST_F(ResultsWindowTest, ADrawFileCutShortIsNamedAndGivesNoPlace)
+{
+    constexpr int kRecordsLeft = 100;
+    const QByteArray whole = test_files::read(file("MS3.TIV"));
+    const QByteArray cut = whole.left(qsizetype(kRecordsLeft) * common::tirage_format::kRecordLength);
+    test_files::write(file("MS3.TIV"), cut);
+    // The file, the records it holds, the 195 its draw holds.
+    const auto namesTheCut = [this](const QString& said) {
+        return said.contains(platform::wording(common::texts::kDrawFileCutShortNotRead)
+                                 .arg(file("MS3.TIV"))
+                                 .arg(kRecordsLeft)
+                                 .arg(0)
+                                 .arg(195));
+    };
+    auto main = open();
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    resul(*main);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(namesTheCut(dialogs.messages()[0].text)) << dialogs.messages()[0].text.toStdString();
+    ResultsWindow* results = resultWindows(*main).first();
+    EXPECT_EQ(results->sheet->columns()[1], (QStringList{"Sunday", "       Men seniors -62 kg",
+                                                         "  Draw file cut short: no place is read from it"}));
+    EXPECT_FALSE(test_files::read(file("R32025.txt")).contains("PETIT Paul"));
+    EXPECT_TRUE(test_files::read(file("R32025.txt")).contains("ALPHA Anne"));
+
+    // Imprimer reads the draws again and says it again.
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    results->Imprimer->click();
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    EXPECT_TRUE(namesTheCut(dialogs.messages()[1].text)) << dialogs.messages()[1].text.toStdString();
+    EXPECT_EQ(test_files::read(file("MS3.TIV")), cut);
 }
 
 }  // namespace
