@@ -449,7 +449,8 @@ void EntryTab::showEntryHint()
     }
     hint_->setText(texts.text(kFormeEntryTab, kTexteAideSaisie,
                               QStringLiteral("%1 : JJ/MM/AAAA, JJ.MM.AAAA ou AAAA-MM-JJ. %2 : Q présent, R absent, H "
-                                             "ou B (Ctrl+F1 absent, Ctrl+F2 présent)."))
+                                             "ou B présent aussi, marqué à part (Ctrl+F1 absent, Ctrl+F2 "
+                                             "présent)."))
                        .arg(heading(eg::NeLe), heading(eg::Ok)));
 }
 
