@@ -76,8 +76,9 @@ platform::Result<LaterFights> readLaterFights(const DrawFile& file, const ClassF
     LaterFights later;
     later.node = node;
     const auto record = [&bytes](int n) { return Enreg_Tirage::decode(recordBytes(bytes, n)); };
-    if (node <= held)
-        later.asRead[node] = recordBytes(bytes, node);
+    // The node is written whatever the file holds: past its end, as an
+    // update reads it there.
+    later.asRead[node] = recordBytes(bytes, node);
     later.stored = record(node);
     std::set<int> withResult;
     for (const int n : followingRecords(fights, node)) {

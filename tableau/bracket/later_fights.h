@@ -52,7 +52,7 @@ struct LaterFight {
 struct LaterFights {
     int node = 0;
     common::Enreg_Tirage stored;  // the node as read: the result stored now
-    // The node and the records that follow it that the file holds, as read.
+    // The node, and the records that follow it that the file holds, as read.
     std::map<int, QByteArray> asRead;
     // The records that follow and hold a competitor: what a yes empties.
     std::vector<int> toEmpty;
