@@ -20,12 +20,13 @@
 // links carried from the clicked record, the fight's link naming the
 // opponent) and the systematic copy, and no other byte; or it fails naming
 // the file and writes nothing. A correction reads only records that follow
-// the node, empties those that hold a competitor, names among them only
-// fights with a result, and then leaves the file as the node, the emptying
+// the node, empties those that hold a recorded winner, names among them
+// only fights whose result it read, and then leaves the file as the node, the emptying
 // and the bye advance make it.
 
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
+#include "common/fight_number.h"
 #include "common/score_combat.h"
 #include "fuzz/fuzz_support.h"
 #include "tableau/bracket/avance_exempts.h"
@@ -117,7 +118,7 @@ int checkCorrection(common::DrawFile& file, const QString& path, const QByteArra
     const std::vector<int> following = tableau::followingRecords(fights, target.winnerNode);
     for (const int n : later.value().toEmpty) {
         FUZZ_CHECK(std::find(following.begin(), following.end(), n) != following.end());
-        FUZZ_CHECK(Enreg_Tirage::decode(recordBytes(input, n)).isNamed());
+        FUZZ_CHECK(common::holdsRecordedWinner(Enreg_Tirage::decode(recordBytes(input, n))));
     }
     for (const tableau::LaterFight& f : later.value().fought) {
         FUZZ_CHECK(std::find(later.value().toEmpty.begin(), later.value().toEmpty.end(), f.fight.winner)

@@ -10,25 +10,15 @@
 // podium, the one those fights gave. The question is kept as a picture in
 // each language, over the main window at 1366 x 768.
 
-#include "enrolda/results/age_group_results.h"
-#include "imprevo/frame/imprevo_settings.h"
-#include "imprevo/results/competition_results.h"
-#include "platform/manual_clock.h"
 #include "platform/ui/qt_dialog_handler.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "tableau/bracket/windows/result_dialog.h"
-#include "tableau/frame/windows/parameters_window.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
 #include "tableau/repechage/windows/repechage_result_dialog.h"
-#include "tableau/tableau_program.h"
-#include "tests/imprevo/imprevo_fixture.h"
-#include "tests/suite/results_places.h"
+#include "tests/suite/class_podium.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/poppler.h"
-#include "tests/support/dbf_rows.h"
 #include "tests/tableau/repechage/repechage_draws.h"
-#include "tests/tableau/scoreboard/scoreboard_fakes.h"
-#include "tests/tableau/window_look.h"
+#include "tests/tableau/shipped_mat.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,66 +38,33 @@ namespace {
 
 using platform::MessageAnswer;
 using platform::MessageRequest;
-using results_places::placesOf;
 using tableau::Menu;
-
-constexpr int kBracketItem = 2;  // MS3, the -73 of the men seniors
 
 QString name(int i)
 {
     return QStringLiteral("COMBATTANT %1").arg(i);
 }
 
-class BracketCorrectionTest : public ::testing::TestWithParam<int> {
+class BracketCorrectionTest : public tableau_test::ShippedMatTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
+        ShippedMatTest::SetUp();
         language = GetParam();
-        test_files::write(folders.system() + QStringLiteral("catpoids.dbf"),
-                          test_dbf::table(test_dbf::kCatpoidsFields, {{"M", "S", "1", "-60", "4", "00"},
-                                                                      {"M", "S", "2", "-66", "4", "00"},
-                                                                      {"M", "S", "3", "-73", "4", "00"}}));
-        tableau_test::useShippedTexts(folders);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"), folders.iniPath()));
         // Eight competitors, one every eighth slot, as the draw spreads them.
         repechage_draws::HandDraw draw = repechage_draws::drawOf(8);
         draw.at(193).code = "  8";
         draw.writeTo(drawPath(), 197);
         test_files::write(competition(QStringLiteral("MSen.par")), "OPEN DE LA VILLE\r\n14/03/2025 DOJO\r\n");
-
-        state = folders.state();
-        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
-        // The first start asks for the language; nothing else is changed.
-        dialogs.driveWindow([this](QDialog& shown) {
-            dynamic_cast<tableau::ParametersWindow&>(shown).List1()->setCurrentRow(language);
-            shown.reject();
-        });
-        program->start();
-        mainWindow().show();
-        mainWindow().askLanguageAtFirstStart();
-        ASSERT_EQ(dialogs.pending(), 0);
+        start(language);
         ASSERT_FALSE(state.settings.gChrono) << "the result dialog, as shipped";
         ASSERT_TRUE(state.settings.gDoubleRep) << "the double repechage, as shipped";
-        ASSERT_TRUE(state.run.gModifAutorisee);
-
-        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
-        choose(Menu::T_OK);
-        Q_EMIT mainWindow().action(Menu::sexe)->menu()->aboutToShow();
-        choose(Menu::masc);
-        Q_EMIT mainWindow().action(Menu::age)->menu()->aboutToShow();
-        choose(Menu::sen);
-        choose(tableau::poids(kBracketItem));
-        ASSERT_EQ(state.classe.gCodeCategorie, QStringLiteral("MS3"));
+        chooseClass(3, false);
         ASSERT_EQ(state.classe.gNbCombattants, 8);
         choose(Menu::finale);
     }
 
-    void TearDown() override { program.reset(); }
-
-    QString competition(const QString& file) const { return QDir(folders.competition()).filePath(file); }
     QString drawPath() const { return competition(QStringLiteral("MS3.TIV")); }
-    tableau::MainWindow& mainWindow() { return program->mainWindow(); }
-    void choose(Menu menu) { mainWindow().action(menu)->trigger(); }
 
     // A text of the shipped table in the test's language, %1... filled.
     QString said(const char* form, int number, const QStringList& args = {}) const
@@ -250,23 +207,12 @@ protected:
 
     QStringList enroldaPlaces()
     {
-        const platform::ManualClock at(QDateTime(QDate(2025, 3, 14), QTime(18, 0)));
-        const auto outcome = enrolda::AgeGroupResults::run(
-            {folders.competition(), folders.system(), QStringLiteral("S"), enrolda::AgeGroupResults::IR, false}, at);
-        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, QStringLiteral("MS3"));
+        return class_podium::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
+                                           QStringLiteral("MS3"), kDay);
     }
-
     QStringList imprevoPlaces()
     {
-        imprevo::CompetitionResults::Input input;
-        input.jours[0] = QStringLiteral("MS3");
-        input.masters = imprevo::Charge_Parametres(imprevo_test::RecordingStore{}).masters;
-        input.workingFolder = folders.competition();
-        input.systemFolder = folders.system();
-        const auto outcome = imprevo::CompetitionResults::load(input, QDate(2025, 3, 14));
-        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, QStringLiteral("MS3"));
+        return class_podium::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS3"), kDay);
     }
 
     // The podium in the three programs.
@@ -280,13 +226,8 @@ protected:
         EXPECT_EQ(line(enroldaPlaces()), line(podium)) << "Enrolda's results";
     }
 
+    static inline const QDate kDay{2025, 3, 14};
     int language = 0;
-    tableau_test::TableauFolders folders;
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(9, 0))};
-    scoreboard_test::RecordingSound sound;
-    tableau::TableauState state;
-    std::unique_ptr<tableau::TableauProgram> program;
 };
 
 TEST_P(BracketCorrectionTest, AQuarterFinalEnteredAgainAfterTheFinalEmptiesTheFightsThatFollowedOnlyWhenConfirmed)

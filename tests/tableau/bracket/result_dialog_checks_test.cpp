@@ -7,6 +7,7 @@
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
 #include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/result_dialog_steps.h"
 #include "tests/tableau/shipped_mat.h"
 
 #include <QLabel>
@@ -22,12 +23,7 @@ using platform::MessageAnswer;
 using platform::MessageRequest;
 using tableau::ResultDialog;
 
-// A press on a counter letter (0 to 9) or a count typed into a box.
-struct Step {
-    bool winner;  // the winner's side (Text2, letters 0 to 4) or the loser's (Text5, 5 to 9)
-    int box;      // 0 to 4: I, W, Y, K, P
-    const char* typed;  // typed into the box; nothing: the letter pressed
-};
+using tableau_test::CounterStep;
 
 class ResultDialogChecksTest : public tableau_test::ShippedMatTest {
 protected:
@@ -53,19 +49,6 @@ protected:
     QString drawPath() const { return competition(QStringLiteral("MS3.TIV")); }
     QByteArray semiFinal() { return bracket_files::recordOf(test_files::read(drawPath()), 32); }
 
-    static void run(ResultDialog& dialog, const Step& step)
-    {
-        if (step.typed == nullptr) {
-            QTest::mouseClick(dialog.Label1(step.box + (step.winner ? 0 : 5)), Qt::LeftButton);
-            return;
-        }
-        QLineEdit* box = step.winner ? dialog.Text2(step.box) : dialog.Text5(step.box);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(step.typed));
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-
     // COMBATTANT 1 (label 1) clicked as the winner of his semi-final
     // against COMBATTANT 2 (label 5).
     void clickCombattant1() { QTest::mouseClick(mainWindow().Etiquette1(1), Qt::LeftButton); }
@@ -75,7 +58,7 @@ TEST_F(ResultDialogChecksTest, AWinnerWithTheLowerScoreIsRecordedOnlyOnceTheOper
 {
     struct Case {
         const char* what;
-        std::vector<Step> steps;
+        std::vector<CounterStep> steps;
         const char* score1;
         const char* score2;
         bool asked;
@@ -108,8 +91,8 @@ TEST_F(ResultDialogChecksTest, AWinnerWithTheLowerScoreIsRecordedOnlyOnceTheOper
             c.asked ? std::vector<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes} : std::vector<MessageAnswer>{};
         dialogs.driveWindow([&](QDialog& shown) {
             auto& dialog = dynamic_cast<ResultDialog&>(shown);
-            for (const Step& step : c.steps)
-                run(dialog, step);
+            for (const CounterStep& step : c.steps)
+                tableau_test::runStep(dialog, step);
             EXPECT_EQ(dialog.Texte1()->text(), QString::fromLatin1(c.score1));
             EXPECT_EQ(dialog.Texte2()->text(), QString::fromLatin1(c.score2));
             for (const MessageAnswer answer : answers) {

@@ -13,6 +13,7 @@
 #include "tests/tableau/bracket/bracket_draw_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/result_dialog_steps.h"
 #include "tests/tableau/shipped_mat.h"
 
 #include <QLabel>
@@ -24,16 +25,11 @@
 
 namespace {
 
-// A count typed into a box, or a counter letter pressed (typed nothing).
-struct Step {
-    bool winner;  // the winner's side or the loser's
-    int box;      // 0 to 4: I, W, Y, K, P
-    const char* typed = nullptr;
-};
+using tableau_test::CounterStep;
 
 struct Case {
     const char* what;
-    std::vector<Step> steps;
+    std::vector<CounterStep> steps;
     const char* score1;  // the winner's score recorded
     const char* score2;  // the loser's
 };
@@ -55,27 +51,13 @@ protected:
         ASSERT_FALSE(state.settings.gChrono) << "the result dialogs, as shipped";
     }
 
-    // Types or presses `step` in either dialog.
-    template <class Dialog>
-    static void run(Dialog& dialog, const Step& step)
-    {
-        if (step.typed == nullptr) {
-            QTest::mouseClick(dialog.Label1(step.box + (step.winner ? 0 : 5)), Qt::LeftButton);
-            return;
-        }
-        QLineEdit* box = step.winner ? dialog.Text2(step.box) : dialog.Text5(step.box);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(step.typed));
-    }
-
     template <class Dialog>
     void drive(const Case& c)
     {
         dialogs.driveWindow([&c](QDialog& shown) {
             auto& dialog = dynamic_cast<Dialog&>(shown);
-            for (const Step& step : c.steps)
-                run(dialog, step);
+            for (const CounterStep& step : c.steps)
+                tableau_test::runStep(dialog, step);
             EXPECT_EQ(dialog.Texte1()->text(), QString::fromLatin1(c.score1));
             EXPECT_EQ(dialog.Texte2()->text(), QString::fromLatin1(c.score2));
             QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);

@@ -1,0 +1,136 @@
+// A bracket fight given another winner on the mat table's shipped settings
+// (the result dialog): a two-sheet class whose second sheet's final goes to
+// the other finalist, which empties the final between the sheets and the
+// bronze fight its beaten finalist was copied into; and a yes given after
+// another PC changed a fight that followed, which writes nothing and says
+// why.
+
+#include "common/draw_file.h"
+#include "tableau/bracket/windows/result_dialog.h"
+#include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/shipped_mat.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageRequest;
+using repechage_draws::competitor;
+using repechage_draws::HandDraw;
+
+class CorrectionOnTheMatTest : public tableau_test::ShippedMatTest {
+protected:
+    QString drawPath() const { return competition(QStringLiteral("MS3.TIV")); }
+};
+
+TEST_F(CorrectionOnTheMatTest, TheFinalOfTheSecondSheetGivenToTheOtherFinalistEmptiesTheFinalBetweenTheSheets)
+{
+    // Seventy competitors on two sheets, four of them fought on each: sheet
+    // 1 won by COMBATTANT 1, sheet 2 by COMBATTANT 5 over COMBATTANT 7; the
+    // final between the sheets won by COMBATTANT 1; sheet 1's bronze fight
+    // won by COMBATTANT 2 over COMBATTANT 7, sheet 2's beaten finalist.
+    HandDraw draw = repechage_draws::drawOf(4);
+    const HandDraw second = repechage_draws::drawOf(4, 300, 5);
+    for (const int r : {301, 333, 365, 397})
+        draw.place(r, second.get(r));
+    draw.play(0, 6);
+    draw.play(300, 6);
+    hand_draw::Fields final = draw.get(64);
+    final.links[5] = 364;
+    final.score1 = "1000 ";
+    final.score2 = "0000 ";
+    draw.at(200) = final;
+    draw.at(138) = competitor(2);
+    draw.at(149) = competitor(7);
+    hand_draw::Fields bronze = competitor(2);
+    bronze.score1 = "1000 ";
+    bronze.score2 = "0000 ";
+    draw.at(148) = bronze;
+    draw.at(193).code = " 70";
+    draw.writeTo(drawPath(), 492);
+    start();
+    chooseClass(3, false);
+    ASSERT_EQ(state.classe.gNbCombattants, 70);
+    mainWindow().action(tableau::Menu::tablplus64)->trigger();
+    choose(tableau::Menu::finale);
+    ASSERT_EQ(mainWindow().Etiquette1(11)->text().trimmed(), QStringLiteral("COMBATTANT 7"));
+
+    QString asked;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+        dialogs.answerMessage([&](const MessageRequest& request) {
+            asked = request.text;
+            return MessageAnswer::Yes;
+        });
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(mainWindow().Etiquette1(11), Qt::LeftButton);  // COMBATTANT 7, record 396
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(asked.split(QLatin1Char('\n')),
+              (QStringList{"Le vainqueur de ce combat devient COMBATTANT 7 au lieu de COMBATTANT 5.", "",
+                           "Ces combats suivants en dépendent et ont déjà un résultat :",
+                           "• Finale : COMBATTANT 1 contre COMBATTANT 5, vainqueur COMBATTANT 1",
+                           "• Combat pour le bronze : COMBATTANT 2 contre COMBATTANT 7, vainqueur COMBATTANT 2", "",
+                           "Ils seront vidés (résultats et noms avancés, repêchage compris) pour être combattus de "
+                           "nouveau : confirmer ?"}));
+    const QByteArray file = test_files::read(drawPath());
+    EXPECT_EQ(bracket_files::recordOf(file, 364).mid(28, 20), QByteArray("COMBATTANT 7        "));
+    for (const int n : {200, 149, 148})
+        EXPECT_EQ(bracket_files::recordOf(file, n), hand_draw::kBlankRecord) << n;
+    EXPECT_EQ(bracket_files::recordOf(file, 138).mid(28, 20), QByteArray("COMBATTANT 2        "))
+        << "the repechage final of sheet 1 does not follow from sheet 2";
+    EXPECT_EQ(bracket_files::recordOf(file, 64).mid(28, 20), QByteArray("COMBATTANT 1        "));
+}
+
+TEST_F(CorrectionOnTheMatTest, AYesAfterAnotherPcChangedALaterFightWritesNothingAndSaysWhy)
+{
+    // Four competitors played to the final, COMBATTANT 1 over COMBATTANT 3.
+    HandDraw draw = repechage_draws::drawOf(4);
+    draw.play(0, 6);
+    draw.at(193).code = "  4";
+    draw.writeTo(drawPath(), 197);
+    start();
+    chooseClass(3, false);
+    choose(tableau::Menu::finale);
+
+    QStringList said;
+    QByteArray changedByTheOtherPc;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+        dialogs.answerMessage([&](const MessageRequest& request) {
+            said << request.text;
+            // While the question is open, the mat's other PC records the
+            // final again, with another score.
+            auto other = common::DrawFile::open(drawPath(), common::DrawFile::Mode::ReadWriteExisting);
+            EXPECT_TRUE(other.ok());
+            auto final = other.value()->read(64);
+            common::Enreg_Tirage changed = final.value().record;
+            changed.Score1 = QStringLiteral("0100");
+            EXPECT_TRUE(other.value()->write(64, changed).ok());
+            changedByTheOtherPc = test_files::read(drawPath());
+            return MessageAnswer::Yes;
+        });
+        dialogs.answerMessage([&](const MessageRequest& request) {
+            said << request.text;
+            return MessageAnswer::Ok;
+        });
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << "nothing written: the dialog stays open";
+        QTest::mouseClick(dialog.Command1(), Qt::LeftButton);  // Annuler
+    });
+    QTest::mouseClick(mainWindow().Etiquette1(5), Qt::LeftButton);  // COMBATTANT 2 in semi-final 1
+    EXPECT_EQ(dialogs.pending(), 0);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("• Finale : COMBATTANT 1 contre COMBATTANT 3, vainqueur COMBATTANT 1")))
+        << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("Un autre poste a changé ces combats depuis la question : rien n'est enregistré. "
+                                      "Validez de nouveau pour voir ce qui en dépend maintenant."));
+    EXPECT_TRUE(test_files::sameBytes(changedByTheOtherPc, test_files::read(drawPath())))
+        << "the other PC's result stands, the semi-final as it was";
+}
+
+}  // namespace
