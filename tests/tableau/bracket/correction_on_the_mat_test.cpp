@@ -3,7 +3,7 @@
 // the other finalist, which empties the final between the sheets and the
 // bronze fight its beaten finalist was copied into; and a yes given after
 // another PC changed a fight that followed, which writes nothing and says
-// why.
+// why; and a semi-final cleared with "Effacer" after its final was fought.
 
 #include "common/draw_file.h"
 #include "tableau/bracket/windows/result_dialog.h"
@@ -131,6 +131,53 @@ TEST_F(CorrectionOnTheMatTest, AYesAfterAnotherPcChangedALaterFightWritesNothing
                                       "Validez de nouveau pour voir ce qui en dépend maintenant."));
     EXPECT_TRUE(test_files::sameBytes(changedByTheOtherPc, test_files::read(drawPath())))
         << "the other PC's result stands, the semi-final as it was";
+}
+
+TEST_F(CorrectionOnTheMatTest, ASemiFinalClearedAfterItsFinalEmptiesTheFinalOnlyOnAYes)
+{
+    // Four competitors played to the final, COMBATTANT 1 over COMBATTANT 3.
+    HandDraw draw = repechage_draws::drawOf(4);
+    draw.play(0, 6);
+    draw.at(193).code = "  4";
+    draw.writeTo(drawPath(), 197);
+    start();
+    chooseClass(3, false);
+    choose(tableau::Menu::finale);
+    const QByteArray fought = test_files::read(drawPath());
+    const QStringList question = {
+        QStringLiteral("Le résultat de ce combat est effacé : COMBATTANT 1 n'en est plus le vainqueur."), QString(),
+        QStringLiteral("Ces combats suivants en dépendent et ont déjà un résultat :"),
+        QStringLiteral("• Finale : COMBATTANT 1 contre COMBATTANT 3, vainqueur COMBATTANT 1"), QString(),
+        QStringLiteral("Ils seront vidés (résultats et noms avancés, repêchage compris) pour être combattus de nouveau : "
+                       "confirmer ?")};
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::No ? "declined" : "confirmed");
+        QString asked;
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+            dialogs.answerMessage([&](const MessageRequest& request) {
+                asked = request.text;
+                return answer;
+            });
+            QTest::mouseClick(dialog.Command2(), Qt::LeftButton);  // Effacer
+            if (answer == MessageAnswer::No) {
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_TRUE(test_files::sameBytes(fought, test_files::read(drawPath())));
+                QTest::mouseClick(dialog.Command1(), Qt::LeftButton);  // Annuler
+            }
+        });
+        QTest::mouseClick(mainWindow().Etiquette1(1), Qt::LeftButton);  // COMBATTANT 1 in semi-final 1
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(asked.split(QLatin1Char('\n')), question);
+    }
+    const QByteArray after = test_files::read(drawPath());
+    const QByteArray cleared = bracket_files::recordOf(after, 32);
+    EXPECT_EQ(cleared.mid(28, 20), QByteArray(20, ' ')) << "the semi-final cleared";
+    EXPECT_EQ(cleared.mid(66, 25), QByteArray(25, ' '));
+    EXPECT_EQ(bracket_files::recordOf(after, 64), hand_draw::kBlankRecord) << "the final emptied";
+    EXPECT_EQ(bracket_files::recordOf(after, 96), bracket_files::recordOf(fought, 96)) << "the other semi-final stands";
+    EXPECT_EQ(mainWindow().Etiquette1(3)->text().trimmed(), QString());
+    EXPECT_EQ(mainWindow().Etiquette1(7)->text().trimmed(), QString());
 }
 
 }  // namespace
