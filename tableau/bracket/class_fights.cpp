@@ -106,6 +106,7 @@ ClassSystem classSystemOf(const TableauState& state)
 ClassFights classFights(const ClassSystem& system)
 {
     ClassFights c;
+    c.nbCombattants = system.nbCombattants;
     const int sheets = arbre::sheetCount(system.nbCombattants);
     addTrees(c, sheets);
     if (sheets == 2) {

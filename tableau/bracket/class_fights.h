@@ -60,6 +60,7 @@ struct ClassSystem {
 };
 
 struct ClassFights {
+    int nbCombattants = 0;           // of the class these fights are of
     std::vector<ClassFight> fights;  // in the order a class fights them: tree, final, repechage
     std::vector<RepechageFeed> feeds;
 

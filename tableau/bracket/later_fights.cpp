@@ -66,7 +66,8 @@ bool redecides(const Enreg_Tirage& stored, const Enreg_Tirage& next)
     return !next.isNamed() || !sameFighter(stored, next);
 }
 
-platform::Result<LaterFights> readLaterFights(const DrawFile& file, const ClassFights& fights, int node)
+platform::Result<LaterFights> readLaterFights(const DrawFile& file, const ClassFights& fights, int node,
+                                              const Enreg_Tirage* storedBefore)
 {
     auto all = file.readAll();
     if (!all)
@@ -74,8 +75,11 @@ platform::Result<LaterFights> readLaterFights(const DrawFile& file, const ClassF
     const QByteArray& bytes = all.value();
     const qsizetype held = bytes.size() / tf::kRecordLength;
     LaterFights later;
+    later.nbCombattants = fights.nbCombattants;
     later.node = node;
-    const auto record = [&bytes](int n) { return Enreg_Tirage::decode(recordBytes(bytes, n)); };
+    const auto record = [&](int n) {
+        return n == node && storedBefore != nullptr ? *storedBefore : Enreg_Tirage::decode(recordBytes(bytes, n));
+    };
     // The node is written whatever the file holds: past its end, as an
     // update reads it there.
     later.asRead[node] = recordBytes(bytes, node);
@@ -110,7 +114,7 @@ platform::Result<std::optional<LaterFights>> correctionOf(const DrawFile& file, 
     return std::optional<LaterFights>{std::move(later).value()};
 }
 
-platform::Result<CorrectionWrite> writeCorrection(DrawFile& file, const LaterFights& later, int nbCombattants,
+platform::Result<CorrectionWrite> writeCorrection(DrawFile& file, const LaterFights& later,
                                                   const std::function<Enreg_Tirage(const Enreg_Tirage&)>& nodeAfter)
 {
     // Every record goes twice through one update under one lock: the first
@@ -143,7 +147,7 @@ platform::Result<CorrectionWrite> writeCorrection(DrawFile& file, const LaterFig
     if (changedSince)
         return CorrectionWrite::ChangedSince;
     if (!later.toEmpty.empty()) {
-        auto advanced = Avance_Exempts(file, nbCombattants);
+        auto advanced = Avance_Exempts(file, later.nbCombattants);
         if (!advanced)
             return advanced.error();
     }

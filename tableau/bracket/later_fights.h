@@ -50,6 +50,7 @@ struct LaterFight {
 };
 
 struct LaterFights {
+    int nbCombattants = 0;  // of the class
     int node = 0;
     common::Enreg_Tirage stored;  // the node as read: the result stored now
     // The node, and the records that follow it that the file holds, as read.
@@ -63,7 +64,11 @@ struct LaterFights {
     bool anyFought() const { return !fought.empty(); }
 };
 
-platform::Result<LaterFights> readLaterFights(const common::DrawFile& file, const ClassFights& fights, int node);
+// `storedBefore`: the node's result when the file holds a provisional copy
+// there (the repechage ladder's dialog copies the clicked competitor into the
+// fight record before it opens); the later fights name it as their side.
+platform::Result<LaterFights> readLaterFights(const common::DrawFile& file, const ClassFights& fights, int node,
+                                              const common::Enreg_Tirage* storedBefore = nullptr);
 
 // What a result naming `next` (blank: cleared) in `node` would empty, read
 // now: nothing when it gives the fight no other winner than the one stored
@@ -80,9 +85,9 @@ enum class CorrectionWrite {
 // Writes the node as `nodeAfter` makes it from the stored node and empties
 // `later.toEmpty`, provided no record of `later.asRead` changed; then carries
 // the new winner past the byes that the emptying opened again
-// (Avance_Exempts on nbCombattants).
+// (Avance_Exempts).
 platform::Result<CorrectionWrite> writeCorrection(
-    common::DrawFile& file, const LaterFights& later, int nbCombattants,
+    common::DrawFile& file, const LaterFights& later,
     const std::function<common::Enreg_Tirage(const common::Enreg_Tirage& stored)>& nodeAfter);
 
 }  // namespace tableau

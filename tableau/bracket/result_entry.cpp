@@ -162,7 +162,7 @@ platform::Result<RecordedEntry> recordEntry(DrawFile& file, const EntryTarget& t
         return recorded.winnerNode;
     };
     if (correction != nullptr && correction->node == target.winnerNode) {
-        auto corrected = writeCorrection(file, *correction, nbCombattants, nodeAfter);
+        auto corrected = writeCorrection(file, *correction, nodeAfter);
         if (!corrected)
             return readError(target.winnerNode, corrected.error());
         if (corrected.value() == CorrectionWrite::ChangedSince) {

@@ -265,8 +265,7 @@ void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& 
         // when another PC changed them since, nothing at all is written.
         const std::optional<LaterFights> correction = std::exchange(correction_, std::nullopt);
         confirmed_ = false;
-        const auto corrected = writeCorrection(file, *correction, state_.classe.gNbCombattants,
-                                               [&](const common::Enreg_Tirage& stored) {
+        const auto corrected = writeCorrection(file, *correction, [&](const common::Enreg_Tirage& stored) {
                                                    return nodeChange(again ? before_.at(nodeRec) : stored);
                                                });
         if (!corrected) {

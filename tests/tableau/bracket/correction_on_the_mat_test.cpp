@@ -3,15 +3,23 @@
 // the other finalist, which empties the final between the sheets and the
 // bronze fight its beaten finalist was copied into; and a yes given after
 // another PC changed a fight that followed, which writes nothing and says
-// why; and a semi-final cleared with "Effacer" after its final was fought.
+// why; a semi-final cleared with "Effacer" after its final was fought; and
+// a repechage final given to the other competitor after the bronze fight it
+// led to, in the ladder window of one sheet and in the repechage window of
+// two.
 
 #include "common/draw_file.h"
 #include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/repechage/two_sheet_repechage.h"
+#include "tableau/repechage/windows/repechage_ladder_window.h"
+#include "tableau/repechage/windows/repechage_result_dialog.h"
+#include "tableau/repechage/windows/two_sheet_repechage_window.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/shipped_mat.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -168,7 +176,7 @@ TEST_F(CorrectionOnTheMatTest, ASemiFinalClearedAfterItsFinalEmptiesTheFinalOnly
         });
         QTest::mouseClick(mainWindow().Etiquette1(1), Qt::LeftButton);  // COMBATTANT 1 in semi-final 1
         EXPECT_EQ(dialogs.pending(), 0);
-        EXPECT_EQ(asked.split(QLatin1Char('\n')), question);
+        EXPECT_EQ(asked.toStdString(), question.join(QLatin1Char('\n')).toStdString());
     }
     const QByteArray after = test_files::read(drawPath());
     const QByteArray cleared = bracket_files::recordOf(after, 32);
@@ -178,6 +186,121 @@ TEST_F(CorrectionOnTheMatTest, ASemiFinalClearedAfterItsFinalEmptiesTheFinalOnly
     EXPECT_EQ(bracket_files::recordOf(after, 96), bracket_files::recordOf(fought, 96)) << "the other semi-final stands";
     EXPECT_EQ(mainWindow().Etiquette1(3)->text().trimmed(), QString());
     EXPECT_EQ(mainWindow().Etiquette1(7)->text().trimmed(), QString());
+}
+
+// A result with its scores, as the dialogs write it.
+hand_draw::Fields won(int i)
+{
+    hand_draw::Fields f = competitor(i);
+    f.score1 = "1000 ";
+    f.score2 = "0000 ";
+    return f;
+}
+
+const QStringList kRepechageFinalQuestion = {
+    QStringLiteral("Le vainqueur de ce combat devient COMBATTANT 4 au lieu de COMBATTANT 2."), QString(),
+    QStringLiteral("Ces combats suivants en dépendent et ont déjà un résultat :"),
+    QStringLiteral("• Combat pour le bronze : COMBATTANT 2 contre COMBATTANT 7, vainqueur COMBATTANT 2"), QString(),
+    QStringLiteral("Ils seront vidés (résultats et noms avancés, repêchage compris) pour être combattus de nouveau : "
+                   "confirmer ?")};
+
+TEST_F(CorrectionOnTheMatTest, ARepechageFinalGivenToTheOtherCompetitorEmptiesItsBronzeFightInTheLadderWindow)
+{
+    // Eight competitors played to the final; in half 1 of the repechage,
+    // COMBATTANT 2 and COMBATTANT 4 past the empty boxes, COMBATTANT 2 won
+    // the repechage final and the bronze fight over COMBATTANT 7.
+    HandDraw draw = repechage_draws::drawOf(8);
+    draw.play(0, 6);
+    draw.at(140) = competitor(2);
+    draw.at(136) = competitor(2);
+    draw.at(156) = competitor(4);
+    draw.at(152) = competitor(4);
+    draw.at(144) = won(2);
+    draw.at(159) = competitor(7);
+    draw.at(160) = won(2);
+    draw.at(193).code = "  8";
+    draw.writeTo(drawPath(), 197);
+    start();
+    chooseClass(3, false);
+
+    QString asked;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+        ASSERT_EQ(ladder.Label1(15)->text().trimmed(), QStringLiteral("COMBATTANT 2")) << "the bronze fight's winner";
+        dialogs.driveWindow([&](QDialog& result) {
+            auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
+            EXPECT_EQ(r.Etiquette1()->text().trimmed(), QStringLiteral("COMBATTANT 4"));
+            dialogs.answerMessage([&](const MessageRequest& request) {
+                asked = request.text;
+                return MessageAnswer::Yes;
+            });
+            QTest::mouseClick(r.Commande1(), Qt::LeftButton);
+        });
+        QTest::mouseClick(ladder.Label1(13), Qt::LeftButton);  // COMBATTANT 4, record 152
+        EXPECT_EQ(ladder.Label1(7)->text().trimmed(), QStringLiteral("COMBATTANT 4"));
+        EXPECT_EQ(ladder.Label1(15)->text().trimmed(), QString()) << "the bronze fight, to be fought again";
+        ladder.Command4()->click();
+    });
+    choose(tableau::Menu::rep);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(asked.toStdString(), kRepechageFinalQuestion.join(QLatin1Char('\n')).toStdString());
+    const QByteArray file = test_files::read(drawPath());
+    EXPECT_EQ(bracket_files::recordOf(file, 144).mid(28, 20), QByteArray("COMBATTANT 4        "));
+    EXPECT_EQ(bracket_files::recordOf(file, 160), hand_draw::kBlankRecord);
+}
+
+TEST_F(CorrectionOnTheMatTest, ARepechageFinalGivenToTheOtherCompetitorEmptiesItsBronzeFightOnTwoSheets)
+{
+    // Seventy competitors on two sheets, four fought on each; in sheet 1's
+    // repechage COMBATTANT 2 won the repechage final over COMBATTANT 4 and
+    // the bronze fight over COMBATTANT 7, sheet 2's beaten finalist.
+    HandDraw draw = repechage_draws::drawOf(4);
+    const HandDraw second = repechage_draws::drawOf(4, 300, 5);
+    for (const int r : {301, 333, 365, 397})
+        draw.place(r, second.get(r));
+    draw.play(0, 6);
+    draw.play(300, 6);
+    draw.at(137) = competitor(2);
+    draw.at(136) = competitor(2);
+    draw.at(147) = competitor(4);
+    draw.at(146) = competitor(4);
+    draw.at(138) = won(2);
+    draw.at(149) = competitor(7);
+    draw.at(148) = won(2);
+    draw.at(193).code = " 70";
+    draw.writeTo(drawPath(), 492);
+    start();
+    chooseClass(3, false);
+    ASSERT_EQ(state.classe.gNbCombattants, 70);
+
+    int box = -1;
+    for (int b = 0; b < tableau::kRep2Boxes; ++b) {
+        const auto fight = tableau::rep2Fight(b);
+        if (fight && fight->source == 146 && fight->target == 138)
+            box = b;
+    }
+    ASSERT_GE(box, 0);
+    QString asked;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& window = dynamic_cast<tableau::TwoSheetRepechageWindow&>(shown);
+        dialogs.driveWindow([&](QDialog& result) {
+            auto& dialog = dynamic_cast<tableau::ResultDialog&>(result);
+            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), QStringLiteral("COMBATTANT 4"));
+            QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+        });
+        dialogs.answerMessage([&](const MessageRequest& request) {
+            asked = request.text;
+            return MessageAnswer::Yes;
+        });
+        QTest::mouseClick(window.Text1(box), Qt::LeftButton);
+        window.Command2()->click();
+    });
+    choose(tableau::Menu::rep);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(asked.toStdString(), kRepechageFinalQuestion.join(QLatin1Char('\n')).toStdString());
+    const QByteArray file = test_files::read(drawPath());
+    EXPECT_EQ(bracket_files::recordOf(file, 138).mid(28, 20), QByteArray("COMBATTANT 4        "));
+    EXPECT_EQ(bracket_files::recordOf(file, 148), hand_draw::kBlankRecord);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST(LaterFights, ALaterFightWithAResultIsNamedAByeOrAnEntryIsOnlyEmptiedAFightN
 
     // Written: the node, the later records emptied, the fight number kept.
     const QByteArray before = test_files::read(path);
-    auto written = tableau::writeCorrection(*file.value(), later.value(), 8, [&](const common::Enreg_Tirage& stored) {
+    auto written = tableau::writeCorrection(*file.value(), later.value(), [&](const common::Enreg_Tirage& stored) {
         common::Enreg_Tirage node = stored;
         node.Nom = QStringLiteral("COMBATTANT 2");
         return node;
