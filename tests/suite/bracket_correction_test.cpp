@@ -10,13 +10,13 @@
 // podium, the one those fights gave. The question is kept as a picture in
 // each language, over the main window at 1366 x 768.
 
-#include "platform/ui/qt_dialog_handler.h"
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
 #include "tableau/repechage/windows/repechage_result_dialog.h"
 #include "tests/suite/class_podium.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/poppler.h"
+#include "tests/tableau/message_picture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/shipped_mat.h"
 
@@ -27,8 +27,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,38 +123,6 @@ protected:
         EXPECT_EQ(dialogs.pending(), 0);
     }
 
-    // The question over the main window as the operator sees it, at 1366 x
-    // 768, kept beside the window pictures.
-    void keepQuestionPicture(const MessageRequest& request)
-    {
-        const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
-        if (folder.isEmpty())
-            return;
-        const QSize screen(1366, 768);
-        const QSize before = mainWindow().size();
-        mainWindow().resize(screen);
-        QApplication::processEvents();
-        const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
-        // Shown, so that the box lays its text out as on the screen.
-        box->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-        QApplication::processEvents();
-        QPixmap picture(screen);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        painter.drawPixmap(0, 0, mainWindow().grab());
-        const QPixmap shown = box->grab();
-        EXPECT_LE(shown.width(), screen.width());
-        EXPECT_LE(shown.height(), screen.height());
-        painter.drawPixmap((screen.width() - shown.width()) / 2, (screen.height() - shown.height()) / 2, shown);
-        painter.end();
-        box->hide();
-        QDir().mkpath(folder);
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(
-            QStringLiteral("bracket-correction-question-%1.png").arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en")))));
-        mainWindow().resize(before);
-    }
-
     // Quarter-final 4 entered again, COMBATTANT 8 (label 14) its winner now;
     // the question answered `answer`: the dialog then stays open on No and
     // is cancelled. The question asked.
@@ -171,7 +137,8 @@ protected:
                 asked = request.text;
                 EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
                 if (answer == MessageAnswer::Yes)
-                    keepQuestionPicture(request);
+                    tableau_test::keepMessagePicture(mainWindow(), request, QStringLiteral("bracket-correction-question"),
+                                                     language);
                 return answer;
             });
             QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);

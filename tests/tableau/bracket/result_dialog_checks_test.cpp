@@ -2,10 +2,12 @@
 // settings Tableau ships (no fight clock): a winner whose score is the lower
 // is recorded only once the operator confirms it, asked once; the winner's
 // club, league and code are shown and cannot be typed over, so that his
-// record keeps the club every printout and medal list reads.
+// record keeps the club every printout and medal list reads. The dialog and
+// the question are looked at in each language.
 
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/message_picture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/result_dialog_steps.h"
 #include "tests/tableau/shipped_mat.h"
@@ -156,5 +158,40 @@ TEST_F(ResultDialogChecksTest, TheWinnersClubIsShownAndWhatIsTypedThereReachesNo
     EXPECT_EQ(node.left(50), slot.left(50)) << "code, league, club, name and grade";
     EXPECT_EQ(node.mid(13, 15), QByteArray("CLUB 1         "));
 }
+
+class ResultDialogPicturesTest : public tableau_test::ShippedMatTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResultDialogPicturesTest, TheDialogAndItsLowerScoreQuestionReadWholeInTheLanguageChosen)
+{
+    const int language = GetParam();
+    repechage_draws::HandDraw draw = repechage_draws::drawOf(4);
+    draw.at(193).code = "  4";
+    draw.writeTo(competition(QStringLiteral("MS3.TIV")), 197);
+    start(language);
+    chooseClass(3, false);
+    choose(tableau::Menu::finale);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<ResultDialog&>(shown);
+        for (const CounterStep& step : {CounterStep{false, 0, "1"}, CounterStep{false, 2, "1"}})
+            tableau_test::runStep(dialog, step);
+        tableau_test::lookAt(folders, dialog, QStringLiteral("result-dialog"), language,
+                             {QStringLiteral("COMBATTANT 1"), QStringLiteral("COMBATTANT 2"), QStringLiteral("CLUB 1"),
+                              QStringLiteral("CLUB 2"), QStringLiteral("LIG1"), QStringLiteral("C01"),
+                              QStringLiteral("0000"), QStringLiteral("1010"), QStringLiteral("0"), QStringLiteral("1")});
+        dialogs.answerMessage([&](const MessageRequest& request) {
+            tableau_test::keepMessagePicture(mainWindow(), request, QStringLiteral("lower-score-question"), language);
+            return MessageAnswer::No;
+        });
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+        QTest::mouseClick(dialog.Command1(), Qt::LeftButton);  // Annuler
+    });
+    QTest::mouseClick(mainWindow().Etiquette1(1), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultDialogPicturesTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("French") : std::string("English");
+                         });
 
 }  // namespace
