@@ -11,6 +11,11 @@
 // starts from the records as they were before the board's first recording,
 // with the board's round, and replaces the board's two statistics rows.
 //
+// A result that gives a bracket or repechage fight another winner while
+// later fights that followed from it have a result (later_fights.h) writes
+// nothing, statistics rows included, and gives the question to ask; once
+// confirmed, the node is written with those later fights emptied.
+//
 // One instance per opening of the board. One UI thread.
 
 #include "common/draw_file.h"
