@@ -95,6 +95,15 @@ QString Score_Combat::joinTyped(const std::array<QString, kFieldWidth>& boxes)
     return text;
 }
 
+std::array<QString, Score_Combat::kFieldWidth> Score_Combat::settledCounts(std::array<QString, kFieldWidth> boxes)
+{
+    for (int k = 0; k < kCodePosition; ++k) {
+        if (const std::optional<int> count = typedCount(boxes[std::size_t(k)]))
+            boxes[std::size_t(k)] = QString::number(*count);
+    }
+    return boxes;
+}
+
 int Score_Combat::refusedTypedCount(const std::array<QString, kFieldWidth>& boxes,
                                     const std::array<bool, kFieldWidth>& typed)
 {

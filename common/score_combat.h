@@ -91,6 +91,11 @@ public:
     // holds none as it stands (Validation refuses it), the code as typed.
     static QString joinTyped(const std::array<QString, kFieldWidth>& boxes);
 
+    // The boxes with each count box that typedCount reads holding its digit
+    // alone (" 1 " gives "1"), so that the count keeps its own place when
+    // the boxes are joined; the other boxes as they stand.
+    static std::array<QString, kFieldWidth> settledCounts(std::array<QString, kFieldWidth> boxes);
+
     // The first count box (0 to 3) among those `typed` into whose text
     // typedCount refuses; -1 when every typed count is one.
     static int refusedTypedCount(const std::array<QString, kFieldWidth>& boxes,

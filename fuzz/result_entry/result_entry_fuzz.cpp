@@ -3,7 +3,9 @@
 // the recording of the outcome into the winner node.
 //
 // Byte 0: the label clicked (bits 0-3, of the 14 that name a fight), the
-// sheet (bit 4) and the last-rounds view (bit 5). Byte 1: the vertical
+// sheet (bit 4), the last-rounds view (bit 5) and a correction confirmed
+// (bit 6: the later records the outcome undoes are read and emptied with
+// it, on the double tables). Byte 1: the vertical
 // offset of the first-rounds view (bits 0-2, 16 records a step), how the
 // dialog closes (bits 3-4: validated, cleared, no dialog with the fight
 // clock, validated after the counters were pressed), the systematic variant
@@ -17,12 +19,19 @@
 // scores and technique, blank once cleared, as stored without a dialog;
 // links carried from the clicked record, the fight's link naming the
 // opponent) and the systematic copy, and no other byte; or it fails naming
-// the file and writes nothing.
+// the file and writes nothing. A correction reads only records that follow
+// the node, empties those that hold a recorded winner, names among them
+// only fights whose result it read, and then leaves the file as the node, the emptying
+// and the bye advance make it.
 
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
+#include "common/fight_number.h"
 #include "common/score_combat.h"
 #include "fuzz/fuzz_support.h"
+#include "tableau/bracket/avance_exempts.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/bracket/result_entry.h"
 #include "tableau/bracket/result_form.h"
 
@@ -93,6 +102,62 @@ void checkForm(ResultForm& form, const std::uint8_t* presses)
                                         : !loserTaken ? ResultForm::Refusal::LoserPenalty : ResultForm::Refusal::None));
 }
 
+// The outcome recorded as a confirmed correction of the stored result.
+int checkCorrection(common::DrawFile& file, const QString& path, const QByteArray& input,
+                    const tableau::EntryTarget& target, const tableau::EntryStart& start, const DialogOutcome& outcome,
+                    int count)
+{
+    const QString named = QDir::toNativeSeparators(path);
+    const tableau::ClassFights fights =
+        tableau::classFights({count, common::Zone_Repechage::Tables::Double, false, false});
+    auto later = tableau::readLaterFights(file, fights, target.winnerNode);
+    if (!later) {
+        FUZZ_CHECK_MSG(later.error().message.contains(named), later.error().message);
+        return 0;
+    }
+    const std::vector<int> following = tableau::followingRecords(fights, target.winnerNode);
+    for (const int n : later.value().toEmpty) {
+        FUZZ_CHECK(std::find(following.begin(), following.end(), n) != following.end());
+        FUZZ_CHECK(common::holdsRecordedWinner(Enreg_Tirage::decode(recordBytes(input, n))));
+    }
+    for (const tableau::LaterFight& f : later.value().fought) {
+        FUZZ_CHECK(std::find(later.value().toEmpty.begin(), later.value().toEmpty.end(), f.fight.winner)
+                   != later.value().toEmpty.end());
+        FUZZ_CHECK(f.winner == Enreg_Tirage::decode(recordBytes(input, f.fight.winner)));
+    }
+    FUZZ_CHECK(later.value().stored == Enreg_Tirage::decode(recordBytes(input, target.winnerNode)));
+
+    const auto recorded = tableau::recordEntry(file, target, start, outcome, false, count, &later.value());
+    const QByteArray after = fuzz_support::readFile(path);
+    if (!recorded) {
+        FUZZ_CHECK_MSG(recorded.error().message.contains(named), recorded.error().message);
+        return 0;
+    }
+    FUZZ_CHECK(recorded.value().written);
+    // What the file must hold: the node as recorded, the later records
+    // blank, then the byes advanced.
+    const QString expectedPath =
+        fuzz_support::writeInput(fuzz_support::freshFolder(), QStringLiteral("MS2.TIV"),
+                                 reinterpret_cast<const std::uint8_t*>(input.constData()), std::size_t(input.size()));
+    auto expected = common::DrawFile::open(expectedPath, common::DrawFile::Mode::ReadWrite);
+    FUZZ_CHECK(expected.ok());
+    FUZZ_CHECK(expected.value()->write(target.winnerNode, recorded.value().winnerNode).ok());
+    for (const int n : later.value().toEmpty)
+        FUZZ_CHECK(expected.value()->write(n, Enreg_Tirage{}).ok());
+    if (!later.value().toEmpty.empty())
+        FUZZ_CHECK(tableau::Avance_Exempts(*expected.value(), count).ok());
+    const QByteArray wanted = fuzz_support::readFile(expectedPath);
+    qsizetype differs = 0;
+    while (differs < std::min(after.size(), wanted.size()) && after[differs] == wanted[differs])
+        ++differs;
+    FUZZ_CHECK_MSG(after == wanted, QStringLiteral("first difference at byte %1 (record %2) of %3 and %4 bytes")
+                                        .arg(differs)
+                                        .arg(differs / tf::kRecordLength + 1)
+                                        .arg(after.size())
+                                        .arg(wanted.size()));
+    return 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -141,6 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   : DialogOutcome::Kind::Validated;
     if (outcome.kind == DialogOutcome::Kind::Validated)
         outcome.result = form.validated();
+
+    if ((data[0] & 64) != 0)
+        return checkCorrection(file, path, input, *target, start.value(), outcome, count);
 
     const auto recorded = tableau::recordEntry(file, *target, start.value(), outcome, systematique, count);
     const QByteArray after = fuzz_support::readFile(path);

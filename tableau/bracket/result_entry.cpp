@@ -153,15 +153,29 @@ std::optional<int> systematicTarget(const EntryTarget& target, int nbCombattants
 }
 
 platform::Result<RecordedEntry> recordEntry(DrawFile& file, const EntryTarget& target, const EntryStart& start,
-                                            const DialogOutcome& outcome, bool systematique, int nbCombattants)
+                                            const DialogOutcome& outcome, bool systematique, int nbCombattants,
+                                            const LaterFights* correction)
 {
     RecordedEntry recorded;
-    auto written = file.update(target.winnerNode, [&](const DrawFile::Read& stored) -> std::optional<Enreg_Tirage> {
-        recorded.winnerNode = winnerNodeAfter(stored.record, target, start, outcome);
+    const auto nodeAfter = [&](const Enreg_Tirage& stored) {
+        recorded.winnerNode = winnerNodeAfter(stored, target, start, outcome);
         return recorded.winnerNode;
-    });
-    if (!written)
-        return readError(target.winnerNode, written.error());
+    };
+    if (correction != nullptr && correction->node == target.winnerNode) {
+        auto corrected = writeCorrection(file, *correction, nodeAfter);
+        if (!corrected)
+            return readError(target.winnerNode, corrected.error());
+        if (corrected.value() == CorrectionWrite::ChangedSince) {
+            recorded.written = false;
+            return recorded;
+        }
+    } else {
+        auto written = file.update(target.winnerNode, [&](const DrawFile::Read& stored) -> std::optional<Enreg_Tirage> {
+            return nodeAfter(stored.record);
+        });
+        if (!written)
+            return readError(target.winnerNode, written.error());
+    }
     if (!systematique)
         return recorded;
     const std::optional<int> copyTo = systematicTarget(target, nbCombattants);

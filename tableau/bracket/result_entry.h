@@ -14,6 +14,7 @@
 
 #include "common/draw_file.h"
 #include "platform/result.h"
+#include "tableau/bracket/later_fights.h"
 
 #include <QString>
 
@@ -89,15 +90,22 @@ common::Enreg_Tirage winnerNodeAfter(const common::Enreg_Tirage& stored, const E
 std::optional<int> systematicTarget(const EntryTarget& target, int nbCombattants);
 
 struct RecordedEntry {
+    // False when a correction found its later fights changed by another PC
+    // since they were read: nothing was written.
+    bool written = true;
     common::Enreg_Tirage winnerNode;   // as written
     std::optional<int> systematicCopy;  // the record the loser was copied to
     QString systematicName;             // the copied Nom, for the repechage window's label
 };
 
 // Records the outcome: the winner node, then in the systematic variant the
-// loser's copy. Errors name the record; nothing is written after one.
+// loser's copy. Errors name the record; nothing is written after one. With
+// `correction` (the later records the new result empties, later_fights.h,
+// which the operator confirmed), the node and the emptying are written
+// together, and only while none of those records changed since.
 platform::Result<RecordedEntry> recordEntry(common::DrawFile& file, const EntryTarget& target,
                                             const EntryStart& start, const DialogOutcome& outcome,
-                                            bool systematique, int nbCombattants);
+                                            bool systematique, int nbCombattants,
+                                            const LaterFights* correction = nullptr);
 
 }  // namespace tableau

@@ -116,8 +116,8 @@ ResultForm ResultForm::forEntry(const common::Enreg_Tirage& clicked, const commo
     namespace f = common::tirage_format;
     ResultForm form;
     form.nom = clicked.Nom.leftJustified(f::kNom.width, QLatin1Char(' '));
-    // The boxes take the stored texts without their padding: typing goes on
-    // after the last character stored, and the record pads again on writing.
+    // The boxes show the stored texts without their padding; the record
+    // pads them again on writing.
     form.club = clicked.Club;
     form.ligue = clicked.Ligue;
     form.code = clicked.Code;
@@ -145,6 +145,10 @@ void ResultForm::boxesFromTexts()
 
 void ResultForm::pressLabel(int k, bool leftButton)
 {
+    // A count typed with blanks around it steps from its value and keeps
+    // its own place in the score.
+    text2 = common::Score_Combat::settledCounts(text2);
+    text5 = common::Score_Combat::settledCounts(text5);
     const bool winnerSide = k < kBoxes;
     auto& own = winnerSide ? text2 : text5;
     auto& opponent = winnerSide ? text5 : text2;
@@ -183,6 +187,13 @@ ResultForm::Refusal ResultForm::check() const
     if (!loserPenaltyAccepted(texte2))
         return Refusal::LoserPenalty;
     return Refusal::None;
+}
+
+bool ResultForm::winsWithLowerScore() const
+{
+    using common::Score_Combat;
+    return Score_Combat::boutWinner(Score_Combat::fromField(texte1), Score_Combat::fromField(texte2))
+           == common::BoutWinner::Second;
 }
 
 common::Enreg_Tirage ResultForm::validated() const

@@ -24,7 +24,8 @@ struct ResultForm {
     static constexpr int kPenaltyBox = 4;
     static constexpr int kLabels = 10;  // Label1(0..4) winner's I W Y K P, Label1(5..9) loser's
 
-    // Identity of the winner (read only in the dialog).
+    // Identity of the winner: shown in the dialog, never edited there (a
+    // slip would give him another club on every printout and medal list).
     QString nom;    // Etiquette1, 20 characters
     QString club;   // Text1
     QString ligue;  // Text3
@@ -69,6 +70,11 @@ struct ResultForm {
     // For WinnerCount and LoserCount: the box (0..3) whose typed count is
     // refused; -1 otherwise.
     int refusedBox() const;
+
+    // The loser's score is the higher as bouts are compared
+    // (Score_Combat::boutWinner): only a decision gives the winner such a
+    // fight, so Validation asks the operator first.
+    bool winsWithLowerScore() const;
 
     // The fields Validation gives the record: identity, scores, technique in
     // lower case.

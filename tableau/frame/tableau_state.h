@@ -158,6 +158,9 @@ struct FightEntry {
     int gPlace2 = 0;
     bool gCombatRepechage = false;
     int gDecalageImpression = 0;
+    // The last result recorded emptied later fights that depended on the
+    // one it changed: the bracket's labels are read again from the file.
+    bool laterFightsEmptied = false;
 };
 
 // The pool sheet (pool classes).

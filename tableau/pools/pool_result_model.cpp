@@ -74,6 +74,10 @@ void PoolResultModel::Label1_MouseDown(int index, bool leftButton)
 {
     if (index < 0 || index >= 2 * kCounters)
         return;
+    // A count typed with blanks around it steps from its value and keeps
+    // its own place in the score.
+    text2_ = common::Score_Combat::settledCounts(text2_);
+    text5_ = common::Score_Combat::settledCounts(text5_);
     const bool winnerSide = index < kCounters;
     Counters& own = winnerSide ? text2_ : text5_;
     Counters& opposite = winnerSide ? text5_ : text2_;

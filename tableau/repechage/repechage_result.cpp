@@ -114,7 +114,7 @@ int linkedOpponent(int target, int source)
 }
 
 platform::Result<ValidationOutcome> Validation(common::DrawFile& file, const RepechageResultTexts& texts,
-                                               TableauState& state)
+                                               TableauState& state, const LaterFights* correction)
 {
     RepechageState& rep = state.repechage;
     auto source = file.read(rep.gRecSource);
@@ -138,10 +138,19 @@ platform::Result<ValidationOutcome> Validation(common::DrawFile& file, const Rep
     state.fight.gRecAdversaire = linkedOpponent(rep.gRecCible, rep.gRecSource);
     if (const std::optional<int> link = fightLink(rep.gRecCible, rep.gRecSource))
         record.Liens[*link - 1] = static_cast<qint16>(state.fight.gRecAdversaire);
-    if (state.run.gModifAutorisee && record.isNamed()) {
-        if (platform::Status wrote = writeIfChanged(file, rep.gRecCible, record); !wrote.ok())
-            return wrote.error();
+    if (!state.run.gModifAutorisee || !record.isNamed())
+        return ValidationOutcome::Written;
+    if (correction != nullptr && correction->node == rep.gRecCible) {
+        auto corrected = writeCorrection(file, *correction, [&record](const Enreg_Tirage&) { return record; });
+        if (!corrected.ok())
+            return corrected.error();
+        if (corrected.value() == CorrectionWrite::ChangedSince)
+            return ValidationOutcome::ChangedSince;
+        state.fight.laterFightsEmptied = true;
+        return ValidationOutcome::Written;
     }
+    if (platform::Status wrote = writeIfChanged(file, rep.gRecCible, record); !wrote.ok())
+        return wrote.error();
     return ValidationOutcome::Written;
 }
 

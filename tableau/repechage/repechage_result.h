@@ -13,6 +13,7 @@
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
 #include "platform/result.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/frame/tableau_state.h"
 
 #include <QString>
@@ -64,14 +65,17 @@ enum class ValidationOutcome {
     Written,         // the fight record holds the result (or the right is missing: nothing to write)
     FirstRefused,    // Texte1's fifth character is not accepted; nothing written
     SecondRefused,   // Texte2's
+    ChangedSince,    // the later fights of a correction changed since they were read; nothing written
 };
 
 // Validation: the clicked competitor (gRecSource) with the dialog's texts into
 // gRecCible, its grade and links kept and the link of this fight set; sets
 // gCopieAutorisee and gRecAdversaire. Writes under gModifAutorisee when the
-// name is not blank.
+// name is not blank. With `correction` (the later records the result
+// empties, which the operator confirmed), the fight record and the
+// emptying are written together, and only while none of them changed since.
 platform::Result<ValidationOutcome> Validation(common::DrawFile& file, const RepechageResultTexts& texts,
-                                               TableauState& state);
+                                               TableauState& state, const LaterFights* correction = nullptr);
 
 // Annuler: puts the fight record back as `before` (under gModifAutorisee)
 // and clears gCopieAutorisee. Returns the fight record's name afterwards.

@@ -105,15 +105,11 @@ std::optional<Rep2Fight> rep2Fight(int box)
     return std::nullopt;
 }
 
-platform::Result<QString> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
-                                          const ResultDialogValues& values, bool modifAutorisee)
+Enreg_Tirage rep2Result(const Enreg_Tirage& stored, ResultDialogButton button, const ResultDialogValues& values)
 {
-    auto current = file.read(target);
-    if (!current.ok())
-        return current.error();
     if (button == ResultDialogButton::Annuler)
-        return current.value().record.Nom;
-    Enreg_Tirage record = current.value().record;
+        return stored;
+    Enreg_Tirage record = stored;
     const bool keep = button == ResultDialogButton::Validation;
     record.Nom = keep ? values.nom : QString();
     record.Club = keep ? values.club : QString();
@@ -123,7 +119,31 @@ platform::Result<QString> Rep2WriteResult(common::DrawFile& file, int target, Re
     record.Score1 = keep ? values.score1 : QString();
     record.Score2 = keep ? values.score2 : QString();
     record.Texte = keep ? values.texte.toLower() : QString();
-    record = Enreg_Tirage::decode(record.encode());
+    return Enreg_Tirage::decode(record.encode());
+}
+
+platform::Result<QString> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
+                                          const ResultDialogValues& values, bool modifAutorisee,
+                                          const LaterFights* correction)
+{
+    auto current = file.read(target);
+    if (!current.ok())
+        return current.error();
+    if (button == ResultDialogButton::Annuler)
+        return current.value().record.Nom;
+    const Enreg_Tirage record = rep2Result(current.value().record, button, values);
+    if (modifAutorisee && correction != nullptr && correction->node == target) {
+        auto corrected = writeCorrection(file, *correction, [&record](const Enreg_Tirage& stored) {
+            Enreg_Tirage result = record;
+            result.Liens = stored.Liens;
+            return result;
+        });
+        if (!corrected.ok())
+            return corrected.error();
+        if (corrected.value() == CorrectionWrite::ChangedSince)
+            return platform::makeError(platform::ErrorKind::Cancelled, {});
+        return record.Nom;
+    }
     if (modifAutorisee) {
         auto wrote = file.update(target, [&](const common::DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
             Enreg_Tirage now = got.record;

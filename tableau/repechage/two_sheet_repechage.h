@@ -12,6 +12,7 @@
 
 #include "common/draw_file.h"
 #include "platform/result.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/frame/tableau_state.h"
 
 #include <QString>
@@ -63,8 +64,17 @@ struct ResultDialogValues {
 // identity and grade with the dialog's scores and technique, Effacer blanks
 // those fields; its links and place code stay. Annuler leaves it as it is.
 // Writes under gModifAutorisee, only a changed record. Returns the name the
-// target's box shows.
+// target's box shows. With `correction` (the later records the result
+// empties, which the operator confirmed), the target and the emptying are
+// written together, and only while none of them changed since: otherwise
+// nothing is written and the error is Cancelled.
 platform::Result<QString> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
-                                          const ResultDialogValues& values, bool modifAutorisee);
+                                          const ResultDialogValues& values, bool modifAutorisee,
+                                          const LaterFights* correction = nullptr);
+
+// The record the target would hold after the dialog, for the comparison of
+// its winner with the one stored (its links aside).
+common::Enreg_Tirage rep2Result(const common::Enreg_Tirage& stored, ResultDialogButton button,
+                                const ResultDialogValues& values);
 
 }  // namespace tableau

@@ -4,11 +4,14 @@
 #include "common/code_place.h"
 #include "common/draw_code.h"
 #include "common/score_combat.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/correction_question.h"
 #include "tableau/bracket/winner_copy.h"
 #include "tableau/pools/pool_points.h"
 #include "tableau/scoreboard/fight_preparation.h"
 
 #include <functional>
+#include <utility>
 
 namespace tableau {
 
@@ -81,6 +84,12 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
         return outcome;
     }
 
+    // Another winner for a fight whose winner or loser has fought on since
+    // is asked before anything, its statistics rows too, is written.
+    const bool writesDrawFile = !state_.teamEncounters() && state_.run.gModifAutorisee && drawFile != nullptr;
+    if (writesDrawFile && !checkLaterFights(board, *drawFile, outcome))
+        return outcome;
+
     if (state_.settings.gStatistique)
         writeStatistics(board, today, outcome);
 
@@ -152,6 +161,46 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
     }
 }
 
+void ResultRecording::dropCorrection()
+{
+    correction_.reset();
+    confirmed_ = false;
+}
+
+bool ResultRecording::checkLaterFights(const BoardResult& board, common::DrawFile& file, Outcome& outcome)
+{
+    // Confirmed: written as the operator was asked, if nothing changed since.
+    if (confirmed_ && correction_)
+        return true;
+    dropCorrection();
+    const FightEntry& fight = state_.fight;
+    const int winnerRec = board.coteVainqueur == 1 ? fight.gRec2 : fight.gRec1;
+    common::Enreg_Tirage winner;
+    if (before_.count(winnerRec) != 0) {
+        winner = before_.at(winnerRec);
+    } else {
+        const auto read = file.read(winnerRec);
+        if (!read) {
+            outcome.ok = false;
+            outcome.errors << read.error().message;
+            return false;
+        }
+        winner = read.value().record;
+    }
+    auto later = correctionOf(file, classFights(classSystemOf(state_)), fight.gRecCombat, winner);
+    if (!later) {
+        outcome.ok = false;
+        outcome.errors << later.error().message;
+        return false;
+    }
+    correction_ = std::move(later).value();
+    if (!correction_ || !correction_->anyFought())
+        return true;
+    outcome.ok = false;
+    outcome.question = correctionQuestion(state_, *correction_, correction_->stored, winner);
+    return false;
+}
+
 void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& file, Outcome& outcome)
 {
     FightEntry& fight = state_.fight;
@@ -210,10 +259,33 @@ void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& 
     // the records start from what the first recording found (the earlier
     // loser put back); the first time, from what the file holds now.
     using Change = std::function<common::Enreg_Tirage(const common::Enreg_Tirage&)>;
+    bool nodeWritten = false;
+    if (correction_) {
+        // The node with the later records it empties, under one lock, first:
+        // when another PC changed them since, nothing at all is written.
+        const std::optional<LaterFights> correction = std::exchange(correction_, std::nullopt);
+        confirmed_ = false;
+        const auto corrected = writeCorrection(file, *correction, [&](const common::Enreg_Tirage& stored) {
+                                                   return nodeChange(again ? before_.at(nodeRec) : stored);
+                                               });
+        if (!corrected) {
+            outcome.ok = false;
+            outcome.errors << corrected.error().message;
+            return;
+        }
+        if (corrected.value() == CorrectionWrite::ChangedSince) {
+            outcome.ok = false;
+            outcome.errors << correctionChangedSince(state_);
+            return;
+        }
+        nodeWritten = true;
+        fight.laterFightsEmptied = true;
+    }
     QList<std::pair<int, Change>> writes{{loserRec, loserChange}};
     if (again)
         writes.append({winnerRec, [](const common::Enreg_Tirage& restored) { return restored; }});
-    writes.append({nodeRec, nodeChange});
+    if (!nodeWritten)
+        writes.append({nodeRec, nodeChange});
     if (!again)
         before_ = base;
     for (const auto& [rec, change] : writes) {

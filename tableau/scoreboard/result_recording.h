@@ -11,9 +11,15 @@
 // starts from the records as they were before the board's first recording,
 // with the board's round, and replaces the board's two statistics rows.
 //
+// A result that gives a bracket or repechage fight another winner while
+// later fights that followed from it have a result (later_fights.h) writes
+// nothing, statistics rows included, and gives the question to ask; once
+// confirmed, the node is written with those later fights emptied.
+//
 // One instance per opening of the board. One UI thread.
 
 #include "common/draw_file.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/scoreboard_services.h"
 
@@ -57,6 +63,11 @@ public:
         QStringList errors;         // each names its file
         std::optional<int> label;   // bracket label to show the winner in
         QString winnerName;         // 20 characters
+        // Not empty: the result gives the fight another winner while later
+        // fights with a result depend on it. Nothing was written; the
+        // operator is asked this, and on his yes the board confirms
+        // (confirmCorrection) and records again.
+        QString question;
     };
 
     // Takes the fight's rounds and next-fight memory from the state as the
@@ -67,9 +78,20 @@ public:
 
     bool recordedOnce() const { return recorded_; }
 
+    // The operator said yes to the last question: the next recording
+    // empties the later fights it named, provided none of them changed
+    // since it was asked.
+    void confirmCorrection() { confirmed_ = true; }
+    // He said no: the next recording asks again.
+    void dropCorrection();
+
 private:
     void writeStatistics(const BoardResult& board, const QDate& today, Outcome& outcome);
     void writeDrawFile(const BoardResult& board, common::DrawFile& file, Outcome& outcome);
+    // Before anything is written: whether the result re-decides a fight
+    // whose later fights must be emptied, and whether the operator must be
+    // asked first (outcome.question). False when nothing can be written.
+    bool checkLaterFights(const BoardResult& board, common::DrawFile& file, Outcome& outcome);
 
     TableauState& state_;
     StatisticsWriter& statistics_;
@@ -80,6 +102,8 @@ private:
     bool blancMemo_;
     bool recorded_ = false;
     std::map<int, common::Enreg_Tirage> before_;  // records as the first recording found them
+    std::optional<LaterFights> correction_;  // what the next write empties, as read (or asked)
+    bool confirmed_ = false;
     QList<qint64> statisticsRows_;
 };
 

@@ -322,6 +322,16 @@ void Scoreboard::record(bool validation)
     result.elapsedSeconds = clock_.elapsedSeconds();
     common::DrawFile* file = services_.drawFile();
     ResultRecording::Outcome outcome = recording_->record(result, file, clock0_.now().date());
+    if (!outcome.question.isEmpty()) {
+        // Another winner while later fights depend on the one stored:
+        // recorded only on the operator's yes; on no the board stays open.
+        if (!answer_ || !answer_(outcome.question)) {
+            recording_->dropCorrection();
+            return;
+        }
+        recording_->confirmCorrection();
+        outcome = recording_->record(result, file, clock0_.now().date());
+    }
     switch (outcome.refusal) {
     case ResultRecording::Refusal::None:
         break;

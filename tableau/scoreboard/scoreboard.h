@@ -174,6 +174,12 @@ public:
     unsigned couleurFond() const { return state_.settings.gCouleurFond; }
     bool penaliteShown() const { return state_.settings.gPenalite; }
 
+    // Who answers the question of a result that gives a fight another
+    // winner while later fights depend on it (ResultRecording::Outcome::
+    // question): true for yes. The window installs it; without one the
+    // answer is no, and nothing is recorded.
+    void setQuestionAnswer(std::function<bool(const QString& question)> answer) { answer_ = std::move(answer); }
+
     // Writes the statistics rows of the last scoring key now when they are
     // still waiting (they are written once the board has repainted, see
     // WaitingStatistics).
@@ -252,6 +258,7 @@ private:
     int lastShown_ = -1;
     std::array<std::optional<int>, 2> durations_;
     std::optional<std::pair<int, QString>> lastLabel_;  // hold-down durations on this board
+    std::function<bool(const QString&)> answer_;
     // Last: written before the rest of the board goes.
     WaitingStatistics waiting_;
 };

@@ -35,6 +35,7 @@
 #include "tableau/teams/windows/team_line_up_window.h"
 #include "tests/common/category_bytes.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/suite/class_podium.h"
 #include "tests/suite/results_places.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/window_check.h"
@@ -293,22 +294,12 @@ protected:
     // What Enrolda's and Imprevo's results give the class of `folder`.
     QStringList enroldaPlaces(const QString& folder)
     {
-        const platform::ManualClock at(QDateTime(QDate(2025, 6, 15), QTime(18, 0)));
-        const auto outcome =
-            enrolda::AgeGroupResults::run({folder, folders.system(), QString::fromLatin1(day.age), enrolda::AgeGroupResults::IR, false}, at);
-        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, day.code());
+        return class_podium::enroldaPlaces(folder, folders.system(), QString::fromLatin1(day.age), day.code(),
+                                           QDate(2025, 6, 15));
     }
     QStringList imprevoPlaces(const QString& folder)
     {
-        imprevo::CompetitionResults::Input input;
-        input.jours[0] = day.code();
-        input.masters = imprevo::Charge_Parametres(imprevo_test::RecordingStore{}).masters;
-        input.workingFolder = folder;
-        input.systemFolder = folders.system();
-        const auto outcome = imprevo::CompetitionResults::load(input, QDate(2025, 6, 15));
-        EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.value(0).message.toStdString();
-        return placesOf(outcome.passes, day.code());
+        return class_podium::imprevoPlaces(folder, folders.system(), day.code(), QDate(2025, 6, 15));
     }
 
     int language = 0;

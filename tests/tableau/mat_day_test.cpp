@@ -3,7 +3,8 @@
 // "Equ" (the marker EQU in other letters) and one of its fighters of weight
 // class 10; a bracket class of 16 with its double repechage, where a
 // repechage fight whose opponent is not known yet does not open, and its
-// play-offs window; a class of two pools with its final block, then printed;
+// play-offs window, then a quarter-final corrected after the final (the
+// fights that followed it named, emptied on a yes, fought again); a class of two pools with its final block, then printed;
 // and, the fight clock switched off in the parameters, a pool of five run
 // through the result entry. Every fight is chosen in the main window's menus
 // and clicked on its sheet, fought on the scoreboard, the encounter sheet or
@@ -226,6 +227,73 @@ protected:
         }
     }
 
+    // ---- The bracket's quarter-final 4 (COMBATTANT 13 against 15) entered
+    // again after the final, on the board, the white competitor its winner
+    // now. The board names the fights that followed it: the operator says
+    // no, nothing is written and the board stays open; he validates again
+    // and says yes: the semi-final, the final, the repechage of the
+    // quarter-final's loser and both bronze fights are emptied, and fought
+    // again on the board. The two questions asked.
+    QStringList correctAQuarterFinalAfterTheFinal()
+    {
+        const auto name = [](int i) { return QStringLiteral("COMBATTANT %1").arg(i); };
+        choose(Menu::finale);
+        const QByteArray fought = test_files::read(competition("MS3.TIV"));
+        QStringList asked;
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
+            EXPECT_EQ(board.Label5(0)->text().trimmed(), name(13));
+            EXPECT_EQ(board.Label5(1)->text().trimmed(), name(15));
+            QTest::keyClick(&board, Qt::Key_Space);
+            clock.advance(60'000);
+            QTest::keyClick(&board, Qt::Key_I, Qt::ControlModifier);
+            for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+                dialogs.answerMessage([&asked, answer](const platform::MessageRequest& request) {
+                    asked << request.text;
+                    return answer;
+                });
+                QTest::keyClick(&board, Qt::Key_V, Qt::ControlModifier);
+                if (answer == MessageAnswer::No) {
+                    EXPECT_EQ(board.board().ending(), tableau::Scoreboard::Ending::Open) << "the board stays open";
+                    EXPECT_TRUE(test_files::sameBytes(fought, test_files::read(competition("MS3.TIV"))))
+                        << "declined: nothing written";
+                }
+            }
+            ++boards;
+        });
+        QTest::mouseClick(mainWindow().Etiquette1(12), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(mainWindow().Etiquette1(13)->text().trimmed(), name(15));
+        EXPECT_EQ(mainWindow().Etiquette1(11)->text().trimmed(), QString()) << "the semi-final, emptied";
+        EXPECT_EQ(mainWindow().Etiquette1(7)->text().trimmed(), QString()) << "the final, emptied";
+
+        // Fought again: the semi-final to COMBATTANT 15 in white, the final
+        // to COMBATTANT 1; in the repechage, the bronze fight of half 1 and,
+        // in half 2, the quarter-final's new loser's ladder, its final and
+        // its bronze fight, each to the upper competitor.
+        fightOnTheBoard(false, name(9), name(15));
+        QTest::mouseClick(mainWindow().Etiquette1(9), Qt::LeftButton);
+        fightOnTheBoard(true, name(1), name(15));
+        QTest::mouseClick(mainWindow().Etiquette1(3), Qt::LeftButton);
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+            fightOnTheBoard(true, name(2), name(9));
+            QTest::mouseClick(ladder.Label1(7), Qt::LeftButton);
+            ladder.Command1()->click();
+            for (const int box : {12, 11, 5, 7}) {
+                if (box != 12)
+                    fightOnTheBoard(true);
+                QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);
+                EXPECT_EQ(dialogs.pending(), 0) << "half 2, box " << box;
+            }
+            ladder.Command4()->click();
+        });
+        choose(Menu::rep);
+        EXPECT_EQ(dialogs.pending(), 0);
+        return asked;
+    }
+    static constexpr int kCorrectionBoards = 1 + 2 + 4;
+
     QVariant poolValue(const char* file, const QString& sql, const QVariantList& params = {})
     {
         return pool_test::value(competition(file), sql, params);
@@ -416,6 +484,22 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     EXPECT_TRUE(decided.startsWith(QStringLiteral("Ces places sont décidées par les combats pour le bronze")))
         << decided.toStdString();
 
+    // ---- A quarter-final of the bracket corrected after the final.
+    const QStringList corrections = correctAQuarterFinalAfterTheFinal();
+    ASSERT_EQ(corrections.size(), 2);
+    EXPECT_EQ(corrections[1], corrections[0]) << "asked again, the same fights";
+    EXPECT_EQ(corrections[0].split(QLatin1Char('\n')),
+              (QStringList{"Le vainqueur de ce combat devient COMBATTANT 15 au lieu de COMBATTANT 13.", "",
+                           "Ces combats suivants en dépendent et ont déjà un résultat :",
+                           "• Demi-finale : COMBATTANT 9 contre COMBATTANT 13, vainqueur COMBATTANT 13",
+                           "• Finale : COMBATTANT 1 contre COMBATTANT 13, vainqueur COMBATTANT 13",
+                           "• Repêchage : COMBATTANT 14 contre COMBATTANT 15, vainqueur COMBATTANT 14",
+                           "• Finale des repêchages : COMBATTANT 10 contre COMBATTANT 14, vainqueur COMBATTANT 10",
+                           "• Combat pour le bronze : COMBATTANT 2 contre COMBATTANT 9, vainqueur COMBATTANT 2",
+                           "• Combat pour le bronze : COMBATTANT 10 contre COMBATTANT 5, vainqueur COMBATTANT 10", "",
+                           "Ils seront vidés (résultats et noms avancés, repêchage compris) pour être combattus de "
+                           "nouveau : confirmer ?"}));
+
     // ---- The class of two pools: every bout on the board, the upper
     // competitor winning; then the final block, its final won in white.
     chooseClass(kPoolsItem, true);
@@ -437,7 +521,7 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     QTest::mouseClick(block.Label5(3), Qt::LeftButton);
     EXPECT_EQ(block.Label5(2)->text().trimmed(), QStringLiteral("DUMAS Eric"));
     EXPECT_EQ(block.Label5(5)->text().trimmed(), QStringLiteral("BLANC Yves"));
-    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + 6 + 2);
+    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + kCorrectionBoards + 6 + 2);
     // The class printed now: without a printer, a PDF beside its database.
     QString printed;
     dialogs.answerMessage([&](const platform::MessageRequest& request) {
@@ -494,20 +578,22 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
         EXPECT_EQ(pools().view()->Label4(k)->text().trimmed(), QLatin1String(fiveTotals[k].first)) << k + 1;
         EXPECT_EQ(pools().view()->Label4(6 + k)->text().trimmed(), QLatin1String(fiveTotals[k].second)) << k + 1;
     }
-    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + 6 + 2) << "no board with the fight clock off";
+    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + kCorrectionBoards + 6 + 2) << "no board with the fight clock off";
     EXPECT_EQ(dialogs.pending(), 0);
 
     // Nothing failed all day: the three encounter sheets' "Sauvegarder", the
-    // two repechage fights refused, the play-offs' decided places and the
-    // sheet's PDF were all that was said.
+    // two repechage fights refused, the play-offs' decided places, the
+    // correction's question asked twice and the sheet's PDF were all that
+    // was said.
     QStringList said;
     for (const platform::MessageRequest& asked : dialogs.messages())
         said << asked.text;
-    ASSERT_EQ(said.size(), 3 + 2 + 1 + 1) << said.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(said.size(), 3 + 2 + 1 + 2 + 1) << said.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(said.mid(0, 3), QStringList(3, QStringLiteral("Sauvegarder: ")));
     EXPECT_EQ(said.mid(3, 2), refusals);
     EXPECT_EQ(said[5], decided);
-    EXPECT_EQ(said[6], printed);
+    EXPECT_EQ(said.mid(6, 2), corrections);
+    EXPECT_EQ(said[8], printed);
 
     // ==== Read back from the files.
 
@@ -539,8 +625,8 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     QStringList places;
     for (const common::PlaceFinder::Placed& p : read.value()->placed)
         places << QStringLiteral("%1 %2").arg(QChar::fromLatin1(p.place)).arg(p.competitor.Nom);
-    EXPECT_EQ(places, (QStringList{"1 COMBATTANT 13", "2 COMBATTANT 1", "3 COMBATTANT 2", "3 COMBATTANT 10",
-                                   "5 COMBATTANT 9", "5 COMBATTANT 5", "7 COMBATTANT 6", "7 COMBATTANT 14"}));
+    EXPECT_EQ(places, (QStringList{"1 COMBATTANT 1", "2 COMBATTANT 15", "3 COMBATTANT 2", "3 COMBATTANT 10",
+                                   "5 COMBATTANT 9", "5 COMBATTANT 5", "7 COMBATTANT 6", "7 COMBATTANT 16"}));
     // The repechage byes, the play-offs and the winners' links and places.
     auto draw = common::DrawFile::open(competition("MS3.TIV"), common::DrawFile::Mode::ReadOnly);
     ASSERT_TRUE(draw.ok());
@@ -557,9 +643,9 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     EXPECT_EQ(record(201).Nom, QString());
     const common::Enreg_Tirage winner = record(64);
     EXPECT_EQ(winner.Score1, QStringLiteral("1000"));
-    EXPECT_EQ(winner.Liens[5], 32) << "the final's link names the beaten finalist";
+    EXPECT_EQ(winner.Liens[5], 96) << "the final's link names the beaten finalist";
     EXPECT_EQ(winner.Liens[7], 1);
-    EXPECT_EQ(record(32).Liens[7], 2) << "the beaten finalist's place";
+    EXPECT_EQ(record(96).Liens[7], 2) << "the beaten finalist's place";
     EXPECT_EQ(record(16).Liens[4], 0);
     EXPECT_EQ(record(32).Liens[4], 48) << "the semi-final's link, round 5";
 

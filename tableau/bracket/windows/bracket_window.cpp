@@ -5,6 +5,8 @@
 #include "platform/folder_lookup.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/bracket/bracket_labels.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/correction_question.h"
 #include "tableau/bracket/result_form.h"
 #include "tableau/bracket/sheets_final.h"
 #include "tableau/bracket/windows/bracket_drawing_window.h"
@@ -499,8 +501,13 @@ void BracketWindow::Etiquette1_Click(int index)
     }
     if (refusedForAnEmptySide(index))
         return;
+    state_.fight.laterFightsEmptied = false;
     requiredPart(routes_.scoreboard, "bracket's scoreboard route")(index);
     reopenIfReplaced();
+    if (state_.fight.laterFightsEmptied) {
+        state_.fight.laterFightsEmptied = false;
+        readViewAgain();
+    }
     if (feedsRepechage(index, niveauFenetre_))
         requiredPart(routes_.refreshRepechage, "bracket's repechage refresh")();
 }
@@ -578,11 +585,35 @@ void BracketWindow::Saisie_Resultat()
     fight.gTourTableau = target->level;
 
     const OpenClass& classe = state_.classe;
+    QWidget* asking = &mainWindow_;
     auto write = [&](const DialogOutcome& outcome) -> platform::Status {
+        // Another winner (or none) for a fight whose winner or loser went on
+        // to later fights: those are named and emptied only on a yes.
+        std::optional<LaterFights> correction;
+        if (outcome.kind != DialogOutcome::Kind::Stored) {
+            auto later = correctionOf(*open_->file, classFights(classSystemOf(state_)), target->winnerNode,
+                                      withOutcome(common::Enreg_Tirage{}, outcome));
+            if (!later)
+                return later.error();
+            correction = std::move(later).value();
+            if (correction && correction->anyFought()
+                && platform::Dialogs::message(asking, correctionQuestion(state_, *correction, correction->stored,
+                                                                         withOutcome(common::Enreg_Tirage{}, outcome)),
+                                              platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+                       != platform::MessageAnswer::Yes)
+                return platform::makeError(platform::ErrorKind::Cancelled, {});
+        }
         auto recorded = recordEntry(*open_->file, *target, start.value(), outcome, state_.settings.gSystematique,
-                                    classe.gNbCombattants);
+                                    classe.gNbCombattants, correction ? &*correction : nullptr);
         if (!recorded)
             return recorded.error();
+        if (!recorded.value().written) {
+            platform::Dialogs::message(asking, correctionChangedSince(state_), platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Exclamation);
+            return platform::makeError(platform::ErrorKind::Cancelled, {});
+        }
+        if (correction)
+            fight.laterFightsEmptied = true;
         if (recorded.value().winnerNode.Nom.trimmed().isEmpty())
             fight.gRecAdversaire = 0;
         if (recorded.value().systematicCopy)
@@ -605,9 +636,15 @@ void BracketWindow::Saisie_Resultat()
         return;
     }
     state_.fight.gResultatHorsFeuille = 0;
+    fight.laterFightsEmptied = false;
     ResultDialog dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner, start.value().opponent),
                         write, &mainWindow_);
+    asking = &dialog;
     platform::Dialogs::exec(dialog);
+    if (fight.laterFightsEmptied) {
+        fight.laterFightsEmptied = false;
+        readViewAgain();
+    }
     const auto& outcome = dialog.outcome();
     if (!outcome) {
         reopenIfReplaced();

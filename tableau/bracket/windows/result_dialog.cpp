@@ -29,6 +29,8 @@ constexpr int kTexteErreurPerdant = 604;
 constexpr int kTexteTitreResultDialog = 605;
 constexpr int kTexteCompteurs = 606;  // the five counters' headings, 606..610
 constexpr int kTexteAdversaire = 7600;
+constexpr int kTexteScorePlusFaible = 8220;
+constexpr int kTexteSonAdversaire = 8221;
 constexpr int kErreurEcritureResultDialog = 75;  // Affiche_Erreur's number of a failed write: path or file access
 
 constexpr const char* kCounterCaptions[] = {"I", "W", "Y", "K", "P"};
@@ -75,6 +77,12 @@ ResultDialog::ResultDialog(TableauState& state, const ResultForm& form, Write wr
     text1_ = greyBox(this, "Text1", f::kClub.width);
     text3_ = greyBox(this, "Text3", f::kLigue.width);
     text4_ = greyBox(this, "Text4", f::kCode.width);
+    // The winner's club, league and code are shown, not edited: what they
+    // hold goes with him into every later record, printout and medal list.
+    for (QLineEdit* shownOnly : {text1_, text3_, text4_}) {
+        shownOnly->setReadOnly(true);
+        shownOnly->setFocusPolicy(Qt::NoFocus);
+    }
     texte1_ = greyBox(this, "Texte1", f::kScore1.width);
     texte2_ = greyBox(this, "Texte2", f::kScore2.width);
     texte3_ = greyBox(this, "Texte3", f::kTexte.width);
@@ -170,9 +178,6 @@ void ResultDialog::showForm(const ResultForm& form)
 ResultForm ResultDialog::form() const
 {
     ResultForm f = form_;
-    f.club = text1_->text();
-    f.ligue = text3_->text();
-    f.code = text4_->text();
     f.texte1 = texte1_->text();
     f.texte2 = texte2_->text();
     f.texte3 = texte3_->text();
@@ -221,11 +226,31 @@ bool ResultDialog::codesAccepted()
     return false;
 }
 
+bool ResultDialog::lowerScoreConfirmed()
+{
+    const ResultForm shown = form();
+    if (!shown.winsWithLowerScore())
+        return true;
+    TableauTexts texts(state_);
+    const QString opponent = shown.adversaire.trimmed().isEmpty()
+                                 ? texts.text(kFormeResultDialog, kTexteSonAdversaire, QStringLiteral("son adversaire"))
+                                 : shown.adversaire.trimmed();
+    const QString question =
+        texts.text(kFormeResultDialog, kTexteScorePlusFaible,
+                   QStringLiteral("%1 gagne avec un score plus faible que %2 (%3 contre %4) : confirmer ?"))
+            .arg(shown.nom.trimmed(), opponent, shown.texte1.trimmed(), shown.texte2.trimmed());
+    return platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+           == platform::MessageAnswer::Yes;
+}
+
 void ResultDialog::finish(const DialogOutcome& outcome)
 {
     if (state_.run.gModifAutorisee && write_) {
         if (platform::Status s = write_(outcome); !s) {
-            Affiche_Erreur(state_, this, s.error().message, kErreurEcritureResultDialog);
+            // Cancelled: the writer asked the operator, who said no, or told
+            // him why nothing was written.
+            if (s.error().kind != platform::ErrorKind::Cancelled)
+                Affiche_Erreur(state_, this, s.error().message, kErreurEcritureResultDialog);
             return;
         }
     }
@@ -235,7 +260,7 @@ void ResultDialog::finish(const DialogOutcome& outcome)
 
 void ResultDialog::Commande1_Click()
 {
-    if (!codesAccepted())
+    if (!codesAccepted() || !lowerScoreConfirmed())
         return;
     finish(DialogOutcome{DialogOutcome::Kind::Validated, form().validated()});
 }

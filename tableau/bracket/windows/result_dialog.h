@@ -6,10 +6,14 @@
 // The dialog works on its own ResultForm and writes nothing itself: its
 // caller hands it the write of the outcome (the winner node for a bracket
 // label, nothing for the callers that write after it). A write that fails is
-// reported through Affiche_Erreur and the dialog stays open. Annuler checks
-// the typed counts and the two codes as Validation does and closes without
+// reported through Affiche_Erreur and the dialog stays open; a write that
+// gives Cancelled (the operator said no to its question, or was told why
+// nothing was written) leaves it open without more. Annuler checks the
+// typed counts and the two codes as Validation does and closes without
 // writing. A count typed into a counter box is in the score text at once,
-// and so in what Validation stores.
+// and so in what Validation stores. The winner's club, league and code are
+// shown, not edited. Validation of a winner whose score is the lower asks
+// the operator once and records nothing on No.
 //
 // Modal, shown through platform::Dialogs. One UI thread.
 
@@ -78,6 +82,9 @@ private:
     void typeBox(bool winnerSide, int k, const QString& text);
     // Validation's checks; false (with the message shown) when a code is refused.
     bool codesAccepted();
+    // A winner with the lower score: true when the operator confirms it (or
+    // the scores do not say so).
+    bool lowerScoreConfirmed();
     // Writes `outcome` and closes; stays open when the write fails.
     void finish(const DialogOutcome& outcome);
 

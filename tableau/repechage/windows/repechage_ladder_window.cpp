@@ -380,13 +380,18 @@ void RepechageLadderWindow::Label1_Click(int i)
     if (dialog)
         result.showOpponent(fight.gRec1 == rep.gRecSource ? second.value().record : first.value().record);
 
+    fight.laterFightsEmptied = false;
     const bool showBox = openFight();
     if (dialog) {
         state_.bracket.gRafraichirRep = false;
         platform::Dialogs::exec(result);
         state_.bracket.gRafraichirRep = state_.settings.gRafraichir;
     }
-    if (showBox) {
+    if (fight.laterFightsEmptied) {
+        // Later fights of the ladder were emptied: every box is read again.
+        fight.laterFightsEmptied = false;
+        fill(rep.gBaseRep == 0 ? 1 : 2);
+    } else if (showBox) {
         // The fight record after the fight: the winner, or after Annuler
         // the record as it was before the click.
         auto now = file_.read(fight.gRecCombat);

@@ -2,6 +2,8 @@
 
 #include "common/enreg_tirage.h"
 #include "platform/ui/dialogs.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/correction_question.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/opponent_line.h"
@@ -136,9 +138,40 @@ void RepechageResultDialog::Commande1_Click()
 {
     const RepechageResultTexts typed{etiquette1_->text(), text1_->text(),  text3_->text(), text4_->text(),
                                      texte1_->text(),     texte2_->text(), texte3_->text()};
-    auto outcome = Validation(file_, typed, state_);
+    // Another winner for a fight whose winner went on to later fights:
+    // those are named and emptied only on a yes.
+    std::optional<LaterFights> correction;
+    if (acceptedDecisionCode(typed.score1) && acceptedDecisionCode(typed.score2)) {
+        common::Enreg_Tirage next;
+        next.Nom = typed.nom;
+        next.Club = typed.club;
+        next.Ligue = typed.ligue;
+        next.Code = typed.code;
+        next = common::Enreg_Tirage::decode(next.encode());
+        if (redecides(before_, next)) {
+            auto later =
+                readLaterFights(file_, classFights(classSystemOf(state_)), state_.repechage.gRecCible, &before_);
+            if (!later.ok()) {
+                fail(later.error());
+                return;
+            }
+            if (!later.value().toEmpty.empty())
+                correction = std::move(later).value();
+        }
+        if (correction && correction->anyFought()
+            && platform::Dialogs::message(this, correctionQuestion(state_, *correction, before_, next),
+                                          platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+                   != platform::MessageAnswer::Yes)
+            return;
+    }
+    auto outcome = Validation(file_, typed, state_, correction ? &*correction : nullptr);
     if (!outcome.ok()) {
         fail(outcome.error());
+        return;
+    }
+    if (outcome.value() == ValidationOutcome::ChangedSince) {
+        platform::Dialogs::message(this, correctionChangedSince(state_), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Exclamation, windowTitle());
         return;
     }
     if (outcome.value() != ValidationOutcome::Written) {

@@ -4,6 +4,8 @@
 #include "common/zone_repechage.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_placement.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/correction_question.h"
 #include "tableau/frame/fight_sides.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
@@ -244,9 +246,33 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
         return;
     ResultDialogValues values = closed->second;
     values.grade = state_.fight.gGradeResultat;
-    auto name = Rep2WriteResult(file_, b + fight->target, closed->first, values, state_.run.gModifAutorisee);
+    // Another winner for a fight whose winner went on: the later fights are
+    // named and emptied only on a yes; on no nothing is written.
+    std::optional<LaterFights> correction;
+    const common::Enreg_Tirage next = rep2Result(t, closed->first, values);
+    if (state_.run.gModifAutorisee && closed->first != ResultDialogButton::Annuler && redecides(t, next)) {
+        auto later = readLaterFights(file_, classFights(classSystemOf(state_)), b + fight->target);
+        if (!later.ok()) {
+            tell(later.error().message);
+            return;
+        }
+        if (!later.value().toEmpty.empty())
+            correction = std::move(later).value();
+        if (correction && correction->anyFought()
+            && platform::Dialogs::message(this, correctionQuestion(state_, *correction, t, next),
+                                          platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+                   != platform::MessageAnswer::Yes)
+            return;
+    }
+    auto name = Rep2WriteResult(file_, b + fight->target, closed->first, values, state_.run.gModifAutorisee,
+                                correction ? &*correction : nullptr);
     if (!name.ok()) {
-        tell(name.error().message);
+        tell(name.error().kind == platform::ErrorKind::Cancelled ? correctionChangedSince(state_) : name.error().message);
+        return;
+    }
+    if (correction) {
+        // Later fights of the repechage were emptied: every box is read again.
+        Affiche_Rep2();
         return;
     }
     text1_[std::size_t(fight->targetBox)]->setText(name.value());

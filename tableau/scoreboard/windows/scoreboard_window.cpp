@@ -210,6 +210,11 @@ ScoreboardWindow::ScoreboardWindow(Scoreboard& board, QSize size, QWidget* paren
     connect(&board_, &Scoreboard::closeRequested, this, [this] { done(QDialog::Accepted); });
     connect(&board_, &Scoreboard::hideRequested, this, [this] { done(QDialog::Rejected); });
     connect(&board_, &Scoreboard::holdDownStarted, this, &ScoreboardWindow::runHoldDown);
+    board_.setQuestionAnswer([this](const QString& question) {
+        return platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
+                                          platform::MessageIcon::Question)
+               == platform::MessageAnswer::Yes;
+    });
     connect(&board_, &Scoreboard::recordingProblem, this, [this](const QStringList& errors, bool) {
         platform::Dialogs::message(this, errors.join(QLatin1Char('\n')), platform::MessageButtons::Ok,
                                    platform::MessageIcon::Critical);
@@ -224,7 +229,10 @@ ScoreboardWindow::ScoreboardWindow(Scoreboard& board, QSize size, QWidget* paren
     refresh();
 }
 
-ScoreboardWindow::~ScoreboardWindow() = default;
+ScoreboardWindow::~ScoreboardWindow()
+{
+    board_.setQuestionAnswer({});
+}
 
 ClickLabel* ScoreboardWindow::makeLabel(const QString& name)
 {

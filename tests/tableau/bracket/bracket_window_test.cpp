@@ -161,18 +161,16 @@ TEST_F(BracketWindowTest, ResultThroughTheDialogIsWrittenAndShown)
         dialog.Label1_MouseDown(9, Qt::LeftButton);  // loser's first penalty, the winner's koka
         EXPECT_EQ(dialog.Texte1()->text(), "1001 ");
         EXPECT_EQ(dialog.Texte2()->text(), "00001");
-        // The boxes hold the stored texts, typing goes on after them, and
-        // each takes no more than its field.
+        // The winner's club is shown, not edited; the technique is typed.
         EXPECT_EQ(dialog.Text1()->text(), "CLUB 1");
         EXPECT_EQ(dialog.Texte3()->text(), "");
         QTest::keyClicks(dialog.Texte3(), "Uchi Mata");
         QTest::keyClicks(dialog.Text1(), " NORD EST OUEST");
-        EXPECT_EQ(dialog.Text1()->text(), "CLUB 1 NORD EST");
+        EXPECT_EQ(dialog.Text1()->text(), "CLUB 1");
         dialog.Commande1()->click();
     });
     click(0);
     Fields winner = given[1];
-    winner.club = "CLUB 1 NORD EST";
     winner.links = {3, 0, 0, 0, 0, 0, 0, 17};
     winner.score1 = "1001 ";
     winner.score2 = "00001";

@@ -14,6 +14,7 @@
 #include "tests/support/poppler.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
 #include "tests/tableau/bracket/bracket_main_window.h"
+#include "tests/tableau/result_dialog_steps.h"
 
 #include <QAction>
 #include <QDir>
@@ -83,13 +84,7 @@ protected:
     // Types `text` over what box holds, as the operator does, then Tab.
     static void type(ResultDialog& dialog, const Typed& typed)
     {
-        QLineEdit* edit = box(dialog, typed.winner, typed.box);
-        edit->setFocus();
-        edit->selectAll();
-        if (*typed.text == '\0')
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QString::fromUtf8(typed.text));
-        QTest::keyClick(edit, Qt::Key_Tab);
+        tableau_test::typeInto(*box(dialog, typed.winner, typed.box), QString::fromUtf8(typed.text));
     }
 
     // AUBERT clicked as the winner of his first fight.
