@@ -63,7 +63,7 @@ void TeamEncounterRunner::tell(const QString& message) const
     platform::Dialogs::message(sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_, message);
 }
 
-void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
+void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, const MayStore& mayStore)
 {
     const char* forme = EncounterSheetWindow::kForme;
     const bool writable = state_.run.gModifAutorisee;
@@ -138,12 +138,18 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                        TeamReports::encounterSettings(encounter.database().path(), key, title),
                        encounter.team(0) + QStringLiteral(" - ") + encounter.team(1)}});
     };
-    hooks.closing = [this, &encounter, writable, key, slots, &handOver, forme](const EncounterSheet& shown) {
+    hooks.closing = [this, &encounter, writable, key, slots, &handOver, &mayStore, forme](const EncounterSheet& shown) {
         if (!writable)
             return;
         if (platform::Dialogs::message(sheet_, text(forme, kSauvegarder, QStringLiteral("Sauvegarder: ")),
                                        platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
             return;
+        if (mayStore) {
+            if (platform::Status s = mayStore(); !s) {
+                tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
+                return;
+            }
+        }
         if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots); !s) {
             tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
             return;

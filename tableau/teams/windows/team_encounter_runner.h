@@ -46,10 +46,15 @@ public:
     TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks);
     ~TeamEncounterRunner();
 
+    // Whether the encounter may still be stored, asked once "Sauvegarder" is
+    // answered and before anything is written: an error says why not (the
+    // bout of the pool changed on another PC), and nothing is stored.
+    using MayStore = std::function<platform::Status()>;
+
     // Teams gEquipe1 and gEquipe2 of the open class; `key` the encounter's
     // key. Returns when the sheet has closed (or the set-up was refused,
     // with a message).
-    void run(const QString& key, const HandOver& handOver);
+    void run(const QString& key, const HandOver& handOver, const MayStore& mayStore = {});
 
     // The menu "Rencontre": every encounter, the recap of the fighters, then
     // the class's places.
