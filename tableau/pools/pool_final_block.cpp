@@ -134,7 +134,7 @@ PoolOutcome PoolFinalBlock::checkBout(platform::Database& db, int a, int b)
     platform::Result<PoolSnapshot> now = readPoolSnapshot(db, letter);
     if (!now.ok())
         return failed(now.error());
-    if (now.value().boutRows(a, b) != readOf(letter).boutRows(a, b))
+    if (PoolSnapshot::results(now.value().boutRows(a, b)) != PoolSnapshot::results(readOf(letter).boutRows(a, b)))
         return PoolNotice{PoolText::BoutChangedElsewhere, boutNames(a, b)};
     return std::nullopt;
 }
@@ -223,7 +223,8 @@ PoolOutcome PoolFinalBlock::recordBout(platform::Database& db, bool mayWrite, in
         platform::Result<PoolSnapshot> now = readPoolSnapshot(db, letter);
         if (!now.ok())
             return now.error();
-        if (now.value().boutRows(winnerPlace, loserPlace) != read.boutRows(winnerPlace, loserPlace)) {
+        if (PoolSnapshot::results(now.value().boutRows(winnerPlace, loserPlace))
+            != PoolSnapshot::results(read.boutRows(winnerPlace, loserPlace))) {
             changed = true;
             return {};
         }

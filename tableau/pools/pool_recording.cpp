@@ -42,8 +42,13 @@ platform::Status writeCombatRow(platform::Database& db, const QString& pool, int
     platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, pool, own, opponent);
     if (!row.ok())
         return row.error();
-    if (!row.value())
-        return {};  // no row for this direction: nothing to store for it
+    if (!row.value()) {
+        // The row the choice of the bout made is gone (another PC left the
+        // bout unsaved and dropped it): the result is stored all the same.
+        return db.exec(QStringLiteral("INSERT INTO Combat (Nom, Poule, Combattant, Adversaire, score, Vict, Pts) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {nom, pool, QString::number(own), QString::number(opponent), score, vict, pts});
+    }
     return db.execChanging(QStringLiteral("UPDATE Combat SET Nom = ?, Poule = ?, Combattant = ?, Adversaire = ?, score = ?, "
                                   "Vict = ?, Pts = ? WHERE rowid = ?"),
                    {nom, pool, QString::number(own), QString::number(opponent), score, vict, pts,
@@ -350,7 +355,7 @@ platform::Result<BoutRowsOutcome> createBoutRows(platform::Database& db, const Q
             platform::Result<QList<Base::CombatRow>> now = boutRowsNow(db, pool, a, b);
             if (!now.ok())
                 return now.error();
-            if (now.value() != *read) {
+            if (PoolSnapshot::results(now.value()) != PoolSnapshot::results(*read)) {
                 outcome.changedElsewhere = true;
                 outcome.rows = now.value();
                 return {};
@@ -433,7 +438,7 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
             platform::Result<QList<Base::CombatRow>> now = boutRowsNow(db, pool, bout.place1, bout.place2);
             if (!now.ok())
                 return now.error();
-            return now.value() == *bout.read;
+            return PoolSnapshot::results(now.value()) == PoolSnapshot::results(*bout.read);
         };
     }
 
@@ -507,7 +512,7 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
             platform::Result<PoolSnapshot> now = readPoolSnapshot(db, poolName);
             if (!now.ok())
                 return now.error();
-            return now.value() == *read;
+            return now.value().sameResults(*read);
         };
     }
     platform::Status saved = withCategoryFile(db, target, poolName, outcome, stillAsRead,

@@ -210,7 +210,7 @@ PoolOutcome PoolSheet::checkBoutAsRead()
     platform::Result<PoolSnapshot> now = readPoolSnapshot(*db_, QString::number(state_.poule.gPouleCourante));
     if (!now.ok())
         return PoolNotice{PoolText::CannotRead, now.error().message};
-    if (now.value().boutRows(a, b) == shown_.boutRows(a, b))
+    if (PoolSnapshot::results(now.value().boutRows(a, b)) == PoolSnapshot::results(shown_.boutRows(a, b)))
         return std::nullopt;
     return boutChangedElsewhere(a, b, now.value());
 }

@@ -1,5 +1,7 @@
 #include "tableau/pools/pool_snapshot.h"
 
+#include "common/fought_bouts.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -42,6 +44,21 @@ void PoolSnapshot::replaceBout(int a, int b, const QList<Base::CombatRow>& rows)
         const auto at = std::find_if(bouts.begin(), bouts.end(), before);
         bouts.insert(at, row);
     }
+}
+
+QList<Base::CombatRow> PoolSnapshot::results(const QList<Base::CombatRow>& rows)
+{
+    QList<Base::CombatRow> fought;
+    for (const Base::CombatRow& row : rows) {
+        if (Base::holdsResult(row))
+            fought.append(row);
+    }
+    return fought;
+}
+
+bool PoolSnapshot::sameResults(const PoolSnapshot& other) const
+{
+    return fighters == other.fighters && results(bouts) == results(other.bouts);
 }
 
 platform::Result<PoolSnapshot> readPoolSnapshot(platform::Database& db, const QString& pool)

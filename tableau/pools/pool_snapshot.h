@@ -4,8 +4,10 @@
 // snapshot of what it shows; before it writes a bout or a ranking it reads
 // the rows it is about to change again and compares: rows another PC wrote
 // in between differ, and the write is refused instead of putting what this
-// PC read over them. A re-reading that finds the same rows has nothing new
-// to show.
+// PC read over them. What counts is a bout's result: the rows a mere choice
+// of the bout made on another PC, which hold none (common/fought_bouts.h),
+// change nothing a write would go over. A re-reading that finds the very
+// same rows has nothing new to show.
 //
 // Plain value; read on the UI thread through an open Database.
 
@@ -29,6 +31,12 @@ struct PoolSnapshot {
     // The same snapshot with the bout of `a` and `b` held as `rows`: what
     // the PC itself just wrote into that bout alone.
     void replaceBout(int a, int b, const QList<common::Base_Categorie::CombatRow>& rows);
+
+    // Of `rows`, those that hold a result, in their order.
+    static QList<common::Base_Categorie::CombatRow> results(const QList<common::Base_Categorie::CombatRow>& rows);
+    // The same fighters' rows and the same bout results as `other`: ranks
+    // typed over one are typed over the other.
+    bool sameResults(const PoolSnapshot& other) const;
 
     friend bool operator==(const PoolSnapshot&, const PoolSnapshot&) = default;
 };
