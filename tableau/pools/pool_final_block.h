@@ -10,8 +10,9 @@
 // and 4 the bronze fighters, 5 the bronze winner. A fighter's label index is
 // also his place in the bout's Combat rows.
 //
-// The block keeps its bouts' rows as it read them: a bout that another PC
-// changed since is neither chosen nor recorded over (ChangedElsewhere).
+// The block keeps its bouts' rows as it read them: a bout whose result
+// another PC changed since is neither chosen nor recorded over
+// (BoutChangedElsewhere).
 //
 // Owned by PoolSheet; works on the database the sheet holds open. One UI
 // thread.
@@ -56,7 +57,7 @@ public:
     // Label5_Click: sets gPlace1, gPlace2 (the clicked fighter first without
     // the fight clock; the block's order with it), gNom1, gCode1, gNom2,
     // gCode2, makes sure the bout's two rows exist, and says what to open
-    // (the caller has brought gModeEquipe up to date). A bout whose rows
+    // (the caller has brought gModeEquipe up to date). A bout whose result
     // another PC changed since the block was read is refused.
     PoolOutcome Label5_Click(platform::Database& db, int index, TableauState& state, Entry& entry);
 

@@ -20,8 +20,9 @@
 //
 // A write that is given the rows the sheet read (the bout's, or the whole
 // pool's for hand ranks) reads them again inside its transaction first: when
-// another PC changed them meanwhile it writes nothing, says so
-// (changedElsewhere) and hands back the rows as they stand.
+// another PC changed what they hold meanwhile (a bout's result, a fighter's
+// row; PoolSnapshot) it writes nothing, says so (changedElsewhere) and hands
+// back the rows as they stand.
 //
 // Plain functions on an open database; one UI thread.
 
@@ -48,8 +49,8 @@ struct PoolBoutToSave {
     QString cell1;   // Text3(10 place1 + place2): the first competitor's result
     QString cell2;   // Text3(10 place2 + place1)
     bool team = false;  // isTeamClass: the cells hold Score_Rencontre
-    // The bout's rows as the sheet read them; when set and the file's
-    // differ, nothing is saved.
+    // The bout's rows as the sheet read them; when set and the bout's
+    // result in the file differs, nothing is saved.
     std::optional<QList<common::Base_Categorie::CombatRow>> read;
 };
 
@@ -71,7 +72,8 @@ struct PoolRankOutcome {
     // saved and ranked (unknown prefix, missing file or field, changed
     // meanwhile).
     platform::Status categoryFile;
-    // Nothing was written: the rows read before no longer stand in the file.
+    // Nothing was written: what the rows read held no longer stands in the
+    // file.
     bool changedElsewhere = false;
     // The pool as it stands once the write (or its refusal) is over, read in
     // the same transaction.
@@ -89,7 +91,7 @@ QString storedPoolScore(const QString& cell);
 
 // The rows of one bout once a write is over.
 struct BoutRowsOutcome {
-    bool changedElsewhere = false;  // nothing written: they are not the rows read
+    bool changedElsewhere = false;  // nothing written: the result is not the one read
     QList<common::Base_Categorie::CombatRow> rows;  // the bout's rows now
 };
 
@@ -98,7 +100,7 @@ struct BoutRowsOutcome {
 // opponent, named `nomA` and `nomB`: written in one transaction when the
 // bout is chosen. A row already there keeps its result until the bout is
 // saved again. With `read`, the bout's rows as the caller read them, a bout
-// whose rows differ now is left as it is (changedElsewhere).
+// whose result differs now is left as it is (changedElsewhere).
 platform::Result<BoutRowsOutcome> createBoutRows(
     platform::Database& db, const QString& pool, int a, const QString& nomA, int b, const QString& nomB,
     const std::optional<QList<common::Base_Categorie::CombatRow>>& read = std::nullopt);
@@ -126,8 +128,8 @@ platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int p
 // and marks the category file as the ranking would for those ranks: 1 and 2
 // qualified, any other and none not. Ranks are the caller's to check. One
 // transaction; an error means that nothing was written. With `read`, the
-// pool as the ranks were typed over it: when any of its rows differ now,
-// nothing is written (changedElsewhere).
+// pool as the ranks were typed over it: when a fighter's row or a bout's
+// result differs now, nothing is written (changedElsewhere).
 platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, int pool,
                                                         const QList<std::optional<int>>& ranks,
                                                         const RankingTarget& target,

@@ -18,9 +18,9 @@
 // state (gPouleCourante, gPlace1, gPlace2, fighters, gTableCategorie, ...).
 //
 // The sheet keeps the rows of the pool it shows as it read them: a bout or a
-// ranking is written only over those very rows. When another PC changed them
-// meanwhile nothing is written, the sheet shows the pool as it stands and
-// the notice says so. followDatabase() shows what other PCs wrote, but
+// ranking is written only over what they hold. When another PC saved that
+// bout meanwhile (for ranks: any bout or fighter's row of the pool), nothing
+// is written, the sheet shows the pool as it stands and the notice says so. followDatabase() shows what other PCs wrote, but
 // never while a bout or ranks are being typed.
 //
 // The window observes the state after each call and shows the notices the
@@ -100,8 +100,8 @@ public:
     // Label3_Click: selects the bout of fight-order label `index` of the
     // pool shown and makes its two Combat rows, but for a team encounter,
     // whose rows come with its saved result. Sets entry to what the window
-    // opens next. A bout whose rows another PC changed since the sheet read
-    // them opens nothing (BoutChangedElsewhere): the pool is shown anew.
+    // opens next. A bout whose result another PC changed since the sheet
+    // read it opens nothing (BoutChangedElsewhere): the pool is shown anew.
     PoolOutcome Label3_Click(int index, Entry& entry);
     // The names and codes a board shows for the bout selected.
     PoolBoardBout boardBout() const;
@@ -136,8 +136,8 @@ public:
     PoolOutcome checkBoutAsRead() override;
 
     // The encounter sheet of the bout selected has closed, saved or not: the
-    // bout is no longer being entered, and its label is red only when its
-    // rows were saved.
+    // bout is no longer being entered; the pool is read again and shown, its
+    // label red only when its rows were saved.
     PoolOutcome encounterClosed();
 
     // Command10_Click: 0 "Modifier Classement", 1 "Enregistrer Classement".
@@ -145,9 +145,9 @@ public:
     // any other is refused (RankOutOfRange, naming the row) and nothing is
     // written. Saved, the category file gets the marks the ranking gives
     // those ranks; ranks shared by two fighters are said (RanksShared).
-    // When any row of the pool changed since the sheet read it, nothing is
-    // written (RanksChangedElsewhere), the boxes close and the pool is shown
-    // as it stands.
+    // When a bout's result or a fighter's row of the pool changed since the
+    // sheet read it, nothing is written (RanksChangedElsewhere), the boxes
+    // close and the pool is shown as it stands.
     PoolOutcome Command10_Click(int index);
     void setRankBox(int row, const QString& text);
 
