@@ -197,6 +197,47 @@ TEST_P(PoolSecondPcTeamTest, AnEncounterTheTablePcSavedWhileTheDisplaysSheetWasO
     EXPECT_EQ(line(podium(*display)), line(QStringList{"1 MARSEILLE", "2 BORDEAUX", "3 STRASBOURG"}));
 }
 
+// A bout of an individual pool fought on the second PC's board while the
+// table PC fights and saves it on its own: the second board's result is
+// refused, saying why; the board closes without it.
+TEST_P(PoolSecondPcTeamTest, ABoutTheTablePcSavedWhileTheSecondPcsBoardWasOpenKeepsTheTablePcs)
+{
+    startBoth(GetParam(), true);
+    table.chooseClass(second_pc::kFour);
+    display->chooseClass(second_pc::kFour);
+    ASSERT_FALSE(display->state.teamEncounters());
+    const auto fight = [](tableau_test::ShippedTableau& pc, QDialog& board, Qt::KeyboardModifier side) {
+        QTest::keyClick(&board, Qt::Key_Space);
+        pc.clock.advance(60'000);
+        QTest::keyClick(&board, Qt::Key_I, side);
+        QTest::keyClick(&board, Qt::Key_V, side);
+    };
+    std::optional<platform::MessageRequest> refused;
+    dialogs().driveWindow([&](QDialog& board) {
+        // Meanwhile the table PC fights and saves the same bout.
+        dialogs().driveWindow([&](QDialog& tableBoard) { fight(table, tableBoard, Qt::ShiftModifier); });
+        second_pc::chooseBout(table, 40);
+        dialogs().answerMessage([&](const platform::MessageRequest& request) {
+            refused = request;
+            return MessageAnswer::Ok;
+        });
+        fight(*display, board, Qt::ControlModifier);
+        ASSERT_TRUE(board.isVisible()) << "the board stays, its result not saved";
+        QTest::keyClick(&board, Qt::Key_F, Qt::ShiftModifier);
+    });
+    second_pc::chooseBout(*display, 40);
+    EXPECT_EQ(dialogs().pending(), 0);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->text.contains(said(8700) + QStringLiteral("\nARNAUD Leo - BLANC Yves")))
+        << refused->text.toStdString();
+    EXPECT_EQ(pool_test::value(table.competition("MS2.mdb"),
+                               QStringLiteral("SELECT Combattant FROM Combat WHERE Vict = '1'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("1"));
+    EXPECT_EQ(line(second_pc::shown(*display)), line(second_pc::shown(table)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PoolSecondPcTeamTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param == 0 ? std::string("French") : std::string("English");
