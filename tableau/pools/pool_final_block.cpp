@@ -259,8 +259,10 @@ PoolOutcome PoolFinalBlock::recordBout(platform::Database& db, bool mayWrite, in
     });
     if (!s)
         return PoolNotice{PoolText::CannotSave, s.error().message};
-    if (changed)
-        return PoolNotice{PoolText::BoutChangedElsewhere, boutNames(winnerPlace, loserPlace)};
+    if (changed) {
+        return PoolNotice{PoolText::BoutChangedElsewhere,
+                          boutNames(std::min(winnerPlace, loserPlace), std::max(winnerPlace, loserPlace))};
+    }
     if (found)
         labels_[letter == QLatin1String(Base::kPouleFinale) ? 2 : 5] = label(winnerPlace);
     return std::nullopt;

@@ -224,9 +224,10 @@ TEST_P(PoolDisplayTypingTest, UntickedTheDisplayKeepsWhatItReadUntilTicked)
 }
 
 // The final block of two pools: the table PC decides the final; the second
-// PC, which read the block before, cannot enter it again over that result;
-// once ticked, it follows the bronze fight's.
-TEST_P(PoolDisplayTypingTest, TheFinalBlockFollowsAndAFinalDecidedElsewhereIsNotEnteredAgain)
+// PC, which read the block before, cannot enter it again over that result,
+// nor validate the bronze fight in its result dialog once the table PC
+// decided it meanwhile; once ticked, it follows a correction of the final.
+TEST_P(PoolDisplayTypingTest, TheFinalBlockFollowsAndABoutDecidedElsewhereIsNotEnteredAgain)
 {
     startBoth(GetParam(), false);
     table.chooseClass(kTwoPools);
@@ -237,40 +238,66 @@ TEST_P(PoolDisplayTypingTest, TheFinalBlockFollowsAndAFinalDecidedElsewhereIsNot
     tableau::FinalBlockView& tableBlock = *table.pools().blockView();
     tableau::FinalBlockView& displayBlock = *display->pools().blockView();
     ASSERT_EQ(displayBlock.Label5(0)->text().trimmed(), QStringLiteral("P1 A"));
-    const auto decide = [this](tableau::FinalBlockView& block, int clicked) {
-        dialogs().driveWindow([](QDialog& shown) {
-            auto& dialog = dynamic_cast<tableau::PoolResultDialog&>(shown);
-            QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);  // an ippon to the side clicked
-            dialog.Commande1()->click();
-        });
+    // The result dialog of the fighter clicked: an ippon to him, Validation.
+    const auto validate = [](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::PoolResultDialog&>(shown);
+        QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
+        dialog.Commande1()->click();
+    };
+    const auto decide = [&](tableau::FinalBlockView& block, int clicked) {
+        dialogs().driveWindow(validate);
         QTest::mouseClick(block.Label5(clicked), Qt::LeftButton);
     };
+    const QString refusal = team_day::shippedText("poule", 8700, language_);
+    std::optional<platform::MessageRequest> refused;
+    const auto keepRefusal = [&] {
+        dialogs().answerMessage([&refused](const platform::MessageRequest& request) {
+            refused = request;
+            return MessageAnswer::Ok;
+        });
+    };
+
     decide(tableBlock, 1);  // the final won by P2 A
     ASSERT_EQ(tableBlock.Label5(2)->text().trimmed(), QStringLiteral("P2 A"));
     EXPECT_TRUE(displayBlock.Label5(2)->text().trimmed().isEmpty());
-
-    std::optional<platform::MessageRequest> refused;
-    dialogs().answerMessage([&refused](const platform::MessageRequest& request) {
-        refused = request;
-        return MessageAnswer::Ok;
-    });
+    keepRefusal();
     QTest::mouseClick(displayBlock.Label5(0), Qt::LeftButton);
     EXPECT_EQ(dialogs().pending(), 0);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->text, team_day::shippedText("poule", 8700, language_) + QStringLiteral("\nP1 A - P2 A"));
+    EXPECT_EQ(refused->text.toStdString(), (refusal + QStringLiteral("\nP1 A - P2 A")).toStdString());
     EXPECT_EQ(dialogs().windows().count(QStringLiteral("tableau::PoolResultDialog")), 1)
         << "the table PC's; none on the second PC";
     EXPECT_EQ(displayBlock.Label5(2)->text().trimmed(), QStringLiteral("P2 A")) << "the block as it stands";
-    EXPECT_EQ(pool_test::value(table.competition("MS4.mdb"),
-                               QStringLiteral("SELECT Nom FROM Combat WHERE Poule = 'F' AND Vict = '1'"))
-                  .toString()
-                  .trimmed(),
-              QStringLiteral("P2 A"));
 
-    display->tickRefresh();
-    decide(tableBlock, 3);  // the bronze fight won by P1 B
-    display->pools().followPoolDatabase();
+    // The bronze fight: the second PC's dialog is open while the table PC
+    // decides it.
+    refused.reset();
+    bool closed = false;
+    dialogs().driveWindow([&](QDialog& shown) {
+        decide(tableBlock, 3);  // won by P1 B
+        keepRefusal();
+        auto& dialog = dynamic_cast<tableau::PoolResultDialog&>(shown);
+        QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
+        dialog.Commande1()->click();
+        closed = !shown.isVisible();
+    });
+    QTest::mouseClick(displayBlock.Label5(4), Qt::LeftButton);  // P2 B
+    EXPECT_EQ(dialogs().pending(), 0);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text.toStdString(), (refusal + QStringLiteral("\nP1 B - P2 B")).toStdString());
+    EXPECT_TRUE(closed) << "nothing to correct there";
     EXPECT_EQ(displayBlock.Label5(5)->text().trimmed(), QStringLiteral("P1 B"));
+    const QString winner = QStringLiteral("SELECT Nom FROM Combat WHERE Poule = ? AND Vict = '1'");
+    EXPECT_EQ(pool_test::value(table.competition("MS4.mdb"), winner, {QStringLiteral("F")}).toString().trimmed(),
+              QStringLiteral("P2 A"));
+    EXPECT_EQ(pool_test::value(table.competition("MS4.mdb"), winner, {QStringLiteral("B")}).toString().trimmed(),
+              QStringLiteral("P1 B"));
+
+    // Ticked, the second PC follows the table PC's correction of the final.
+    display->tickRefresh();
+    decide(tableBlock, 0);  // won by P1 A after all
+    display->pools().followPoolDatabase();
+    EXPECT_EQ(displayBlock.Label5(2)->text().trimmed(), QStringLiteral("P1 A"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PoolDisplayTypingTest, ::testing::Values(0, 1),
