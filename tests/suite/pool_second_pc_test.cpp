@@ -109,7 +109,7 @@ protected:
 
 class PoolSecondPcTeamTest : public ::testing::TestWithParam<int>, protected PoolSecondPcTest {};
 
-// The issue's own case: the display still shows the team pool as it stood
+// As a club day met it: the display still shows the team pool as it stood
 // after its first encounter; "Modifier Classement", then "Enregistrer
 // Classement" with nothing typed, after the table PC stored the two others.
 TEST_P(PoolSecondPcTeamTest, ADisplayShowingTheFirstEncounterNeverWritesItsRanksOverTheTablePcs)
@@ -318,16 +318,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, PoolSecondPcBoutTest, ::testing::Combine(::testi
                                     + std::get<1>(info.param).name;
                          });
 
-class PoolSecondPcIndividualTest : public ::testing::TestWithParam<int>, protected PoolSecondPcTest {};
-
 // Ranks typed on the second PC over the pool as it read it, a bout saved on
 // the table PC since: refused; the pool as it stands is shown, and the
 // class's places at the end are the table PC's, on the sheet, its print and
 // in the results of the three programs.
-TEST_P(PoolSecondPcIndividualTest, RanksTypedOverAPoolTheTablePcChangedSinceAreRefused)
+struct RanksCase {
+    const char* name;
+    bool refreshTicked;  // "Rafraichier Ecran" on the second PC
+    const char* typed;   // into the last rank box; nothing typed: ""
+};
+
+void PrintTo(const RanksCase& c, std::ostream* os)
 {
-    startBoth(GetParam(), false);
-    display->tickRefresh();
+    *os << c.name;
+}
+
+const RanksCase kRanksCases[] = {
+    {"NothingTypedOnTheShippedSettings", false, ""},
+    {"ARankTypedOnAFollowingDisplay", true, "1"},
+};
+
+class PoolSecondPcRanksTest : public ::testing::TestWithParam<std::tuple<int, RanksCase>>, protected PoolSecondPcTest {};
+
+TEST_P(PoolSecondPcRanksTest, RanksTypedOverAPoolTheTablePcChangedSinceAreRefused)
+{
+    const auto& [language, c] = GetParam();
+    startBoth(language, false);
+    if (c.refreshTicked)
+        display->tickRefresh();
     table.chooseClass(second_pc::kFour);
     display->chooseClass(second_pc::kFour);
     second_pc::typeBout(table, 40, 1, 2, "1000", "0000");
@@ -335,14 +353,19 @@ TEST_P(PoolSecondPcIndividualTest, RanksTypedOverAPoolTheTablePcChangedSinceAreR
     // The boxes open; a rank typed stops the re-reading until they close.
     display->mainWindow().Command10(0)->click();
     QLineEdit* box = display->sheet().Text4(3);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("1"));
+    const QString typed = QLatin1String(c.typed);
+    if (!typed.isEmpty()) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+    }
     second_pc::typeBout(table, 41, 3, 4, "0100", "0000");
     const QStringList rankedAgain = second_pc::stored(table.competition("MS2.mdb"));
     ASSERT_NE(line(rankedAgain), line(ranked));
-    display->pools().followPoolDatabase();
-    EXPECT_EQ(box->text(), QStringLiteral("1")) << "the rank typed stays";
+    display->pools().followPoolDatabase();  // as its tick or the file's notice runs it
+    if (!typed.isEmpty()) {
+        EXPECT_EQ(box->text(), typed) << "the rank typed stays";
+    }
     keepNextMessage();
     display->mainWindow().Command10(1)->click();
     EXPECT_EQ(told.text, said(8701));
@@ -354,7 +377,7 @@ TEST_P(PoolSecondPcIndividualTest, RanksTypedOverAPoolTheTablePcChangedSinceAreR
     second_pc::typeBout(table, 43, 4, 2, "0100", "0000");
     second_pc::typeBout(table, 44, 1, 4, "0010", "0000");
     second_pc::typeBout(table, 45, 3, 2, "1000", "0000");
-    display->pools().followPoolDatabase();
+    display->chooseClass(second_pc::kFour);
     EXPECT_EQ(line(second_pc::shown(*display)), line(second_pc::shown(table)));
     const QStringList places = {"1 ARNAUD Leo", "2 CARON Noel", "3 DUMAS Eric", "4 BLANC Yves"};
     EXPECT_EQ(line(podium(table)), line(places));
@@ -380,6 +403,16 @@ TEST_P(PoolSecondPcIndividualTest, RanksTypedOverAPoolTheTablePcChangedSinceAreR
         EXPECT_EQ(line(printedPlaces), line(places)) << printed.toStdString();
     }
 }
+
+
+INSTANTIATE_TEST_SUITE_P(Cases, PoolSecondPcRanksTest,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::ValuesIn(kRanksCases)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, RanksCase>>& info) {
+                             return std::string(std::get<0>(info.param) == 0 ? "French" : "English") + "_"
+                                    + std::get<1>(info.param).name;
+                         });
+
+class PoolSecondPcIndividualTest : public ::testing::TestWithParam<int>, protected PoolSecondPcTest {};
 
 // The table PC chooses the bout the second PC is typing and leaves it with
 // nothing typed: the rows the choices made go, and the second PC's result is
