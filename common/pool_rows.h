@@ -45,6 +45,8 @@ struct PouleRow {
 
     // Place as a number (0 when it is not one).
     int placeNumber() const;
+    // The same row, every field alike: nothing written to it meanwhile.
+    friend bool operator==(const PouleRow&, const PouleRow&) = default;
     // Classement as the whole number it writes ("01" and " 1" are 1): ranks
     // compare as numbers, never as texts, where "10" would sort before "2".
     // Nothing when it is NULL, blank or not a whole number.
@@ -60,6 +62,8 @@ struct CombatRow {
     std::optional<QString> score;  // NULL until the bout is saved
     std::optional<QString> vict;
     std::optional<QString> pts;
+
+    friend bool operator==(const CombatRow&, const CombatRow&) = default;
 };
 
 // The fighters of pool `poule` ("1", "F", ...) in place order.

@@ -4,7 +4,9 @@
 // (bits 2-5); the rest is MS3.mdb.
 //
 //   0 shows the pools, forward then back: each cell holds the score of its
-//     Combat row; a fighter alone in his pool is ranked first.
+//     Combat row; a fighter alone in his pool is ranked first. Read again
+//     as a display PC's re-reading reads it, a pool nobody wrote since
+//     shows nothing new and stays as it was shown.
 //   1 types a bout's result and presses "ENREGISTRER": a cell that holds no
 //     score is refused; saved, both rows hold the scores as stored and the
 //     pool is ranked 1 to n; refused, nothing in the database changed. Both
@@ -171,6 +173,21 @@ void showPools(PoolSheet& sheet, tableau::TableauState& state, PoolOutcome shown
         FUZZ_CHECK(state.poule.gPouleCourante == before - 1);
         checkShownPool(sheet, state, previous);
     }
+    const auto shownNow = [&sheet] {
+        QStringList shown;
+        for (int i = 1; i <= sheet.poolSize(); ++i) {
+            const PoolSheet::Row& row = sheet.row(i - 1);
+            shown << row.nom + row.rang + row.victoires + row.points;
+            for (int j = 1; j <= sheet.poolSize(); ++j)
+                shown << (i == j ? QString() : sheet.cell(i, j).text);
+        }
+        return shown;
+    };
+    const auto rows = snapshot(sheet.database());
+    const QStringList shown = shownNow();
+    FUZZ_CHECK(!sheet.followDatabase());
+    FUZZ_CHECK(snapshot(sheet.database()) == rows);
+    FUZZ_CHECK(shownNow() == shown);
 }
 
 // A bout of a and b saved with these cells: both rows hold the scores as

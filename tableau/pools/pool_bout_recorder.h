@@ -31,6 +31,13 @@ public:
     // validated (a pool bout's winner comes from the scores themselves, a
     // final-block bout's from this).
     virtual PoolOutcome recordPoolResult(const QString& score1, const QString& score2, bool firstWon) = 0;
+
+    // Before a board's result is stored anywhere else (an encounter's bouts
+    // in the team tables): nothing when the bout's rows are still those the
+    // sheet read; otherwise the notice that another PC changed them, the
+    // sheet then showing them as they stand, and nothing may be stored. A
+    // recorder that reads nothing has nothing to check.
+    virtual PoolOutcome checkBoutAsRead() { return std::nullopt; }
 };
 
 // The names and codes a board shows for the bout it opens.

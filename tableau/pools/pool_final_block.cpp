@@ -111,13 +111,49 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
         const bool bronze = winners.value().value(0).toString() == QLatin1String(Base::kPouleBronze);
         labels_[bronze ? 5 : 2] = winners.value().value(1).toString();
     }
+    winners.value().finish();
+    for (const char* letter : {Base::kPouleFinale, Base::kPouleBronze}) {
+        platform::Result<PoolSnapshot> read = readPoolSnapshot(db, QLatin1String(letter));
+        if (!read.ok())
+            return failed(read.error());
+        readOf(QLatin1String(letter)) = read.value();
+    }
     return std::nullopt;
+}
+
+PoolSnapshot& PoolFinalBlock::readOf(const QString& letter)
+{
+    return letter == QLatin1String(Base::kPouleFinale) ? finalRead_ : bronzeRead_;
+}
+
+PoolOutcome PoolFinalBlock::checkBout(platform::Database& db, int a, int b)
+{
+    if (!isBlockPlace(a) || !isBlockPlace(b) || letterOf(a) != letterOf(b))
+        return std::nullopt;
+    const QString letter = letterOf(a);
+    platform::Result<PoolSnapshot> now = readPoolSnapshot(db, letter);
+    if (!now.ok())
+        return failed(now.error());
+    if (PoolSnapshot::results(now.value().boutRows(a, b)) != PoolSnapshot::results(readOf(letter).boutRows(a, b)))
+        return PoolNotice{PoolText::BoutChangedElsewhere, boutNames(a, b)};
+    return std::nullopt;
+}
+
+QString PoolFinalBlock::boutNames(int a, int b) const
+{
+    return QStringLiteral("%1 - %2").arg(label(a).trimmed(), label(b).trimmed());
 }
 
 PoolOutcome PoolFinalBlock::Cree_Combat_Finale(platform::Database& db, const QString& letter, int a, int b)
 {
-    if (platform::Status s = createBoutRows(db, letter, a, labels_[std::size_t(a)], b, labels_[std::size_t(b)]); !s)
-        return PoolNotice{PoolText::CannotSave, s.error().message};
+    PoolSnapshot& read = readOf(letter);
+    platform::Result<BoutRowsOutcome> created =
+        createBoutRows(db, letter, a, labels_[std::size_t(a)], b, labels_[std::size_t(b)], read.boutRows(a, b));
+    if (!created.ok())
+        return PoolNotice{PoolText::CannotSave, created.error().message};
+    if (created.value().changedElsewhere)
+        return PoolNotice{PoolText::BoutChangedElsewhere, boutNames(a, b)};
+    read.replaceBout(a, b, created.value().rows);
     return std::nullopt;
 }
 
@@ -180,8 +216,18 @@ PoolOutcome PoolFinalBlock::recordBout(platform::Database& db, bool mayWrite, in
     if (!isBlockPlace(winnerPlace) || !isBlockPlace(loserPlace) || letterOf(winnerPlace) != letterOf(loserPlace))
         return PoolNotice{PoolText::CannotSave, QStringLiteral("places %1 and %2").arg(winnerPlace).arg(loserPlace)};
     const QString letter = letterOf(winnerPlace);
+    PoolSnapshot& read = readOf(letter);
     bool found = false;
+    bool changed = false;
     platform::Status s = db.transaction([&]() -> platform::Status {
+        platform::Result<PoolSnapshot> now = readPoolSnapshot(db, letter);
+        if (!now.ok())
+            return now.error();
+        if (PoolSnapshot::results(now.value().boutRows(winnerPlace, loserPlace))
+            != PoolSnapshot::results(read.boutRows(winnerPlace, loserPlace))) {
+            changed = true;
+            return {};
+        }
         struct Side {
             int own;
             int opponent;
@@ -205,10 +251,18 @@ PoolOutcome PoolFinalBlock::recordBout(platform::Database& db, bool mayWrite, in
                 !w)
                 return w;
         }
+        platform::Result<PoolSnapshot> written = readPoolSnapshot(db, letter);
+        if (!written.ok())
+            return written.error();
+        read.replaceBout(winnerPlace, loserPlace, written.value().boutRows(winnerPlace, loserPlace));
         return {};
     });
     if (!s)
         return PoolNotice{PoolText::CannotSave, s.error().message};
+    if (changed) {
+        return PoolNotice{PoolText::BoutChangedElsewhere,
+                          boutNames(std::min(winnerPlace, loserPlace), std::max(winnerPlace, loserPlace))};
+    }
     if (found)
         labels_[letter == QLatin1String(Base::kPouleFinale) ? 2 : 5] = label(winnerPlace);
     return std::nullopt;

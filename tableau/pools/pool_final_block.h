@@ -10,6 +10,10 @@
 // and 4 the bronze fighters, 5 the bronze winner. A fighter's label index is
 // also his place in the bout's Combat rows.
 //
+// The block keeps its bouts' rows as it read them: a bout whose result
+// another PC changed since is neither chosen nor recorded over
+// (BoutChangedElsewhere).
+//
 // Owned by PoolSheet; works on the database the sheet holds open. One UI
 // thread.
 
@@ -17,6 +21,7 @@
 #include "tableau/frame/tableau_state.h"
 #include "tableau/pools/pool_bout_recorder.h"
 #include "tableau/pools/pool_notice.h"
+#include "tableau/pools/pool_snapshot.h"
 
 #include <QString>
 
@@ -52,15 +57,21 @@ public:
     // Label5_Click: sets gPlace1, gPlace2 (the clicked fighter first without
     // the fight clock; the block's order with it), gNom1, gCode1, gNom2,
     // gCode2, makes sure the bout's two rows exist, and says what to open
-    // (the caller has brought gModeEquipe up to date).
+    // (the caller has brought gModeEquipe up to date). A bout whose result
+    // another PC changed since the block was read is refused.
     PoolOutcome Label5_Click(platform::Database& db, int index, TableauState& state, Entry& entry);
 
     // The block recording: the bout of places winner and loser (0 and 1, or
     // 3 and 4) is decided; the winner's row gets its score and Vict "1", the
     // loser's its score and " ", in one transaction; the winner's name goes
-    // into Label5(2) or Label5(5). Needs the edit right.
+    // into Label5(2) or Label5(5). Needs the edit right. Refused, nothing
+    // written, when the bout's rows are no longer those read.
     PoolOutcome recordBout(platform::Database& db, bool mayWrite, int winnerPlace, int loserPlace,
                            const QString& winnerScore, const QString& loserScore);
+
+    // The bout of places a and b still holds the rows the block read or
+    // wrote: nothing; otherwise BoutChangedElsewhere naming it.
+    PoolOutcome checkBout(platform::Database& db, int a, int b);
 
     const QString& label(int index) const { return labels_[std::size_t(index)]; }
     bool isBlockPlace(int place) const { return place == 0 || place == 1 || place == 3 || place == 4; }
@@ -70,8 +81,14 @@ public:
 
 private:
     PoolOutcome Cree_Combat_Finale(platform::Database& db, const QString& letter, int a, int b);
+    PoolSnapshot& readOf(const QString& letter);
+    // Both fighters' names of the bout of places a and b, for a notice.
+    QString boutNames(int a, int b) const;
 
     std::array<QString, kLabels> labels_{};
+    // The final's and the bronze fight's rows as last read or written here.
+    PoolSnapshot finalRead_;
+    PoolSnapshot bronzeRead_;
 };
 
 }  // namespace tableau

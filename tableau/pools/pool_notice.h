@@ -34,6 +34,8 @@ enum class PoolText : int {
     RanksShared = 8303,      // hand ranks saved, some shared (detail: rank and who)
     RanksCategoryNotWritten = 8304,  // the pool's ranks are saved, the category file is not
     TeamNeedsSheet = 8410,   // a team class's encounter needs its score sheet, opened with the fight clock
+    BoutChangedElsewhere = 8700,     // another PC changed the bout since the sheet read it (detail: the bout)
+    RanksChangedElsewhere = 8701,    // another PC changed the pool since the sheet read it: hand ranks not saved
 };
 
 inline constexpr char kFormePoule[] = "poule";

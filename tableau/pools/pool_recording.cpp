@@ -42,8 +42,13 @@ platform::Status writeCombatRow(platform::Database& db, const QString& pool, int
     platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, pool, own, opponent);
     if (!row.ok())
         return row.error();
-    if (!row.value())
-        return {};  // no row for this direction: nothing to store for it
+    if (!row.value()) {
+        // The row the choice of the bout made is gone (another PC left the
+        // bout unsaved and dropped it): the result is stored all the same.
+        return db.exec(QStringLiteral("INSERT INTO Combat (Nom, Poule, Combattant, Adversaire, score, Vict, Pts) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {nom, pool, QString::number(own), QString::number(opponent), score, vict, pts});
+    }
     return db.execChanging(QStringLiteral("UPDATE Combat SET Nom = ?, Poule = ?, Combattant = ?, Adversaire = ?, score = ?, "
                                   "Vict = ?, Pts = ? WHERE rowid = ?"),
                    {nom, pool, QString::number(own), QString::number(opponent), score, vict, pts,
@@ -259,11 +264,19 @@ platform::Result<QMap<int, QString>> rankFromTotals(platform::Database& db, cons
     return rankTexts(ranked);
 }
 
+// Whether the rows a write is to change are still those read: false when
+// another PC changed them meanwhile.
+using StillAsRead = std::function<platform::Result<bool>()>;
+
 // Runs `write` in one transaction with the copy of the category file the
 // ranking marks, when the class's code names one; then carries the copy's
 // changes into the file. outcome.categoryFile says why the file was not
-// written; an error means that nothing was.
-platform::Status withCategoryFile(platform::Database& db, const RankingTarget& target, PoolRankOutcome& outcome,
+// written; an error means that nothing was. With `stillAsRead` the rows are
+// compared first, in the same transaction: changed, nothing is written and
+// outcome.changedElsewhere says so. outcome.pool holds pool `pool` as the
+// transaction leaves it.
+platform::Status withCategoryFile(platform::Database& db, const RankingTarget& target, const QString& pool,
+                                  PoolRankOutcome& outcome, const StillAsRead& stillAsRead,
                                   const std::function<platform::Status(const std::optional<Registration>&)>& write)
 {
     outcome.table = categoryTableOf(target.codeCategorie, target.eqDivision7, target.eqDivisionF7);
@@ -281,20 +294,35 @@ platform::Status withCategoryFile(platform::Database& db, const RankingTarget& t
     std::optional<Registration> reg;
     QString categoryPath;
     platform::Status saved = db.transaction([&]() -> platform::Status {
-        if (outcome.table && outcome.categoryFile.ok()) {
-            // The ranking marks only the class's rows: the copy holds them
-            // alone, not the whole age group's file.
-            platform::Result<QString> attached = Attache_DBF(db, target.folder, outcome.table->gTableCategorie,
-                                                             platform::DbfRowFilter{QStringLiteral("PDS"), weightCode});
-            const platform::Status fields = attached.ok() ? checkMarkedFields(attached.value()) : attached.error();
-            if (fields.ok()) {
-                categoryPath = attached.value();
-                reg = Registration{outcome.table->gTableCategorie, weightCode};
-            } else {
-                outcome.categoryFile = fields;
-            }
+        if (stillAsRead) {
+            platform::Result<bool> same = stillAsRead();
+            if (!same.ok())
+                return same.error();
+            outcome.changedElsewhere = !same.value();
         }
-        return write(reg);
+        if (!outcome.changedElsewhere) {
+            if (outcome.table && outcome.categoryFile.ok()) {
+                // The ranking marks only the class's rows: the copy holds them
+                // alone, not the whole age group's file.
+                platform::Result<QString> attached =
+                    Attache_DBF(db, target.folder, outcome.table->gTableCategorie,
+                                platform::DbfRowFilter{QStringLiteral("PDS"), weightCode});
+                const platform::Status fields = attached.ok() ? checkMarkedFields(attached.value()) : attached.error();
+                if (fields.ok()) {
+                    categoryPath = attached.value();
+                    reg = Registration{outcome.table->gTableCategorie, weightCode};
+                } else {
+                    outcome.categoryFile = fields;
+                }
+            }
+            if (platform::Status s = write(reg); !s)
+                return s;
+        }
+        platform::Result<PoolSnapshot> now = readPoolSnapshot(db, pool);
+        if (!now.ok())
+            return now.error();
+        outcome.pool = now.value();
+        return {};
     });
     if (!saved)
         return saved;
@@ -306,12 +334,33 @@ platform::Status withCategoryFile(platform::Database& db, const RankingTarget& t
     return {};
 }
 
+// The bout's rows now, from pool `pool`'s.
+platform::Result<QList<Base::CombatRow>> boutRowsNow(platform::Database& db, const QString& pool, int a, int b)
+{
+    platform::Result<PoolSnapshot> now = readPoolSnapshot(db, pool);
+    if (!now.ok())
+        return now.error();
+    return now.value().boutRows(a, b);
+}
+
 }  // namespace
 
-platform::Status createBoutRows(platform::Database& db, const QString& pool, int a, const QString& nomA, int b,
-                                const QString& nomB)
+platform::Result<BoutRowsOutcome> createBoutRows(platform::Database& db, const QString& pool, int a,
+                                                 const QString& nomA, int b, const QString& nomB,
+                                                 const std::optional<QList<Base::CombatRow>>& read)
 {
-    return db.transaction([&]() -> platform::Status {
+    BoutRowsOutcome outcome;
+    platform::Status written = db.transaction([&]() -> platform::Status {
+        if (read) {
+            platform::Result<QList<Base::CombatRow>> now = boutRowsNow(db, pool, a, b);
+            if (!now.ok())
+                return now.error();
+            if (PoolSnapshot::results(now.value()) != PoolSnapshot::results(*read)) {
+                outcome.changedElsewhere = true;
+                outcome.rows = now.value();
+                return {};
+            }
+        }
         for (const auto& [own, opponent, nom] : {std::tuple{a, b, nomA}, std::tuple{b, a, nomB}}) {
             platform::Result<std::optional<Base::CombatRow>> row = Base::readCombat(db, pool, own, opponent);
             if (!row.ok())
@@ -324,8 +373,15 @@ platform::Status createBoutRows(platform::Database& db, const QString& pool, int
                 !w)
                 return w;
         }
+        platform::Result<QList<Base::CombatRow>> now = boutRowsNow(db, pool, a, b);
+        if (!now.ok())
+            return now.error();
+        outcome.rows = now.value();
         return {};
     });
+    if (!written)
+        return written.error();
+    return outcome;
 }
 
 platform::Status dropBoutRowsWithoutResult(platform::Database& db, const QString& pool, int a, int b)
@@ -355,8 +411,13 @@ platform::Result<QMap<int, PoolTotals>> poolTotals(platform::Database& db, const
     platform::Result<QList<Base::CombatRow>> rows = Base::readCombats(db, pool);
     if (!rows.ok())
         return rows.error();
+    return poolTotals(rows.value());
+}
+
+QMap<int, PoolTotals> poolTotals(const QList<Base::CombatRow>& bouts)
+{
     QMap<int, PoolTotals> totals;
-    for (const Base::CombatRow& row : rows.value()) {
+    for (const Base::CombatRow& row : bouts) {
         PoolTotals& t = totals[scoreValueOf(row.combattant)];
         t.victoires += scoreValueOf(row.vict.value_or(QString()));
         t.points += scoreValueOf(row.pts.value_or(QString()));
@@ -371,8 +432,18 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
     outcome.cell1 = bout.cell1;
     outcome.cell2 = bout.cell2;
     const QString pool = QString::number(bout.pool);
+    StillAsRead stillAsRead;
+    if (bout.read) {
+        stillAsRead = [&]() -> platform::Result<bool> {
+            platform::Result<QList<Base::CombatRow>> now = boutRowsNow(db, pool, bout.place1, bout.place2);
+            if (!now.ok())
+                return now.error();
+            return PoolSnapshot::results(now.value()) == PoolSnapshot::results(*bout.read);
+        };
+    }
 
-    platform::Status saved = withCategoryFile(db, target, outcome, [&](const std::optional<Registration>& reg) {
+    platform::Status saved = withCategoryFile(db, target, pool, outcome, stillAsRead,
+                                              [&](const std::optional<Registration>& reg) {
         QString vict1, pts1, vict2, pts2;
         const QString score1 = storedPoolScore(outcome.cell1);
         if (bout.team) {
@@ -402,6 +473,8 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
     });
     if (!saved)
         return saved.error();
+    if (outcome.changedElsewhere)
+        return outcome;
     if (bout.cell1.size() > 5)
         outcome.cell1 = normalisePoolCell(outcome.cell1);
     if (bout.cell2.size() > 5)
@@ -413,7 +486,8 @@ platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int p
                                                    const RankingTarget& target)
 {
     PoolRankOutcome outcome;
-    platform::Status saved = withCategoryFile(db, target, outcome, [&](const std::optional<Registration>& reg) {
+    platform::Status saved = withCategoryFile(db, target, QString::number(pool), outcome, {},
+                                              [&](const std::optional<Registration>& reg) {
         platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, QString::number(pool), team, reg);
         if (!ranks.ok())
             return platform::Status(ranks.error());
@@ -427,10 +501,22 @@ platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int p
 
 platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, int pool,
                                                         const QList<std::optional<int>>& ranks,
-                                                        const RankingTarget& target)
+                                                        const RankingTarget& target,
+                                                        const std::optional<PoolSnapshot>& read)
 {
     PoolRankOutcome outcome;
-    platform::Status saved = withCategoryFile(db, target, outcome, [&](const std::optional<Registration>& reg) {
+    const QString poolName = QString::number(pool);
+    StillAsRead stillAsRead;
+    if (read) {
+        stillAsRead = [&]() -> platform::Result<bool> {
+            platform::Result<PoolSnapshot> now = readPoolSnapshot(db, poolName);
+            if (!now.ok())
+                return now.error();
+            return now.value().sameResults(*read);
+        };
+    }
+    platform::Status saved = withCategoryFile(db, target, poolName, outcome, stillAsRead,
+                                              [&](const std::optional<Registration>& reg) {
         platform::Result<QList<Base::PouleRow>> rows = Base::readPoule(db, QString::number(pool));
         if (!rows.ok())
             return platform::Status(rows.error());

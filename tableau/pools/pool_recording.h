@@ -18,11 +18,19 @@
 // score sheet decides, encounterWinner), then bouts won, then points; then
 // the smaller place. More wins never rank below fewer, whatever the points.
 //
+// A write that is given the rows the sheet read (the bout's, or the whole
+// pool's for hand ranks) reads them again inside its transaction first: when
+// another PC changed what they hold meanwhile (a bout's result, a fighter's
+// row; PoolSnapshot) it writes nothing, says so (changedElsewhere) and hands
+// back the rows as they stand.
+//
 // Plain functions on an open database; one UI thread.
 
+#include "common/pool_rows.h"
 #include "platform/database.h"
 #include "platform/result.h"
 #include "tableau/frame/category_table.h"
+#include "tableau/pools/pool_snapshot.h"
 
 #include <QMap>
 #include <QString>
@@ -41,6 +49,9 @@ struct PoolBoutToSave {
     QString cell1;   // Text3(10 place1 + place2): the first competitor's result
     QString cell2;   // Text3(10 place2 + place1)
     bool team = false;  // isTeamClass: the cells hold Score_Rencontre
+    // The bout's rows as the sheet read them; when set and the bout's
+    // result in the file differs, nothing is saved.
+    std::optional<QList<common::Base_Categorie::CombatRow>> read;
 };
 
 // Where the ranking's marks go.
@@ -61,6 +72,12 @@ struct PoolRankOutcome {
     // saved and ranked (unknown prefix, missing file or field, changed
     // meanwhile).
     platform::Status categoryFile;
+    // Nothing was written: what the rows read held no longer stands in the
+    // file.
+    bool changedElsewhere = false;
+    // The pool as it stands once the write (or its refusal) is over, read in
+    // the same transaction.
+    PoolSnapshot pool;
 };
 
 struct PoolSaveOutcome : PoolRankOutcome {
@@ -72,13 +89,21 @@ struct PoolSaveOutcome : PoolRankOutcome {
 // empty cell, a text over five characters trimmed and cut to five.
 QString storedPoolScore(const QString& cell);
 
+// The rows of one bout once a write is over.
+struct BoutRowsOutcome {
+    bool changedElsewhere = false;  // nothing written: the result is not the one read
+    QList<common::Base_Categorie::CombatRow> rows;  // the bout's rows now
+};
+
 // The two Combat rows of the bout of places `a` and `b` of pool `pool` (a
 // pool number, or the final block's letter), each fighter's own beside its
 // opponent, named `nomA` and `nomB`: written in one transaction when the
 // bout is chosen. A row already there keeps its result until the bout is
-// saved again.
-platform::Status createBoutRows(platform::Database& db, const QString& pool, int a, const QString& nomA, int b,
-                                const QString& nomB);
+// saved again. With `read`, the bout's rows as the caller read them, a bout
+// whose result differs now is left as it is (changedElsewhere).
+platform::Result<BoutRowsOutcome> createBoutRows(
+    platform::Database& db, const QString& pool, int a, const QString& nomA, int b, const QString& nomB,
+    const std::optional<QList<common::Base_Categorie::CombatRow>>& read = std::nullopt);
 
 // The bout of places `a` and `b` of pool `pool` left as it was before it was
 // chosen: its Combat rows that hold no result (common/fought_bouts.h), made
@@ -86,7 +111,8 @@ platform::Status createBoutRows(platform::Database& db, const QString& pool, int
 platform::Status dropBoutRowsWithoutResult(platform::Database& db, const QString& pool, int a, int b);
 
 // Enregistre_Combat_Poule followed by Classement_Poule. An error means that
-// nothing was written.
+// nothing was written; so does changedElsewhere (bout.read no longer the
+// bout's rows).
 platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db, const PoolBoutToSave& bout,
                                                           const RankingTarget& target);
 
@@ -101,10 +127,13 @@ platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int p
 // place order (none: no rank, Classement NULL). Writes each into Classement
 // and marks the category file as the ranking would for those ranks: 1 and 2
 // qualified, any other and none not. Ranks are the caller's to check. One
-// transaction; an error means that nothing was written.
+// transaction; an error means that nothing was written. With `read`, the
+// pool as the ranks were typed over it: when a fighter's row or a bout's
+// result differs now, nothing is written (changedElsewhere).
 platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, int pool,
                                                         const QList<std::optional<int>>& ranks,
-                                                        const RankingTarget& target);
+                                                        const RankingTarget& target,
+                                                        const std::optional<PoolSnapshot>& read = std::nullopt);
 
 // Victories and points of place `place` of pool `pool`, summed from its
 // Combat rows as the sheet shows them; nothing when it has no row.
@@ -113,5 +142,7 @@ struct PoolTotals {
     int points = 0;
 };
 platform::Result<QMap<int, PoolTotals>> poolTotals(platform::Database& db, const QString& pool);
+// The same from rows already read.
+QMap<int, PoolTotals> poolTotals(const QList<common::Base_Categorie::CombatRow>& bouts);
 
 }  // namespace tableau

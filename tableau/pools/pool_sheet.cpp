@@ -122,19 +122,104 @@ PoolOutcome PoolSheet::Affiche_Poule()
 {
     if (!db_)
         return std::nullopt;
-    QList<Base::PouleRow> rows;
-    if (PoolOutcome failed = readPool(state_.poule.gPouleCourante, rows))
+    if (PoolOutcome failed = showCurrentPool())
         return failed;
-    drawPool(rows);
-    if (PoolOutcome failed = refreshTotals(true))
-        return failed;
-    if (rows.size() > kRows) {
-        return PoolNotice{PoolText::PoolTooLarge,
-                          QStringLiteral("%1 (%2)").arg(state_.poule.gPouleCourante).arg(rows.size())};
-    }
-    if (rows.size() == 1 && rows_[0].rang.trimmed() != QLatin1String("1"))
+    const qsizetype fighters = shown_.fighters.size();
+    if (fighters > kRows)
+        return PoolNotice{PoolText::PoolTooLarge, QStringLiteral("%1 (%2)").arg(state_.poule.gPouleCourante).arg(fighters)};
+    if (fighters == 1 && rows_[0].rang.trimmed() != QLatin1String("1"))
         return rankLoneFighter();
     return std::nullopt;
+}
+
+PoolOutcome PoolSheet::showCurrentPool()
+{
+    platform::Result<PoolSnapshot> read = readPoolSnapshot(*db_, QString::number(state_.poule.gPouleCourante));
+    if (!read.ok())
+        return PoolNotice{PoolText::CannotRead, read.error().message};
+    showSnapshot(read.value());
+    return std::nullopt;
+}
+
+void PoolSheet::showSnapshot(const PoolSnapshot& snapshot)
+{
+    shown_ = snapshot;
+    ranksTyped_ = false;
+    drawPool(snapshot.fighters);
+    showTotals(snapshot.bouts);
+    updateFinaleButton();
+}
+
+bool PoolSheet::entryInProgress() const
+{
+    return typedPending_ || (rankEditing_ && ranksTyped_);
+}
+
+bool PoolSheet::followDatabase()
+{
+    if (!db_ || entryInProgress())
+        return false;
+    bool changed = false;
+    if (frames_.frame2) {
+        // Read only: a display never builds or replaces the block itself.
+        PoolFinalBlock fresh;
+        if (!fresh.open(*db_, false)) {
+            for (int i = 0; i < PoolFinalBlock::kLabels; ++i)
+                changed = changed || fresh.label(i) != block_.label(i);
+            block_ = std::move(fresh);
+        }
+    }
+    // A re-reading that fails leaves the sheet as it was; the next one
+    // tries again.
+    platform::Result<PoolSnapshot> read = readPoolSnapshot(*db_, QString::number(state_.poule.gPouleCourante));
+    if (!read.ok() || read.value() == shown_)
+        return changed;
+    showSnapshot(read.value());
+    return true;
+}
+
+QString PoolSheet::boutNames(int a, int b) const
+{
+    const auto name = [this](int place) {
+        return place >= 1 && place <= size_ ? rows_[std::size_t(place - 1)].nom.trimmed() : QString();
+    };
+    return QStringLiteral("%1 - %2").arg(name(a), name(b));
+}
+
+PoolOutcome PoolSheet::boutChangedElsewhere(int a, int b, const PoolSnapshot& now)
+{
+    const QString names = boutNames(a, b);
+    showSnapshot(now);
+    return PoolNotice{PoolText::BoutChangedElsewhere, names};
+}
+
+PoolOutcome PoolSheet::checkBoutAsRead()
+{
+    if (!db_)
+        return std::nullopt;
+    const int a = state_.fight.gPlace1;
+    const int b = state_.fight.gPlace2;
+    if (frames_.frame2 && block_.isBlockPlace(a) && block_.isBlockPlace(b)) {
+        PoolOutcome changed = block_.checkBout(*db_, a, b);
+        if (changed && changed->text == PoolText::BoutChangedElsewhere)
+            showCurrentBlock();
+        return changed;
+    }
+    if (!poolBout())
+        return std::nullopt;
+    platform::Result<PoolSnapshot> now = readPoolSnapshot(*db_, QString::number(state_.poule.gPouleCourante));
+    if (!now.ok())
+        return PoolNotice{PoolText::CannotRead, now.error().message};
+    if (PoolSnapshot::results(now.value().boutRows(a, b)) == PoolSnapshot::results(shown_.boutRows(a, b)))
+        return std::nullopt;
+    return boutChangedElsewhere(a, b, now.value());
+}
+
+void PoolSheet::showCurrentBlock()
+{
+    PoolFinalBlock fresh;
+    if (!fresh.open(*db_, false))
+        block_ = std::move(fresh);
 }
 
 PoolOutcome PoolSheet::rankLoneFighter()
@@ -149,6 +234,7 @@ PoolOutcome PoolSheet::rankLoneFighter()
         tableau::Classement_Poule(*db_, state_.poule.gPouleCourante, state_.classe.isTeamClass(), rankingTarget());
     if (!ranked.ok())
         return PoolNotice{PoolText::CannotSaveRanks, ranked.error().message};
+    showSnapshot(ranked.value().pool);
     return rankingWritten(ranked.value());
 }
 
@@ -201,21 +287,15 @@ void PoolSheet::drawPool(const QList<Base::PouleRow>& rows)
     typedPending_ = false;
 }
 
-PoolOutcome PoolSheet::refreshTotals(bool cellsFromRows)
+void PoolSheet::showTotals(const QList<Base::CombatRow>& combats)
 {
-    const QString pool = QString::number(state_.poule.gPouleCourante);
-    platform::Result<QList<Base::CombatRow>> combats = Base::readCombats(*db_, pool);
-    if (!combats.ok())
-        return PoolNotice{PoolText::CannotRead, combats.error().message};
     QMap<std::pair<int, int>, Base::CombatRow> byPair;
-    for (const Base::CombatRow& row : combats.value()) {
+    for (const Base::CombatRow& row : combats) {
         const std::pair key{row.combattant.trimmed().toInt(), row.adversaire.trimmed().toInt()};
         if (!byPair.contains(key))
             byPair.insert(key, row);
     }
-    platform::Result<QMap<int, PoolTotals>> totals = poolTotals(*db_, pool);
-    if (!totals.ok())
-        return PoolNotice{PoolText::CannotRead, totals.error().message};
+    const QMap<int, PoolTotals> totals = poolTotals(combats);
 
     for (int i = 1; i <= size_; ++i) {
         Row& row = rows_[std::size_t(i - 1)];
@@ -226,8 +306,7 @@ PoolOutcome PoolSheet::refreshTotals(bool cellsFromRows)
             Cell& c = cells_[std::size_t(10 * i + j)];
             const auto found = byPair.constFind({i, j});
             anyRow = anyRow || found != byPair.constEnd();
-            if (cellsFromRows)
-                c.text = found == byPair.constEnd() ? QString() : found->score.value_or(QStringLiteral(" "));
+            c.text = found == byPair.constEnd() ? QString() : found->score.value_or(QStringLiteral(" "));
             c.visible = true;
             if (shownFrame_ >= 0 && i > j) {
                 // The row of the larger place decides, as it is read last.
@@ -235,11 +314,10 @@ PoolOutcome PoolSheet::refreshTotals(bool cellsFromRows)
                     labelRed_[std::size_t(labelIndex(size_, *p))] = found != byPair.constEnd();
             }
         }
-        const PoolTotals t = totals.value().value(i);
+        const PoolTotals t = totals.value(i);
         row.victoires = anyRow ? totalText(t.victoires) : QStringLiteral("0");
         row.points = anyRow ? totalText(t.points) : QStringLiteral("0");
     }
-    return std::nullopt;
 }
 
 PoolOutcome PoolSheet::Command7_Click()
@@ -316,10 +394,14 @@ PoolOutcome PoolSheet::Label3_Click(int index, Entry& entry)
 
     // An encounter's rows come with its result: an encounter only opened,
     // then closed unsaved, is not marked as fought.
+    // A bout another PC saved since the sheet read it is not entered again
+    // over its result from here: the sheet shows it as it stands.
     const bool encounter = state_.settings.gChrono && state_.teamEncounters();
     if (!encounter) {
         if (PoolOutcome failed = Cree_Combat_Poule())
             return failed;
+    } else if (PoolOutcome changed = checkBoutAsRead()) {
+        return changed;
     }
     for (const auto& [i, j] : {std::pair{a, b}, std::pair{b, a}}) {
         Cell& c = cells_[std::size_t(10 * i + j)];
@@ -355,10 +437,18 @@ PoolOutcome PoolSheet::Cree_Combat_Poule()
 {
     const int a = state_.fight.gPlace1;
     const int b = state_.fight.gPlace2;
-    if (platform::Status s = createBoutRows(*db_, QString::number(state_.poule.gPouleCourante), a,
-                                            rows_[std::size_t(a - 1)].nom, b, rows_[std::size_t(b - 1)].nom);
-        !s)
-        return PoolNotice{PoolText::CannotSave, s.error().message};
+    const QString pool = QString::number(state_.poule.gPouleCourante);
+    platform::Result<BoutRowsOutcome> created = createBoutRows(
+        *db_, pool, a, rows_[std::size_t(a - 1)].nom, b, rows_[std::size_t(b - 1)].nom, shown_.boutRows(a, b));
+    if (!created.ok())
+        return PoolNotice{PoolText::CannotSave, created.error().message};
+    if (created.value().changedElsewhere) {
+        platform::Result<PoolSnapshot> now = readPoolSnapshot(*db_, pool);
+        if (!now.ok())
+            return PoolNotice{PoolText::CannotRead, now.error().message};
+        return boutChangedElsewhere(a, b, now.value());
+    }
+    shown_.replaceBout(a, b, created.value().rows);
     return std::nullopt;
 }
 
@@ -427,7 +517,7 @@ PoolOutcome PoolSheet::endEmptyEntry()
         if (platform::Status s = dropBoutRowsWithoutResult(*db_, QString::number(state_.poule.gPouleCourante), a, b); !s)
             return PoolNotice{PoolText::CannotSave, s.error().message};
     }
-    if (PoolOutcome failed = refreshTotals(true))
+    if (PoolOutcome failed = showCurrentPool())
         return failed;
     return PoolNotice{PoolText::EmptyBout, bout};
 }
@@ -467,22 +557,21 @@ PoolOutcome PoolSheet::Enregistre_Combat_Poule()
     bout.cell1 = cellA.text;
     bout.cell2 = cellB.text;
     bout.team = state_.classe.isTeamClass();
+    bout.read = shown_.boutRows(a, b);
 
     platform::Result<PoolSaveOutcome> saved = tableau::Enregistre_Combat_Poule(*db_, bout, rankingTarget());
     if (!saved.ok())
         return PoolNotice{PoolText::CannotSave, saved.error().message};
 
     const PoolSaveOutcome& outcome = saved.value();
-    cellA.text = outcome.cell1;
-    cellB.text = outcome.cell2;
-    for (Cell* c : {&cellA, &cellB}) {
-        c->red = false;
-        c->editable = false;
-    }
-    selectedLabel_ = -1;
+    if (outcome.changedElsewhere)
+        return boutChangedElsewhere(a, b, outcome.pool);
+    // The pool as the save left it, what another PC wrote meanwhile in its
+    // other bouts included; the bout's cells as they were saved.
+    showSnapshot(outcome.pool);
+    setCell(a, b, outcome.cell1);
+    setCell(b, a, outcome.cell2);
     showRanking(outcome);
-    if (PoolOutcome failed = refreshTotals(false))
-        return failed;
     if (!outcome.categoryFile.ok())
         return PoolNotice{PoolText::CategoryNotWritten, outcome.categoryFile.error().message};
     return std::nullopt;
@@ -497,8 +586,8 @@ PoolOutcome PoolSheet::recordPoolResult(const QString& score1, const QString& sc
     const int a = state_.fight.gPlace1;
     const int b = state_.fight.gPlace2;
     if (frames_.frame2 && block_.isBlockPlace(a) && block_.isBlockPlace(b)) {
-        return block_.recordBout(*db_, true, firstWon ? a : b, firstWon ? b : a, firstWon ? score1 : score2,
-                                 firstWon ? score2 : score1);
+        return blockRecorded(block_.recordBout(*db_, true, firstWon ? a : b, firstWon ? b : a,
+                                               firstWon ? score1 : score2, firstWon ? score2 : score1));
     }
     if (!poolBout())
         return std::nullopt;
@@ -513,14 +602,14 @@ PoolOutcome PoolSheet::encounterClosed()
 {
     if (!db_ || !poolBout())
         return std::nullopt;
-    for (const auto& [i, j] : {std::pair{state_.fight.gPlace1, state_.fight.gPlace2},
-                               std::pair{state_.fight.gPlace2, state_.fight.gPlace1}}) {
-        Cell& c = cells_[std::size_t(10 * i + j)];
-        c.red = false;
-        c.editable = false;
-    }
-    selectedLabel_ = -1;
-    return refreshTotals(false);
+    return showCurrentPool();
+}
+
+PoolOutcome PoolSheet::blockRecorded(PoolOutcome recorded)
+{
+    if (recorded && recorded->text == PoolText::BoutChangedElsewhere)
+        showCurrentBlock();
+    return recorded;
 }
 
 PoolOutcome PoolSheet::Command10_Click(int index)
@@ -531,6 +620,7 @@ PoolOutcome PoolSheet::Command10_Click(int index)
         if (!state_.run.gModifAutorisee)
             return PoolNotice{PoolText::NoRight, {}};
         rankEditing_ = true;
+        ranksTyped_ = false;
         return std::nullopt;
     }
     if (!rankEditing_)
@@ -555,11 +645,16 @@ PoolOutcome PoolSheet::Command10_Click(int index)
                               {QString::number(size_)}};
         ranks.append(rank);
     }
+    // Typed over the pool the sheet shows: over a pool that another PC
+    // changed since, they would put old ranks over its own.
     platform::Result<PoolRankOutcome> saved =
-        tableau::Enregistre_Classement(*db_, state_.poule.gPouleCourante, ranks, rankingTarget());
+        tableau::Enregistre_Classement(*db_, state_.poule.gPouleCourante, ranks, rankingTarget(), shown_);
     if (!saved.ok())
         return PoolNotice{PoolText::CannotSaveRanks, saved.error().message};
     rankEditing_ = false;
+    showSnapshot(saved.value().pool);
+    if (saved.value().changedElsewhere)
+        return PoolNotice{PoolText::RanksChangedElsewhere, {}};
     if (PoolOutcome told = rankingWritten(saved.value()))
         return told;
     QMap<int, QStringList> holders;
@@ -579,8 +674,10 @@ PoolOutcome PoolSheet::Command10_Click(int index)
 
 void PoolSheet::setRankBox(int row, const QString& text)
 {
-    if (row >= 0 && row < kRows)
+    if (row >= 0 && row < kRows) {
         rows_[std::size_t(row)].rang = text;
+        ranksTyped_ = ranksTyped_ || rankEditing_;
+    }
 }
 
 PoolOutcome PoolSheet::Command11_Click()
@@ -609,15 +706,15 @@ PoolOutcome PoolSheet::Label5_Click(int index, PoolFinalBlock::Entry& entry)
     entry = PoolFinalBlock::Entry::None;
     if (!db_ || !frames_.frame2)
         return std::nullopt;
-    return block_.Label5_Click(*db_, index, state_, entry);
+    return blockRecorded(block_.Label5_Click(*db_, index, state_, entry));
 }
 
 PoolOutcome PoolSheet::validateResultDialog(const QString& winnerScore, const QString& loserScore)
 {
     if (!db_)
         return std::nullopt;
-    return block_.recordBout(*db_, state_.run.gModifAutorisee, state_.fight.gPlace1, state_.fight.gPlace2,
-                             winnerScore, loserScore);
+    return blockRecorded(block_.recordBout(*db_, state_.run.gModifAutorisee, state_.fight.gPlace1,
+                                           state_.fight.gPlace2, winnerScore, loserScore));
 }
 
 }  // namespace tableau

@@ -17,6 +17,12 @@
 // bout click says that results cannot be written. Reads and writes module
 // state (gPouleCourante, gPlace1, gPlace2, fighters, gTableCategorie, ...).
 //
+// The sheet keeps the rows of the pool it shows as it read them: a bout or a
+// ranking is written only over what they hold. When another PC saved that
+// bout meanwhile (for ranks: any bout or fighter's row of the pool), nothing
+// is written, the sheet shows the pool as it stands and the notice says so. followDatabase() shows what other PCs wrote, but
+// never while a bout or ranks are being typed.
+//
 // The window observes the state after each call and shows the notices the
 // calls return. One UI thread.
 
@@ -28,6 +34,7 @@
 #include "tableau/pools/pool_final_block.h"
 #include "tableau/pools/pool_notice.h"
 #include "tableau/pools/pool_recording.h"
+#include "tableau/pools/pool_snapshot.h"
 
 #include <QString>
 
@@ -94,7 +101,9 @@ public:
     // pool shown and makes its two Combat rows, but for a team encounter,
     // whose rows come with its saved result. Sets entry to what the window
     // opens next. In a team class without the fight clock nothing is
-    // selected: TeamNeedsSheet says what an encounter needs.
+    // selected: TeamNeedsSheet says what an encounter needs. A bout whose
+    // result another PC changed since the sheet read it opens nothing
+    // (BoutChangedElsewhere): the pool is shown anew.
     PoolOutcome Label3_Click(int index, Entry& entry);
     // The names and codes a board shows for the bout selected.
     PoolBoardBout boardBout() const;
@@ -115,18 +124,22 @@ public:
     PoolOutcome savePendingEntry();
 
     // Enregistre_Combat_Poule: saves the bout gPlace1 x gPlace2 of the pool
-    // shown from its two cells, ranks the pool and writes the category file.
-    // The cells stay editable when nothing was saved; a bout that is not one
-    // of the pool shown is refused, never passed over as saved.
+    // shown from its two cells, ranks the pool and writes the category file,
+    // then shows the pool as the save left it. The cells stay editable when
+    // nothing was saved; a bout that is not one of the pool shown is
+    // refused, never passed over as saved. A bout another PC changed since
+    // the sheet read it is not saved over (BoutChangedElsewhere): the entry
+    // ends and the pool is shown as it stands.
     PoolOutcome Enregistre_Combat_Poule();
 
     // PoolBoutRecorder: a board's validated result of the bout selected, or
     // a saved encounter's; the bout's two rows are made first when missing.
     PoolOutcome recordPoolResult(const QString& score1, const QString& score2, bool firstWon) override;
+    PoolOutcome checkBoutAsRead() override;
 
     // The encounter sheet of the bout selected has closed, saved or not: the
-    // bout is no longer being entered, and its label is red only when its
-    // rows were saved.
+    // bout is no longer being entered; the pool is read again and shown, its
+    // label red only when its rows were saved.
     PoolOutcome encounterClosed();
 
     // Command10_Click: 0 "Modifier Classement", 1 "Enregistrer Classement".
@@ -134,8 +147,20 @@ public:
     // any other is refused (RankOutOfRange, naming the row) and nothing is
     // written. Saved, the category file gets the marks the ranking gives
     // those ranks; ranks shared by two fighters are said (RanksShared).
+    // When a bout's result or a fighter's row of the pool changed since the
+    // sheet read it, nothing is written (RanksChangedElsewhere), the boxes
+    // close and the pool is shown as it stands.
     PoolOutcome Command10_Click(int index);
     void setRankBox(int row, const QString& text);
+
+    // A bout typed in and not saved yet, or rank boxes typed into: what a
+    // re-reading would wipe.
+    bool entryInProgress() const;
+    // The pool shown read again, and the final block when it is shown (read
+    // only): what another PC wrote is shown, nothing is written. Does
+    // nothing while entryInProgress(); rank boxes opened and not typed into
+    // show the ranks read and stay open. True when what is shown changed.
+    bool followDatabase();
 
     // The final block: "Finale", "Retour", a click on a fighter, and the
     // result dialog's validation (the winner side is gPlace1). "Finale" is
@@ -174,10 +199,21 @@ public:
 
 private:
     PoolOutcome readPool(int number, QList<common::Base_Categorie::PouleRow>& rows);
+    // The pool gPouleCourante read and shown; nothing written.
+    PoolOutcome showCurrentPool();
+    // Shows `snapshot` and keeps it as what the sheet read.
+    void showSnapshot(const PoolSnapshot& snapshot);
     void drawPool(const QList<common::Base_Categorie::PouleRow>& rows);
-    // Totals and label colours from the Combat rows; cell texts too when
-    // cellsFromRows (a drawing), not after a save, which leaves them as saved.
-    PoolOutcome refreshTotals(bool cellsFromRows);
+    // Cells, totals and label colours from the pool's Combat rows.
+    void showTotals(const QList<common::Base_Categorie::CombatRow>& combats);
+    QString boutNames(int a, int b) const;
+    // The refusal of bout a x b, the pool shown as `now` holds it.
+    PoolOutcome boutChangedElsewhere(int a, int b, const PoolSnapshot& now);
+    // The final block read again without writing.
+    void showCurrentBlock();
+    // A final block bout's outcome; refused as changed, the block is shown
+    // as it stands.
+    PoolOutcome blockRecorded(PoolOutcome recorded);
     PoolOutcome Cree_Combat_Poule();
     PoolOutcome endEmptyEntry();
     PoolOutcome rankLoneFighter();
@@ -195,6 +231,7 @@ private:
     std::optional<platform::Database> db_;
     PoolFinalBlock block_;
     std::function<void()> beforeWriteBack_;
+    PoolSnapshot shown_;  // the pool shown, as read or written here
 
     int size_ = 0;
     int poolCount_ = 0;
@@ -205,6 +242,7 @@ private:
     int selectedLabel_ = -1;
     bool typedPending_ = false;
     bool rankEditing_ = false;
+    bool ranksTyped_ = false;  // a rank box typed into since the boxes opened
 };
 
 }  // namespace tableau

@@ -348,6 +348,73 @@ protected:
         EXPECT_EQ(dialogs.pending(), 0);
     }
 
+    // A display PC of the mat, "Rafraichier Ecran" ticked in its own
+    // Tableau.ini, shows the pool of five (all fought) while the mat
+    // corrects a bout of it: 4x5, won by place 4, is won by place 5. The
+    // display's sheet follows on the pool database's notice, cells, totals
+    // and ranks as the mat's show them and as the pool stores them.
+    void aDisplayFollowsThePoolOfFiveThroughACorrection()
+    {
+        tableau_test::TableauFolders displayFolders;
+        displayFolders.writeIni("[PARAM]\r\nsystematique=0\r\nLangue=0\r\nTapis=3\r\nRafraichir=Yes\r\n");
+        test_files::write(displayFolders.system() + QStringLiteral("catpoids.dbf"),
+                          test_dbf::table(test_dbf::kCatpoidsFields, weights()));
+        tableau::TableauState displayState = displayFolders.state();
+        platform::ManualClock displayClock{QDateTime(QDate(2024, 5, 12), QTime(17, 0, 0))};
+        scoreboard_test::RecordingSound displaySound;
+        tableau::TableauProgram display(displayState, displayClock, displaySound);
+        display.start();
+        display.mainWindow().show();
+        ASSERT_TRUE(displayState.settings.gRafraichir);
+        displayState.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        const auto chooseOn = [](tableau::MainWindow& window, Menu menu) { window.action(menu)->trigger(); };
+        chooseOn(display.mainWindow(), Menu::P_OK);
+        Q_EMIT display.mainWindow().action(Menu::sexe)->menu()->aboutToShow();
+        chooseOn(display.mainWindow(), Menu::masc);
+        Q_EMIT display.mainWindow().action(Menu::age)->menu()->aboutToShow();
+        chooseOn(display.mainWindow(), Menu::sen);
+        chooseOn(display.mainWindow(), tableau::poids(kPoolOfFiveItem));
+        ASSERT_EQ(displayState.classe.gCodeCategorie, QStringLiteral("MS2"));
+        auto& shown = dynamic_cast<tableau::PoolSheetService&>(*display.mainWindow().services().pools);
+        // Rank, name, victories, points and cells of each row.
+        const auto rows = [](tableau::PoolSheetService& pools) {
+            QStringList lines;
+            for (int k = 0; k < 5; ++k) {
+                QStringList row{pools.view()->Text4(k)->text().trimmed(), pools.view()->Label1(k)->text().trimmed(),
+                                pools.view()->Label4(k)->text().trimmed(), pools.view()->Label4(6 + k)->text().trimmed()};
+                for (int j = 1; j <= 5; ++j) {
+                    if (j != k + 1)
+                        row << pools.view()->Text3(10 * (k + 1) + j)->text().trimmed();
+                }
+                lines << row.join(QLatin1Char('|'));
+            }
+            return lines.join(QStringLiteral(" / ")).toStdString();
+        };
+
+        chooseClass(kPoolOfFiveItem, true);
+        ASSERT_EQ(rows(shown), rows(pools()));
+        clickBout(50);  // 4x5
+        ASSERT_TRUE(pools().sheet().typedEntryPending());
+        for (const auto& [i, j, text] : {std::tuple{5, 4, "1000"}, std::tuple{4, 5, "0000"}}) {
+            QLineEdit* cell = pools().view()->Text3(10 * i + j);
+            cell->setFocus();
+            cell->selectAll();
+            QTest::keyClicks(cell, QLatin1String(text));
+            QTest::keyClick(cell, Qt::Key_Return);
+        }
+        mainWindow().Command9()->click();
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows(shown) == rows(pools()); }, 5000))
+            << rows(shown) << "\n" << rows(pools());
+        EXPECT_EQ(shown.view()->Text3(54)->text().trimmed(), QStringLiteral("1000"));
+        const QString rank = QStringLiteral("SELECT Classement FROM Poule WHERE Nom = ?");
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(shown.view()->Text4(k)->text().trimmed(),
+                      poolValue("MS2.mdb", rank, {QString::fromLatin1(kPoolOfFive[k])}).toString().trimmed())
+                << kPoolOfFive[k].constData();
+        }
+    }
+
     tableau_test::TableauFolders folders;
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock{QDateTime(QDate(2024, 5, 12), QTime(9, 0, 0))};
@@ -699,6 +766,9 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
 
     // ---- A pool ranked on victories first, typed in.
     rankAPoolOfFourOnVictoriesFirst();
+
+    // ---- A display PC follows a pool class.
+    aDisplayFollowsThePoolOfFiveThroughACorrection();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tableau/bracket/windows/sheets_final_dialog.h"
 #include "tableau/frame/fight_sides.h"
 #include "tableau/frame/label_geometry.h"
+#include "tableau/frame/refresh_period.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/main_window.h"
@@ -44,7 +45,7 @@ constexpr int kTexteIllisible = 966;
 constexpr int kTexteDessin = 967;
 
 constexpr int kPremierTimerMs = 800;
-constexpr int kRafraichissementMs = 2800;
+constexpr int kRafraichissementMs = kRefreshPeriodMs;
 constexpr int kEtiquetteDuVainqueur = 7;  // the label no click enters a result from
 constexpr int kVueDerniersTours = 32;
 constexpr int kPasDerniersTours = 8;

@@ -183,8 +183,10 @@ void PoolResultDialog::Commande1_Click()
     if (PoolOutcome notice = validate_(model_.Texte1(), model_.Texte2())) {
         if (notify_)
             notify_(this, *notice);
-        if (notice->text != PoolText::NoRight)
-            return;  // stays open: nothing was written
+        // Stays open to be corrected, but for a bout that cannot be written
+        // from here: without the right, or decided on another PC meanwhile.
+        if (notice->text != PoolText::NoRight && notice->text != PoolText::BoutChangedElsewhere)
+            return;
     }
     done(QDialog::Accepted);
 }

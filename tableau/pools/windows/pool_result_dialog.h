@@ -4,7 +4,9 @@
 // with their counters, "Validation", "Annuler" and "Effacer". The counters
 // and texts live in a PoolResultModel; Validation hands the two texts to
 // the callback, which writes the bout (PoolSheet::validateResultDialog) and
-// gives back what to tell the operator. A count typed into a counter box is
+// gives back what to tell the operator; it closes once the bout is written,
+// or when it cannot be from here (no right, or decided on another PC since
+// the block was read). A count typed into a counter box is
 // in its side's score text at once; one that is not a digit from 0 to 9 is
 // refused at Validation with the reason.
 //

@@ -1,7 +1,9 @@
 #include "tableau/pools/windows/pool_sheet_service.h"
 
+#include "platform/file_watch.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/bracket/bracket_opening.h"
+#include "tableau/frame/refresh_period.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tableau/pools/windows/final_block_view.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tableau {
@@ -61,6 +64,14 @@ const char* defaultText(PoolText text)
         return "Classement enregistré. Ces combattants partagent un rang (rang : combattants) :";
     case PoolText::RanksCategoryNotWritten:
         return "Le classement de la poule est enregistré, mais le fichier des inscrits n'est pas mis à jour :";
+    case PoolText::BoutChangedElsewhere:
+        return "Un autre poste a modifié ce combat depuis que cette feuille l'a lu : rien n'est enregistré ici, pour ne "
+               "pas écrire par-dessus. La poule est affichée telle qu'elle est maintenant ; vérifiez-la avant de "
+               "reprendre ce combat. Combat :";
+    case PoolText::RanksChangedElsewhere:
+        return "Un autre poste a modifié cette poule depuis que cette feuille l'a lue : le classement n'est pas "
+               "enregistré, pour ne pas écrire un classement ancien par-dessus. La poule est affichée telle qu'elle "
+               "est maintenant ; Modifier Classement pour la reclasser.";
     case PoolText::ScoreHint:
         return "Tapez le score de chaque combattant, quatre chiffres : ippons, waza-aris, yukos, kokas (1000 pour un "
                "ippon, 0100 pour un waza-ari), puis ENREGISTRER ; les points de la poule s'en calculent.";
@@ -98,6 +109,13 @@ PoolSheetService::PoolSheetService(TableauState& state, MainWindow& feuille)
     menuText.setColor(QPalette::WindowText, Qt::white);
     frame2->setPalette(menuText);
     frame2->setAutoFillBackground(true);
+
+    watch_ = new platform::FileWatch(this);
+    connect(watch_, &platform::FileWatch::changed, this, &PoolSheetService::followPoolDatabase);
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QStringLiteral("PoolRefreshTimer"));
+    refreshTimer_->setInterval(kRefreshPeriodMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &PoolSheetService::followPoolDatabase);
 
     connect(&mainWindow_, &MainWindow::languageChanged, this, &PoolSheetService::refresh);
     connect(view_, &PoolSheetView::boutClicked, this, &PoolSheetService::Label3_Click);
@@ -145,13 +163,16 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
                          || outcome->text == PoolText::EntryPending || outcome->text == PoolText::FinalPoolsIncomplete
                          || outcome->text == PoolText::ScoreInvalid || outcome->text == PoolText::RankOutOfRange
                          || outcome->text == PoolText::FinalRanksNotOnce || outcome->text == PoolText::EmptyBout
-                         || outcome->text == PoolText::RanksShared || outcome->text == PoolText::TeamNeedsSheet;
+                         || outcome->text == PoolText::RanksShared || outcome->text == PoolText::TeamNeedsSheet
+                         || outcome->text == PoolText::BoutChangedElsewhere
+                         || outcome->text == PoolText::RanksChangedElsewhere;
     platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }
 
 void PoolSheetService::opened(const PoolOutcome& outcome)
 {
+    followOpenDatabase();
     refresh();
     if (outcome && outcome->text == PoolText::CannotOpen) {
         // No such database: the chooser, as when any opening fails; a file
@@ -183,7 +204,47 @@ void PoolSheetService::closePoolDatabase()
     // the operator hears why not.
     tell(sheet_.savePendingEntry());
     sheet_.closePoolDatabase();
+    followOpenDatabase();
     refresh();
+}
+
+QString PoolSheetService::watchedPath() const
+{
+    return watch_->path();
+}
+
+void PoolSheetService::followOpenDatabase()
+{
+    // The timer runs while a class is open whatever the setting says, so
+    // that a setting ticked in the parameters holds at its next tick.
+    followDue_ = false;
+    if (!sheet_.isOpen()) {
+        watch_->watch(QString());
+        refreshTimer_->stop();
+        return;
+    }
+    watch_->watch(sheet_.database().path());
+    refreshTimer_->start();
+}
+
+bool PoolSheetService::busy() const
+{
+    return windowsOpen_ > 0 || checkingCell_ || sheet_.entryInProgress();
+}
+
+void PoolSheetService::followPoolDatabase()
+{
+    if (following_ || !sheet_.isOpen() || !state_.settings.gRafraichir)
+        return;
+    if (busy()) {
+        followDue_ = true;
+        return;
+    }
+    followDue_ = false;
+    following_ = true;
+    if (sheet_.followDatabase())
+        refresh();
+    following_ = false;
 }
 
 void PoolSheetService::Label3_Click(int index)
@@ -196,7 +257,9 @@ void PoolSheetService::Label3_Click(int index)
         showBoard();
     } else if (entry == PoolSheet::Entry::EncounterSheet) {
         showEncounterSheet();
+        ++windowsOpen_;  // what it said is read before the sheet moves
         tell(sheet_.encounterClosed());
+        --windowsOpen_;
     }
     if (entry == PoolSheet::Entry::Typed) {
         const int a = state_.fight.gPlace1;
@@ -213,6 +276,7 @@ void PoolSheetService::Label5_Click(int index)
     tell(outcome);
     switch (entry) {
     case PoolFinalBlock::Entry::ResultDialog: {
+        ++windowsOpen_;
         PoolResultDialog dialog(
             state_,
             [this](const QString& winner, const QString& loser) { return sheet_.validateResultDialog(winner, loser); },
@@ -220,6 +284,7 @@ void PoolSheetService::Label5_Click(int index)
         dialog.fill(sheet_.finalBlock().label(index), QStringLiteral(" "), QStringLiteral(" "));
         dialog.showOpponent(sheet_.finalBlock().label(state_.fight.gPlace2));
         platform::Dialogs::exec(dialog);
+        --windowsOpen_;
         break;
     }
     case PoolFinalBlock::Entry::Scoreboard: showBoard(); break;
@@ -231,13 +296,17 @@ void PoolSheetService::Label5_Click(int index)
 
 void PoolSheetService::showBoard()
 {
+    ++windowsOpen_;
     requiredPart(mainWindow_.services().poolScoreboard, "pool scoreboard").showPoolBout(sheet_.boardBout(), sheet_);
+    --windowsOpen_;
 }
 
 void PoolSheetService::showEncounterSheet()
 {
+    ++windowsOpen_;
     requiredPart(mainWindow_.services().poolEncounter, "pool encounter sheet")
         .showPoolEncounter(sheet_.boardBout(), sheet_);
+    --windowsOpen_;
 }
 
 void PoolSheetService::cellFinished(int i, int j)
@@ -275,6 +344,9 @@ void PoolSheetService::refresh()
     mainWindow_.Command10(0)->setVisible(sheetShown && !sheet_.rankEditing());
     mainWindow_.Command10(1)->setVisible(sheetShown && sheet_.rankEditing());
     mainWindow_.showFrames();
+    // A re-reading that waited for the entry runs as soon as it has ended.
+    if (followDue_ && !busy())
+        followPoolDatabase();
 }
 
 }  // namespace tableau

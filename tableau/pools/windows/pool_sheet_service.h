@@ -7,6 +7,13 @@
 // and state goes through PoolSheet; it shows the sheet and says what
 // PoolSheet's notices say.
 //
+// With the refresh setting ("Rafraichir") on, the sheet follows its pool
+// database as the bracket follows its draw file, from the moment the class
+// is open: at once when the disk tells of a change of the file, and at each
+// tick of the re-reading where it does not (a shared disk). A re-reading
+// due while the operator types a bout or ranks, or while a board, an
+// encounter sheet or the result dialog is open, waits until that ends.
+//
 // Owned by the main window's services (installed by main.cpp); lives as
 // long as the window. One UI thread.
 
@@ -14,6 +21,12 @@
 #include "tableau/pools/pool_sheet.h"
 
 #include <QObject>
+
+class QTimer;
+
+namespace platform {
+class FileWatch;
+}
 
 namespace tableau {
 
@@ -38,6 +51,12 @@ public:
     PoolSheetView* view() const { return view_; }
     FinalBlockView* blockView() const { return blockView_; }
 
+    // The periodic re-reading and the file watched (empty when none).
+    QTimer* refreshTimer() const { return refreshTimer_; }
+    QString watchedPath() const;
+    // One re-reading, as the timer's tick and the file's change run it.
+    void followPoolDatabase();
+
 private:
     void opened(const PoolOutcome& outcome);
     void Label3_Click(int index);
@@ -48,6 +67,10 @@ private:
     void cellFinished(int i, int j);
     void tell(const PoolOutcome& outcome, QWidget* parent = nullptr);
     void refresh();
+    // The re-reading runs now, or once the entry under way ends.
+    bool busy() const;
+    // Watches the open database, or nothing once it is closed.
+    void followOpenDatabase();
 
     TableauState& state_;
     MainWindow& mainWindow_;
@@ -55,6 +78,11 @@ private:
     PoolSheetView* view_ = nullptr;
     FinalBlockView* blockView_ = nullptr;
     bool checkingCell_ = false;
+    platform::FileWatch* watch_ = nullptr;
+    QTimer* refreshTimer_ = nullptr;
+    int windowsOpen_ = 0;     // a board, an encounter sheet or the result dialog
+    bool followDue_ = false;  // a re-reading waits for the entry to end
+    bool following_ = false;
 };
 
 }  // namespace tableau

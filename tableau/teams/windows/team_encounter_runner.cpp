@@ -185,7 +185,7 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
     return result;
 }
 
-void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
+void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, const MayStore& mayStore)
 {
     const char* forme = EncounterSheetWindow::kForme;
     const bool writable = state_.run.gModifAutorisee;
@@ -292,6 +292,20 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver)
                                      "poule ou le tableau garde celui de son enregistrement. Rien n'est enregistré : "
                                      "disputez les combats à refaire, ou fermez sans sauvegarder.")));
             return false;
+        }
+        if (mayStore) {
+            if (platform::Status refused = mayStore(); !refused) {
+                tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
+                         .arg(refused.error().message));
+                // Another PC's result stands: this sheet stores nothing, and
+                // rows a print rewrote go back to what was stored.
+                if (printed && saved.value()) {
+                    if (platform::Status s = restoreBoutRows(encounter.database(), key, storedRows); !s)
+                        tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
+                                 .arg(s.error().message));
+                }
+                return true;
+            }
         }
         for (int side = 0; side < 2; ++side) {
             const std::size_t s = std::size_t(side);

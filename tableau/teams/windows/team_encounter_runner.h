@@ -48,6 +48,11 @@ public:
     TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks);
     ~TeamEncounterRunner();
 
+    // Whether the encounter may still be stored, asked once "Sauvegarder" is
+    // answered and before anything is written: an error says why not (the
+    // bout of the pool changed on another PC), and nothing is stored.
+    using MayStore = std::function<platform::Status()>;
+
     // Teams gEquipe1 and gEquipe2 of the open class; `key` the encounter's
     // key. Returns when the sheet has closed (or the set-up was refused,
     // with a message). A new encounter asks both line-ups first; a saved one
@@ -56,8 +61,9 @@ public:
     // question naming every decided bout the change empties. A save that
     // would leave without a winner an encounter whose winner was handed on
     // is refused and the sheet stays open; closed unsaved, the encounter
-    // keeps what was stored, its printed rows included.
-    void run(const QString& key, const HandOver& handOver);
+    // keeps what was stored, its printed rows included. A save `mayStore`
+    // refuses stores nothing either.
+    void run(const QString& key, const HandOver& handOver, const MayStore& mayStore = {});
 
     // The menu "Rencontre": every encounter, the recap of the fighters, then
     // the class's places.

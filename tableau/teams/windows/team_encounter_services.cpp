@@ -105,6 +105,13 @@ void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBou
             return {};
         }
         return platform::makeError(platform::ErrorKind::Invalid, poolNoticeText(state_, *outcome));
+    },
+    // A bout that another PC saved meanwhile keeps its encounter: neither
+    // the pool nor the team tables take this sheet's over it.
+    [this, &recorder]() -> platform::Status {
+        if (const PoolOutcome changed = recorder.checkBoutAsRead())
+            return platform::makeError(platform::ErrorKind::Changed, poolNoticeText(state_, *changed));
+        return {};
     });
 }
 
