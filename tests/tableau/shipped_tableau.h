@@ -63,16 +63,17 @@ public:
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
     }
 
-    QString competition(const char* name) const { return folders.competition() + QLatin1Char('/') + QLatin1String(name); }
+    QString competition(const QString& file) const { return folders.competition() + QLatin1Char('/') + file; }
     tableau::MainWindow& mainWindow() { return program->mainWindow(); }
     void choose(tableau::Menu menu) { mainWindow().action(menu)->trigger(); }
     tableau::PoolSheetService& pools() { return dynamic_cast<tableau::PoolSheetService&>(*mainWindow().services().pools); }
     tableau::PoolSheetView& sheet() { return *pools().view(); }
 
-    // Men, seniors, weight class `code` (1 to 9), in the pool system.
-    void chooseClass(int code)
+    // Men, seniors, weight class `code` (1 to 9), in the pool system or as
+    // a bracket.
+    void chooseClass(int code, bool pools = true)
     {
-        choose(tableau::Menu::P_OK);
+        choose(pools ? tableau::Menu::P_OK : tableau::Menu::T_OK);
         Q_EMIT mainWindow().action(tableau::Menu::sexe)->menu()->aboutToShow();
         choose(tableau::Menu::masc);
         Q_EMIT mainWindow().action(tableau::Menu::age)->menu()->aboutToShow();
