@@ -4,7 +4,7 @@
 // the composition grid read, or are refused naming the file; the bout rows
 // of an encounter
 // written into it read back as written, and the rows of other encounters
-// stay as they were.
+// stay as they were; forgotten, they leave no row and the others stay.
 
 #include "fuzz/fuzz_support.h"
 #include "platform/database.h"
@@ -131,5 +131,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QStringList othersAfter = boutRows(db, QStringLiteral("P112"), &ok);
     FUZZ_CHECK(!ok || othersAfter == others);
+    if (!ok)
+        return 0;
+
+    // The encounter emptied from the bracket by a correction: its rows go,
+    // those of the other encounters stay.
+    const platform::Status forgotten = tableau::forgetEncounters(db, encounter.sexe(), {37});
+    if (!forgotten) {
+        FUZZ_CHECK_MSG(namesFile(forgotten.error()), forgotten.error().message);
+        return 0;
+    }
+    FUZZ_CHECK(boutRows(db, tableau::bracketEncounterKey(37), &ok).isEmpty() || !ok);
+    const QStringList othersLeft = boutRows(db, QStringLiteral("P112"), &ok);
+    FUZZ_CHECK(!ok || othersLeft == others);
     return 0;
 }

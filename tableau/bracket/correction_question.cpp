@@ -23,6 +23,8 @@ constexpr int kTexteBarrage = 8210;
 constexpr int kTexteCombatsSuivants = 8211;
 constexpr int kTexteConfirmer = 8212;
 constexpr int kTexteChangeDepuis = 8213;
+constexpr int kTexteRencontreChangeeDepuis = 8230;
+constexpr int kTexteFeuillesGardees = 8231;
 
 QString nameOf(const common::Enreg_Tirage& record)
 {
@@ -85,6 +87,22 @@ QString correctionChangedSince(const TableauState& state)
         kForme, kTexteChangeDepuis,
         QStringLiteral("Un autre poste a changé ces combats depuis la question : rien n'est enregistré. Validez de "
                        "nouveau pour voir ce qui en dépend maintenant."));
+}
+
+QString encounterCorrectionChangedSince(const TableauState& state)
+{
+    return TableauTexts(state).text(
+        kForme, kTexteRencontreChangeeDepuis,
+        QStringLiteral("un autre poste a changé depuis la question les combats qui en dépendent. Ouvrez de nouveau la "
+                       "rencontre pour voir ce qui en dépend maintenant."));
+}
+
+QString encounterBoutsKept(const TableauState& state)
+{
+    return TableauTexts(state).text(
+        kForme, kTexteFeuillesGardees,
+        QStringLiteral("La rencontre est enregistrée et les combats qui en dépendent sont vidés, mais leurs combats "
+                       "restent dans la base des équipes et s'imprimeront encore : %1"));
 }
 
 }  // namespace tableau

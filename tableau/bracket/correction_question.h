@@ -4,7 +4,8 @@
 // open class's windows: who becomes the winner instead of whom (or whose
 // result is cleared), each later fight with a result by its round and its
 // competitors, and what a yes does. Also the refusal of a yes that came too
-// late, when another PC changed those fights meanwhile.
+// late, when another PC changed those fights meanwhile. A team encounter's
+// score sheet asks the same question for the encounter.
 //
 // Texts of form "tabl_result". Plain functions; one UI thread.
 
@@ -22,5 +23,13 @@ QString correctionQuestion(const TableauState& state, const LaterFights& later, 
 
 // Nothing was written: another PC changed the later fights since the question.
 QString correctionChangedSince(const TableauState& state);
+
+// The same for a team encounter, whose score sheet has closed: the reason
+// that follows the sheet's "not saved" or "not carried over".
+QString encounterCorrectionChangedSince(const TableauState& state);
+
+// The encounter and the emptied fights are written, but the bouts of the
+// emptied encounters stay in the team database: %1 the reason.
+QString encounterBoutsKept(const TableauState& state);
 
 }  // namespace tableau

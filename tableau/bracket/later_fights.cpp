@@ -114,6 +114,14 @@ platform::Result<std::optional<LaterFights>> correctionOf(const DrawFile& file, 
     return std::optional<LaterFights>{std::move(later).value()};
 }
 
+platform::Result<bool> stillAsRead(const DrawFile& file, const ClassFights& fights, const LaterFights& later)
+{
+    auto now = readLaterFights(file, fights, later.node);
+    if (!now)
+        return now.error();
+    return now.value().asRead == later.asRead;
+}
+
 platform::Result<CorrectionWrite> writeCorrection(DrawFile& file, const LaterFights& later,
                                                   const std::function<Enreg_Tirage(const Enreg_Tirage&)>& nodeAfter)
 {

@@ -77,6 +77,11 @@ platform::Result<LaterFights> readLaterFights(const common::DrawFile& file, cons
 platform::Result<std::optional<LaterFights>> correctionOf(const common::DrawFile& file, const ClassFights& fights,
                                                           int node, const common::Enreg_Tirage& next);
 
+// Whether every record `later` read still holds what it held then: no other
+// PC recorded or emptied one of them since. For a question the operator may
+// take his time over, before anything else is written on his yes.
+platform::Result<bool> stillAsRead(const common::DrawFile& file, const ClassFights& fights, const LaterFights& later);
+
 enum class CorrectionWrite {
     Written,       // the node written, the later records emptied
     ChangedSince,  // another PC changed one of them since: nothing written

@@ -189,13 +189,6 @@ ResultForm::Refusal ResultForm::check() const
     return Refusal::None;
 }
 
-bool ResultForm::winsWithLowerScore() const
-{
-    using common::Score_Combat;
-    return Score_Combat::boutWinner(Score_Combat::fromField(texte1), Score_Combat::fromField(texte2))
-           == common::BoutWinner::Second;
-}
-
 common::Enreg_Tirage ResultForm::validated() const
 {
     common::Enreg_Tirage r;

@@ -71,11 +71,6 @@ struct ResultForm {
     // refused; -1 otherwise.
     int refusedBox() const;
 
-    // The loser's score is the higher as bouts are compared
-    // (Score_Combat::boutWinner): only a decision gives the winner such a
-    // fight, so Validation asks the operator first.
-    bool winsWithLowerScore() const;
-
     // The fields Validation gives the record: identity, scores, technique in
     // lower case.
     common::Enreg_Tirage validated() const;

@@ -154,6 +154,41 @@ platform::Status storeEncounter(platform::Database& db, const QString& key, cons
     });
 }
 
+platform::Status forgetEncounters(platform::Database& db, const QString& sexe, const std::vector<int>& records)
+{
+    return db.transaction([&]() -> platform::Status {
+        for (const int record : records) {
+            const QString key = bracketEncounterKey(record);
+            QList<std::array<QString, 2>> pairs;
+            {
+                platform::Result<QSqlQuery> q =
+                    db.query(QStringLiteral("SELECT DISTINCT trim(Eq1), trim(Eq2) FROM equipecbt WHERE Reference = ?"), {key});
+                if (!q)
+                    return q.error();
+                while (q.value().next())
+                    pairs.append({q.value().value(0).toString(), q.value().value(1).toString()});
+            }
+            for (const auto& pair : pairs) {
+                for (int side = 0; side < 2; ++side) {
+                    for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
+                        platform::Status s = db.exec(
+                            QStringLiteral("UPDATE Combattants1 SET %1 = NULL, %2 = NULL WHERE Sexe = ? AND trim(Club) = ? "
+                                           "COLLATE NOCASE AND trim(%3) = ? COLLATE NOCASE")
+                                .arg(slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k),
+                                     slotColumn(SlotField::EquipeAdverse, k)),
+                            {sexe, pair[std::size_t(side)], pair[std::size_t(1 - side)]});
+                        if (!s)
+                            return s;
+                    }
+                }
+            }
+            if (platform::Status s = db.exec(QStringLiteral("DELETE FROM equipecbt WHERE Reference = ?"), {key}); !s)
+                return s;
+        }
+        return {};
+    });
+}
+
 platform::Result<QList<QVariantList>> readBoutRows(platform::Database& db, const QString& key)
 {
     QStringList fields;
@@ -194,23 +229,57 @@ platform::Status restoreBoutRows(platform::Database& db, const QString& key, con
     });
 }
 
+namespace {
+
+// The loser's record takes the place code of the round he lost in.
+platform::Status writeLoserPlace(common::DrawFile& file, const BracketEncounter& encounter, int loser)
+{
+    platform::Result<bool> written =
+        file.update(loser, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
+            const std::optional<common::Code_Place> place = common::Code_Place::forLoser(encounter.round);
+            if (!place)
+                return std::nullopt;
+            common::Enreg_Tirage record = read.record;
+            record.Liens[7] = place->stored();
+            return record;
+        });
+    if (!written)
+        return written.error();
+    return {};
+}
+
+// The node as the encounter's result makes it from `current`: the winner's
+// copy, both Score_Rencontre texts, the link to the loser and the place code.
+common::Enreg_Tirage encounterNode(const common::Enreg_Tirage& current, const common::Enreg_Tirage& winner,
+                                   const BracketEncounter& encounter, int winnerSide, int loser,
+                                   const EncounterTotals& totals)
+{
+    const int k = encounter.round.level();
+    common::Enreg_Tirage record = current;
+    copyWinner(record, winner);
+    record.Score1 =
+        common::Score_Rencontre::fromTotals(totals.victories[std::size_t(winnerSide)], totals.points[std::size_t(winnerSide)])
+            .field();
+    record.Score2 = common::Score_Rencontre::fromTotals(totals.victories[std::size_t(1 - winnerSide)],
+                                                        totals.points[std::size_t(1 - winnerSide)])
+                        .field();
+    if (k >= 1 && k <= common::tirage_format::kLienCount)
+        record.Liens[std::size_t(k - 1)] = qint16(loser);
+    if (const std::optional<common::Code_Place> place = common::Code_Place::forWinnerNode(encounter.round))
+        record.Liens[7] = place->stored();
+    return record;
+}
+
+}  // namespace
+
 platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter, int winnerSide,
                                         const EncounterTotals& totals)
 {
     const int w = winnerSide == 0 ? encounter.rec1 : encounter.rec2;
     const int l = winnerSide == 0 ? encounter.rec2 : encounter.rec1;
-    const int k = encounter.round.level();
 
-    platform::Result<bool> loser = file.update(l, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
-        const std::optional<common::Code_Place> place = common::Code_Place::forLoser(encounter.round);
-        if (!place)
-            return std::nullopt;
-        common::Enreg_Tirage record = read.record;
-        record.Liens[7] = place->stored();
-        return record;
-    });
-    if (!loser)
-        return loser.error();
+    if (platform::Status loser = writeLoserPlace(file, encounter, l); !loser)
+        return loser;
 
     platform::Result<common::DrawFile::Read> winner = file.read(w);
     if (!winner)
@@ -219,23 +288,37 @@ platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEnc
 
     platform::Result<bool> node =
         file.update(encounter.recCombat, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
-            common::Enreg_Tirage record = read.record;
-            copyWinner(record, from);
-            record.Score1 = common::Score_Rencontre::fromTotals(totals.victories[std::size_t(winnerSide)],
-                                                                totals.points[std::size_t(winnerSide)])
-                                .field();
-            record.Score2 = common::Score_Rencontre::fromTotals(totals.victories[std::size_t(1 - winnerSide)],
-                                                                totals.points[std::size_t(1 - winnerSide)])
-                                .field();
-            if (k >= 1 && k <= common::tirage_format::kLienCount)
-                record.Liens[std::size_t(k - 1)] = qint16(l);
-            if (const std::optional<common::Code_Place> place = common::Code_Place::forWinnerNode(encounter.round))
-                record.Liens[7] = place->stored();
-            return record;
+            return encounterNode(read.record, from, encounter, winnerSide, l, totals);
         });
     if (!node)
         return node.error();
     return {};
+}
+
+platform::Result<CorrectionWrite> correctBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter,
+                                                          int winnerSide, const EncounterTotals& totals,
+                                                          const LaterFights& correction)
+{
+    const int w = winnerSide == 0 ? encounter.rec1 : encounter.rec2;
+    const int l = winnerSide == 0 ? encounter.rec2 : encounter.rec1;
+
+    platform::Result<common::DrawFile::Read> winner = file.read(w);
+    if (!winner)
+        return winner.error();
+    const common::Enreg_Tirage& from = winner.value().record;
+
+    // The node with the later records it empties first, under one lock:
+    // when another PC changed one of them since, nothing at all is written.
+    auto corrected = writeCorrection(file, correction, [&](const common::Enreg_Tirage& stored) {
+        return encounterNode(stored, from, encounter, winnerSide, l, totals);
+    });
+    if (!corrected)
+        return corrected.error();
+    if (corrected.value() == CorrectionWrite::ChangedSince)
+        return CorrectionWrite::ChangedSince;
+    if (platform::Status loser = writeLoserPlace(file, encounter, l); !loser)
+        return loser.error();
+    return CorrectionWrite::Written;
 }
 
 }  // namespace tableau

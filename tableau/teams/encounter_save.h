@@ -2,7 +2,9 @@
 // Saving a team encounter: its bout rows in equipecbt under the encounter's
 // key, each fighter's score and victory in his slot of Combattants1, then,
 // with a winner, the result handed to the draw file (this file) or to the
-// pool (through the pool's own recording, by the caller).
+// pool (through the pool's own recording, by the caller). A bracket
+// encounter given another winner after later fights followed from it
+// empties them (later_fights.h), and their bouts are forgotten here.
 //
 // The team database is written in one transaction; the draw records only
 // after it committed, each read again and written under its record lock.
@@ -12,6 +14,7 @@
 #include "common/draw_file.h"
 #include "platform/database.h"
 #include "platform/result.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/teams/encounter_sheet.h"
 #include "tableau/teams/line_up_draft.h"
 
@@ -21,6 +24,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <vector>
 
 namespace tableau {
 
@@ -69,6 +73,14 @@ platform::Status storeEncounter(platform::Database& db, const QString& key, cons
 platform::Result<QList<QVariantList>> readBoutRows(platform::Database& db, const QString& key);
 platform::Status restoreBoutRows(platform::Database& db, const QString& key, const QList<QVariantList>& rows);
 
+// Forgets the encounters whose results went into the draw records
+// `records`, which a correction emptied: their bout rows, and each team's
+// scores and victories against the other, so that neither the printed
+// encounters nor the recap list them and the two teams meet afresh (their
+// line-ups stay). A record that held no encounter is passed over. One
+// transaction.
+platform::Status forgetEncounters(platform::Database& db, const QString& sexe, const std::vector<int>& records);
+
 struct BracketEncounter {
     int rec1 = 0;       // team 1's record
     int rec2 = 0;       // team 2's record
@@ -83,5 +95,14 @@ struct BracketEncounter {
 // record; the node is not written after a failure on the loser.
 platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter, int winnerSide,
                                         const EncounterTotals& totals);
+
+// The same for an encounter given another winner than the node holds, while
+// later fights followed from it (`correction`, read when the operator was
+// asked; its node is the encounter's): the node is written with those later
+// records emptied, under one lock and only when none of them changed since
+// they were read (ChangedSince: nothing is written), then the loser's record.
+platform::Result<CorrectionWrite> correctBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter,
+                                                          int winnerSide, const EncounterTotals& totals,
+                                                          const LaterFights& correction);
 
 }  // namespace tableau

@@ -13,9 +13,12 @@
 // the complete ranking, and again after the correction changed it. "Rencontre" prints the
 // encounters, the recap and the class's places, read back with pdftotext;
 // Enrolda's and Imprevo's results give the places the screen shows.
+// A quarter-final of the bracket is corrected once the encounters it led
+// to were fought: the save names them and stores nothing on "Non", empties
+// them on "Oui", and stores nothing after another PC changed them.
 // Pictures of the line-up window, a filled score sheet and the final's
 // encounter are kept in each language, and of a reopened encounter's sheet
-// and question.
+// and question, and of the correction's sheet and question.
 
 #include "enrolda/results/age_group_results.h"
 #include "imprevo/frame/imprevo_settings.h"
@@ -40,6 +43,7 @@
 #include "tests/suite/team_day.h"
 #include "tests/support/window_check.h"
 #include "tests/support/poppler.h"
+#include "tests/tableau/message_picture.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/scoreboard/scoreboard_fakes.h"
@@ -255,6 +259,68 @@ protected:
         EXPECT_EQ(dialogs.pending(), 0) << team1.toStdString() << " - " << team2.toStdString();
     }
 
+    // An encounter of the bracket's label `label`: both clubs lined up, its
+    // bouts fought, saved.
+    void bracketEncounter(int label, const QString& team1, const QString& team2, const QString& bouts)
+    {
+        lineUp();
+        lineUp();
+        sheet(team1, team2, bouts, MessageAnswer::Yes);
+        QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0) << team1.toStdString() << " - " << team2.toStdString();
+    }
+
+    // The bronze encounter of each half of the repechage, as `sheet` takes
+    // its clubs and bouts.
+    struct Bronze {
+        QString team1;
+        QString team2;
+        QString bouts;
+    };
+
+    // The repechage: in each half the quarter-final's loser advances past
+    // the empty boxes and meets the other half's beaten semi-finalist.
+    void fightRepechage(const Bronze& half1, const Bronze& half2)
+    {
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+            for (int half : {1, 2}) {
+                const Bronze& bronze = half == 1 ? half1 : half2;
+                if (half == 2)
+                    ladder.Command1()->click();
+                for (const int box : {6, 5}) {
+                    QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);  // a bye
+                    EXPECT_EQ(dialogs.pending(), 0) << half << " " << box;
+                }
+                lineUp();
+                lineUp();
+                sheet(bronze.team1, bronze.team2, bronze.bouts, MessageAnswer::Yes);
+                QTest::mouseClick(ladder.Label1(7), Qt::LeftButton);
+                EXPECT_EQ(dialogs.pending(), 0) << "bronze " << half;
+            }
+            ladder.Command4()->click();
+        });
+        choose(Menu::rep);
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+
+    // The cadets' bracket with its five bouts an encounter, fought to its
+    // end: the quarter-finals, semi-finals and the final in the last-rounds
+    // view, then the repechage. Nantes wins, Marseille is second, Bordeaux
+    // and Strasbourg win the bronze encounters.
+    void fightCadetsBracket()
+    {
+        chooseTeamClass(cadets(), bracketFolder(), false);
+        choose(Menu::finale);
+        bracketEncounter(0, kMarseille, kBordeaux, QStringLiteral("11122"));
+        bracketEncounter(8, kStrasbourg, kLyon, QStringLiteral("22211"));
+        bracketEncounter(1, kMarseille, kArras, QStringLiteral("121x1"));
+        bracketEncounter(9, kLyon, kNantes, QStringLiteral("22221"));
+        choose(Menu::finale);
+        bracketEncounter(3, kMarseille, kNantes, QStringLiteral("22112"));
+        fightRepechage({kBordeaux, kLyon, QStringLiteral("11122")}, {kStrasbourg, kArras, QStringLiteral("121x1")});
+    }
+
     QString label5(int i) { return pools().blockView()->Label5(i)->text().trimmed(); }
     QStringList block() { return {label5(0), label5(1), label5(2), label5(3), label5(4), label5(5)}; }
 
@@ -408,49 +474,7 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     // ==== The cadets' bracket, five bouts an encounter: "Equipe Masculine
     // 7 Cbt" stays ticked, it is the seniors' only.
     ASSERT_TRUE(state.settings.gEqDivision7);
-    chooseTeamClass(cadets(), bracketFolder(), false);
-    choose(Menu::finale);
-    const auto bracketEncounter = [&](int label, const QString& team1, const QString& team2, const QString& bouts) {
-        lineUp();
-        lineUp();
-        sheet(team1, team2, bouts, MessageAnswer::Yes);
-        QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
-        EXPECT_EQ(dialogs.pending(), 0) << team1.toStdString() << " - " << team2.toStdString();
-    };
-    // Quarter-finals, semi-finals and the final in the last-rounds view.
-    bracketEncounter(0, kMarseille, kBordeaux, QStringLiteral("11122"));
-    bracketEncounter(8, kStrasbourg, kLyon, QStringLiteral("22211"));
-    bracketEncounter(1, kMarseille, kArras, QStringLiteral("121x1"));
-    bracketEncounter(9, kLyon, kNantes, QStringLiteral("22221"));
-    choose(Menu::finale);
-    bracketEncounter(3, kMarseille, kNantes, QStringLiteral("22112"));
-
-    // The repechage: in each half the quarter-final's loser advances past
-    // the empty boxes and meets the other half's beaten semi-finalist.
-    dialogs.driveWindow([&](QDialog& shown) {
-        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
-        const struct {
-            const QString& team1;
-            const QString& team2;
-        } bronze[] = {{kBordeaux, kLyon}, {kStrasbourg, kArras}};
-        for (int half : {1, 2}) {
-            if (half == 2)
-                ladder.Command1()->click();
-            for (const int box : {6, 5}) {
-                QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);  // a bye
-                EXPECT_EQ(dialogs.pending(), 0) << half << " " << box;
-            }
-            lineUp();
-            lineUp();
-            sheet(bronze[half - 1].team1, bronze[half - 1].team2, half == 1 ? QStringLiteral("11122") : QStringLiteral("121x1"),
-                  MessageAnswer::Yes);
-            QTest::mouseClick(ladder.Label1(7), Qt::LeftButton);
-            EXPECT_EQ(dialogs.pending(), 0) << "bronze " << half;
-        }
-        ladder.Command4()->click();
-    });
-    choose(Menu::rep);
-    EXPECT_EQ(dialogs.pending(), 0);
+    fightCadetsBracket();
     EXPECT_EQ(boards, expectedBoards) << "every bout with two fighters on the board";
 
     const QStringList bracketPrinted = printRencontre(bracketFolder(), QStringLiteral("MC9EQ"));
@@ -620,6 +644,182 @@ TEST_P(TeamDayTest, ASavedEncounterReopensOnItsLineUpsAndKeepsItsBoutsUntilSaved
     EXPECT_TRUE(stored(QStringLiteral("Score1"), replaced).isNull());
     EXPECT_EQ(stored(QStringLiteral("Cat1"), replacement).toString().trimmed(), QStringLiteral("4"));
     EXPECT_EQ(pool_test::value(database, QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = 'P112'")).toInt(), 7);
+}
+
+// The cadets' bracket fought to its end, then its first quarter-final
+// corrected: reopened on its bouts, its first bout fought again and won by
+// Bordeaux, who now wins the encounter that sent Marseille to the semi-final,
+// the final and Bordeaux and JC Arras into the repechage. The save names
+// those four encounters; on "Non" the sheet stays open and nothing changes,
+// neither the draw file nor the team database (line-ups included) nor the
+// category file; saved again, on "Oui" the encounter is stored and the four
+// emptied, their bouts gone from the printed encounters and the recap. Fought
+// again with other winners, the class gets one podium in Tableau's printed
+// places and in Enrolda's and Imprevo's results.
+TEST_P(TeamDayTest, ABracketEncounterCorrectedAfterTheEncountersItLedToEmptiesThemOnlyOnAYes)
+{
+    fightCadetsBracket();
+    const QStringList files{bracketFolder() + QStringLiteral("/MC9.tiv"), bracketFolder() + QStringLiteral("/MC9EQ.mdb"),
+                            bracketFolder() + QStringLiteral("/MCAD.DBF")};
+    const auto read = [&files] {
+        QList<QByteArray> bytes;
+        for (const QString& file : files)
+            bytes << test_files::read(file);
+        return bytes;
+    };
+    const QList<QByteArray> before = read();
+
+    const QString question =
+        said("tabl_result", 8200, {kBordeaux, kMarseille}) + QStringLiteral("\n\n") + said("tabl_result", 8211)
+        + QStringLiteral("\n")
+        + QStringList{said("tabl_result", 8202, {said("tabl_result", 8204), kMarseille, kArras, kMarseille}),
+                      said("tabl_result", 8202, {said("tabl_result", 8203), kMarseille, kNantes, kNantes}),
+                      said("tabl_result", 8202, {said("tabl_result", 8209), kBordeaux, kLyon, kBordeaux}),
+                      said("tabl_result", 8202, {said("tabl_result", 8209), kStrasbourg, kArras, kStrasbourg})}
+              .join(QLatin1Char('\n'))
+        + QStringLiteral("\n\n") + said("tabl_result", 8212);
+    const auto asked = [&](MessageAnswer answer, QWidget* over) {
+        dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+        dialogs.answerMessage([=, this](const platform::MessageRequest& request) {
+            EXPECT_EQ(request.text.toStdString(), question.toStdString());
+            EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
+            if (over != nullptr)
+                tableau_test::keepMessagePicture(*over, request, QStringLiteral("team-correction-question"), language);
+            return answer;
+        });
+    };
+
+    // Reopened on its bouts; bout 1 fought again, Bordeaux's.
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+        EXPECT_EQ(s.Label1(0)->text(), kMarseille);
+        board(false, fighterName(kMarseille, 1), fighterName(kBordeaux, 1));
+        ++expectedBoards;
+        s.Label1(1)->clicked();
+        EXPECT_EQ(s.Label5(0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(s.Label5(1)->text(), QStringLiteral("3"));
+        tableau_test::lookAt(folders, s, QStringLiteral("team-correction-sheet"), language, shownData());
+        // "Non" to the question: the sheet stays as it is, nothing written.
+        asked(MessageAnswer::No, &s);
+        s.Label1(0)->clicked();
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.Text1(7)->text().trimmed(), QStringLiteral("1000"));
+        const QList<QByteArray> after = read();
+        for (int f = 0; f < files.size(); ++f)
+            EXPECT_TRUE(test_files::sameBytes(before[f], after[f])) << files[f].toStdString();
+        // Saved again: "Oui".
+        asked(MessageAnswer::Yes, nullptr);
+        s.Label1(0)->clicked();
+    });
+    QTest::mouseClick(mainWindow().Etiquette1(0), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+    // Bordeaux in the semi-final, which is to be fought again, as the final.
+    EXPECT_EQ(mainWindow().Etiquette1(1)->text().trimmed(), kBordeaux);
+    for (const int emptied : {3, 7})
+        EXPECT_EQ(mainWindow().Etiquette1(emptied)->text().trimmed(), QString()) << emptied;
+    EXPECT_EQ(mainWindow().Etiquette1(11)->text().trimmed(), kNantes) << "the other semi-final stands";
+
+    // Fought again: Bordeaux beats JC Arras and Nantes; in the repechage
+    // Marseille beats Lyon, JC Arras Strasbourg.
+    bracketEncounter(1, kBordeaux, kArras, QStringLiteral("121x1"));
+    choose(Menu::finale);
+    bracketEncounter(3, kBordeaux, kNantes, QStringLiteral("11122"));
+    fightRepechage({kMarseille, kLyon, QStringLiteral("11122")}, {kStrasbourg, kArras, QStringLiteral("212x2")});
+    EXPECT_EQ(boards, expectedBoards);
+
+    const QStringList printed = printRencontre(bracketFolder(), QStringLiteral("MC9EQ"));
+    const QStringList podium = {QStringLiteral("1 BORDEAUX"), QStringLiteral("2 NANTES"),
+                                QStringLiteral("3 MARSEILLE"), QStringLiteral("3 JC ARRAS"),
+                                QStringLiteral("5 LYON"), QStringLiteral("5 STRASBOURG")};
+    expectPrinted(printed, clubs(),
+                  {QStringLiteral("1 - BORDEAUX C02"), QStringLiteral("2 - NANTES C06"),
+                   QStringLiteral("3 - MARSEILLE C01"), QStringLiteral("3 - JC ARRAS C03")},
+                  said("frmcomp_equipe", 7402));
+    EXPECT_EQ(enroldaPlaces(bracketFolder()), podium);
+    EXPECT_EQ(imprevoPlaces(bracketFolder()), podium);
+
+    // The seven encounters the bracket holds are printed, none of those
+    // emptied; in the recap Marseille's fighters met Bordeaux and Lyon only.
+    const QString totals =
+        QRegularExpression::escape(said("frmcomp_equipe", 8310, {QStringLiteral("BOUTS"), QStringLiteral("POINTS")}))
+            .replace(QStringLiteral("BOUTS"), QStringLiteral("\\d+"))
+            .replace(QStringLiteral("POINTS"), QStringLiteral("\\d+"));
+    const auto heading = [&totals](const QString& team1, const QString& team2) {
+        return QRegularExpression(QStringLiteral("^%1\\s+%2\\s+%3\\s+%2$").arg(team1, totals, team2),
+                                  QRegularExpression::MultilineOption);
+    };
+    EXPECT_EQ(printed[0].count(QRegularExpression(QStringLiteral("^\\S.*\\s+%1\\s+\\S.*\\s+%1$").arg(totals),
+                                                  QRegularExpression::MultilineOption)),
+              7)
+        << printed[0].toStdString();
+    for (const auto& [team1, team2] : {std::pair{kMarseille, kBordeaux}, std::pair{kStrasbourg, kLyon},
+                                       std::pair{kBordeaux, kArras}, std::pair{kLyon, kNantes},
+                                       std::pair{kBordeaux, kNantes}, std::pair{kMarseille, kLyon},
+                                       std::pair{kStrasbourg, kArras}})
+        EXPECT_TRUE(printed[0].contains(heading(team1, team2))) << team1.toStdString() << " - " << team2.toStdString();
+    const QString recap = printed[1];
+    const qsizetype marseille = recap.indexOf(QRegularExpression(QStringLiteral("^\\s*MARSEILLE\\s*$"),
+                                                                 QRegularExpression::MultilineOption));
+    ASSERT_GE(marseille, 0) << recap.toStdString();
+    const QString fighters = recap.mid(marseille).section(QStringLiteral("\n\n"), 0, 0);
+    for (const QString& opponent : {kArras, kNantes, kStrasbourg})
+        EXPECT_FALSE(fighters.contains(opponent)) << opponent.toStdString() << "\n" << fighters.toStdString();
+    EXPECT_EQ(fighters.count(kBordeaux), 5) << fighters.toStdString();
+    EXPECT_EQ(fighters.count(kLyon), 5) << fighters.toStdString();
+}
+
+// The same correction answered "Oui" after the mat's other PC recorded the
+// second bronze encounter again while the question was open: nothing is
+// stored, neither the encounter nor the emptying, and the sheet says why as
+// it closes; the bracket keeps its semi-final and final.
+TEST_P(TeamDayTest, AYesToABracketCorrectionAfterAnotherPCChangedTheLaterEncountersStoresNothing)
+{
+    fightCadetsBracket();
+    const QString drawFile = bracketFolder() + QStringLiteral("/MC9.tiv");
+    const QString teams = bracketFolder() + QStringLiteral("/MC9EQ.mdb");
+    const QByteArray teamsBefore = test_files::read(teams);
+    // The second bronze encounter's node (of the double tables, as
+    // shipped) with another score for Strasbourg.
+    constexpr int kSecondBronze = 192;
+    // Where its name and its winner's score stand: 91 bytes a record, the
+    // name at 28, the score at 66.
+    constexpr qint64 kAt = (kSecondBronze - 1) * 91;
+    constexpr qint64 kScore1 = kAt + 66;
+    QByteArray drawChanged = test_files::read(drawFile);
+    ASSERT_EQ(drawChanged.mid(kAt + 28, 10), QByteArray("STRASBOURG"));
+    ASSERT_EQ(drawChanged.mid(kScore1, 5), QByteArray("3v30 "));
+    drawChanged.replace(kScore1, 5, "3v31 ");
+
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+        board(false, fighterName(kMarseille, 1), fighterName(kBordeaux, 1));
+        ++expectedBoards;
+        s.Label1(1)->clicked();
+        dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+        dialogs.answerMessage([&](const platform::MessageRequest& request) {
+            EXPECT_TRUE(request.text.startsWith(said("tabl_result", 8200, {kBordeaux, kMarseille})));
+            // The other PC writes the record in place, as a result is written.
+            QFile file(drawFile);
+            EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+            EXPECT_TRUE(file.seek(kScore1));
+            EXPECT_EQ(file.write("3v31 "), 5);
+            return MessageAnswer::Yes;
+        });
+        dialogs.answerMessage([&](const platform::MessageRequest& request) {
+            EXPECT_EQ(request.text.toStdString(), said("frmcomp_equipe", 951, {said("tabl_result", 8230)}).toStdString());
+            tableau_test::keepMessagePicture(s, request, QStringLiteral("team-correction-changed-since"), language);
+            return MessageAnswer::Ok;
+        });
+        s.Label1(0)->clicked();
+        EXPECT_FALSE(s.isVisible());
+    });
+    QTest::mouseClick(mainWindow().Etiquette1(0), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(boards, expectedBoards);
+    EXPECT_TRUE(test_files::sameBytes(drawChanged, test_files::read(drawFile))) << "only the other PC's write";
+    EXPECT_TRUE(test_files::sameBytes(teamsBefore, test_files::read(teams)));
+    for (const auto& [label, team] : {std::pair{1, kMarseille}, std::pair{3, kMarseille}, std::pair{7, kNantes}})
+        EXPECT_EQ(mainWindow().Etiquette1(label)->text().trimmed(), team) << label;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TeamDayTest, ::testing::Values(0, 1),

@@ -3,6 +3,7 @@
 #include "platform/ui/dialogs.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/error_window.h"
+#include "tableau/frame/windows/lower_score_question.h"
 #include "tableau/frame/windows/opponent_line.h"
 #include "tableau/frame/windows/result_counters.h"
 
@@ -29,8 +30,6 @@ constexpr int kTexteErreurPerdant = 604;
 constexpr int kTexteTitreResultDialog = 605;
 constexpr int kTexteCompteurs = 606;  // the five counters' headings, 606..610
 constexpr int kTexteAdversaire = 7600;
-constexpr int kTexteScorePlusFaible = 8220;
-constexpr int kTexteSonAdversaire = 8221;
 constexpr int kErreurEcritureResultDialog = 75;  // Affiche_Erreur's number of a failed write: path or file access
 
 constexpr const char* kCounterCaptions[] = {"I", "W", "Y", "K", "P"};
@@ -229,18 +228,7 @@ bool ResultDialog::codesAccepted()
 bool ResultDialog::lowerScoreConfirmed()
 {
     const ResultForm shown = form();
-    if (!shown.winsWithLowerScore())
-        return true;
-    TableauTexts texts(state_);
-    const QString opponent = shown.adversaire.trimmed().isEmpty()
-                                 ? texts.text(kFormeResultDialog, kTexteSonAdversaire, QStringLiteral("son adversaire"))
-                                 : shown.adversaire.trimmed();
-    const QString question =
-        texts.text(kFormeResultDialog, kTexteScorePlusFaible,
-                   QStringLiteral("%1 gagne avec un score plus faible que %2 (%3 contre %4) : confirmer ?"))
-            .arg(shown.nom.trimmed(), opponent, shown.texte1.trimmed(), shown.texte2.trimmed());
-    return platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
-           == platform::MessageAnswer::Yes;
+    return tableau::lowerScoreConfirmed(this, state_, shown.nom, shown.adversaire, shown.texte1, shown.texte2);
 }
 
 void ResultDialog::finish(const DialogOutcome& outcome)

@@ -2,6 +2,7 @@
 
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/lower_score_question.h"
 #include "tableau/frame/windows/opponent_line.h"
 #include "tableau/frame/windows/result_counters.h"
 
@@ -179,6 +180,9 @@ bool PoolResultDialog::countsAccepted()
 void PoolResultDialog::Commande1_Click()
 {
     if (!countsAccepted())
+        return;
+    if (!lowerScoreConfirmed(this, state_, etiquette1_->text(), opponent_->nom()->text(), model_.Texte1(),
+                             model_.Texte2()))
         return;
     if (PoolOutcome notice = validate_(model_.Texte1(), model_.Texte2())) {
         if (notify_)

@@ -8,7 +8,9 @@
 // or when it cannot be from here (no right, or decided on another PC since
 // the block was read). A count typed into a counter box is
 // in its side's score text at once; one that is not a digit from 0 to 9 is
-// refused at Validation with the reason.
+// refused at Validation with the reason. A winner whose score is the lower
+// is asked about once, as in a bracket fight's dialog; on No nothing is
+// written and the dialog stays open.
 //
 // Created for one bout and destroyed after it (Affiche_Resultat_Poule); no
 // close box: only its buttons close it. One UI thread.

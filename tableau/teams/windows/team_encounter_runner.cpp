@@ -294,7 +294,12 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
             return false;
         }
         if (mayStore) {
-            if (platform::Status refused = mayStore(); !refused) {
+            if (platform::Status refused = mayStore(winner, sheet_); !refused) {
+                // The operator declined what the save would do: the sheet
+                // stays open, nothing of it stored, to be changed or closed
+                // unsaved.
+                if (refused.error().kind == platform::ErrorKind::Cancelled)
+                    return false;
                 tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
                          .arg(refused.error().message));
                 // Another PC's result stands: this sheet stores nothing, and
@@ -328,7 +333,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
             return true;
         }
         if (handOver) {
-            if (platform::Status s = handOver(*winner, totals); !s)
+            if (platform::Status s = handOver(*winner, totals, encounter); !s)
                 tell(text(forme, kNotHandedOn, QStringLiteral("Le résultat n'est pas reporté : %1")).arg(s.error().message));
         }
         return true;

@@ -42,16 +42,21 @@ public:
         std::function<QString()> mainCaption;
     };
 
-    // Hands the encounter's result on: winner 0 (team 1) or 1 (team 2).
-    using HandOver = std::function<platform::Status(int winner, const EncounterTotals& totals)>;
+    // Hands the encounter's result on: winner 0 (team 1) or 1 (team 2); the
+    // encounter's team database is committed and still open in `encounter`.
+    using HandOver =
+        std::function<platform::Status(int winner, const EncounterTotals& totals, TeamEncounter& encounter)>;
 
     TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks);
     ~TeamEncounterRunner();
 
-    // Whether the encounter may still be stored, asked once "Sauvegarder" is
-    // answered and before anything is written: an error says why not (the
-    // bout of the pool changed on another PC), and nothing is stored.
-    using MayStore = std::function<platform::Status()>;
+    // Whether the encounter may still be stored with `winner` (nothing: the
+    // sheet gives none), asked once "Sauvegarder" is answered yes and before
+    // anything is written; a question it asks is asked over `sheet`. An error
+    // says why not (the bout of the pool changed on another PC) and nothing
+    // is stored; Cancelled (the operator said no to its question) stores
+    // nothing either and keeps the sheet open as it stands.
+    using MayStore = std::function<platform::Status(std::optional<int> winner, QWidget* sheet)>;
 
     // Teams gEquipe1 and gEquipe2 of the open class; `key` the encounter's
     // key. Returns when the sheet has closed (or the set-up was refused,
@@ -62,7 +67,7 @@ public:
     // would leave without a winner an encounter whose winner was handed on
     // is refused and the sheet stays open; closed unsaved, the encounter
     // keeps what was stored, its printed rows included. A save `mayStore`
-    // refuses stores nothing either.
+    // refuses stores nothing either; one it cancels leaves the sheet open.
     void run(const QString& key, const HandOver& handOver, const MayStore& mayStore = {});
 
     // The menu "Rencontre": every encounter, the recap of the fighters, then

@@ -2,11 +2,15 @@
 
 #include "common/draw_file.h"
 #include "platform/ui/dialogs.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/correction_question.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/pools/pool_bout_recorder.h"
 #include "tableau/pools/windows/pool_sheet_service.h"
 #include "tableau/scoreboard/fight_preparation.h"
 #include "tableau/teams/encounter_save.h"
+#include "tableau/teams/team_encounter.h"
 
 namespace tableau {
 
@@ -71,15 +75,71 @@ bool TeamEncounterServices::drawFileEncounter()
     const BracketEncounter encounter{state_.fight.gRec1, state_.fight.gRec2, state_.fight.gRecCombat,
                                      {state_.fight.gTourTableau, state_.fight.gTourRepechage}};
     bool written = false;
-    runner_.run(bracketEncounterKey(encounter.recCombat),
-                [this, encounter, &written](int winner, const EncounterTotals& totals) -> platform::Status {
-                    common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
-                    if (file == nullptr)
-                        return noDrawFile(state_);
-                    platform::Status s = recordBracketEncounter(*file, encounter, winner, totals);
-                    written = s.ok();
-                    return s;
-                });
+    // What the save empties when it gives the encounter another winner after
+    // later fights followed from it, as read when the operator was asked.
+    std::optional<LaterFights> correction;
+    runner_.run(
+        bracketEncounterKey(encounter.recCombat),
+        [this, encounter, &written, &correction](int winner, const EncounterTotals& totals,
+                                                 TeamEncounter& saved) -> platform::Status {
+            common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
+            if (file == nullptr)
+                return noDrawFile(state_);
+            if (!correction) {
+                platform::Status s = recordBracketEncounter(*file, encounter, winner, totals);
+                written = s.ok();
+                return s;
+            }
+            auto corrected = correctBracketEncounter(*file, encounter, winner, totals, *correction);
+            if (!corrected)
+                return corrected.error();
+            if (corrected.value() == CorrectionWrite::ChangedSince)
+                return platform::makeError(platform::ErrorKind::Changed, encounterCorrectionChangedSince(state_));
+            written = true;
+            state_.fight.laterFightsEmptied = true;
+            // The emptied encounters are fought again from a blank sheet:
+            // their bouts leave the printed encounters and the recap.
+            const std::vector<int> emptied =
+                followingRecords(classFights(classSystemOf(state_)), encounter.recCombat);
+            if (platform::Status forgotten = forgetEncounters(saved.database(), saved.sexe(), emptied); !forgotten)
+                platform::Dialogs::message(parent_, encounterBoutsKept(state_).arg(forgotten.error().message),
+                                           platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+            return {};
+        },
+        // Another winner for an encounter whose winner or loser has fought on
+        // since: the later fights are named, and emptied only on a yes.
+        [this, encounter, &correction](std::optional<int> winner, QWidget* sheet) -> platform::Status {
+            correction.reset();
+            if (!winner)
+                return {};
+            common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
+            if (file == nullptr)
+                return noDrawFile(state_);
+            const auto next = file->read(*winner == 0 ? encounter.rec1 : encounter.rec2);
+            if (!next)
+                return next.error();
+            const ClassFights fights = classFights(classSystemOf(state_));
+            auto later = correctionOf(*file, fights, encounter.recCombat, next.value().record);
+            if (!later)
+                return later.error();
+            if (later.value() && later.value()->anyFought()) {
+                const LaterFights& asked = *later.value();
+                if (platform::Dialogs::message(sheet, correctionQuestion(state_, asked, asked.stored, next.value().record),
+                                               platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+                    != platform::MessageAnswer::Yes)
+                    return platform::makeError(platform::ErrorKind::Cancelled, {});
+                // The question took the operator's time: a fight another PC
+                // recorded meanwhile is not emptied unseen, nor this
+                // encounter stored against a bracket that moved on.
+                auto still = stillAsRead(*file, fights, asked);
+                if (!still)
+                    return still.error();
+                if (!still.value())
+                    return platform::makeError(platform::ErrorKind::Changed, encounterCorrectionChangedSince(state_));
+            }
+            correction = std::move(later).value();
+            return {};
+        });
     // Saved or not, the encounter's rounds end with its sheet.
     state_.clearFightRounds();
     return written;
@@ -90,7 +150,7 @@ void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBou
     const int a = state_.fight.gPlace1;
     const int b = state_.fight.gPlace2;
     const QString key = bout.finalBlock ? poolFinalBlockKey(a, b) : poolEncounterKey(state_.poule.gPouleCourante, a, b);
-    runner_.run(key, [this, &recorder](int winner, const EncounterTotals& totals) -> platform::Status {
+    runner_.run(key, [this, &recorder](int winner, const EncounterTotals& totals, TeamEncounter&) -> platform::Status {
         // Only a class chosen as the team weight item takes encounter results.
         if (!state_.classe.isTeamClass())
             return {};
@@ -108,7 +168,7 @@ void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBou
     },
     // A bout that another PC saved meanwhile keeps its encounter: neither
     // the pool nor the team tables take this sheet's over it.
-    [this, &recorder]() -> platform::Status {
+    [this, &recorder](std::optional<int>, QWidget*) -> platform::Status {
         if (const PoolOutcome changed = recorder.checkBoutAsRead())
             return platform::makeError(platform::ErrorKind::Changed, poolNoticeText(state_, *changed));
         return {};

@@ -3,7 +3,11 @@
 // click on a team class, the repechage window's, the pool sheet's
 // (PoolEncounterService) and the menu "Rencontre" (TeamReportService). Each
 // click sets the two teams and the encounter's key and hands the saved
-// result to the draw file or the pool.
+// result to the draw file or the pool. A bracket or repechage encounter
+// given another winner once its winner or loser has fought on is corrected
+// as an individual fight is (later_fights.h): the sheet's save names the
+// later fights and stores nothing unless the operator says yes, and then
+// empties them with the new result.
 //
 // Lives as long as the main window; one UI thread.
 

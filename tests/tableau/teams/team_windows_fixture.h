@@ -86,7 +86,7 @@ protected:
     {
         bool handed = false;
         TeamEncounterRunner runner(state_, nullptr, hooks());
-        runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&) {
+        runner.run(bracketEncounterKey(37), [&](int, const EncounterTotals&, TeamEncounter&) {
             handed = true;
             return platform::Status{};
         });

@@ -90,7 +90,7 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
     });
     std::optional<std::pair<int, EncounterTotals>> handed;
     TeamEncounterRunner runner(state_, nullptr, hooks());
-    runner.run(bracketEncounterKey(37), [&](int winner, const EncounterTotals& totals) {
+    runner.run(bracketEncounterKey(37), [&](int winner, const EncounterTotals& totals, TeamEncounter&) {
         handed = {winner, totals};
         return platform::Status{};
     });
@@ -499,7 +499,7 @@ TEST_F(TeamWindowsTest, TheCompositionAndTheScoreSheetShowEverythingInTheChosenL
             sheet.close();
         });
         TeamEncounterRunner runner(state_, nullptr, hooks());
-        runner.run(bracketEncounterKey(37), [](int, const EncounterTotals&) { return platform::Status{}; });
+        runner.run(bracketEncounterKey(37), [](int, const EncounterTotals&, TeamEncounter&) { return platform::Status{}; });
         EXPECT_EQ(dialogs.pending(), 0);
         QFile::remove(folder_ + QStringLiteral("MS8EQ.mdb"));
     }
