@@ -4,9 +4,16 @@
 // scanner's speed, or a counter letter pressed. Header-only test support;
 // one UI thread.
 
+#include "platform/ui/scripted_dialogs.h"
+
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tableau_test {
 
@@ -39,6 +46,33 @@ void runStep(Dialog& dialog, const CounterStep& step)
         return;
     }
     typeInto(*(step.winner ? dialog.Text2(step.box) : dialog.Text5(step.box)), QString::fromLatin1(step.typed));
+}
+
+// Validation pressed once for each answer given to the lower-score question
+// (No then Yes when it is expected), or once when none is expected. Every
+// question is a Yes/No whose text lands in `asked`; on No the dialog stays
+// open and `unchanged()` says nothing was recorded.
+template <class Dialog, class Unchanged>
+void validate(platform::ScriptedDialogs& dialogs, Dialog& dialog, bool questionExpected, QStringList& asked,
+              Unchanged unchanged)
+{
+    using platform::MessageAnswer;
+    const std::vector<MessageAnswer> answers =
+        questionExpected ? std::vector<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes} : std::vector<MessageAnswer>{};
+    for (const MessageAnswer answer : answers) {
+        dialogs.answerMessage([&asked, answer](const platform::MessageRequest& request) {
+            asked << request.text;
+            EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
+            return answer;
+        });
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+        if (answer == MessageAnswer::No) {
+            EXPECT_TRUE(dialog.isVisible()) << "No: the dialog stays open";
+            EXPECT_TRUE(unchanged()) << "No: nothing recorded";
+        }
+    }
+    if (answers.empty())
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
 }
 
 }  // namespace tableau_test

@@ -89,28 +89,14 @@ TEST_F(ResultDialogChecksTest, AWinnerWithTheLowerScoreIsRecordedOnlyOnceTheOper
         openNewDraw();
         const QByteArray before = test_files::read(drawPath());
         QStringList asked;
-        const std::vector<MessageAnswer> answers =
-            c.asked ? std::vector<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes} : std::vector<MessageAnswer>{};
         dialogs.driveWindow([&](QDialog& shown) {
             auto& dialog = dynamic_cast<ResultDialog&>(shown);
             for (const CounterStep& step : c.steps)
                 tableau_test::runStep(dialog, step);
             EXPECT_EQ(dialog.Texte1()->text(), QString::fromLatin1(c.score1));
             EXPECT_EQ(dialog.Texte2()->text(), QString::fromLatin1(c.score2));
-            for (const MessageAnswer answer : answers) {
-                dialogs.answerMessage([&asked, answer](const MessageRequest& request) {
-                    asked << request.text;
-                    EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
-                    return answer;
-                });
-                QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
-                if (answer == MessageAnswer::No) {
-                    EXPECT_TRUE(dialog.isVisible()) << "No: the dialog stays open";
-                    EXPECT_TRUE(test_files::sameBytes(before, test_files::read(drawPath()))) << "No: nothing recorded";
-                }
-            }
-            if (answers.empty())
-                QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+            tableau_test::validate(dialogs, dialog, c.asked, asked,
+                                   [&] { return test_files::sameBytes(before, test_files::read(drawPath())); });
         });
         clickCombattant1();
         EXPECT_EQ(dialogs.pending(), 0);
