@@ -33,6 +33,19 @@ using repechage_draws::HandDraw;
 class CorrectionOnTheMatTest : public tableau_test::ShippedMatTest {
 protected:
     QString drawPath() const { return competition(QStringLiteral("MS3.TIV")); }
+
+    // Seventy competitors on two sheets, four of them fought on each up to
+    // the sheet's final: COMBATTANT 1 to 4 on sheet 1, 5 to 8 on sheet 2.
+    static HandDraw twoSheetsFought()
+    {
+        HandDraw draw = repechage_draws::drawOf(4);
+        const HandDraw second = repechage_draws::drawOf(4, 300, 5);
+        for (const int r : {301, 333, 365, 397})
+            draw.place(r, second.get(r));
+        draw.play(0, 6);
+        draw.play(300, 6);
+        return draw;
+    }
 };
 
 TEST_F(CorrectionOnTheMatTest, TheFinalOfTheSecondSheetGivenToTheOtherFinalistEmptiesTheFinalBetweenTheSheets)
@@ -41,12 +54,7 @@ TEST_F(CorrectionOnTheMatTest, TheFinalOfTheSecondSheetGivenToTheOtherFinalistEm
     // 1 won by COMBATTANT 1, sheet 2 by COMBATTANT 5 over COMBATTANT 7; the
     // final between the sheets won by COMBATTANT 1; sheet 1's bronze fight
     // won by COMBATTANT 2 over COMBATTANT 7, sheet 2's beaten finalist.
-    HandDraw draw = repechage_draws::drawOf(4);
-    const HandDraw second = repechage_draws::drawOf(4, 300, 5);
-    for (const int r : {301, 333, 365, 397})
-        draw.place(r, second.get(r));
-    draw.play(0, 6);
-    draw.play(300, 6);
+    HandDraw draw = twoSheetsFought();
     hand_draw::Fields final = draw.get(64);
     final.links[5] = 364;
     final.score1 = "1000 ";
@@ -254,12 +262,7 @@ TEST_F(CorrectionOnTheMatTest, ARepechageFinalGivenToTheOtherCompetitorEmptiesIt
     // Seventy competitors on two sheets, four fought on each; in sheet 1's
     // repechage COMBATTANT 2 won the repechage final over COMBATTANT 4 and
     // the bronze fight over COMBATTANT 7, sheet 2's beaten finalist.
-    HandDraw draw = repechage_draws::drawOf(4);
-    const HandDraw second = repechage_draws::drawOf(4, 300, 5);
-    for (const int r : {301, 333, 365, 397})
-        draw.place(r, second.get(r));
-    draw.play(0, 6);
-    draw.play(300, 6);
+    HandDraw draw = twoSheetsFought();
     draw.at(137) = competitor(2);
     draw.at(136) = competitor(2);
     draw.at(147) = competitor(4);
