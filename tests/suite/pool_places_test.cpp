@@ -23,7 +23,6 @@
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tableau/teams/windows/encounter_sheet_window.h"
-#include "tableau/teams/windows/team_line_up_window.h"
 #include "tests/common/category_bytes.h"
 #include "tests/suite/results_places.h"
 #include "tests/suite/team_day.h"
@@ -32,6 +31,7 @@
 #include "tests/tableau/screen_picture.h"
 #include "tests/tableau/shipped_tableau.h"
 #include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/pools/second_pc.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 
 #include <QAction>
@@ -40,7 +40,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -253,18 +252,7 @@ protected:
 
     // A club's line-up window: every fighter of a weight the class fights
     // ticked.
-    void lineUp()
-    {
-        dialogs.driveWindow([](QDialog& shown) {
-            auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
-            QTableWidget* grid = window.DBGrid1();
-            for (int row = 0; row < grid->rowCount(); ++row) {
-                if (team_day::seniors().weightCode(grid->item(row, 1)->text()) <= team_day::seniors().bouts)
-                    grid->item(row, 3)->setCheckState(Qt::Checked);
-            }
-            window.Command1()->click();
-        });
-    }
+    void lineUp() { second_pc::lineUpClub(dialogs); }
 
     // The score sheet of an encounter, each bout fought on the board: "I"
     // (team 1, the coloured side) or "i" (team 2) wins it by ippon, "K" or

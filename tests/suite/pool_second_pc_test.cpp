@@ -48,6 +48,17 @@ protected:
         display->startBeside(table, language, teams);
     }
 
+    // Both PCs on the individual pool of four, the display PC's refresh
+    // ticked when `refreshTicked`.
+    void bothOnTheFourPool(int language, bool refreshTicked)
+    {
+        startBoth(language, false);
+        if (refreshTicked)
+            display->tickRefresh();
+        table.chooseClass(second_pc::kFour);
+        display->chooseClass(second_pc::kFour);
+    }
+
     // The seam that answers both PCs.
     platform::ScriptedDialogs& dialogs() { return display->dialogs; }
 
@@ -268,11 +279,7 @@ class PoolSecondPcBoutTest : public ::testing::TestWithParam<std::tuple<int, Bou
 TEST_P(PoolSecondPcBoutTest, ABoutTheTablePcSavedIsNotSavedOverFromTheSecondPc)
 {
     const auto& [language, c] = GetParam();
-    startBoth(language, false);
-    if (c.refreshTicked)
-        display->tickRefresh();
-    table.chooseClass(second_pc::kFour);
-    display->chooseClass(second_pc::kFour);
+    bothOnTheFourPool(language, c.refreshTicked);
     const auto tableSaves = [this] { second_pc::typeBout(table, 40, 1, 2, "1000", "0000"); };
     if (c.typedBeforeTheSave) {
         second_pc::chooseBout(*display, 40);
@@ -343,11 +350,7 @@ class PoolSecondPcRanksTest : public ::testing::TestWithParam<std::tuple<int, Ra
 TEST_P(PoolSecondPcRanksTest, RanksTypedOverAPoolTheTablePcChangedSinceAreRefused)
 {
     const auto& [language, c] = GetParam();
-    startBoth(language, false);
-    if (c.refreshTicked)
-        display->tickRefresh();
-    table.chooseClass(second_pc::kFour);
-    display->chooseClass(second_pc::kFour);
+    bothOnTheFourPool(language, c.refreshTicked);
     second_pc::typeBout(table, 40, 1, 2, "1000", "0000");
     const QStringList ranked = second_pc::stored(table.competition("MS2.mdb"));
     // The boxes open; a rank typed stops the re-reading until they close.
@@ -420,9 +423,7 @@ class PoolSecondPcIndividualTest : public ::testing::TestWithParam<int>, protect
 TEST_P(PoolSecondPcIndividualTest, ABoutTheTablePcLeftEmptyIsSavedFromTheSecondPc)
 {
     const int language = GetParam();
-    startBoth(language, false);
-    table.chooseClass(second_pc::kFour);
-    display->chooseClass(second_pc::kFour);
+    bothOnTheFourPool(language, false);
     second_pc::chooseBout(*display, 40);
     second_pc::type(*display, 2, 1, QStringLiteral("0100"));
     second_pc::chooseBout(table, 40);

@@ -46,6 +46,19 @@ protected:
         draw.play(300, 6);
         return draw;
     }
+
+    // Four competitors played to the final, COMBATTANT 1 over COMBATTANT 3,
+    // the bracket opened at its last rounds.
+    void openFourPlayedToTheFinal()
+    {
+        HandDraw draw = repechage_draws::drawOf(4);
+        draw.play(0, 6);
+        draw.at(193).code = "  4";
+        draw.writeTo(drawPath(), 197);
+        start();
+        chooseClass(3, false);
+        choose(tableau::Menu::finale);
+    }
 };
 
 TEST_F(CorrectionOnTheMatTest, TheFinalOfTheSecondSheetGivenToTheOtherFinalistEmptiesTheFinalBetweenTheSheets)
@@ -105,13 +118,7 @@ TEST_F(CorrectionOnTheMatTest, TheFinalOfTheSecondSheetGivenToTheOtherFinalistEm
 TEST_F(CorrectionOnTheMatTest, AYesAfterAnotherPcChangedALaterFightWritesNothingAndSaysWhy)
 {
     // Four competitors played to the final, COMBATTANT 1 over COMBATTANT 3.
-    HandDraw draw = repechage_draws::drawOf(4);
-    draw.play(0, 6);
-    draw.at(193).code = "  4";
-    draw.writeTo(drawPath(), 197);
-    start();
-    chooseClass(3, false);
-    choose(tableau::Menu::finale);
+    openFourPlayedToTheFinal();
 
     QStringList said;
     QByteArray changedByTheOtherPc;
@@ -152,13 +159,7 @@ TEST_F(CorrectionOnTheMatTest, AYesAfterAnotherPcChangedALaterFightWritesNothing
 TEST_F(CorrectionOnTheMatTest, ASemiFinalClearedAfterItsFinalEmptiesTheFinalOnlyOnAYes)
 {
     // Four competitors played to the final, COMBATTANT 1 over COMBATTANT 3.
-    HandDraw draw = repechage_draws::drawOf(4);
-    draw.play(0, 6);
-    draw.at(193).code = "  4";
-    draw.writeTo(drawPath(), 197);
-    start();
-    chooseClass(3, false);
-    choose(tableau::Menu::finale);
+    openFourPlayedToTheFinal();
     const QByteArray fought = test_files::read(drawPath());
     const QStringList question = {
         QStringLiteral("Le résultat de ce combat est effacé : COMBATTANT 1 n'en est plus le vainqueur."), QString(),

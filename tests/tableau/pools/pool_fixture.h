@@ -87,6 +87,23 @@ inline QList<Fighter> pool(const QString& poule, int size, const QString& prefix
     return fighters;
 }
 
+// One pool of the clubs `clubs`, in their order, as a team class of weight
+// item `pds` holds them: each club is both the name and the club.
+inline QList<Fighter> teamPool(const QStringList& clubs, int pds)
+{
+    QList<Fighter> teams;
+    for (int k = 0; k < clubs.size(); ++k) {
+        Fighter f;
+        f.poule = QStringLiteral("1");
+        f.place = QString::number(k + 1);
+        f.nom = clubs[k];
+        f.club = clubs[k];
+        f.pds = QString::number(pds);
+        teams.append(f);
+    }
+    return teams;
+}
+
 // Every bout of a pool of `size` fought as Tableau saves it (both rows of
 // the pair, the smaller place winning by ippon), but the pairs `unfought`
 // (smaller place first), which have no rows.

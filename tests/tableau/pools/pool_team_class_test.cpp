@@ -80,18 +80,8 @@ protected:
         }
         test_category::writeCategory(competition + QStringLiteral("/MSEN.DBF"), rows);
         test_files::write(competition + QStringLiteral("/MSen.par"), "COUPE DES CLUBS\r\n15/06/2025 ARRAS\r\n");
-        QList<pool_test::Fighter> teams;
-        for (int k = 0; k < kClubs.size(); ++k) {
-            pool_test::Fighter f;
-            f.poule = QStringLiteral("1");
-            f.place = QString::number(k + 1);
-            f.nom = kClubs[k];
-            f.club = kClubs[k];
-            f.pds = QString::number(kTeamItem + 1);
-            teams << f;
-        }
         database = competition + QStringLiteral("/MS8.mdb");
-        pool_test::writePoolDatabase(database, teams);
+        pool_test::writePoolDatabase(database, pool_test::teamPool(kClubs, kTeamItem + 1));
 
         state = folders.state();
         program = std::make_unique<tableau::TableauProgram>(state, clock, sound);

@@ -70,17 +70,7 @@ inline void writeCompetition(const tableau_test::ShippedTableau& table)
     test_category::writeCategory(table.competition("MSEN.DBF"), rows);
     test_files::write(table.competition("MSen.par"), "OPEN DE LYON\r\n15/06/2025 LYON\r\n");
     pool_test::writePoolDatabase(table.competition("MS2.mdb"), four);
-    QList<pool_test::Fighter> teams;
-    for (int k = 0; k < kClubs.size(); ++k) {
-        pool_test::Fighter f;
-        f.poule = QStringLiteral("1");
-        f.place = QString::number(k + 1);
-        f.nom = kClubs[k];
-        f.club = kClubs[k];
-        f.pds = QString::number(kTeams);
-        teams << f;
-    }
-    pool_test::writePoolDatabase(table.competition("MS8.mdb"), teams);
+    pool_test::writePoolDatabase(table.competition("MS8.mdb"), pool_test::teamPool(kClubs, kTeams));
 }
 
 class SecondPc : public tableau_test::ShippedTableau {
@@ -154,21 +144,26 @@ inline void typeRanks(tableau_test::ShippedTableau& pc, const QStringList& ranks
     pc.mainWindow().Command10(1)->click();
 }
 
-// Both clubs of the next encounter line up the fighters of every weight the
-// class fights. `dialogs` is the seam that answers (the last PC's).
+// The next club's line-up window: every fighter of a weight the class
+// fights ticked. `dialogs` is the seam that answers (the last PC's).
+inline void lineUpClub(platform::ScriptedDialogs& dialogs)
+{
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
+        QTableWidget* grid = window.DBGrid1();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (team_day::seniors().weightCode(grid->item(row, 1)->text()) <= team_day::seniors().bouts)
+                grid->item(row, 3)->setCheckState(Qt::Checked);
+        }
+        window.Command1()->click();
+    });
+}
+
+// Both clubs of the next encounter line up.
 inline void lineUpBothClubs(platform::ScriptedDialogs& dialogs)
 {
-    for (int side = 0; side < 2; ++side) {
-        dialogs.driveWindow([](QDialog& shown) {
-            auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(shown);
-            QTableWidget* grid = window.DBGrid1();
-            for (int row = 0; row < grid->rowCount(); ++row) {
-                if (team_day::seniors().weightCode(grid->item(row, 1)->text()) <= team_day::seniors().bouts)
-                    grid->item(row, 3)->setCheckState(Qt::Checked);
-            }
-            window.Command1()->click();
-        });
-    }
+    lineUpClub(dialogs);
+    lineUpClub(dialogs);
 }
 
 // An encounter of the team pool shown, from its fight-order label: both
