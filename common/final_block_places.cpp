@@ -71,6 +71,14 @@ QList<FinalBlockPlace> finalBlockPlaces(const PoolClassRows& rows)
     return places;
 }
 
+bool finalBlockUnfinished(const QList<FinalBlockPlace>& places)
+{
+    const auto given = [&places](char place) {
+        return std::any_of(places.begin(), places.end(), [place](const FinalBlockPlace& p) { return p.place == place; });
+    };
+    return !places.isEmpty() && (!given('1') || !given('3'));
+}
+
 bool poolsFought(const PoolClassRows& rows)
 {
     return std::any_of(rows.finalBouts.begin(), rows.finalBouts.end(), holdsResult)

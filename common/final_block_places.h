@@ -37,6 +37,10 @@ struct FinalBlockPlace {
 // The places recorded, in the order 1, 2, 3; only for a class of two pools.
 QList<FinalBlockPlace> finalBlockPlaces(const PoolClassRows& rows);
 
+// Places were given while the final or the bronze fight is still to be
+// fought: a class not fought to its end.
+bool finalBlockUnfinished(const QList<FinalBlockPlace>& places);
+
 // Whether the class was fought in its pools: a bout of a pool or of its final
 // block holds a result (fought_bouts.h).
 bool poolsFought(const PoolClassRows& rows);

@@ -149,6 +149,31 @@ Result<std::array<Side, 2>> oneSheetSides(const Reader& reader)
     return sides;
 }
 
+// A fight of the repechage sides that gives a place is still to be fought:
+// it has a competitor and no winner.
+Result<bool> pendingFight(const Reader& reader, const std::array<Side, 2>& sides)
+{
+    for (const Side& side : sides) {
+        for (const Fight& fight : {side.bronze, side.seventh}) {
+            if (fight.winner == 0)
+                continue;
+            auto winner = reader(fight.winner);
+            if (!winner.ok())
+                return winner.error();
+            if (winner.value().isNamed())
+                continue;
+            for (const int n : {fight.first, fight.second}) {
+                auto fighter = reader(n);
+                if (!fighter.ok())
+                    return fighter.error();
+                if (fighter.value().isNamed())
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int competitors, bool playOff)
@@ -199,6 +224,7 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
         if (auto added = finder.add('3', twoSheets ? pr::kMastersThirdOverTwoSheets : pr::kMastersThird);
             !added.ok())
             return added.error();
+        places.unfinished = !first.isNamed() && !places.placed.isEmpty();
         return places;
     }
 
@@ -214,6 +240,10 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
         if (auto added = finder.add('3', side.bronze.winner); !added.ok())
             return added.error();
     }
+    auto pending = pendingFight(reader, sides);
+    if (!pending.ok())
+        return pending.error();
+    places.unfinished = !places.placed.isEmpty() && (!first.isNamed() || pending.value());
 
     // The places behind the podium wait for the final.
     if (!first.isNamed())
@@ -303,8 +333,8 @@ PlaceFinder::PoolPlaces PlaceFinder::readPool(const Base_Categorie::PoolClassRow
     for (const Base_Categorie::PouleRow& row : pool.fighters) {
         const std::optional<int> rank = rankOf(row, size);
         if (!rank) {
-            result.unranked = true;
-            return result;
+            result.undecided << platform::withoutTrailingBlanks(row.nom);
+            continue;
         }
         ranked.append({*rank, row.placeNumber(), &row});
     }

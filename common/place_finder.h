@@ -89,6 +89,11 @@ public:
         QString drawDate;           // Club of record 195 as stored: "MM-DD-YYYY", blanks after
         QList<Placed> placed;       // in the order 1, 2, 3, 3, 5, 5, 7, 7, those decided
         bool repechagePlaces = false;  // the final is fought and the system has fifths and sevenths
+        // Places are given while a fight that gives another is still to be
+        // fought: the final, or a bronze or seventh-place fight that has a
+        // competitor and no winner (as after a correction emptied it). The
+        // class is not fought to its end, and its printouts say so.
+        bool unfinished = false;
     };
 
     // Record n of a draw, from its file or from a copy of its records; a
@@ -111,19 +116,22 @@ public:
 
     // The places of a class fought in one pool, or what is still missing.
     struct PoolPlaces {
-        std::optional<Places> places;  // the pool fought and ranked
+        std::optional<Places> places;  // the pool fought: its members ranked
         QStringList unfought;          // else the bouts not fought yet, in fight order ("1x3")
-        bool unranked = false;         // or, every bout fought, a member without a rank
+        // The pool fought, its members without a rank, in place order: places
+        // not decided yet (Tableau leaves level places unranked until their
+        // deciding contest, and a rank typed by hand may be blank).
+        QStringList undecided;
     };
 
-    // The pool's places: one per member, its rank in Classement as written
-    // when Tableau ranked the pool (two members of one rank share its place),
-    // by rank then by place in the pool, each read from the member's Poule
-    // row (its record is 0). Given once every bout of the pool's fight order
-    // is fought (fought_bouts.h: a bout saved with nothing in its cells is
-    // not) and every member holds a rank from 1 to the pool's size (a rank
-    // typed by hand may be blank). A class of one, which has no bout, places
-    // its competitor first.
+    // The pool's places once every bout of the pool's fight order is fought
+    // (fought_bouts.h: a bout saved with nothing in its cells is not): one
+    // per member holding a rank from 1 to the pool's size in Classement, as
+    // written when Tableau ranked the pool (two members of one rank share
+    // its place), by rank then by place in the pool, each read from the
+    // member's Poule row (its record is 0); the members without such a rank
+    // are undecided. A class of one, which has no bout, places its
+    // competitor first.
     static PoolPlaces readPool(const Base_Categorie::PoolClassRows::Pool& pool);
 
     // A pool member as a place reads him: the fields a draw record would

@@ -79,6 +79,12 @@ platform::Result<QList<Row>> readRows(platform::Database& db, const QString& sql
 
 }  // namespace
 
+QString placeIs(const QString& column)
+{
+    return QStringLiteral("(trim(%1) <> '' AND trim(%1) NOT GLOB '*[^0-9]*' AND CAST(trim(%1) AS INTEGER) = ?)")
+        .arg(column);
+}
+
 int PouleRow::placeNumber() const
 {
     bool ok = false;
@@ -143,10 +149,9 @@ platform::Result<std::optional<CombatRow>> readCombat(platform::Database& db, co
 {
     platform::Result<QList<CombatRow>> rows = readRows<CombatRow>(
         db,
-        QStringLiteral("SELECT %1 FROM Combat WHERE rtrim(Poule) = ? AND trim(Combattant) = ? AND trim(Adversaire) = ? "
-                       "ORDER BY rowid LIMIT 1")
-            .arg(kCombatColumnsSql),
-        {poule.trimmed(), QString::number(combattant), QString::number(adversaire)}, combatRow);
+        QStringLiteral("SELECT %1 FROM Combat WHERE rtrim(Poule) = ? AND %2 AND %3 ORDER BY rowid LIMIT 1")
+            .arg(kCombatColumnsSql, placeIs(QStringLiteral("Combattant")), placeIs(QStringLiteral("Adversaire"))),
+        {poule.trimmed(), combattant, adversaire}, combatRow);
     if (!rows.ok())
         return rows.error();
     if (rows.value().isEmpty())

@@ -66,6 +66,12 @@ struct CombatRow {
     friend bool operator==(const CombatRow&, const CombatRow&) = default;
 };
 
+// An SQL condition that holds when column `column` of a row holds place
+// `?` written as digits, blanks and leading zeros aside ("01" is place 1):
+// places are matched as numbers wherever a row is looked up, as they are
+// ordered. The place is bound as a whole number.
+QString placeIs(const QString& column);
+
 // The fighters of pool `poule` ("1", "F", ...) in place order.
 platform::Result<QList<PouleRow>> readPoule(platform::Database& db, const QString& poule);
 

@@ -27,8 +27,6 @@ const QString& SkipReasons::of(SkippedClass::Why why) const
         return finalBlockPending;
     case SkippedClass::Why::PoolUnfought:
         return poolUnfought;
-    case SkippedClass::Why::PoolUnranked:
-        return poolUnranked;
     case SkippedClass::Why::EmptyDraw:
         return emptyDraw;
     case SkippedClass::Why::CutShort:
@@ -50,6 +48,24 @@ QStringList SkipReasons::lines(const SkippedClass& skipped, int perLine) const
     QStringList lines{of(skipped.why)};
     for (qsizetype k = 0; k < skipped.missing.size(); k += perLine)
         lines << skipped.missing.mid(k, perLine).join(QStringLiteral(", "));
+    return lines;
+}
+
+QStringList SkipReasons::notes(const ResultsCategory& category, int perLine) const
+{
+    return notes(category.places.unfinished, category.undecided, perLine);
+}
+
+QStringList SkipReasons::notes(bool notToItsEnd, const QStringList& withoutPlace, int perLine) const
+{
+    QStringList lines;
+    if (notToItsEnd)
+        lines << unfinished;
+    if (!withoutPlace.isEmpty()) {
+        lines << undecided;
+        for (qsizetype k = 0; k < withoutPlace.size(); k += perLine)
+            lines << withoutPlace.mid(k, perLine).join(QStringLiteral(", "));
+    }
     return lines;
 }
 
@@ -117,11 +133,9 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             if (rows.pools.size() == 1) {
                 PlaceFinder::PoolPlaces one = PlaceFinder::readPool(rows.pools.first());
                 if (one.places)
-                    reading.pass.categories.append({drawn.code, drawn.label, std::move(*one.places)});
-                else if (!one.unfought.isEmpty())
-                    skip(Why::PoolUnfought, one.unfought);
+                    reading.pass.categories.append({drawn.code, drawn.label, std::move(*one.places), one.undecided});
                 else
-                    skip(Why::PoolUnranked);
+                    skip(Why::PoolUnfought, one.unfought);
                 continue;
             }
             const QList<Base::FinalBlockPlace> block = Base::finalBlockPlaces(rows);
@@ -132,6 +146,7 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             PlaceFinder::Places places;
             for (const Base::FinalBlockPlace& p : block)
                 places.placed.append({p.place, 0, PlaceFinder::competitorOf(p.competitor)});
+            places.unfinished = finalBlockUnfinished(block);
             reading.pass.categories.append({drawn.code, drawn.label, places});
             continue;
         }

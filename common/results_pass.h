@@ -24,6 +24,9 @@ struct ResultsCategory {
     QString code;
     QString label;  // the weight label ("-60")
     PlaceFinder::Places places;
+    // A class fought in one pool: its members whose places are not decided
+    // yet (PlaceFinder::PoolPlaces::undecided), named under its places.
+    QStringList undecided = {};
 
     QString sexLetter() const { return code.mid(0, 1); }
     QString ageLetter() const { return code.mid(1, 1); }
@@ -36,7 +39,6 @@ struct SkippedClass {
         Pools,              // run in more than two pools: the pool sheet ranks it
         FinalBlockPending,  // two pools whose final block holds no result yet
         PoolUnfought,       // one pool with bouts not fought yet (missing: which)
-        PoolUnranked,       // one pool fought, a member without a rank
         NoDraw,             // neither a draw file nor a pool database
         EmptyDraw,          // a draw file without a record
         CutShort,           // a draw file that ends before its draw does (named among the problems)
@@ -52,13 +54,13 @@ struct SkippedClass {
     QStringList missing = {};
 };
 
-// Why a class gives no places, as the results say it in their language
-// (French by default); what is missing follows the reason.
+// Why a class gives no places, and what is said of a class whose places are
+// partial, as the results say it in their language (French by default);
+// what is missing follows the reason.
 struct SkipReasons {
     QString pools = QStringLiteral("Poules, voir la feuille de poules");
     QString finalBlockPending = QStringLiteral("Deux poules, bloc final pas encore combattu");
     QString poolUnfought = QStringLiteral("Une poule, combats pas encore combattus :");
-    QString poolUnranked = QStringLiteral("Une poule, pas encore classée");
     QString noDraw = QStringLiteral("Pas de fichier de tirage");
     QString emptyDraw = QStringLiteral("Fichier de tirage vide");
     QString cutShort = QStringLiteral("Fichier de tirage coupé court : aucune place n'en est lue");
@@ -70,6 +72,14 @@ struct SkipReasons {
     // missing, `perLine` items a line.
     static constexpr int kMissingPerLine = 5;
     QStringList lines(const SkippedClass& skipped, int perLine = kMissingPerLine) const;
+
+    // What the results say under the places of a class they list: that it is
+    // not fought to its end (PlaceFinder::Places::unfinished), and who has no
+    // place decided yet, `perLine` names a line after the first.
+    QString unfinished = QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir");
+    QString undecided = QStringLiteral("Places pas encore décidées :");
+    QStringList notes(const ResultsCategory& category, int perLine = kMissingPerLine) const;
+    QStringList notes(bool notToItsEnd, const QStringList& withoutPlace, int perLine = kMissingPerLine) const;
 };
 
 struct ResultsPass {
@@ -107,11 +117,12 @@ struct PassReading {
 // (a small class is drawn both ways; the mat chose the pools). Such a class
 // of two pools takes its places from its final block
 // (Base_Categorie::finalBlockPlaces), as its pool sheet prints them; a class
-// of one pool from its pool's ranking (PlaceFinder::readPool); each place
-// read from the competitor's Poule row (its record is 0). A class of more
-// pools, one whose final block holds no result yet, or one whose pool is not
-// fought or ranked yet gives a skipped class saying so (with the bouts
-// left). Otherwise the draw file is read: a missing one, or one without
+// of one pool from its pool's ranking (PlaceFinder::readPool), its members
+// without a rank named as undecided; each place read from the competitor's
+// Poule row (its record is 0). A class of two pools whose final or bronze
+// fight is still to be fought is unfinished. A class of more pools, one
+// whose final block holds no result yet, or one whose pool is not fought yet
+// gives a skipped class saying so (with the bouts left). Otherwise the draw file is read: a missing one, or one without
 // record 1, gives a skipped class; so does one cut short (DrawFile::Extent),
 // which is also named among the problems with what it holds and what its
 // draw holds: no place is read from a file whose last records are gone.

@@ -120,6 +120,8 @@ QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pa
         lines.append({true, category.label});
         for (const PlaceFinder::Placed& placed : category.places.placed)
             lines.append({false, common::placeLine(placed)});
+        for (const QString& note : reasons.notes(category))
+            lines.append({false, note});
     }
     return lines;
 }

@@ -1,9 +1,11 @@
 // The results of a class fought in pools, from any pool database: the class
 // is either placed, from its final block when it has two pools (first,
-// second, third, in that order) or from its ranking when it has one (one
-// place a member, by rank, none past the pool's size), each a competitor the
-// database holds, or named with why (a pool's unfought bouts named); a
-// database that cannot be read is told naming its file.
+// second, third, in that order; unfinished while the first or the third is
+// missing) or from its ranking when it has one (one place a member holding a
+// rank, by rank, none past the pool's size; each other member named as
+// undecided), each a competitor the database holds, or named with why (a
+// pool's unfought bouts named); a database that cannot be read is told
+// naming its file.
 
 #include "common/base_categorie.h"
 #include "common/final_block_places.h"
@@ -63,11 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<qsizetype>& sizes = database.sizes;
     const bool onePool = sizes.size() == 1;
     for (const common::ResultsCategory& category : reading.pass.categories) {
-        FUZZ_CHECK(!category.places.placed.isEmpty());
-        if (onePool)
-            FUZZ_CHECK(category.places.placed.size() == sizes.first());
-        else
-            FUZZ_CHECK(category.places.placed.size() <= 3);
+        const QList<common::PlaceFinder::Placed>& placed = category.places.placed;
+        if (onePool) {
+            FUZZ_CHECK(placed.size() + category.undecided.size() == sizes.first());
+            for (const QString& nom : category.undecided)
+                FUZZ_CHECK_MSG(names.contains(nom), nom);
+            FUZZ_CHECK(!category.places.unfinished);
+        } else {
+            FUZZ_CHECK(!placed.isEmpty() && placed.size() <= 3);
+            FUZZ_CHECK(category.undecided.isEmpty());
+            const bool podium = placed.first().place == '1' && placed.last().place == '3';
+            FUZZ_CHECK(category.places.unfinished == !podium);
+        }
         char previous = '0';
         for (const common::PlaceFinder::Placed& placed : category.places.placed) {
             if (onePool)
@@ -80,9 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (const common::SkippedClass& skipped : reading.pass.skipped) {
-        const bool poolReason = skipped.why == common::SkippedClass::Why::PoolUnfought
-                                || skipped.why == common::SkippedClass::Why::PoolUnranked;
-        FUZZ_CHECK(poolReason == onePool);
+        FUZZ_CHECK((skipped.why == common::SkippedClass::Why::PoolUnfought) == onePool);
         FUZZ_CHECK((skipped.why == common::SkippedClass::Why::PoolUnfought) == !skipped.missing.isEmpty());
     }
     return 0;

@@ -147,6 +147,8 @@ QStringList CompetitionResults::categoryLines(const ResultsCategory& category, c
     QStringList lines{heading(category.code, category.label, texts)};
     for (const PlaceFinder::Placed& placed : category.places.placed)
         lines.append(common::placeLine(placed));
+    for (const QString& note : texts.skip.notes(category))
+        lines << QStringLiteral("  ") + note;
     if (category.places.repechagePlaces)
         lines.append(QLatin1String(kDashes));
     return lines;

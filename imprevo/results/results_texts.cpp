@@ -17,7 +17,8 @@ constexpr Reason kReasons[] = {
     {&common::SkipReasons::cutShort, ResultsTexts::kCutShort},
     {&common::SkipReasons::finalBlockPending, ResultsTexts::kFinalBlockPending},
     {&common::SkipReasons::poolUnfought, ResultsTexts::kPoolUnfought},
-    {&common::SkipReasons::poolUnranked, ResultsTexts::kPoolUnranked},
+    {&common::SkipReasons::unfinished, ResultsTexts::kUnfinished},
+    {&common::SkipReasons::undecided, ResultsTexts::kUndecided},
 };
 
 }  // namespace

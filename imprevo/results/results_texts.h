@@ -46,7 +46,10 @@ struct ResultsTexts {
     static constexpr Text kCutShort{8601, "Fichier de tirage coupé court : aucune place n'en est lue"};
     static constexpr Text kFinalBlockPending{7701, "Deux poules, bloc final pas encore combattu"};
     static constexpr Text kPoolUnfought{5401, "Une poule, combats pas encore combattus :"};
-    static constexpr Text kPoolUnranked{5402, "Une poule, pas encore classée"};
+    // What is said under the places of a class not fought to its end, and
+    // of the members of a pool whose places are not decided yet.
+    static constexpr Text kUnfinished{9120, "Pas encore combattue jusqu'au bout : d'autres places sont à venir"};
+    static constexpr Text kUndecided{9121, "Places pas encore décidées :"};
 
     using Days = std::array<QString, std::size(kDays)>;
     using Groups = std::array<QString, std::size(kGroups)>;

@@ -36,6 +36,13 @@ enum class PoolText : int {
     TeamNeedsSheet = 8410,   // a team class's encounter needs its score sheet, opened with the fight clock
     BoutChangedElsewhere = 8700,     // another PC changed the bout since the sheet read it (detail: the bout)
     RanksChangedElsewhere = 8701,    // another PC changed the pool since the sheet read it: hand ranks not saved
+    LevelPlaces = 9100,      // places level, left to a deciding contest (args: first, last; detail: who)
+    HeadingEncounters = 9101,  // a team class's totals: their headings, then their wordings
+    HeadingBouts = 9102,
+    HeadingPoints = 9103,
+    WordingEncounters = 9104,
+    WordingBouts = 9105,
+    WordingPoints = 9106,
 };
 
 inline constexpr char kFormePoule[] = "poule";

@@ -9,7 +9,7 @@
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/pools/pool_points.h"
-#include "tableau/teams/encounter_sheet.h"
+#include "tableau/pools/pool_ranking.h"
 
 #include <QSqlQuery>
 
@@ -65,68 +65,13 @@ platform::Status writeTotals(platform::Database& db, const QString& pool, std::i
     for (const int place : places) {
         const PoolTotals t = totals.value().value(place);
         if (platform::Status s = db.execChanging(
-                QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND trim(Place) = ?"),
-                {t.victoires, t.points, pool, QString::number(place)});
+                QStringLiteral("UPDATE Poule SET Vict = ?, Pts = ? WHERE rtrim(Poule) = ? AND %1")
+                    .arg(Base::placeIs(QStringLiteral("Place"))),
+                {t.victoires, t.points, pool, place});
             !s)
             return s;
     }
     return {};
-}
-
-// A fighter of the pool as the ranking weighs him: encounters won count in
-// a team pool only (0 for every fighter of an individual pool).
-struct Standing {
-    Base::PouleRow row;
-    int encounters = 0;
-};
-
-// Ranking order: fighters with totals before those without; then, in a team
-// pool, encounters won; then victories (bouts won), points, and the smaller
-// place. More wins never rank below fewer, whatever the points.
-bool ranksBefore(const Standing& a, const Standing& b)
-{
-    const bool aHas = a.row.pts.has_value() || a.row.vict.has_value();
-    const bool bHas = b.row.pts.has_value() || b.row.vict.has_value();
-    if (aHas != bHas)
-        return aHas;
-    if (a.encounters != b.encounters)
-        return a.encounters > b.encounters;
-    if (a.row.vict.value_or(0) != b.row.vict.value_or(0))
-        return a.row.vict.value_or(0) > b.row.vict.value_or(0);
-    if (a.row.pts.value_or(0) != b.row.pts.value_or(0))
-        return a.row.pts.value_or(0) > b.row.pts.value_or(0);
-    return a.row.placeNumber() < b.row.placeNumber();
-}
-
-// The encounters each team of a team pool won, by place: an encounter's
-// winner as its score sheet decides it, from the bouts won and the points
-// its two rows hold.
-platform::Result<QMap<int, int>> encountersWon(platform::Database& db, const QString& pool)
-{
-    platform::Result<QList<Base::CombatRow>> rows = Base::readCombats(db, pool);
-    if (!rows.ok())
-        return rows.error();
-    QMap<std::pair<int, int>, const Base::CombatRow*> byPair;
-    for (const Base::CombatRow& row : rows.value()) {
-        const std::pair key{scoreValueOf(row.combattant), scoreValueOf(row.adversaire)};
-        if (!byPair.contains(key))
-            byPair.insert(key, &row);
-    }
-    QMap<int, int> won;
-    for (auto it = byPair.cbegin(); it != byPair.cend(); ++it) {
-        const Base::CombatRow& own = *it.value();
-        if (!Base::holdsResult(own))
-            continue;
-        const Base::CombatRow* other = byPair.value({it.key().second, it.key().first}, nullptr);
-        EncounterTotals totals;
-        totals.victories = {scoreValueOf(own.vict.value_or(QString())),
-                            other ? scoreValueOf(other->vict.value_or(QString())) : 0};
-        totals.points = {scoreValueOf(own.pts.value_or(QString())),
-                         other ? scoreValueOf(other->pts.value_or(QString())) : 0};
-        if (encounterWinner(totals) == 0)
-            ++won[it.key().first];
-    }
-    return won;
 }
 
 // The fields of the category file the ranking reads and marks. A file
@@ -236,29 +181,35 @@ QMap<int, QString> rankTexts(const QList<RowRank>& rows)
     return texts;
 }
 
-// Classement_Poule: the pool ranked from its totals, 1 to n, written with
-// the category file's marks.
+// Classement_Poule: the pool ranked by its results (pool_ranking.h), 1 to
+// n, written with the category file's marks. Level places get no rank,
+// unless they were level alike in `before`, the pool as it stood before
+// this write, and hold the ranks typed after their deciding contest: those
+// stand.
 platform::Result<QMap<int, QString>> rankFromTotals(platform::Database& db, const QString& pool, bool team,
-                                                    const std::optional<Registration>& reg)
+                                                    const std::optional<Registration>& reg,
+                                                    const std::optional<PoolSnapshot>& before)
 {
     platform::Result<QList<Base::PouleRow>> rows = Base::readPoule(db, pool);
     if (!rows.ok())
         return rows.error();
-    QMap<int, int> encounters;
-    if (team) {
-        platform::Result<QMap<int, int>> won = encountersWon(db, pool);
-        if (!won.ok())
-            return won.error();
-        encounters = won.value();
-    }
-    QList<Standing> standings;
-    for (const Base::PouleRow& row : rows.value())
-        standings.append({row, encounters.value(row.placeNumber())});
-    std::stable_sort(standings.begin(), standings.end(), ranksBefore);
+    platform::Result<QList<Base::CombatRow>> bouts = Base::readCombats(db, pool);
+    if (!bouts.ok())
+        return bouts.error();
+    const PoolRanking ranking = rankPool(rows.value(), bouts.value(), team);
+    std::optional<PoolRanking> was;
+    if (before)
+        was = rankPool(before->fighters, before->bouts, team);
 
     QList<RowRank> ranked;
-    for (int r = 1; r <= standings.size(); ++r)
-        ranked.append({standings.at(r - 1).row, r});
+    for (const PoolStanding& standing : ranking.order) {
+        const Base::PouleRow& row = rows.value().at(standing.index);
+        std::optional<int> rank = ranking.rankOf(standing.place);
+        if (const LevelPlaces* level = ranking.levelOf(standing.place);
+            level && was && was->level.contains(*level) && decidedByHand(*level, rows.value()))
+            rank = row.rank();
+        ranked.append({row, rank});
+    }
     if (platform::Status s = writeRanks(db, ranked, reg); !s)
         return s.error();
     return rankTexts(ranked);
@@ -417,11 +368,9 @@ platform::Result<QMap<int, PoolTotals>> poolTotals(platform::Database& db, const
 QMap<int, PoolTotals> poolTotals(const QList<Base::CombatRow>& bouts)
 {
     QMap<int, PoolTotals> totals;
-    for (const Base::CombatRow& row : bouts) {
-        PoolTotals& t = totals[scoreValueOf(row.combattant)];
-        t.victoires += scoreValueOf(row.vict.value_or(QString()));
-        t.points += scoreValueOf(row.pts.value_or(QString()));
-    }
+    const QMap<int, PoolStanding> standings = poolStandings(bouts, false);
+    for (auto it = standings.cbegin(); it != standings.cend(); ++it)
+        totals.insert(it.key(), {it->victoires, it->points});
     return totals;
 }
 
@@ -444,6 +393,9 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
 
     platform::Status saved = withCategoryFile(db, target, pool, outcome, stillAsRead,
                                               [&](const std::optional<Registration>& reg) {
+        platform::Result<PoolSnapshot> before = readPoolSnapshot(db, pool);
+        if (!before.ok())
+            return platform::Status(before.error());
         QString vict1, pts1, vict2, pts2;
         const QString score1 = storedPoolScore(outcome.cell1);
         if (bout.team) {
@@ -465,7 +417,7 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
             return s;
         if (platform::Status s = writeTotals(db, pool, {bout.place1, bout.place2}); !s)
             return s;
-        platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, pool, bout.team, reg);
+        platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, pool, bout.team, reg, before.value());
         if (!ranks.ok())
             return platform::Status(ranks.error());
         outcome.ranks = ranks.value();
@@ -488,7 +440,7 @@ platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int p
     PoolRankOutcome outcome;
     platform::Status saved = withCategoryFile(db, target, QString::number(pool), outcome, {},
                                               [&](const std::optional<Registration>& reg) {
-        platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, QString::number(pool), team, reg);
+        platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, QString::number(pool), team, reg, std::nullopt);
         if (!ranks.ok())
             return platform::Status(ranks.error());
         outcome.ranks = ranks.value();

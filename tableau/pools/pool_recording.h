@@ -13,10 +13,10 @@
 // program changed one of the same fields meanwhile; the pool's own rows stay
 // saved then and the outcome says why the category file was not written.
 //
-// Order: fighters without totals last; an individual pool on victories,
-// then points; a team pool on encounters won (the encounter's winner as its
-// score sheet decides, encounterWinner), then bouts won, then points; then
-// the smaller place. More wins never rank below fewer, whatever the points.
+// Order: as pool_ranking.h ranks the pool, on its fought bouts alone. Level
+// places that their results cannot order get no rank; the ranks typed by
+// hand after their deciding contest stand through later saves while the
+// same places stay level.
 //
 // A write that is given the rows the sheet read (the bout's, or the whole
 // pool's for hand ranks) reads them again inside its transaction first: when
@@ -136,7 +136,8 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
                                                         const std::optional<PoolSnapshot>& read = std::nullopt);
 
 // Victories and points of place `place` of pool `pool`, summed from its
-// Combat rows as the sheet shows them; nothing when it has no row.
+// Combat rows that hold a result (common/fought_bouts.h), as the sheet
+// shows them; nothing when it has no row.
 struct PoolTotals {
     int victoires = 0;
     int points = 0;

@@ -149,7 +149,19 @@ void PoolSheet::showSnapshot(const PoolSnapshot& snapshot)
     ranksTyped_ = false;
     drawPool(snapshot.fighters);
     showTotals(snapshot.bouts);
+    undecided_ = undecidedPlaces(rankPool(snapshot.fighters, snapshot.bouts, state_.classe.isTeamClass()),
+                                 snapshot.fighters);
     updateFinaleButton();
+}
+
+bool PoolSheet::encountersShown() const
+{
+    return state_.classe.isTeamClass();
+}
+
+QStringList PoolSheet::namesAt(const LevelPlaces& level) const
+{
+    return namesOf(level.places, shown_.fighters);
 }
 
 void PoolSheet::drawPool(const QList<Base::PouleRow>& rows)
@@ -178,7 +190,7 @@ void PoolSheet::showTotals(const QList<Base::CombatRow>& combats)
         if (!byPair.contains(key))
             byPair.insert(key, row);
     }
-    const QMap<int, PoolTotals> totals = poolTotals(combats);
+    const QMap<int, PoolStanding> totals = poolStandings(combats, state_.classe.isTeamClass());
 
     for (int i = 1; i <= size_; ++i) {
         Row& row = rows_[std::size_t(i - 1)];
@@ -197,9 +209,10 @@ void PoolSheet::showTotals(const QList<Base::CombatRow>& combats)
                     labelRed_[std::size_t(labelIndex(size_, *p))] = found != byPair.constEnd();
             }
         }
-        const PoolTotals t = totals.value(i);
+        const PoolStanding t = totals.value(i);
         row.victoires = anyRow ? totalText(t.victoires) : QStringLiteral("0");
         row.points = anyRow ? totalText(t.points) : QStringLiteral("0");
+        row.rencontres = anyRow ? totalText(t.encounters) : QStringLiteral("0");
     }
 }
 

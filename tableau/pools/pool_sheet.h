@@ -36,6 +36,7 @@
 #include "tableau/pools/pool_bout_recorder.h"
 #include "tableau/pools/pool_final_block.h"
 #include "tableau/pools/pool_notice.h"
+#include "tableau/pools/pool_ranking.h"
 #include "tableau/pools/pool_recording.h"
 #include "tableau/pools/pool_snapshot.h"
 
@@ -67,6 +68,7 @@ public:
         QString rang = QStringLiteral(" ");  // Text4(k): Classement, " " when null
         QString victoires = QStringLiteral("0");
         QString points = QStringLiteral("0");
+        QString rencontres = QStringLiteral("0");  // encounters won, shown in a team class
     };
 
     struct Cell {
@@ -191,6 +193,14 @@ public:
     bool enregistrerShown() const { return typedPending_ && !frames_.frame2; }
     bool navigationVisible() const { return !typedPending_; }  // Command7, Command8
     bool rankEditing() const { return rankEditing_; }  // Text4 editable, Command10(1) shown
+    // A team class: each row shows its encounters won before its bouts won
+    // and points, the counts it is ranked on, in that order.
+    bool encountersShown() const;
+    // The places of the pool shown that are level, their results unable to
+    // order them, and wait for a deciding contest and the ranks typed after
+    // it (pool_ranking.h); with the names of the fighters standing there.
+    const QList<LevelPlaces>& undecided() const { return undecided_; }
+    QStringList namesAt(const LevelPlaces& level) const;
 
     // Fight-order label index -> (pool size, position); nothing when the
     // index names no label.
@@ -246,6 +256,7 @@ private:
     bool typedPending_ = false;
     bool rankEditing_ = false;
     bool ranksTyped_ = false;  // a rank box typed into since the boxes opened
+    QList<LevelPlaces> undecided_;
 };
 
 }  // namespace tableau

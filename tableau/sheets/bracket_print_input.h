@@ -37,6 +37,9 @@ struct BracketSheetTexts {
     // The ranking block's selection lines.
     QString selection3 = QStringLiteral("Sel.3ème: ");
     QString selection5 = QStringLiteral("Sel. 5ème: ");
+    // Under the ranking block's places when a fight that gives a place is
+    // still to be fought.
+    QString unfinished = QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir");
 };
 
 struct BracketSheetInput {

@@ -34,6 +34,7 @@ BracketSheetTexts BracketPrintJob::sheetTexts(TableauTexts& texts)
     sheet.equipes = texts.text(kForme, kTexteEquipes, sheet.equipes);
     sheet.selection3 = texts.text(kForme, kTexteSelection3, sheet.selection3);
     sheet.selection5 = texts.text(kForme, kTexteSelection5, sheet.selection5);
+    sheet.unfinished = texts.text(kForme, kTexteUnfinished, sheet.unfinished);
     return sheet;
 }
 

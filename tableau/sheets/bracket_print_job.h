@@ -27,6 +27,7 @@ public:
     static constexpr int kTexteNumero = 7403;
     static constexpr int kTexteSelection3 = 7404;
     static constexpr int kTexteSelection5 = 7405;
+    static constexpr int kTexteUnfinished = 9122;  // under the ranking block's places
 
     // The draw file of gCodeCategorie in gDossierCategorie, named by
     // drawFileName and found in any letter case. Errors: no

@@ -10,6 +10,7 @@
 #include "tableau/bracket/bracket_opening.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/frame/tableau_texts.h"
+#include "tableau/pools/pool_ranking.h"
 #include "tableau/sheets/bracket_print_job.h"
 
 #include <QDir>
@@ -44,13 +45,16 @@ QString folderOf(const OpenClass& classe)
     return classe.gDossierCategorie.isEmpty() ? QStringLiteral(".") : classe.gDossierCategorie;
 }
 
-PoolSheetPool sheetPool(const Base::PoolClassRows::Pool& pool)
+PoolSheetPool sheetPool(const Base::PoolClassRows::Pool& pool, bool team)
 {
     PoolSheetPool p;
     p.numero = QString::number(pool.number);
+    const QMap<int, PoolStanding> standings = poolStandings(pool.bouts, team);
     for (const Base::PouleRow& f : pool.fighters) {
+        const auto standing = standings.constFind(f.placeNumber());
         p.members.append({f.ir, f.ligue, f.nom, f.club, f.grade, numberText(f.vict), numberText(f.pts),
-                          f.classement.value_or(QString())});
+                          f.classement.value_or(QString()),
+                          standing == standings.constEnd() ? QString() : QString::number(standing->encounters)});
         // The last place in text order, as the column of the last opponent.
         if (p.lastPlace.isEmpty() || withoutTrailingBlanks(f.place) > withoutTrailingBlanks(p.lastPlace))
             p.lastPlace = f.place;
@@ -70,6 +74,8 @@ PoolSheetPool sheetPool(const Base::PoolClassRows::Pool& pool)
         p.bouts.append(bouts);
     }
     p.fightOrder = common::poolFightOrderText(int(p.members.size()));
+    for (const LevelPlaces& level : undecidedPlaces(rankPool(pool.fighters, pool.bouts, team), pool.fighters))
+        p.level.append({level.first, level.last, namesOf(level.places, pool.fighters)});
     return p;
 }
 
@@ -141,7 +147,7 @@ void PoolPrintJob::fill(PoolSheetInput& input, const Base::PoolClassRows& rows)
 {
     input.pools.clear();
     for (const Base::PoolClassRows::Pool& pool : rows.pools)
-        input.pools.append(sheetPool(pool));
+        input.pools.append(sheetPool(pool, input.teamClass));
     input.finale = finalBlock(rows);
 }
 
@@ -162,16 +168,19 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
         return rows.error();
 
     PoolSheetInput input;
+    input.teamClass = state.classe.isTeamClass();
     fill(input, rows.value());
     const platform::Result<common::Fichier_Titre> titre = common::lireFichierTitre(
         common::cheminFichierTitre(folderOf(state.classe), titleFileStem(state.classe.gCodeCategorie)));
     if (titre)
         input.titre = titre.value();
     input.poidsCategorie = state.classe.gPoidsCategorie;
-    input.teamClass = state.classe.isTeamClass();
     input.texts.poule = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTextePoule, input.texts.poule);
     input.texts.ordre = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteOrdre, input.texts.ordre);
     input.texts.tropGrande = texts.text(BracketPrintJob::kForme, kTexteTropGrande, input.texts.tropGrande);
+    input.texts.egalite = texts.text(BracketPrintJob::kForme, kTexteEgalite, input.texts.egalite);
+    input.texts.rencontres = texts.text(BracketPrintJob::kForme, kTexteRencontres, input.texts.rencontres);
+    input.texts.combatsPoints = texts.text(BracketPrintJob::kForme, kTexteCombatsPoints, input.texts.combatsPoints);
     input.texts.categorie = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteCategorie, input.texts.categorie);
     input.texts.numero = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteNumero, input.texts.numero);
     input.texts.judokas = texts.text(BracketPrintJob::kForme, kTexteJudokas, input.texts.judokas);

@@ -19,6 +19,11 @@ class PoolPrintJob {
 public:
     // UI text of the outcome (form "TAB1281"): a pool too large to print.
     static constexpr int kTexteTropGrande = 104;
+    // Texts of the sheets: places level under a pool, a team class's
+    // totals headings.
+    static constexpr int kTexteEgalite = 9110;
+    static constexpr int kTexteRencontres = 9111;
+    static constexpr int kTexteCombatsPoints = 9112;
     // Text of the sheets' header.
     static constexpr int kTexteJudokas = 7406;
 
@@ -31,7 +36,9 @@ public:
     // The sheets' pools and final block from the rows read: pools in
     // increasing number, members in place order, each row's bouts by
     // opponent in decreasing text order; texts compared as the pool database
-    // compares them, without trailing blanks.
+    // compares them, without trailing blanks. A pool's level places and, in
+    // a team class (input.teamClass), each member's encounters won follow
+    // from its bouts as the ranking weighs them.
     static void fill(PoolSheetInput& input, const common::Base_Categorie::PoolClassRows& rows);
 
     // The whole input: rows read in one pass from the database (opened

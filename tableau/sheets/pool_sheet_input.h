@@ -26,6 +26,15 @@ struct PoolMember {
     QString vict;        // victories total, as text
     QString pts;         // points total, as text
     QString classement;  // rank in the pool
+    QString rencontres = {};  // encounters won, printed in a team class
+};
+
+// Places of a pool that are level, their results unable to order them,
+// until a deciding contest decides them (pool_ranking.h).
+struct PoolLevelPlaces {
+    int first = 0;
+    int last = 0;
+    QStringList names;  // the fighters standing there, in place order
 };
 
 // A recorded bout as one member's row holds it.
@@ -42,6 +51,7 @@ struct PoolSheetPool {
     QList<QList<PoolSheetBout>> bouts;
     QString lastPlace;            // Place of the pool's last row
     QString fightOrder;           // ": 1x2 - 2x3 - 1x3 " for 3 to 6 members, else empty
+    QList<PoolLevelPlaces> level;  // said under the pool: no rank stands there yet
 };
 
 // A finalist or a placed competitor of the two-pool final block.
@@ -76,12 +86,18 @@ struct PoolSheetTexts {
     QString finale = QStringLiteral("Finale");
     QString bronze = QStringLiteral("Bronze");
     QString tropGrande = QStringLiteral("La poule %1 a plus de six combattants : elle n'est pas imprimée.");
+    // Under a pool: %1 and %2 the places, %3 who stands there.
+    QString egalite = QStringLiteral("Places %1 à %2 à égalité, pas encore départagées ; un combat de barrage en "
+                                     "décide : %3");
+    // Over a team class's totals: encounters won, then bouts won / points.
+    QString rencontres = QStringLiteral("Renc.");
+    QString combatsPoints = QStringLiteral("Comb./Pts");
 };
 
 struct PoolSheetInput {
     std::optional<common::Fichier_Titre> titre;  // none: the title file could not be read
     QString poidsCategorie;                     // gPoidsCategorie
-    bool teamClass = false;                     // OpenClass::isTeamClass
+    bool teamClass = false;                     // OpenClass::isTeamClass: encounters won printed too
     QList<PoolSheetPool> pools;                 // in increasing pool number
     PoolSheetFinalBlock finale;
     PoolSheetTexts texts;

@@ -136,8 +136,22 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
         canvas_.print(text);
     };
     const int n = int(p.members.size());
-    const double right = gridRight(n);
+    // A team class prints each member's encounters won in a column of its
+    // own before the bouts won and points, under headings.
+    const int totals = input_.teamClass ? 2 : 1;
+    const double right = gridRight(n + totals - 1);
+    const double scoresRight = right - kColumn * (totals - 1);
     const double top = canvas_.currentY();
+    if (input_.teamClass) {
+        canvas_.setFontSize(6);
+        const auto heading = [this, top](double cellRight, const QString& text) {
+            canvas_.setCurrentX(cellRight - kColumn / 2 - canvas_.textWidth(text) / 2);
+            canvas_.setCurrentY(top - 4);
+            canvas_.print(text);
+        };
+        heading(scoresRight, input_.texts.rencontres);
+        heading(right, input_.texts.combatsPoints);
+    }
     const double m = platform::vb::Val(p.lastPlace);
     double r = top;
     // Each row's top and bottom line: a row with scores is taller.
@@ -155,12 +169,14 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
         at(kGradeX, r + 1, c.grade.left(2));
         canvas_.setFontSize(8);
         at(right - 9, r + 1, c.vict.trimmed().left(2) + QLatin1Char('/') + c.pts.trimmed().left(3));
+        if (input_.teamClass)
+            at(scoresRight - kColumn / 2 - canvas_.textWidth(c.rencontres.left(2)) / 2, r + 1, c.rencontres.left(2));
         canvas_.setFontSize(12);
         at(right + 1, r + 1, c.classement.left(2));
         if (i < p.bouts.size()) {
             canvas_.setFontSize(8);
             for (const PoolSheetBout& bout : p.bouts[i])
-                at(right - 2 * kColumn - kColumn * m + kColumn * platform::vb::Val(bout.adversaire) + kScoreIndent, r + 1,
+                at(scoresRight - 2 * kColumn - kColumn * m + kColumn * platform::vb::Val(bout.adversaire) + kScoreIndent, r + 1,
                    bout.score);
         }
         canvas_.setFontSize(12);
@@ -170,17 +186,22 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
         rows.append({r - 1, b - 1});
         r = b;
     }
-    for (int c = 1; c <= n + 1; ++c)
+    for (int c = 1; c <= n + totals; ++c)
         canvas_.line(QPointF(right - kColumn * c, top - 1), QPointF(right, r - 1), LineShape::Box);
     for (int i = 0; i < n; ++i) {
         const int j = n - i;
-        canvas_.line(QPointF(right - kColumn * j, rows[i].first), QPointF(right - kColumn - kColumn * j, rows[i].second),
-                     LineShape::FilledBox);
+        canvas_.line(QPointF(scoresRight - kColumn * j, rows[i].first),
+                     QPointF(scoresRight - kColumn - kColumn * j, rows[i].second), LineShape::FilledBox);
     }
     canvas_.setFontSize(12);
     canvas_.print();
     if (!p.fightOrder.isEmpty())
         canvas_.print(QLatin1Char(' ') + input_.texts.ordre + p.fightOrder);
+    // Places no rank stands on yet: the sheet says so, and who stands there.
+    for (const PoolLevelPlaces& level : p.level) {
+        canvas_.print(QLatin1Char(' ')
+                      + input_.texts.egalite.arg(level.first).arg(level.last).arg(level.names.join(QStringLiteral(", "))));
+    }
     canvas_.print();
 }
 

@@ -10,6 +10,11 @@
 // the foot of the page moves up closer to the last pool, or, without the
 // room, starts the next page under its header.
 //
+// Each member's victories and points stand beside the grid, in a team class
+// after its encounters won, the count the pool ranks on first, under their
+// headings; places of a pool that are level and wait for a deciding
+// contest are said under it, with who stands there.
+//
 // A pool of more than six members does not fit the grid: it is left out and
 // named in the outcome. The document is ended whatever happened.
 //

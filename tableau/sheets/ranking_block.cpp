@@ -62,6 +62,8 @@ Result<QList<RankingRow>> RankingBlock::rows(const SheetRecords& records, int co
         if (spacing && !(settings.master && place == 3))
             rows.append(RankingRow{});
     }
+    if (places.value().unfinished)
+        rows.append({RankingRow::Kind::Note, 0, 0, texts.unfinished});
     for (int i = 0; i < 3; ++i)
         rows.append(RankingRow{});
 
@@ -147,6 +149,9 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
             tail(r);
             break;
         }
+        case RankingRow::Kind::Note:
+            inColumn(kPlaceX, kFrameX + kFrameWidth, {row.label}, PrintEnd::NewLine);
+            break;
         case RankingRow::Kind::Selection: {
             const Enreg_Tirage r = records.at(row.record).value();
             canvas.setCurrentX(kFrameX);

@@ -3,7 +3,9 @@
 // printed bracket sheet. The places are the ones Enrolda's and Imprevo's
 // results give for the same draw (common::PlaceFinder), with the play-off
 // system when MASTER is set; the block lists those decided, the podium alone
-// without the repechage display, then the selection lines of the play-offs.
+// without the repechage display, says under them when a fight that gives a
+// place is still to be fought (a class not fought to its end, as after a
+// correction), then the selection lines of the play-offs.
 //
 // Stateless; one UI thread.
 
@@ -15,7 +17,8 @@
 namespace tableau {
 
 struct RankingRow {
-    enum class Kind { Place, Empty, Selection };
+    // Note: the class is not fought to its end (label: what is said).
+    enum class Kind { Place, Empty, Selection, Note };
     Kind kind = Kind::Empty;
     int place = 0;   // 1, 2, 3, 5 or 7 (Place)
     int record = 0;  // the record printed (Place, Selection)

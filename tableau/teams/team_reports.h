@@ -33,7 +33,14 @@ struct TeamReportTexts {
     // A class of one pool not placed yet, as the results say it: the bouts
     // not fought follow the first.
     QString poolUnfought = QStringLiteral("Une poule, combats pas encore combattus :");
-    QString poolUnranked = QStringLiteral("Une poule, pas encore classée");
+    // Under the places of a class not fought to its end, and of the members
+    // of a pool whose places are not decided yet.
+    QString unfinished = QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir");
+    QString undecided = QStringLiteral("Places pas encore décidées :");
+    // A pool's ranking under the places: its heading (%1 the pool), and each
+    // team's counts in the order the pool ranks on them.
+    QString poolHeading = QStringLiteral("Poule %1");
+    QString poolCounts = QStringLiteral("Rencontres gagnées %1, combats gagnés %2, points %3");
 };
 
 class TeamReports {

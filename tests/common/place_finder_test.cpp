@@ -351,31 +351,34 @@ TEST(PlaceFinderPool, PlacesFollowTheStoredRanksOrNameWhatIsMissing)
         Base::PoolClassRows::Pool pool;
         QStringList places;    // "1 C@0"
         QStringList unfought;
-        bool unranked;
+        QStringList undecided;  // members of a fought pool without a rank
     };
     const Case cases[] = {
-        {"ranked by Tableau", poolOf({"2", "4", "1", "3"}), {"1 C@0", "2 A@0", "3 D@0", "4 B@0"}, {}, false},
-        {"ranks with blanks as stored", poolOf({"2 ", " 1", "3"}), {"1 B@0", "2 A@0", "3 C@0"}, {}, false},
-        {"two ranks typed alike share the place", poolOf({"1", "1", "3"}), {"1 A@0", "1 B@0", "3 C@0"}, {}, false},
-        {"a bout chosen but not saved", poolOf({"1", "2", "3"}, {{1, 3}}), {}, {"1x3"}, false},
-        {"a bout saved with nothing in its cells", poolOf({"1", "2", "3"}, {}, {}, {{1, 2}}), {}, {"1x2"}, false},
-        {"a rank written with a leading zero", poolOf({"02", "01", "3"}), {"1 B@0", "2 A@0", "3 C@0"}, {}, false},
-        {"a class of one, ranked", poolOf({"1"}), {"1 A@0"}, {}, false},
-        {"a class of one, never ranked", poolOf({nullptr}), {"1 A@0"}, {}, false},
+        {"ranked by Tableau", poolOf({"2", "4", "1", "3"}), {"1 C@0", "2 A@0", "3 D@0", "4 B@0"}, {}, {}},
+        {"ranks with blanks as stored", poolOf({"2 ", " 1", "3"}), {"1 B@0", "2 A@0", "3 C@0"}, {}, {}},
+        {"two ranks typed alike share the place", poolOf({"1", "1", "3"}), {"1 A@0", "1 B@0", "3 C@0"}, {}, {}},
+        {"a bout chosen but not saved", poolOf({"1", "2", "3"}, {{1, 3}}), {}, {"1x3"}, {}},
+        {"a bout saved with nothing in its cells", poolOf({"1", "2", "3"}, {}, {}, {{1, 2}}), {}, {"1x2"}, {}},
+        {"a rank written with a leading zero", poolOf({"02", "01", "3"}), {"1 B@0", "2 A@0", "3 C@0"}, {}, {}},
+        {"a class of one, ranked", poolOf({"1"}), {"1 A@0"}, {}, {}},
+        {"a class of one, never ranked", poolOf({nullptr}), {"1 A@0"}, {}, {}},
         {"bouts without rows, in fight order", poolOf({"1", "2", "3", "4"}, {}, {{2, 3}, {1, 2}}), {}, {"1x2", "2x3"},
-         false},
-        {"a rank still NULL", poolOf({"1", nullptr, "2"}), {}, {}, true},
-        {"a rank of 0", poolOf({"1", "0", "2"}), {}, {}, true},
-        {"a rank that is no number", poolOf({"1", "X", "2"}), {}, {}, true},
-        {"a rank past the pool's size", poolOf({"1", "2", "4"}), {}, {}, true},
+         {}},
+        // Level places Tableau leaves without a rank until their deciding
+        // contest, or a rank cleared by hand: the others stand.
+        {"a rank still NULL", poolOf({"1", nullptr, "2"}), {"1 A@0", "2 C@0"}, {}, {"B"}},
+        {"a rank of 0", poolOf({"1", "0", "2"}), {"1 A@0", "2 C@0"}, {}, {"B"}},
+        {"a rank that is no number", poolOf({"1", "X", "2"}), {"1 A@0", "2 C@0"}, {}, {"B"}},
+        {"a rank past the pool's size", poolOf({"1", "2", "4"}), {"1 A@0", "2 B@0"}, {}, {"C"}},
+        {"no rank at all", poolOf({nullptr, nullptr, nullptr}), {}, {}, {"A", "B", "C"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PlaceFinder::PoolPlaces found = PlaceFinder::readPool(c.pool);
         EXPECT_EQ(found.places ? summary(*found.places) : QStringList(), c.places);
         EXPECT_EQ(found.unfought, c.unfought);
-        EXPECT_EQ(found.unranked, c.unranked);
-        EXPECT_EQ(bool(found.places), !c.places.isEmpty());
+        EXPECT_EQ(found.undecided, c.undecided);
+        EXPECT_EQ(bool(found.places), c.unfought.isEmpty()) << "placed once every bout is fought";
     }
     // Each place carries the member's fields as a draw record would, trimmed.
     const PlaceFinder::PoolPlaces ranked = PlaceFinder::readPool(poolOf({"2", "1"}));

@@ -10,11 +10,20 @@
 //   fighters of one win each: he ranks second, above them.
 // - A team pool of three where the club that won both its encounters has
 //   the fewest bouts and points, and the club that won none the most; the
-//   printed encounters give each club's bouts won beside its points.
+//   sheet and its printed places give each club's encounters won before its
+//   bouts won and points, the printed encounters its bouts won beside its
+//   points.
 // - A bout chosen and saved with nothing typed: refused, saying so, and
 //   nothing is saved, so the results name it not fought until it is.
 // - A class of one, drawn in pools or as a bracket beside its pool: the
 //   lone fighter first on the sheet, on its print and in the results.
+// - A pool of three where two fighters are level on victories and points:
+//   the winner of their bout ranks above, whatever their places.
+// - A pool of three in a circle, each having beaten another by ippon: the
+//   sheet and its print say the three places are level and left to a
+//   deciding contest, the results name them undecided; the ranks typed
+//   after the contest stand in the three programs, through a bout corrected
+//   later that leaves them level.
 //
 // Pictures of the refusal and of the class of one's sheet are kept in each
 // language in JUDO_WINDOW_SHOTS, with the printed encounters.
@@ -59,12 +68,16 @@ constexpr int kThree = 3;
 constexpr int kOneInPools = 4;
 constexpr int kOneBesideABracket = 5;
 constexpr int kTeams = 8;
+constexpr int kLevel = 6;
+constexpr int kCircle = 7;
 
 const QStringList kFourNames = {"ARNAUD Leo", "BLANC Yves", "CARON Noel", "DUMAS Eric"};
 const QStringList kThreeNames = {"GARNIER Jo", "HENRY Luc", "IMBERT Max"};
 const QString kAlone = QStringLiteral("JOLY Paul");
 const QString kAloneBesideABracket = QStringLiteral("KLEIN Tom");
 const QStringList kClubs = {team_day::kMarseille, team_day::kBordeaux, team_day::kStrasbourg};
+const QStringList kLevelNames = {"LAMBERT Jo", "MOREAU Luc", "NICOLAS Max"};
+const QStringList kCircleNames = {"OLLIVIER Jo", "PASCAL Luc", "QUENTIN Max"};
 
 // A bout of a pool typed in: its fight-order label, the winner's and the
 // loser's place and what goes into each one's cell.
@@ -88,6 +101,22 @@ const TypedBout kThreeBouts[] = {
     {30, 1, 2, "1000", "0000"},
     {31, 2, 3, "0100", "0000"},
     {32, 1, 3, "0010", "0000"},
+};
+
+// LAMBERT and MOREAU win one bout each by waza-ari (7 points), NICOLAS one
+// by koka (3): MOREAU beat LAMBERT.
+const TypedBout kLevelBouts[] = {
+    {30, 2, 1, "0100", "0000"},
+    {31, 3, 2, "0001", "0000"},
+    {32, 1, 3, "0100", "0000"},
+};
+
+// Each beats another by ippon: OLLIVIER beat PASCAL, who beat QUENTIN, who
+// beat OLLIVIER.
+const TypedBout kCircleBouts[] = {
+    {30, 1, 2, "1000", "0000"},
+    {31, 2, 3, "1000", "0000"},
+    {32, 3, 1, "1000", "0000"},
 };
 
 pool_test::Fighter fighter(const QString& nom, int pool, int place, int weight)
@@ -136,6 +165,10 @@ protected:
         for (const QString& nom : kThreeNames)
             rows << registered(nom, kThree, "-73");
         rows << registered(kAlone, kOneInPools, "-81") << registered(kAloneBesideABracket, kOneBesideABracket, "-90");
+        for (const QString& nom : kLevelNames)
+            rows << registered(nom, kLevel, "-100");
+        for (const QString& nom : kCircleNames)
+            rows << registered(nom, kCircle, "+100");
         test_category::writeCategory(competition("MSEN.DBF"), rows);
         test_files::write(competition("MSen.par"), "OPEN DE LYON\r\n15/06/2025 LYON\r\n");
 
@@ -156,6 +189,8 @@ protected:
             teams.last().club = kClubs[k];
         }
         pool_test::writePoolDatabase(competition("MS8.mdb"), teams);
+        pool_test::writePoolDatabase(competition("MS6.mdb"), onePool(kLevelNames, kLevel));
+        pool_test::writePoolDatabase(competition("MS7.mdb"), onePool(kCircleNames, kCircle));
     }
 
     QString said(const char* form, int number, const QStringList& args = {}) const
@@ -425,6 +460,19 @@ TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesi
     }
     const QStringList podium = {"1 MARSEILLE", "2 BORDEAUX", "3 STRASBOURG"};
     EXPECT_EQ(placesLine(shownRanks()), placesLine(podium)) << "the sheet";
+    // Beside them, the encounters won the pool ranks on first, under
+    // headings that say what each count is.
+    const char* const encountersWon[] = {"2", "1", "0"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(sheet().EncountersWon(k)->isVisible()) << k + 1;
+        EXPECT_EQ(sheet().EncountersWon(k)->text().trimmed(), QLatin1String(encountersWon[k])) << k + 1;
+    }
+    for (int h = 0; h < 3; ++h) {
+        EXPECT_TRUE(sheet().totalsHeading(h)->isVisible()) << h;
+        EXPECT_EQ(sheet().totalsHeading(h)->text(), said("poule", 9101 + h)) << h;
+        EXPECT_EQ(sheet().totalsHeading(h)->toolTip(), said("poule", 9104 + h)) << h;
+    }
+    screen_picture::keep(mainWindow(), QStringLiteral("team-pool-encounters-won"), language);
 
     // "Rencontre": the encounters with each club's bouts won and points,
     // and the class's places.
@@ -459,9 +507,113 @@ TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesi
         const QString ranked = text(places);
         for (const char* line : {"1 - MARSEILLE IDF", "2 - BORDEAUX IDF", "3 - STRASBOURG IDF"})
             EXPECT_TRUE(ranked.contains(QLatin1String(line))) << line << "\n" << ranked.toStdString();
+        // Under them, the pool's ranking with each club's encounters won,
+        // bouts won and points.
+        const QString simplified = ranked.simplified();
+        EXPECT_TRUE(simplified.contains(said("frmcomp_equipe", 9130, {"1"}))) << simplified.toStdString();
+        for (int k = 0; k < 3; ++k) {
+            const QStringList counts = QString::fromLatin1(totals[k]).split(QLatin1Char('/'));
+            const QString line = QStringLiteral("%1 - %2 IDF %3")
+                                     .arg(k + 1)
+                                     .arg(kClubs[k], said("frmcomp_equipe", 9131,
+                                                          {QLatin1String(encountersWon[k]), counts[0], counts[1]}));
+            EXPECT_TRUE(simplified.contains(line)) << line.toStdString() << "\n" << simplified.toStdString();
+        }
+        if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty())
+            QFile::copy(places, QDir(shots).filePath(QStringLiteral("team-pool-places-printed-%1.pdf")
+                                                         .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en"))));
     }
     EXPECT_EQ(placesLine(imprevoPlaces(kTeams)), placesLine(podium)) << "Imprevo's results";
     EXPECT_EQ(placesLine(enroldaPlaces(kTeams)), placesLine(podium)) << "Enrolda's results";
+}
+
+TEST_P(PoolPlacesTest, TwoLevelOnVictoriesAndPointsRankByTheirBoutInTheThreePrograms)
+{
+    start(language);
+    chooseClass(kLevel);
+    for (const TypedBout& bout : kLevelBouts)
+        typeBout(bout);
+    EXPECT_EQ(dialogs.messages().size(), 0);
+    const char* const totals[] = {"1/7", "1/7", "1/3"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(sheet().Label4(k)->text().trimmed() + QLatin1Char('/') + sheet().Label4(6 + k)->text().trimmed(),
+                  QLatin1String(totals[k]))
+            << k + 1;
+    }
+    const QStringList podium = {"1 MOREAU Luc", "2 LAMBERT Jo", "3 NICOLAS Max"};
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium)) << "the sheet";
+    EXPECT_FALSE(sheet().levelNote()->isVisible()) << "their bout decides them";
+    const QString printed = print(QStringLiteral("MS%1").arg(kLevel));
+    if (test_poppler::installed()) {
+        EXPECT_EQ(placesLine(printedRanks(printed, kLevelNames)), placesLine(podium)) << printed.toStdString();
+    }
+    EXPECT_EQ(placesLine(imprevoPlaces(kLevel)), placesLine(podium)) << "Imprevo's results";
+    EXPECT_EQ(placesLine(enroldaPlaces(kLevel)), placesLine(podium)) << "Enrolda's results";
+}
+
+TEST_P(PoolPlacesTest, ACircleOfThreeIsLeftToADecidingContestWhoseRanksStandInTheThreePrograms)
+{
+    start(language);
+    chooseClass(kCircle);
+    for (const TypedBout& bout : kCircleBouts)
+        typeBout(bout);
+    EXPECT_EQ(dialogs.messages().size(), 0);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(sheet().Label4(k)->text().trimmed() + QLatin1Char('/') + sheet().Label4(6 + k)->text().trimmed(),
+                  QStringLiteral("1/10"))
+            << k + 1;
+        EXPECT_EQ(sheet().Text4(k)->text().trimmed(), QString()) << "no rank decided for " << k + 1;
+    }
+    // The sheet says which places are level and how they are decided.
+    const QString names = kCircleNames.join(QStringLiteral(", "));
+    EXPECT_TRUE(sheet().levelNote()->isVisible());
+    EXPECT_EQ(sheet().levelNote()->text(), said("poule", 9100, {"1", "3"}) + QLatin1Char('\n') + names);
+    screen_picture::keep(mainWindow(), QStringLiteral("pool-level-places"), language);
+    const QString printed = print(QStringLiteral("MS%1").arg(kCircle));
+    if (test_poppler::installed()) {
+        EXPECT_TRUE(printed.simplified().contains(said("TAB1281", 9110, {"1", "3", names})))
+            << printed.toStdString();
+        EXPECT_EQ(placesLine(printedRanks(printed, kCircleNames)), placesLine({"0 OLLIVIER Jo", "0 PASCAL Luc", "0 QUENTIN Max"}))
+            << "no rank printed";
+        if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty())
+            QFile::copy(competition("MS7.pdf"),
+                        QDir(shots).filePath(QStringLiteral("pool-level-places-printed-%1.pdf")
+                                                 .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en"))));
+    }
+    const QStringList undecided = {QStringLiteral("(Places pas encore décidées : ") + names + QLatin1Char(')')};
+    EXPECT_EQ(placesLine(imprevoPlaces(kCircle)), placesLine(undecided)) << "Imprevo's results";
+    EXPECT_EQ(placesLine(enroldaPlaces(kCircle)), placesLine(undecided)) << "Enrolda's results";
+
+    // The deciding contest won by QUENTIN, then OLLIVIER: its ranks typed.
+    const qsizetype told = dialogs.messages().size();
+    mainWindow().Command10(0)->click();
+    for (const auto& [k, rank] : {std::pair{0, "2"}, std::pair{1, "3"}, std::pair{2, "1"}}) {
+        QLineEdit* box = sheet().Text4(k);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(rank));
+    }
+    mainWindow().Command10(1)->click();
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(dialogs.messages().size(), told);
+    EXPECT_FALSE(sheet().levelNote()->isVisible()) << "decided";
+    const QStringList podium = {"1 QUENTIN Max", "2 OLLIVIER Jo", "3 PASCAL Luc"};
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium));
+
+    // OLLIVIER - PASCAL corrected, two waza-ari for one ippon: still level,
+    // still in a circle; the ranks of the deciding contest stand.
+    typeBout({30, 1, 2, "0200", "0000"});
+    EXPECT_EQ(dialogs.messages().size(), told);
+    EXPECT_EQ(sheet().Text3(12)->text().trimmed(), QStringLiteral("0200"));
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium)) << "the sheet, after the correction";
+    EXPECT_FALSE(sheet().levelNote()->isVisible());
+    const QString decided = print(QStringLiteral("MS%1").arg(kCircle));
+    if (test_poppler::installed()) {
+        EXPECT_EQ(placesLine(printedRanks(decided, kCircleNames)), placesLine(podium)) << decided.toStdString();
+        EXPECT_FALSE(decided.simplified().contains(said("TAB1281", 9110, {"1", "3", names})));
+    }
+    EXPECT_EQ(placesLine(imprevoPlaces(kCircle)), placesLine(podium)) << "Imprevo's results";
+    EXPECT_EQ(placesLine(enroldaPlaces(kCircle)), placesLine(podium)) << "Enrolda's results";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PoolPlacesTest, ::testing::Values(0, 1),

@@ -1,8 +1,10 @@
 #pragma once
 // The places a program's results give a class, as the suite's tests compare
-// them across the programs: "1 NAME" per place, a class named without
-// places as its reason in brackets, "no class" when the results do not name
-// it; and Enrolda's and Imprevo's results of one class.
+// them across the programs: "1 NAME" per place, then what the results say
+// under them in brackets (a class not fought to its end, the members whose
+// places are not decided yet), a class named without places as its reason
+// in brackets, "no class" when the results do not name it; and Enrolda's
+// and Imprevo's results of one class.
 
 #include "common/results_pass.h"
 #include "enrolda/results/age_group_results.h"
@@ -35,6 +37,11 @@ inline QStringList placesOf(const QList<common::ResultsPass>& passes, const QStr
             QStringList podium;
             for (const common::PlaceFinder::Placed& p : category.places.placed)
                 podium << QStringLiteral("%1 %2").arg(QLatin1Char(p.place)).arg(p.competitor.Nom.trimmed());
+            const common::SkipReasons said;
+            if (category.places.unfinished)
+                podium << QStringLiteral("(%1)").arg(said.unfinished);
+            if (!category.undecided.isEmpty())
+                podium << QStringLiteral("(%1 %2)").arg(said.undecided, category.undecided.join(QStringLiteral(", ")));
             return podium;
         }
         for (const common::SkippedClass& s : pass.skipped) {

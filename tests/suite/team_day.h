@@ -243,7 +243,7 @@ inline void expectPoolFiles(const QString& path)
     }
     EXPECT_EQ(pool_test::value(path, QStringLiteral("SELECT count(*) FROM Poule WHERE Poule IN ('F', 'B')")).toInt(), 4);
     EXPECT_EQ(pool_test::value(path, QStringLiteral("SELECT Nom FROM Combat WHERE Poule = 'F' AND Vict = '1'")).toString().trimmed(),
-              QStringLiteral("STRASBOURG"));
+              QStringLiteral("LYON"));
     EXPECT_EQ(pool_test::value(path, QStringLiteral("SELECT Nom FROM Combat WHERE Poule = 'B' AND Vict = '1'")).toString().trimmed(),
               QStringLiteral("BORDEAUX"));
 }

@@ -44,6 +44,7 @@
 #include "tests/support/window_check.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/message_picture.h"
+#include "tests/tableau/screen_picture.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/scoreboard/scoreboard_fakes.h"
@@ -409,16 +410,32 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     EXPECT_TRUE(pools().sheet().labelRed(30));
     // Fought now; JC Arras has no fighter of weight class 4 (-81), its
     // bout 4 is not fought.
-    poolEncounter(31, kBordeaux, kArras, QStringLiteral("111x112"), QStringLiteral("team-day-empty-side"));
+    poolEncounter(31, kBordeaux, kArras, QStringLiteral("111x111"), QStringLiteral("team-day-empty-side"));
     EXPECT_TRUE(pools().sheet().labelRed(31));
 
-    // Pool 2, all three encounters.
+    // Pool 2, all three encounters, each club winning one: Lyon beats
+    // Strasbourg five bouts to two, Nantes beats Lyon four to three,
+    // Strasbourg beats Nantes six to one. Strasbourg and Lyon are level on
+    // every count, one encounter, eight bouts and 80 points: Lyon, who beat
+    // Strasbourg, ranks first, whatever their places.
     mainWindow().Command7()->click();
     ASSERT_EQ(state.poule.gPouleCourante, 2);
     // Its first bout typed into the sheet's boxes.
-    poolEncounter(30, kStrasbourg, kLyon, QStringLiteral("k111122"));
-    poolEncounter(31, kLyon, kNantes, QStringLiteral("1111222"));
+    poolEncounter(30, kStrasbourg, kLyon, QStringLiteral("k122222"));
+    poolEncounter(31, kLyon, kNantes, QStringLiteral("1112222"));
     poolEncounter(32, kStrasbourg, kNantes, QStringLiteral("1111112"));
+    const char* const poolTwo[][4] = {{"1", "8", "80", "2"}, {"1", "8", "80", "1"}, {"1", "5", "50", "3"}};
+    for (int k = 0; k < 3; ++k) {
+        // Encounters won, bouts won, points, rank.
+        const QStringList shown = {pools().view()->EncountersWon(k)->text().trimmed(),
+                                   pools().view()->Label4(k)->text().trimmed(),
+                                   pools().view()->Label4(6 + k)->text().trimmed(),
+                                   pools().view()->Text4(k)->text().trimmed()};
+        EXPECT_EQ(shown, (QStringList{poolTwo[k][0], poolTwo[k][1], poolTwo[k][2], poolTwo[k][3]})) << "pool 2, place " << k + 1;
+        EXPECT_TRUE(pools().view()->EncountersWon(k)->isVisible());
+    }
+    EXPECT_FALSE(pools().view()->levelNote()->isVisible()) << "their encounter decides them";
+    screen_picture::keep(mainWindow(), QStringLiteral("team-day-pool-level"), language);
 
     // "Finale" too early: pool 1's 1x3 has no result.
     expectMessage(said("poule", 14) + QStringLiteral("\n1 : 1x3"));
@@ -428,45 +445,59 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     // Marseille - JC Arras; then "Finale" on the complete ranking.
     mainWindow().Command8()->click();
     ASSERT_EQ(state.poule.gPouleCourante, 1);
-    poolEncounter(32, kMarseille, kArras, QStringLiteral("111x112"));
+    poolEncounter(32, kMarseille, kArras, QStringLiteral("111x122"));
     mainWindow().Command11()->click();
     ASSERT_TRUE(mainWindow().FRAME2()->isVisible());
-    EXPECT_EQ(block(), (QStringList{kBordeaux, kStrasbourg, "", kMarseille, kLyon, ""}));
+    EXPECT_EQ(block(), (QStringList{kBordeaux, kLyon, "", kMarseille, kStrasbourg, ""}));
     mainWindow().Command12()->click();
 
     // The first encounter corrected: reopened, it shows the line-ups and
     // bouts it was saved with, no line-up asked; its bout 4 fought again,
-    // Marseille's now. Marseille leads pool 1, and the unfought block is
-    // made again.
+    // Marseille's now. Marseille leads pool 1 on its two encounters won,
+    // though Bordeaux won more bouts, and the unfought block is made again.
     sheet(kMarseille, kBordeaux, QStringLiteral("---1---"), MessageAnswer::Yes, {}, QStringLiteral("2222111"));
     QTest::mouseClick(pools().view()->Label3(30), Qt::LeftButton);
     EXPECT_EQ(pools().view()->Text3(12)->text().trimmed(), QStringLiteral("4v40"));
     EXPECT_EQ(pools().view()->Text4(0)->text().trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(pools().view()->EncountersWon(0)->text().trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(pools().view()->EncountersWon(1)->text().trimmed(), QStringLiteral("1"));
+    EXPECT_LT(pools().view()->Label4(0)->text().toInt(), pools().view()->Label4(1)->text().toInt())
+        << "Bordeaux won more bouts than Marseille";
     mainWindow().Command11()->click();
     ASSERT_TRUE(mainWindow().FRAME2()->isVisible());
-    EXPECT_EQ(block(), (QStringList{kMarseille, kStrasbourg, "", kBordeaux, kLyon, ""}));
+    EXPECT_EQ(block(), (QStringList{kMarseille, kLyon, "", kBordeaux, kStrasbourg, ""}));
 
-    // The final: Strasbourg wins four bouts to three; the bronze fight:
+    // The final: Lyon wins four bouts to three; the bronze fight:
     // Bordeaux.
     tableau::FinalBlockView& view = *pools().blockView();
     lineUp();
     lineUp();
-    sheet(kMarseille, kStrasbourg, QStringLiteral("1212122"), MessageAnswer::Yes, QStringLiteral("team-day-final"));
+    sheet(kMarseille, kLyon, QStringLiteral("1212122"), MessageAnswer::Yes, QStringLiteral("team-day-final"));
     QTest::mouseClick(view.Label5(0), Qt::LeftButton);
     lineUp();
     lineUp();
-    sheet(kBordeaux, kLyon, QStringLiteral("1112111"), MessageAnswer::Yes);
+    sheet(kBordeaux, kStrasbourg, QStringLiteral("1112111"), MessageAnswer::Yes);
     QTest::mouseClick(view.Label5(3), Qt::LeftButton);
     EXPECT_EQ(dialogs.pending(), 0);
-    EXPECT_EQ(block(), (QStringList{kMarseille, kStrasbourg, kStrasbourg, kBordeaux, kLyon, kBordeaux}));
+    EXPECT_EQ(block(), (QStringList{kMarseille, kLyon, kLyon, kBordeaux, kStrasbourg, kBordeaux}));
 
-    // Printed and read back; the results of the other programs.
+    // Printed and read back, each pool's ranking with its encounters won,
+    // bouts won and points; the results of the other programs.
     const QStringList printed = printRencontre(poolsFolder(), QStringLiteral("MS8"));
     expectPrinted(printed, {kMarseille, kBordeaux, kArras, kStrasbourg, kLyon, kNantes},
-                  {QStringLiteral("1 - STRASBOURG IDF"), QStringLiteral("2 - MARSEILLE IDF"),
+                  {QStringLiteral("1 - LYON IDF"), QStringLiteral("2 - MARSEILLE IDF"),
                    QStringLiteral("3 - BORDEAUX IDF")},
                   said("frmcomp_equipe", 7402));
-    const QStringList podium = {QStringLiteral("1 STRASBOURG"), QStringLiteral("2 MARSEILLE"), QStringLiteral("3 BORDEAUX")};
+    const QString ranked = printed.value(2).simplified();
+    EXPECT_TRUE(ranked.contains(said("frmcomp_equipe", 9130, {"2"}))) << ranked.toStdString();
+    for (const auto& [rank, club, counts] :
+         {std::tuple{"1", kLyon, QStringList{"1", "8", "80"}}, std::tuple{"2", kStrasbourg, QStringList{"1", "8", "80"}},
+          std::tuple{"3", kNantes, QStringList{"1", "5", "50"}}}) {
+        const QString line = QStringLiteral("%1 - %2 IDF %3").arg(QLatin1String(rank), club,
+                                                                   said("frmcomp_equipe", 9131, counts));
+        EXPECT_TRUE(ranked.contains(line)) << line.toStdString() << "\n" << ranked.toStdString();
+    }
+    const QStringList podium = {QStringLiteral("1 LYON"), QStringLiteral("2 MARSEILLE"), QStringLiteral("3 BORDEAUX")};
     EXPECT_EQ(enroldaPlaces(poolsFolder()), podium);
     EXPECT_EQ(imprevoPlaces(poolsFolder()), podium);
     expectPoolFiles(poolsFolder() + QStringLiteral("/MS8.mdb"));

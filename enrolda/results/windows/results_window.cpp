@@ -45,7 +45,10 @@ constexpr ResultsCaption kNoPrinter{31, "Aucune imprimante : les rapports sont e
 constexpr ResultsCaption kPools{7702, "Poules, voir la feuille de poules"};
 constexpr ResultsCaption kFinalBlockPending{7703, "Deux poules, bloc final pas encore combattu"};
 constexpr ResultsCaption kPoolUnfought{5401, "Une poule, combats pas encore combattus :"};
-constexpr ResultsCaption kPoolUnranked{5402, "Une poule, pas encore classée"};
+// What is said under the places of a class not fought to its end, and of
+// the members of a pool whose places are not decided yet.
+constexpr ResultsCaption kUnfinished{9120, "Pas encore combattue jusqu'au bout : d'autres places sont à venir"};
+constexpr ResultsCaption kUndecided{9121, "Places pas encore décidées :"};
 // Why a class whose draw file is cut short gives none.
 constexpr ResultsCaption kCutShort{8602, "Fichier de tirage coupé court : aucune place n'en est lue"};
 
@@ -104,7 +107,8 @@ void ResultsWindow::Form_Load()
     reasons.pools = text(kPools.number, kPools.text);
     reasons.finalBlockPending = text(kFinalBlockPending.number, kFinalBlockPending.text);
     reasons.poolUnfought = text(kPoolUnfought.number, kPoolUnfought.text);
-    reasons.poolUnranked = text(kPoolUnranked.number, kPoolUnranked.text);
+    reasons.unfinished = text(kUnfinished.number, kUnfinished.text);
+    reasons.undecided = text(kUndecided.number, kUndecided.text);
     reasons.cutShort = text(kCutShort.number, kCutShort.text);
     sheet->setContent(context_.text1, outcome_.passes, reasons);
     common::openWithSheetInView(*this, *scroll_);

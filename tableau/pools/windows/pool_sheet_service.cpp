@@ -75,6 +75,16 @@ const char* defaultText(PoolText text)
     case PoolText::ScoreHint:
         return "Tapez le score de chaque combattant, quatre chiffres : ippons, waza-aris, yukos, kokas (1000 pour un "
                "ippon, 0100 pour un waza-ari), puis ENREGISTRER ; les points de la poule s'en calculent.";
+    case PoolText::LevelPlaces:
+        return "Places %1 à %2 à égalité : leurs résultats entre eux ne les départagent pas. Un combat de barrage "
+               "décide de ces places ; tapez ensuite son classement (Modifier Classement, puis Enregistrer "
+               "Classement). À égalité :";
+    case PoolText::HeadingEncounters: return "Renc.";
+    case PoolText::HeadingBouts: return "Comb.";
+    case PoolText::HeadingPoints: return "Pts";
+    case PoolText::WordingEncounters: return "Rencontres gagnées : le classement de la poule les compte d'abord";
+    case PoolText::WordingBouts: return "Combats gagnés : ils comptent après les rencontres gagnées";
+    case PoolText::WordingPoints: return "Points : ils comptent après les combats gagnés";
     case PoolText::TeamNeedsSheet:
         return "Une rencontre par équipes se dispute sur sa feuille de rencontre, que seul le chronomètre ouvre : "
                "cochez « Chronomêtre Oui/Non » et « Equipe Oui/Non » dans les paramètres. Les cases de la poule ne "
@@ -332,6 +342,16 @@ void PoolSheetService::refresh()
     // encounters are fought.
     view_->setScoreHint(poolNoticeText(
         state_, PoolNotice{state_.classe.isTeamClass() ? PoolText::TeamNeedsSheet : PoolText::ScoreHint, {}}));
+    const auto said = [this](PoolText text) { return poolNoticeText(state_, PoolNotice{text, {}}); };
+    view_->setTotalsHeadings(
+        {said(PoolText::HeadingEncounters), said(PoolText::HeadingBouts), said(PoolText::HeadingPoints)},
+        {said(PoolText::WordingEncounters), said(PoolText::WordingBouts), said(PoolText::WordingPoints)});
+    QStringList level;
+    for (const LevelPlaces& places : sheet_.undecided()) {
+        level << poolNoticeText(state_, PoolNotice{PoolText::LevelPlaces, sheet_.namesAt(places).join(QStringLiteral(", ")),
+                                                   {QString::number(places.first), QString::number(places.last)}});
+    }
+    view_->setLevelNote(level.join(QLatin1Char('\n')));
     view_->showSheet(sheet_);
     blockView_->showBlock(sheet_.finalBlock());
     // The final block lies over the sheet and its buttons: while it is

@@ -115,13 +115,19 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
         label4_[std::size_t(6 + k)] = label(QStringLiteral("Label4(%1)").arg(6 + k), kLargeurPoints, kJauneClair, Qt::black);
         label2_[std::size_t(k)] = label(QStringLiteral("Label2(%1)").arg(k), kLargeurCase, kBrun, Qt::white);
 
-        grid->addWidget(rank, k, 0);
-        grid->addWidget(label1_[std::size_t(6 + k)], k, 1);
-        grid->addWidget(label1_[std::size_t(k)], k, 2);
-        grid->addWidget(label1_[std::size_t(12 + k)], k, 3);
-        grid->addWidget(label4_[std::size_t(k)], k, 4);
-        grid->addWidget(label4_[std::size_t(6 + k)], k, 5);
-        grid->addWidget(label2_[std::size_t(k)], k, 6 + k);
+        // Row 0 holds the headings of a team class's totals; the encounters
+        // won stand in column 4, before the bouts won and the points.
+        encounters_[std::size_t(k)] =
+            label(QStringLiteral("EncountersWon(%1)").arg(k), kLargeurVictoires, kJauneClair, Qt::black);
+        const int gridRow = k + 1;
+        grid->addWidget(rank, gridRow, 0);
+        grid->addWidget(label1_[std::size_t(6 + k)], gridRow, 1);
+        grid->addWidget(label1_[std::size_t(k)], gridRow, 2);
+        grid->addWidget(label1_[std::size_t(12 + k)], gridRow, 3);
+        grid->addWidget(encounters_[std::size_t(k)], gridRow, 4);
+        grid->addWidget(label4_[std::size_t(k)], gridRow, 5);
+        grid->addWidget(label4_[std::size_t(6 + k)], gridRow, 6);
+        grid->addWidget(label2_[std::size_t(k)], gridRow, 7 + k);
         const int i = k + 1;
         for (int j = 1; j <= PoolSheet::kRows; ++j) {
             if (j == i)
@@ -132,7 +138,7 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
             cell->setAlignment(Qt::AlignCenter);
             cell->setFixedSize(px(kLargeurCase), rowHeight);
             text3_[10 * i + j] = cell;
-            grid->addWidget(cell, k, 5 + j);
+            grid->addWidget(cell, gridRow, 6 + j);
             connect(cell, &QLineEdit::textEdited, this, [this, i, j](const QString& t) { Q_EMIT cellEdited(i, j, t); });
             connect(cell, &QLineEdit::editingFinished, this, [this, cell, i, j] {
                 if (!cell->isReadOnly())
@@ -140,7 +146,17 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
             });
         }
     }
-    grid->setColumnStretch(12, 1);
+    for (std::size_t h = 0; h < headings_.size(); ++h) {
+        auto* heading = new QLabel(this);
+        heading->setObjectName(QStringLiteral("TotalsHeading(%1)").arg(h));
+        heading->setFont(font);
+        heading->setAlignment(Qt::AlignCenter);
+        paint(heading, Qt::black, Qt::white);
+        heading->hide();
+        headings_[h] = heading;
+        grid->addWidget(heading, 0, 4 + int(h));
+    }
+    grid->setColumnStretch(13, 1);
 
     // The fight orders, one frame per pool size, and the frame that covers
     // them while typed scores are pending.
@@ -185,9 +201,17 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
     auto* empty = new QWidget(orders);
     orders->addWidget(empty);
 
+    levelNote_ = new QLabel(this);
+    levelNote_->setObjectName(QStringLiteral("LevelPlaces"));
+    levelNote_->setWordWrap(true);
+    levelNote_->setFont(font);
+    paint(levelNote_, Qt::black, kJauneClair);
+    levelNote_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(120), px(120), px(120), 0);
     layout->addLayout(grid);
+    layout->addWidget(levelNote_);
     layout->addSpacing(px(240));
     layout->addWidget(orders);
 }
@@ -199,9 +223,26 @@ void PoolSheetView::setScoreHint(const QString& hint)
         cell->setToolTip(hint);
 }
 
+void PoolSheetView::setTotalsHeadings(const QStringList& headings, const QStringList& wordings)
+{
+    for (std::size_t h = 0; h < headings_.size(); ++h) {
+        headings_[h]->setText(headings.value(qsizetype(h)));
+        headings_[h]->setToolTip(wordings.value(qsizetype(h)));
+    }
+}
+
+void PoolSheetView::setLevelNote(const QString& note)
+{
+    levelNote_->setText(note);
+    levelNote_->setVisible(!note.isEmpty());
+}
+
 void PoolSheetView::showSheet(const PoolSheet& sheet)
 {
     const int n = sheet.poolSize();
+    const bool encounters = sheet.encountersShown();
+    for (QLabel* heading : headings_)
+        heading->setVisible(encounters && n > 0);
     for (int k = 0; k < PoolSheet::kRows; ++k) {
         const bool shown = k < n;
         const PoolSheet::Row& row = sheet.row(k);
@@ -210,6 +251,8 @@ void PoolSheetView::showSheet(const PoolSheet& sheet)
         label1_[std::size_t(12 + k)]->setText(row.club.trimmed());
         label4_[std::size_t(k)]->setText(row.victoires);
         label4_[std::size_t(6 + k)]->setText(row.points);
+        encounters_[std::size_t(k)]->setText(row.rencontres);
+        encounters_[std::size_t(k)]->setVisible(shown && encounters);
         for (QWidget* w : {static_cast<QWidget*>(label1_[std::size_t(k)]), static_cast<QWidget*>(label1_[std::size_t(6 + k)]),
                            static_cast<QWidget*>(label1_[std::size_t(12 + k)]), static_cast<QWidget*>(label4_[std::size_t(k)]),
                            static_cast<QWidget*>(label4_[std::size_t(6 + k)]), static_cast<QWidget*>(label2_[std::size_t(k)])})

@@ -5,7 +5,10 @@
 // Text3(10 i + j) with the brown diagonal Label2(k), the fight-order frames
 // Frame1(0..3) with their labels Label3(10 s + p), and Frame1(4), the black
 // frame that covers the fight orders while typed scores are pending; its
-// hint line, and each score cell's tooltip, say what a cell takes.
+// hint line, and each score cell's tooltip, say what a cell takes. A team
+// class adds each row's encounters won (EncountersWon(k)) before its bouts
+// won and points, under headings. A note under the grid names the places
+// that are level and wait for their deciding contest.
 //
 // Shows a PoolSheet (showSheet) and reports the operator's clicks and typing
 // through signals; keeps no state of its own. Child of Cadre2; one UI thread.
@@ -34,6 +37,15 @@ public:
     // What a score cell takes, in the window's language.
     void setScoreHint(const QString& hint);
     QLabel* scoreHint() const { return scoreHint_; }
+    // The headings of the totals a team class shows (encounters won, bouts
+    // won, points), each with its whole wording as tooltip.
+    void setTotalsHeadings(const QStringList& headings, const QStringList& wordings);
+    // The note under the grid on places that are level; hidden when empty.
+    void setLevelNote(const QString& note);
+    QLabel* levelNote() const { return levelNote_; }
+    QLabel* totalsHeading(int index) const { return headings_[std::size_t(index)]; }
+    // Encounters won of row k, in a team class.
+    QLabel* EncountersWon(int k) const { return encounters_[std::size_t(k)]; }
 
     QLineEdit* Text3(int index) const { return text3_.at(index); }
     QLineEdit* Text4(int k) const { return text4_[std::size_t(k)]; }
@@ -59,6 +71,9 @@ private:
     std::map<int, ClickLabel*> label3_;
     std::array<QFrame*, 5> frame1_{};
     QLabel* scoreHint_ = nullptr;
+    std::array<QLabel*, PoolSheet::kRows> encounters_{};
+    std::array<QLabel*, 3> headings_{};  // encounters, bouts, points
+    QLabel* levelNote_ = nullptr;
 };
 
 }  // namespace tableau

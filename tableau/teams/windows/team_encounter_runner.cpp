@@ -45,7 +45,10 @@ enum SheetText {
     kPlaces = 7402,
     kNoPlaces = 7403,
     kPoolUnfought = 7404,
-    kPoolUnranked = 7405,
+    kUnfinished = 9120,
+    kUndecided = 9121,
+    kPoolHeading = 9130,
+    kPoolCounts = 9131,
     kTotals = 8310,
 };
 
@@ -375,7 +378,10 @@ TeamReportTexts TeamEncounterRunner::reportTexts() const
     words.places = text(EncounterSheetWindow::kForme, kPlaces, words.places);
     words.noPlaces = text(EncounterSheetWindow::kForme, kNoPlaces, words.noPlaces);
     words.poolUnfought = text(EncounterSheetWindow::kForme, kPoolUnfought, words.poolUnfought);
-    words.poolUnranked = text(EncounterSheetWindow::kForme, kPoolUnranked, words.poolUnranked);
+    words.unfinished = text(EncounterSheetWindow::kForme, kUnfinished, words.unfinished);
+    words.undecided = text(EncounterSheetWindow::kForme, kUndecided, words.undecided);
+    words.poolHeading = text(EncounterSheetWindow::kForme, kPoolHeading, words.poolHeading);
+    words.poolCounts = text(EncounterSheetWindow::kForme, kPoolCounts, words.poolCounts);
     return words;
 }
 

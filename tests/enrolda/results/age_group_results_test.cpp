@@ -357,19 +357,21 @@ TEST_F(AgeGroupResultsTest, WindowTextHasTheTitleThenTwoColumnsFromOneTop)
         if (op.kind == platform::PageOperation::Kind::Text)
             texts << op;
     }
-    ASSERT_EQ(texts.size(), 1 + 1 + 1 + 1 + 8);
+    // The women's class, its final not fought, says so under its third.
+    ASSERT_EQ(texts.size(), 1 + 1 + 2 + 1 + 8);
     EXPECT_EQ(texts[0].text, QStringLiteral("OPEN DE PARIS"));
     EXPECT_EQ(texts[0].font.size, 24);
     const double top = texts[1].from.y();
     EXPECT_EQ(texts[1].text, QStringLiteral("-48"));
     EXPECT_EQ(texts[1].from.x(), 0);
     EXPECT_EQ(texts[2].text, QStringLiteral("3 - NOR DELTA Denise        "));
-    EXPECT_EQ(texts[3].text, QStringLiteral("+100"));
-    EXPECT_EQ(texts[3].from.y(), top) << "the men's column starts at the women's top";
-    EXPECT_NEAR(texts[3].from.x(), 9 * 1440 / 2.54, 0.5);
-    EXPECT_EQ(texts[4].text, QStringLiteral("1 - IDF ALPHA Anne          "));
-    EXPECT_EQ(texts[11].text, QStringLiteral("7 - EST GOLF Gaelle         "));
-    EXPECT_EQ(texts[11].font.size, 7);
+    EXPECT_EQ(texts[3].text, QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir"));
+    EXPECT_EQ(texts[4].text, QStringLiteral("+100"));
+    EXPECT_EQ(texts[4].from.y(), top) << "the men's column starts at the women's top";
+    EXPECT_NEAR(texts[4].from.x(), 9 * 1440 / 2.54, 0.5);
+    EXPECT_EQ(texts[5].text, QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(texts[12].text, QStringLiteral("7 - EST GOLF Gaelle         "));
+    EXPECT_EQ(texts[12].font.size, 7);
     EXPECT_GT(top, 24 * 24 + 18 * 24 - 1) << "below a 24-point and an 18-point line";
 }
 

@@ -149,7 +149,9 @@ TEST_F(ResultsWindowTest, GroupingWindowCaptionsOptionsAndTheResultsInTwoColumns
         EXPECT_EQ(results->Command1->text(), QStringLiteral("Close"));
         const QList<common::ResultsPass>& passes = results->sheet->passes();
         ASSERT_EQ(passes.size(), 2);
-        EXPECT_EQ(columnTexts(passes[0]), (QStringList{"-48", "3 - NOR DELTA Denise        "}));
+        // Its final not fought, the class says so under its third.
+        EXPECT_EQ(columnTexts(passes[0]), (QStringList{"-48", "3 - NOR DELTA Denise        ",
+                                                       "Pas encore combattue jusqu'au bout : d'autres places sont à venir"}));
         const QStringList men = columnTexts(passes[1]);
         ASSERT_EQ(men.size(), 9);
         EXPECT_EQ(men[0], QStringLiteral("+100"));

@@ -345,29 +345,23 @@ TEST_F(OnePoolTest, IsPlacedFromTheRanksItsPoolWasGivenAndCountsItsThreeMedals)
     EXPECT_TRUE(test_files::read(file(QStringLiteral("R32025.txt"))).startsWith("11" + first));
 }
 
-TEST_F(OnePoolTest, APoolNotFoughtOrNotRankedIsNamedWithWhatIsMissing)
+TEST_F(OnePoolTest, APoolNotFoughtIsNamedWithWhatIsMissing)
 {
     using Why = common::SkippedClass::Why;
     struct Case {
         const char* name;
         QList<std::optional<QString>> ranks;
         QList<std::pair<int, int>> unfought;
-        Why why;
         QStringList lines;  // under the class's heading
     };
     const QString unfoughtReason = QStringLiteral("  Une poule, combats pas encore combattus :");
-    const QString unrankedReason = QStringLiteral("  Une poule, pas encore classée");
     const Case cases[] = {
-        {"one bout not fought", ranks({"3", "1", "5", "2", "4"}), {{2, 4}}, Why::PoolUnfought,
-         {unfoughtReason, QStringLiteral("  2x4")}},
-        {"two bouts, named in fight order", ranks({"3", "1", "5", "2", "4"}), {{3, 5}, {1, 2}}, Why::PoolUnfought,
+        {"one bout not fought", ranks({"3", "1", "5", "2", "4"}), {{2, 4}}, {unfoughtReason, QStringLiteral("  2x4")}},
+        {"two bouts, named in fight order", ranks({"3", "1", "5", "2", "4"}), {{3, 5}, {1, 2}},
          {unfoughtReason, QStringLiteral("  1x2, 3x5")}},
         {"none fought", ranks({nullptr, nullptr, nullptr, nullptr, nullptr}),
-         {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}, Why::PoolUnfought,
+         {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}},
          {unfoughtReason, QStringLiteral("  4x5, 1x2, 3x4, 1x5, 2x3"), QStringLiteral("  1x4, 3x5, 2x4, 1x3, 2x5")}},
-        {"no rank yet", ranks({nullptr, nullptr, nullptr, nullptr, nullptr}), {}, Why::PoolUnranked, {unrankedReason}},
-        {"a rank cleared by hand", ranks({"3", "1", " ", "2", "4"}), {}, Why::PoolUnranked, {unrankedReason}},
-        {"a rank past the pool's size", ranks({"3", "1", "7", "2", "4"}), {}, Why::PoolUnranked, {unrankedReason}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,9 +370,52 @@ TEST_F(OnePoolTest, APoolNotFoughtOrNotRankedIsNamedWithWhatIsMissing)
         const CompetitionResults::Outcome outcome = load(saturday());
         EXPECT_TRUE(outcome.passes[0].categories.isEmpty());
         ASSERT_EQ(outcome.passes[0].skipped.size(), 1);
-        EXPECT_EQ(outcome.passes[0].skipped[0].why, c.why);
+        EXPECT_EQ(outcome.passes[0].skipped[0].why, Why::PoolUnfought);
         EXPECT_EQ(lines(outcome)[0], QStringList({"Samedi", "       Cadets -51 kg"}) + c.lines);
         EXPECT_TRUE(medaille().isEmpty());
+    }
+}
+
+// A pool fought whose members have not all a rank: Tableau leaves level
+// places without one until their deciding contest, and a rank can be
+// cleared by hand. The places decided are listed and counted, the others
+// named as not decided yet.
+TEST_F(OnePoolTest, APoolFoughtListsItsDecidedPlacesAndNamesTheOthersUndecided)
+{
+    struct Case {
+        const char* name;
+        QList<std::optional<QString>> ranks;
+        QStringList lines;  // under the class's heading
+        int medals;
+    };
+    const QString undecided = QStringLiteral("  Places pas encore décidées :");
+    const Case cases[] = {
+        {"no rank yet", ranks({nullptr, nullptr, nullptr, nullptr, nullptr}),
+         {undecided, QStringLiteral("  CADET A, CADET B, CADET C, CADET D, CADET E")}, 0},
+        {"three level, left to a deciding contest", ranks({nullptr, "2", nullptr, "1", nullptr}),
+         {QStringLiteral("1 - EST CADET D             "), QStringLiteral("2 - IDF CADET B             "), undecided,
+          QStringLiteral("  CADET A, CADET C, CADET E")},
+         2},
+        {"a rank cleared by hand", ranks({"3", "1", " ", "2", "4"}),
+         {QStringLiteral("1 - IDF CADET B             "), QStringLiteral("2 - EST CADET D             "),
+          QStringLiteral("3 - NOR CADET A             "), QStringLiteral("4 - IDF CADET E             "), undecided,
+          QStringLiteral("  CADET C")},
+         4},
+        {"a rank past the pool's size", ranks({"3", "1", "7", "2", "4"}),
+         {QStringLiteral("1 - IDF CADET B             "), QStringLiteral("2 - EST CADET D             "),
+          QStringLiteral("3 - NOR CADET A             "), QStringLiteral("4 - IDF CADET E             "), undecided,
+          QStringLiteral("  CADET C")},
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file(QStringLiteral("MC1.mdb")));
+        writePool(c.ranks);
+        const CompetitionResults::Outcome outcome = load(saturday());
+        EXPECT_TRUE(outcome.passes[0].skipped.isEmpty());
+        ASSERT_EQ(outcome.passes[0].categories.size(), 1);
+        EXPECT_EQ(lines(outcome)[0], QStringList({"Samedi", "       Cadets -51 kg"}) + c.lines);
+        EXPECT_EQ(medaille().size(), c.medals);
     }
 }
 

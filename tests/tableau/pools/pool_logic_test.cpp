@@ -271,11 +271,32 @@ TEST_F(PoolRecordingTest, APoolRanksOnVictoriesThenPointsATeamPoolOnEncountersWo
          false,
          {VP{{1, 10}}, VP{{1, 3}}, VP{{1, 7}}},
          {"1", "3", "2"}},
-        {"full tie, smaller place first",
+        // Each beat another: their results cannot order them, a deciding
+        // contest does; no rank until then.
+        {"full tie in a circle, no rank",
          {{1, 2, "0100", "0000"}, {2, 3, "0100", "0000"}, {1, 3, "0000", "0100"}},
          false,
          {VP{{1, 7}}, VP{{1, 7}}, VP{{1, 7}}},
-         {"1", "2", "3"}},
+         {"", "", ""}},
+        {"two level on victories and points, the winner of their bout first",
+         {{1, 2, "0000", "0100"}, {2, 3, "0000", "0001"}, {1, 3, "0100", "0000"}},
+         false,
+         {VP{{1, 7}}, VP{{1, 7}}, VP{{1, 3}}},
+         {"2", "1", "3"}},
+        {"two pairs level, each ordered by its bout",
+         {{1, 2, "0000", "0100"}, {2, 3, "0100", "0000"}, {1, 3, "0100", "0000"}, {1, 4, "0000", "0100"},
+          {2, 4, "0000", "0100"}, {3, 4, "0100", "0000"}},
+         false,
+         {VP{{1, 7}}, VP{{2, 14}}, VP{{1, 7}}, VP{{2, 14}}},
+         {"3", "2", "4", "1"}},
+        // 1, 2 and 3 level on two wins each: 3 beat both others, 2 beat 1.
+        {"three level, ordered by their wins over one another",
+         {{1, 2, "0000", "0100"}, {1, 3, "0000", "0100"}, {2, 3, "0000", "0100"}, {1, 4, "0100", "0000"},
+          {1, 5, "0100", "0000"}, {2, 4, "0100", "0000"}, {2, 5, "0000", "0100"}, {3, 4, "0000", "0100"},
+          {3, 5, "0000", "0100"}, {4, 5, "0000", "0100"}},
+         false,
+         {VP{{2, 14}}, VP{{2, 14}}, VP{{2, 14}}, VP{{1, 7}}, VP{{3, 21}}},
+         {"4", "3", "2", "5", "1"}},
         {"no saved bout ranks last", {{2, 3, "0000", "0001"}}, false, {std::nullopt, VP{{0, 0}}, VP{{1, 3}}}, {"3", "2", "1"}},
         // Team 1 wins both its encounters by three bouts to two, each by
         // koka, and loses the two by ippon; team 3 wins none.
@@ -289,11 +310,12 @@ TEST_F(PoolRecordingTest, APoolRanksOnVictoriesThenPointsATeamPoolOnEncountersWo
          true,
          {VP{{7, 72}}, VP{{8, 24}}, VP{{6, 18}}},
          {"2", "1", "3"}},
-        {"team pool: equal bouts and points, smaller place first",
+        // 1 and 3 are level on every count: 3 beat 1.
+        {"team pool: equal encounters, bouts and points, the winner of their encounter first",
          {{1, 2, "4v27", "3v20"}, {2, 3, "4v30", "3v21"}, {1, 3, "3v22", "4v28"}},
          true,
          {VP{{7, 49}}, VP{{7, 50}}, VP{{7, 49}}},
-         {"2", "1", "3"}},
+         {"3", "1", "2"}},
         // As the score sheet decides: equal bouts won, more points wins the
         // encounter.
         {"team pool: an encounter of equal bouts is won on points",
@@ -305,12 +327,13 @@ TEST_F(PoolRecordingTest, APoolRanksOnVictoriesThenPointsATeamPoolOnEncountersWo
     for (const RankCase& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path_);
-        pool_test::writePoolDatabase(path_, pool_test::pool(QStringLiteral("1"), 3));
+        const int size = int(c.victPts.size());
+        pool_test::writePoolDatabase(path_, pool_test::pool(QStringLiteral("1"), size));
         for (const RankBout& b : c.bouts) {
             auto saved = save(1, b.a, b.b, QString::fromLatin1(b.scoreA), QString::fromLatin1(b.scoreB), c.team);
             ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
         }
-        for (int place = 1; place <= 3; ++place) {
+        for (int place = 1; place <= size; ++place) {
             const VP& expected = c.victPts[place - 1];
             if (expected) {
                 EXPECT_EQ(poule("Vict", 1, place).toInt(), expected->first) << place;

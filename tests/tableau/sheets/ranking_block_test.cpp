@@ -12,13 +12,18 @@ using tableau::RankingRow;
 
 namespace {
 
-// "1:64 E 2:96 S:199": place lines, empty lines, selection lines.
+// "1:64 E 2:96 N S:199": place lines, empty lines, the note of a class not
+// fought to its end, selection lines.
 QList<RankingRow> parse(const char* rows)
 {
     QList<RankingRow> out;
     for (const QString& item : QString::fromLatin1(rows).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (item == QLatin1String("E")) {
             out.append(RankingRow{});
+            continue;
+        }
+        if (item == QLatin1String("N")) {
+            out.append({RankingRow::Kind::Note, 0, 0, tableau::BracketSheetTexts{}.unfinished});
             continue;
         }
         const QStringList parts = item.split(QLatin1Char(':'));
@@ -84,7 +89,8 @@ TEST(RankingBlock, RowsByCountSettingsAndFights)
          "1:64 E 2:96 E 3:160 E 3:192 E 5:144 E 5:190 E 7:152 E 7:168 E E E E"},
         {"20 without display", 20, hidden, ladders, "1:64 E 2:96 E 3:160 E 3:192 E E E E"},
         {"20 nothing fought", 20, dbl, result_draws::Draw(20), ""},
-        {"20 bronzes before the final", 20, dbl, bronzesOnly, "3:160 E 3:192 E E E E S:199 S:201"},
+        // The final not fought: the class is not fought to its end.
+        {"20 bronzes before the final", 20, dbl, bronzesOnly, "3:160 E 3:192 E N E E E S:199 S:201"},
         {"40 master", 40, master, ladders, "1:64 2:96 3:199 E E E"},
         {"40 simple ladders", 40, simple, result_draws::simpleLadders(), "1:64 2:96 3:144 3:176 5:136 5:184 E E E"},
         {"40 double", 40, dbl, ladders, "1:64 2:96 3:160 3:192 5:144 5:190 7:152 7:168 E E E S:199 S:201"},
@@ -107,7 +113,7 @@ TEST(RankingBlock, FinalBetweenSheetsNotFoughtGivesTheThirdsAlone)
     d.set(200, common::Enreg_Tirage{});
     const auto rows = RankingBlock::rows(sheetOf(d), 100, settingsOf(false, true, false, true));
     ASSERT_TRUE(rows.ok());
-    EXPECT_EQ(rows.value(), parse("3:148 3:170 E E E"));
+    EXPECT_EQ(rows.value(), parse("3:148 3:170 N E E E"));
 }
 
 TEST(RankingBlock, PlacesNotDecidedAreLeftOut)
@@ -117,7 +123,7 @@ TEST(RankingBlock, PlacesNotDecidedAreLeftOut)
     d.set(160, common::Enreg_Tirage{}).set(176, common::Enreg_Tirage{}).set(192, common::Enreg_Tirage{});
     const auto rows = RankingBlock::rows(sheetOf(d), 20, settingsOf(false, true, false, true));
     ASSERT_TRUE(rows.ok());
-    EXPECT_EQ(rows.value(), parse("1:64 E 2:96 E 7:152 E E E E"));
+    EXPECT_EQ(rows.value(), parse("1:64 E 2:96 E 7:152 E N E E E"));
 }
 
 TEST(RankingBlock, MasterThirdOverSixtyFourAndItsSelectionLines)

@@ -1,8 +1,11 @@
 // The places report of a team class run in pools ("Rencontre" prints it
 // after the encounters and the recap): a class of one pool is placed from
-// its pool's ranking once the pool is fought and ranked, as Imprevo's and
-// Enrolda's results place it, and until then the report says what the pool
-// lacks, as the results do; a class of two pools waits for its final block.
+// its pool's ranking once the pool is fought, as Imprevo's and Enrolda's
+// results place it, its members without a rank named as undecided, and
+// until then the report says what the pool lacks, as the results do; a
+// class of two pools waits for its final block. Under the places, each
+// pool's ranking with each club's encounters won, bouts won and points, the
+// counts it ranks on.
 
 #include "tableau/teams/team_reports.h"
 
@@ -32,7 +35,10 @@ tableau::TeamReportTexts englishWords()
     words.places = QStringLiteral("Ranking");
     words.noPlaces = QStringLiteral("No place is decided yet.");
     words.poolUnfought = QStringLiteral("One pool, bouts not fought yet:");
-    words.poolUnranked = QStringLiteral("One pool, not ranked yet");
+    words.unfinished = QStringLiteral("Not fought to its end: other places are still to come");
+    words.undecided = QStringLiteral("Places not decided yet:");
+    words.poolHeading = QStringLiteral("Pool %1");
+    words.poolCounts = QStringLiteral("Encounters won %1, bouts won %2, points %3");
     return words;
 }
 
@@ -40,8 +46,16 @@ struct PlacesCase {
     const char* name;
     QList<pool_test::Fighter> teams;
     QStringList unfought;  // "1:1x3": pool and bout left without a result
-    QStringList lines;     // what the report prints under its heading
+    QStringList lines;     // what the report prints under its heading, before the pools
+    QStringList pools;     // then each pool's ranking: heading, each club and its counts
 };
+
+// Where the pools' rankings start among the lines printed.
+qsizetype poolsAt(const QStringList& lines)
+{
+    const qsizetype at = lines.indexOf(QStringLiteral("Pool 1"));
+    return at < 0 ? lines.size() : at;
+}
 
 // A case is named by its name in a failure's message.
 [[maybe_unused]] void PrintTo(const PlacesCase& c, std::ostream* os)
@@ -126,9 +140,12 @@ TEST_P(TeamPlacesReportTest, OnePoolIsPlacedFromItsRankingAsTheResultsPlaceIt)
     const PlacesCase& c = GetParam();
     const QString pools = dir.filePath(QStringLiteral("MS8.mdb"));
     pool_test::writePoolDatabase(pools, c.teams, pool_test::foughtBouts(c.teams, c.unfought));
-    EXPECT_EQ(printed(pools), c.lines);
+    const QStringList lines = printed(pools);
+    EXPECT_EQ(lines.mid(0, poolsAt(lines)), c.lines);
+    EXPECT_EQ(lines.mid(poolsAt(lines)), c.pools);
     if (test_poppler::installed()) {
-        EXPECT_EQ(pdfLines(pools, c.name), c.lines);
+        const QStringList read = pdfLines(pools, c.name);
+        EXPECT_EQ(read.mid(0, poolsAt(read)), c.lines);
     }
 
     // What Imprevo's and Enrolda's results make of the same file: the same
@@ -138,30 +155,54 @@ TEST_P(TeamPlacesReportTest, OnePoolIsPlacedFromItsRankingAsTheResultsPlaceIt)
         {{QStringLiteral("MS8"), QStringLiteral("EQU"), dir.filePath(QStringLiteral("MS8.tiv")), pools}}, false);
     ASSERT_TRUE(read.problems.isEmpty());
     QStringList results;
+    common::SkipReasons reasons;
+    const tableau::TeamReportTexts words = englishWords();
+    reasons.poolUnfought = words.poolUnfought;
+    reasons.unfinished = words.unfinished;
+    reasons.undecided = words.undecided;
+    reasons.finalBlockPending = words.noPlaces;  // Tableau's own words for the same wait
     for (const common::ResultsCategory& placed : read.pass.categories) {
         for (const common::PlaceFinder::Placed& p : placed.places.placed)
             results << QStringLiteral("%1 - %2 %3").arg(QChar::fromLatin1(p.place), p.competitor.Nom.trimmed(),
                                                          p.competitor.Code);
+        results << reasons.notes(placed);
     }
-    common::SkipReasons reasons;
-    const tableau::TeamReportTexts words = englishWords();
-    reasons.poolUnfought = words.poolUnfought;
-    reasons.poolUnranked = words.poolUnranked;
-    reasons.finalBlockPending = words.noPlaces;  // Tableau's own words for the same wait
     for (const common::SkippedClass& skipped : read.pass.skipped)
         results << reasons.lines(skipped);
     EXPECT_EQ(results, c.lines);
 }
 
+// A club's counts as the pools' rankings print them.
+QString counts(int encounters, int bouts, int points)
+{
+    return englishWords().poolCounts.arg(encounters).arg(bouts).arg(points);
+}
+
+// Each bout of the fixtures is won by ippon, one bout an encounter: the
+// better ranked (the smaller place when neither is) wins it.
 const PlacesCase kPlacesCases[] = {
     {"Ranked", poolClubs({"2", "1", "4", "3"}), {},
      {QStringLiteral("1 - CLUB B C02"), QStringLiteral("2 - CLUB A C01"), QStringLiteral("3 - CLUB D C04"),
-      QStringLiteral("4 - CLUB C C03")}},
+      QStringLiteral("4 - CLUB C C03")},
+     {QStringLiteral("Pool 1"), QStringLiteral("1 - CLUB B C02"), counts(3, 3, 30), QStringLiteral("2 - CLUB A C01"),
+      counts(2, 2, 20), QStringLiteral("3 - CLUB D C04"), counts(1, 1, 10), QStringLiteral("4 - CLUB C C03"),
+      counts(0, 0, 0)}},
     {"Unfought", poolClubs({"2", "1", "4", "3"}), {QStringLiteral("1:1x3"), QStringLiteral("1:2x4")},
-     {QStringLiteral("One pool, bouts not fought yet:"), QStringLiteral("1x3, 2x4")}},
-    {"Unranked", poolClubs({"1", "2", nullptr, "3"}), {}, {QStringLiteral("One pool, not ranked yet")}},
+     {QStringLiteral("One pool, bouts not fought yet:"), QStringLiteral("1x3, 2x4")},
+     {QStringLiteral("Pool 1"), QStringLiteral("1 - CLUB B C02"), counts(2, 2, 20), QStringLiteral("2 - CLUB A C01"),
+      counts(1, 1, 10), QStringLiteral("3 - CLUB D C04"), counts(1, 1, 10), QStringLiteral("4 - CLUB C C03"),
+      counts(0, 0, 0)}},
+    {"Unranked", poolClubs({"1", "2", nullptr, "3"}), {},
+     {QStringLiteral("1 - CLUB A C01"), QStringLiteral("2 - CLUB B C02"), QStringLiteral("3 - CLUB D C04"),
+      QStringLiteral("Places not decided yet:"), QStringLiteral("CLUB C")},
+     {QStringLiteral("Pool 1"), QStringLiteral("1 - CLUB A C01"), counts(3, 3, 30), QStringLiteral("2 - CLUB B C02"),
+      counts(2, 2, 20), QStringLiteral("3 - CLUB D C04"), counts(0, 0, 0), QStringLiteral("- CLUB C C03"),
+      counts(1, 1, 10)}},
     {"TwoPoolsWithoutTheirFinalBlock", poolClubs({"1", "2", "1", "2"}, true), {},
-     {QStringLiteral("No place is decided yet.")}},
+     {QStringLiteral("No place is decided yet.")},
+     {QStringLiteral("Pool 1"), QStringLiteral("1 - CLUB A C01"), counts(1, 1, 10), QStringLiteral("2 - CLUB B C02"),
+      counts(0, 0, 0), QStringLiteral("Pool 2"), QStringLiteral("1 - CLUB C C03"), counts(1, 1, 10),
+      QStringLiteral("2 - CLUB D C04"), counts(0, 0, 0)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pools, TeamPlacesReportTest, ::testing::ValuesIn(kPlacesCases),
