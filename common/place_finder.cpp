@@ -150,9 +150,25 @@ Result<std::array<Side, 2>> oneSheetSides(const Reader& reader)
 }
 
 // A fight of the repechage sides that gives a place is still to be fought:
-// it has a competitor and no winner.
-Result<bool> pendingFight(const Reader& reader, const std::array<Side, 2>& sides)
+// it has its two competitors and no winner; or, up to 64 competitors, fewer
+// thirds are given than semi-finals had two competitors, each of whose
+// losers goes on to a third place (as after a correction emptied the
+// repechage, before it is filled again).
+Result<bool> pendingFight(const Reader& reader, const std::array<Side, 2>& sides, bool twoSheets, int thirds)
 {
+    int semiFinals = 0;
+    for (int h = 0; h < 2 && !twoSheets; ++h) {
+        bool both = true;
+        for (const int n : kHalves[h].semiFinalists) {
+            auto semiFinalist = reader(n);
+            if (!semiFinalist.ok())
+                return semiFinalist.error();
+            both = both && semiFinalist.value().isNamed();
+        }
+        semiFinals += both ? 1 : 0;
+    }
+    if (thirds < semiFinals)
+        return true;
     for (const Side& side : sides) {
         for (const Fight& fight : {side.bronze, side.seventh}) {
             if (fight.winner == 0)
@@ -162,13 +178,15 @@ Result<bool> pendingFight(const Reader& reader, const std::array<Side, 2>& sides
                 return winner.error();
             if (winner.value().isNamed())
                 continue;
+            bool both = true;
             for (const int n : {fight.first, fight.second}) {
                 auto fighter = reader(n);
                 if (!fighter.ok())
                     return fighter.error();
-                if (fighter.value().isNamed())
-                    return true;
+                both = both && fighter.value().isNamed();
             }
+            if (both)
+                return true;
         }
     }
     return false;
@@ -240,7 +258,9 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
         if (auto added = finder.add('3', side.bronze.winner); !added.ok())
             return added.error();
     }
-    auto pending = pendingFight(reader, sides);
+    const int thirds = int(std::count_if(places.placed.begin(), places.placed.end(),
+                                         [](const Placed& p) { return p.place == '3'; }));
+    auto pending = pendingFight(reader, sides, twoSheets, thirds);
     if (!pending.ok())
         return pending.error();
     places.unfinished = !places.placed.isEmpty() && (!first.isNamed() || pending.value());

@@ -90,9 +90,11 @@ public:
         QList<Placed> placed;       // in the order 1, 2, 3, 3, 5, 5, 7, 7, those decided
         bool repechagePlaces = false;  // the final is fought and the system has fifths and sevenths
         // Places are given while a fight that gives another is still to be
-        // fought: the final, or a bronze or seventh-place fight that has a
-        // competitor and no winner (as after a correction emptied it). The
-        // class is not fought to its end, and its printouts say so.
+        // fought: the final, a bronze or seventh-place fight that has its two
+        // competitors and no winner, or, up to 64 competitors, the third of
+        // a semi-final that had two competitors (as after a correction
+        // emptied the repechage). The class is not fought to its end, and
+        // its printouts say so.
         bool unfinished = false;
     };
 

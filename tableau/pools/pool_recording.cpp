@@ -49,10 +49,10 @@ platform::Status writeCombatRow(platform::Database& db, const QString& pool, int
                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        {nom, pool, QString::number(own), QString::number(opponent), score, vict, pts});
     }
-    return db.execChanging(QStringLiteral("UPDATE Combat SET Nom = ?, Poule = ?, Combattant = ?, Adversaire = ?, score = ?, "
-                                  "Vict = ?, Pts = ? WHERE rowid = ?"),
-                   {nom, pool, QString::number(own), QString::number(opponent), score, vict, pts,
-                    row.value()->rowid});
+    // The row found is the bout's by its places read as numbers: they keep
+    // the form they were written in ("01").
+    return db.execChanging(QStringLiteral("UPDATE Combat SET Nom = ?, score = ?, Vict = ?, Pts = ? WHERE rowid = ?"),
+                           {nom, score, vict, pts, row.value()->rowid});
 }
 
 // The totals come from the Combat rows alone: one reading serves both

@@ -127,6 +127,7 @@ PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
         if (places[i])
             f.places[i] = joined(rows, *places[i]);
     }
+    f.unfinished = Base::finalBlockUnfinished(Base::finalBlockPlaces(rows));
     return f;
 }
 
@@ -181,6 +182,7 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     input.texts.egalite = texts.text(BracketPrintJob::kForme, kTexteEgalite, input.texts.egalite);
     input.texts.rencontres = texts.text(BracketPrintJob::kForme, kTexteRencontres, input.texts.rencontres);
     input.texts.combatsPoints = texts.text(BracketPrintJob::kForme, kTexteCombatsPoints, input.texts.combatsPoints);
+    input.texts.unfinished = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteUnfinished, input.texts.unfinished);
     input.texts.categorie = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteCategorie, input.texts.categorie);
     input.texts.numero = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteNumero, input.texts.numero);
     input.texts.judokas = texts.text(BracketPrintJob::kForme, kTexteJudokas, input.texts.judokas);

@@ -72,6 +72,9 @@ struct PoolSheetFinalBlock {
     // The final block was opened: it holds its qualifiers (rows of the
     // pseudo-pools "F" and "B") or a bout of its final or bronze fight.
     bool held = false;
+    // Places are given while the final or the bronze fight is still to be
+    // fought: said under them.
+    bool unfinished = false;
 };
 
 // The French design texts until the chosen language's are looked up.
@@ -92,6 +95,8 @@ struct PoolSheetTexts {
     // Over a team class's totals: encounters won, then bouts won / points.
     QString rencontres = QStringLiteral("Renc.");
     QString combatsPoints = QStringLiteral("Comb./Pts");
+    // Under the final block's places of a class not fought to its end.
+    QString unfinished = QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir");
 };
 
 struct PoolSheetInput {

@@ -280,6 +280,9 @@ void PoolSheetPrinter::finalBlock()
                                      + f.places[i]->ir,
                                  kRankingRight - kRankingX - kScoreIndent);
         }
+        if (f.unfinished)
+            sheet_fit::print(canvas_, kRankingX, y + 15 + 10 * 4, input_.texts.unfinished,
+                             kRankingRight - kRankingX - kScoreIndent);
     }
     at(19, y + 1, input_.texts.finale);
     at(19, y + 31.1, input_.texts.bronze);

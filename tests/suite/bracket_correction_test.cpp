@@ -7,8 +7,10 @@
 // confirmed, the semi-final, the final, the repechage its loser was copied
 // into and the bronze fights of both halves are emptied and fought again.
 // Tableau's printed sheet, Imprevo's and Enrolda's results then give one
-// podium, the one those fights gave. The question is kept as a picture in
-// each language, over the main window at 1366 x 768.
+// podium, the one those fights gave; while the repechage is fought again,
+// the three say that the class is not fought to its end under the places
+// it has. The question is kept as a picture in each language, over the main
+// window at 1366 x 768.
 
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
@@ -153,7 +155,9 @@ protected:
     }
 
     // The places of the class's ranking block, from the sheet Imprimer
-    // writes without a printer, read with pdftotext: "1 NAME".
+    // writes without a printer, read with pdftotext: "1 NAME"; then, when
+    // the block says the class is not fought to its end, that note as the
+    // results give it.
     QStringList printedPlaces()
     {
         dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF went
@@ -169,6 +173,8 @@ protected:
             if (const auto m = place.match(line); m.hasMatch())
                 places << m.captured(1) + QLatin1Char(' ') + m.captured(2);
         }
+        if (QString::fromUtf8(text.value_or(QByteArray())).simplified().contains(said("TAB1281", 9122)))
+            places << QStringLiteral("(%1)").arg(common::SkipReasons{}.unfinished);
         return places;
     }
 
@@ -243,6 +249,9 @@ TEST_P(BracketCorrectionTest, AQuarterFinalEnteredAgainAfterTheFinalEmptiesTheFi
 
     win(13, name(8));
     win(3, name(1));
+    // The final fought again, the repechage not yet: the podium so far,
+    // the class said not fought to its end.
+    expectPodium({"1 COMBATTANT 1", "2 COMBATTANT 8", "7 COMBATTANT 4", "(" + common::SkipReasons{}.unfinished + ")"});
     repechage({{}, {7}}, {{14}, {13, 7}});
     expectPodium({"1 COMBATTANT 1", "2 COMBATTANT 8", "3 COMBATTANT 2", "3 COMBATTANT 7", "5 COMBATTANT 5",
                   "5 COMBATTANT 3", "7 COMBATTANT 4", "7 COMBATTANT 6"});

@@ -137,6 +137,8 @@ protected:
         for (const tableau::RankingRow& row : rows.value()) {
             if (row.kind == tableau::RankingRow::Kind::Place)
                 podium << QStringLiteral("%1 %2").arg(row.place).arg(records.at(row.record).value().Nom.trimmed());
+            else if (row.kind == tableau::RankingRow::Kind::Note)
+                podium << QStringLiteral("(%1)").arg(row.label);
         }
         return podium;
     }
@@ -153,6 +155,8 @@ protected:
             if (input.value().finale.places[i])
                 podium << QStringLiteral("%1 %2").arg(i + 1).arg(input.value().finale.places[i]->nom.trimmed());
         }
+        if (input.ok() && input.value().finale.unfinished)
+            podium << QStringLiteral("(%1)").arg(input.value().texts.unfinished);
         return podium;
     }
 
@@ -372,6 +376,7 @@ TEST_F(OnePodiumTest, AClassFoughtInPoolsGetsThePlacesOfItsFinalBlockOrIsNamedWi
     const QString second = played_draws::nameOf(4, false);  // first of pool 2
     const QString third = played_draws::nameOf(2, false);   // second of pool 1
     const QString fourth = played_draws::nameOf(5, false);  // second of pool 2
+    const QString unfinished = QStringLiteral("(%1)").arg(common::SkipReasons{}.unfinished);
     struct Case {
         const char* name;
         QList<int> pools;
@@ -388,9 +393,10 @@ TEST_F(OnePodiumTest, AClassFoughtInPoolsGetsThePlacesOfItsFinalBlockOrIsNamedWi
          {},
          {QStringLiteral("1 ") + second, QStringLiteral("2 ") + first, QStringLiteral("3 ") + third},
          true},
-        {"two pools of 3, the final only", {3, 3}, {{0, 1}}, {}, {QStringLiteral("1 ") + first, QStringLiteral("2 ") + second},
-         true},
-        {"two pools of 3, the bronze only", {3, 3}, {{4, 3}}, {}, {QStringLiteral("3 ") + fourth}, true},
+        // Not fought to its end: every program says so under its places.
+        {"two pools of 3, the final only", {3, 3}, {{0, 1}}, {},
+         {QStringLiteral("1 ") + first, QStringLiteral("2 ") + second, unfinished}, true},
+        {"two pools of 3, the bronze only", {3, 3}, {{4, 3}}, {}, {QStringLiteral("3 ") + fourth, unfinished}, true},
         {"two pools, the final block not fought", {3, 3}, {}, {}, {QStringLiteral("(Deux poules, bloc final pas encore combattu)")},
          false},
         {"one pool of 5, its first bout alone fought",
@@ -437,8 +443,10 @@ TEST_F(OnePodiumTest, AClassFoughtInOnePoolGetsTheRanksOfItsPoolInTheThreeProgra
         {"six seniors", sixSeniors, {1, 6, 2, 5, 3, 4}},
         {"five cadets, one bout not fought", fiveCadets, {3, 5, 1, 4, 2}, {QStringLiteral("2x4")}, -1,
          QStringLiteral("(Une poule, combats pas encore combattus : 2x4)")},
+        // The others' places stand; his is not decided.
         {"three cadets, a rank emptied by hand", threeCadets, {2, 3, 1}, {}, 1,
-         QStringLiteral("(Une poule, pas encore classée)")},
+         QStringLiteral("2 %1 | 3 %2 | (Places pas encore décidées : %3)")
+             .arg(played_draws::nameOf(1, false), played_draws::nameOf(3, false), played_draws::nameOf(2, false))},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
