@@ -197,10 +197,13 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
     canvas_.print();
     if (!p.fightOrder.isEmpty())
         canvas_.print(QLatin1Char(' ') + input_.texts.ordre + p.fightOrder);
-    // Places no rank stands on yet: the sheet says so, and who stands there.
+    // Places no rank stands on yet: the sheet says so, and who stands there,
+    // smaller rather than past the page's edge.
     for (const PoolLevelPlaces& level : p.level) {
-        canvas_.print(QLatin1Char(' ')
-                      + input_.texts.egalite.arg(level.first).arg(level.last).arg(level.names.join(QStringLiteral(", "))));
+        sheet_fit::print(canvas_, 0, canvas_.currentY(),
+                         QLatin1Char(' ')
+                             + input_.texts.egalite.arg(level.first).arg(level.last).arg(level.names.join(QStringLiteral(", "))),
+                         canvas_.scaleWidth());
     }
     canvas_.print();
 }

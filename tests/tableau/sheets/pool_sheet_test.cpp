@@ -210,6 +210,51 @@ TEST(PoolSheetBlocks, RowsGridDiagonalAndFightOrderBySize)
     }
 }
 
+// A team class: each member's encounters won in a column of their own
+// before his bouts won and points, under headings; the grid one column
+// further left. Places left level under the pool, with who stands there.
+TEST(PoolSheetBlocks, ATeamClassPrintsEncountersWonAndThePlacesLeftLevel)
+{
+    const int n = 4;
+    PoolSheetPool p = poolOf(QStringLiteral("1"), n);
+    for (int i = 0; i < n; ++i)
+        p.members[i].rencontres = QString::number(3 - i);
+    p.bouts[0] = {{QString::number(n), QStringLiteral("4v40")}};
+    p.level = {{2, 4, {QStringLiteral("P1 NAME 2 LONGER"), QStringLiteral("P1 NAME 3 LONGER"), QStringLiteral("P1 NAME 4 LONGER")}}};
+    PoolSheetInput input = inputOf({p});
+    input.teamClass = true;
+    const auto job = run(input);
+    const double top = 25 + 2 * lineMm(12);
+    const double right = std::max(250.0, 200.0 + 10 * (n + 2));
+    const double scoresRight = right - 10;
+    // The headings over their cells, above the grid.
+    const auto encounters = find(*job, QStringLiteral("Renc."));
+    const auto bouts = find(*job, QStringLiteral("Comb./Pts"));
+    ASSERT_TRUE(encounters && bouts);
+    EXPECT_LT(encounters->y, top - 1);
+    EXPECT_GT(encounters->x, scoresRight - 10);
+    EXPECT_LT(encounters->x, scoresRight - 5);
+    EXPECT_GT(bouts->x, right - 10);
+    EXPECT_LT(bouts->x, right - 5);
+    // Encounters won, in their cell; bouts won and points in theirs.
+    const auto three = find(*job, QStringLiteral("3"));
+    ASSERT_TRUE(three);
+    EXPECT_GT(three->x, scoresRight - 10);
+    EXPECT_LT(three->x, scoresRight);
+    EXPECT_NEAR(three->y, top + 1, 0.01);
+    EXPECT_NEAR(find(*job, QStringLiteral("0/10"))->x, right - 9, 0.01);
+    // Scores one column further left: x = right - 30 - 10 m + 10 a + 1.
+    EXPECT_NEAR(find(*job, QStringLiteral("4v40"))->x, scoresRight - 19, 0.01);
+    const auto filled = shapes(*job, PageOperation::Kind::Box, true);
+    ASSERT_EQ(filled.size(), n);
+    EXPECT_NEAR(filled.last().first.x(), scoresRight - 20, 0.01);
+    // The level places said under the fight order.
+    const auto level = find(*job, QStringLiteral(" Places 2 à 4 à égalité, pas encore départagées ; un combat de barrage en "
+                                                 "décide : P1 NAME 2 LONGER, P1 NAME 3 LONGER, P1 NAME 4 LONGER"));
+    ASSERT_TRUE(level);
+    EXPECT_GT(level->y, find(*job, QStringLiteral(" Ordre des combats") + p.fightOrder)->y);
+}
+
 TEST(PoolSheetBlocks, PoolsInNumericOrderTwoAPage)
 {
     QList<PoolSheetPool> pools;
@@ -390,6 +435,17 @@ TEST(PoolSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
         for (bool english : {false, true}) {
             SCOPED_TRACE(members * 10 + english);
             PoolSheetInput input = inputOf({widest(members, QStringLiteral("1")), widest(members, QStringLiteral("2"))});
+            // A team class's encounters won, places left level, a final
+            // block not fought to its end: their words too.
+            input.teamClass = english;
+            for (PoolSheetPool& pool : input.pools) {
+                for (PoolMember& m : pool.members)
+                    m.rencontres = QStringLiteral("5");
+                QStringList names;
+                for (const PoolMember& m : pool.members)
+                    names << m.nom;
+                pool.level = {{1, members, names}};
+            }
             input.titre = common::Fichier_Titre{QStringLiteral("Championnat départemental par équipes et individuels"),
                                                 QStringLiteral("Samedi 12 mars 2005, Palais des Sports de Lyon-Gerland")};
             if (english) {
@@ -400,7 +456,7 @@ TEST(PoolSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
             }
             const PoolFinalist a{QStringLiteral("MMM"), QStringLiteral("MONTGOMERY-WAWRZYNIAK DE LA 1")};
             const PoolFinalist b{QStringLiteral("MMM"), QStringLiteral("MONTGOMERY-WAWRZYNIAK DE LA 2")};
-            input.finale = {a, b, a, b, a.nom, b.nom, true, {a, b, a}, true};
+            input.finale = {a, b, a, b, a.nom, b.nom, true, {a, b, a}, true, true};
             const auto job = run(input);
             EXPECT_TRUE(sheet_layout::recordedTextsApart(job->backend, QStringLiteral("pools of %1").arg(members)));
         }
