@@ -151,9 +151,15 @@ TEST_P(ImprevoWindowLayoutTest, ResultsWindowBeforeAndAfterAFightOrderSheet)
         cadets[k].classement = QString::number(3 - k);
     pool_test::writePoolDatabase(competitionFile("MC1.mdb"), cadets, pool_test::foughtBouts(QStringLiteral("1"), 3));
     pool_test::writePoolDatabase(competitionFile("MC2.mdb"), pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("CADET ")));
+    // A pool fought whose first two are level, left to a deciding contest:
+    // its third placed, the other two named as not decided yet.
+    QList<pool_test::Fighter> level = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("MINIME "));
+    level[2].classement = QStringLiteral("3");
+    pool_test::writePoolDatabase(competitionFile("MC3.mdb"), level, pool_test::foughtBouts(QStringLiteral("1"), 3));
     std::array<QString, 16> days = competition_draws::kTwoDays;
     days[1] = QStringLiteral("MC1");
     days[3] = QStringLiteral("MC2");
+    days[5] = QStringLiteral("MC3");
     test_files::write(competitionFile("Tapis 1E.txt"),
                       QByteArray(14, ' ') + "Tapis 1\r\n 1            -60\r\nNOR DUPONT Jean         Rd/Rge\r\n"
                                             "SUD MARTIN Paul         Wh/Bl\r\n");

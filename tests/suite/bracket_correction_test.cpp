@@ -252,6 +252,11 @@ TEST_P(BracketCorrectionTest, AQuarterFinalEnteredAgainAfterTheFinalEmptiesTheFi
     // The final fought again, the repechage not yet: the podium so far,
     // the class said not fought to its end.
     expectPodium({"1 COMBATTANT 1", "2 COMBATTANT 8", "7 COMBATTANT 4", "(" + common::SkipReasons{}.unfinished + ")"});
+    // The printed sheet, kept to be looked at.
+    if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty() && test_poppler::installed())
+        QFile::copy(drawPath().chopped(4) + QStringLiteral(".pdf"),
+                    QDir(shots).filePath(QStringLiteral("bracket-not-fought-to-its-end-printed-%1.pdf")
+                                             .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en"))));
     repechage({{}, {7}}, {{14}, {13, 7}});
     expectPodium({"1 COMBATTANT 1", "2 COMBATTANT 8", "3 COMBATTANT 2", "3 COMBATTANT 7", "5 COMBATTANT 5",
                   "5 COMBATTANT 3", "7 COMBATTANT 4", "7 COMBATTANT 6"});

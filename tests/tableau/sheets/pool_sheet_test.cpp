@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -253,6 +254,13 @@ TEST(PoolSheetBlocks, ATeamClassPrintsEncountersWonAndThePlacesLeftLevel)
                                                  "décide : P1 NAME 2 LONGER, P1 NAME 3 LONGER, P1 NAME 4 LONGER"));
     ASSERT_TRUE(level);
     EXPECT_GT(level->y, find(*job, QStringLiteral(" Ordre des combats") + p.fightOrder)->y);
+    // The sheet as a PDF, kept to be looked at.
+    if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        platform::PdfBackend pdf(QDir(shots).filePath(QStringLiteral("team-pool-sheet-printed-fr.pdf")), QStringLiteral("pools"));
+        platform::PageCanvas canvas(pdf);
+        tableau::PoolSheetPrinter(canvas, input).print();
+    }
 }
 
 TEST(PoolSheetBlocks, PoolsInNumericOrderTwoAPage)
