@@ -3,6 +3,7 @@
 
 #include "tableau/sheets/pool_sheet_printer.h"
 
+#include "data/tools/csv_file.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recording_backend.h"
 #include "tests/support/poppler.h"
@@ -28,6 +29,20 @@ using tableau::PoolSheetPool;
 namespace {
 
 constexpr double kTwipsPerMm = 1440 / 25.4;
+
+// Text `number` of the printed sheets' form in the shipped table, in French
+// (0) or English (1).
+QString shippedSheetText(int number, int language)
+{
+    const auto records = system_folder::readCsvFile(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"));
+    for (const system_folder::CsvRecord& r : records.valueOr({})) {
+        if (r.fields.size() >= 5 && r.fields[0] == QLatin1String("TABLEAU")
+            && r.fields[1].compare(QLatin1String("TAB1281"), Qt::CaseInsensitive) == 0 && r.fields[2].toInt() == number)
+            return r.fields[3 + language];
+    }
+    ADD_FAILURE() << number << " is no shipped text";
+    return {};
+}
 
 PoolSheetPool poolOf(const QString& numero, int members)
 {
@@ -254,12 +269,24 @@ TEST(PoolSheetBlocks, ATeamClassPrintsEncountersWonAndThePlacesLeftLevel)
                                                  "décide : P1 NAME 2 LONGER, P1 NAME 3 LONGER, P1 NAME 4 LONGER"));
     ASSERT_TRUE(level);
     EXPECT_GT(level->y, find(*job, QStringLiteral(" Ordre des combats") + p.fightOrder)->y);
-    // The sheet as a PDF, kept to be looked at.
+    // The sheet as a PDF in each language, kept to be looked at.
     if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty()) {
         QDir().mkpath(shots);
-        platform::PdfBackend pdf(QDir(shots).filePath(QStringLiteral("team-pool-sheet-printed-fr.pdf")), QStringLiteral("pools"));
-        platform::PageCanvas canvas(pdf);
-        tableau::PoolSheetPrinter(canvas, input).print();
+        for (const int language : {0, 1}) {
+            PoolSheetInput said = input;
+            const auto shipped = [language](int number) { return shippedSheetText(number, language); };
+            said.texts.poule = shipped(1);
+            said.texts.ordre = shipped(2);
+            said.texts.equipes = shipped(7402);
+            said.texts.egalite = shipped(9110);
+            said.texts.rencontres = shipped(9111);
+            said.texts.combatsPoints = shipped(9112);
+            platform::PdfBackend pdf(QDir(shots).filePath(QStringLiteral("team-pool-sheet-printed-%1.pdf")
+                                                              .arg(language == 0 ? QStringLiteral("fr") : QStringLiteral("en"))),
+                                     QStringLiteral("pools"));
+            platform::PageCanvas canvas(pdf);
+            tableau::PoolSheetPrinter(canvas, said).print();
+        }
     }
 }
 
