@@ -300,7 +300,8 @@ namespace Base = common::Base_Categorie;
 // A pool of the rows given: members A, B, C... at places 1, 2, 3... with
 // the ranks given (nullptr: NULL), and every bout of every pair saved but
 // those listed as only chosen (rows without a score), absent, or saved with
-// both cells empty (a blank score in both rows).
+// both cells empty (a blank score in both rows): neither of the last two is
+// fought (common/fought_bouts.h).
 Base::PoolClassRows::Pool poolOf(std::initializer_list<const char*> ranks,
                                  const QList<std::pair<int, int>>& chosenOnly = {},
                                  const QList<std::pair<int, int>>& absent = {},

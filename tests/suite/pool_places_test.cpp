@@ -9,12 +9,14 @@
 // - A pool of four where the fighter of two wins has fewer points than two
 //   fighters of one win each: he ranks second, above them.
 // - A team pool of three where the club that won both its encounters has
-//   the fewest bouts and points, and the club that won none the most; the
+//   the fewest points, and the club that won none the most; the
 //   sheet and its printed places give each club's encounters won before its
 //   bouts won and points, the printed encounters its bouts won beside its
 //   points.
 // - A bout chosen and saved with nothing typed: refused, saying so, and
-//   nothing is saved, so the results name it not fought until it is.
+//   nothing is saved, so the results name it not fought until it is, by the
+//   one rule of a fought bout the three programs share
+//   (common/fought_bouts.h).
 // - A class of one, drawn in pools or as a bracket beside its pool: the
 //   lone fighter first on the sheet, on its print and in the results.
 // - A pool of three where two fighters are level on victories and points:

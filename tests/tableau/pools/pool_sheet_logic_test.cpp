@@ -575,7 +575,8 @@ TEST_F(PoolFinalBlockTest, FinaleBeforeEveryPoolBoutIsFoughtNamesThemAndBuildsNo
 // Built on a complete ranking, then the ranking changes (a bout corrected):
 // the unfought block is replaced, its old rows gone, and the final fought
 // on it gives the places the screen shows. Once fought, a block is not
-// replaced: "Finale" says so and writes nothing.
+// replaced: "Finale" says so and writes nothing. A block is fought when one
+// of its rows holds a result (common/fought_bouts.h).
 TEST_F(PoolFinalBlockTest, AnUnfoughtBlockIsReplacedAFoughtOneIsNotAndTheResultsReadTheScreen)
 {
     openRanked({"1", "2", "3", "2", "1", "3"});
