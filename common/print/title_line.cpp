@@ -70,8 +70,10 @@ TitleLine::Fitted TitleLine::fit(platform::PageCanvas& canvas, const QString& te
         canvas.setFontSize(size);
         // Above half its size a title has room for one line only.
         if (2 * canvas.textHeight() > ownHeight + kHair) {
+            // A line that fits prints as given: its trailing blanks, which
+            // take no room, are part of the text.
             if (canvas.textWidth(shown) <= width + kHair) {
-                fitted = {size, {shown}};
+                fitted = {size, {text}};
                 break;
             }
             continue;

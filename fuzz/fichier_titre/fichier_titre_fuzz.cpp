@@ -35,8 +35,12 @@ void checkPrintedWhole(const QString& line)
     FUZZ_CHECK(canvas.font().size == 24);
     FUZZ_CHECK_MSG(withoutBlanks(fitted.lines.join(QString())) == withoutBlanks(line), line);
     canvas.setFontSize(fitted.size);
-    for (const QString& piece : fitted.lines)
+    for (QString piece : fitted.lines) {
+        // Trailing blanks print nothing.
+        while (!piece.isEmpty() && piece.back().isSpace())
+            piece.chop(1);
         FUZZ_CHECK_MSG(piece.size() <= 1 || canvas.textWidth(piece) <= width + 1e-6, piece);
+    }
     FUZZ_CHECK(fitted.size == common::TitleLine::kSmallestSize
                || double(fitted.lines.size()) * canvas.textHeight() <= ownHeight + 1e-6);
 }
