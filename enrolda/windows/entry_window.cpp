@@ -229,11 +229,16 @@ void EntryWindow::load(bool keepCategory)
     state_.gPremierAffichage = true;
     state_.gAnimationTableau2 = true;
     QStringList failures;
-    const platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres);
+    platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres);
     // The messages of the start speak the language the settings name, though
     // the settings file was met before it.
     common::applyLanguage(common::kTextesEnrolda, state_.settings.systemFolderPath(),
                           state_.settings.gColLangue - ini_format::kPremiereColonneTexte);
+    // Its failure was worded before that language was known: read again, it
+    // says the same in the words the program now speaks (French, since the
+    // texts could not be read).
+    if (!lu)
+        lu = ChargeInit(state_.location, state_.settings, state_.parametres);
     if (state_.location.setAside)
         failures.append(platform::setAsideNotice(*state_.location.setAside));
     if (!lu)

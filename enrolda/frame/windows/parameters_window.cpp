@@ -337,10 +337,14 @@ void ParametersWindow::translate(QStringList& failures)
     set(label3_, 11, "Base de donnée");
     set(label8_, 8, "Nb CBT minimum:");
     translateGrids();
-    setLiteral(command1_, 10, "End");
+    // Two captions designed in English: without the texts the window speaks
+    // French, as every other caption of it does.
+    command1_->setText(EnroldaTexts::literal(
+        texts.text(kFormeParametersWindow, 10, QStringLiteral("Fin"), QStringLiteral("End"))));
     setLiteral(check3_, 17, "Modifier la base de donnée Poids");
     setLiteral(check4_, 18, "Modifier la base de donnée Clubs");
-    set(label4_, 13, "Report");
+    label4_->setText(
+        texts.text(kFormeParametersWindow, 13, QStringLiteral("Dossier des états"), QStringLiteral("Report")));
     set(label5_, 15, "Système");
     setWindowTitle(texts.text(kFormeParametersWindow, 8100, QStringLiteral("Paramêtres")));
     showSystem(texts);
