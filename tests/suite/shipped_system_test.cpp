@@ -20,6 +20,7 @@
 #include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/window_placement.h"
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_ini_format.h"
 #include "tableau/frame/tableau_ini_shipped.h"
@@ -157,6 +158,8 @@ TEST_F(ShippedSystemTest, ProgramsCopiedAloneStartOnTheSystemTheyShipSayWhichAnd
     ASSERT_EQ(dialogs.windows(), QList<QString>{QStringLiteral("enrolda::ParametersWindow")});
     EXPECT_FALSE(enroldaState.settings.gMaster);
     EXPECT_TRUE(test_files::read(enroldaState.location.iniPath).contains("MASTER=NON\r\n"));
+    // Another PC's program: out of the next ones' pictures.
+    enrolda->mainWindow()->hide();
 
     // Tableau, as its main() starts it.
     tableau::TableauState tableauState;
@@ -180,6 +183,7 @@ TEST_F(ShippedSystemTest, ProgramsCopiedAloneStartOnTheSystemTheyShipSayWhichAnd
     ASSERT_EQ(dialogs.windows().size(), 2);
     EXPECT_FALSE(tableauState.settings.gMaster);
     EXPECT_FALSE(tableauState.settings.gGrandPrix);
+    tableau->mainWindow().hide();
 
     // Imprevo, as its main() starts it: its store in the user's folder.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path("imprevo-user"));
@@ -192,6 +196,7 @@ TEST_F(ShippedSystemTest, ProgramsCopiedAloneStartOnTheSystemTheyShipSayWhichAnd
     auto imprevo = std::make_unique<imprevo::MainWindow>(imprevo::MainWindow::Services{
         store, chooser, launcher, clock, system(), [] { return false; }, started.aside});
     imprevo::ResultsWindow::attachTo(*imprevo, clock);
+    platform::placeOnScreen(*imprevo);
     imprevo->show();
     settle();
     auto* panelSays = imprevo->findChild<QPlainTextEdit*>(QStringLiteral("panelProblem"));

@@ -98,8 +98,10 @@ void ResultsWindow::attachTo(MainWindow& principale, const platform::Clock& cloc
             return;
         }
         // What the draws hold now, written again: the window shows what
-        // its last run wrote.
+        // its last run wrote. Grown where it stands, it is moved back whole
+        // onto the screen.
         open->Form_Load();
+        platform::placeOnScreen(*open, &principale);
         open->show();
         open->raise();
         open->activateWindow();

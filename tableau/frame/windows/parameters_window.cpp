@@ -128,6 +128,9 @@ void ParametersWindow::Form_Load()
     systemNote_->setVisible(!languageStored(state_.location.iniPath));
     translate();
     showModel();
+    // The window is made once: without the first start's line, it takes
+    // the size of what it shows now.
+    adjustSize();
     closed_ = false;
 }
 

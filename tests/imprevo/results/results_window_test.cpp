@@ -287,6 +287,17 @@ TEST_F(ResultsWindowTest, ADrawFileCutShortIsNamedAndGivesNoPlace)
 // size the operator sees instead of shrinking it to a narrow column.
 TEST_F(ResultsWindowTest, TheWindowOpensAtItsSizeEveryRun)
 {
+    // The size the window stands at once the window manager, if any, has
+    // applied what the run asked.
+    const auto settledSize = [](QWidget& window) {
+        QSize size = window.size();
+        for (int quiet = 0, i = 0; quiet < 3 && i < 40; ++i) {
+            QTest::qWait(25);
+            quiet = window.size() == size ? quiet + 1 : 0;
+            size = window.size();
+        }
+        return size;
+    };
     const std::array<QString, 16> oneClass = {QStringLiteral("FS2")};
     // Eight finished classes a day, copies of FS1 and MS3.
     std::array<QString, 16> fullDays;
@@ -313,7 +324,7 @@ TEST_F(ResultsWindowTest, TheWindowOpensAtItsSizeEveryRun)
         ResultsWindow* results = resultWindows(*main).value(0);
         ASSERT_NE(results, nullptr);
         const QSize design(9660 * results->logicalDpiX() / 1440, 6975 * results->logicalDpiY() / 1440);
-        const QSize first = results->size();
+        const QSize first = settledSize(*results);
         EXPECT_GE(first.width(), design.width()) << "a run with little to show";
         EXPECT_GE(first.height(), design.height()) << "a run with little to show";
 
@@ -322,7 +333,7 @@ TEST_F(ResultsWindowTest, TheWindowOpensAtItsSizeEveryRun)
         setDays(*main, fullDays);
         resul(*main);
         ASSERT_EQ(resultWindows(*main).value(0), results);
-        const QSize second = results->size();
+        const QSize second = settledSize(*results);
         EXPECT_GE(second.width(), first.width());
         EXPECT_GE(second.height(), first.height());
         const QScrollArea* scroll = results->findChild<QScrollArea*>();
@@ -334,13 +345,13 @@ TEST_F(ResultsWindowTest, TheWindowOpensAtItsSizeEveryRun)
         // A third run with one class again: the window stays as it was.
         setDays(*main, oneClass);
         resul(*main);
-        EXPECT_EQ(results->size(), second) << "a run with less to show shrinks the window";
+        EXPECT_EQ(settledSize(*results), second) << "a run with less to show shrinks the window";
 
         // Closed and run again: it opens at its size.
         results->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resul(*main);
         ASSERT_EQ(resultWindows(*main).size(), 1);
-        EXPECT_EQ(resultWindows(*main).first()->size(), first);
+        EXPECT_EQ(settledSize(*resultWindows(*main).first()), first);
     }
 }
