@@ -83,9 +83,9 @@ TEST(EncounterRecount, TotalsCountEveryRowAndNeverAccumulate)
     EXPECT_EQ(once.points, (std::array<int, 2>{10, 3}));
     EXPECT_EQ(sheet.recount(), once);
     EXPECT_EQ(encounterWinner(once), 0);
-    EXPECT_EQ(encounterWinner({{3, 3}, {7, 10}}), 1);
-    EXPECT_EQ(encounterWinner({{3, 3}, {7, 7}}), std::nullopt);
-    EXPECT_EQ(encounterWinner({{4, 3}, {27, 30}}), 0);
+    EXPECT_EQ(encounterWinner({{3, 3}, {7, 10}, {}}), 1);
+    EXPECT_EQ(encounterWinner({{3, 3}, {7, 7}, {}}), std::nullopt);
+    EXPECT_EQ(encounterWinner({{4, 3}, {27, 30}, {}}), 0);
 }
 
 TEST_F(TeamEncounterTest, TheTeamDatabaseHasItsTablesInOrderAndAFileOfItsOwnInTheBracketSystem)
@@ -503,7 +503,7 @@ protected:
 
 TEST_F(BracketEncounterTest, TheWinningTeamGoesIntoTheNodeWithBothTeamTexts)
 {
-    record({3, 0}, 0, {{4, 3}, {27, 30}});
+    record({3, 0}, 0, {{4, 3}, {27, 30}, {}});
     const QByteArray node = record(37);
     EXPECT_EQ(node.mid(66, 5), QByteArray("4v27 "));
     EXPECT_EQ(node.mid(71, 5), QByteArray("3v30 "));
@@ -526,7 +526,7 @@ TEST_F(BracketEncounterTest, PlaceCodesFollowTheRound)
                           {"repechage round 5", {0, 5}, 5, 3, 5}};
     for (const Case& c : cases) {
         SetUp();
-        record(c.round, 1, {{3, 3}, {7, 10}});
+        record(c.round, 1, {{3, 3}, {7, 10}, {}});
         const QByteArray node = record(37);
         const QByteArray loser = record(1);
         EXPECT_EQ(int(uchar(loser[50 + 14])), c.loserPlace) << c.name;
