@@ -172,12 +172,12 @@ bool TeamLineUpWindow::changedElsewhere(const platform::Error& error)
     if (error.kind != platform::ErrorKind::Changed)
         return false;
     // Another PC's line-up stands: nothing of this change was written, and
-    // the grid shows the team as it now is.
+    // the grid shows the team as it now is while the operator is told.
+    if (auto rows = composition_.rows())
+        refresh(rows.value());
     platform::Dialogs::message(this, error.message + QLatin1Char('\n')
                                          + texts_(kTexteTelleQuelle,
                                                   QStringLiteral("La composition est montrée telle qu'elle est.")));
-    if (auto rows = composition_.rows())
-        refresh(rows.value());
     loading_ = false;
     return true;
 }
