@@ -334,16 +334,6 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
                              .arg(s.error().message));
             }
         };
-        // Another PC changed the line-ups or the results this sheet stands
-        // on: nothing of it is stored, before any question.
-        if (platform::Status still = encounterStillAsRead(encounter.database(), slots, asRead); !still) {
-            tell(still.error().kind == platform::ErrorKind::Changed
-                     ? changedSince(still.error())
-                     : text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
-                           .arg(still.error().message));
-            putBackPrinted();
-            return true;
-        }
         const EncounterTotals totals = shown.recount();
         const std::optional<int> winner = encounterWinner(totals);
         // The pool or the bracket keeps the winner it was given: a save
@@ -381,6 +371,8 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
                     edits.removed[s] << id;
             }
         }
+        // Stored only over the line-ups and results this sheet read: when
+        // another PC changed them since, nothing of it is.
         if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots, edits, asRead); !s) {
             tell(s.error().kind == platform::ErrorKind::Changed
                      ? changedSince(s.error())
