@@ -5,6 +5,7 @@
 #include "common/place_finder.h"
 #include "common/results_pass.h"
 #include "platform/database.h"
+#include "platform/reading_order.h"
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/sheets/sheet_fit.h"
@@ -18,6 +19,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -375,7 +377,13 @@ public:
         auto read = readRecap(settings, name());
         if (!read)
             return read.error();
-        const QList<platform::ReportRecord> fighters = platform::Report::select(read.value().fighters, settings);
+        // The clubs as people read them, an accented capital with its letter;
+        // within a club the query's order stays.
+        QList<platform::ReportRecord> sorted = read.value().fighters;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const platform::ReportRecord& a, const platform::ReportRecord& b) {
+            return platform::compareAsRead(field(a, "CLUB"), field(b, "CLUB")) < 0;
+        });
+        const QList<platform::ReportRecord> fighters = platform::Report::select(sorted, settings);
         // Every bout a fighter holds in an encounter: a bout whose opponent
         // team lined nobody up in it was won by default or not fought.
         QSet<QString> lined;
