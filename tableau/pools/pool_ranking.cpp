@@ -52,10 +52,12 @@ std::optional<int> winnerOf(const QMap<Pair, const Base::CombatRow*>& sides, int
             continue;
         if (team) {
             // As the score sheet decided the encounter: its bouts won, then
-            // its points, from the two rows.
+            // its points, from the two rows, and, level on both, the
+            // deciding bout their results mark.
             EncounterTotals totals;
             totals.victories = {valueOf(own->vict), holds(other) ? valueOf(other->vict) : 0};
             totals.points = {valueOf(own->pts), holds(other) ? valueOf(other->pts) : 0};
+            totals.decided = decidedSide(own->score.value_or(QString()), holds(other) ? other->score.value_or(QString()) : QString());
             if (encounterWinner(totals) == 0)
                 return place;
         } else if (own->vict && own->vict->trimmed() == QLatin1String("1")) {
