@@ -156,13 +156,15 @@ inline QStringList podiumAfterTheBronzeFights(std::optional<int> champion)
 }
 
 // The places of the class's ranking block, from the sheet Imprimer writes
-// without a printer, read with pdftotext: "1 NAME".
-inline QStringList printedPlaces(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs)
+// on `pc` without a printer beside the draw file of `files` (the PC whose
+// competition folder holds it), read with pdftotext: "1 NAME".
+inline QStringList printedPlaces(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
+                                 const tableau_test::ShippedTableau& files)
 {
     dialogs.answerMessage(platform::MessageAnswer::Ok);  // where the PDF went
     pc.choose(tableau::Menu::sort);
     const auto text = test_poppler::run(QStringLiteral("pdftotext"),
-                                        {QStringLiteral("-layout"), pc.competition(QStringLiteral("MS3.pdf")),
+                                        {QStringLiteral("-layout"), files.competition(QStringLiteral("MS3.pdf")),
                                          QStringLiteral("-")});
     EXPECT_TRUE(text.has_value());
     QStringList places;
@@ -176,19 +178,21 @@ inline QStringList printedPlaces(tableau_test::ShippedTableau& pc, platform::Scr
 }
 
 // The podium in the three programs: Tableau's sheet printed on `pc`,
-// Imprevo's and Enrolda's results of the competition folder of `pc`.
+// Imprevo's and Enrolda's results of the competition folder of `files`
+// (`pc` itself when it opens its own folder's classes).
 inline void expectPodium(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
-                         const QStringList& podium)
+                         const QStringList& podium, const tableau_test::ShippedTableau* files = nullptr)
 {
+    const tableau_test::ShippedTableau& folder = files != nullptr ? *files : pc;
     const auto line = [](const QStringList& places) { return places.join(QStringLiteral(" | ")).toStdString(); };
     if (test_poppler::installed()) {
-        EXPECT_EQ(line(printedPlaces(pc, dialogs)), line(podium)) << "Tableau's printed sheet";
+        EXPECT_EQ(line(printedPlaces(pc, dialogs, folder)), line(podium)) << "Tableau's printed sheet";
     }
-    const QString folder = pc.folders.competition();
-    EXPECT_EQ(line(class_podium::imprevoPlaces(folder, pc.folders.system(), QStringLiteral("MS3"), kDay)), line(podium))
+    const QString competition = folder.folders.competition();
+    const QString system = folder.folders.system();
+    EXPECT_EQ(line(class_podium::imprevoPlaces(competition, system, QStringLiteral("MS3"), kDay)), line(podium))
         << "Imprevo's results";
-    EXPECT_EQ(line(class_podium::enroldaPlaces(folder, pc.folders.system(), QStringLiteral("S"), QStringLiteral("MS3"),
-                                               kDay)),
+    EXPECT_EQ(line(class_podium::enroldaPlaces(competition, system, QStringLiteral("S"), QStringLiteral("MS3"), kDay)),
               line(podium))
         << "Enrolda's results";
 }
