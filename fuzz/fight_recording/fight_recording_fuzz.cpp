@@ -8,12 +8,18 @@
 // records hold them, at their widths. The recording changes the loser's
 // record only in its place, and the node of the fight only where the winner's
 // copy, the scores, the link to the beaten competitor and the winner's place
-// go; every other record of the file stays as it was. Recorded again for the
-// other side, the file holds the records a single recording for that side
-// makes. With statistics kept, the board holds its two rows, the winner's
-// (name, code and score as the board shows them, the fight's node) and the
-// announce of his next fight; recorded again, those of the new winner
-// replace them.
+// go; every other record of the file stays as it was. A recording that
+// gives the fight another winner than its node holds while a later fight
+// that followed from it has a result asks first and writes nothing, its
+// statistics rows included (the board's No). Recorded again for the other
+// side, the recording is weighed against the records as they were before
+// the board's first one: it asks the question a single recording for that
+// side asks, writing nothing more, or the file holds the records that
+// single recording makes. With statistics kept, the board holds its two
+// rows, the winner's (name, code and score as the board shows them, the
+// fight's node) and the announce of his next fight; recorded again, those
+// of the new winner replace them. The board records over the fight's
+// records as it read them when it opened.
 
 #include "common/arbre_tableau.h"
 #include "common/code_place.h"
@@ -144,6 +150,8 @@ std::unique_ptr<Board> prepare(const QString& path, const QByteArray& draw, cons
     FUZZ_CHECK(board->fight.nom1.size() == tf::kNom.width && board->fight.code2.size() == tf::kCode.width);
     tableau::applyPreparedFight(board->fight, board->state);
     board->recording = std::make_unique<tableau::ResultRecording>(board->state, board->statistics, board->pools);
+    const platform::Status opened = board->recording->readFightAsOpened(*board->file);
+    FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
     return board;
 }
 
@@ -200,6 +208,16 @@ void checkRecorded(const QByteArray& before, const QByteArray& after, const Boar
     FUZZ_CHECK_MSG(node.encode() == nodeBefore.encode(), QString::number(nodeRec));
 }
 
+// A recording that asked the later-fights question: nothing written, no
+// statistics row.
+void checkAsked(const tableau::ResultRecording::Outcome& outcome, const QByteArray& after, const QByteArray& before,
+                const Board& board)
+{
+    FUZZ_CHECK(!outcome.ok && outcome.errors.isEmpty());
+    FUZZ_CHECK(after == before);
+    FUZZ_CHECK(board.statistics.rows.empty());
+}
+
 // The board's two rows after a recording for `side`.
 void checkStatistics(const Board& board, const Choice& choice, int side)
 {
@@ -242,23 +260,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto board = prepare(path, draw, choice);
     const auto recorded = board->recording->record(result(*board, choice, choice.winnerSide), board->file.get(), kToday);
+    if (!recorded.question.isEmpty()) {
+        checkAsked(recorded, fuzz_support::readFile(path), draw, *board);
+        return 0;
+    }
     FUZZ_CHECK_MSG(recorded.ok && recorded.errors.isEmpty(), recorded.errors.join(u'\n'));
     checkStatistics(*board, choice, choice.winnerSide);
     if (!choice.again) {
         checkRecorded(draw, fuzz_support::readFile(path), *board, choice, choice.winnerSide);
         return 0;
     }
+    const QByteArray afterFirst = fuzz_support::readFile(path);
     const int other = 1 - choice.winnerSide;
     const auto again = board->recording->record(result(*board, choice, other), board->file.get(), kToday);
-    FUZZ_CHECK_MSG(again.ok && again.errors.isEmpty(), again.errors.join(u'\n'));
-    checkStatistics(*board, choice, other);
-    board.reset();
 
     const QString once = QDir(root).filePath(QStringLiteral("b"));
     QDir().mkpath(once);
     const QString oncePath = fuzz_support::writeInput(once, kDrawName, data + 2, size - 2);
     auto board2 = prepare(oncePath, draw, choice);
     const auto recordedOnce = board2->recording->record(result(*board2, choice, other), board2->file.get(), kToday);
+    FUZZ_CHECK_MSG(again.question == recordedOnce.question, again.question + u'\n' + recordedOnce.question);
+    if (!again.question.isEmpty()) {
+        FUZZ_CHECK(!again.ok && again.errors.isEmpty() && fuzz_support::readFile(path) == afterFirst);
+        checkAsked(recordedOnce, fuzz_support::readFile(oncePath), draw, *board2);
+        return 0;
+    }
+    FUZZ_CHECK_MSG(again.ok && again.errors.isEmpty(), again.errors.join(u'\n'));
+    checkStatistics(*board, choice, other);
+    board.reset();
     FUZZ_CHECK_MSG(recordedOnce.ok && recordedOnce.errors.isEmpty(), recordedOnce.errors.join(u'\n'));
     checkRecorded(draw, fuzz_support::readFile(oncePath), *board2, choice, other);
     board2.reset();
