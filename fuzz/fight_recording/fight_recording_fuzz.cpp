@@ -8,7 +8,10 @@
 // records hold them, at their widths. The recording changes the loser's
 // record only in its place, and the node of the fight only where the winner's
 // copy, the scores, the link to the beaten competitor and the winner's place
-// go; every other record of the file stays as it was. A recording that
+// go; every other record of the file stays as it was, unless the result
+// gives the fight another winner than its node held: the later records
+// that followed from it and hold a competitor are then emptied and the
+// byes advanced again. A recording that
 // gives the fight another winner than its node holds while a later fight
 // that followed from it has a result asks first and writes nothing, its
 // statistics rows included (the board's No). Recorded again for the other
@@ -26,12 +29,16 @@
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
 #include "fuzz/fuzz_support.h"
+#include "tableau/bracket/avance_exempts.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/bracket/winner_copy.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/fight_preparation.h"
 #include "tableau/scoreboard/result_recording.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -169,7 +176,40 @@ tableau::BoardResult result(const Board& board, const Choice& choice, int side)
     return r;
 }
 
-// What one recording for `side` writes: only the loser's place and the node.
+// The file a recording for `side` leaves besides the loser and the node
+// (taken from `after`): the input, unless the recording gives the fight
+// another winner than its node held while later records that followed from
+// it hold a competitor: those are emptied, then the byes advanced.
+QByteArray othersAfter(const QByteArray& before, const QByteArray& after, const Board& board, int side)
+{
+    const tableau::FightPosition& p = board.fight.position;
+    const int winnerRec = side == 1 ? p.recAdversaire : p.recEtiquette;
+    const int loserRec = side == 1 ? p.recEtiquette : p.recAdversaire;
+    // Beside the recordings' folders, which the fresh folder holds.
+    const QString folder = QDir(QFileInfo(board.file->path()).absolutePath()).filePath(QStringLiteral("../expected"));
+    QDir().mkpath(folder);
+    const QString path = fuzz_support::writeInput(folder, kDrawName,
+                                                  reinterpret_cast<const std::uint8_t*>(before.constData()),
+                                                  std::size_t(before.size()));
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
+    FUZZ_CHECK_MSG(file.ok(), file.error().message);
+    const int count = board.state.classe.gNbCombattants;
+    auto later = tableau::readLaterFights(*file.value(), tableau::classFights(tableau::classSystemOf(board.state)),
+                                          p.recCombat);
+    FUZZ_CHECK_MSG(later.ok(), later.error().message);
+    if (!tableau::redecides(later.value().stored, recordOf(before, winnerRec)) || later.value().toEmpty.empty())
+        return before;
+    FUZZ_CHECK(file.value()->write(loserRec, recordOf(after, loserRec)).ok());
+    FUZZ_CHECK(file.value()->write(p.recCombat, recordOf(after, p.recCombat)).ok());
+    for (const int n : later.value().toEmpty)
+        FUZZ_CHECK(file.value()->write(n, Enreg_Tirage{}).ok());
+    FUZZ_CHECK(tableau::Avance_Exempts(*file.value(), count).ok());
+    file.value().reset();
+    return fuzz_support::readFile(path);
+}
+
+// What one recording for `side` writes: the loser's place and the node,
+// and what giving the node another winner empties.
 void checkRecorded(const QByteArray& before, const QByteArray& after, const Board& board, const Choice& choice,
                    int side)
 {
@@ -178,14 +218,15 @@ void checkRecorded(const QByteArray& before, const QByteArray& after, const Boar
     const int loserRec = side == 1 ? p.recEtiquette : p.recAdversaire;
     const int nodeRec = p.recCombat;
     FUZZ_CHECK(after.size() >= before.size());
-    const int records = int((after.size() + tf::kRecordLength - 1) / tf::kRecordLength);
+    const QByteArray others = othersAfter(before, after, board, side);
+    const int records = int((std::max(after.size(), others.size()) + tf::kRecordLength - 1) / tf::kRecordLength);
     for (int n = 1; n <= records; ++n) {
         if (n == loserRec || n == nodeRec)
             continue;
-        if (recordBytes(before, n).size() == tf::kRecordLength)
-            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(before, n), QString::number(n));
+        if (recordBytes(others, n).size() == tf::kRecordLength && recordBytes(after, n).size() == tf::kRecordLength)
+            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(others, n), QString::number(n));
         else
-            FUZZ_CHECK_MSG(recordOf(after, n) == Enreg_Tirage(), QString::number(n));
+            FUZZ_CHECK_MSG(recordOf(after, n) == recordOf(others, n), QString::number(n));
     }
     Enreg_Tirage loser = recordOf(after, loserRec);
     Enreg_Tirage loserBefore = recordOf(before, loserRec);
