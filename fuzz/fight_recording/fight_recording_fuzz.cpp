@@ -5,7 +5,8 @@
 // board records again for the other side; the rest is the draw file MS1.TIV.
 //
 // The fight shows both competitors' names, codes and the grade as their
-// records hold them, at their widths. The recording changes the loser's
+// records hold them, at their widths; one with a side nobody stands on
+// opens no board and is not recorded. The recording changes the loser's
 // record only in its place, and the node of the fight only where the winner's
 // copy, the scores, the link to the beaten competitor and the winner's place
 // go; every other record of the file stays as it was, unless the result
@@ -28,11 +29,13 @@
 #include "common/code_place.h"
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
+#include "common/score_combat.h"
 #include "fuzz/fuzz_support.h"
 #include "tableau/bracket/avance_exempts.h"
 #include "tableau/bracket/class_fights.h"
 #include "tableau/bracket/later_fights.h"
 #include "tableau/bracket/winner_copy.h"
+#include "tableau/frame/fight_sides.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/fight_preparation.h"
 #include "tableau/scoreboard/result_recording.h"
@@ -176,16 +179,33 @@ tableau::BoardResult result(const Board& board, const Choice& choice, int side)
     return r;
 }
 
-// The file a recording for `side` leaves besides the loser and the node
-// (taken from `after`): the input, unless the recording gives the fight
-// another winner than its node held while later records that followed from
-// it hold a competitor: those are emptied, then the byes advanced.
-QByteArray othersAfter(const QByteArray& before, const QByteArray& after, const Board& board, int side)
+// What one recording for `side` makes of the input: the loser's record
+// with the place of the round he lost, the node with the winner's copy,
+// both scores, the link to the loser and the winner's place; and when it
+// gives the fight another winner than its node held while later records
+// that followed from it hold a competitor, those emptied and the byes
+// advanced again. Written on a copy beside the recordings' folders.
+QByteArray expectedAfter(const QByteArray& before, const Board& board, const Choice& choice, int side)
 {
     const tableau::FightPosition& p = board.fight.position;
     const int winnerRec = side == 1 ? p.recAdversaire : p.recEtiquette;
     const int loserRec = side == 1 ? p.recEtiquette : p.recAdversaire;
-    // Beside the recordings' folders, which the fresh folder holds.
+    const common::FightRound round{p.tour, 0};
+    const QString winnerScore = QString::fromLatin1(side == 1 ? choice.scores.white : choice.scores.coloured);
+    const QString loserScore = QString::fromLatin1(side == 1 ? choice.scores.coloured : choice.scores.white);
+
+    Enreg_Tirage loser = recordOf(before, loserRec);
+    if (const auto place = common::Code_Place::forLoser(round))
+        loser.Liens[7] = place->stored();
+    Enreg_Tirage node = recordOf(before, p.recCombat);
+    tableau::copyWinner(node, recordOf(before, winnerRec));
+    node.Score1 = winnerScore;
+    node.Score2 = loserScore;
+    if (p.tour >= 1 && p.tour < tf::kLienCount && !common::Score_Combat::fromField(loserScore).withholdsLink())
+        node.Liens[std::size_t(p.tour - 1)] = qint16(loserRec);
+    if (const auto place = common::Code_Place::forWinnerNode(round))
+        node.Liens[7] = place->stored();
+
     const QString folder = QDir(QFileInfo(board.file->path()).absolutePath()).filePath(QStringLiteral("../expected"));
     QDir().mkpath(folder);
     const QString path = fuzz_support::writeInput(folder, kDrawName,
@@ -193,60 +213,33 @@ QByteArray othersAfter(const QByteArray& before, const QByteArray& after, const 
                                                   std::size_t(before.size()));
     auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
     FUZZ_CHECK_MSG(file.ok(), file.error().message);
-    const int count = board.state.classe.gNbCombattants;
     auto later = tableau::readLaterFights(*file.value(), tableau::classFights(tableau::classSystemOf(board.state)),
                                           p.recCombat);
     FUZZ_CHECK_MSG(later.ok(), later.error().message);
-    if (!tableau::redecides(later.value().stored, recordOf(before, winnerRec)) || later.value().toEmpty.empty())
-        return before;
-    FUZZ_CHECK(file.value()->write(loserRec, recordOf(after, loserRec)).ok());
-    FUZZ_CHECK(file.value()->write(p.recCombat, recordOf(after, p.recCombat)).ok());
-    for (const int n : later.value().toEmpty)
-        FUZZ_CHECK(file.value()->write(n, Enreg_Tirage{}).ok());
-    FUZZ_CHECK(tableau::Avance_Exempts(*file.value(), count).ok());
+    FUZZ_CHECK(file.value()->write(loserRec, loser).ok());
+    FUZZ_CHECK(file.value()->write(p.recCombat, node).ok());
+    if (tableau::redecides(later.value().stored, recordOf(before, winnerRec)) && !later.value().toEmpty.empty()) {
+        for (const int n : later.value().toEmpty)
+            FUZZ_CHECK(file.value()->write(n, Enreg_Tirage{}).ok());
+        FUZZ_CHECK(tableau::Avance_Exempts(*file.value(), board.state.classe.gNbCombattants).ok());
+    }
     file.value().reset();
     return fuzz_support::readFile(path);
 }
 
-// What one recording for `side` writes: the loser's place and the node,
-// and what giving the node another winner empties.
+// What one recording for `side` writes, record by record.
 void checkRecorded(const QByteArray& before, const QByteArray& after, const Board& board, const Choice& choice,
                    int side)
 {
-    const tableau::FightPosition& p = board.fight.position;
-    const int winnerRec = side == 1 ? p.recAdversaire : p.recEtiquette;
-    const int loserRec = side == 1 ? p.recEtiquette : p.recAdversaire;
-    const int nodeRec = p.recCombat;
     FUZZ_CHECK(after.size() >= before.size());
-    const QByteArray others = othersAfter(before, after, board, side);
-    const int records = int((std::max(after.size(), others.size()) + tf::kRecordLength - 1) / tf::kRecordLength);
+    const QByteArray expected = expectedAfter(before, board, choice, side);
+    const int records = int((std::max(after.size(), expected.size()) + tf::kRecordLength - 1) / tf::kRecordLength);
     for (int n = 1; n <= records; ++n) {
-        if (n == loserRec || n == nodeRec)
-            continue;
-        if (recordBytes(others, n).size() == tf::kRecordLength && recordBytes(after, n).size() == tf::kRecordLength)
-            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(others, n), QString::number(n));
+        if (recordBytes(expected, n).size() == tf::kRecordLength && recordBytes(after, n).size() == tf::kRecordLength)
+            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(expected, n), QString::number(n));
         else
-            FUZZ_CHECK_MSG(recordOf(after, n) == recordOf(others, n), QString::number(n));
+            FUZZ_CHECK_MSG(recordOf(after, n) == recordOf(expected, n), QString::number(n));
     }
-    Enreg_Tirage loser = recordOf(after, loserRec);
-    Enreg_Tirage loserBefore = recordOf(before, loserRec);
-    loserBefore.Liens[7] = loser.Liens[7];
-    FUZZ_CHECK_MSG(loser.encode() == loserBefore.encode(), QString::number(loserRec));
-
-    const Enreg_Tirage winner = recordOf(before, winnerRec);
-    const Enreg_Tirage node = recordOf(after, nodeRec);
-    const QString winnerScore = QString::fromLatin1(side == 1 ? choice.scores.white : choice.scores.coloured);
-    const QString loserScore = QString::fromLatin1(side == 1 ? choice.scores.coloured : choice.scores.white);
-    Enreg_Tirage nodeBefore = recordOf(before, nodeRec);
-    tableau::copyWinner(nodeBefore, winner);
-    nodeBefore.Score1 = winnerScore;
-    nodeBefore.Score2 = loserScore;
-    // Where the link to the beaten competitor and the winner's place go.
-    for (std::size_t l = 0; l < nodeBefore.Liens.size(); ++l) {
-        if (node.Liens[l] == qint16(loserRec) || l == 7)
-            nodeBefore.Liens[l] = node.Liens[l];
-    }
-    FUZZ_CHECK_MSG(node.encode() == nodeBefore.encode(), QString::number(nodeRec));
 }
 
 // A recording that asked the later-fights question: nothing written, no
@@ -300,6 +293,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz_support::writeInput(folder, kDrawName, data + 2, size - 2);
 
     auto board = prepare(path, draw, choice);
+    // A fight with a side nobody stands on opens no board.
+    if (!tableau::bothSidesNamed(board->fight.nom1, board->fight.nom2))
+        return 0;
     const auto recorded = board->recording->record(result(*board, choice, choice.winnerSide), board->file.get(), kToday);
     if (!recorded.question.isEmpty()) {
         checkAsked(recorded, fuzz_support::readFile(path), draw, *board);

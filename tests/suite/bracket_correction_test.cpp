@@ -8,7 +8,12 @@
 // into and the bronze fights of both halves are emptied and fought again.
 // Tableau's printed sheet, Imprevo's and Enrolda's results then give one
 // podium, the one those fights gave. The question is kept as a picture in
-// each language, over the main window at 1366 x 768.
+// each language, over the main window at 1366 x 768. A quarter-final's
+// score corrected with the same winner, its counters clicked or typed,
+// asks nothing and keeps every later fight. A repechage final given to the
+// other competitor after its bronze fight reaches the draw file only once
+// the question is answered yes: while it is open, after No and after
+// Annuler, the file is as it was.
 
 #include "tests/suite/bracket_of_eight.h"
 #include "tests/suite/team_day.h"
