@@ -5,6 +5,9 @@
 // navigation, bout selection (Label3_Click, Cree_Combat_Poule), typed entry
 // and "ENREGISTRER", the save and ranking (Enregistre_Combat_Poule), the
 // ranking edit (Command10) and the final block of two pools.
+// They are cut by what they do: opening, showing, moving and following in
+// pool_sheet.cpp, a bout in pool_sheet_bouts.cpp, the ranks in
+// pool_sheet_ranks.cpp, the final block in pool_sheet_final.cpp.
 //
 // Controls by the names the window gives them: rows k = 0..5 (name, IR and
 // club labels, victories, points, rank box Text4(k)), score cells
