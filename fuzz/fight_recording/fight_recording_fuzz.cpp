@@ -1,5 +1,5 @@
 // A bracket fight from any draw file, as the scoreboard prepares and records
-// it. The first byte chooses the clicked label (0 to 14 but the final's 7),
+// it once the bracket window opened the class (its byes advanced). The first byte chooses the clicked label (0 to 14 but the final's 7),
 // the winner's side and whether statistics are kept, the second the sheet,
 // the window's offset, the last-rounds view, the scores and whether the
 // board records again for the other side; the rest is the draw file MS1.TIV.
@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -120,6 +121,19 @@ Enreg_Tirage recordOf(const QByteArray& draw, int n)
 QByteArray recordBytes(const QByteArray& draw, int n)
 {
     return draw.mid(qsizetype(n - 1) * tf::kRecordLength, tf::kRecordLength);
+}
+
+// The draw file as the bracket window opens its class, before any board:
+// the byes advanced. Nothing when the file takes no write there.
+std::optional<QByteArray> openClass(const QString& path, const Choice& choice)
+{
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
+    FUZZ_CHECK_MSG(file.ok(), file.error().message);
+    const int count = choice.view.gBaseFeuille != 0 ? 128 : 64;
+    if (!tableau::Avance_Exempts(*file.value(), count).ok())
+        return std::nullopt;
+    file.value().reset();
+    return fuzz_support::readFile(path);
 }
 
 struct Board {
@@ -286,11 +300,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     const Choice choice = choose(data[0], data[1]);
-    const QByteArray draw(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
     const QString root = fuzz_support::freshFolder();
     const QString folder = QDir(root).filePath(QStringLiteral("a"));
     QDir().mkpath(folder);
     const QString path = fuzz_support::writeInput(folder, kDrawName, data + 2, size - 2);
+    const std::optional<QByteArray> opened = openClass(path, choice);
+    if (!opened)
+        return 0;
+    const QByteArray& draw = *opened;
 
     auto board = prepare(path, draw, choice);
     // A fight with a side nobody stands on opens no board.
@@ -314,6 +331,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString once = QDir(root).filePath(QStringLiteral("b"));
     QDir().mkpath(once);
     const QString oncePath = fuzz_support::writeInput(once, kDrawName, data + 2, size - 2);
+    FUZZ_CHECK(openClass(oncePath, choice) == draw);
     auto board2 = prepare(oncePath, draw, choice);
     const auto recordedOnce = board2->recording->record(result(*board2, choice, other), board2->file.get(), kToday);
     FUZZ_CHECK_MSG(again.question == recordedOnce.question, again.question + u'\n' + recordedOnce.question);

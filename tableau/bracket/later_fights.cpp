@@ -55,8 +55,9 @@ struct Expected {
 
 // Every record goes twice through one update under one lock: the first
 // round compares each expected one with what was read and changes nothing,
-// the second writes, unless the first found a change. `written` (when
-// given) takes what the records of `opened` hold once written.
+// the second writes, unless the first found a change. Once written,
+// `opened` (when given) takes what its records hold, read in a third round
+// under the same lock.
 platform::Result<CorrectionWrite> writeChecked(DrawFile& file, const std::vector<Expected>& expected,
                                                const std::vector<std::pair<int, RecordChange>>& changes,
                                                FightAsRead* opened)
