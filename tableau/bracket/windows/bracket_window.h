@@ -16,6 +16,10 @@
 // change of the draw file, and at every tick of Timer1 where it does not
 // (a shared disk).
 //
+// Its code stands in three files: bracket_window.cpp opens and closes the
+// class and dresses the frame, bracket_window_views.cpp fills the two views,
+// bracket_window_results.cpp enters a result from a label.
+//
 // Lives as long as the main window. One UI thread.
 
 #include "tableau/bracket/bracket_opening.h"
@@ -75,7 +79,10 @@ public:
     void Etiquette1_MouseDown(int index, Qt::MouseButton button);
     void Saisie_Resultat();
 
-    // 1 in the first-round view, 4 in the last-rounds view.
+    static constexpr int kNiveauPremierTour = 1;
+    static constexpr int kNiveauDerniersTours = 4;
+    // kNiveauPremierTour in the first-round view, kNiveauDerniersTours in the
+    // last-rounds view.
     int NiveauFenetre() const { return niveauFenetre_; }
     QPushButton* Command3() const { return command3_; }
     QPushButton* Command4() const { return command4_; }
@@ -134,7 +141,7 @@ private:
     MainWindow& mainWindow_;
     BracketRoutes routes_;
     std::optional<OpenBracket> open_;
-    int niveauFenetre_ = 1;
+    int niveauFenetre_ = kNiveauPremierTour;
     QPushButton* command3_ = nullptr;
     QPushButton* command4_ = nullptr;
     std::unique_ptr<BracketDrawingWindow> drawing_;
