@@ -1,6 +1,7 @@
 #include "common/club_table.h"
 
 #include "common/reference_table.h"
+#include "platform/reading_order.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ platform::Result<QList<ClubTable::Club>> ClubTable::clubs(const QString& systemF
     if (!lu)
         return lu.error();
     std::stable_sort(clubs.begin(), clubs.end(), [](const Club& a, const Club& b) {
-        return a.nom.compare(b.nom, Qt::CaseInsensitive) < 0;
+        return platform::compareAsRead(a.nom, b.nom) < 0;
     });
     return clubs;
 }

@@ -369,6 +369,14 @@ int DbfTable::fieldIndex(const QString& name) const
     return -1;
 }
 
+bool DbfTable::replacedOnDisk() const
+{
+    struct stat now {};
+    if (::stat(QFile::encodeName(path_).constData(), &now) != 0)
+        return false;
+    return quint64(now.st_dev) != device_ || quint64(now.st_ino) != inode_;
+}
+
 Status DbfTable::openHandle(Handle& handle, Access access) const
 {
     const bool write = access != Access::Read;

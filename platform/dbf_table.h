@@ -97,6 +97,9 @@ public:
 
     const QString& path() const { return path_; }
     OpenMode mode() const { return mode_; }
+    // Whether the path now names another file than the one opened (a copy
+    // put in its place); false while nothing is at the path.
+    bool replacedOnDisk() const;
     const QList<DbfField>& fields() const { return fields_; }
     int fieldCount() const { return int(fields_.size()); }
     // Index of the field named `name` in any letter case, or -1.

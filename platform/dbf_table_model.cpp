@@ -52,17 +52,55 @@ int DbfTableModel::recordOfRow(int row) const
     return row >= 0 && row < rows_.size() ? rows_[row].record : -1;
 }
 
-Status DbfTableModel::refresh()
+Result<QList<DbfTableModel::Row>> DbfTableModel::readRows() const
 {
     QList<Row> rows;
     const Status read = table_.forEachRow([&rows](int record, const QStringList& values) {
         rows.append(Row{record, values});
         return true;
     });
-    if (!read) {
-        lastError_ = read.error();
-        return read;
+    if (!read)
+        return read.error();
+    return rows;
+}
+
+Status DbfTableModel::refresh()
+{
+    Result<QList<Row>> rows = readRows();
+    if (!rows) {
+        lastError_ = rows.error();
+        return rows.error();
     }
+    take(std::move(rows).value());
+    return {};
+}
+
+Result<DbfTableModel::FileChange> DbfTableModel::follow()
+{
+    if (table_.replacedOnDisk())
+        return FileChange::Replaced;
+    Result<QList<Row>> read = readRows();
+    if (!read)
+        return read.error();
+    // The rows held, by record, against the file's, which come by record.
+    QList<const Row*> held;
+    for (const Row& row : std::as_const(rows_))
+        held.append(&row);
+    for (const Row& row : std::as_const(filteredOut_))
+        held.append(&row);
+    std::sort(held.begin(), held.end(), [](const Row* a, const Row* b) { return a->record < b->record; });
+    const QList<Row>& now = read.value();
+    bool same = held.size() == now.size();
+    for (qsizetype i = 0; same && i < now.size(); ++i)
+        same = held[i]->record == now[i].record && held[i]->values == now[i].values;
+    if (same)
+        return FileChange::None;
+    take(std::move(read).value());
+    return FileChange::Rows;
+}
+
+void DbfTableModel::take(QList<Row> rows)
+{
     QList<Row> filteredOut;
     if (rowFilter_) {
         const auto left = std::stable_partition(rows.begin(), rows.end(),
@@ -78,7 +116,6 @@ Status DbfTableModel::refresh()
     filteredOut_ = std::move(filteredOut);
     pending_.reset();
     endResetModel();
-    return {};
 }
 
 const QStringList& DbfTableModel::valuesOf(int row) const

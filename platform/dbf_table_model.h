@@ -27,6 +27,10 @@
 // and a blank line follows it again; reverting it leaves the blank line. The
 // blank line has no record and is never written while nothing is typed in it.
 //
+// A model may follow its file as other programs write it (follow()): the
+// file is read, and only when its rows differ from those held are they taken,
+// in the model's order and filter, so that a view reset only for a change.
+//
 // Subclasses may complete a row just before it is written (prepareStore),
 // the way a bound grid's before-update event fills defaults, and refuse a row
 // or a deletion that would break a rule of their table (checkStore,
@@ -82,6 +86,18 @@ public:
 
     // Reads every row not marked deleted again from the file.
     Status refresh();
+
+    // What follow() found of the file since the model last read it.
+    enum class FileChange {
+        None,      // the rows as the model holds them: nothing done
+        Rows,      // rows added, changed or deleted: the model read them again
+        Replaced,  // another file at the path: nothing read; open it anew
+    };
+    // Reads the file, and when its rows differ from those the model holds
+    // (another program wrote them), takes them as refresh() does, in the
+    // model's order and filter. Precondition: no pending edits (they would be
+    // dropped). Errors of the reading leave the model as it was.
+    Result<FileChange> follow();
 
     // Values of model row `row`, one per field of the table, pending edits
     // included. Precondition: 0 <= row < rowCount().
@@ -151,6 +167,9 @@ private:
         QSet<int> changedFields;
     };
     const QStringList& valuesOf(int row) const;
+    Result<QList<Row>> readRows() const;
+    // The rows read, filtered and ordered, in place of the model's.
+    void take(QList<Row> rows);
     bool startPending(int row);
     bool isNewRow(int row) const { return row >= rows_.size(); }
 

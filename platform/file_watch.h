@@ -17,6 +17,10 @@
 
 namespace platform {
 
+// How often a program that shows a file other PCs write reads it again,
+// beside the notices, where the disk gives none (many shared disks).
+inline constexpr int kRereadPeriodMs = 2800;
+
 class FileWatch : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "enrolda/draw/weight_class_draw_steps.h"
 #include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_table.h"
+#include "platform/reading_order.h"
 #include "platform/vb_conversions.h"
 
 #include <QDir>
@@ -102,7 +103,7 @@ platform::Result<WeightClassDraw::Chargement> WeightClassDraw::Charge_Categorie(
     // with equal values keep the file's order.
     const int key = fields[separation.field];
     std::stable_sort(rows.begin(), rows.end(), [key](const Row& a, const Row& b) {
-        return QString::compare(a.values.value(key), b.values.value(key), Qt::CaseInsensitive) < 0;
+        return platform::compareAsRead(a.values.value(key), b.values.value(key)) < 0;
     });
 
     const QString field = QLatin1String(fc::kChamps[separation.champ].nom);

@@ -1,5 +1,7 @@
 #include "enrolda/frame/club_table_model.h"
 
+#include "platform/reading_order.h"
+
 namespace enrolda {
 
 namespace {
@@ -20,7 +22,7 @@ ClubTableModel::ClubTableModel(platform::DbfTable table, QList<int> fields, Text
 {
     const int nom = fieldOfColumn(Nom);
     setRowOrder([nom](const QStringList& a, const QStringList& b) {
-        return QString::compare(a[nom], b[nom], Qt::CaseInsensitive) < 0;
+        return platform::compareAsRead(a[nom], b[nom]) < 0;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "enrolda/frame/storable_text.h"
 #include "enrolda/registration/birth_date.h"
 #include "platform/fixed_field.h"
+#include "platform/reading_order.h"
 
 #include <QSet>
 
@@ -46,13 +47,13 @@ bool sameStoredText(const QString& a, const QString& b)
     return platform::withoutTrailingBlanks(a).compare(platform::withoutTrailingBlanks(b), Qt::CaseInsensitive) == 0;
 }
 
-// Rows ordered by these fields as text, the way the engine ordered
-// character fields.
+// Rows ordered by these fields as text, as people read them: an accented
+// capital with its letter.
 platform::DbfTableModel::RowLess textOrder(QList<int> fields)
 {
     return [fields = std::move(fields)](const QStringList& a, const QStringList& b) {
         for (int field : fields) {
-            const int order = QString::compare(a[field], b[field], Qt::CaseInsensitive);
+            const int order = platform::compareAsRead(a[field], b[field]);
             if (order != 0)
                 return order < 0;
         }
@@ -587,7 +588,7 @@ int EntryGridModel::findNameAtOrAfter(const QString& text) const
 {
     for (int row = 0; row < rowCount(); ++row) {
         const QString& name = rowValues(row).at(Champ::NOM);
-        if (!name.isEmpty() && QString::compare(name, text, Qt::CaseInsensitive) >= 0)
+        if (!name.isEmpty() && platform::compareAsRead(name, text) >= 0)
             return row;
     }
     return -1;
@@ -596,6 +597,8 @@ int EntryGridModel::findNameAtOrAfter(const QString& text) const
 EntryGridModel::Counters EntryGridModel::counters(int row, int column) const
 {
     Counters counters;
+    int parPoids = 0;
+    int parIr = 0;
     const QStringList current = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
     const QString pds = current.isEmpty() ? QString() : current.at(Champ::PDS);
     const QString ir = current.isEmpty() ? QString() : current.at(Champ::IR);
@@ -604,22 +607,48 @@ EntryGridModel::Counters EntryGridModel::counters(int row, int column) const
     const QString absent = QString::fromLatin1(Fc::kAbsent);
     QSet<QString> groups;
     int total = 0;
-    forEachStoredRow([&](const QStringList& stored) {
+    const platform::Status read = table().forEachRow([&](int, const QStringList& stored) {
         if (sameText(stored.at(Champ::XTYPE), absent))
-            return;
+            return true;
         ++total;
         if (!pds.isEmpty() && sameText(stored.at(Champ::PDS), pds))
-            ++counters.parPoids;
+            ++parPoids;
         if (!ir.isEmpty() && sameText(stored.at(Champ::IR), ir))
-            ++counters.parIr;
+            ++parIr;
         if (grouped)
             groups.insert(stored.at(groupField).toUpper());
+        return true;
     });
+    if (!read)
+        return counters;
+    counters.parPoids = parPoids;
+    counters.parIr = parIr;
     if (grouped) {
         counters.parGroupe = int(groups.size());
         counters.total = total;
     }
     return counters;
+}
+
+int EntryGridModel::rowOfCompetitor(const QStringList& kept, int record) const
+{
+    if (kept.size() != Fc::kNombreChamps)
+        return -1;
+    auto holdsHim = [&kept](const QStringList& values) {
+        return sameStoredText(values.at(Champ::NOM), kept.at(Champ::NOM))
+               && sameStoredText(values.at(Champ::NLICENCE), kept.at(Champ::NLICENCE));
+    };
+    int first = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStringList stored = storedValues(row);
+        if (stored.isEmpty() || !holdsHim(stored))
+            continue;
+        if (recordOfRow(row) == record)
+            return row;
+        if (first < 0)
+            first = row;
+    }
+    return first;
 }
 
 }  // namespace enrolda

@@ -62,11 +62,12 @@ public:
         QString controlePesee;  // the weigh-in control setting, trimmed; "0" for none
     };
 
-    // The status-bar counters of one row and column; nothing where a count
-    // does not apply (no stored value to count, or no current column).
+    // The status-bar counters of one row and column, of the category file
+    // as stored on disk; nothing where a count does not apply (no current
+    // column) or the file cannot be read.
     struct Counters {
-        int parPoids = 0;                // stored rows of the row's weight class
-        int parIr = 0;                   // stored rows of the row's IR code
+        std::optional<int> parPoids;     // stored rows of the row's weight class
+        std::optional<int> parIr;        // stored rows of the row's IR code
         std::optional<int> parGroupe;    // distinct values of the column's field
         std::optional<int> total;        // stored rows
     };
@@ -164,10 +165,19 @@ public:
     // rows without a name are passed over. -1 when none.
     int findNameAtOrAfter(const QString& text) const;
 
-    // Counters of the stored rows whose XTYPE is not "R", the rows left out
-    // by the sort command included (they count the whole file). `column` -1
-    // gives only the first two.
+    // Counters of the rows whose XTYPE is not "R" in the category file as
+    // stored on disk now, rows another PC added since the grid read it and
+    // the rows left out by the sort command included; the row's weight class
+    // and code are those the grid holds for it. `column` -1 gives only the
+    // first two.
     Counters counters(int row, int column) const;
+
+    // The row that holds the competitor whose stored values were `kept` at
+    // record `record` before the rows were read again: that record while it
+    // holds him (the same name and licence number), else the first row that
+    // does, wherever the file now keeps him (a copy put in its place may
+    // number its records otherwise); -1 when no row does.
+    int rowOfCompetitor(const QStringList& kept, int record) const;
 
     // Row defaults on one row's values (file form, one per field).
     void applyRowDefaults(QStringList& values) const;

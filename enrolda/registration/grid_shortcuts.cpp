@@ -5,6 +5,7 @@
 #include "enrolda/registration/licence_base_format.h"
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
+#include "platform/reading_order.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +66,12 @@ bool fillFromLicence(EntryGridModel& grid, int row, const Licence& fromBase, con
     return all;
 }
 
+bool namesHolder(const QString& typed, const Licence& licence)
+{
+    const QString start = typed.trimmed();
+    return !start.isEmpty() && platform::startsAsRead(withoutTrailingBlanks(licence.Nom), start);
+}
+
 common::ClubTable::Club clubOfRow(const platform::DbfTableModel& clubs, int clubRow)
 {
     const QStringList& values = clubs.rowValues(clubRow);
@@ -83,7 +90,7 @@ common::ClubTable::Club clubOfRow(const platform::DbfTableModel& clubs, int club
 int findAtOrAfter(const QAbstractItemModel& model, int column, const QString& text)
 {
     for (int row = 0; row < model.rowCount(); ++row) {
-        if (QString::compare(model.index(row, column).data().toString(), text, Qt::CaseInsensitive) >= 0)
+        if (platform::compareAsRead(model.index(row, column).data().toString(), text) >= 0)
             return row;
     }
     return -1;

@@ -34,6 +34,13 @@ inline constexpr char kDateNaissanceInconnue[] = "19010101";
 bool fillFromLicence(EntryGridModel& grid, int row, const Licence& licence, const QString& gSexe,
                      QList<NearestFormChange>* changes = nullptr);
 
+// Enter in the Nom column: whether `typed` names `licence`'s holder, that
+// is, is the start of his name, letters compared without case and accents.
+// The licence look-up stands on the nearest name at or after the text typed,
+// which for a guest the base lacks is someone else: his identity and licence
+// are not to be taken for the guest's. An empty text names nobody.
+bool namesHolder(const QString& typed, const Licence& licence);
+
 // The club list's row `clubRow` as a club (the fields the grid copies).
 // Precondition: `clubs` is over club.dbf, 0 <= clubRow < clubs.rowCount().
 common::ClubTable::Club clubOfRow(const platform::DbfTableModel& clubs, int clubRow);

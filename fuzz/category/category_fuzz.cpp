@@ -1,7 +1,9 @@
 // The category file from any bytes, as Enrolda opens it for the entry grid:
 // the opener accepts only the category file's structure; the grid then shows
 // one row per record not marked deleted, as the file's bytes hold it, counts
-// every present competitor, and an edited name reaches the file.
+// every present competitor, and an edited name reaches the file. The same
+// bytes written by another PC into a file a grid shows: the grid following
+// the file shows them, or says why it cannot read them.
 
 #include "common/catpoids.h"
 #include "common/fichier_categorie.h"
@@ -10,6 +12,8 @@
 #include "fuzz/fuzz_support.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -25,6 +29,44 @@ QString storedName(const QString& path, int record)
     auto row = table.value().row(record);
     FUZZ_CHECK_MSG(row.ok(), row.error().message);
     return row.value().at(fc::NOM);
+}
+
+// A grid open on an empty category file (in a folder inside `inputFolder`)
+// that another PC then writes with
+// `data` in place: the grid following it shows the file's live records, in
+// file order, or the reading fails naming the file and the grid stays as it
+// was; the file is never taken for a copy put in its place.
+void followAnotherPc(const QString& inputFolder, const std::uint8_t* data, std::size_t size)
+{
+    const QString folder = inputFolder + QStringLiteral("/other");
+    FUZZ_CHECK(QDir().mkpath(folder));
+    const auto path = fc::OuvreFichierDBF(folder, QStringLiteral("MSEN"), QDate(2024, 3, 9));
+    FUZZ_CHECK_MSG(path.ok(), path.error().message);
+    auto table = fc::openTable(path.value(), platform::DbfTable::OpenMode::ReadWrite);
+    FUZZ_CHECK_MSG(table.ok(), table.error().message);
+    enrolda::EntryGridModel grid(table.value());
+    FUZZ_CHECK(grid.refresh().ok());
+    FUZZ_CHECK(grid.rowCount() == 0);
+    {
+        QFile file(path.value());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
+    }
+    const auto followed = grid.follow();
+    if (!followed) {
+        FUZZ_CHECK_MSG(followed.error().message.contains(QLatin1String("MSEN")), followed.error().message);
+        FUZZ_CHECK(grid.rowCount() == 0);
+        return;
+    }
+    FUZZ_CHECK(followed.value() != platform::DbfTableModel::FileChange::Replaced);
+    const std::optional<fuzz_support::RawTable> raw = fuzz_support::rawTable(fuzz_support::readFile(path.value()));
+    FUZZ_CHECK(raw.has_value());
+    const QList<QStringList> live = raw->liveRows();
+    FUZZ_CHECK_MSG(grid.rowCount() == live.size(),
+                   QStringLiteral("%1 rows followed, %2 live records").arg(grid.rowCount()).arg(live.size()));
+    for (int row = 0; row < grid.rowCount(); ++row)
+        FUZZ_CHECK_MSG(grid.rowValues(row) == live[row], grid.rowValues(row).join(QLatin1Char('|')));
+    FUZZ_CHECK((followed.value() == platform::DbfTableModel::FileChange::Rows) == !live.isEmpty());
 }
 
 }  // namespace
@@ -70,6 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (grid.rowCount() > 0)
         FUZZ_CHECK(grid.counters(0, eg::Nom).total == present);
+    followAnotherPc(folder, data, size);
+
+    // Read again as the grid follows its file, the file unchanged: nothing moves.
+    const auto again = grid.follow();
+    FUZZ_CHECK_MSG(again.ok(), again.error().message);
+    FUZZ_CHECK(again.value() == platform::DbfTableModel::FileChange::None);
 
     for (int row = 0; row < grid.rowCount(); ++row) {
         FUZZ_CHECK(grid.rowValues(row).size() == fc::kNombreChamps);

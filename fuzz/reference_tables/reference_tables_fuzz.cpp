@@ -9,6 +9,7 @@
 #include "common/club_table.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/dbf_table.h"
+#include "platform/reading_order.h"
 
 #include "platform/vb_conversions.h"
 
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (qsizetype i = 0; i < clubs.value().size(); ++i) {
             FUZZ_CHECK(names.removeOne(clubs.value().at(i).nom));
             if (i > 0)
-                FUZZ_CHECK(clubs.value().at(i - 1).nom.compare(clubs.value().at(i).nom, Qt::CaseInsensitive) <= 0);
+                FUZZ_CHECK(platform::compareAsRead(clubs.value().at(i - 1).nom, clubs.value().at(i).nom) <= 0);
         }
     } else {
         FUZZ_CHECK_MSG(clubs.error().message.contains(QLatin1String("club.dbf")), clubs.error().message);

@@ -7,6 +7,7 @@
 #include "fuzz/fuzz_support.h"
 #include "imprevo/weigh_in/weigh_in_list.h"
 #include "platform/print/recording_backend.h"
+#include "platform/reading_order.h"
 
 #include <QDir>
 
@@ -45,7 +46,7 @@ std::optional<QStringList> expectedNames(const QString& path)
             rows.append({values[club], values[nom]});
     }
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.club.compare(b.club, Qt::CaseInsensitive) < 0; });
+                     [](const Row& a, const Row& b) { return platform::compareAsRead(a.club, b.club) < 0; });
     QStringList names;
     for (const Row& r : rows)
         names.append(r.nom);

@@ -5,6 +5,7 @@
 #include "common/reference_table.h"
 #include "imprevo/frame/imprevo_messages.h"
 #include "imprevo/frame/imprevo_texts.h"
+#include "platform/reading_order.h"
 #include "platform/vb_conversions.h"
 
 #include <QFileInfo>
@@ -152,7 +153,7 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
     if (!lu)
         return lu.error();
     std::stable_sort(rows.begin(), rows.end(), [](const WeighInRow& a, const WeighInRow& b) {
-        return a.club.compare(b.club, Qt::CaseInsensitive) < 0;
+        return platform::compareAsRead(a.club, b.club) < 0;
     });
     return rows;
 }

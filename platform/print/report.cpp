@@ -1,5 +1,7 @@
 #include "platform/print/report.h"
 
+#include "platform/reading_order.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -17,7 +19,7 @@ QList<ReportRecord> Report::select(const QList<ReportRecord>& records, const Rep
         order.prepend(SortField{settings.groupField, true});
     std::stable_sort(kept.begin(), kept.end(), [&order](const ReportRecord& a, const ReportRecord& b) {
         for (const SortField& sort : order) {
-            const int compared = a.value(sort.field).compare(b.value(sort.field));
+            const int compared = compareAsRead(a.value(sort.field), b.value(sort.field));
             if (compared != 0)
                 return sort.ascending ? compared < 0 : compared > 0;
         }

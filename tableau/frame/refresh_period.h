@@ -4,8 +4,10 @@
 // shared disk, which gives no notice of a change. The bracket follows its
 // draw file at this pace, the pool sheet its pool database.
 
+#include "platform/file_watch.h"
+
 namespace tableau {
 
-inline constexpr int kRefreshPeriodMs = 2800;
+inline constexpr int kRefreshPeriodMs = platform::kRereadPeriodMs;
 
 }  // namespace tableau

@@ -5,6 +5,7 @@
 #include "common/place_finder.h"
 #include "common/results_pass.h"
 #include "platform/database.h"
+#include "platform/reading_order.h"
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/sheets/sheet_fit.h"
@@ -15,6 +16,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -268,6 +270,12 @@ public:
         auto rows = readTable(settings, name(), QStringLiteral("SELECT * FROM Combattants1 ORDER BY Club, PDS, rowid"));
         if (!rows)
             return rows.error();
+        // The clubs as people read them, an accented capital with its letter;
+        // within a club the query's order stays.
+        std::stable_sort(rows.value().begin(), rows.value().end(),
+                         [](const platform::ReportRecord& a, const platform::ReportRecord& b) {
+                             return platform::compareAsRead(field(a, "CLUB"), field(b, "CLUB")) < 0;
+                         });
         Page page(canvas, settings.title);
         QString club;
         bool first = true;

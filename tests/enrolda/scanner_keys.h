@@ -41,6 +41,27 @@ inline void typeKeys(const QString& text)
     }
 }
 
+// The keys of `text` to the widget that has the focus in `window`, whether
+// or not the window is the active one: the keyboard of another PC.
+inline void typeKeysInto(QWidget* window, const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+// `text` then Enter into `window`, at scanner speed.
+inline void scanInto(QWidget* window, const QString& text)
+{
+    typeKeysInto(window, text);
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return);
+    QTest::qWait(kBetweenEntriesMs);
+}
+
 // `text` then Enter, at scanner speed.
 inline void scan(const QString& text)
 {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using platform::DbfField;
 using platform::DbfTable;
@@ -379,6 +382,62 @@ TEST_F(DbfTableModelTest, ARefusedDeletionChangesNothing)
         EXPECT_EQ(model.rowCount(), 2);
         EXPECT_FALSE(table().isDeleted(0).valueOr(true));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What another program does to the table while a model shows it, and what
+// the model following the file then holds, in its own order.
+TEST_F(DbfTableModelTest, FollowTakesTheRowsAnotherProgramWroteInTheModelsOrder)
+{
+    DbfTableModel model(table());
+    model.setRowOrder([](const QStringList& a, const QStringList& b) { return a[1] > b[1]; });
+    ASSERT_TRUE(model.refresh().ok());
+    auto names = [&model] {
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out << model.rowValues(row).at(0);
+        return out.join(QLatin1Char('|')).toStdString();
+    };
+    ASSERT_EQ(names(), "CLAIRE|ANNE");
+
+    auto followed = model.follow();
+    ASSERT_TRUE(followed.ok());
+    EXPECT_EQ(followed.value(), DbfTableModel::FileChange::None);
+
+    const struct {
+        const char* name;
+        std::function<void(DbfTable&)> write;
+        const char* shown;
+    } cases[] = {
+        {"a row appended", [](DbfTable& t) { ASSERT_TRUE(t.append({"DAVID", "B", "4"}).ok()); }, "CLAIRE|DAVID|ANNE"},
+        {"a field changed", [](DbfTable& t) { ASSERT_TRUE(t.setValue(0, 1, "Z").ok()); }, "ANNE|CLAIRE|DAVID"},
+        {"a row deleted", [](DbfTable& t) { ASSERT_TRUE(t.markDeleted(2).ok()); }, "ANNE|DAVID"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DbfTable other = table();
+        c.write(other);
+        followed = model.follow();
+        ASSERT_TRUE(followed.ok());
+        EXPECT_EQ(followed.value(), DbfTableModel::FileChange::Rows);
+        EXPECT_EQ(names(), c.shown);
+        followed = model.follow();
+        ASSERT_TRUE(followed.ok());
+        EXPECT_EQ(followed.value(), DbfTableModel::FileChange::None);
+    }
+
+    // A copy put in the file's place is not read: it is another file.
+    const QString aside = dir.filePath("COPY.DBF");
+    ASSERT_TRUE(QFile::copy(path, aside));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(aside, path));
+    followed = model.follow();
+    ASSERT_TRUE(followed.ok());
+    EXPECT_EQ(followed.value(), DbfTableModel::FileChange::Replaced);
+    EXPECT_EQ(names(), "ANNE|DAVID");
 }
 
 }  // namespace

@@ -141,6 +141,11 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
     }
 }
 
+bool EntryGrid::typing() const
+{
+    return state() == EditingState || (model_ && model_->hasPendingChanges());
+}
+
 void EntryGrid::setTextLookup(TextLookup texts)
 {
     texts_ = std::move(texts);
@@ -278,13 +283,13 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 
 void EntryGrid::typeIntoNewLine(const QKeyEvent& key)
 {
-    const QModelIndex current = currentIndex();
-    const int column = current.isValid() && current.row() == model_->newLineRow() ? current.column() : int(eg::Nom);
+    // A new competitor starts with his name, whatever cell the cursor stood
+    // on before: the weight code cell would take the name's first letters.
     goToNewLine();
     const int row = model_->newLineRow();
     if (row < 0 || currentIndex().row() != row)
         return;
-    setCurrentIndex(model()->index(row, column));
+    setCurrentIndex(model()->index(row, eg::Nom));
     setFocus(Qt::OtherFocusReason);
     QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
     QApplication::sendEvent(this, &typed);
@@ -373,10 +378,16 @@ void EntryGrid::handleEnter()
         && clubList_->currentIndex().isValid()) {
         model_->copyClub(row, clubOfList());
     }
-    if (current.column() == eg::Nom && licenceBase_ && !licenceBase_->noMatch() && licenceBase_->current()) {
-        QList<NearestFormChange> changes;
-        grid_shortcuts::fillFromLicence(*model_, row, *licenceBase_->current(), model_->context().gSexe, &changes);
-        tellNearestForms(changes);
+    if (current.column() == eg::Nom && licenceBase_) {
+        const QString typed = model_->cell(row, eg::Nom).trimmed();
+        const std::optional<Licence>& holder = licenceBase_->current();
+        bool taken = false;
+        if (!licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)) {
+            QList<NearestFormChange> changes;
+            taken = grid_shortcuts::fillFromLicence(*model_, row, *holder, model_->context().gSexe, &changes);
+            tellNearestForms(changes);
+        }
+        Q_EMIT nameEntered(typed, taken);
     }
     viewport()->update();
     model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
@@ -482,7 +493,8 @@ void EntryGrid::keepCell()
     const QModelIndex current = currentIndex();
     if (!model_ || !current.isValid())
         return;
-    kept_ = KeptCell{model_->recordOfRow(current.row()), current.row() == model_->newLineRow(), current.column()};
+    kept_ = KeptCell{model_->recordOfRow(current.row()), model_->storedValues(current.row()),
+                     current.row() == model_->newLineRow(), current.column()};
 }
 
 void EntryGrid::restoreCell()
@@ -490,11 +502,11 @@ void EntryGrid::restoreCell()
     if (!model_ || !kept_)
         return;
     const KeptCell cell = *std::exchange(kept_, std::nullopt);
-    int row = cell.newLine ? model_->newLineRow() : -1;
-    for (int r = 0; row < 0 && r < model_->rowCount(); ++r) {
-        if (model_->recordOfRow(r) == cell.record)
-            row = r;
-    }
+    int row = cell.newLine ? model_->newLineRow() : model_->rowOfCompetitor(cell.stored, cell.record);
+    // A competitor no longer there (deleted by another PC): the new line, so
+    // that what is typed next lands on nobody else.
+    if (row < 0)
+        row = model_->newLineRow();
     if (row < 0)
         return;
     setCurrentIndex(model()->index(row, cell.column));
@@ -534,8 +546,8 @@ void EntryGrid::showCounters(const EntryGridModel::Counters& counts)
     auto number = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString(); };
     if (panelLabels_.isEmpty())
         panelLabels_ = {text(kTexteNbPoids, QString::fromUtf8(kNbPoids)), text(kTexteNbPays, QString::fromUtf8(kNbPays))};
-    Q_EMIT statusPanelsChanged({panelLabels_[0] + QLatin1Char(' ') + QString::number(counts.parPoids),
-                                panelLabels_[1] + QLatin1Char(' ') + QString::number(counts.parIr),
+    Q_EMIT statusPanelsChanged({panelLabels_[0] + QLatin1Char(' ') + number(counts.parPoids),
+                                panelLabels_[1] + QLatin1Char(' ') + number(counts.parIr),
                                 QLatin1Char(' ') + number(counts.parGroupe), QLatin1Char(' ') + number(counts.total)});
 }
 

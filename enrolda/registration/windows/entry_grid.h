@@ -8,10 +8,10 @@
 //
 // The companions belong to the main window and are attached here: the weight
 // list (its current label is the selected weight; double click changes the
-// weight; a character typed while it has the focus goes to the grid's new
-// line with the keys after it, so that a competitor typed after a click on
-// his class is registered, and the list's type-ahead never moves the class
-// chosen unseen), the club list (shown in the Club column; double click
+// weight; a character typed while it has the focus goes to the Nom cell of
+// the grid's new line with the keys after it, so that a competitor typed
+// after a click on his class is registered, and the list's type-ahead never
+// moves the class chosen unseen), the club list (shown in the Club column; double click
 // copies the club; header clicks sort it) over the club table's model, the
 // licence list
 // (shown in the Nom column) over the licence base. The status bar and the
@@ -25,11 +25,12 @@
 // Enter on the new line stores it and moves to the next new line, so what is
 // typed next starts another competitor.
 //
-// When the model reads its file again (a sort, the name search) the cursor
-// stays on the competitor and column it was on (on the new line if it was
-// there). Ctrl+Delete, or the menu of a right click on a row or its number,
-// deletes the current competitor after a question naming him, unless his
-// class is drawn: the operator is then told to mark him absent, and why.
+// When the model reads its file again (a sort, the name search, the rows
+// another PC wrote) the cursor stays on the competitor and column it was on
+// (on the new line if it was there, or if he is no longer in the file).
+// Ctrl+Delete, or the menu of a right click on a row or its number, deletes
+// the current competitor after a question naming him, unless his class is
+// drawn: the operator is then told to mark him absent, and why.
 //
 // Owns its delegate only; the model, the companions and the licence base are
 // the host's and must outlive their attachment (attach null to detach).
@@ -87,6 +88,10 @@ public:
     // gSaisieChargee: the main window has loaded; the licence look-ups wait for it.
     void setLoaded(bool loaded) { loaded_ = loaded; }
 
+    // Whether a cell is being typed into, or the row the cursor is on holds
+    // edits not stored yet: reading the file again now would drop them.
+    bool typing() const;
+
     // The status bar's texts before a category is open, in the language of
     // the text lookup.
     QStringList initialPanels() const;
@@ -120,6 +125,10 @@ Q_SIGNALS:
     void flagChanged(const QString& path);
     // The licence look-up moved the licence base's current row.
     void licenceMoved();
+    // Enter in the Nom column with the licence base open: `typed` is the
+    // name the row holds, `licenceTaken` whether a licence holder's identity
+    // was taken for it (the name typed is the start of his).
+    void nameEntered(const QString& typed, bool licenceTaken);
     // A write found another category file at the path (replaced on disk)
     // and wrote nothing: the file is to be opened again. Sent after the
     // message, once the grid's event is over.
@@ -143,8 +152,8 @@ private:
     bool commitRow();
     // To the new line, storing the line being typed first.
     void goToNewLine();
-    // A character typed into the weight list: to the new line (its column
-    // kept when the cursor is on it, else Nom), where it starts the cell.
+    // A character typed into the weight list: to the new line's Nom cell,
+    // where it starts the competitor's name.
     void typeIntoNewLine(const QKeyEvent& key);
     void positionClubList(const QString& club);
     // The club list's current row as the list shows it. Precondition: it has one.
@@ -174,10 +183,12 @@ private:
     QList<QMetaObject::Connection> modelConnections_;
     QAction* deleteAction_ = nullptr;
     QMenu* rowMenu_ = nullptr;
-    // The cell kept across a re-read: the file record (-1 on the new line)
-    // and the column; nothing kept when the cursor had no cell.
+    // The cell kept across a re-read: the competitor (his file record and
+    // values; -1 on the new line) and the column; nothing kept when the
+    // cursor had no cell.
     struct KeptCell {
         int record = -1;
+        QStringList stored;  // the competitor's values as the file held them
         bool newLine = false;
         int column = 0;
     };

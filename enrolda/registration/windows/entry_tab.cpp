@@ -15,11 +15,14 @@
 #include "enrolda/registration/windows/licence_number_box.h"
 #include "enrolda/registration/windows/licence_panel.h"
 #include "platform/dbf_table_model.h"
+#include "platform/file_watch.h"
 #include "platform/folder_lookup.h"
 #include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/reading_order_proxy.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -33,6 +36,7 @@
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,6 +52,8 @@ constexpr const char* kFormeEntryTab = EnroldaTexts::kFormeSaisie;
 // The hint line under the entry grid: an ordinary class, a team class.
 constexpr int kTexteAideSaisie = 7104;
 constexpr int kTexteAideEquipe = 7105;
+// A name entered with Enter that took no licence.
+constexpr int kTexteSansLicence = 9300;
 
 constexpr const char* kGrid2Columns[] = {"Nom du Club", "Dép.", "Ligue", "IR"};
 constexpr const char* kGrid2Fields[] = {common::ClubTable::kNom, common::ClubTable::kDep,
@@ -105,8 +111,7 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     dbGrid2_ = new QTableView(this);
     dbGrid2_->setObjectName(QStringLiteral("DBGrid2"));
     dbGrid2_->setToolTip(QStringLiteral("Double clic : copier le club dans la fiche"));
-    clubOrder_ = new QSortFilterProxyModel(this);
-    clubOrder_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    clubOrder_ = new platform::ReadingOrderProxy(this);
     grid2Headings_ = new HeadingProxyModel(this);
     grid2Headings_->setSourceModel(clubOrder_);
     dbGrid2_->setModel(grid2Headings_);
@@ -119,12 +124,26 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     connect(dbGrid1_, &EntryGrid::licenceMoved, licences_, &LicencePanel::follow);
     connect(dbGrid1_, &EntryGrid::flagChanged, this, &EntryTab::showFlag);
     connect(dbGrid1_, &EntryGrid::categoryFileReplaced, this, &EntryTab::bindCategoryAgain);
+    watch_ = new platform::FileWatch(this);
+    connect(watch_, &platform::FileWatch::changed, this, &EntryTab::followCategory);
+    followTimer_ = new QTimer(this);
+    followTimer_->setObjectName(QStringLiteral("CategoryFollowTimer"));
+    followTimer_->setInterval(platform::kRereadPeriodMs);
+    connect(followTimer_, &QTimer::timeout, this, &EntryTab::followCategory);
 
     // What the grid takes that its columns cannot show: the forms of a date,
     // the presence marks, or, for a team class, how a team is entered.
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("DBGrid1Hint"));
     hint_->setWordWrap(true);
+    // A guest the licence base lacks is stored as typed: said where the
+    // operator looks, without a message box that would take the next keys.
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("DBGrid1Notice"));
+    notice_->setWordWrap(true);
+    notice_->setStyleSheet(QStringLiteral("QLabel { color: #9c1c1c; font-weight: bold; }"));
+    notice_->hide();
+    connect(dbGrid1_, &EntryGrid::nameEntered, this, &EntryTab::showNameNotice);
     connect(dbList1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &EntryTab::showEntryHint);
 
     statusBar1_ = new QStatusBar(this);
@@ -164,6 +183,7 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(middle, 1);
+    layout->addWidget(notice_);
     layout->addWidget(hint_);
     layout->addWidget(statusBar1_);
 }
@@ -260,8 +280,27 @@ void EntryTab::bindClubTable(QStringList& failures)
     dbGrid1_->setClubList(dbGrid2_, data3_.get());
 }
 
+void EntryTab::showNameNotice(const QString& typed, bool licenceTaken)
+{
+    if (licenceTaken || typed.isEmpty()) {
+        notice_->hide();
+        return;
+    }
+    notice_->setText(EnroldaTexts(state_.settings)
+                         .text(kFormeEntryTab, kTexteSansLicence,
+                               QStringLiteral("« %1 » : aucune licence prise. Aucun licencié de cette catégorie n'a un "
+                                              "nom qui commence ainsi ; la ligne garde ce qui est tapé, sans club, date "
+                                              "de naissance ni numéro de licence repris. Ctrl+Inser l'ajoute au fichier "
+                                              "des licenciés."))
+                         .arg(typed));
+    notice_->show();
+}
+
 void EntryTab::bindCategory(const EntryGridModel::Ordering& ordering)
 {
+    notice_->hide();
+    watch_->watch(QString());
+    followTimer_->stop();
     dbGrid1_->bind(nullptr, grid1Headings_);
     grid1Headings_->setSourceModel(nullptr);
     data2_.reset();
@@ -288,6 +327,8 @@ void EntryTab::bindCategory(const EntryGridModel::Ordering& ordering)
         report(lu.error().message);
     grid1Headings_->setSourceModel(data2_.get());
     dbGrid1_->bind(entry, grid1Headings_);
+    watch_->watch(entry->table().path());
+    followTimer_->start();
     QList<int> chars;
     for (const eg::ColonneDef& column : eg::kColonnes)
         chars << column.longueur;
@@ -303,23 +344,40 @@ void EntryTab::bindCategoryAgain()
     const EntryGridModel::Ordering ordering = before ? before->ordering() : EntryGridModel::Ordering{};
     const bool kept = before && current.isValid();
     const int record = kept ? before->recordOfRow(current.row()) : -1;
+    const QStringList competitor = kept ? before->storedValues(current.row()) : QStringList();
     const bool onNewLine = kept && current.row() == before->newLineRow();
     const int column = current.column();
     bindCategory(ordering);
     EntryGridModel* now = dbGrid1_->entryModel();
     if (!kept || !now)
         return;
-    int row = -1;
-    for (int r = 0; !onNewLine && row < 0 && r < now->rowCount(); ++r) {
-        if (r != now->newLineRow() && now->recordOfRow(r) == record)
-            row = r;
-    }
+    int row = onNewLine ? -1 : now->rowOfCompetitor(competitor, record);
     if (row < 0)
         row = now->newLineRow();
     if (row >= 0) {
         dbGrid1_->setCurrentIndex(dbGrid1_->model()->index(row, column));
         dbGrid1_->scrollTo(dbGrid1_->currentIndex());
     }
+}
+
+void EntryTab::followCategory()
+{
+    EntryGridModel* entry = dbGrid1_->entryModel();
+    if (!entry || following_ || dbGrid1_->typing() || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return;
+    following_ = true;
+    const platform::Result<platform::DbfTableModel::FileChange> change = entry->follow();
+    if (change && change.value() == platform::DbfTableModel::FileChange::Rows && !dbGrid1_->currentIndex().isValid())
+        dbGrid1_->showCategoryCounters();
+    if (change && change.value() == platform::DbfTableModel::FileChange::Replaced) {
+        // The copy now at the path is opened as a write would find it; one
+        // that cannot be opened yet (a copy under way) waits for the next tick.
+        auto table = common::Fichier_Categorie::openTable(entry->table().path(), platform::DbfTable::OpenMode::ReadWrite);
+        if (table && !table.value().damagedTail())
+            bindCategoryAgain();
+    }
+    following_ = false;
 }
 
 void EntryTab::showCategory()

@@ -4,8 +4,8 @@
 // competitor's name, the seed button, the flag of the
 // competitor's country, the weight list (DBList1 over Data1), the entry grid
 // (DBGrid1 over Data2, the open category file), the club list (DBGrid2 over
-// the club table), the licence list (LicencePanel), the hint line and the
-// status panels.
+// the club table), the licence list (LicencePanel), the line that says a name
+// entered took no licence, the hint line and the status panels.
 //
 // Owns the models it binds and, through its LicencePanel, the licence base.
 // Does not own the state, which must outlive it. Messages go through
@@ -29,9 +29,11 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QStatusBar;
 class QTableView;
+class QTimer;
 
 namespace platform {
 class DbfTableModel;
+class FileWatch;
 }
 
 namespace enrolda {
@@ -68,9 +70,23 @@ public:
     void bindCategory(const EntryGridModel::Ordering& ordering = {});
     // The same, read again (replaced on disk, or the settings changed): the
     // grid keeps its order and the cursor stays on the competitor it stood
-    // on, found by his record, and on its column; on the new line if he is
-    // no longer there, so that what is typed next lands on nobody else.
+    // on, found by his name and licence number (a copy put in the file's
+    // place may number its records otherwise), and on its column; on the
+    // new line if he is no longer there, so that what is typed next lands on
+    // nobody else.
     void bindCategoryAgain();
+    // The grid follows its category file as other PCs write it: at once
+    // when the disk tells of a change, and every platform::kRereadPeriodMs
+    // where it does not (a shared disk). Rows added, changed or deleted
+    // elsewhere are shown in the grid's order, the cursor on its competitor;
+    // a file replaced by a copy is opened anew. Nothing is read while a cell
+    // is typed or a row holds edits not stored, nor while a window or menu
+    // of this program waits for the operator: the next notice or tick does
+    // it. A file that cannot be read is left for the next tick, unsaid (the
+    // next write says it).
+    void followCategory();
+    // The periodic reading, for tests.
+    QTimer* followTimer() const { return followTimer_; }
     // After bindCategory for a category just chosen: its weight classes, the
     // weight list shown, the licence list read again at its first row, the
     // columns of the level.
@@ -112,6 +128,9 @@ private:
     void showFlag(const QString& path);
     // The hint line under the grid, for the weight class selected.
     void showEntryHint();
+    // Under the grid, the name just entered that took no licence; nothing
+    // once a licence is taken.
+    void showNameNotice(const QString& typed, bool licenceTaken);
     void applyLevelToGrids();
     int entryGridWidth() const;
     int sideWidth() const;
@@ -132,12 +151,16 @@ private:
     QList<QLabel*> panels_;
     QLabel* image9_ = nullptr;
     QLabel* hint_ = nullptr;
+    QLabel* notice_ = nullptr;
 
     WeightClassModel* data1_ = nullptr;
     std::unique_ptr<platform::DbfTableModel> data2_;
     std::unique_ptr<platform::DbfTableModel> data3_;
     HeadingProxyModel* grid1Headings_ = nullptr;
     QSortFilterProxyModel* clubOrder_ = nullptr;
+    platform::FileWatch* watch_ = nullptr;
+    QTimer* followTimer_ = nullptr;
+    bool following_ = false;
     HeadingProxyModel* grid2Headings_ = nullptr;
 };
 

@@ -130,6 +130,26 @@ TEST_F(CompetitorListsTest, EachListHoldsItsCompetitorsInItsOrder)
     }
 }
 
+// Names with accented capitals stand among the names of their letter on
+// the weigh-in list sorted by name.
+TEST_F(CompetitorListsTest, TheListByNameOrdersNamesAsPeopleReadThem)
+{
+    const char* const names[] = {"VINCENT Paul", "\xC9MERY Luc", "ADAM Jean", "\xC9TIENNE Marc", "EVRARD Guy"};
+    QList<enrolda_test::CategoryRow> rows;
+    for (const char* nom : names)
+        rows << enrolda_test::CategoryRow{{"NOM", nom}, {"PDS", "1"}, {"NPOIDS", "-60"}, {"IR", "IDF"},
+                                          {"PI", "3"}, {"PN", "0"}, {"XTYPE", "Q"}, {"CLUB", "JC PARIS"}};
+    enrolda_test::writeCategory(categoryPath_, rows);
+    QStringList listed;
+    for (const QString& text : drawnTexts(Liste::Pesee, Tri::Nom, context())) {
+        for (const char* nom : names) {
+            if (text == QString::fromLatin1(nom))
+                listed << text;
+        }
+    }
+    EXPECT_EQ(listed.join(QLatin1Char('|')).toStdString(), "ADAM Jean|ÉMERY Luc|ÉTIENNE Marc|EVRARD Guy|VINCENT Paul");
+}
+
 TEST_F(CompetitorListsTest, SettingsOfEachRun)
 {
     const auto pesee = CompetitorLists::settings(Liste::Pesee, Tri::Departement, context(10000));

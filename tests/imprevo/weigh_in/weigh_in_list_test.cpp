@@ -183,6 +183,19 @@ TEST_F(WeighInListTest, SeventeenPresentCompetitorsPutTheSeventeenthFirstOnPageT
     EXPECT_EQ(column(2, 170), QStringList{QStringLiteral(" 2 ")});
 }
 
+// Clubs with accented capitals stand among the clubs of their letter, as
+// the secretariat reads the list to call the competitors.
+TEST_F(WeighInListTest, ClubsAreInTheOrderPeopleReadThem)
+{
+    const QString path = writeCategory({row("3", "VINCENT Paul", "VILLE JUDO"), row("3", "EMERY Luc", "\xC9TOILE JUDO"),
+                                        row("3", "ADAM Jean", "AMIS DU JUDO"), row("3", "EVRARD Guy", "ECOLE JUDO")});
+    ASSERT_TRUE(print(request(path, "3")).ok());
+    QStringList clubs;
+    for (double y : {87.0, 95.0, 103.0, 111.0})
+        clubs << (at(1, 71, y) ? at(1, 71, y)->text : QString());
+    EXPECT_EQ(clubs.join(QLatin1Char('|')).toStdString(), "AMIS DU JUDO|ECOLE JUDO|ÉTOILE JUDO|VILLE JUDO");
+}
+
 TEST_F(WeighInListTest, AnAbsentCompetitorTakesNoRow)
 {
     const QString path = writeCategory({row("3", "PRESENT B", "B CLUB"), row("3", "ABSENT A", "A CLUB", "R"),

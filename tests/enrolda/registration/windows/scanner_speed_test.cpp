@@ -4,210 +4,15 @@
 // milliseconds of the event loop between entries. Afterwards the category
 // file is read back record by record.
 
-#include "common/fichier_categorie.h"
-#include "enrolda/registration/entry_grid_columns.h"
-#include "enrolda/registration/windows/entry_grid.h"
-#include "enrolda/side_tools/windows/folder_list.h"
-#include "enrolda/windows/entry_window.h"
-#include "platform/dbf_table.h"
-#include "platform/dbf_table_model.h"
-#include "platform/ui/qt_dialog_handler.h"
-#include "platform/ui/scripted_dialogs.h"
-#include "tests/enrolda/enrolda_fixture.h"
-#include "tests/enrolda/entry_tab_rows.h"
-#include "tests/enrolda/licence_rows.h"
-#include "tests/enrolda/scanner_keys.h"
-#include "tests/enrolda/shipped_texts.h"
-#include "tests/support/dbf_rows.h"
-#include "tests/support/test_files.h"
-#include "tests/support/window_check.h"
+#include "tests/enrolda/registration/windows/scanner_speed_fixture.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QListView>
-#include <QListWidget>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QTest>
-#include <QScrollBar>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <functional>
-#include <map>
-#include <memory>
-
 namespace {
 
-using common::Fichier_Categorie::Champ;
-using enrolda_test::CategoryRow;
-using enrolda_test::pressKey;
-using enrolda_test::scan;
-using platform::MessageAnswer;
-using platform::MessageRequest;
-namespace eg = enrolda::entry_grid;
-namespace Fc = common::Fichier_Categorie;
-
-// A record of the category file as expected: field -> text, the fields not
-// named empty.
-using Expected = std::map<Champ, QString>;
-
-// What every row the window stores carries besides what was typed.
-Expected defaults(const QString& pds, const QString& npoids)
-{
-    return {{Champ::PDS, pds},    {Champ::NPOIDS, npoids}, {Champ::XTYPE, "Q"}, {Champ::PN, "0"},
-            {Champ::PI, "3"},     {Champ::BONUS, "50"},    {Champ::QUOTA, "0"}, {Champ::SEXE, "M"},
-            {Champ::AGE, "S"}};
-}
-
-Expected with(Expected row, const Expected& fields)
-{
-    for (const auto& [champ, value] : fields)
-        row[champ] = value;
-    return row;
-}
-
-// Three competitors as a grid stores them: Bernard of -66 seeded 2 and
-// placed 1, Albert of -60, Caron of -73 absent, seeded 1 and placed 2; each
-// with a département, so that Enter in the Club column copies no club.
-const QList<CategoryRow> kThree = {
-    {{"PDS", "2"}, {"NPOIDS", "-66"}, {"NOM", "BERNARD Luc"}, {"CLUB", "ZETA"}, {"DEP", "59"}, {"PI", "1"},
-     {"PN", "2"}, {"XTYPE", "Q"}, {"BONUS", "50"}, {"QUOTA", "0"}, {"SEXE", "M"}, {"AGE", "S"}},
-    {{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", "ALBERT Marc"}, {"CLUB", "ALPHA"}, {"DEP", "62"}, {"PI", "3"},
-     {"PN", "0"}, {"XTYPE", "Q"}, {"BONUS", "50"}, {"QUOTA", "0"}, {"SEXE", "M"}, {"AGE", "S"}},
-    {{"PDS", "3"}, {"NPOIDS", "-73"}, {"NOM", "CARON Noel"}, {"CLUB", "MU"}, {"DEP", "75"}, {"PI", "2"},
-     {"PN", "1"}, {"XTYPE", "R"}, {"BONUS", "50"}, {"QUOTA", "0"}, {"SEXE", "M"}, {"AGE", "S"}},
-};
-
-Expected expectedOf(const CategoryRow& row)
-{
-    Expected out;
-    for (int champ = 0; champ < Fc::kNombreChamps; ++champ) {
-        const QByteArray value = row.value(Fc::kChamps[champ].nom);
-        if (!value.isEmpty())
-            out[Champ(champ)] = QString::fromLatin1(value);
-    }
-    return out;
-}
-
-class ScannerSpeedTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        enrolda_test::useShippedTexts(folders_);
-        folders_.writeShippedIni();
-        state_.location = folders_.location();
-    }
-
-    template <class T>
-    T* child(const char* name)
-    {
-        T* found = window_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    enrolda::EntryGrid* grid() { return child<enrolda::EntryGrid>("DBGrid1"); }
-    QString categoryFile() const { return QDir(folders_.competition()).filePath(QStringLiteral("MSEN.DBF")); }
-
-    // Every message box answered as the operator would, Yes to a question,
-    // and recorded: a box asked while keys are being sent would take them.
-    void answerMessages(int count = 30)
-    {
-        for (int i = 0; i < count; ++i)
-            dialogs_.answerMessage([](const MessageRequest& request) {
-                return request.buttons == platform::MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-            });
-    }
-
-    // The men's seniors on the entry tab, the window active so that keys
-    // reach it, `weight` chosen in the weight list.
-    void openMenSeniors(const QString& weight)
-    {
-        window_ = std::make_unique<enrolda::EntryWindow>(state_);
-        ASSERT_TRUE(window_->folderList()->setFolder(folders_.competition()));
-        child<QRadioButton>("Option1_1")->click();
-        child<QRadioButton>("Option2_0")->click();
-        child<QTabWidget>("SSTab1")->setCurrentIndex(1);
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        chooseWeight(weight);
-    }
-
-    void chooseWeight(const QString& label) { enrolda_test::chooseWeight(child<QListView>("DBList1"), label); }
-
-    // The three competitors of kThree in the category file, the window open
-    // on `weight`, every message answered; what the file holds, record by
-    // record.
-    QList<Expected> openOnThree(const QString& weight)
-    {
-        enrolda_test::writeCategory(categoryFile(), kThree);
-        answerMessages();
-        openMenSeniors(weight);
-        QList<Expected> expected;
-        for (const CategoryRow& row : kThree)
-            expected << expectedOf(row);
-        return expected;
-    }
-
-    // The grid's row of the competitor named `nom`; -1 when none.
-    int rowOf(const QString& nom) { return enrolda_test::rowOfName(grid(), nom); }
-
-    // The cursor on a cell, the focus in the grid, as a click leaves them.
-    void goTo(int row, int column)
-    {
-        grid()->setFocus();
-        grid()->setCurrentIndex(grid()->model()->index(row, column));
-    }
-
-    QString currentName() { return grid()->model()->index(grid()->currentIndex().row(), eg::Nom).data().toString(); }
-
-    // A picture of the box that told `request` (JUDO_WINDOW_SHOTS).
-    // The window has the keys again afterwards, as when the box is answered.
-    void keepMessagePicture(const MessageRequest& request, const QString& name)
-    {
-        if (qEnvironmentVariableIsEmpty("JUDO_WINDOW_SHOTS"))
-            return;
-        QWidget* focus = QApplication::focusWidget();
-        {
-            const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
-            window_check::showAtOpeningSize(*box);
-            window_check::keepPicture(*box, name);
-        }
-        QApplication::setActiveWindow(window_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        if (focus)
-            focus->setFocus();
-    }
-
-    // The category file, record by record and field by field.
-    void expectRecords(const QList<Expected>& expected)
-    {
-        const QList<QStringList> rows = test_support::dbfRows(categoryFile());
-        EXPECT_EQ(rows.size(), expected.size());
-        for (int r = 0; r < std::min(rows.size(), expected.size()); ++r) {
-            for (int champ = 0; champ < Fc::kNombreChamps; ++champ) {
-                const auto wanted = expected[r].find(Champ(champ));
-                EXPECT_EQ(rows[r].value(champ).toStdString(),
-                          (wanted == expected[r].end() ? QString() : wanted->second).toStdString())
-                    << "record " << r << ", field " << Fc::kChamps[champ].nom;
-            }
-        }
-    }
-
-    enrolda_test::EnroldaFolders folders_;
-    enrolda::EnroldaState state_;
-    platform::ScriptedDialogs dialogs_;
-    std::unique_ptr<enrolda::EntryWindow> window_;
-};
+using namespace enrolda_test::scanner;
 
 // Sixteen numbers and three that cannot be registered, scanned one after
 // the other: one already in the file, one the base lacks, a woman's in a
@@ -370,31 +175,37 @@ TEST_F(ScannerSpeedTest, TheGridKeepsItsCellWhenItReadsItsFileAgain)
 }
 
 // The grid sorted (by a heading, by "Trier", by "Tête Série") and the cursor
-// on a competitor whose row number in file order is another's: the category
-// file replaced on disk, the grid reads it again in the same order, the
-// cursor on the same competitor, found by his record; the club typed next
-// is stored in his record and in nobody else's.
+// on a competitor: the category file replaced on disk by another PC's copy
+// that holds one competitor more, first in the file and first in each
+// order, so that every row number and every record number now names
+// someone else. The grid reads the new file in the same order, the cursor
+// on the same competitor; the club typed next is stored in his record and
+// in nobody else's.
 TEST_F(ScannerSpeedTest, AFileReplacedWhileSortedKeepsTheOrderAndTheCompetitor)
 {
     struct Case {
         const char* name;
         std::function<void()> sort;
-        QStringList shown;  // the names in the grid's order, before and after
+        QStringList shown;  // the names in the grid's order, after the replacement
     };
     const Case cases[] = {
         {"club heading", [this] { enrolda_test::clickHeading(grid(), eg::Club); },
-         {"ALBERT Marc", "CARON Noel", "BERNARD Luc"}},
+         {"AARON Abel", "ALBERT Marc", "CARON Noel", "BERNARD Luc"}},
         {"Trier on the club", [this] {
              goTo(rowOf(QStringLiteral("ALBERT Marc")), eg::Club);
              window_->findChild<QAction*>(QStringLiteral("key_trier"))->trigger();
          },
-         {"ALBERT Marc"}},
+         {"AARON Abel", "ALBERT Marc"}},
         {"Tete Serie", [this] {
              dialogs_.answerInput(QStringLiteral("C"));
              child<QPushButton>("Command5")->click();
          },
-         {"ALBERT Marc", "BERNARD Luc", "CARON Noel"}},
+         {"AARON Abel", "ALBERT Marc", "BERNARD Luc", "CARON Noel"}},
     };
+    // Of Albert's club and weight class, placed 1: before him in each order.
+    const CategoryRow aaron = {{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", "AARON Abel"}, {"CLUB", "ALPHA"},
+                               {"DEP", "62"}, {"PI", "1"}, {"PN", "0"}, {"XTYPE", "Q"}, {"BONUS", "50"},
+                               {"QUOTA", "0"}, {"SEXE", "M"}, {"AGE", "S"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window_.reset();
@@ -402,13 +213,14 @@ TEST_F(ScannerSpeedTest, AFileReplacedWhileSortedKeepsTheOrderAndTheCompetitor)
         goTo(rowOf(QStringLiteral("ALBERT Marc")), eg::Nom);
         c.sort();
         goTo(rowOf(QStringLiteral("ALBERT Marc")), eg::Club);
-        ASSERT_NE(grid()->currentIndex().row(), 1);  // Albert's record
+        const int rowBefore = grid()->currentIndex().row();
 
         // Another PC's copy takes the file's place: the next write is refused
         // and told, and the grid reads the file again.
         const QString aside = QDir(folders_.competition()).filePath(QStringLiteral("copy.DBF"));
-        ASSERT_TRUE(QFile::copy(categoryFile(), aside));
+        enrolda_test::writeCategory(aside, QList<CategoryRow>{aaron} + kThree);
         ASSERT_EQ(std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(categoryFile()).constData()), 0);
+        expected.prepend(expectedOf(aaron));
         const qsizetype told = dialogs_.messages().size();
         scan(QStringLiteral("LOST"));
         QTest::qWait(enrolda_test::kBetweenEntriesMs);
@@ -419,9 +231,10 @@ TEST_F(ScannerSpeedTest, AFileReplacedWhileSortedKeepsTheOrderAndTheCompetitor)
             shown << grid()->model()->index(row, eg::Nom).data().toString();
         EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), c.shown.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(currentName(), QStringLiteral("ALBERT Marc"));
+        EXPECT_NE(grid()->currentIndex().row(), rowBefore);
         EXPECT_EQ(grid()->currentIndex().column(), int(eg::Club));
         scan(QStringLiteral("KEPT"));
-        expected[1][Champ::CLUB] = QStringLiteral("KEPT");
+        expected[2][Champ::CLUB] = QStringLiteral("KEPT");
         expectRecords(expected);
         EXPECT_EQ(dialogs_.messages().size(), told + 1);
     }
