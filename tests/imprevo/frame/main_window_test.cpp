@@ -382,6 +382,30 @@ TEST_F(MainWindowTest, ItsStartPutsQtsDialogsAndTheMessagesIntoTheStoredLanguage
     }
 }
 
+// A start whose text table cannot be read, in a process that spoke English
+// before it: the panel tells why in French, the language its design captions
+// then speak, the reason from the shared layer included.
+TEST_F(MainWindowTest, ItsStartToldThatItsTextsCannotBeReadSpeaksOneLanguageWhateverTheProcessSpokeBefore)
+{
+    shipped_system_folder::copyInto(folders.system(), {QString::fromLatin1(common::langue_format::kNomBase)});
+    const platform::ShownLanguageObserver following = platform::shownLanguageObserver;
+    platform::shownLanguageObserver = nullptr;
+    const auto restore = qScopeGuard([following] { platform::shownLanguageObserver = following; });
+    common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
+    ASSERT_EQ(first_start::qtCancel(), QStringLiteral("Cancel"));
+
+    const QString folder = QStringLiteral("/srv/judo/") + QStringLiteral("dossier-système-de-la-compétition/").repeated(130);
+    storeLanguage("4");
+    store.setValue("FICHIER", "System", folder);
+    auto window = open();
+    ASSERT_TRUE(panelOpen(*window));
+    const QString told = child<QPlainTextEdit>(*window, "panelProblem")->toPlainText();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Les textes et les langues n'ont pas pu être lus :\n"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" : ouverture impossible : le nom est trop long"))) << told.toStdString();
+    EXPECT_EQ(first_start::qtCancel(), QStringLiteral("Annuler"));
+    window->close();
+}
+
 TEST_F(MainWindowTest, ArrowsEnlargeAndShrinkTheMatFrames)
 {
     storeLanguage("3");
