@@ -4,6 +4,9 @@
 // for another, nothing is written to the file and no class is left on the
 // screen to take a result. Picked again in the chooser, it is refused again,
 // saying why again.
+//
+// Set JUDO_WINDOW_SHOTS to a folder to keep a picture of each refusal there
+// (run under Xvfb with QT_QPA_PLATFORM=xcb and a screen of 1366 x 768).
 
 #include "common/format_texts.h"
 #include "platform/platform_texts.h"
@@ -11,6 +14,7 @@
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/folder_chooser.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/screen_picture.h"
 #include "tests/tableau/shipped_mat.h"
 
 #include <QDir>
@@ -67,6 +71,10 @@ TEST_P(NoDrawFileTest, ItIsRefusedWithItsReasonAndNothingIsWritten)
     QStringList told;
     dialogs.answerMessage([&](const MessageRequest& request) {
         told << request.text;
+        QString name = QString::fromLatin1(file.name);
+        screen_picture::keepWithMessage(mainWindow(), request,
+                                        QStringLiteral("no-draw-file-") + name.replace(QLatin1Char(' '), QLatin1Char('-')),
+                                        language);
         return MessageAnswer::Ok;
     });
     // In the chooser the operator picks the same file: refused again, and

@@ -1,7 +1,8 @@
 // A bracket opened from the weight menu on the mat table's shipped settings
 // shows its first fights to be fought, with their names, wherever the draw
 // put them: a class of 9 the one fight of its first rounds, three windows
-// down the sheet; a team bracket of 6 its quarter-finals, in the last-rounds
+// down the sheet; the demo's class of 12 the first of its quarter-finals
+// between two competitors, in the second window; a team bracket of 6 its quarter-finals, in the last-rounds
 // view, since its clubs reach them through byes. "1er Tour" goes to where
 // the first-round fights stand, not to a window of byes.
 //
@@ -46,6 +47,18 @@ HandDraw spreadOverEighths(const std::vector<int>& eighths, const std::set<int>&
     return draw;
 }
 
+// The first-round records of a class as a draw of Enrolda laid it out, one
+// competitor in each, in the order given.
+HandDraw placedAt(const std::vector<int>& records)
+{
+    HandDraw draw;
+    int number = 1;
+    for (const int record : records)
+        draw.place(record, competitor(number++));
+    draw.at(193).code = " " + QByteArray::number(number - 1);
+    return draw;
+}
+
 struct Opening {
     const char* name;
     HandDraw draw;
@@ -67,6 +80,11 @@ std::vector<Opening> openings()
     return {
         {"class of 9", spreadOverEighths({1, 2, 3, 4, 5, 6, 7, 8}, {4}, false), false,
          tableau::BracketWindow::kNiveauPremierTour, 48, 3, 11, 7, "COMBATTANT 4", "COMBATTANT 5", 48},
+        // The demo's class of 12: its first window holds one competitor who
+        // reaches the quarter-final box through byes; the first fight stands
+        // in the second, at the quarter-final.
+        {"demo class of 12", placedAt({1, 17, 25, 41, 49, 57, 65, 73, 89, 97, 113, 121}), false,
+         tableau::BracketWindow::kNiveauPremierTour, 16, 3, 11, 7, "COMBATTANT 2", "COMBATTANT 3", 16},
         {"team bracket of 6", spreadOverEighths({1, 2, 3, 5, 6, 7}, {}, true), true,
          tableau::BracketWindow::kNiveauDerniersTours, 0, 0, 2, 1, "CLUB 1", "CLUB 2", 0},
     };
