@@ -1,5 +1,6 @@
 #include "enrolda/draw_sheets/draw_sheet_header.h"
 
+#include "common/print/title_line.h"
 #include "platform/vb_conversions.h"
 
 #include <array>
@@ -14,8 +15,6 @@ constexpr double kLineSize = 14;
 constexpr double kCategorySize = 16;
 constexpr double kWeighInSize = 12;
 constexpr int kLinesWithoutRepechage = 4;
-constexpr double kSmallestLineSize = 8;
-constexpr double kLineSizeStep = 0.5;
 // A bracket above this many entries takes two sheets, numbered on line 3.
 constexpr int kOneSheetLimit = 64;
 
@@ -86,13 +85,9 @@ void DrawSheetHeader::printLines(platform::PageCanvas& canvas, const DrawSheetDa
     const double width = canvas.scaleWidth();
     for (int i = 0; i < text.size(); ++i) {
         setLineFont(canvas, i);
-        // A line wider than the page is printed smaller, then cut, rather
-        // than run off both edges.
-        while (canvas.textWidth(text.at(i)) > width && canvas.font().size > kSmallestLineSize)
-            canvas.setFontSize(canvas.font().size - kLineSizeStep);
-        const QString line = canvas.fitting(text.at(i), width);
-        canvas.setCurrentX(width / 2 - canvas.textWidth(line) / 2);
-        canvas.print(line);
+        // A line wider than the page (a long title) prints whole, smaller
+        // or on two lines in its own line's height.
+        common::TitleLine::printCentred(canvas, text.at(i), width / 2, width);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "enrolda/results/medal_reports.h"
 
+#include "common/print/title_line.h"
 #include "common/resultat_database.h"
 #include "enrolda/results/age_group_results.h"
 
@@ -94,9 +95,11 @@ private:
     {
         y_ = 0;
         font(kTitleSizeMedalReports, true);
-        text((canvas_.scaleWidth() - canvas_.textWidth(title_)) / 2, title_);
-        endLine();
-        y_ += kGapAfterTitle;
+        // The title and the place share the line: a long one prints whole,
+        // smaller or on two lines in the line's height.
+        canvas_.setCurrentY(y_);
+        common::TitleLine::printCentred(canvas_, title_, canvas_.scaleWidth() / 2, canvas_.scaleWidth());
+        y_ = canvas_.currentY() + kGapAfterTitle;
         font(kBodySize, false);
     }
 

@@ -165,42 +165,74 @@ int danCount(const QStringView (&positions)[el::kPositionsLues])
     return count;
 }
 
+using Why = LicenceImport::SkippedLine::Why;
+
+// A line's text as a message names it: short, and without the control
+// characters that damaged bytes give.
+QString shown(QStringView text)
+{
+    constexpr qsizetype kShown = 24;
+    QString s = text.left(kShown).toString();
+    for (QChar& c : s) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    if (text.size() > kShown)
+        s += QChar(0x2026);
+    return s;
+}
+
+// The heading of position `position` (from 1) of a data line.
+QString headingOf(int position)
+{
+    return QString::fromUtf8(el::kEntetes[std::size_t(std::clamp(position, 1, el::kNombreEntetes) - 1)]);
+}
+
 // The kept positions of a data line, as Export_Licences::champs and
 // positions read them, viewed in the line rather than copied: an import
-// reads a hundred thousand lines of some twenty fields each.
-bool keptPositions(QStringView line, const QList<int>& colonnes, QStringView (&kept)[el::kPositionsLues])
+// reads a hundred thousand lines of some twenty fields each. Why the line
+// is malformed, when it is.
+std::optional<LicenceImport::SkippedLine> keptPositions(QStringView line, const QList<int>& colonnes,
+                                                        QStringView (&kept)[el::kPositionsLues])
 {
+    if (line.trimmed().isEmpty())
+        return LicenceImport::SkippedLine{.why = Why::Empty};
     QVarLengthArray<QStringView, 32> fields;
     qsizetype start = 0;
     for (qsizetype end = line.indexOf(u';', start); end >= 0; end = line.indexOf(u';', start)) {
         // The field runs from its opening quote to the quote before the semicolon.
         if (end - start < 2 || line[start] != u'"' || line[end - 1] != u'"')
-            return false;
+            return LicenceImport::SkippedLine{
+                .why = Why::NotQuoted, .text = shown(line.sliced(start, end - start)), .number = int(fields.size()) + 1};
         fields.append(line.sliced(start + 1, end - start - 2));
         start = end + 1;
     }
     if (fields.size() > el::kColonnes)
-        return false;
+        return LicenceImport::SkippedLine{.why = Why::TooManyColumns, .number = int(fields.size())};
     int count = 0;
     for (int column : colonnes) {
         if (column >= fields.size())
             continue;
         if (count == el::kPositionsLues)
-            return true;
+            return std::nullopt;
         kept[count++] = fields[column];
     }
-    return count == el::kPositionsLues;
+    if (count == el::kPositionsLues)
+        return std::nullopt;
+    return LicenceImport::SkippedLine{
+        .why = Why::MissingFields, .heading = headingOf(count), .number = int(fields.size())};
 }
 
 // The first control character (NUL to US, DEL, and the C1 controls that a
 // UTF-8 export or an undefined Windows-1252 byte gives) in the positions the
 // import reads; the first column is never read.
-std::optional<LicenceImport::Lecture::Controle> controlCharacter(const QStringView (&positions)[el::kPositionsLues])
+std::optional<LicenceImport::SkippedLine> controlCharacter(const QStringView (&positions)[el::kPositionsLues])
 {
     for (int p = el::CodeIdentifiant; p < el::kPositionsLues; ++p) {
         for (const QChar c : positions[p]) {
             if (c.category() == QChar::Other_Control)
-                return LicenceImport::Lecture::Controle{p, int(c.unicode())};
+                return LicenceImport::SkippedLine{
+                    .why = Why::ControlCharacter, .heading = headingOf(p), .number = int(c.unicode())};
         }
     }
     return std::nullopt;
@@ -374,17 +406,28 @@ LicenceImport::Lecture LicenceImport::litLigne(const QString& line, const QList<
 {
     Lecture lecture;
     QStringView p[el::kPositionsLues];
-    if (!keptPositions(line, colonnes, p))
+    if (std::optional<SkippedLine> why = keptPositions(line, colonnes, p)) {
+        lecture.ecart = std::move(*why);
         return lecture;
-    if ((lecture.controle = controlCharacter(p)))
+    }
+    if (std::optional<SkippedLine> why = controlCharacter(p)) {
+        lecture.ecart = std::move(*why);
         return lecture;
+    }
 
     const QStringView code = p[el::CodeIdentifiant].trimmed();
-    if (code.isEmpty() || code.size() > kLongueurCode)
+    if (code.isEmpty()) {
+        lecture.ecart = {.why = Why::NoLicenceNumber, .heading = headingOf(el::CodeIdentifiant)};
         return lecture;
+    }
+    if (code.size() > kLongueurCode) {
+        lecture.ecart = {.why = Why::LicenceNumberTooLong, .text = shown(code), .number = int(code.size())};
+        return lecture;
+    }
     const QStringView club = p[el::CodeClub];
     if (club.size() < kCaractereAcceptation || club[kCaractereAcceptation - 1] != QLatin1Char('0')) {
         lecture.sorte = Lecture::Sorte::CodeClub;
+        lecture.ecart = {.why = Why::ClubCode, .text = shown(club), .licence = code.toString()};
         return lecture;
     }
 
@@ -465,17 +508,15 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
             platform::Status read = forEachLine(path_, [&](const QByteArray& line) {
                 if (done++ > 0) {
                     const std::optional<QString> text = decoder.decode(line);
-                    const Lecture lecture = text ? litLigne(*text, colonnes_) : Lecture{};
+                    Lecture lecture = text ? litLigne(*text, colonnes_) : Lecture{};
+                    if (!text)
+                        lecture.ecart.why = SkippedLine::Why::NotUtf8;
                     switch (lecture.sorte) {
                     case Lecture::Sorte::Malformee:
-                        ++counts.malformed;
-                        if (lecture.controle)
-                            counts.controlCharacters.append(
-                                {done, QString::fromUtf8(el::kEntetes[std::size_t(lecture.controle->position - 1)]),
-                                 lecture.controle->code});
-                        break;
                     case Lecture::Sorte::CodeClub:
-                        ++counts.skippedClubCode;
+                        ++(lecture.sorte == Lecture::Sorte::CodeClub ? counts.skippedClubCode : counts.malformed);
+                        lecture.ecart.line = done;
+                        counts.skippedLines.append(std::move(lecture.ecart));
                         break;
                     case Lecture::Sorte::Acceptee: {
                         platform::Result<bool> stored = writer.store(lecture.licence);

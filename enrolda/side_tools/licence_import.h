@@ -15,8 +15,8 @@
 // the base's field), or is no UTF-8 in a UTF-8 export is skipped and
 // counted as malformed. So is a line with a control character (NUL, TAB,
 // CR, ESC, DEL and the like) in a field the import reads: such bytes are
-// damage, not a name or a number, and none reaches the base; the counts
-// name the line, the field and the character.
+// damage, not a name or a number, and none reaches the base. The counts name
+// every line skipped, malformed or by its club code, with why.
 //
 // Birth dates are read by the registration's one date rule (birth_date.h:
 // d/m/yyyy, d.m.yyyy or yyyy-mm-dd, whatever the machine's settings); an
@@ -84,14 +84,27 @@ public:
         bool operator==(const NearestForm&) const = default;
     };
 
-    // A data line skipped as malformed for a control character in a field
-    // the import reads.
-    struct ControlCharacter {
-        qint64 line = 0;   // in the export, the heading being line 1
-        QString heading;   // the field's heading
-        int code = 0;      // the character's code (27 for ESC)
+    // A data line skipped, malformed or by its club code, and why.
+    struct SkippedLine {
+        enum class Why {
+            Empty,                 // an empty line
+            NotUtf8,               // not UTF-8, in a UTF-8 export
+            NotQuoted,             // field `number` (from 1) is not in double quotes; `text` holds it
+            TooManyColumns,        // `number` columns
+            MissingFields,         // only `number` fields; `heading` is the first one read that it lacks
+            ControlCharacter,      // in field `heading`, of code `number` (27 for ESC)
+            NoLicenceNumber,       // "Code Identifiant" is blank
+            LicenceNumberTooLong,  // `text`, of `number` characters
+            ClubCode,              // club code `text` of licence `licence`
+        };
+        qint64 line = 0;  // in the export, the heading being line 1
+        Why why = Why::NotQuoted;
+        QString heading = {};
+        QString text = {};
+        int number = 0;
+        QString licence = {};
 
-        bool operator==(const ControlCharacter&) const = default;
+        bool operator==(const SkippedLine&) const = default;
     };
 
     struct Counts {
@@ -101,7 +114,9 @@ public:
         int malformed = 0;  // control characters included
         QList<UnreadDate> unreadDates = {};  // in line order
         QList<NearestForm> nearestForms = {};  // in line order
-        QList<ControlCharacter> controlCharacters = {};  // in line order
+        // Every line counted as malformed or skipped by its club code, in
+        // line order.
+        QList<SkippedLine> skippedLines = {};
 
         bool operator==(const Counts&) const = default;
     };
@@ -109,9 +124,10 @@ public:
     enum class Encoding { Windows1252, Utf8 };
 
     // A data line read: accepted (its licence fields), skipped by the club
-    // code, or malformed. Of an accepted licence only the fields the import
-    // writes are set; a null DATENAIS is a birth date that is no date, which
-    // the import leaves unwritten.
+    // code, or malformed, with why (`ecart`, its line left 0). Of an
+    // accepted licence only the fields the import writes are set; a null
+    // DATENAIS is a birth date that is no date, which the import leaves
+    // unwritten.
     struct Lecture {
         enum class Sorte { Acceptee, CodeClub, Malformee };
         Sorte sorte = Sorte::Malformee;
@@ -119,13 +135,7 @@ public:
         QString naissance;  // the birth date as the export gives it, trimmed
         QString nomExporte;   // "NOM Prénom" before its nearest form, cut to the field
         QString clubExporte;  // the club name before its nearest form, cut to the field
-        // Of a line malformed by a control character: the first one, its
-        // field's position (Export_Licences::Position) and its code.
-        struct Controle {
-            int position = 0;
-            int code = 0;
-        };
-        std::optional<Controle> controle;
+        SkippedLine ecart;    // of a line not accepted
     };
 
     // Checks the export at `path`: it opens and its first line holds the

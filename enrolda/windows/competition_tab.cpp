@@ -295,6 +295,14 @@ bool CompetitionTab::poolMode() const
     return option3_[1]->isChecked();
 }
 
+void CompetitionTab::focusDrawMethod()
+{
+    for (QRadioButton* mode : option3_) {
+        if (mode->isChecked())
+            mode->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void CompetitionTab::Option3_Click(int index)
 {
     for (int i = 0; i < int(option3_.size()); ++i)

@@ -58,6 +58,8 @@ public:
     std::array<std::pair<QString, QString>, 2> labelledTitles() const;
     // Whether the draw mode chosen is the pools.
     bool poolMode() const;
+    // The keyboard focus on the draw mode chosen.
+    void focusDrawMethod();
 
     // The category files of the competition folder.
     void showCategoryFiles();

@@ -112,6 +112,7 @@ EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(par
     screens_->setPrinter([this] { return printer(); });
     draw_->setDrawnHandler([this](WeightClassDraw& tirage) { return screens_->Affiche_Tableau(tirage); });
     draw_->setCategoryChanged([this] { entry_->rereadCategory(); });
+    draw_->setChooseDrawMethod([this] { showDrawMethod(); });
     buildToolbar();
 
     tabs_ = new QTabWidget(this);
@@ -344,6 +345,14 @@ void EntryWindow::startDraw()
     draw_->start(competition_->title(), competition_->dateLieu());
 }
 
+void EntryWindow::showDrawMethod()
+{
+    keepChoice_ = true;
+    tabs_->setCurrentIndex(0);
+    keepChoice_ = false;
+    competition_->focusDrawMethod();
+}
+
 void EntryWindow::showLists()
 {
     if (!state_.category.isOpen() || !entry_->commitGrid())
@@ -390,7 +399,8 @@ void EntryWindow::SSTab1_Click(int tab)
 {
     switch (tab) {
     case 0:
-        clearChoice();
+        if (!keepChoice_)
+            clearChoice();
         break;
     case 1:
         toolbar_->setEnabled(true);

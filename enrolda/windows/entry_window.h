@@ -122,6 +122,9 @@ private:
     void clearChoice();
     void translateCaptions(QStringList& failures);
     void startDraw();
+    // The count window's way back from a draw: the competition tab, its
+    // sex and age kept, on the draw method.
+    void showDrawMethod();
     // The opening size: every grid column whole where the screen allows.
     void fitToContent();
     void showLists();
@@ -153,6 +156,9 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<BracketScreens> screens_;
     std::unique_ptr<DrawController> draw_;
+    // Set while the tab goes back to the competition tab to choose the draw
+    // method: the category chosen stays.
+    bool keepChoice_ = false;
 };
 
 }  // namespace enrolda

@@ -4,7 +4,9 @@
 // data line counted once, the base holding one row per licence added, and a
 // second import of the same export adds nothing and updates what the first
 // one stored. A line named for an unread birth date is a stored line whose
-// date is no date in any of the forms read.
+// date is no date in any of the forms read. Every line counted as malformed
+// or skipped by its club code is named once, in line order, and no stored
+// line is.
 
 #include "enrolda/registration/birth_date.h"
 #include "enrolda/registration/licence_base.h"
@@ -98,6 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!d.text.isEmpty() && !enrolda::birth_date::read(d.text).isValid());
         previous = d.line;
     }
+    FUZZ_CHECK(counts.skippedLines.size() == counts.malformed + counts.skippedClubCode);
+    int clubCodes = 0;
+    previous = 1;
+    for (const LicenceImport::SkippedLine& s : counts.skippedLines) {
+        FUZZ_CHECK(s.line > previous && s.line <= opened.value().total());
+        previous = s.line;
+        clubCodes += s.why == LicenceImport::SkippedLine::Why::ClubCode ? 1 : 0;
+        for (const LicenceImport::UnreadDate& d : counts.unreadDates)
+            FUZZ_CHECK(d.line != s.line);
+    }
+    FUZZ_CHECK(clubCodes == counts.skippedClubCode);
 
     const auto second = opened.value().importe(folder, false, {});
     FUZZ_CHECK_MSG(second.ok(), second.error().message);
@@ -106,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(second.value().skippedClubCode == counts.skippedClubCode);
     FUZZ_CHECK(second.value().malformed == counts.malformed);
     FUZZ_CHECK(second.value().unreadDates == counts.unreadDates);
+    FUZZ_CHECK(second.value().skippedLines == counts.skippedLines);
     FUZZ_CHECK(baseRows(folder) == counts.added);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "imprevo/fight_orders/fight_order_sheet.h"
 
+#include "common/print/title_line.h"
 #include "imprevo/fight_orders/fight_order_format.h"
 #include "platform/vb_conversions.h"
 
@@ -186,8 +187,9 @@ void FightOrderSheet::printPage(PageCanvas& canvas, const Texts& t, const FightO
     canvas.setCurrentY(0);
 
     // Title block.
-    centred(canvas, request_.titre);
-    centred(canvas, request_.lieu);
+    // A title the operator typed longer than the page prints whole.
+    for (const QString& line : {request_.titre, request_.lieu})
+        common::TitleLine::printCentred(canvas, line, canvas.scaleWidth() / 2, canvas.scaleWidth());
     canvas.setFontSize(kSubtitleSize);
     canvas.setItalic(true);
     centred(canvas, t.fightsOrder);

@@ -1,5 +1,6 @@
 #include "imprevo/results/results_printout.h"
 
+#include "common/print/title_line.h"
 #include "common/resultat_database.h"
 #include "common/results_pass.h"
 #include "imprevo/results/competition_results.h"
@@ -53,7 +54,7 @@ constexpr double kHeadsAfterHeading = 2;  // the column heads stand 2 cm right o
 // What goes on the pages, collected first so that a column may run onto
 // later pages while the next column still starts on the first.
 struct Item {
-    enum class Kind { Text, Frame };
+    enum class Kind { Text, Title, Frame };
     Kind kind = Kind::Text;
     int page = 1;
     QPointF from;
@@ -78,6 +79,13 @@ public:
     void text(int page, double x, double y, const QString& text, double size, bool bold = false)
     {
         items_.append({Item::Kind::Text, page, QPointF(x, y), {}, text, size, bold});
+        lastPage_ = std::max(lastPage_, page);
+    }
+    // A title line: whole on the page from x to the right edge, smaller or
+    // broken at its blanks when the operator typed it longer than that.
+    void title(int page, double x, double y, const QString& text, double size)
+    {
+        items_.append({Item::Kind::Title, page, QPointF(x, y), {}, text, size, false});
         lastPage_ = std::max(lastPage_, page);
     }
     void frame(int page, QPointF from, QPointF to)
@@ -105,7 +113,11 @@ public:
                 canvas_.setBold(item.bold);
                 canvas_.setCurrentX(item.from.x());
                 canvas_.setCurrentY(item.from.y());
-                canvas_.print(item.text);
+                if (item.kind == Item::Kind::Title)
+                    common::TitleLine::printFrom(canvas_, item.text, item.from.x(),
+                                                 canvas_.scaleLeft() + canvas_.scaleWidth() - item.from.x());
+                else
+                    canvas_.print(item.text);
             }
         }
         return canvas_.endDoc();
@@ -232,10 +244,10 @@ int printResultsPage(Pages& pages, const ResultsPrintRequest& request, QList<Res
 {
     double y = ResultsPrintout::kFirstLineY;
     const double title1 = pages.lineHeight(kTitle1Size);
-    pages.text(1, kTitleX, y, ResultsPrintout::pageTitle(request.resultsTitle, request.titre), kTitle1Size);
+    pages.title(1, kTitleX, y, ResultsPrintout::pageTitle(request.resultsTitle, request.titre), kTitle1Size);
     y += title1;
     const double title2 = pages.lineHeight(kTitle2Size);
-    pages.text(1, kTitleX, y, request.lieu.trimmed(), kTitle2Size);
+    pages.title(1, kTitleX, y, request.lieu.trimmed(), kTitle2Size);
     y += title2;
     const double height = pages.lineHeight(kLineSize);
 
@@ -284,10 +296,10 @@ void printMedalPage(Pages& pages, int page, const ResultsPrintRequest& request, 
 {
     const double titleHeight = pages.lineHeight(kMedalTitleSize);
     double y = kMedalTop;
-    pages.text(page, kMedalTitleX, y, ResultsPrintout::pageTitle(request.medalsTitle, request.titre),
-               kMedalTitleSize);
+    pages.title(page, kMedalTitleX, y, ResultsPrintout::pageTitle(request.medalsTitle, request.titre),
+                kMedalTitleSize);
     y += titleHeight;
-    pages.text(page, 0, y, request.lieu.trimmed(), kMedalTitleSize);
+    pages.title(page, 0, y, request.lieu.trimmed(), kMedalTitleSize);
     y += 2 * titleHeight;  // the place line, then a blank line
 
     // The tables of the places just printed, worked out now: resultat.mdb

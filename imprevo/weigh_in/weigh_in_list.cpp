@@ -2,6 +2,7 @@
 
 #include "common/fichier_categorie.h"
 #include "common/fichier_titre.h"
+#include "common/print/title_line.h"
 #include "common/reference_table.h"
 #include "imprevo/frame/imprevo_messages.h"
 #include "imprevo/frame/imprevo_texts.h"
@@ -246,8 +247,9 @@ platform::Status WeighInList::printPage(PageCanvas& canvas, Walk& walk, const He
         canvas.setCurrentX((canvas.scaleWidth() - canvas.textWidth(text)) / 2);
         canvas.print(text);
     };
-    centred(titre.value().titre);
-    centred(titre.value().dateLieu);
+    // A title the operator typed longer than the page prints whole.
+    for (const QString& line : {titre.value().titre, titre.value().dateLieu})
+        common::TitleLine::printCentred(canvas, line, canvas.scaleWidth() / 2, canvas.scaleWidth());
     // Nothing switches italic off again: all that follows is italic, the
     // titles of the next pages included.
     canvas.setFontSize(kSubtitleSizeWeighInList);

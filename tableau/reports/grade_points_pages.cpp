@@ -1,8 +1,8 @@
 #include "tableau/reports/grade_points_pages.h"
 
+#include "common/print/title_line.h"
 #include "platform/vb_conversions.h"
 #include "tableau/reports/bracket_tours.h"
-#include "tableau/sheets/sheet_fit.h"
 
 namespace tableau::grade_points {
 
@@ -20,12 +20,12 @@ constexpr double kLineSize = 8;
 void printHeading(PageCanvas& canvas, const RecapHeading& heading, const QString& weightWords, const QString& lineFont)
 {
     canvas.setFontName(QStringLiteral("Arial"));
-    // A caption wider than the page is printed smaller.
-    const double width = canvas.scaleWidth() - canvas.currentX();
+    // The caption carries the competition's titles: a long one prints
+    // whole, smaller or on two lines in its line's height.
     for (const QString& line : {heading.caption, weightWords + heading.weight + QStringLiteral(" Kg")}) {
         canvas.setFontSize(kHeadingSize);
-        canvas.setFontSize(sheet_fit::sizeFor(canvas, line, width));
-        canvas.print(line);
+        const double left = canvas.currentX();
+        common::TitleLine::printFrom(canvas, line, left, canvas.scaleLeft() + canvas.scaleWidth() - left);
     }
     canvas.setFontName(lineFont);
     canvas.setFontSize(kLineSize);

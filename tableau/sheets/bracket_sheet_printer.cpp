@@ -1,6 +1,7 @@
 #include "tableau/sheets/bracket_sheet_printer.h"
 
 #include "common/arbre_tableau.h"
+#include "common/print/title_line.h"
 #include "platform/vb_conversions.h"
 #include "tableau/sheets/lower_blocks.h"
 #include "tableau/sheets/sheet_fit.h"
@@ -105,10 +106,9 @@ void BracketSheetPrinter::header(int sheet)
         canvas_.setFontSize(lines[i].size);
         if (i == 2)
             canvas_.setItalic(true);
-        // A title wider than the page is printed smaller, still centred.
-        canvas_.setFontSize(sheet_fit::sizeFor(canvas_, lines[i].text, canvas_.scaleWidth()));
-        canvas_.setCurrentX((canvas_.scaleWidth() - canvas_.textWidth(lines[i].text)) / 2);
-        canvas_.print(lines[i].text);
+        // A title wider than the page prints whole, smaller or on two lines
+        // in its line's height, still centred.
+        common::TitleLine::printCentred(canvas_, lines[i].text, canvas_.scaleWidth() / 2, canvas_.scaleWidth());
     }
 
     // The mat line: on the first sheet 5 inches from the left edge; the

@@ -1,5 +1,6 @@
 #include "tableau/sheets/pool_sheet_printer.h"
 
+#include "common/print/title_line.h"
 #include "platform/vb_conversions.h"
 #include "tableau/bracket/bracket_labels.h"
 #include "tableau/sheets/sheet_fit.h"
@@ -80,8 +81,9 @@ void PoolSheetPrinter::Entete_Resultats()
         // Italic, once on, stays on for the rest of the job.
         if (line.italic)
             canvas_.setItalic(true);
-        canvas_.setCurrentX(canvas_.scaleWidth() / 2 - canvas_.textWidth(line.text) / 2);
-        canvas_.print(line.text);
+        // A title wider than the page prints whole, smaller or on two lines
+        // in its line's height.
+        common::TitleLine::printCentred(canvas_, line.text, canvas_.scaleWidth() / 2, canvas_.scaleWidth());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/base_categorie.h"
 #include "common/final_block_places.h"
 #include "common/place_finder.h"
+#include "common/print/title_line.h"
 #include "common/results_pass.h"
 #include "platform/database.h"
 #include "platform/reading_order.h"
@@ -108,10 +109,12 @@ private:
     {
         y_ = kMargin;
         font(kTitleSize, true);
+        // The title carries the competition's: a long one prints whole,
+        // smaller or on two lines in its line's height.
         const double width = canvas_.scaleWidth() - 2 * kMargin;
-        canvas_.setFontSize(sheet_fit::sizeFor(canvas_, title_, width));
-        text((width - canvas_.textWidth(title_)) / 2, width, title_);
-        endLine();
+        canvas_.setCurrentY(y_);
+        common::TitleLine::printCentred(canvas_, title_, kMargin + width / 2, width);
+        y_ = canvas_.currentY();
         skip(4);
         font(kBodySize, false);
     }
@@ -449,10 +452,13 @@ platform::ReportSettings TeamReports::placesSettings(const QString& file, bool p
     return settings;
 }
 
-QString TeamReports::title(const QString& mainCaption)
+QString TeamReports::title(const QString& mainCaption, const QString& poidsCategorie)
 {
     // The whole title, however long: the page fits it to its width.
-    return mainCaption.mid(4).trimmed();
+    const QString weight = poidsCategorie + QLatin1Char(' ');
+    if (!poidsCategorie.isEmpty() && mainCaption.startsWith(weight))
+        return mainCaption.mid(weight.size()).trimmed();
+    return mainCaption.trimmed();
 }
 
 platform::ReportSettings TeamReports::encounterSettings(const QString& database, const QString& key,

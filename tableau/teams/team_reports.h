@@ -46,9 +46,12 @@ public:
     // Adds the three reports, printing `texts`.
     static void addReports(platform::ReportRegistry& registry, const TeamReportTexts& texts = {});
 
-    // The title: the main window's caption from its fifth character on (the
-    // class's titles), whole; each page prints it in the size that fits.
-    static QString title(const QString& mainCaption);
+    // The title: the main window's caption without the weight caption
+    // `poidsCategorie` and the blank that open it (the class's titles),
+    // whole; each page prints it in the size that fits. A caption that does
+    // not open with them is the title whole: a weight of other than three
+    // letters, or none, never takes letters of the titles away.
+    static QString title(const QString& mainCaption, const QString& poidsCategorie);
 
     // One encounter, from the sheet: the rows whose Reference is `key`.
     static platform::ReportSettings encounterSettings(const QString& database, const QString& key,

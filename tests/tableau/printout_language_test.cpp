@@ -252,7 +252,7 @@ TEST_P(TableauPrintoutLanguageTest, TeamEncounterReports)
                         .run(tableau::TeamReports::kTable,
                              tableau::TeamReports::encounterSettings(path, QStringLiteral("  37"),
                                                                      tableau::TeamReports::title(
-                                                                         QString::fromLatin1(kCaption))),
+                                                                         QString::fromLatin1(kCaption), QString())),
                              canvas)
                         .ok());
     }

@@ -38,6 +38,7 @@ void DrawController::start(const QString& titre1, const QString& titre2)
 {
     titre1_ = titre1;
     titre2_ = titre2;
+    drawMethodWanted_ = false;
     EnroldaTexts texts(state_.settings);
     tirage_.Efface_Combattants();
     tirage_.setTexteLangue([this](const char* forme, int numero, const QString& defaut) {
@@ -68,6 +69,8 @@ void DrawController::start(const QString& titre1, const QString& titre2)
     tirage_.gNiveauSeparation = levelDialog.niveauSeparation();
     chooseWeightClasses(texts);
     windowsClosed();
+    if (drawMethodWanted_ && chooseDrawMethod_)
+        chooseDrawMethod_();
 }
 
 void DrawController::chooseWeightClasses(EnroldaTexts& texts)
@@ -109,8 +112,9 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
                         .arg(tirage_.gLibellePoids.trimmed(), tirage_.gAgeFichier));
 
         const AfterDraw next = rollCallAndSeeds(texts, tirage_.gLibellePoids);
-        if (next == AfterDraw::Failed)
+        if (next == AfterDraw::Failed || next == AfterDraw::ChooseDrawMethod)
             tirage_.Efface_Combattants();
+        drawMethodWanted_ = next == AfterDraw::ChooseDrawMethod;
         if (next != AfterDraw::DrawAnother)
             return;
         tirage_.Efface_Combattants();
@@ -131,7 +135,12 @@ DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, 
         const int presents = rollCall.Compte_Presents();
         PresentCountDialog countDialog(texts, presents, printer_ ? printer_() : nullptr, mainWindow_);
         countDialog.setAnnouncement(announcement(texts, libellePoids, presents));
-        platform::Dialogs::exec(countDialog);
+        // Pools for want of competitors: the bracket is a draw method away.
+        const PoolReason reason = poolDecision().reason(presents);
+        if (reason == PoolReason::FewerThanEight || reason == PoolReason::AtMostMiniCbt)
+            countDialog.offerDrawMethod();
+        if (platform::Dialogs::exec(countDialog) == PresentCountDialog::kChooseDrawMethod)
+            return AfterDraw::ChooseDrawMethod;
 
         SeedsDialog seedsDialog(tirage_, texts,
                     [this]() -> platform::Status {
@@ -147,12 +156,15 @@ DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, 
     }
 }
 
-QString DrawController::announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const
+PoolDecision DrawController::poolDecision() const
 {
     const EnroldaSettings& settings = state_.settings;
-    const PoolDecision decision{settings.gModePoule, state_.gModeTableauFinal, settings.gNiveau,
-                                static_cast<int>(settings.gMiniCbt)};
-    return poolAnnouncement(texts, decision, libellePoids, presents);
+    return {settings.gModePoule, state_.gModeTableauFinal, settings.gNiveau, static_cast<int>(settings.gMiniCbt)};
+}
+
+QString DrawController::announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const
+{
+    return poolAnnouncement(texts, poolDecision(), libellePoids, presents);
 }
 
 void DrawController::message(const QString& text)

@@ -9,7 +9,9 @@
 // WeightClassDialog.
 //
 // Each window is shown modally through platform::Dialogs, one after the other;
-// "Retour Contôle" on the seeds goes back to the roll-call as it was left.
+// "Retour Contôle" on the seeds goes back to the roll-call as it was left;
+// the count window's way back to the draw method ends the chain and hands
+// the operator to the main window's choice of the draw method.
 // Cancelling the roll-call, or a handler that reports a failure, erases the
 // draw's working data; a draw that found no sound bracket leaves the weight
 // class as loaded, on the seeds window.
@@ -18,6 +20,8 @@
 // a new one, after Annuler, opens where the last one stood.
 // Does not own the state, the draw's tables, the random source or the printer,
 // which must outlive it. One UI thread.
+
+#include "enrolda/draw_sheets/pool_decision.h"
 
 #include <QPoint>
 #include <QString>
@@ -47,6 +51,9 @@ public:
         Finished,     // back to the main window
         DrawAnother,  // choose another weight class of the category
         Failed,       // saving or printing failed: the working data are erased
+        // The count window's way back: the operator chooses the draw
+        // method again, the category staying open; nothing is drawn.
+        ChooseDrawMethod,
     };
     using DrawnHandler = std::function<AfterDraw(WeightClassDraw&)>;
 
@@ -65,6 +72,9 @@ public:
     // The printer that the count window's printer button sets up, asked for
     // when the count window opens; null when there is none.
     void setPrinter(std::function<QPrinter*()> printer) { printer_ = std::move(printer); }
+    // Called, once the draw windows have closed, when the operator took the
+    // count window's way back to the choice of the draw method.
+    void setChooseDrawMethod(std::function<void()> choose) { chooseDrawMethod_ = std::move(choose); }
 
     // Starts a draw: erases the working data, then runs the chain from the
     // separation level. `titre1`, `titre2`: the main window's two title
@@ -82,6 +92,8 @@ private:
     // What the count window says of the class before it is drawn: a bracket,
     // or pools and the reason (PoolDecision) with the way to a bracket.
     QString announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const;
+    // How the class of the settings and the draw method chosen is drawn.
+    PoolDecision poolDecision() const;
     void message(const QString& text);
     void windowsClosed();
     // Unloads WeightClassDialog, keeping its place for the next one.
@@ -94,6 +106,8 @@ private:
     std::function<QPrinter*()> printer_;
     DrawnHandler drawn_;
     std::function<void()> categoryChanged_;
+    std::function<void()> chooseDrawMethod_;
+    bool drawMethodWanted_ = false;
     std::unique_ptr<WeightClassDialog> weightClassDialog_;
     // Where WeightClassDialog stood when last unloaded: the next one opens there.
     std::optional<QPoint> weightClassPlace_;

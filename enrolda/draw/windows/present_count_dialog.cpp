@@ -17,6 +17,7 @@ constexpr char kFormePresentCountDialog[] = "FORM3";
 constexpr int kTexteTitrePresentCountDialog = 300;
 constexpr int kTexteSuite = 301;
 constexpr int kTexteImprimante = 302;
+constexpr int kTexteMethodeTirage = 9410;
 // The count's caption is a text of the main window's form.
 constexpr int kTexteCompte = 310;
 }  // namespace
@@ -46,11 +47,16 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
     command1_ = new QPushButton(texts.text(kFormePresentCountDialog, kTexteImprimante, QStringLiteral("Imprimante")), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setEnabled(printer_ != nullptr);
-    for (QPushButton* button : {commande1_, command1_})
+    drawMethod_ = new QPushButton(
+        texts.text(kFormePresentCountDialog, kTexteMethodeTirage, QStringLiteral("Choisir la méthode de tirage")), this);
+    drawMethod_->setObjectName(QStringLiteral("MethodeTirage"));
+    drawMethod_->hide();
+    for (QPushButton* button : {commande1_, command1_, drawMethod_})
         button->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(commande1_);
+    buttons->addWidget(drawMethod_);
     buttons->addWidget(command1_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(etiquette1_);
@@ -59,6 +65,13 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
 
     connect(commande1_, &QPushButton::clicked, this, &QDialog::accept);
     connect(command1_, &QPushButton::clicked, this, &PresentCountDialog::Command1_Click);
+    connect(drawMethod_, &QPushButton::clicked, this, [this] { done(kChooseDrawMethod); });
+}
+
+void PresentCountDialog::offerDrawMethod()
+{
+    drawMethod_->show();
+    adjustSize();
 }
 
 void PresentCountDialog::setAnnouncement(const QString& text)

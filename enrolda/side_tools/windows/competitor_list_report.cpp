@@ -1,6 +1,7 @@
 #include "enrolda/side_tools/windows/competitor_list_report.h"
 
 #include "common/fichier_titre.h"
+#include "common/print/title_line.h"
 #include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_table.h"
 
@@ -159,10 +160,11 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
     auto centred = [&](double size, bool bold, const QString& s) {
         canvas.setFontSize(size);
         canvas.setBold(bold);
-        const QString cut = fitted(canvas, s, canvas.scaleWidth());
-        const double height = canvas.textHeight();
-        text((canvas.scaleWidth() - canvas.textWidth(cut)) / 2, y, cut);
-        y += height;
+        // A title longer than the page prints whole, smaller or on two
+        // lines in its line's height.
+        canvas.setCurrentY(y);
+        common::TitleLine::printCentred(canvas, s, canvas.scaleWidth() / 2, canvas.scaleWidth());
+        y = canvas.currentY();
     };
     auto startPage = [&]() {
         if (page > 0)

@@ -1,6 +1,8 @@
 #include "enrolda/side_tools/windows/licence_import_dialog.h"
 
 #include "enrolda/frame/enrolda_texts.h"
+#include "enrolda/registration/licence_base_format.h"
+#include "enrolda/side_tools/export_licences.h"
 #include "enrolda/side_tools/licence_import.h"
 #include "enrolda/side_tools/windows/file_list.h"
 #include "enrolda/side_tools/windows/folder_list.h"
@@ -39,13 +41,21 @@ constexpr int kAnnulee = 6050;
 constexpr int kFormesProches = 7100;
 constexpr int kFormeProche = 7101;
 constexpr int kAutresFormes = 7102;
-constexpr int kCaracteresControle = 8500;
 constexpr int kCaractereControle = 8501;
-// Lines with an unread birth date, a name stored in its nearest form or a
-// control character, named one by one in the summary.
+constexpr int kLignesEcartees = 9400;
+constexpr int kLigneVide = 9401;
+constexpr int kPasUtf8 = 9402;
+constexpr int kSansGuillemets = 9403;
+constexpr int kTropDeColonnes = 9404;
+constexpr int kChampsManquants = 9405;
+constexpr int kSansNumero = 9406;
+constexpr int kNumeroTropLong = 9407;
+constexpr int kCodeClubEcarte = 9408;
+// Lines with an unread birth date or a name stored in its nearest form,
+// named one by one in the summary. Every line skipped is named: the
+// operator must be able to find each licence holder left out.
 constexpr qsizetype kDatesNommees = 10;
 constexpr qsizetype kFormesNommees = 20;
-constexpr qsizetype kControlesNommes = 10;
 
 }  // namespace
 
@@ -185,21 +195,46 @@ void LicenceImportDialog::Command1_Click()
         if (c.nearestForms.size() > kFormesNommees)
             summary << text(kAutresFormes, "et %1 autre(s) ligne(s)").arg(c.nearestForms.size() - kFormesNommees);
     }
-    if (!c.controlCharacters.isEmpty()) {
-        summary << text(kCaracteresControle, "Lignes écartées, comptées mal formées : un caractère de contrôle "
-                                             "(des octets abîmés, pas du texte) dans un champ lu :");
-        for (qsizetype i = 0; i < std::min(c.controlCharacters.size(), kControlesNommes); ++i) {
-            const LicenceImport::ControlCharacter& control = c.controlCharacters.at(i);
-            summary << text(kCaractereControle, "ligne %1, « %2 » : caractère de contrôle de code %3")
-                           .arg(control.line)
-                           .arg(control.heading)
-                           .arg(control.code);
-        }
-        if (c.controlCharacters.size() > kControlesNommes)
-            summary << text(kAutresFormes, "et %1 autre(s) ligne(s)").arg(c.controlCharacters.size() - kControlesNommes);
+    if (!c.skippedLines.isEmpty()) {
+        summary << text(kLignesEcartees, "Lignes écartées, rien n'en est importé :");
+        for (const LicenceImport::SkippedLine& skipped : c.skippedLines)
+            summary << why(skipped);
     }
     tell(summary.join(QLatin1Char('\n')), false);
     accept();
+}
+
+QString LicenceImportDialog::why(const LicenceImport::SkippedLine& s) const
+{
+    using Why = LicenceImport::SkippedLine::Why;
+    const QString line = QString::number(s.line);
+    switch (s.why) {
+    case Why::Empty:
+        return text(kLigneVide, "ligne %1 : ligne vide").arg(line);
+    case Why::NotUtf8:
+        return text(kPasUtf8, "ligne %1 : pas en UTF-8 comme le reste du fichier").arg(line);
+    case Why::NotQuoted:
+        return text(kSansGuillemets, "ligne %1 : le champ %2 (« %3 ») n'est pas entre guillemets")
+            .arg(line, QString::number(s.number), s.text);
+    case Why::TooManyColumns:
+        return text(kTropDeColonnes, "ligne %1 : %2 colonnes, %3 au plus")
+            .arg(line, QString::number(s.number), QString::number(Export_Licences::kColonnes));
+    case Why::MissingFields:
+        return text(kChampsManquants, "ligne %1 : %2 champ(s) seulement, « %3 » manque")
+            .arg(line, QString::number(s.number), s.heading);
+    case Why::ControlCharacter:
+        return text(kCaractereControle, "ligne %1, « %2 » : caractère de contrôle de code %3 (des octets abîmés, pas du texte)")
+            .arg(line, s.heading, QString::number(s.number));
+    case Why::NoLicenceNumber:
+        return text(kSansNumero, "ligne %1 : pas de numéro de licence (« %2 » vide)").arg(line, s.heading);
+    case Why::LicenceNumberTooLong:
+        return text(kNumeroTropLong, "ligne %1 : numéro de licence « %2 » de %3 caractères, %4 au plus")
+            .arg(line, s.text, QString::number(s.number), QString::number(licence_format::kChamps[licence_format::CodeOlympique].largeur));
+    case Why::ClubCode:
+        return text(kCodeClubEcarte, "ligne %1, licence %2 : code club « %3 », son 10e caractère n'est pas « 0 »")
+            .arg(line, s.licence, s.text);
+    }
+    return line;
 }
 
 void LicenceImportDialog::Command2_Click()

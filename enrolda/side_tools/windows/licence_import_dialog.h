@@ -5,13 +5,16 @@
 // runs on this thread (LicenceImport) with its progress in the bar, the
 // window staying responsive, and "Annuler" beside the bar stops it with the
 // base unchanged. The end says how many licences were added, updated,
-// skipped by the club code and malformed, and the window closes.
+// skipped by the club code and malformed, names every line skipped with its
+// number and why, and the window closes.
 //
 // The main window's connection to the base is let go for the import and the
 // base reopened after it, on failure too, through the two callbacks.
 //
 // Owns its controls; the caller shows it modally through
 // platform::Dialogs::exec. One UI thread.
+
+#include "enrolda/side_tools/licence_import.h"
 
 #include <QDialog>
 #include <QString>
@@ -66,6 +69,8 @@ protected:
 
 private:
     QString text(int number, const char* design) const;
+    // Why a line was skipped, in the summary's words.
+    QString why(const LicenceImport::SkippedLine& skipped) const;
     void setRunning(bool running);
     void tell(const QString& message, bool warning);
     // The start of a message saying why the base is unchanged.

@@ -271,7 +271,15 @@ TEST_F(LicenceImportTest, AddsUpdatesAndCountsFromAHandWrittenExport)
         line(" M9999999", "NOUVEAU", "Nom", "2/3/1981", "0175040010"),
     }));
     ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
-    EXPECT_EQ(counts.value(), (LicenceImport::Counts{3, 2, 2, 1}));
+    using Why = LicenceImport::SkippedLine::Why;
+    LicenceImport::Counts expectedCounts{3, 2, 2, 1};
+    // Each line left out named, with why.
+    expectedCounts.skippedLines = {
+        {.line = 4, .why = Why::ClubCode, .text = QStringLiteral("017504001"), .licence = QStringLiteral("M3333333")},
+        {.line = 5, .why = Why::ClubCode, .text = QStringLiteral("0175040011"), .licence = QStringLiteral("M4444444")},
+        {.line = 6, .why = Why::MissingFields, .heading = QStringLiteral("Nom"), .number = 2},
+    };
+    EXPECT_EQ(counts.value(), expectedCounts);
     EXPECT_EQ(rowCount(), 4);
 
     const std::optional<Licence> dupont = stored(QStringLiteral("M1234567"));
@@ -420,6 +428,7 @@ TEST_F(LicenceImportTest, AUtf8LineThatIsNoUtf8IsMalformedAndUnreadDatesAreNamed
     LicenceImport::Counts expected{3, 1, 0, 1};
     expected.unreadDates = {{3, QStringLiteral("M2"), QStringLiteral("31/02/2001")},
                             {6, QStringLiteral("M5"), QStringLiteral("juin 1994")}};
+    expected.skippedLines = {{.line = 4, .why = LicenceImport::SkippedLine::Why::NotUtf8}};
     EXPECT_EQ(counts.value(), expected);
     EXPECT_FALSE(stored(QStringLiteral("M3")).has_value());
     EXPECT_FALSE(stored(QStringLiteral("M2"))->DATENAIS.isValid());

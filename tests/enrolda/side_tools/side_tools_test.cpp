@@ -63,13 +63,16 @@ CategoryRow sideToolsCompetitor(const QByteArray& nom, const QByteArray& groupe 
 // The main window over the test folders, men seniors open on the entry tab.
 class SideToolsTest : public ::testing::Test {
 protected:
-    // `shipped`: the settings and texts a fresh install has.
-    void open(const QList<CategoryRow>& rows, bool shipped = false)
+    // `shipped`: the settings and texts a fresh install has, in French or,
+    // when `english`, with English chosen at the first start.
+    void open(const QList<CategoryRow>& rows, bool shipped = false, bool english = false)
     {
         enrolda_test::writeCategory(competitionFile("MSEN.DBF"), rows);
         if (shipped) {
             enrolda_test::useShippedTexts(folders_);
             folders_.writeShippedIni();
+            if (english)
+                folders_.writeIni(folders_.ini() + "Langue= 1\r\n");
         } else {
             folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
         }
@@ -643,15 +646,14 @@ TEST_F(SideToolsTest, ControlCharactersInALicenceLineSkipItAndTheSummaryNamesIt)
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].text,
               QStringLiteral("Importation terminée :\n2 licencié(s) ajouté(s)\n0 mis à jour\n0 écarté(s) par le code "
-                             "club\n7 ligne(s) mal formée(s)\nLignes écartées, comptées mal formées : un caractère de "
-                             "contrôle (des octets abîmés, pas du texte) dans un champ lu :\n"
-                             "ligne 3, « Code Identifiant » : caractère de contrôle de code 0\n"
-                             "ligne 4, « Nom » : caractère de contrôle de code 13\n"
-                             "ligne 5, « Prénom » : caractère de contrôle de code 9\n"
-                             "ligne 6, « Date de naissance » : caractère de contrôle de code 12\n"
-                             "ligne 7, « Désignation du Club » : caractère de contrôle de code 127\n"
-                             "ligne 8, « Sexe » : caractère de contrôle de code 8\n"
-                             "ligne 9, « DAN N°1 » : caractère de contrôle de code 26"));
+                             "club\n7 ligne(s) mal formée(s)\nLignes écartées, rien n'en est importé :\n"
+                             "ligne 3, « Code Identifiant » : caractère de contrôle de code 0 (des octets abîmés, pas du texte)\n"
+                             "ligne 4, « Nom » : caractère de contrôle de code 13 (des octets abîmés, pas du texte)\n"
+                             "ligne 5, « Prénom » : caractère de contrôle de code 9 (des octets abîmés, pas du texte)\n"
+                             "ligne 6, « Date de naissance » : caractère de contrôle de code 12 (des octets abîmés, pas du texte)\n"
+                             "ligne 7, « Désignation du Club » : caractère de contrôle de code 127 (des octets abîmés, pas du texte)\n"
+                             "ligne 8, « Sexe » : caractère de contrôle de code 8 (des octets abîmés, pas du texte)\n"
+                             "ligne 9, « DAN N°1 » : caractère de contrôle de code 26 (des octets abîmés, pas du texte)"));
 
     if (!qEnvironmentVariableIsEmpty("JUDO_WINDOW_SHOTS")) {
         const std::unique_ptr<QMessageBox> summary = platform::QtDialogHandler::makeMessageBox(told[0]);
@@ -675,5 +677,107 @@ TEST_F(SideToolsTest, ControlCharactersInALicenceLineSkipItAndTheSummaryNamesIt)
         }
     }
 }
+
+// A licence file of a federation export, Windows-1252, with a line of each
+// kind the import leaves out: without quotes, cut short, with a control
+// character, two club codes without the "0", no licence number, one too
+// long, too many columns, an empty line. The summary names every one of
+// them with its line number and why, beside the stored line whose birth
+// date is no date.
+struct SkippedLinesCase {
+    const char* name;
+    bool english;
+    const char* summary;
+};
+
+class LicenceSkippedLinesTest : public SideToolsTest, public ::testing::WithParamInterface<SkippedLinesCase> {};
+
+TEST_P(LicenceSkippedLinesTest, TheSummaryNamesEveryLineLeftOutWithItsNumberAndWhy)
+{
+    const SkippedLinesCase& c = GetParam();
+    open({sideToolsCompetitor("MARTIN Paul")}, true, c.english);
+    ASSERT_NE(window_->licenceBase(), nullptr);
+    const QByteArray dans = "\"\";\"\";\"\";\"\";\"\";\"\";\"\";";
+    QByteArray bytes = "\"S\";\"Code Identifiant\";\"Nom\";\"Pr\xe9nom\";\"Sexe\";\"Date de naissance\";\"Code Club\";"
+                       "\"D\xe9signation du Club\";\"DAN N\xb0" "1\";\"DAN N\xb0" "2\";\"DAN N\xb0" "3\";\"DAN N\xb0" "4\";"
+                       "\"DAN N\xb0" "5\";\"DAN N\xb0" "6\";\"DAN N\xb0" "7\";\r\n";
+    bytes += "\"2024\";\"SOUND1\";\"BON\";\"Jean\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";" + dans + "\r\n";
+    bytes += "2024;M003;SANS;Guillemets;M;01/02/2000;0175040010;JC;;;;;;;;\r\n";
+    bytes += "\"2024\";\"M004\";\"COURT\";\"Paul\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";\r\n";
+    bytes += "\"2024\";\"M005\";\"ESC\x1b[2J\";\"Luc\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";" + dans + "\r\n";
+    bytes += "\"2024\";\"M006\";\"AUTRE\";\"Club\";\"M\";\"01/02/2000\";\"0175040019\";\"JC\";" + dans + "\r\n";
+    bytes += "\"2024\";\"M007\";\"CODE\";\"Court\";\"M\";\"01/02/2000\";\"017504001\";\"JC\";" + dans + "\r\n";
+    bytes += "\"2024\";\"  \";\"SANS\";\"Numero\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";" + dans + "\r\n";
+    bytes += "\"2024\";\"M0000000000000000009\";\"LONG\";\"Numero\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";" + dans
+             + "\r\n";
+    QByteArray wide = "\"2024\";\"M010\";\"LARGE\";\"Ligne\";\"M\";\"01/02/2000\";\"0175040010\";\"JC\";" + dans;
+    for (int column = 15; column < 202; ++column)
+        wide += "\"\";";
+    bytes += wide + "\r\n";
+    bytes += "\r\n";
+    bytes += "\"2024\";\"SOUND2\";\"LEF\xc8VRE\";\"H\xe9l\xe8ne\";\"F\";\"03/04/2001\";\"0175040010\";\"JC\";" + dans + "\r\n";
+    bytes += "\"2024\";\"DATE1\";\"DATE\";\"Fausse\";\"M\";\"31/02/2000\";\"0175040010\";\"JC\";" + dans + "\r\n";
+    test_files::write(competitionFile("LICENCES.DAT"), bytes);
+
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
+    onWindow<enrolda::LicenceImportDialog>("key_base", [](enrolda::LicenceImportDialog& w) {
+        ASSERT_TRUE(w.File1->choose(QStringLiteral("LICENCES.DAT")));
+        w.Command1->click();
+    });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, QString::fromUtf8(c.summary));
+
+    if (!qEnvironmentVariableIsEmpty("JUDO_WINDOW_SHOTS")) {
+        const std::unique_ptr<QMessageBox> summary = platform::QtDialogHandler::makeMessageBox(told[0]);
+        window_check::showAtOpeningSize(*summary);
+        window_check::keepPicture(*summary, QStringLiteral("licence_import_skipped_lines_%1")
+                                                .arg(QLatin1String(c.english ? "ENG" : "FRA")));
+    }
+
+    // The three sound lines are stored, none of the others.
+    enrolda::LicenceBase* base = window_->licenceBase();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->count().valueOr(0), 3);
+    for (const char* number : {"SOUND1", "SOUND2", "DATE1"}) {
+        ASSERT_TRUE(base->findLicenceNumber(QString::fromLatin1(number)).ok());
+        EXPECT_FALSE(base->noMatch()) << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LicenceSkippedLinesTest,
+    ::testing::Values(
+        SkippedLinesCase{"French", false,
+                         "Importation terminée :\n3 licencié(s) ajouté(s)\n0 mis à jour\n2 écarté(s) par le code club\n"
+                         "7 ligne(s) mal formée(s)\n"
+                         "Date de naissance illisible, licence enregistrée sans elle (formes lues : JJ/MM/AAAA, "
+                         "JJ.MM.AAAA, AAAA-MM-JJ) :\nligne 13, licence DATE1 : « 31/02/2000 »\n"
+                         "Lignes écartées, rien n'en est importé :\n"
+                         "ligne 3 : le champ 1 (« 2024 ») n'est pas entre guillemets\n"
+                         "ligne 4 : 8 champ(s) seulement, « DAN N°1 » manque\n"
+                         "ligne 5, « Nom » : caractère de contrôle de code 27 (des octets abîmés, pas du texte)\n"
+                         "ligne 6, licence M006 : code club « 0175040019 », son 10e caractère n'est pas « 0 »\n"
+                         "ligne 7, licence M007 : code club « 017504001 », son 10e caractère n'est pas « 0 »\n"
+                         "ligne 8 : pas de numéro de licence (« Code Identifiant » vide)\n"
+                         "ligne 9 : numéro de licence « M0000000000000000009 » de 20 caractères, 16 au plus\n"
+                         "ligne 10 : 202 colonnes, 201 au plus\n"
+                         "ligne 11 : ligne vide"},
+        SkippedLinesCase{"English", true,
+                         "Import finished:\n3 licence(s) added\n0 updated\n2 skipped by the club code\n"
+                         "7 malformed line(s)\n"
+                         "Birth date unreadable, licence stored without it (forms read: DD/MM/YYYY, DD.MM.YYYY, "
+                         "YYYY-MM-DD):\nline 13, licence DATE1: \"31/02/2000\"\n"
+                         "Lines skipped, nothing of them imported:\n"
+                         "line 3: field 1 (\"2024\") is not in double quotes\n"
+                         "line 4: only 8 field(s), \"DAN N°1\" is missing\n"
+                         "line 5, \"Nom\": control character of code 27 (damaged bytes, not text)\n"
+                         "line 6, licence M006: club code \"0175040019\", its 10th character is not \"0\"\n"
+                         "line 7, licence M007: club code \"017504001\", its 10th character is not \"0\"\n"
+                         "line 8: no licence number (\"Code Identifiant\" empty)\n"
+                         "line 9: licence number \"M0000000000000000009\" of 20 characters, 16 at most\n"
+                         "line 10: 202 columns, 201 at most\n"
+                         "line 11: empty line"}),
+    [](const ::testing::TestParamInfo<SkippedLinesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -125,9 +125,12 @@ TEST_F(TeamReportsLayout, TheTitleIsPrintedWholeWithinThePage)
 {
     const QString titles = QStringLiteral("Open régional par équipes de la ligue Auvergne-Rhône-Alpes - Seniors "
                                           "19/10/2025 Gymnase Jean Moulin");
-    const QString title = TeamReports::title(QStringLiteral("EQU ") + titles);
+    const QString title = TeamReports::title(QStringLiteral("EQU ") + titles, QStringLiteral("EQU"));
     EXPECT_EQ(title, titles);
-    EXPECT_EQ(TeamReports::title(QStringLiteral("Team ") + titles), titles) << "a caption of four letters";
+    EXPECT_EQ(TeamReports::title(QStringLiteral("Team ") + titles, QStringLiteral("Team")), titles)
+        << "a caption of four letters";
+    // The shipped texts caption the eighth weight item with a blank.
+    EXPECT_EQ(TeamReports::title(QStringLiteral("  ") + titles, QStringLiteral(" ")), titles) << "a blank caption";
     for (const QString& report : {TeamReports::kRencontre, TeamReports::kTable, TeamReports::kRecap}) {
         SCOPED_TRACE(report.toStdString());
         platform::RecordingBackend backend;

@@ -1,0 +1,165 @@
+// Imprevo's printouts that print the competition's titles, printed from its
+// main window as an operator prints them (no printer: a PDF in the working
+// folder) over the shipped system folder, in French and in English, with a
+// second title line of 63 characters and with longer lines: the weigh-in
+// list, the fight-order sheet, the results with the medal tables. Every
+// word of each title is on the page, none off it, none over another.
+//
+// Set JUDO_KEEP_SHEETS to a folder to keep every PDF and its pages there.
+
+#include "common/program_language.h"
+#include "imprevo/frame/windows/main_window.h"
+#include "imprevo/imprevo_program.h"
+#include "imprevo/results/windows/results_window.h"
+#include "platform/cp1252.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/common/category_bytes.h"
+#include "tests/imprevo/imprevo_fixture.h"
+#include "tests/imprevo/results/competition_draws.h"
+#include "tests/support/printed_titles.h"
+#include "tests/support/printout_language.h"
+#include "tests/support/shipped_system_folder.h"
+#include "tests/support/test_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+namespace imprevo_titles {
+
+using imprevo::MainWindow;
+using platform::MessageAnswer;
+using printed_titles::Titles;
+using printout_language::Language;
+
+class ImprevoPrintoutTitlesTest : public ::testing::TestWithParam<std::tuple<Titles, Language>> {
+protected:
+    ImprevoPrintoutTitlesTest() : folder(folders.competition()), chooser(folder)
+    {
+        shipped_system_folder::copyInto(folders.system());
+        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + int(language())));
+        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
+        platform::Dialogs::setAnswerCaptions({});
+    }
+
+    ~ImprevoPrintoutTitlesTest() override
+    {
+        platform::Dialogs::setAnswerCaptions({});
+        common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
+    }
+
+    const Titles& titles() const { return std::get<0>(GetParam()); }
+    Language language() const { return std::get<1>(GetParam()); }
+    QString place() const { return titles().place(language() == Language::English); }
+
+    void SetUp() override
+    {
+        if (!test_poppler::installed())
+            GTEST_SKIP() << "poppler-utils not installed";
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
+        imprevo::hangSubsystems(*window, clock);
+        // The title boxes of the main window, typed.
+        for (const auto& [name, text] : {std::pair{"Text5_0", titles().title()}, std::pair{"Text5_1", place()}}) {
+            QLineEdit* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            box->setText(text);
+            Q_EMIT box->textEdited(text);
+        }
+        window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("2"));
+    }
+
+    void trigger(const char* action)
+    {
+        QAction* a = window->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    }
+
+    QString competitionFile(const QString& name) const { return QDir(folders.competition()).filePath(name); }
+
+    void check(const QString& pdf, const QStringList& lines)
+    {
+        printed_titles::checkPrintout(pdf, titles(), lines);
+        printout_language::keepWhenAsked(pdf, QStringLiteral("imprevo-titles-%1-%2-%3")
+                                                  .arg(QFileInfo(pdf).completeBaseName(),
+                                                       QLatin1String(titles().name),
+                                                       QLatin1String(printout_language::nameOf(language()))));
+    }
+
+    imprevo_test::ImprevoFolders folders;
+    imprevo::WorkingFolder folder;
+    imprevo_test::ScriptedChooser chooser;
+    imprevo_test::RecordingStore store;
+    imprevo_test::FakeLauncher launcher;
+    platform::ManualClock clock{QDateTime(QDate(2026, 12, 19), QTime(8, 0))};
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The weigh-in list prints the category's title file.
+TEST_P(ImprevoPrintoutTitlesTest, WeighInList)
+{
+    const QString msen = competitionFile(QStringLiteral("MSEN.DBF"));
+    test_category::writeCategory(msen, {{{"PDS", "2"}, {"NOM", "DURAND Paul"}, {"CLUB", "JC NORD"}, {"XTYPE", "Q"}},
+                                        {{"PDS", "2"}, {"NOM", "MARTIN Luc"}, {"CLUB", "DOJO ALPIN"}, {"XTYPE", "Q"}}});
+    test_files::write(competitionFile(QStringLiteral("MSEN.par")),
+                      platform::cp1252::encode(titles().title()) + "\r\n" + platform::cp1252::encode(place())
+                          + "\r\n");
+    chooser.answer(msen);
+    trigger("mas");
+    trigger("XPDS_2");
+    dialogs.answerMessage(MessageAnswer::Ok);
+    auto* weights = window->findChild<QMenu*>(QStringLiteral("pds"));
+    ASSERT_NE(weights, nullptr);
+    Q_EMIT weights->aboutToShow();
+    trigger("pesee");
+    check(competitionFile(QStringLiteral("Pesee MSEN 2.pdf")), {titles().title(), place()});
+}
+
+TEST_P(ImprevoPrintoutTitlesTest, FightOrderSheet)
+{
+    const QString name = QStringLiteral("Tapis 1E.txt");
+    test_files::write(competitionFile(name), QByteArray(14, ' ') + "Tapis 1\r\n 1            -60\r\nNOR DUPONT Jean         Rd/Rge\r\n"
+                                                                   "SUD MARTIN Paul         Wh/Bl\r\n");
+    chooser.answer(competitionFile(name));
+    dialogs.answerMessage(MessageAnswer::Ok);
+    trigger("edition");
+    check(competitionFile(QStringLiteral("Ordre Tapis 1E.pdf")), {titles().title(), place()});
+}
+
+// The results page and the medal page each under the title and the place.
+TEST_P(ImprevoPrintoutTitlesTest, ResultsAndMedalTables)
+{
+    competition_draws::writeCompetition(folders.competition());
+    for (int k = 0; k < 16; ++k) {
+        window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(competition_draws::kTwoDays[std::size_t(k)]);
+    }
+    for (int i = 0; i < 3; ++i)
+        dialogs.answerMessage(MessageAnswer::Ok);
+    trigger("resul");
+    auto* results = window->findChild<imprevo::ResultsWindow*>();
+    ASSERT_NE(results, nullptr);
+    QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("Imprimer")), Qt::LeftButton);
+    check(competitionFile(QStringLiteral("Resultats.pdf")), {titles().title(), place()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, ImprevoPrintoutTitlesTest,
+                         ::testing::Combine(::testing::ValuesIn(printed_titles::kTitles),
+                                            ::testing::Values(Language::French, Language::English)),
+                         [](const ::testing::TestParamInfo<std::tuple<Titles, Language>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                    + printout_language::nameOf(std::get<1>(info.param));
+                         });
+
+}  // namespace imprevo_titles
