@@ -1,5 +1,7 @@
 #include "common/program_language.h"
 
+#include "common/french_messages.h"
+
 #include "platform/database.h"
 #include "platform/message_texts.h"
 #include "platform/qt_translations.h"
@@ -85,11 +87,13 @@ platform::Status useLanguage(const TexteLanguePolicy& policy, const QString& sys
         // Without its table every window shows its French design captions:
         // the messages (a reason such as "the name is too long" inside them
         // included) and Qt's own texts speak French with them, in the words
-        // of the table shipped beside the program.
+        // of the table shipped beside the program, or of the sources
+        // compiled into it when that one cannot be read either (a program
+        // copied alone, or the shipped folder itself the one unreadable).
         position = kFrench;
         const Texte_Langue shipped(policy, platform::shippedSystemFolder());
         auto french = readMessages(policy, shipped.databasePath(), position);
-        platform::setMessageTexts(french ? french.value() : QHash<int, QString>(), position);
+        platform::setMessageTexts(french ? french.value() : frenchMessages(policy.programKey), position);
     }
     const platform::Status qt = platform::useQtTranslations(languageLocale(position, names.valueOr({})));
     if (!messages)

@@ -34,7 +34,8 @@ QLocale languageLocale(int position, const QStringList& names);
 // that could not be read or the missing translation of Qt. Without the text
 // table the windows show their French design captions, so the messages and
 // Qt's texts take French too, the messages from the table shipped beside the
-// program (their English wording only when that one cannot be read either).
+// program, or from the table's sources compiled into it when that one cannot
+// be read either (common/french_messages.h).
 platform::Status useLanguage(const TexteLanguePolicy& policy, const QString& systemFolder, int position);
 
 // useLanguage as the programs call it when their windows take a language, at

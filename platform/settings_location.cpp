@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -59,14 +60,24 @@ Status SettingsLocation::copyShippedSettings(const QString& programFolder, const
     return {};
 }
 
-SettingsLocation SettingsLocation::forProgram(const QString& fileName)
+Status SettingsLocation::writeShippedSettings(const QString& iniPath, const QByteArray& shipped)
+{
+    if (QFileInfo::exists(iniPath))
+        return {};
+    QSaveFile file(iniPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(shipped) != shipped.size() || !file.commit())
+        return makeError(ErrorKind::Io, wording(texts::kFileCannotWrite).arg(iniPath, file.errorString()));
+    return {};
+}
+
+SettingsLocation SettingsLocation::forProgram(const QString& fileName, const QByteArray& shipped)
 {
     return forProgram(fileName, QCoreApplication::applicationDirPath(),
-                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), shipped);
 }
 
 SettingsLocation SettingsLocation::forProgram(const QString& fileName, const QString& programFolder,
-                                              const QString& userConfig)
+                                              const QString& userConfig, const QByteArray& shipped)
 {
     SettingsLocation location;
     location.iniPath = chooseIniPath(programFolder, userConfig, fileName);
@@ -79,6 +90,8 @@ SettingsLocation SettingsLocation::forProgram(const QString& fileName, const QSt
         static_cast<void>(copyShippedSettings(programFolder, location.iniPath));
     }
     location.setAside = ProfileFile::setAsideIfTooLarge(location.iniPath);
+    // A failed write leaves the defaults to read, as a failed copy does.
+    static_cast<void>(writeShippedSettings(location.iniPath, shipped));
 
     location.defaultSystemFolder = platform::defaultSystemFolder();
     location.defaultBaseFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

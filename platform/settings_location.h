@@ -18,6 +18,7 @@
 #include "platform/profile_file.h"
 #include "platform/result.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -48,17 +49,27 @@ struct SettingsLocation {
     // names both files).
     static Status copyShippedSettings(const QString& programFolder, const QString& iniPath);
 
+    // When no settings file stands at `iniPath`, writes `shipped` there
+    // whole (QSaveFile): the settings the program ships, compiled into it.
+    // An existing file is never touched. Nothing to write is ok. Error: the
+    // file could not be written (the message names it).
+    static Status writeShippedSettings(const QString& iniPath, const QByteArray& shipped);
+
     // The location of the running program's settings file `fileName`
     // (QCoreApplication must exist). Creates the per-user configuration
     // folder when the settings go there, and starts it from the settings
     // shipped beside the program. Removes the stale temporaries of
     // interrupted saves beside the settings file, and sets a settings file
-    // too large to read aside (setAsideNotice).
-    static SettingsLocation forProgram(const QString& fileName);
+    // too large to read aside (setAsideNotice). A program that then finds no
+    // settings file (copied alone to a PC, or its file set aside) writes
+    // `shipped`, the settings it ships, and starts from them as a fresh
+    // install does; when that write fails the keys take their defaults and
+    // the first save tells that the file cannot be written.
+    static SettingsLocation forProgram(const QString& fileName, const QByteArray& shipped);
     // forProgram() for a program in `programFolder` whose per-user
     // configuration folder is `userConfigFolder`.
     static SettingsLocation forProgram(const QString& fileName, const QString& programFolder,
-                                       const QString& userConfigFolder);
+                                       const QString& userConfigFolder, const QByteArray& shipped);
 };
 
 // What a program says of a settings file it set aside at start (see

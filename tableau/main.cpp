@@ -3,6 +3,7 @@
 #include "platform/system_clock.h"
 #include "platform/ui/after_first_paint.h"
 #include "tableau/frame/start_up.h"
+#include "tableau/frame/tableau_ini_shipped.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/end_of_fight_sound.h"
 #include "tableau/scoreboard/windows/qt_sound_output.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tableau"));
 
     tableau::TableauState state;
-    state.location = platform::SettingsLocation::forProgram(QString::fromLatin1(tableau::ini_format::kFileName));
+    state.location = platform::SettingsLocation::forProgram(QString::fromLatin1(tableau::ini_format::kFileName),
+                                                            tableau::ini_format::shippedSettings());
     state.run.commandLine = tableau::commandLine(QApplication::arguments());
 
     platform::SystemClock clock;

@@ -4,6 +4,8 @@
 // (its sizeHint); the area lets the operator make the window smaller and
 // scroll. One UI thread.
 
+#include <QSize>
+
 class QScrollArea;
 class QWidget;
 
@@ -16,5 +18,11 @@ QScrollArea* sheetScrollArea(QWidget* sheet, QWidget* parent);
 // is wholly in view where the screen allows (at most eight tenths of it).
 // The window may be made smaller afterwards.
 void openWithSheetInView(QWidget& window, QScrollArea& scroll);
+
+// The same for a window with a size of its own, `designSize`: it opens at
+// least that large (within the screen), and a window already shown, its
+// sheet drawn again, keeps at least the size it has, so that a run with less
+// to show never shrinks it.
+void openWithSheetInView(QWidget& window, QScrollArea& scroll, QSize designSize);
 
 }  // namespace common

@@ -67,7 +67,8 @@ inline constexpr char kRepechageDefaut[] = "OUI";
 inline constexpr char kDoubleDefaut[] = "OUI";
 // A file without the key runs the Master system (no repechage, one third
 // place); the Enrolda.ini shipped beside the program says NON, as Tableau's
-// and Imprevo's shipped settings do.
+// and Imprevo's shipped settings do, and a program that finds no settings
+// file writes that one (SettingsLocation::forProgram).
 inline constexpr char kMasterDefaut[] = "OUI";
 inline constexpr char kMiniCbtDefaut[] = "5";
 inline constexpr char kInfosDefaut[] = "NON";

@@ -9,6 +9,7 @@
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/frame/storable_text.h"
+#include "enrolda/frame/windows/dialogs_language.h"
 #include "enrolda/frame/windows/edition_artwork.h"
 #include "enrolda/frame/windows/parameters_window.h"
 #include "enrolda/registration/windows/entry_tab.h"
@@ -229,11 +230,16 @@ void EntryWindow::load(bool keepCategory)
     state_.gPremierAffichage = true;
     state_.gAnimationTableau2 = true;
     QStringList failures;
-    const platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres);
+    platform::Status lu = ChargeInit(state_.location, state_.settings, state_.parametres);
     // The messages of the start speak the language the settings name, though
     // the settings file was met before it.
     common::applyLanguage(common::kTextesEnrolda, state_.settings.systemFolderPath(),
                           state_.settings.gColLangue - ini_format::kPremiereColonneTexte);
+    // Its failure was worded before that language was known: read again, it
+    // says the same in the words the program now speaks (French, since the
+    // texts could not be read).
+    if (!lu)
+        lu = ChargeInit(state_.location, state_.settings, state_.parametres);
     if (state_.location.setAside)
         failures.append(platform::setAsideNotice(*state_.location.setAside));
     if (!lu)
@@ -282,10 +288,7 @@ void EntryWindow::translateCaptions(QStringList& failures)
     auto text = [&texts](const Caption& c) { return texts.text(kFormeEntryWindow, c.text, QString::fromUtf8(c.design)); };
     auto literal = [&text](const Caption& c) { return EnroldaTexts::literal(text(c)); };
     // Every box of the program speaks the language chosen, its buttons too.
-    platform::Dialogs::setAnswerCaptionsFrom(
-        [&texts](int number, const QString& design) { return texts.text(kFormeEntryWindow, number, design); }, 940);
-    common::applyLanguage(common::kTextesEnrolda, state_.settings.systemFolderPath(),
-                          state_.settings.gColLangue - ini_format::kPremiereColonneTexte);
+    useLanguageInDialogs(state_.settings, texts);
 
     setWindowTitle(text({903, "Tirage au Sort"}));
     for (int i = 0; i < tabs_->count(); ++i)

@@ -26,8 +26,12 @@ platform::Status TableauTexts::Charge_Langue(TableauState& state)
     return {};
 }
 
-TableauTexts::TableauTexts(const TableauState& state)
-    : CaptionTexts(common::kTextesTableau, state.settings.systemFolderPath(), state.langue.gColLangue)
+TableauTexts::TableauTexts(const TableauState& state) : TableauTexts(state, state.langue.gColLangue)
+{
+}
+
+TableauTexts::TableauTexts(const TableauState& state, int textColumn)
+    : CaptionTexts(common::kTextesTableau, state.settings.systemFolderPath(), textColumn)
 {
 }
 

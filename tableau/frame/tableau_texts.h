@@ -35,6 +35,9 @@ public:
 
     // The lookup in the column that Charge_Langue chose (French before it ran).
     explicit TableauTexts(const TableauState& state);
+    // The lookup in the text column `textColumn` (3 + a language position):
+    // the parameters window's, in the language chosen in its list.
+    TableauTexts(const TableauState& state, int textColumn);
 };
 
 }  // namespace tableau

@@ -3,6 +3,7 @@
 // Qt's own texts, in that language.
 
 #include "common/format_texts.h"
+#include "common/french_messages.h"
 #include "common/program_language.h"
 #include "data/tools/csv_file.h"
 #include "enrolda/frame/enrolda_messages.h"
@@ -101,6 +102,23 @@ TEST(ShippedMessagesTest, NoNumberServesTwoMessages)
                 << text.number << " in " << list.name << " and " << seen.value(text.number).toStdString();
             seen.insert(text.number, QString::fromLatin1(list.name));
         }
+    }
+}
+
+// The French wording compiled into each program, for when it can read no
+// text table at all, is every message's French row as the sources hold it,
+// quotes, commas and semicolons included.
+TEST(ShippedMessagesTest, TheFrenchCompiledInIsEachMessagesFrenchRow)
+{
+    for (const MessageList& list : kLists) {
+        const char* program = QLatin1String(list.program) == QLatin1String(common::langue_format::kProgrammeSysteme)
+                                  ? common::kTextesEnrolda.programKey
+                                  : list.program;
+        const QHash<int, QString> compiledIn = common::frenchMessages(program);
+        const QHash<int, Row> rows = shippedRows(list.program, common::langue_format::kFormeMessages);
+        for (const MessageText& text : list.texts)
+            EXPECT_EQ(compiledIn.value(text.number).toStdString(), rows.value(text.number).french.toStdString())
+                << list.name << " " << text.number;
     }
 }
 

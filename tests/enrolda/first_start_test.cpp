@@ -4,17 +4,30 @@
 
 #include "enrolda/enrolda_program.h"
 #include "enrolda/windows/entry_window.h"
+#include "platform/message_texts.h"
 #include "platform/qt_translations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/first_start.h"
+#include "tests/support/shown_text_check.h"
+#include "tests/support/window_check.h"
+#include "tests/tableau/screen_picture.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +117,92 @@ TEST_F(FirstStartTest, TheProgramStartsOnItsMainWindowAloneAndWhole)
             << main.frameGeometry().y() << " + " << main.frameGeometry().height();
         EXPECT_EQ(dialogs.pending(), 0);
     }
+}
+
+// With a system folder that cannot be read (gone, or emptied) the program
+// shows its French design captions: its start-up message and the first
+// start's parameters window that follows speak French throughout, the
+// reasons inside them too, though the messages were met before the program
+// knew its language.
+void expectFrenchThroughoutWithUnreadableSystemFolder(EnroldaFolders& folders, platform::ScriptedDialogs& dialogs,
+                                                      const std::function<std::unique_ptr<enrolda::EnroldaProgram>()>& start)
+{
+    const QString gone = folders.path("gone") + QLatin1Char('/');
+    folders.writeShippedIni();
+    folders.writeIni(folders.ini() + "[FICHIER]\r\nsystem=" + gone.toUtf8() + "\r\n");
+    // A program's messages speak their own wording until it loads a language.
+    platform::setMessageTexts({});
+    static const window_check::LanguageTexts french =
+        window_check::LanguageTexts::fromSources(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"), 0);
+    QStringList said;
+    const auto expectFrench = [&said](const QString& text, const char* where) {
+        said << text;
+        EXPECT_EQ(shown_text_check::foreignLines(text, 0).join(QLatin1Char('\n')).toStdString(), "")
+            << where << ": " << text.toStdString();
+    };
+    // At the start, and again once the parameters window closed.
+    for (int i = 0; i < 2; ++i)
+        dialogs.answerMessage(platform::MessageAnswer::Ok);
+    dialogs.driveWindow([&](QDialog& window) {
+        auto* warning = window.findChild<QLabel*>(QStringLiteral("Warning"));
+        ASSERT_NE(warning, nullptr);
+        EXPECT_TRUE(warning->isVisible());
+        expectFrench(warning->text(), "the parameters window says");
+        EXPECT_TRUE(french.allTextsOfLanguage(window, {QStringLiteral("NAT"), QStringLiteral("INT"), warning->text()}));
+        EXPECT_TRUE(window_check::nothingCut(window));
+        screen_picture::keep(window, QStringLiteral("enrolda-unreadable-system-parameters"), 0);
+        window.accept();
+    });
+    const std::unique_ptr<enrolda::EnroldaProgram> program = start();
+    ASSERT_NE(program->mainWindow(), nullptr);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    ASSERT_EQ(dialogs.pending(), 0);
+    for (const platform::MessageRequest& message : dialogs.messages()) {
+        EXPECT_TRUE(message.text.contains(gone + QStringLiteral("BASEMUL.mdb"))) << message.text.toStdString();
+        expectFrench(message.text, "the start-up message says");
+        EXPECT_EQ(message.captions.value(platform::MessageAnswer::Ok), QStringLiteral("OK"));
+    }
+    screen_picture::keepWithMessage(*program->mainWindow(), dialogs.messages().first(),
+                                    QStringLiteral("enrolda-unreadable-system-start"), 0);
+    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Tirage au Sort"));
+}
+
+TEST_F(FirstStartTest, AnUnreadableSystemFolderLeavesEveryTextFrench)
+{
+    useShippedTexts(folders);
+    expectFrenchThroughoutWithUnreadableSystemFolder(folders, dialogs, [this] { return start(); });
+}
+
+// The same, run by the program as if copied alone to a PC: the test program
+// from a folder with no shipped system folder beside it, so that no text
+// table can be read at all (the child's run of the case below).
+TEST_F(FirstStartTest, DISABLED_AnUnreadableSystemFolderLeavesEveryTextFrenchWithNoTableBesideTheProgram)
+{
+    ASSERT_FALSE(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../data/system")).exists());
+    expectFrenchThroughoutWithUnreadableSystemFolder(folders, dialogs, [this] { return start(); });
+}
+
+TEST_F(FirstStartTest, AnUnreadableSystemFolderLeavesEveryTextFrenchWithNoTableBesideTheProgram)
+{
+    // The test program under another name in a folder of its own (a hard
+    // link: the program's folder is where it was started from).
+    QTemporaryDir copy;
+    ASSERT_TRUE(QDir(copy.path()).mkpath(QStringLiteral("bin")));
+    const QString alone = copy.filePath(QStringLiteral("bin/enrolda_tests"));
+    ASSERT_EQ(::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                     QFile::encodeName(alone).constData()),
+              0);
+    QProcess child;
+    child.setProgram(alone);
+    child.setArguments({QStringLiteral("--gtest_filter=FirstStartTest."
+                                       "DISABLED_AnUnreadableSystemFolderLeavesEveryTextFrenchWithNoTableBesideTheProgram"),
+                        QStringLiteral("--gtest_also_run_disabled_tests")});
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start();
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // never read, every key taking its default.
 
 #include "enrolda/frame/enrolda_ini_format.h"
+#include "enrolda/frame/enrolda_ini_shipped.h"
 #include "enrolda/frame/enrolda_settings.h"
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/windows/entry_window.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/tableau_ini_format.h"
+#include "tableau/frame/tableau_ini_shipped.h"
 #include "tableau/frame/tableau_settings.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tests/enrolda/enrolda_fixture.h"
@@ -52,6 +54,9 @@ public:
     // calls to find its settings file (and set it aside), up to its main
     // window; the values it then runs on.
     virtual QStringList start() = 0;
+    // The settings file the program ships, as its start writes it where it
+    // finds none; nothing for a program that keeps no file of its own.
+    virtual QByteArray shipped() const = 0;
 };
 
 class EnroldaAtStart final : public ProgramAtStart {
@@ -60,6 +65,7 @@ public:
     {
         return QDir(folders_.path("program")).filePath(QString::fromLatin1(enrolda::ini_format::kFileName));
     }
+    QByteArray shipped() const override { return test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/enrolda/Enrolda.ini")); }
     QStringList readSettings() override
     {
         enrolda::EnroldaSettings settings;
@@ -70,8 +76,10 @@ public:
     QStringList start() override
     {
         state_.location = location();
-        const platform::SettingsLocation started = platform::SettingsLocation::forProgram(
-            QString::fromLatin1(enrolda::ini_format::kFileName), folders_.path("program"), folders_.path("user"));
+        const platform::SettingsLocation started =
+            platform::SettingsLocation::forProgram(QString::fromLatin1(enrolda::ini_format::kFileName),
+                                                   folders_.path("program"), folders_.path("user"),
+                                                   enrolda::ini_format::shippedSettings());
         EXPECT_EQ(started.iniPath, settingsPath());
         // The folders the settings default to stay the test's own.
         state_.location.setAside = started.setAside;
@@ -103,6 +111,7 @@ public:
     {
         return QDir(folders_.path("program")).filePath(QString::fromLatin1(tableau::ini_format::kFileName));
     }
+    QByteArray shipped() const override { return test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini")); }
     QStringList readSettings() override
     {
         state_ = startState();
@@ -112,8 +121,10 @@ public:
     QStringList start() override
     {
         state_ = startState();
-        const platform::SettingsLocation started = platform::SettingsLocation::forProgram(
-            QString::fromLatin1(tableau::ini_format::kFileName), folders_.path("program"), folders_.path("user"));
+        const platform::SettingsLocation started =
+            platform::SettingsLocation::forProgram(QString::fromLatin1(tableau::ini_format::kFileName),
+                                                   folders_.path("program"), folders_.path("user"),
+                                                   tableau::ini_format::shippedSettings());
         EXPECT_EQ(started.iniPath, settingsPath());
         // The folders the settings default to stay the test's own.
         state_.location.setAside = started.setAside;
@@ -161,6 +172,7 @@ public:
         return QDir(folders_.path("user"))
             .filePath(QString::fromLatin1(imprevo::settings_format::kApplication) + QStringLiteral(".ini"));
     }
+    QByteArray shipped() const override { return {}; }
     // Its store is read by its window only.
     QStringList readSettings() override { return {}; }
     QStringList start() override
@@ -249,7 +261,11 @@ TEST_P(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaid)
     const QStringList runsOn = program->start();
 
     const QString asidePath = path + QStringLiteral(".too-large");
-    EXPECT_FALSE(QFileInfo::exists(path));
+    // Without a settings file the program starts from the one it ships.
+    if (program->shipped().isEmpty())
+        EXPECT_FALSE(QFileInfo::exists(path));
+    else
+        EXPECT_EQ(test_files::read(path), program->shipped());
     EXPECT_EQ(QFileInfo(asidePath).size(), kHuge);
     QStringList told;
     for (const platform::MessageRequest& message : dialogs.messages()) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,17 @@ inline QString qtCancel()
 {
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+// Clicks the language at `row` of the shown list `languages`, as the
+// operator chooses one.
+inline void clickLanguage(QListWidget& languages, int row)
+{
+    QListWidgetItem* item = languages.item(row);
+    ASSERT_NE(item, nullptr) << "no language at row " << row;
+    languages.scrollToItem(item);
+    QTest::mouseClick(languages.viewport(), Qt::LeftButton, {}, languages.visualItemRect(item).center());
+    ASSERT_EQ(languages.currentRow(), row);
 }
 
 // The operator's answer to the first start's question: the parameters

@@ -1,8 +1,11 @@
 #include "enrolda/frame/windows/parameters_window.h"
 
+#include "common/competition_system.h"
 #include "enrolda/frame/club_table_model.h"
+#include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/frame/weight_table_model.h"
+#include "enrolda/frame/windows/dialogs_language.h"
 #include "enrolda/frame/windows/reference_table_grid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_placement.h"
@@ -18,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace enrolda {
@@ -60,11 +64,15 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
 {
     setObjectName(QStringLiteral("SAISIEPARAM"));
     setWindowTitle(QStringLiteral("Paramêtres"));
+    firstStart_ = !languageStored(state_.location);
 
     warning_ = label("Warning", {}, this);
     warning_->setWordWrap(true);
     warning_->setStyleSheet(QStringLiteral("color: #b00000"));
     warning_->hide();
+    systemNote_ = label("CompetitionSystem", {}, this);
+    systemNote_->setWordWrap(true);
+    systemNote_->setVisible(firstStart_);
 
     label1_ = label("Label1", QStringLiteral("Langue :"), this);
     list1_ = named(new QListWidget(this), "List1");
@@ -126,6 +134,11 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
     connect(check4_, &QCheckBox::toggled, this, [this](bool on) { showGrid(grid2_, on); });
     connect(command1_, &QPushButton::clicked, this, &ParametersWindow::Command1_Click);
     connect(text3_, &QLineEdit::editingFinished, this, &ParametersWindow::followSystemBox);
+    connect(list1_, &QListWidget::currentRowChanged, this, &ParametersWindow::showLanguage);
+    connect(repechageKind_, &QButtonGroup::buttonToggled, this, [this] {
+        EnroldaTexts texts(state_.settings);
+        showSystem(texts);
+    });
 
     auto* lists = new QGridLayout;
     lists->addWidget(label1_, 0, 0);
@@ -168,6 +181,7 @@ ParametersWindow::ParametersWindow(EnroldaState& state, QWidget* parent) : QDial
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning_);
+    layout->addWidget(systemNote_);
     layout->addLayout(top);
     layout->addWidget(masterNote_);
     layout->addLayout(folders);
@@ -268,9 +282,27 @@ void ParametersWindow::followSystemBox()
     showFailures();
 }
 
+void ParametersWindow::showLanguage(int row)
+{
+    if (row < 0)
+        return;
+    EnroldaSettings& s = state_.settings;
+    s.gColLangue = row + ini_format::kPremiereColonneTexte;
+    s.gNomLangue = row == 0 ? QStringLiteral("FRA") : QStringLiteral("GBR");
+    textFailures_.clear();
+    translate(textFailures_);
+    tablesNoteText_.clear();
+    showTablesFolder();
+    showFailures();
+    EnroldaTexts texts(s);
+    useLanguageInDialogs(s, texts);
+}
+
 void ParametersWindow::showControls()
 {
     const ParameterControls& c = state_.parametres;
+    // Filling the list chooses no language: it shows the one in use.
+    const QSignalBlocker filling(list1_);
     list1_->clear();
     list1_->addItems(c.languages);
     list1_->setCurrentRow(c.languageIndex);
@@ -305,17 +337,33 @@ void ParametersWindow::translate(QStringList& failures)
     set(label3_, 11, "Base de donnée");
     set(label8_, 8, "Nb CBT minimum:");
     translateGrids();
-    setLiteral(command1_, 10, "End");
+    // Two captions designed in English: without the texts the window speaks
+    // French, as every other caption of it does.
+    command1_->setText(EnroldaTexts::literal(
+        texts.text(kFormeParametersWindow, 10, QStringLiteral("Fin"), QStringLiteral("End"))));
     setLiteral(check3_, 17, "Modifier la base de donnée Poids");
     setLiteral(check4_, 18, "Modifier la base de donnée Clubs");
-    set(label4_, 13, "Report");
+    label4_->setText(
+        texts.text(kFormeParametersWindow, 13, QStringLiteral("Dossier des états"), QStringLiteral("Report")));
     set(label5_, 15, "Système");
     setWindowTitle(texts.text(kFormeParametersWindow, 8100, QStringLiteral("Paramêtres")));
+    showSystem(texts);
 
     // The window still opens, so that a wrong system folder can be corrected.
     if (!texts.failure().ok())
         failures.append(texts.text(kFormeParametersWindow, 50, QStringLiteral("Les textes restent en français : %1"))
                             .arg(texts.failure().error().message));
+}
+
+void ParametersWindow::showSystem(EnroldaTexts& texts)
+{
+    // As the boxes stand: what a save will write.
+    const common::CompetitionSystem system = check5_->isChecked()        ? common::CompetitionSystem::PlayOff
+                                             : option1Double_->isChecked() ? common::CompetitionSystem::DoubleRepechage
+                                                                           : common::CompetitionSystem::SimpleRepechage;
+    systemNote_->setText(common::competitionSystemLine(system, [&texts](int number, const QString& french) {
+        return texts.text(kFormeParametersWindow, number, french);
+    }));
 }
 
 void ParametersWindow::translateGrids()

@@ -12,6 +12,11 @@
 // settings are read again. The tables take new rows and delete rows
 // (ReferenceTableGrid over WeightTableModel and ClubTableModel).
 //
+// A language chosen in the list is the window's language at once, and that
+// of the boxes it shows (closing saves it, as every choice). Opened while the
+// settings hold no language (the program's first start), the window also
+// says which competition system the program runs.
+//
 // The tables are those of the system folder the window shows: once the
 // operator has typed another folder into its box and left the box, the
 // grids show that folder's tables (a row still being typed is stored first,
@@ -22,6 +27,7 @@
 // window, which reloads itself afterwards. One UI thread.
 
 #include "enrolda/frame/enrolda_state.h"
+#include "enrolda/frame/enrolda_texts.h"
 
 #include <QDialog>
 
@@ -55,9 +61,13 @@ protected:
 
 private:
     void showGrid(ReferenceTableGrid* frame, bool shown);
+    // List1_Click: the window and its boxes speak the language at `row`.
+    void showLanguage(int row);
     void Form_Load();
     void showControls();
     void translate(QStringList& failures);
+    // The competition system the boxes name, in the line above them.
+    void showSystem(EnroldaTexts& texts);
     void translateGrids();
     // Binds the grids to the tables of `folder` (a path of this system);
     // what cannot be opened goes to `failures`, its grid left empty.
@@ -71,6 +81,7 @@ private:
 
     EnroldaState& state_;
     bool saved_ = false;
+    bool firstStart_ = false;
     // The system folder whose tables the grids edit, and the box's text
     // that named it.
     QString tablesFolder_;
@@ -82,6 +93,7 @@ private:
     QStringList tableFailures_;
 
     QLabel* warning_ = nullptr;
+    QLabel* systemNote_ = nullptr;  // the competition system, at the first start
     QLabel* tablesNote_ = nullptr;
     QLabel* label1_ = nullptr;
     QListWidget* list1_ = nullptr;

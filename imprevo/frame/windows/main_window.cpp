@@ -1,5 +1,6 @@
 #include "imprevo/frame/windows/main_window.h"
 
+#include "common/competition_system.h"
 #include "common/program_language.h"
 #include "imprevo/frame/windows/day_order_panel.h"
 #include "imprevo/frame/windows/imprevo_artwork.h"
@@ -409,7 +410,15 @@ void MainWindow::Charge_Langue()
     frame5_->setLanguages(load.names);
     if (!load.status) {
         if (load.choiceNeeded)
-            frame5_->showHint(message(kChoisirLangue, "Choisissez une langue dans la liste, puis Valider."));
+            // The first start: the panel also says which system the
+            // results count places by.
+            frame5_->showHint(message(kChoisirLangue, "Choisissez une langue dans la liste, puis Valider.")
+                              + QLatin1Char('\n')
+                              + common::competitionSystemLine(state_.gMasters ? common::CompetitionSystem::PlayOff
+                                                                              : common::CompetitionSystem::Repechage,
+                                                              [this](int number, const QString& french) {
+                                                                  return texts().text(kFormeMainWindow, number, french);
+                                                              }));
         else
             frame5_->showProblem(message(kTextesIllisibles, "Les textes et les langues n'ont pas pu être lus :")
                                  + QLatin1Char('\n') + load.status.error().message);

@@ -3,6 +3,7 @@
 #include "common/windows/sheet_scroll_area.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "imprevo/results/results_printout.h"
+#include "platform/print/page_backend.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window_placement.h"
@@ -50,6 +51,11 @@ constexpr int kNonImprimes = 903;
 
 constexpr char kDocument[] = "Resultats";
 
+// The window's own size: it opens at least this large every run, whatever
+// the results hold, and a run again never shrinks it.
+constexpr double kResultsWindowWidthTwips = 9660;
+constexpr double kResultsWindowHeightTwips = 6975;
+
 }  // namespace
 
 ResultsWindow::ResultsWindow(MainWindow& principale, const platform::Clock& clock)
@@ -92,8 +98,10 @@ void ResultsWindow::attachTo(MainWindow& principale, const platform::Clock& cloc
             return;
         }
         // What the draws hold now, written again: the window shows what
-        // its last run wrote.
+        // its last run wrote. Grown where it stands, it is moved back whole
+        // onto the screen.
         open->Form_Load();
+        platform::placeOnScreen(*open, &principale);
         open->show();
         open->raise();
         open->activateWindow();
@@ -114,7 +122,9 @@ void ResultsWindow::Form_Load()
     input.systemFolder = principale_.state().systemFolderPath();
     outcome_ = CompetitionResults::load(input, clock_.now().date());
     sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes, texts()));
-    common::openWithSheetInView(*this, *scroll_);
+    common::openWithSheetInView(*this, *scroll_,
+                                QSize(int(kResultsWindowWidthTwips * logicalDpiX() / platform::kTwipsPerInch),
+                                      int(kResultsWindowHeightTwips * logicalDpiY() / platform::kTwipsPerInch)));
 }
 
 void ResultsWindow::tellProblems()

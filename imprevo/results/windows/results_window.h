@@ -11,7 +11,9 @@
 // Not modal: it stays open until the operator closes it; closing deletes
 // it. Résultats while it is open loads it again (the results files and
 // database written anew), so it always shows what its last run wrote. What
-// could not be read or written is told in one message once it shows.
+// could not be read or written is told in one message once it shows. It
+// opens at its own size (that of its design) or larger, to show the whole
+// sheet where the screen allows, and a run again never shrinks it.
 //
 // A child window of the main window, which must outlive it, as must the
 // clock. One UI thread.

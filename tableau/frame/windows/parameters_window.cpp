@@ -1,5 +1,7 @@
 #include "tableau/frame/windows/parameters_window.h"
 
+#include "common/competition_system.h"
+#include "tableau/frame/tableau_settings.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 
@@ -53,6 +55,7 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
         connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
             state_.parametres.setChecked(i, checked);
             showModel();
+            showSystem();
         });
         check1_[std::size_t(i)] = box;
     }
@@ -61,7 +64,7 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
     // As tall as its languages, not the list's default height: the window
     // stays small enough for a laptop's screen.
     list1_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { state_.parametres.languageIndex = row; });
+    connect(list1_, &QListWidget::currentRowChanged, this, &ParametersWindow::showLanguage);
     label4_ = new QLabel(QStringLiteral("Langue"), this);
     label4_->setObjectName(QStringLiteral("Label4"));
     label2_ = new QLabel(QStringLiteral("Tapis N°"), this);
@@ -81,6 +84,10 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
     label1_ = new QLabel(QStringLiteral("Les modifications seront effectives apres redemarrage de l'application"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->hide();
+    systemNote_ = new QLabel(this);
+    systemNote_->setObjectName(QStringLiteral("CompetitionSystem"));
+    systemNote_->setWordWrap(true);
+    systemNote_->hide();
     fermer_ = new QPushButton(QStringLiteral("Fermer"), this);
     fermer_->setObjectName(QStringLiteral("Fermer"));
     fermer_->setAutoDefault(false);
@@ -106,6 +113,7 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
         fields->addWidget(text2_[std::size_t(k)], k + 1, 1);
     }
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(systemNote_);
     layout->addLayout(boxes);
     layout->addLayout(fields);
     layout->addWidget(label1_);
@@ -117,16 +125,48 @@ ParametersWindow::ParametersWindow(TableauState& state, QWidget* parent) : QDial
 void ParametersWindow::Form_Load()
 {
     state_.parametres.fill(state_);
+    systemNote_->setVisible(!languageStored(state_.location.iniPath));
     translate();
     showModel();
+    // The window is made once: without the first start's line, it takes
+    // the size of what it shows now.
+    adjustSize();
     closed_ = false;
+}
+
+int ParametersWindow::textColumn() const
+{
+    const int chosen = state_.parametres.languageIndex;
+    return chosen < 0 ? state_.langue.gColLangue : LanguageState::kColonneFrancais + chosen;
+}
+
+void ParametersWindow::showLanguage(int row)
+{
+    state_.parametres.languageIndex = row;
+    translate();
+    for (QLineEdit* box : text2_)
+        box->setToolTip(state_.parametres.computerNamesEditable ? QString() : namesTip_);
+}
+
+void ParametersWindow::showSystem()
+{
+    const ParametersModel& model = state_.parametres;
+    // As the boxes stand: what closing will write.
+    const common::CompetitionSystem system =
+        model.checked(ParametersModel::Master)            ? common::CompetitionSystem::PlayOff
+        : model.checked(ParametersModel::DoubleRepechage) ? common::CompetitionSystem::DoubleRepechage
+                                                          : common::CompetitionSystem::SimpleRepechage;
+    TableauTexts texts(state_, textColumn());
+    systemNote_->setText(common::competitionSystemLine(system, [&texts](int number, const QString& french) {
+        return texts.text(TableauTexts::kFormeParametres, number, french);
+    }));
 }
 
 void ParametersWindow::translate()
 {
     state_.langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
     state_.langue.gForme = QString::fromLatin1(TableauTexts::kFormeParametres);
-    TableauTexts texts(state_);
+    TableauTexts texts(state_, textColumn());
     const char* forme = TableauTexts::kFormeParametres;
     for (int i = 0; i < ParametersModel::kNombreCases; ++i)
         check1_[std::size_t(i)]->setText(texts.text(forme, i, designTexts_[std::size_t(i)]));
@@ -140,6 +180,7 @@ void ParametersWindow::translate()
                                           "se changent pas hors de ce mode."));
     for (int k = 0; k < ParametersModel::kNombreNomsOrdinateur; ++k)
         label3_[std::size_t(k)]->setText(texts.text(forme, kNumerosNoms[k], label3Design_[std::size_t(k)]));
+    showSystem();
 }
 
 void ParametersWindow::showModel()

@@ -9,6 +9,11 @@
 // way (its button "Fermer", close box, Escape) writes the settings once. The main
 // window then reads them back and runs its load step (MainWindow::param_Click).
 //
+// A language chosen in the list is the window's language at once; the
+// program takes it when the window closes. Opened while the settings hold no
+// language (the program's first start), the window also says which
+// competition system the program runs.
+//
 // Created once at start, hidden; filled at each opening. Does not own the
 // state. One UI thread.
 
@@ -48,12 +53,19 @@ public:
     QLineEdit* Text1() const { return text1_; }
     QLineEdit* Text2(int index) const { return text2_[std::size_t(index)]; }
     QLabel* Label1() const { return label1_; }
+    // The competition system, shown at the first start.
+    QLabel* SystemNote() const { return systemNote_; }
     QLabel* Label3(int index) const { return label3_[std::size_t(index)]; }
     QPushButton* Fermer() const { return fermer_; }
 
 private:
     void showModel();
+    // List1_Click: the captions in the language at `row`.
+    void showLanguage(int row);
     void translate();
+    void showSystem();
+    // The texts in the language the list shows.
+    int textColumn() const;
 
     TableauState& state_;
     ParametersModel::Closing closing_;
@@ -68,6 +80,7 @@ private:
     std::array<QString, ParametersModel::kNombreNomsOrdinateur> label3Design_;
     std::array<QLineEdit*, ParametersModel::kNombreNomsOrdinateur> text2_{};
     QLabel* label1_ = nullptr;
+    QLabel* systemNote_ = nullptr;
     QPushButton* fermer_ = nullptr;
     QString namesTip_;  // why the computer names cannot be changed
 };

@@ -8,6 +8,8 @@
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/test_files.h"
+#include "tests/support/window_check.h"
+#include "tests/tableau/screen_picture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -275,3 +280,78 @@ TEST_F(ResultsWindowTest, ADrawFileCutShortIsNamedAndGivesNoPlace)
 }
 
 }  // namespace
+
+// Whatever a run holds, the window opens at its own size every time: its
+// design's 9660 x 6975 twips at least, larger to show the whole sheet, and a
+// run again with less to show (a class taken off the day order) keeps the
+// size the operator sees instead of shrinking it to a narrow column.
+TEST_F(ResultsWindowTest, TheWindowOpensAtItsSizeEveryRun)
+{
+    // The size the window stands at once the window manager, if any, has
+    // applied what the run asked.
+    const auto settledSize = [](QWidget& window) {
+        QSize size = window.size();
+        for (int quiet = 0, i = 0; quiet < 3 && i < 40; ++i) {
+            QTest::qWait(25);
+            quiet = window.size() == size ? quiet + 1 : 0;
+            size = window.size();
+        }
+        return size;
+    };
+    const std::array<QString, 16> oneClass = {QStringLiteral("FS2")};
+    // Eight finished classes a day, copies of FS1 and MS3.
+    std::array<QString, 16> fullDays;
+    for (int k = 0; k < 16; ++k) {
+        fullDays[std::size_t(k)] = k < 8 ? QStringLiteral("FS%1").arg(k == 0 ? 1 : k + 2) : QStringLiteral("MS%1").arg(k - 7);
+        const QString from = file(k < 8 ? "FS1.TIV" : "MS3.TIV");
+        const QString to = QDir(folders.competition()).filePath(fullDays[std::size_t(k)] + QStringLiteral(".TIV"));
+        if (to != from) {
+            ASSERT_TRUE(QFile::copy(from, to));
+        }
+    }
+    const auto setDays = [](MainWindow& window, const std::array<QString, 16>& days) {
+        for (int k = 0; k < 16; ++k)
+            window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(days[std::size_t(k)]);
+    };
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "in French" : "in English");
+        store.setValue("FICHIER", "Langue", QString::number(3 + language));
+        auto main = open();
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        setDays(*main, oneClass);
+        resul(*main);
+        ResultsWindow* results = resultWindows(*main).value(0);
+        ASSERT_NE(results, nullptr);
+        const QSize design(9660 * results->logicalDpiX() / 1440, 6975 * results->logicalDpiY() / 1440);
+        const QSize first = settledSize(*results);
+        EXPECT_GE(first.width(), design.width()) << "a run with little to show";
+        EXPECT_GE(first.height(), design.height()) << "a run with little to show";
+
+        // The second run, both days full, taller than the screen: larger
+        // where the sheet needs it, scrolling down only.
+        setDays(*main, fullDays);
+        resul(*main);
+        ASSERT_EQ(resultWindows(*main).value(0), results);
+        const QSize second = settledSize(*results);
+        EXPECT_GE(second.width(), first.width());
+        EXPECT_GE(second.height(), first.height());
+        const QScrollArea* scroll = results->findChild<QScrollArea*>();
+        EXPECT_GT(results->sheet->sizeHint().height(), scroll->viewport()->height()) << "a sheet that scrolls down";
+        EXPECT_GE(scroll->viewport()->width(), results->sheet->sizeHint().width()) << "nor across";
+        EXPECT_TRUE(window_check::nothingCut(*results));
+        screen_picture::keep(*results, QStringLiteral("imprevo-results-second-run"), language);
+
+        // A third run with one class again: the window stays as it was.
+        setDays(*main, oneClass);
+        resul(*main);
+        EXPECT_EQ(settledSize(*results), second) << "a run with less to show shrinks the window";
+
+        // Closed and run again: it opens at its size.
+        results->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resul(*main);
+        ASSERT_EQ(resultWindows(*main).size(), 1);
+        EXPECT_EQ(settledSize(*resultWindows(*main).first()), first);
+    }
+}
