@@ -2,7 +2,10 @@
 // Score_Rencontre: a team's result in one encounter, stored where a fight's
 // Score_Combat would stand (the winning team's in Score1, the losing team's in
 // Score2, or each team's own pool cell): its bout victories, the letter "v",
-// its bout points, as 4v27.
+// its bout points, as 4v27. An encounter level on both, decided by one more
+// bout, marks the team that won that bout with a "+" after its points
+// (3v30+): the deciding bout is its decision, never a bout won, so a reader
+// that knows no mark reads the same victories and points.
 //
 // A plain value holding the text. A text longer than the five-character field
 // (ten victories and 100 points) is kept whole in memory and cut only in the
@@ -21,10 +24,15 @@ public:
     // A blank field: no encounter recorded.
     Score_Rencontre() = default;
 
-    // The text of a team's totals. Preconditions: victories >= 0, points >= 0.
-    static Score_Rencontre fromTotals(int victories, int points)
+    // Written after the points of the team that won the deciding bout.
+    static constexpr char16_t kDecidedMark = u'+';
+
+    // The text of a team's totals, with the mark when `decided`.
+    // Preconditions: victories >= 0, points >= 0.
+    static Score_Rencontre fromTotals(int victories, int points, bool decided = false)
     {
-        return Score_Rencontre(QString::number(victories) + QLatin1Char('v') + QString::number(points));
+        return Score_Rencontre(QString::number(victories) + QLatin1Char('v') + QString::number(points)
+                               + (decided ? QString(QChar(kDecidedMark)) : QString()));
     }
 
     // The result stored in a score field; same reading as a Score_Combat field
@@ -37,11 +45,15 @@ public:
     const QString& text() const { return text_; }
 
     // The exact stored form: the first five characters, padded with blanks.
-    // Its fifth character, when there is one, is a digit of the points, so an
-    // encounter result never reads as a W or X decision mark.
+    // Its fifth character, when there is one, is a digit of the points or the
+    // mark, so an encounter result never reads as a W or X decision mark
+    // (seven bouts make at most 7v70, one character short of the field).
     QString field() const { return text_.leftJustified(Score_Combat::kFieldWidth, QLatin1Char(' '), true); }
 
     bool isBlank() const { return text_.isEmpty(); }
+
+    // The team won the deciding bout of a level encounter.
+    bool decided() const { return text_.endsWith(QChar(kDecidedMark)); }
 
     friend bool operator==(const Score_Rencontre&, const Score_Rencontre&) = default;
 

@@ -1,10 +1,13 @@
 // A team database from any bytes, as the encounter set-up, the save and the
 // reports read it: opening it adds the missing tables or fails naming the
-// file; the encounter opens or fails naming it; a line-up, the reports and
-// the composition grid read, or are refused naming the file; the bout rows
-// of an encounter
-// written into it read back as written, and the rows of other encounters
-// stay as they were; forgotten, they leave no row and the others stay.
+// file; the encounter opens or fails naming it; a line-up, a saved deciding
+// bout, the reports and the composition grid read, or are refused naming
+// the file; the teams' rows read again with nobody writing are still as
+// read, and a bout number typed over the rows just read is never refused as
+// another PC's change; the bout rows of an encounter written into it read
+// back as written, a level one's deciding bout after its bouts and read
+// back onto its sheet, and the rows of other encounters stay as they were;
+// forgotten, they leave no row and the others stay.
 
 #include "fuzz/fuzz_support.h"
 #include "platform/database.h"
@@ -67,6 +70,14 @@ bool ownBoutTable(platform::Database& db)
     return i == tableau::Base_Equipe::kBoutColumns.size();
 }
 
+// No view and no trigger: reading a table twice with nobody writing gives
+// the same rows.
+bool plainTables(platform::Database& db)
+{
+    auto q = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('view', 'trigger')"));
+    return q && q.value().next() && q.value().value(0).toInt() == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -91,10 +102,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tableau::EncounterSheet read = encounter.blankSheet();
     const platform::Status filled = encounter.fillSheet(0, read);
     FUZZ_CHECK_MSG(filled.ok() || namesFile(filled.error()), filled.error().message);
+    const platform::Status decider = tableau::readDecider(db, QStringLiteral("P112"), read);
+    FUZZ_CHECK_MSG(decider.ok() || namesFile(decider.error()), decider.error().message);
+    const tableau::EncounterSlots slots{encounter.sexe(), {encounter.slot(0), 0}};
+    const auto asRead = tableau::readEncounter(db, slots, {encounter.team(0), encounter.team(1)});
+    FUZZ_CHECK_MSG(asRead.ok() || namesFile(asRead.error()), asRead.error().message);
+    const bool plain = plainTables(db);
+    if (asRead && plain) {
+        const platform::Status still = tableau::encounterStillAsRead(db, slots, asRead.value());
+        FUZZ_CHECK_MSG(still.ok() || (still.error().kind != platform::ErrorKind::Changed && namesFile(still.error())),
+                       still.error().message);
+    }
     if (encounter.slot(0) >= 1) {
         tableau::TeamComposition composition(db, encounter.sexe(), encounter.team(0), encounter.slot(0));
         const auto rows = composition.rows();
         FUZZ_CHECK_MSG(rows.ok() || namesFile(rows.error()), rows.error().message);
+        if (rows && !rows.value().isEmpty() && plain) {
+            const auto typed = composition.setCat(rows.value().first().id, QStringLiteral("3"));
+            FUZZ_CHECK_MSG(typed.ok() || typed.error().kind != platform::ErrorKind::Changed, typed.error().message);
+        }
     }
     platform::ReportRegistry registry;
     tableau::TeamReports::addReports(registry);
@@ -133,6 +159,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!ok || othersAfter == others);
     if (!ok)
         return 0;
+
+    // Level, each team three bouts by ippon and the fourth drawn: the
+    // deciding bout at the weight of bout 2, team 2's, after the bouts.
+    tableau::EncounterSheet level = sheet;
+    for (int r = 1; r <= tableau::kEncounterRows; ++r) {
+        level.rows[std::size_t(r)].score = r == 4 ? std::array<QString, 2>{QStringLiteral("0000 "), QStringLiteral("0000 ")}
+                                           : r % 2 == 1 ? std::array<QString, 2>{QStringLiteral("1000 "), QStringLiteral("0000 ")}
+                                                        : std::array<QString, 2>{QStringLiteral("0000 "), QStringLiteral("1000 ")};
+    }
+    level.rows[7].score = {QStringLiteral("0000 "), QStringLiteral("1000 ")};
+    level.decider = {2, {QStringLiteral("0000 "), QStringLiteral("1000 ")}};
+    FUZZ_CHECK(tableau::encounterWinner(level.recount()) == 1);
+    const platform::Status levelWritten = tableau::rewriteBoutRows(db, tableau::bracketEncounterKey(38), level);
+    if (!levelWritten) {
+        FUZZ_CHECK_MSG(namesFile(levelWritten.error()), levelWritten.error().message);
+        return 0;
+    }
+    const QStringList levelBack = boutRows(db, tableau::bracketEncounterKey(38), &ok);
+    if (!ok)
+        return 0;
+    FUZZ_CHECK(levelBack.size() == level.boutCount() + 1);
+    FUZZ_CHECK_MSG(levelBack.last() == QStringLiteral("D'ANNECY|DUPONT Zoë 2|0000 |0|30|DOJO|O'HARA 2|1000 |D|30"),
+                   levelBack.last());
+    tableau::EncounterSheet reopened = level;
+    reopened.decider = {};
+    const platform::Status decided = tableau::readDecider(db, tableau::bracketEncounterKey(38), reopened);
+    FUZZ_CHECK_MSG(decided.ok() || namesFile(decided.error()), decided.error().message);
+    FUZZ_CHECK(!decided.ok() || (reopened.decider.row == 2 && reopened.decider.score[1] == QStringLiteral("1000")));
 
     // The encounter emptied from the bracket by a correction: its rows go,
     // those of the other encounters stay.

@@ -1,8 +1,8 @@
 #pragma once
 // The messages of Tableau's logic: number among the rows "TABLEAU" /
 // "ERREURS" of the UI-text table, and English wording (see
-// platform/message_texts.h). Numbers 7350 to 7379; a number, once shipped,
-// keeps its meaning.
+// platform/message_texts.h). Numbers 7350 to 7379, then 9210 and on; a
+// number, once shipped, keeps its meaning.
 
 #include "platform/message_texts.h"
 
@@ -29,7 +29,10 @@
     M(kTeamNameLength, 7366, "\"%1\": a name has 1 to %2 characters") \
     M(kNoTeamDatabase, 7367, "%1: no team database given") \
     M(kEncounterNeedsBothTeamsNamed, 7378, "an encounter is saved only with both teams named on its sheet") \
-    M(kBoutOfWeightHeld, 7379, "%1: the bout of his weight is not free")
+    M(kBoutOfWeightHeld, 7379, "%1: the bout of his weight is not free") \
+    M(kLineUpChangedSince, 9210, "%1: the line-up was changed on another PC since it was read; nothing was written") \
+    M(kEncounterChangedSince, 9211, \
+      "%1: the line-up or the results of this encounter were changed on another PC since they were read; nothing was written")
 // clang-format on
 
 namespace tableau::messages {

@@ -100,7 +100,7 @@ bool ranksBefore(const Standing& a, const Standing& b)
 
 // The encounters each team of a team pool won, by place: an encounter's
 // winner as its score sheet decides it, from the bouts won and the points
-// its two rows hold.
+// its two rows hold, and, level on both, the deciding bout its results mark.
 platform::Result<QMap<int, int>> encountersWon(platform::Database& db, const QString& pool)
 {
     platform::Result<QList<Base::CombatRow>> rows = Base::readCombats(db, pool);
@@ -123,6 +123,7 @@ platform::Result<QMap<int, int>> encountersWon(platform::Database& db, const QSt
                             other ? scoreValueOf(other->vict.value_or(QString())) : 0};
         totals.points = {scoreValueOf(own.pts.value_or(QString())),
                          other ? scoreValueOf(other->pts.value_or(QString())) : 0};
+        totals.decided = decidedSide(own.score.value_or(QString()), other ? other->score.value_or(QString()) : QString());
         if (encounterWinner(totals) == 0)
             ++won[it.key().first];
     }

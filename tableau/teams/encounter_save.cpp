@@ -24,6 +24,18 @@ QString victory(bool won)
     return won ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+platform::Status insertBoutRow(platform::Database& db, const QString& key, const EncounterSheet& sheet,
+                               const EncounterTotals& totals, const EncounterSheet::Row& row,
+                               const std::array<QString, 2>& scores, const std::array<QString, 2>& vict)
+{
+    return db.exec(
+        QStringLiteral("INSERT INTO equipecbt (Reference, Eq1, Pts1, Pds1, Nom1, score1, Vict1, "
+                       "Eq2, Pts2, Pds2, Nom2, score2, Vict2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {key, sheet.teams[0], QString::number(totals.points[0]), row.weight[0], row.fighter[0],
+         (scores[0] + QLatin1Char(' ')).left(kScoreWidth), vict[0], sheet.teams[1], QString::number(totals.points[1]),
+         row.weight[1], row.fighter[1], (scores[1] + QLatin1Char(' ')).left(kScoreWidth), vict[1]});
+}
+
 platform::Status insertBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet)
 {
     // Bout rows without their teams would print as encounters of nobody.
@@ -36,15 +48,16 @@ platform::Status insertBoutRows(platform::Database& db, const QString& key, cons
         const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
         const int left = scoreValue(row.score[0]);
         const int right = scoreValue(row.score[1]);
-        platform::Status s = db.exec(
-            QStringLiteral("INSERT INTO equipecbt (Reference, Eq1, Pts1, Pds1, Nom1, score1, Vict1, "
-                           "Eq2, Pts2, Pds2, Nom2, score2, Vict2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {key, sheet.teams[0], QString::number(totals.points[0]), row.weight[0], row.fighter[0],
-             (row.score[0] + QLatin1Char(' ')).left(kScoreWidth), victory(left > right), sheet.teams[1],
-             QString::number(totals.points[1]), row.weight[1], row.fighter[1],
-             (row.score[1] + QLatin1Char(' ')).left(kScoreWidth), victory(right > left)});
-        if (!s)
+        if (platform::Status s =
+                insertBoutRow(db, key, sheet, totals, row, row.score, {victory(left > right), victory(right > left)});
+            !s)
             return s;
+    }
+    // The deciding bout after the bouts, only while it decides.
+    if (totals.decided) {
+        const int won = *totals.decided;
+        return insertBoutRow(db, key, sheet, totals, sheet.rows[std::size_t(sheet.decider.row)], sheet.decider.score,
+                             {won == 0 ? kDecidingBoutWon : victory(false), won == 1 ? kDecidingBoutWon : victory(false)});
     }
     return {};
 }
@@ -133,8 +146,70 @@ QString poolFinalBlockKey(int place1, int place2)
 
 QString scoreRencontre(const EncounterTotals& totals, int side)
 {
-    return common::Score_Rencontre::fromTotals(totals.victories[std::size_t(side)], totals.points[std::size_t(side)])
+    return common::Score_Rencontre::fromTotals(totals.victories[std::size_t(side)], totals.points[std::size_t(side)],
+                                               totals.decided == side)
         .text();
+}
+
+platform::Status readDecider(platform::Database& db, const QString& key, EncounterSheet& sheet)
+{
+    sheet.decider = {};
+    platform::Result<QSqlQuery> q =
+        db.query(QStringLiteral("SELECT Nom1, score1, Nom2, score2 FROM equipecbt WHERE Reference = ? "
+                                "AND (trim(Vict1) = ? OR trim(Vict2) = ?) ORDER BY rowid"),
+                 {key, kDecidingBoutWon, kDecidingBoutWon});
+    if (!q)
+        return q.error();
+    if (!q.value().next())
+        return {};
+    const std::array<QString, 2> fighters{q.value().value(0).toString().trimmed(), q.value().value(2).toString().trimmed()};
+    for (int r = 1; r <= sheet.boutCount(); ++r) {
+        const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+        if (sheet.boutPaired(r) && row.fighter[0].trimmed() == fighters[0] && row.fighter[1].trimmed() == fighters[1]) {
+            sheet.decider = {r, {q.value().value(1).toString().trimmed(), q.value().value(3).toString().trimmed()}};
+            break;
+        }
+    }
+    return {};
+}
+
+platform::Result<EncounterRead> readEncounter(platform::Database& db, const EncounterSlots& slots,
+                                              const std::array<QString, 2>& teams)
+{
+    EncounterRead read;
+    read.teams = teams;
+    for (int side = 0; side < 2; ++side) {
+        const int k = slots.slots[std::size_t(side)];
+        if (k < 1)
+            continue;
+        platform::Result<QSqlQuery> q = db.query(
+            QStringLiteral("SELECT rowid, Nom, %1, %2, %3 FROM Combattants1 WHERE Sexe = ? AND trim(Club) = ? "
+                           "COLLATE NOCASE ORDER BY rowid")
+                .arg(slotColumn(SlotField::Cat, k), slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k)),
+            {slots.sexe, teams[std::size_t(side)]});
+        if (!q)
+            return q.error();
+        while (q.value().next()) {
+            read.rows[std::size_t(side)].append({q.value().value(0).toLongLong(), q.value().value(1).toString(),
+                                                 q.value().value(2).toString().trimmed(), q.value().value(3),
+                                                 q.value().value(4)});
+        }
+    }
+    return read;
+}
+
+platform::Status encounterStillAsRead(platform::Database& db, const EncounterSlots& slots, const EncounterRead& read)
+{
+    platform::Result<EncounterRead> now = readEncounter(db, slots, read.teams);
+    if (!now)
+        return now.error();
+    for (int side = 0; side < 2; ++side) {
+        if (now.value().rows[std::size_t(side)] != read.rows[std::size_t(side)]) {
+            return platform::makeError(platform::ErrorKind::Changed,
+                                       platform::wording(messages::kEncounterChangedSince).arg(read.teams[std::size_t(side)]));
+        }
+    }
+    return {};
 }
 
 platform::Status rewriteBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet)
@@ -143,9 +218,14 @@ platform::Status rewriteBoutRows(platform::Database& db, const QString& key, con
 }
 
 platform::Status storeEncounter(platform::Database& db, const QString& key, const EncounterSheet& sheet,
-                                const EncounterSlots& slots, const LineUpEdits& edits)
+                                const EncounterSlots& slots, const LineUpEdits& edits,
+                                const std::optional<EncounterRead>& read)
 {
     return db.transaction([&]() -> platform::Status {
+        if (read) {
+            if (platform::Status s = encounterStillAsRead(db, slots, *read); !s)
+                return s;
+        }
         if (platform::Status s = storeLineUps(db, slots, edits); !s)
             return s;
         if (platform::Status s = insertBoutRows(db, key, sheet); !s)
@@ -257,12 +337,8 @@ common::Enreg_Tirage encounterNode(const common::Enreg_Tirage& current, const co
     const int k = encounter.round.level();
     common::Enreg_Tirage record = current;
     copyWinner(record, winner);
-    record.Score1 =
-        common::Score_Rencontre::fromTotals(totals.victories[std::size_t(winnerSide)], totals.points[std::size_t(winnerSide)])
-            .field();
-    record.Score2 = common::Score_Rencontre::fromTotals(totals.victories[std::size_t(1 - winnerSide)],
-                                                        totals.points[std::size_t(1 - winnerSide)])
-                        .field();
+    record.Score1 = common::Score_Rencontre::fromField(scoreRencontre(totals, winnerSide)).field();
+    record.Score2 = common::Score_Rencontre::fromField(scoreRencontre(totals, 1 - winnerSide)).field();
     if (k >= 1 && k <= common::tirage_format::kLienCount)
         record.Liens[std::size_t(k - 1)] = qint16(loser);
     if (const std::optional<common::Code_Place> place = common::Code_Place::forWinnerNode(encounter.round))

@@ -21,9 +21,11 @@
 #include <QString>
 
 #include <QList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tableau {
@@ -36,20 +38,69 @@ QString bracketEncounterKey(int recCombat);
 QString poolEncounterKey(int pool, int place1, int place2);
 QString poolFinalBlockKey(int place1, int place2);
 
-// The stored texts of one team's totals: victories, "v", points (4v27).
+// The stored texts of one team's totals: victories, "v", points (4v27),
+// and the mark of the deciding bout's winner (3v30+).
 QString scoreRencontre(const EncounterTotals& totals, int side);
 
+// Vict of the deciding bout's winner in its equipecbt row (the loser's is
+// "0"). A reader that knows only "1" reads the row as a bout nobody won,
+// which counts as no bout won: the deciding bout is the encounter's
+// decision, never a bout won.
+inline const QString kDecidingBoutWon = QStringLiteral("D");
+
 // Rewrites the encounter's bout rows: deletes the key's rows and writes rows
-// 1 to the sheet's bout count. One transaction. Scores are cut to five
+// 1 to the sheet's bout count, then, when it decides the encounter, the
+// deciding bout (the weights, fighters and scores of the drawn weight's
+// bout, Vict "D" to its winner). One transaction. Scores are cut to five
 // characters; Vict follows the bout's winner by value. A sheet without both
 // team names (a team that lined nobody up) is refused (Invalid) and
 // nothing is written.
 platform::Status rewriteBoutRows(platform::Database& db, const QString& key, const EncounterSheet& sheet);
 
+// The deciding bout the encounter was saved with, put on `sheet` (its
+// row found by the two fighters; none when the line-ups changed since).
+platform::Status readDecider(platform::Database& db, const QString& key, EncounterSheet& sheet);
+
 struct EncounterSlots {
     QString sexe;
     std::array<int, 2> slots{};  // K1, K2; 0: the team has no slot
 };
+
+// One fighter's row of a team as a sheet read it: his name, and his bout
+// number, score and victory in the encounter's slot.
+struct FighterSlot {
+    qint64 id = 0;
+    QString nom;
+    QString cat;  // trimmed: a blank and NULL are both no bout
+    QVariant score;
+    QVariant victoire;
+
+    friend bool operator==(const FighterSlot& a, const FighterSlot& b)
+    {
+        return a.id == b.id && a.nom == b.nom && a.cat == b.cat && a.score.isNull() == b.score.isNull()
+               && a.score.toString() == b.score.toString() && a.victoire.isNull() == b.victoire.isNull()
+               && a.victoire.toInt() == b.victoire.toInt();
+    }
+};
+
+// Both teams' rows in the encounter as a sheet read them: what its save
+// writes over, its line-ups and its stored results. A save, or a line-up
+// changed from the sheet, goes only over rows that are still so.
+struct EncounterRead {
+    std::array<QString, 2> teams;
+    std::array<QList<FighterSlot>, 2> rows;
+
+    friend bool operator==(const EncounterRead&, const EncounterRead&) = default;
+};
+
+// Reads both teams' rows (of sex slots.sexe) in their slots. A team
+// without a slot has none.
+platform::Result<EncounterRead> readEncounter(platform::Database& db, const EncounterSlots& slots,
+                                              const std::array<QString, 2>& teams);
+
+// Ok while the file holds `read`; Changed, naming the first team whose
+// rows differ, when another PC changed them since.
+platform::Status encounterStillAsRead(platform::Database& db, const EncounterSlots& slots, const EncounterRead& read);
 
 // What a sheet changed in the line-ups since it opened: the rows of each
 // team to write (LineUpDraft::changes), and the fighters taken off the
@@ -62,9 +113,12 @@ struct LineUpEdits {
 // The line-up edits, the bout rows, then each fighter's score ("0000" when
 // empty) and victory in his team's slot, the fighter found by his row, or,
 // on a sheet not read from the database, by name, club and sex (the first
-// such row). One transaction: on failure nothing of it stays.
+// such row). One transaction: on failure nothing of it stays. With `read`,
+// the teams' rows as the sheet read them: when another PC changed them
+// since, nothing is written (Changed, naming the team).
 platform::Status storeEncounter(platform::Database& db, const QString& key, const EncounterSheet& sheet,
-                                const EncounterSlots& slots, const LineUpEdits& edits = {});
+                                const EncounterSlots& slots, const LineUpEdits& edits = {},
+                                const std::optional<EncounterRead>& read = std::nullopt);
 
 // The encounter's bout rows as they stand, every field in order, and the
 // same put back whole (the key's rows deleted first; one transaction): a

@@ -1,6 +1,7 @@
 #include "tableau/teams/encounter_sheet.h"
 
 #include "common/score_combat.h"
+#include "common/score_rencontre.h"
 
 #include <algorithm>
 
@@ -48,6 +49,40 @@ bool EncounterSheet::boutPaired(int r) const
     return !row.fighter[0].trimmed().isEmpty() && !row.fighter[1].trimmed().isEmpty();
 }
 
+std::optional<int> EncounterSheet::presentSide(int r) const
+{
+    if (!rowShown(r))
+        return std::nullopt;
+    const Row& row = rows[std::size_t(r)];
+    const bool left = !row.fighter[0].trimmed().isEmpty();
+    const bool right = !row.fighter[1].trimmed().isEmpty();
+    if (left == right)
+        return std::nullopt;
+    return left ? 0 : 1;
+}
+
+bool EncounterSheet::wonByDefault(int r) const
+{
+    const std::optional<int> side = presentSide(r);
+    return side && scoreValue(rows[std::size_t(r)].score[std::size_t(*side)]) > 0;
+}
+
+void EncounterSheet::settleDefaultWins()
+{
+    for (int r = 1; r <= kEncounterRows; ++r) {
+        const std::optional<int> side = presentSide(r);
+        if (!side)
+            continue;
+        Row& row = rows[std::size_t(r)];
+        QString& own = row.score[std::size_t(*side)];
+        // Never saved: the present fighter wins. A stored score worth
+        // nothing is a win taken back, and stays so.
+        const bool takenBack = !own.trimmed().isEmpty() && scoreValue(own) == 0;
+        own = takenBack ? kDefaultTakenBackScore : kDefaultWinScore;
+        row.score[std::size_t(1 - *side)].clear();
+    }
+}
+
 bool EncounterSheet::bothTeamsNamed() const
 {
     return !teams[0].trimmed().isEmpty() && !teams[1].trimmed().isEmpty();
@@ -55,17 +90,19 @@ bool EncounterSheet::bothTeamsNamed() const
 
 bool EncounterSheet::boutDecided(int r) const
 {
-    if (r < 1 || r > kEncounterRows)
+    if (!boutPaired(r))
         return false;
     const Row& row = rows[std::size_t(r)];
     return scoreValue(row.score[0]) != scoreValue(row.score[1]);
 }
 
-EncounterTotals EncounterSheet::recount() const
+namespace {
+
+EncounterTotals boutTotals(const EncounterSheet& sheet)
 {
     EncounterTotals totals;
     for (int r = 1; r <= kEncounterRows; ++r) {
-        const Row& row = rows[std::size_t(r)];
+        const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
         const int left = scoreValue(row.score[0]);
         const int right = scoreValue(row.score[1]);
         if (left == right)
@@ -77,13 +114,64 @@ EncounterTotals EncounterSheet::recount() const
     return totals;
 }
 
+bool level(const EncounterTotals& totals)
+{
+    return totals.victories[0] == totals.victories[1] && totals.points[0] == totals.points[1];
+}
+
+}  // namespace
+
+bool EncounterSheet::needsDecider() const
+{
+    bool anyBout = false;
+    for (int r = 1; r <= boutCount(); ++r) {
+        if (presentSide(r)) {
+            anyBout = true;
+            continue;
+        }
+        if (!boutPaired(r))
+            continue;
+        anyBout = true;
+        const Row& row = rows[std::size_t(r)];
+        if (row.score[0].trimmed().isEmpty() || row.score[1].trimmed().isEmpty())
+            return false;
+    }
+    return anyBout && level(boutTotals(*this));
+}
+
+bool EncounterSheet::deciderDrawn() const
+{
+    return rowShown(decider.row) && boutPaired(decider.row);
+}
+
+EncounterTotals EncounterSheet::recount() const
+{
+    EncounterTotals totals = boutTotals(*this);
+    if (deciderDrawn() && needsDecider()) {
+        const int left = scoreValue(decider.score[0]);
+        const int right = scoreValue(decider.score[1]);
+        if (left != right)
+            totals.decided = left > right ? 0 : 1;
+    }
+    return totals;
+}
+
 std::optional<int> encounterWinner(const EncounterTotals& totals)
 {
     if (totals.victories[0] != totals.victories[1])
         return totals.victories[0] > totals.victories[1] ? 0 : 1;
     if (totals.points[0] != totals.points[1])
         return totals.points[0] > totals.points[1] ? 0 : 1;
-    return std::nullopt;
+    return totals.decided;
+}
+
+std::optional<int> decidedSide(const QString& result1, const QString& result2)
+{
+    const bool first = common::Score_Rencontre::fromField(result1).decided();
+    const bool second = common::Score_Rencontre::fromField(result2).decided();
+    if (first == second)
+        return std::nullopt;
+    return first ? 0 : 1;
 }
 
 }  // namespace tableau

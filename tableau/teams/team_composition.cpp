@@ -53,6 +53,46 @@ TeamComposition::Row rowOf(const QSqlQuery& q)
 
 platform::Result<QList<TeamComposition::Row>> TeamComposition::rows()
 {
+    platform::Result<QList<Row>> now = current();
+    if (now)
+        read_ = now.value();
+    return now;
+}
+
+platform::Status TeamComposition::stillAsRead()
+{
+    if (!read_)
+        return {};
+    platform::Result<QList<Row>> now = current();
+    if (!now)
+        return now.error();
+    const auto same = [](const Row& a, const Row& b) {
+        return a.id == b.id && a.nom == b.nom && a.cat.trimmed() == b.cat.trimmed();
+    };
+    if (std::equal(now.value().begin(), now.value().end(), read_->begin(), read_->end(), same))
+        return {};
+    read_ = now.value();
+    return platform::makeError(platform::ErrorKind::Changed, platform::wording(messages::kLineUpChangedSince).arg(club_));
+}
+
+platform::Status TeamComposition::writeOverRead(const std::function<platform::Status()>& change)
+{
+    platform::Status written = db_.transaction([&]() -> platform::Status {
+        if (platform::Status s = stillAsRead(); !s)
+            return s;
+        return change();
+    });
+    if (!written)
+        return written;
+    // What this PC wrote is the line-up the next change goes over.
+    platform::Result<QList<Row>> now = current();
+    if (now)
+        read_ = now.value();
+    return {};
+}
+
+platform::Result<QList<TeamComposition::Row>> TeamComposition::current()
+{
     platform::Result<QSqlQuery> q =
         db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, PDS FROM Combattants1 "
                                  "WHERE Sexe = ? AND trim(Club) = ? COLLATE NOCASE "
@@ -91,7 +131,7 @@ int TeamComposition::boutOfWeight(const QString& pds) const
 
 platform::Result<int> TeamComposition::linedUp()
 {
-    auto all = rows();
+    auto all = current();
     if (!all)
         return all.error();
     int count = 0;
@@ -105,6 +145,18 @@ platform::Result<int> TeamComposition::linedUp()
 }
 
 platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const QString& typed)
+{
+    std::optional<platform::Result<Row>> stored;
+    platform::Status written = writeOverRead([&]() -> platform::Status {
+        stored = writeCat(id, typed);
+        return stored->ok() ? platform::Status() : platform::Status(stored->error());
+    });
+    if (!written)
+        return written.error();
+    return *stored;
+}
+
+platform::Result<TeamComposition::Row> TeamComposition::writeCat(qint64 id, const QString& typed)
 {
     QString cat = typed;
     if (cat.isEmpty() || cat == QStringLiteral("0"))
@@ -126,9 +178,21 @@ platform::Result<TeamComposition::Row> TeamComposition::setCat(qint64 id, const 
 
 platform::Result<TeamComposition::Row> TeamComposition::select(qint64 id, bool selected, Refusal* refusal)
 {
+    std::optional<platform::Result<Row>> stored;
+    platform::Status written = writeOverRead([&]() -> platform::Status {
+        stored = choose(id, selected, refusal);
+        return stored->ok() ? platform::Status() : platform::Status(stored->error());
+    });
+    if (!written)
+        return written.error();
+    return *stored;
+}
+
+platform::Result<TeamComposition::Row> TeamComposition::choose(qint64 id, bool selected, Refusal* refusal)
+{
     if (!selected)
-        return setCat(id, QString());
-    auto all = rows();
+        return writeCat(id, QString());
+    auto all = current();
     if (!all)
         return all.error();
     const Row* own = nullptr;
@@ -153,7 +217,7 @@ platform::Result<TeamComposition::Row> TeamComposition::select(qint64 id, bool s
         if (r.id != id && r.cat.trimmed() == QString::number(bout))
             return refuse(Refusal::Why::BoutHeld, r.nom.trimmed());
     }
-    return setCat(id, QString::number(bout));
+    return writeCat(id, QString::number(bout));
 }
 
 platform::Status TeamComposition::setName(qint64 id, const QString& nom)
@@ -162,7 +226,9 @@ platform::Status TeamComposition::setName(qint64 id, const QString& nom)
         return platform::makeError(platform::ErrorKind::Invalid,
                                    platform::wording(messages::kTeamNameLength).arg(nom).arg(nomWidth()));
     }
-    return db_.execChanging(QStringLiteral("UPDATE Combattants1 SET Nom = ? WHERE rowid = ?"), {nom, id});
+    return writeOverRead([&]() {
+        return db_.execChanging(QStringLiteral("UPDATE Combattants1 SET Nom = ? WHERE rowid = ?"), {nom, id});
+    });
 }
 
 }  // namespace tableau

@@ -13,13 +13,20 @@
 // the bout of his weight class; a teammate holding it already is named and
 // the tick refused (another bout is typed in Cat.). Unticking takes his bout
 // number away. A value longer than its field is refused, as the name when
-// it is corrected. Each change is written at once by row id. One UI thread.
+// it is corrected. Each change is written at once by row id, only over the
+// line-up as rows() last read it: when another PC changed the team's rows
+// since (a bout number, a name, a fighter added), nothing is written, the
+// error is Changed and says so, and the next rows() shows them as they
+// stand. One UI thread.
 
 #include "platform/database.h"
 #include "platform/result.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace tableau {
 
@@ -45,7 +52,8 @@ public:
     // 1 <= bouts <= 7, the bouts of the encounter.
     TeamComposition(platform::Database& db, QString sexe, QString club, int slot, int bouts = 7);
 
-    // The team's fighters ordered by weight code (then as imported).
+    // The team's fighters ordered by weight code (then as imported): the
+    // line-up the next change goes over.
     platform::Result<QList<Row>> rows();
 
     // Stores a typed bout number; returns the row as stored.
@@ -70,12 +78,22 @@ public:
 
 private:
     platform::Result<Row> row(qint64 id);
+    platform::Result<QList<Row>> current();
+    // Ok while the rows are those read last; Changed otherwise, keeping them
+    // as they now stand for the next rows().
+    platform::Status stillAsRead();
+    // `change` inside one transaction with the check before it; the rows
+    // then read again as this PC left them.
+    platform::Status writeOverRead(const std::function<platform::Status()>& change);
+    platform::Result<Row> writeCat(qint64 id, const QString& typed);
+    platform::Result<Row> choose(qint64 id, bool selected, Refusal* refusal);
 
     platform::Database& db_;
     QString sexe_;
     QString club_;
     int slot_;
     int bouts_;
+    std::optional<QList<Row>> read_;
 };
 
 }  // namespace tableau

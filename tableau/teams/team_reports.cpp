@@ -10,9 +10,12 @@
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/sheets/sheet_fit.h"
+#include "tableau/teams/encounter_save.h"
+#include "tableau/teams/encounter_sheet.h"
 #include "tableau/teams/team_database.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -36,17 +39,13 @@ constexpr double kBodySize = 10;
 constexpr double kMargin = 10;
 constexpr double kRightTeamReports = 180;  // the width of the rules under the headings
 constexpr double kGap = 1;      // left free before the next column
+constexpr double kBaseline = 0.8;  // of a line's height, from its top: where Arial's baseline stands
 
-platform::Result<QList<platform::ReportRecord>> readTable(const platform::ReportSettings& settings,
-                                                          const QString& report, const QString& select)
+platform::Result<QList<platform::ReportRecord>> records(platform::Database& db, const QString& select,
+                                                        const QVariantList& params = {})
 {
-    if (settings.dataFiles.isEmpty())
-        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoTeamDatabase).arg(report));
-    auto db = platform::Database::open(settings.dataFiles.first(), platform::Database::Mode::OpenExisting);
-    if (!db)
-        return db.error();
     QList<platform::ReportRecord> records;
-    auto q = db.value().query(select);
+    auto q = db.query(select, params);
     if (!q)
         return q.error();
     while (q.value().next()) {
@@ -57,6 +56,22 @@ platform::Result<QList<platform::ReportRecord>> readTable(const platform::Report
         records.append(record);
     }
     return records;
+}
+
+platform::Result<platform::Database> openData(const platform::ReportSettings& settings, const QString& report)
+{
+    if (settings.dataFiles.isEmpty())
+        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoTeamDatabase).arg(report));
+    return platform::Database::open(settings.dataFiles.first(), platform::Database::Mode::OpenExisting);
+}
+
+platform::Result<QList<platform::ReportRecord>> readTable(const platform::ReportSettings& settings,
+                                                          const QString& report, const QString& select)
+{
+    auto db = openData(settings, report);
+    if (!db)
+        return db.error();
+    return records(db.value(), select);
 }
 
 // Lines down the pages under the title, a new page when the next line
@@ -79,13 +94,15 @@ public:
             top();
         }
     }
-    // A text from x up to `end`, smaller when it would run past it.
+    // A text from x up to `end`, smaller when it would run past it, on the
+    // line's baseline all the same.
     void text(double x, double end, const QString& s)
     {
         const double own = canvas_.font().size;
+        const double ownHeight = canvas_.textHeight();
         canvas_.setFontSize(sheet_fit::sizeFor(canvas_, s, end - x - kGap));
         canvas_.setCurrentX(kMargin + x);
-        canvas_.setCurrentY(y_);
+        canvas_.setCurrentY(y_ + (ownHeight - canvas_.textHeight()) * kBaseline);
         canvas_.print(s, platform::PrintEnd::Adjacent);
         canvas_.setFontSize(own);
     }
@@ -128,6 +145,32 @@ private:
 QString field(const platform::ReportRecord& r, const char* name)
 {
     return r.value(QLatin1String(name)).trimmed();
+}
+
+// A bout row of an encounter's deciding bout: its winner's Vict is "D".
+bool decidingBout(const platform::ReportRecord& r)
+{
+    return field(r, "VICT1") == kDecidingBoutWon || field(r, "VICT2") == kDecidingBoutWon;
+}
+
+// The printed score of one side of a bout row: as stored, or, when the
+// other side has no fighter, the present fighter's win by default or the
+// bout he did not fight, in words.
+QString printedScore(const platform::ReportRecord& r, int side, const TeamReportTexts& texts)
+{
+    const char* nom[] = {"NOM1", "NOM2"};
+    const char* score[] = {"SCORE1", "SCORE2"};
+    const QString own = field(r, score[side]);
+    if (field(r, nom[side]).isEmpty() || !field(r, nom[1 - side]).isEmpty())
+        return own;
+    return scoreValue(own) > 0 ? texts.byDefault : texts.notFought;
+}
+
+// A side of a bout row won: its Vict "1", or "D" for the deciding bout.
+bool wonBout(const platform::ReportRecord& r, int side)
+{
+    const QString vict = field(r, side == 0 ? "VICT1" : "VICT2");
+    return vict == QLatin1String("1") || vict == kDecidingBoutWon;
 }
 
 // Bout rows selected and grouped by encounter, in the order written.
@@ -196,15 +239,25 @@ public:
                 page.rule(180);
                 page.font(kBodySize, false);
             }
+            if (decidingBout(r)) {
+                // After the bouts, under its own heading: the encounter's
+                // decision, no bout won.
+                page.room(2);
+                page.font(kBodySize, true);
+                page.text(0, kRightTeamReports, texts_.decider);
+                page.endLine();
+                page.font(kBodySize, false);
+            }
             page.room(1);
             page.text(0, 14, field(r, "PDS1"));
             page.text(14, 58, field(r, "NOM1"));
-            page.text(58, 75, field(r, "SCORE1"));
-            page.text(75, 95, field(r, "VICT1") == QStringLiteral("1") ? texts_.won : QString());
+            // A score column wide enough for a win by default in words.
+            page.text(58, 82, printedScore(r, 0, texts_));
+            page.text(82, 95, wonBout(r, 0) ? texts_.won : QString());
             page.text(95, 109, field(r, "PDS2"));
             page.text(109, 153, field(r, "NOM2"));
-            page.text(153, 170, field(r, "SCORE2"));
-            page.text(170, kRightTeamReports, field(r, "VICT2") == QStringLiteral("1") ? texts_.won : QString());
+            page.text(153, 175, printedScore(r, 1, texts_));
+            page.text(175, kRightTeamReports, wonBout(r, 1) ? texts_.won : QString());
             page.endLine();
         }
         return canvas.status();
@@ -246,10 +299,22 @@ public:
                 page.font(kBodySize, false);
                 page.rule(kColumns[9]);
             }
+            if (decidingBout(r)) {
+                page.room(2);
+                page.font(kBodySize, true);
+                page.text(kColumns[0] + 1, kColumns[9], texts_.decider);
+                page.endLine();
+                page.font(kBodySize, false);
+                page.rule(kColumns[9]);
+            }
             page.room(1);
             const double top = page.y();
-            const QString values[] = {field(r, "PDS1"), field(r, "NOM1"), field(r, "SCORE1"), field(r, "VICT1"),
-                                      field(r, "PDS2"), field(r, "NOM2"), field(r, "SCORE2"), field(r, "VICT2")};
+            const auto won = [&r](int side) {
+                return decidingBout(r) ? (wonBout(r, side) ? QStringLiteral("1") : QStringLiteral("0"))
+                                       : field(r, side == 0 ? "VICT1" : "VICT2");
+            };
+            const QString values[] = {field(r, "PDS1"), field(r, "NOM1"), printedScore(r, 0, texts_), won(0),
+                                      field(r, "PDS2"), field(r, "NOM2"), printedScore(r, 1, texts_), won(1)};
             const int at[] = {0, 1, 2, 3, 4, 5, 6, 7};
             for (int i = 0; i < 8; ++i)
                 page.text(kColumns[at[i]] + 1, kColumns[at[i] + 1], values[i]);
@@ -262,6 +327,48 @@ public:
     }
 };
 
+// Each club's fighters with the bouts of their saved encounters, and the
+// deciding bouts they fought.
+struct RecapRows {
+    QList<platform::ReportRecord> fighters;
+    QList<platform::ReportRecord> deciders;
+};
+
+platform::Result<RecapRows> readRecap(const platform::ReportSettings& settings, const QString& report)
+{
+    auto db = openData(settings, report);
+    if (!db)
+        return db.error();
+    RecapRows rows;
+    // Both tables as one save left them.
+    platform::Status read = db.value().transaction([&]() -> platform::Status {
+        auto fighters = records(db.value(), QStringLiteral("SELECT * FROM Combattants1 ORDER BY Club, PDS, rowid"));
+        if (!fighters)
+            return fighters.error();
+        rows.fighters = fighters.value();
+        if (!db.value().hasTable(QLatin1String(Base_Equipe::kBoutTable)))
+            return {};
+        auto deciders = records(db.value(),
+                                QStringLiteral("SELECT * FROM equipecbt WHERE trim(Vict1) = ? OR trim(Vict2) = ? ORDER BY rowid"),
+                                {kDecidingBoutWon, kDecidingBoutWon});
+        if (!deciders)
+            return deciders.error();
+        rows.deciders = deciders.value();
+        return {};
+    });
+    if (!read)
+        return read.error();
+    return rows;
+}
+
+// A fighter's bout in one encounter, as the recap finds its opponent: the
+// sex, the club, the opponent team and the bout number.
+QString boutKey(const QString& sexe, const QString& club, const QString& opponent, const QString& cat)
+{
+    return QStringList{sexe.trimmed(), club.trimmed().toUpper(), opponent.trimmed().toUpper(), cat.trimmed()}.join(
+        QChar(u'\x1f'));
+}
+
 class RecapReport : public WordedReport {
 public:
     using WordedReport::WordedReport;
@@ -270,19 +377,31 @@ public:
 
     platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
     {
-        auto rows = readTable(settings, name(), QStringLiteral("SELECT * FROM Combattants1 ORDER BY Club, PDS, rowid"));
-        if (!rows)
-            return rows.error();
+        auto read = readRecap(settings, name());
+        if (!read)
+            return read.error();
         // The clubs as people read them, an accented capital with its letter;
         // within a club the query's order stays.
-        std::stable_sort(rows.value().begin(), rows.value().end(),
-                         [](const platform::ReportRecord& a, const platform::ReportRecord& b) {
-                             return platform::compareAsRead(field(a, "CLUB"), field(b, "CLUB")) < 0;
-                         });
+        QList<platform::ReportRecord> sorted = read.value().fighters;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const platform::ReportRecord& a, const platform::ReportRecord& b) {
+            return platform::compareAsRead(field(a, "CLUB"), field(b, "CLUB")) < 0;
+        });
+        const QList<platform::ReportRecord> fighters = platform::Report::select(sorted, settings);
+        // Every bout a fighter holds in an encounter: a bout whose opponent
+        // team lined nobody up in it was won by default or not fought.
+        QSet<QString> lined;
+        for (const platform::ReportRecord& r : read.value().fighters) {
+            for (int k = 1; k <= Base_Equipe::kSlotCount; ++k) {
+                const QString cat = r.value(slotColumn(SlotField::Cat, k).toUpper()).trimmed();
+                if (!cat.isEmpty())
+                    lined.insert(boutKey(field(r, "SEXE"), field(r, "CLUB"),
+                                         r.value(slotColumn(SlotField::EquipeAdverse, k).toUpper()), cat));
+            }
+        }
         Page page(canvas, settings.title);
         QString club;
         bool first = true;
-        for (const platform::ReportRecord& r : platform::Report::select(rows.value(), settings)) {
+        for (const platform::ReportRecord& r : fighters) {
             if (first || field(r, "CLUB") != club) {
                 club = field(r, "CLUB");
                 page.room(3);
@@ -307,13 +426,30 @@ public:
                 const QString score = r.value(slotColumn(SlotField::Score, k).toUpper());
                 if (opponent.isEmpty() || cat.isEmpty() || score.isNull())
                     continue;
+                const bool alone = !lined.contains(boutKey(field(r, "SEXE"), opponent, field(r, "CLUB"), cat));
                 page.room(1);
                 page.text(20, 70, opponent);
                 page.text(70, 80, cat);
-                page.text(80, 100, score.trimmed());
+                page.text(80, 100, !alone ? score.trimmed() : scoreValue(score) > 0 ? texts_.byDefault : texts_.notFought);
                 const QString won = r.value(slotColumn(SlotField::Victoire, k).toUpper());
                 page.text(100, kRightTeamReports, won.toInt() != 0 ? texts_.won : QString());
                 page.endLine();
+            }
+            for (const platform::ReportRecord& bout : read.value().deciders) {
+                for (int side = 0; side < 2; ++side) {
+                    const char* nom[] = {"NOM1", "NOM2"};
+                    const char* eq[] = {"EQ1", "EQ2"};
+                    const char* score[] = {"SCORE1", "SCORE2"};
+                    if (field(bout, nom[side]) != field(r, "NOM")
+                        || field(bout, eq[side]).compare(field(r, "CLUB"), Qt::CaseInsensitive) != 0)
+                        continue;
+                    page.room(1);
+                    page.text(20, 70, field(bout, eq[1 - side]));
+                    page.text(80, 100, field(bout, score[side]));
+                    page.text(100, 120, wonBout(bout, side) ? texts_.won : QString());
+                    page.text(120, kRightTeamReports, texts_.decider);
+                    page.endLine();
+                }
             }
         }
         return canvas.status();

@@ -12,7 +12,10 @@
 // pool database, whose final block gives them for two pools and whose
 // ranking gives them for one (a pool not fought or not ranked yet is named
 // so, with its bouts left), or its draw file, through the results' place
-// reader.
+// reader. A bout with an empty side prints its present fighter's score in
+// words (won by default, or not fought); an encounter's deciding bout
+// prints under its heading after the bouts, its winner marked won, and
+// never counts among the bouts won.
 //
 // Plain functions; one UI thread.
 
@@ -34,6 +37,12 @@ struct TeamReportTexts {
     // not fought follow the first.
     QString poolUnfought = QStringLiteral("Une poule, combats pas encore combattus :");
     QString poolUnranked = QStringLiteral("Une poule, pas encore classée");
+    // The score of a fighter without an opponent: his win by default, or
+    // the bout he did not fight.
+    QString byDefault = QStringLiteral("Par défaut");
+    QString notFought = QStringLiteral("Non combattu");
+    // The heading of an encounter's deciding bout.
+    QString decider = QStringLiteral("Combat décisif");
 };
 
 class TeamReports {

@@ -14,6 +14,7 @@
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -225,14 +226,15 @@ inline void expectPrinted(const QStringList& texts, const QStringList& teams, co
 }
 
 // The pool database after the day: seven bout rows for every encounter
-// saved, under its key, and the final block's two bouts decided.
-inline void expectPoolFiles(const QString& path)
+// saved, under its key (and one more for those `decided` by their deciding
+// bout, as many rows as it gives), and the final block's two bouts decided.
+inline void expectPoolFiles(const QString& path, const QMap<QString, int>& decided = {})
 {
     for (const char* key : {"P112", "P123", "P113", "P212", "P223", "P213", "F01", "B34"}) {
         EXPECT_EQ(pool_test::value(path, QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = ?"),
                                    {QLatin1String(key)})
                       .toInt(),
-                  7)
+                  decided.value(QLatin1String(key), 7))
             << key;
         EXPECT_EQ(pool_test::value(path, QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = ? AND "
                                                         "(trim(Eq1) = '' OR trim(Eq2) = '')"),

@@ -44,6 +44,7 @@
 #include "tests/support/window_check.h"
 #include "tests/support/poppler.h"
 #include "tests/tableau/message_picture.h"
+#include "tests/tableau/screen_picture.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/scoreboard/scoreboard_fakes.h"
@@ -51,6 +52,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -62,6 +64,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -197,11 +201,15 @@ protected:
     // The score sheet of an encounter: its two teams and the day's number of
     // bouts checked, and the bouts it shows as saved (`stored`, as `bouts`
     // gives them), then each paired bout fought on the board (`team1Wins` in
-    // bout order; "x" marks a bout with an empty side, whose click is
-    // refused; "k" one team 1 wins typed into its boxes, "10000" against
-    // "00000"), then closed with "Sauvegarder" answered `save`.
+    // bout order; "x" marks a bout with an empty side, won by default by its
+    // present fighter, as his box says; "X" the same win taken back, the
+    // bout clicked and the question answered yes; "k" one team 1 wins typed
+    // into its boxes, "10000" against "00000"; "e" one typed level, "00000"
+    // against "00000"), then, with `decider` ("5:1"), the deciding bout: the
+    // weight of that bout chosen as drawn by lot, fought on the board and
+    // won by team 1 or 2; then closed with "Sauvegarder" answered `save`.
     void sheet(const QString& team1, const QString& team2, const QString& bouts, MessageAnswer save,
-               const QString& picture = {}, const QString& stored = {})
+               const QString& picture = {}, const QString& stored = {}, const QString& decider = {})
     {
         dialogs.driveWindow([=, this](QDialog& shown) {
             auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
@@ -217,10 +225,32 @@ protected:
             }
             for (int r = 1; r <= bouts.size(); ++r) {
                 const QChar outcome = bouts.at(r - 1);
-                if (outcome == QLatin1Char('x')) {
-                    expectMessage(said("frmcomp_equipe", 904, {QString::number(r)}));
-                    s.Label1(r)->clicked();
-                    EXPECT_FALSE(s.Text1(r - 1)->isEnabled());
+                if (outcome == QLatin1Char('x') || outcome == QLatin1Char('X')) {
+                    // The present fighter's box says his win in words.
+                    const bool left = !s.Label1(r)->text().trimmed().isEmpty();
+                    QLineEdit* own = s.Text1(left ? r - 1 : r + 6);
+                    EXPECT_TRUE(own->isReadOnly() && own->isEnabled()) << "bout " << r;
+                    EXPECT_FALSE(s.Text1(left ? r + 6 : r - 1)->isEnabled()) << "bout " << r;
+                    EXPECT_EQ(own->text(), said("frmcomp_equipe", 9204)) << "bout " << r;
+                    if (outcome == QLatin1Char('X')) {
+                        // He cannot fight: the win is taken back.
+                        const QString fighter = (left ? s.Label1(r) : s.Label2(r))->text().trimmed();
+                        dialogs.answerMessage([=, this](const platform::MessageRequest& request) {
+                            EXPECT_EQ(request.text.toStdString(),
+                                      said("frmcomp_equipe", 9206, {QString::number(r), fighter}).toStdString());
+                            return MessageAnswer::Yes;
+                        });
+                        s.Label1(r)->clicked();
+                        EXPECT_EQ(own->text(), said("frmcomp_equipe", 9205)) << "bout " << r;
+                    }
+                    continue;
+                }
+                if (outcome == QLatin1Char('e')) {
+                    for (const int box : {r - 1, r + 6}) {
+                        s.Text1(box)->setFocus();
+                        s.Text1(box)->selectAll();
+                        QTest::keyClicks(s.Text1(box), QLatin1String("00000"));
+                    }
                     continue;
                 }
                 if (outcome == QLatin1Char('-'))
@@ -241,11 +271,46 @@ protected:
                 s.Label1(r)->clicked();
                 EXPECT_EQ(s.Text1(r - 1)->text(), outcome == QLatin1Char('1') ? QStringLiteral("1000 ") : QStringLiteral("0000 "));
             }
-            if (!picture.isEmpty())
+            if (!decider.isEmpty())
+                decide(s, decider.section(QLatin1Char(':'), 0, 0).toInt(), decider.endsWith(QLatin1Char('1')));
+            if (!picture.isEmpty()) {
                 tableau_test::lookAt(folders, s, picture, language, shownData());
+                // And the screen as the operator sees it.
+                screen_picture::keep(s, picture + QStringLiteral("-screen"), language);
+            }
             dialogs.answerMessage(save);  // "Sauvegarder: "
+            for (const QString& told : std::exchange(toldAfterSave, {}))
+                expectMessage(told);
             s.Label1(0)->clicked();
         });
+    }
+
+    // The deciding bout of a level encounter on its sheet: the line above it
+    // says how it is decided; the weight of bout `row`, drawn by lot, typed
+    // into its list as the keyboard does; its two fighters (that bout's)
+    // fight on the board, team 1 or team 2 winning; the bout of that weight
+    // keeps its own result, and the line says who won the encounter.
+    void decide(tableau::EncounterSheetWindow& s, int row, bool team1Wins)
+    {
+        EXPECT_EQ(s.DeciderCaption()->text(), said("frmcomp_equipe", 9201));
+        ASSERT_TRUE(s.DeciderWeight()->isEnabled());
+        const std::array<QString, 2> fought{s.Text1(row - 1)->text(), s.Text1(row + 6)->text()};
+        s.DeciderWeight()->setFocus();
+        QTest::keyClicks(s.DeciderWeight(), s.Label3(row)->text().trimmed());
+        EXPECT_EQ(s.DeciderWeight()->currentText(), s.Label3(row)->text().trimmed());
+        EXPECT_EQ(s.DeciderFighter(0)->text(), s.Label1(row)->text());
+        EXPECT_EQ(s.DeciderFighter(1)->text(), s.Label2(row)->text());
+        board(team1Wins, s.Label1(row)->text(), s.Label2(row)->text());
+        ++expectedBoards;
+        s.DeciderFighter(0)->clicked();
+        EXPECT_EQ(s.DeciderScore(team1Wins ? 0 : 1)->text(), QStringLiteral("1000 "));
+        EXPECT_EQ(s.Text1(row - 1)->text(), fought[0]) << "the bout of that weight keeps its result";
+        EXPECT_EQ(s.Text1(row + 6)->text(), fought[1]);
+        EXPECT_EQ(s.DeciderCaption()->text(),
+                  said("frmcomp_equipe", 9203, {(team1Wins ? s.Label1(0) : s.Label2(0))->text()}));
+        // Not a bout won: the totals stay level.
+        EXPECT_EQ(s.Label5(0)->text(), s.Label5(1)->text());
+        EXPECT_EQ(s.Label5(4)->text(), s.Label5(5)->text());
     }
 
     // An encounter of the pool sheet's fight-order label `label`.
@@ -260,12 +325,13 @@ protected:
     }
 
     // An encounter of the bracket's label `label`: both clubs lined up, its
-    // bouts fought, saved.
-    void bracketEncounter(int label, const QString& team1, const QString& team2, const QString& bouts)
+    // bouts fought (and its deciding bout, as `sheet` takes it), saved.
+    void bracketEncounter(int label, const QString& team1, const QString& team2, const QString& bouts,
+                          const QString& decider = {})
     {
         lineUp();
         lineUp();
-        sheet(team1, team2, bouts, MessageAnswer::Yes);
+        sheet(team1, team2, bouts, MessageAnswer::Yes, {}, {}, decider);
         QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
         EXPECT_EQ(dialogs.pending(), 0) << team1.toStdString() << " - " << team2.toStdString();
     }
@@ -315,10 +381,14 @@ protected:
         bracketEncounter(0, kMarseille, kBordeaux, QStringLiteral("11122"));
         bracketEncounter(8, kStrasbourg, kLyon, QStringLiteral("22211"));
         bracketEncounter(1, kMarseille, kArras, QStringLiteral("121x1"));
-        bracketEncounter(9, kLyon, kNantes, QStringLiteral("22221"));
+        // Level two bouts to two, 20 points each (bout 3 typed level):
+        // Nantes wins the deciding bout at the weight of bout 2.
+        bracketEncounter(9, kLyon, kNantes, QStringLiteral("21e21"), QStringLiteral("2:2"));
         choose(Menu::finale);
         bracketEncounter(3, kMarseille, kNantes, QStringLiteral("22112"));
-        fightRepechage({kBordeaux, kLyon, QStringLiteral("11122")}, {kStrasbourg, kArras, QStringLiteral("121x1")});
+        // JC Arras wins two bouts of four, Strasbourg two and the bout
+        // JC Arras has no fighter for: Strasbourg's, three to two.
+        fightRepechage({kBordeaux, kLyon, QStringLiteral("11122")}, {kStrasbourg, kArras, QStringLiteral("122x1")});
     }
 
     QString label5(int i) { return pools().blockView()->Label5(i)->text().trimmed(); }
@@ -368,6 +438,84 @@ protected:
         return class_podium::imprevoPlaces(folder, folders.system(), day.code(), QDate(2025, 6, 15));
     }
 
+    // An encounter decided by its deciding bout: the two clubs, the bout
+    // whose weight was drawn, and whether team 1 won it.
+    struct Decided {
+        QString team1;
+        QString team2;
+        int bout = 0;
+        bool team1Wins = true;
+    };
+    // A fighter alone in his bout: his club, the bout, and whether he kept
+    // his win by default.
+    struct Alone {
+        QString club;
+        int bout = 0;
+        bool won = true;
+    };
+
+    // The printed encounters and recap of `team`'s class: the level
+    // encounter headed by equal bouts won and points, its deciding bout
+    // under its own heading after the bouts, the winner marked; each fighter
+    // alone in his bout with his win by default or the bout not fought in
+    // words, in the encounters and in the recap.
+    void expectDecidedAndDefaults(const QStringList& printed, const TeamClass& team, const Decided& decided,
+                                  const Alone& kept, const Alone& other)
+    {
+        ASSERT_EQ(printed.size(), 3);
+        const QString won = QRegularExpression::escape(said("frmcomp_equipe", 7401));
+        const auto esc = [](const QString& t) { return QRegularExpression::escape(t); };
+        const QString weight = esc(QString::fromLatin1(team.weights[decided.bout - 1]));
+        const QString totals = esc(said("frmcomp_equipe", 8310, {QStringLiteral("BOUTS"), QStringLiteral("POINTS")}))
+                                   .replace(QStringLiteral("BOUTS"), QStringLiteral("(\\d+)"))
+                                   .replace(QStringLiteral("POINTS"), QStringLiteral("(\\d+)"));
+        const QRegularExpression heading(QStringLiteral("^%1\\s+%2\\s+%3\\s+%2$").arg(esc(decided.team1), totals, esc(decided.team2)),
+                                         QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch level = heading.match(printed[0]);
+        ASSERT_TRUE(level.hasMatch()) << printed[0].toStdString();
+        EXPECT_EQ(level.captured(1), level.captured(3)) << "bouts won level: the deciding bout is none of them";
+        EXPECT_EQ(level.captured(2), level.captured(4));
+        const QString fighter1 = esc(fighterName(decided.team1, decided.bout));
+        const QString fighter2 = esc(fighterName(decided.team2, decided.bout));
+        const QRegularExpression deciding(
+            QStringLiteral("^\\s*%1\\s*\\n\\s*%2\\s+%3\\s+%4\\s+%5%2\\s+%6\\s+%7%8\\s*$")
+                .arg(esc(said("frmcomp_equipe", 9209)), weight, fighter1,
+                     decided.team1Wins ? QStringLiteral("1000") : QStringLiteral("0000"),
+                     decided.team1Wins ? won + QStringLiteral("\\s+") : QString(), fighter2,
+                     decided.team1Wins ? QStringLiteral("0000") : QStringLiteral("1000"),
+                     decided.team1Wins ? QString() : QStringLiteral("\\s+") + won),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(printed[0].contains(deciding)) << printed[0].toStdString();
+        // In the recap, under the winner of the deciding bout.
+        const QString winner = decided.team1Wins ? fighterName(decided.team1, decided.bout)
+                                                 : fighterName(decided.team2, decided.bout);
+        const QString loserClub = decided.team1Wins ? decided.team2 : decided.team1;
+        const qsizetype at = printed[1].indexOf(winner);
+        ASSERT_GE(at, 0) << printed[1].toStdString();
+        const QString lines = printed[1].mid(at).section(QStringLiteral("\n"), 1, 6);
+        EXPECT_TRUE(lines.contains(QRegularExpression(QStringLiteral("^\\s*%1\\s+1000\\s+%2\\s+%3\\s*$")
+                                                          .arg(esc(loserClub), won, esc(said("frmcomp_equipe", 9209))),
+                                                      QRegularExpression::MultilineOption)))
+            << lines.toStdString();
+        for (const Alone& alone : {kept, other}) {
+            const QString word = esc(said("frmcomp_equipe", alone.won ? 9204 : 9205));
+            const QString fighter = fighterName(alone.club, alone.bout);
+            const QRegularExpression row(QStringLiteral("^\\s*%1\\s+%2\\s+%3%4\\s*$")
+                                             .arg(esc(QString::fromLatin1(team.weights[alone.bout - 1])), esc(fighter), word,
+                                                  alone.won ? QStringLiteral("\\s+") + won : QString()),
+                                         QRegularExpression::MultilineOption);
+            EXPECT_TRUE(printed[0].contains(row)) << fighter.toStdString() << "\n" << printed[0].toStdString();
+            const qsizetype where = printed[1].indexOf(fighter);
+            ASSERT_GE(where, 0) << printed[1].toStdString();
+            const QString his = printed[1].mid(where).section(QStringLiteral("\n"), 1, 6);
+            EXPECT_TRUE(his.contains(QRegularExpression(QStringLiteral("^\\s*%1\\s+%2\\s+%3%4\\s*$")
+                                                            .arg(esc(kArras), QString::number(alone.bout), word,
+                                                                 alone.won ? QStringLiteral("\\s+") + won : QString()),
+                                                        QRegularExpression::MultilineOption)))
+                << fighter.toStdString() << "\n" << his.toStdString();
+        }
+    }
+
     int language = 0;
     tableau_test::TableauFolders folders;
     platform::ScriptedDialogs dialogs;
@@ -377,6 +525,8 @@ protected:
     std::unique_ptr<tableau::TableauProgram> program;
     int boards = 0;
     int expectedBoards = 0;
+    // The messages the next save says once "Sauvegarder" is answered.
+    QStringList toldAfterSave;
     TeamClass day;  // the class chosen last
 };
 
@@ -407,17 +557,34 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     QTest::mouseClick(pools().view()->Label3(31), Qt::LeftButton);  // 2x3
     EXPECT_FALSE(pools().sheet().labelRed(31)) << "an encounter closed unsaved is not fought";
     EXPECT_TRUE(pools().sheet().labelRed(30));
-    // Fought now; JC Arras has no fighter of weight class 4 (-81), its
-    // bout 4 is not fought.
-    poolEncounter(31, kBordeaux, kArras, QStringLiteral("111x112"), QStringLiteral("team-day-empty-side"));
+    // Fought now; JC Arras has no fighter of weight class 4 (-81): bout 4
+    // is Bordeaux's by default, but Bordeaux's -81 cannot fight and the win
+    // is taken back.
+    poolEncounter(31, kBordeaux, kArras, QStringLiteral("111X112"), QStringLiteral("team-day-empty-side"));
     EXPECT_TRUE(pools().sheet().labelRed(31));
+    EXPECT_EQ(pools().view()->Text3(23)->text().trimmed(), QStringLiteral("5v50"));
+    EXPECT_EQ(pools().view()->Text3(32)->text().trimmed(), QStringLiteral("1v10"));
 
     // Pool 2, all three encounters.
     mainWindow().Command7()->click();
     ASSERT_EQ(state.poule.gPouleCourante, 2);
     // Its first bout typed into the sheet's boxes.
     poolEncounter(30, kStrasbourg, kLyon, QStringLiteral("k111122"));
-    poolEncounter(31, kLyon, kNantes, QStringLiteral("1111222"));
+    // Lyon - Nantes ends level, three bouts and 30 points each (bout 4
+    // typed level): saved so, no winner goes to the pool, and the sheet
+    // says how a level encounter is decided.
+    toldAfterSave = {said("frmcomp_equipe", 952) + QLatin1Char('\n') + said("frmcomp_equipe", 9200)};
+    poolEncounter(31, kLyon, kNantes, QStringLiteral("112e212"));
+    EXPECT_FALSE(pools().sheet().labelRed(31)) << "no winner, no result";
+    // Reopened on its bouts: Lyon wins the deciding bout at the weight of
+    // bout 5, which Nantes won and keeps.
+    sheet(kLyon, kNantes, QStringLiteral("-------"), MessageAnswer::Yes, QStringLiteral("team-day-deciding-bout"), {},
+          QStringLiteral("5:1"));
+    QTest::mouseClick(pools().view()->Label3(31), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(pools().sheet().labelRed(31));
+    EXPECT_EQ(pools().view()->Text3(23)->text().trimmed(), QStringLiteral("3v30+"));
+    EXPECT_EQ(pools().view()->Text3(32)->text().trimmed(), QStringLiteral("3v30"));
     poolEncounter(32, kStrasbourg, kNantes, QStringLiteral("1111112"));
 
     // "Finale" too early: pool 1's 1x3 has no result.
@@ -428,7 +595,11 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     // Marseille - JC Arras; then "Finale" on the complete ranking.
     mainWindow().Command8()->click();
     ASSERT_EQ(state.poule.gPouleCourante, 1);
-    poolEncounter(32, kMarseille, kArras, QStringLiteral("111x112"));
+    // Three bouts each, and bout 4 (-81), which JC Arras has no fighter
+    // for, Marseille's by default: Marseille wins four to three.
+    poolEncounter(32, kMarseille, kArras, QStringLiteral("112x122"), QStringLiteral("team-day-default-win"));
+    EXPECT_EQ(pools().view()->Text3(13)->text().trimmed(), QStringLiteral("4v40"));
+    EXPECT_EQ(pools().view()->Text3(31)->text().trimmed(), QStringLiteral("3v30"));
     mainWindow().Command11()->click();
     ASSERT_TRUE(mainWindow().FRAME2()->isVisible());
     EXPECT_EQ(block(), (QStringList{kBordeaux, kStrasbourg, "", kMarseille, kLyon, ""}));
@@ -469,7 +640,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     const QStringList podium = {QStringLiteral("1 STRASBOURG"), QStringLiteral("2 MARSEILLE"), QStringLiteral("3 BORDEAUX")};
     EXPECT_EQ(enroldaPlaces(poolsFolder()), podium);
     EXPECT_EQ(imprevoPlaces(poolsFolder()), podium);
-    expectPoolFiles(poolsFolder() + QStringLiteral("/MS8.mdb"));
+    expectPoolFiles(poolsFolder() + QStringLiteral("/MS8.mdb"), {{QStringLiteral("P223"), 8}});
+    expectDecidedAndDefaults(printed, seniors(), {kLyon, kNantes, 5, true}, {kMarseille, 4, true}, {kBordeaux, 4, false});
 
     // ==== The cadets' bracket, five bouts an encounter: "Equipe Masculine
     // 7 Cbt" stays ticked, it is the seniors' only.
@@ -487,6 +659,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
                   said("frmcomp_equipe", 7402));
     EXPECT_EQ(enroldaPlaces(bracketFolder()), bracketPodium);
     EXPECT_EQ(imprevoPlaces(bracketFolder()), bracketPodium);
+    expectDecidedAndDefaults(bracketPrinted, cadets(), {kLyon, kNantes, 2, false}, {kStrasbourg, 4, true},
+                             {kMarseille, 4, true});
 }
 
 // A saved encounter reopened from the pool sheet, as the table corrects a

@@ -666,13 +666,15 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
 
     // The team class: each encounter's result in its two bout rows, the pool
     // ranked, the encounters' bouts in the team tables under their keys.
+    // Annecy's heavyweight, alone in bout 2, wins it by default.
     const QString combat = QStringLiteral("SELECT %1 FROM Combat WHERE Poule = ? AND Combattant = ? AND Adversaire = ?");
     for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{1, 3}}) {
         const QVariantList won{QStringLiteral("1"), QString::number(a), QString::number(b)};
         const QVariantList lost{QStringLiteral("1"), QString::number(b), QString::number(a)};
+        const int bouts = a == 1 ? 2 : 1;
         EXPECT_EQ(poolValue("MS5.mdb", combat.arg(QStringLiteral("score")), won).toString().trimmed(),
-                  QStringLiteral("1v10")) << a << "x" << b;
-        EXPECT_EQ(poolValue("MS5.mdb", combat.arg(QStringLiteral("Vict")), won).toString(), QStringLiteral("1"));
+                  QStringLiteral("%1v%2").arg(bouts).arg(10 * bouts)) << a << "x" << b;
+        EXPECT_EQ(poolValue("MS5.mdb", combat.arg(QStringLiteral("Vict")), won).toString(), QString::number(bouts));
         EXPECT_EQ(poolValue("MS5.mdb", combat.arg(QStringLiteral("score")), lost).toString().trimmed(),
                   QStringLiteral("0v0"));
         const QString key = QStringLiteral("P1%1%2").arg(a).arg(b);

@@ -8,8 +8,16 @@
 // A click on a left fighter fights that bout on the scoreboard (hook
 // fightBout); its two scores come back into the row only when the board
 // recorded a result. The score boxes can be typed into as well, as the hint
-// under the sheet says. A bout with an empty side is neither fought nor
-// scored: its score boxes are off and a click on it says why. A click on
+// under the sheet says. A bout with one side empty is won by default by its
+// present fighter: his box reads so in words, and a click on the bout asks
+// whether to take that win back (he cannot fight), or to give it back. A
+// bout with both sides empty is no bout: a click on it says why.
+//
+// Under the bouts, the deciding bout: while every bout is fought and the
+// victories and points stay level, the weight drawn by lot is chosen in its
+// list, its two fighters (that weight's) are shown, a click on its left
+// fighter fights it on the scoreboard, and its boxes can be typed into; the
+// line above it says when it decides and who won it. A click on
 // team 1's name, or the close box, closes the sheet once the closing hook
 // (the save) lets it. The two print buttons print the encounter (hook
 // print), the two line-up buttons change a team's line-up (hook
@@ -29,6 +37,7 @@
 #include <optional>
 #include <utility>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -69,6 +78,8 @@ public:
 
     void Label1_Click(int index);
     void Command2_Click(int side);
+    // A click on the deciding bout's left fighter.
+    void Decider_Click();
 
     // Runs the closing hook unless it let the sheet close already (a close
     // by any path); whether the sheet may close.
@@ -83,6 +94,13 @@ public:
     QPushButton* Command1(int i) const { return command1_[std::size_t(i)]; }
     QPushButton* Command2(int i) const { return command2_[std::size_t(i)]; }
     QLabel* Hint() const { return hint_; }
+    // The deciding bout: its weight list (team 1's side), team 2's weight
+    // label, its fighters, score boxes (side 0 team 1) and the line above it.
+    QComboBox* DeciderWeight() const { return deciderWeight_; }
+    QLabel* DeciderWeightRight() const { return deciderWeightRight_; }
+    ClickLabel* DeciderFighter(int side) const { return deciderFighter_[std::size_t(side)]; }
+    QLineEdit* DeciderScore(int side) const { return deciderScore_[std::size_t(side)]; }
+    QLabel* DeciderCaption() const { return deciderCaption_; }
 
     // Escape closes the sheet as its close box does.
     void reject() override;
@@ -96,6 +114,17 @@ private:
     void layOutFonts();
     // Names, weights, scores and rows shown, from `sheet`.
     void fill(const EncounterSheet& sheet);
+    // The score boxes of bout r with one side empty: the present fighter's
+    // in words, the other's off.
+    void showDefault(int r);
+    // Bout r's score boxes in their column, or across the empty one beside
+    // it (`wide`).
+    void placeScoreBoxes(int r, bool wide);
+    // The deciding bout's list, fighters and line as the sheet now stands.
+    void fillDecider();
+    void showDeciderFighters();
+    void DeciderWeight_Change();
+    void updateDecider(const EncounterSheet& now, const EncounterTotals& totals);
 
     EncounterSheet base_;
     Hooks hooks_;
@@ -110,6 +139,11 @@ private:
     std::array<QPushButton*, 2> command1_{};
     std::array<QPushButton*, 2> command2_{};
     QLabel* hint_ = nullptr;
+    QComboBox* deciderWeight_ = nullptr;
+    QLabel* deciderWeightRight_ = nullptr;
+    std::array<ClickLabel*, 2> deciderFighter_{};
+    std::array<QLineEdit*, 2> deciderScore_{};
+    QLabel* deciderCaption_ = nullptr;
 };
 
 }  // namespace tableau

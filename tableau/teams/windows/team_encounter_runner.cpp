@@ -40,6 +40,8 @@ enum SheetText {
     kChangeLineUp = 8402,
     kWinnerLost = 8404,
     kLineUpKept = 8406,
+    kHowLevelIsDecided = 9200,
+    kOpenAgain = 9213,
     // The reports' own words.
     kWon = 7401,
     kPlaces = 7402,
@@ -47,9 +49,26 @@ enum SheetText {
     kPoolUnfought = 7404,
     kPoolUnranked = 7405,
     kTotals = 8310,
+    kByDefault = 9204,
+    kNotFought = 9205,
+    kDecider = 9209,
 };
 
 }  // namespace
+
+EncounterSlots TeamEncounterRunner::slotsOf(TeamEncounter& encounter)
+{
+    return EncounterSlots{encounter.sexe(), {encounter.slot(0), encounter.slot(1)}};
+}
+
+QString TeamEncounterRunner::changedSince(const platform::Error& error) const
+{
+    return text(EncounterSheetWindow::kForme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
+               .arg(error.message)
+           + QLatin1Char('\n')
+           + text(EncounterSheetWindow::kForme, kOpenAgain,
+                  QStringLiteral("Rouvrez la rencontre pour la voir telle qu'elle est."));
+}
 
 TeamEncounterRunner::TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks)
     : state_(state), parent_(parent), hooks_(std::move(hooks)), printer_(hooks_.printersAvailable)
@@ -96,13 +115,20 @@ bool TeamEncounterRunner::composeAtOpening(TeamEncounter& encounter, int side, b
 }
 
 std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& encounter, int side,
-                                                                const EncounterSheet& current, LineUpEdits& edits)
+                                                                const EncounterSheet& current, LineUpEdits& edits,
+                                                                const EncounterRead& read)
 {
     const char* forme = EncounterSheetWindow::kForme;
     const std::size_t s = std::size_t(side);
     const int slot = encounter.slot(side);
     if (slot < 1)
         return std::nullopt;
+    // A line-up another PC changed since this sheet read it is not changed
+    // over from here: its save would be refused all the same.
+    if (platform::Status still = encounterStillAsRead(encounter.database(), slotsOf(encounter), read); !still) {
+        tell(still.error().kind == platform::ErrorKind::Changed ? changedSince(still.error()) : still.error().message);
+        return std::nullopt;
+    }
     auto draft = LineUpDraft::of(encounter.database(), encounter.sexe(), encounter.team(side), slot, edits.changes[s]);
     if (!draft) {
         tell(draft.error().message);
@@ -182,6 +208,10 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
         if (changed.contains(r))
             row.score = {};
     }
+    // The deciding bout was the bout of its fighters.
+    if (changed.contains(result.decider.row))
+        result.decider = {};
+    result.settleDefaultWins();
     return result;
 }
 
@@ -229,6 +259,22 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
             return;
         }
     }
+    sheet.settleDefaultWins();
+    if (saved.value()) {
+        if (platform::Status decider = readDecider(encounter.database(), key, sheet); !decider) {
+            notOpened(decider.error());
+            return;
+        }
+    }
+    // What the sheet's save and line-up changes go over: the teams' rows as
+    // they stand now.
+    const EncounterSlots slots = slotsOf(encounter);
+    auto read = readEncounter(encounter.database(), slots, {encounter.team(0), encounter.team(1)});
+    if (!read) {
+        notOpened(read.error());
+        return;
+    }
+    const EncounterRead asRead = read.value();
     // What a sheet closed unsaved puts back, and whether the pool or the
     // bracket holds a winner of this encounter already.
     const EncounterSheet openedSheet = sheet;
@@ -244,8 +290,6 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
     }
     bool printed = false;
     LineUpEdits edits;
-
-    const EncounterSlots slots{encounter.sexe(), {encounter.slot(0), encounter.slot(1)}};
     EncounterSheetWindow::Hooks hooks;
     hooks.fightBout = [this](int row) -> std::optional<std::pair<QString, QString>> {
         if (!hooks_.scoreboard || sheet_ == nullptr)
@@ -265,8 +309,8 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
                        encounter.team(0) + QStringLiteral(" - ") + encounter.team(1)}});
     };
     if (writable) {
-        hooks.changeLineUp = [this, &encounter, &edits](int side, const EncounterSheet& current) {
-            return changeLineUp(encounter, side, current, edits);
+        hooks.changeLineUp = [this, &encounter, &edits, &asRead](int side, const EncounterSheet& current) {
+            return changeLineUp(encounter, side, current, edits, asRead);
         };
     }
     hooks.closing = [&, this](const EncounterSheet& shown) -> bool {
@@ -282,6 +326,14 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
             }
             return true;
         }
+        // Rows a print rewrote go back to what was stored.
+        const auto putBackPrinted = [&]() {
+            if (printed && saved.value()) {
+                if (platform::Status s = restoreBoutRows(encounter.database(), key, storedRows); !s)
+                    tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
+                             .arg(s.error().message));
+            }
+        };
         const EncounterTotals totals = shown.recount();
         const std::optional<int> winner = encounterWinner(totals);
         // The pool or the bracket keeps the winner it was given: a save
@@ -302,13 +354,8 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
                     return false;
                 tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
                          .arg(refused.error().message));
-                // Another PC's result stands: this sheet stores nothing, and
-                // rows a print rewrote go back to what was stored.
-                if (printed && saved.value()) {
-                    if (platform::Status s = restoreBoutRows(encounter.database(), key, storedRows); !s)
-                        tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
-                                 .arg(s.error().message));
-                }
+                // Another PC's result stands: this sheet stores nothing.
+                putBackPrinted();
                 return true;
             }
         }
@@ -324,12 +371,25 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
                     edits.removed[s] << id;
             }
         }
-        if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots, edits); !s) {
-            tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
+        // Stored only over the line-ups and results this sheet read: when
+        // another PC changed them since, nothing of it is.
+        if (platform::Status s = storeEncounter(encounter.database(), key, shown, slots, edits, asRead); !s) {
+            tell(s.error().kind == platform::ErrorKind::Changed
+                     ? changedSince(s.error())
+                     : text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
+            if (s.error().kind == platform::ErrorKind::Changed)
+                putBackPrinted();
             return true;
         }
         if (!winner) {
-            tell(text(forme, kNoWinner, QStringLiteral("Victoires et points égaux : aucun vainqueur n'est reporté.")));
+            // Saved level: the operator is told how such an encounter gets
+            // its winner.
+            tell(text(forme, kNoWinner, QStringLiteral("Victoires et points égaux : aucun vainqueur n'est reporté."))
+                 + QLatin1Char('\n')
+                 + text(forme, kHowLevelIsDecided,
+                        QStringLiteral("Tous ses combats disputés, une rencontre à égalité se décide par un combat "
+                                       "décisif au golden score, sur un poids tiré au sort : rouvrez la rencontre, "
+                                       "choisissez ce poids sous ses combats et disputez-le.")));
             return true;
         }
         if (handOver) {
@@ -376,6 +436,9 @@ TeamReportTexts TeamEncounterRunner::reportTexts() const
     words.noPlaces = text(EncounterSheetWindow::kForme, kNoPlaces, words.noPlaces);
     words.poolUnfought = text(EncounterSheetWindow::kForme, kPoolUnfought, words.poolUnfought);
     words.poolUnranked = text(EncounterSheetWindow::kForme, kPoolUnranked, words.poolUnranked);
+    words.byDefault = text(EncounterSheetWindow::kForme, kByDefault, words.byDefault);
+    words.notFought = text(EncounterSheetWindow::kForme, kNotFought, words.notFought);
+    words.decider = text(EncounterSheetWindow::kForme, kDecider, words.decider);
     return words;
 }
 

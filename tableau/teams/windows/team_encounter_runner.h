@@ -63,7 +63,10 @@ public:
     // with a message). A new encounter asks both line-ups first; a saved one
     // opens its sheet on the line-ups it was saved with. A line-up changed
     // from the sheet is written with the encounter's save only, after a
-    // question naming every decided bout the change empties. A save that
+    // question naming every decided bout the change empties. The save, and
+    // a line-up change, go only over the teams' rows as the sheet read them:
+    // when another PC changed a line-up or the encounter's results since,
+    // nothing is stored and the sheet closes saying so. A save that
     // would leave without a winner an encounter whose winner was handed on
     // is refused and the sheet stays open; closed unsaved, the encounter
     // keeps what was stored, its printed rows included. A save `mayStore`
@@ -89,7 +92,10 @@ private:
     // The sheet's line-up button: the sheet with team `side`'s new line-up,
     // nothing when it stays; `edits` takes the rows the save will write.
     std::optional<EncounterSheet> changeLineUp(TeamEncounter& encounter, int side, const EncounterSheet& current,
-                                               LineUpEdits& edits);
+                                               LineUpEdits& edits, const EncounterRead& read);
+    static EncounterSlots slotsOf(TeamEncounter& encounter);
+    // The refusal of a write over rows another PC changed, and what to do.
+    QString changedSince(const platform::Error& error) const;
     void printReports(const QList<TeamReportPrinter::Job>& jobs);
 
     TableauState& state_;

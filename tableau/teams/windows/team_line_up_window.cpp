@@ -27,6 +27,7 @@ constexpr int kTexteAideSel = 7603;
 constexpr int kTexteCombatTenu = 7604;
 constexpr int kTexteSansPoids = 7605;
 constexpr int kTexteAucunAligne = 7606;
+constexpr int kTexteTelleQuelle = 9212;
 
 // What the window keeps clear of the screen's edges: its frame and title bar.
 constexpr int kWindowFrame = 80;
@@ -166,6 +167,38 @@ void TeamLineUpWindow::Command1_Click()
     accept();
 }
 
+bool TeamLineUpWindow::changedElsewhere(const platform::Error& error)
+{
+    if (error.kind != platform::ErrorKind::Changed)
+        return false;
+    // Another PC's line-up stands: nothing of this change was written, and
+    // the grid shows the team as it now is while the operator is told.
+    if (auto rows = composition_.rows())
+        refresh(rows.value());
+    platform::Dialogs::message(this, error.message + QLatin1Char('\n')
+                                         + texts_(kTexteTelleQuelle,
+                                                  QStringLiteral("La composition est montrée telle qu'elle est.")));
+    loading_ = false;
+    return true;
+}
+
+void TeamLineUpWindow::refresh(const QList<TeamComposition::Row>& rows)
+{
+    // The items stay (one may be the one being changed): a fighter row
+    // keeps its place, as the rows of a club are never deleted.
+    loading_ = true;
+    for (const TeamComposition::Row& row : rows) {
+        for (int r = 0; r < grid_->rowCount(); ++r) {
+            if (grid_->item(r, kNom)->data(Qt::UserRole).toLongLong() != row.id)
+                continue;
+            grid_->item(r, kNom)->setText(row.nom);
+            grid_->item(r, kCat)->setText(row.cat.trimmed());
+            grid_->item(r, kSel)->setCheckState(row.selectionne ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    loading_ = false;
+}
+
 void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
 {
     if (loading_ || !writable_)
@@ -176,6 +209,8 @@ void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
     loading_ = true;
     if (item->column() == kCat) {
         auto stored = composition_.setCat(id, item->text().trimmed());
+        if (!stored && changedElsewhere(stored.error()))
+            return;
         if (stored) {
             item->setText(stored.value().cat.trimmed());
             grid_->item(r, kSel)->setCheckState(stored.value().selectionne ? Qt::Checked : Qt::Unchecked);
@@ -185,6 +220,8 @@ void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
     } else if (item->column() == kSel) {
         TeamComposition::Refusal refusal;
         auto stored = composition_.select(id, item->checkState() == Qt::Checked, &refusal);
+        if (!stored && changedElsewhere(stored.error()))
+            return;
         if (stored) {
             grid_->item(r, kCat)->setText(stored.value().cat.trimmed());
             item->setCheckState(stored.value().selectionne ? Qt::Checked : Qt::Unchecked);
@@ -204,8 +241,11 @@ void TeamLineUpWindow::cellChanged(QTableWidgetItem* item)
             platform::Dialogs::message(this, stored.error().message);
         }
     } else if (item->column() == kNom) {
-        if (platform::Status s = composition_.setName(id, item->text().trimmed()); !s)
+        if (platform::Status s = composition_.setName(id, item->text().trimmed()); !s) {
+            if (changedElsewhere(s.error()))
+                return;
             platform::Dialogs::message(this, s.error().message);
+        }
         // The name column locks again once its row is stored.
         nom->setFlags(nom->flags() & ~Qt::ItemIsEditable);
     }

@@ -4,7 +4,9 @@
 // number for the encounter being set up, or ticks Sél. to give him the bout
 // of his weight. Each value is stored at once through TeamComposition; a
 // name can be corrected after a double-click on it. "Enregistrer l'Equipe"
-// refuses, saying so, while nobody holds a bout of the encounter; the close
+// refuses, saying so, while nobody holds a bout of the encounter. A change
+// made while another PC changed the team's line-up since this window read
+// it is refused, saying so, and the grid shows the line-up as it stands. The close
 // box closes all the same (the caller then gives the encounter up). The
 // window opens with every fighter and every column in view, as far as the
 // screen goes. Without the right to write results the grid is read-only.
@@ -41,6 +43,10 @@ public:
 
 private:
     void load();
+    // The grid's values from the rows as they stand, in place.
+    void refresh(const QList<TeamComposition::Row>& rows);
+    // A change refused as another PC changed the line-up: said, and shown.
+    bool changedElsewhere(const platform::Error& error);
     void fitToRows();
     void Command1_Click();
     void cellChanged(QTableWidgetItem* item);

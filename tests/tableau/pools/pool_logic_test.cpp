@@ -301,6 +301,13 @@ TEST_F(PoolRecordingTest, APoolRanksOnVictoriesThenPointsATeamPoolOnEncountersWo
          true,
          {VP{{6, 60}}, VP{{7, 60}}, VP{{3, 30}}},
          {"1", "2", "3"}},
+        // Level on bouts and points, 1 - 2 goes to the winner of its
+        // deciding bout, marked with its result: 2 wins two encounters.
+        {"team pool: a level encounter is won by its deciding bout",
+         {{1, 2, "3v30", "3v30+"}, {1, 3, "4v40", "3v30"}, {2, 3, "4v40", "3v30"}},
+         true,
+         {VP{{7, 70}}, VP{{7, 70}}, VP{{6, 60}}},
+         {"2", "1", "3"}},
     };
     for (const RankCase& c : cases) {
         SCOPED_TRACE(c.name);

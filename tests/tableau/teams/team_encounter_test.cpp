@@ -8,8 +8,13 @@
 #include "tests/support/test_files.h"
 #include "tests/tableau/teams/team_fixture.h"
 
+#include "common/score_rencontre.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <functional>
+#include <optional>
 
 using namespace tableau;
 using namespace team_test;
@@ -69,6 +74,89 @@ TEST(EncounterRecount, BoutPointsFollowTheSheetsTable)
         EXPECT_EQ(boutPoints(QLatin1String(c.winner), QLatin1String(c.loser)), c.points) << c.name;
 }
 
+// A five-bout encounter: bouts 1 and 5 team 1's, 2 and 4 team 2's, bout 3
+// with team 1's fighter alone; `change` then sets what each case changes.
+struct DefaultCase {
+    const char* name;
+    std::function<void(EncounterSheet&)> change;
+    std::array<int, 2> victories;
+    std::array<int, 2> points;
+    bool needsDecider;
+    std::optional<int> decided;
+    std::optional<int> winner;
+};
+
+TEST(EncounterRecount, ABoutWithOneSideEmptyIsWonByDefaultAndALevelEncounterByItsDecidingBout)
+{
+    const auto takenBack = [](EncounterSheet& s) { s.rows[3].score[0] = kDefaultTakenBackScore; };
+    const DefaultCase cases[] = {
+        {"two bouts each and a default win: three to two", [](EncounterSheet&) {}, {3, 2}, {30, 20}, false, {}, 0},
+        {"the default win taken back: level, a deciding bout needed", takenBack, {2, 2}, {20, 20}, true, {}, {}},
+        {"the deciding bout decides, never a bout won",
+         [&](EncounterSheet& s) {
+             takenBack(s);
+             s.decider = {2, {QStringLiteral("0000 "), QStringLiteral("1000 ")}};
+         },
+         {2, 2}, {20, 20}, true, 1, 1},
+        {"a deciding bout at the weight of a bout without two fighters decides nothing",
+         [&](EncounterSheet& s) {
+             takenBack(s);
+             s.decider = {3, {QStringLiteral("1000 "), QStringLiteral("0000 ")}};
+         },
+         {2, 2}, {20, 20}, true, {}, {}},
+        {"level while a bout is not fought: no deciding bout yet",
+         [&](EncounterSheet& s) {
+             takenBack(s);
+             s.rows[4].score = {};
+             s.rows[5].score = {};
+             s.decider = {2, {QStringLiteral("0000 "), QStringLiteral("1000 ")}};
+         },
+         {1, 1}, {10, 10}, false, {}, {}},
+        {"the bouts decide: a deciding bout fought all the same counts nothing",
+         [](EncounterSheet& s) { s.decider = {2, {QStringLiteral("0000 "), QStringLiteral("1000 ")}}; },
+         {3, 2}, {30, 20}, false, {}, 0},
+        {"a bout with both sides empty is no bout",
+         [](EncounterSheet& s) {
+             s.rows[3].fighter = {};
+             s.rows[3].score = {};
+         },
+         {2, 2}, {20, 20}, true, {}, {}},
+    };
+    for (const DefaultCase& c : cases) {
+        EncounterSheet sheet;
+        sheet.tailleEquipe = 6;
+        for (int r = 1; r <= 5; ++r)
+            sheet.rows[std::size_t(r)].fighter = {QStringLiteral("A%1").arg(r), r == 3 ? QString() : QStringLiteral("B%1").arg(r)};
+        const char* scores[6][2] = {{}, {"1000 ", "0000 "}, {"0000 ", "1000 "}, {"", ""}, {"0000 ", "1000 "},
+                                    {"1000 ", "0000 "}};
+        for (int r = 1; r <= 5; ++r)
+            sheet.rows[std::size_t(r)].score = {QLatin1String(scores[r][0]), QLatin1String(scores[r][1])};
+        // Never saved, the present fighter wins.
+        sheet.settleDefaultWins();
+        EXPECT_EQ(sheet.rows[3].score, (std::array<QString, 2>{kDefaultWinScore, QString()})) << c.name;
+        c.change(sheet);
+        sheet.settleDefaultWins();  // a win taken back stays so
+        const EncounterTotals totals = sheet.recount();
+        EXPECT_EQ(totals.victories, c.victories) << c.name;
+        EXPECT_EQ(totals.points, c.points) << c.name;
+        EXPECT_EQ(sheet.needsDecider(), c.needsDecider) << c.name;
+        EXPECT_EQ(totals.decided, c.decided) << c.name;
+        EXPECT_EQ(encounterWinner(totals), c.winner) << c.name;
+    }
+}
+
+TEST(EncounterRecount, TheDecidingBoutsWinnerIsMarkedInItsTotalsText)
+{
+    const EncounterTotals totals{{2, 2}, {20, 20}, 1};
+    EXPECT_EQ(scoreRencontre(totals, 0), QStringLiteral("2v20"));
+    EXPECT_EQ(scoreRencontre(totals, 1), QStringLiteral("2v20+"));
+    EXPECT_EQ(decidedSide(QStringLiteral("2v20"), QStringLiteral("2v20+ ")), 1);
+    EXPECT_EQ(decidedSide(QStringLiteral("3v30+"), QStringLiteral("3v30")), 0);
+    EXPECT_EQ(decidedSide(QStringLiteral("4v27"), QStringLiteral("3v30")), std::nullopt);
+    // Seven bouts make at most 7v70: the mark always fits the field.
+    EXPECT_EQ(common::Score_Rencontre::fromTotals(7, 70, true).field(), QStringLiteral("7v70+"));
+}
+
 TEST(EncounterRecount, TotalsCountEveryRowAndNeverAccumulate)
 {
     EncounterSheet sheet;
@@ -83,9 +171,9 @@ TEST(EncounterRecount, TotalsCountEveryRowAndNeverAccumulate)
     EXPECT_EQ(once.points, (std::array<int, 2>{10, 3}));
     EXPECT_EQ(sheet.recount(), once);
     EXPECT_EQ(encounterWinner(once), 0);
-    EXPECT_EQ(encounterWinner({{3, 3}, {7, 10}}), 1);
-    EXPECT_EQ(encounterWinner({{3, 3}, {7, 7}}), std::nullopt);
-    EXPECT_EQ(encounterWinner({{4, 3}, {27, 30}}), 0);
+    EXPECT_EQ(encounterWinner({{3, 3}, {7, 10}, {}}), 1);
+    EXPECT_EQ(encounterWinner({{3, 3}, {7, 7}, {}}), std::nullopt);
+    EXPECT_EQ(encounterWinner({{4, 3}, {27, 30}, {}}), 0);
 }
 
 TEST_F(TeamEncounterTest, TheTeamDatabaseHasItsTablesInOrderAndAFileOfItsOwnInTheBracketSystem)
@@ -467,6 +555,70 @@ TEST_F(EncounterSaveTest, AFailedSaveLeavesNothingOfIt)
               QStringLiteral("1000 "));
 }
 
+// Five bouts: DOJO's fighter of bout 3 is not lined up, D'Annecy's wins it
+// by default; bouts 1 and 4 D'Annecy's, 2 and 5 Dojo's; the deciding bout
+// at the weight of bout 2 D'Annecy's. Stored as a reader of the earlier
+// rows reads a sound encounter: the default win an ippon of the present
+// fighter (1000, a bout won), the opponent's side of its row empty; the
+// deciding bout one more row after the bouts whose winner's Vict is "D",
+// which such a reader counts as no bout won, and the fighters' slots hold
+// their own bouts only.
+TEST_F(EncounterSaveTest, ADefaultWinAndADecidingBoutAreStoredSoAnEarlierReaderReadsASoundEncounter)
+{
+    TeamEncounter e = lineUpBoth(false);
+    lineUp(e, 1, {{"DOJ3", " "}});
+    EncounterSheet sheet = e.blankSheet();
+    ASSERT_TRUE(e.fillSheet(0, sheet).ok());
+    ASSERT_TRUE(e.fillSheet(1, sheet).ok());
+    const char* scores[6][2] = {{}, {"1000 ", "0000 "}, {"0000 ", "1000 "}, {"", ""}, {"1000 ", "0000 "},
+                                {"0000 ", "1000 "}};
+    for (int r = 1; r <= 5; ++r)
+        sheet.rows[std::size_t(r)].score = {QLatin1String(scores[r][0]), QLatin1String(scores[r][1])};
+    sheet.settleDefaultWins();
+    // Level with the default win taken back; the deciding bout is fought.
+    sheet.rows[3].score[0] = kDefaultTakenBackScore;
+    sheet.decider = {2, {QStringLiteral("1000 "), QStringLiteral("0000 ")}};
+    EXPECT_EQ(encounterWinner(sheet.recount()), 0);
+    const EncounterSlots slots{e.sexe(), {e.slot(0), e.slot(1)}};
+    ASSERT_TRUE(storeEncounter(e.database(), bracketEncounterKey(37), sheet, slots).ok());
+
+    const auto rows = [&e] {
+        auto bouts = e.database().query(QStringLiteral(
+            "SELECT Reference, Eq1, Pts1, Pds1, Nom1, score1, Vict1, Eq2, Pts2, Pds2, Nom2, score2, Vict2 FROM equipecbt "
+            "ORDER BY rowid"));
+        QStringList all;
+        while (bouts.ok() && bouts.value().next()) {
+            QStringList r;
+            for (int i = 0; i < 13; ++i)
+                r << bouts.value().value(i).toString();
+            all << r.join(QLatin1Char('|'));
+        }
+        return all;
+    };
+    EXPECT_EQ(rows().join(QLatin1Char('\n')).toStdString(), (QStringList{
+                          " 37|D'ANNECY|20|-73|DUPONT|1000 |1|DOJO|20|-73|DUPONT|0000 |0",
+                          " 37|D'ANNECY|20|-73|D'A2|0000 |0|DOJO|20|-73|DOJ2|1000 |1",
+                          " 37|D'ANNECY|20|-73|D'A3|0000 |0|DOJO|20||| |0",
+                          " 37|D'ANNECY|20|-73|D'A4|1000 |1|DOJO|20|-73|DOJ4|0000 |0",
+                          " 37|D'ANNECY|20|-73|D'A5|0000 |0|DOJO|20|-73|DOJ5|1000 |1",
+                          " 37|D'ANNECY|20|-73|D'A2|1000 |D|DOJO|20|-73|DOJ2|0000 |0",
+                      })
+                                                         .join(QLatin1Char('\n'))
+                                                         .toStdString());
+    // Given back, the win by default is an ippon in the fighter's slot.
+    sheet.rows[3].score[0] = kDefaultWinScore;
+    EXPECT_EQ(sheet.recount().decided, std::nullopt) << "the bouts decide now";
+    ASSERT_TRUE(storeEncounter(e.database(), bracketEncounterKey(37), sheet, slots).ok());
+    EXPECT_EQ(rows().size(), 5) << "no deciding bout once the bouts decide";
+    EXPECT_EQ(rows().value(2).toStdString(), " 37|D'ANNECY|30|-73|D'A3|1000 |1|DOJO|20||| |0");
+    EXPECT_EQ(value(e.database(), QStringLiteral("SELECT Score1 || '|' || Victoire1 FROM Combattants1 WHERE Nom = 'D''A3'"))
+                  .toString(),
+              QStringLiteral("1000|1"));
+    EXPECT_EQ(value(e.database(), QStringLiteral("SELECT count(*) FROM Combattants1 WHERE Nom = 'DOJ3' AND Score1 IS NOT NULL"))
+                  .toInt(),
+              0);
+}
+
 // Draw-file records 1 (team 1), 2 (team 2) and the node 37, by hand.
 class BracketEncounterTest : public ::testing::Test {
 protected:
@@ -503,7 +655,7 @@ protected:
 
 TEST_F(BracketEncounterTest, TheWinningTeamGoesIntoTheNodeWithBothTeamTexts)
 {
-    record({3, 0}, 0, {{4, 3}, {27, 30}});
+    record({3, 0}, 0, {{4, 3}, {27, 30}, {}});
     const QByteArray node = record(37);
     EXPECT_EQ(node.mid(66, 5), QByteArray("4v27 "));
     EXPECT_EQ(node.mid(71, 5), QByteArray("3v30 "));
@@ -511,6 +663,16 @@ TEST_F(BracketEncounterTest, TheWinningTeamGoesIntoTheNodeWithBothTeamTexts)
                                            "4v27", "3v30", "texte"}));
     EXPECT_EQ(record(2), hand_draw::handRecord({"B2 ", "BRE", "", "DOJO", "", {5, 0, 0, 0, 0, 0, 0, 9}}));
     EXPECT_EQ(record(1), hand_draw::handRecord({"A1 ", "IDF", "", "D'ANNECY", "", {3, 4, 0, 0, 6, 0, 0, 0}}));
+}
+
+// A level encounter won by team 2's deciding bout: the node holds team 2
+// with both texts, the winner's marked, each in its five characters.
+TEST_F(BracketEncounterTest, AnEncounterDecidedByItsDecidingBoutMarksTheWinnersText)
+{
+    record({3, 0}, 1, {{3, 3}, {30, 30}, 1});
+    const QByteArray node = record(37);
+    EXPECT_EQ(node.mid(66, 10), QByteArray("3v30+3v30 "));
+    EXPECT_EQ(node.mid(28, 4), QByteArray("DOJO"));
 }
 
 TEST_F(BracketEncounterTest, PlaceCodesFollowTheRound)
@@ -526,7 +688,7 @@ TEST_F(BracketEncounterTest, PlaceCodesFollowTheRound)
                           {"repechage round 5", {0, 5}, 5, 3, 5}};
     for (const Case& c : cases) {
         SetUp();
-        record(c.round, 1, {{3, 3}, {7, 10}});
+        record(c.round, 1, {{3, 3}, {7, 10}, {}});
         const QByteArray node = record(37);
         const QByteArray loser = record(1);
         EXPECT_EQ(int(uchar(loser[50 + 14])), c.loserPlace) << c.name;

@@ -154,9 +154,12 @@ TEST_F(TeamWindowsTest, ALineUpClosedEmptyGivesTheEncounterUp)
               QStringLiteral("La rencontre n'est pas ouverte : D'ANNECY n'a aucun combattant aligné."));
 }
 
-// A bout with an empty side is neither fought nor scored: its boxes are
-// off, and a click on its fighter says why instead of opening the board.
-TEST_F(TeamWindowsTest, ABoutWithAnEmptySideCannotBeFoughtOrScored)
+// A bout with one side empty is won by default by its present fighter: his
+// box says so in words and cannot be typed into, the other is off, and the
+// win counts as an ippon, until a click on the bout takes it back (the
+// fighter cannot fight). A bout with both sides empty is no bout: a click
+// on it says why instead of opening the board.
+TEST_F(TeamWindowsTest, ABoutWithOneSideEmptyIsWonByDefaultUntilTakenBackAndOneWithNoneIsNoBout)
 {
     platform::ScriptedDialogs dialogs;
     dialogs.driveWindow(compose({{0, "1"}, {1, "2"}, {2, "3"}}));
@@ -165,19 +168,41 @@ TEST_F(TeamWindowsTest, ABoutWithAnEmptySideCannotBeFoughtOrScored)
         auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
         EXPECT_TRUE(sheet.Text1(0)->isEnabled());
         EXPECT_TRUE(sheet.Text1(7)->isEnabled());
-        for (int r : {2, 4, 5}) {
-            EXPECT_FALSE(sheet.Text1(r - 1)->isEnabled()) << r;
-            EXPECT_FALSE(sheet.Text1(r + 6)->isEnabled()) << r;
+        // Bout 2 D'Annecy's alone, bout 4 Dojo's alone, bout 5 nobody's.
+        for (const auto& [box, word] : {std::pair{1, true}, std::pair{8, false}, std::pair{3, false}, std::pair{10, true}}) {
+            EXPECT_EQ(sheet.Text1(box)->isEnabled(), word) << box;
+            EXPECT_TRUE(sheet.Text1(box)->isReadOnly()) << box;
+            EXPECT_EQ(sheet.Text1(box)->text(), word ? QStringLiteral("Par défaut") : QString()) << box;
         }
+        EXPECT_FALSE(sheet.Text1(4)->isEnabled());
+        EXPECT_FALSE(sheet.Text1(11)->isEnabled());
+        EXPECT_EQ(sheet.Label5(0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(sheet.Label5(4)->text(), QStringLiteral("10"));
+        EXPECT_EQ(sheet.Label5(1)->text(), QStringLiteral("1"));
+        EXPECT_EQ(sheet.Label5(5)->text(), QStringLiteral("10"));
+
         dialogs.answerMessage(MessageAnswer::Ok);
-        sheet.Label1(2)->clicked();
+        sheet.Label1(5)->clicked();
         ASSERT_EQ(dialogs.messages().size(), 1);
         EXPECT_EQ(dialogs.messages().at(0).text,
-                  QStringLiteral("Le combat 2 n'a pas ses deux combattants : il ne se combat pas et ne prend pas de score."));
+                  QStringLiteral("Le combat 5 n'a pas ses deux combattants : il ne se combat pas et ne prend pas de score."));
+        // Bout 2 taken back: D'Annecy's fighter cannot fight.
+        dialogs.answerMessage([](const platform::MessageRequest& request) {
+            EXPECT_EQ(request.text, QStringLiteral("Combat 2 : D'ANNE F2 n'a pas d'adversaire ; il gagne par défaut, "
+                                                   "compté comme un ippon. Retirer cette victoire, D'ANNE F2 ne "
+                                                   "pouvant pas combattre ?"));
+            EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);
+            return MessageAnswer::Yes;
+        });
+        sheet.Label1(2)->clicked();
+        EXPECT_EQ(sheet.Text1(1)->text(), QStringLiteral("Non combattu"));
+        EXPECT_EQ(sheet.Label5(0)->text(), QStringLiteral("0"));
+        EXPECT_EQ(sheet.Label5(4)->text(), QStringLiteral("0"));
         EXPECT_TRUE(boardNames_.isEmpty());
         boardScores_ = {{QStringLiteral("1000 "), QStringLiteral("0000 ")}};
         sheet.Label1(3)->clicked();
         EXPECT_EQ(boardNames_, QStringList{QStringLiteral("D'ANNE F3 v DOJO F3")});
+        EXPECT_EQ(sheet.Label5(0)->text(), QStringLiteral("1"));
         dialogs.answerMessage(MessageAnswer::No);
         sheet.close();
     });

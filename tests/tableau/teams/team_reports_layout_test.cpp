@@ -36,18 +36,22 @@ protected:
         auto db = eq::open(dir.path(), QStringLiteral("MS8"), true);
         ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
         path = db.value().path();
-        // Two encounters of seven bouts.
+        // Two encounters of seven bouts, the second's last with its left
+        // fighter alone, then the first one's deciding bout.
         for (int e = 1; e <= 2; ++e) {
-            for (int b = 1; b <= 7; ++b) {
+            for (int b = 1; b <= (e == 1 ? 8 : 7); ++b) {
+                const bool alone = e == 2 && b == 7;
                 const platform::Status added = db.value().exec(
                     QStringLiteral("INSERT INTO %1 (Eq1, Pds1, Nom1, score1, Vict1, Pts1, Eq2, Pds2, Nom2, score2, "
                                    "Vict2, Pts2, Reference) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(QLatin1String(eq::kBoutTable)),
                     {widest(QStringLiteral("DOJO CHAMBERIEN "), 20, e), QStringLiteral("-100"),
-                     widest(QStringLiteral("MONTGOMERY "), 20, b), QStringLiteral("1001H"), QStringLiteral("1"),
-                     QStringLiteral("100"), widest(QStringLiteral("JUDO CLUB DE "), 20, e), QStringLiteral("+100"),
-                     widest(QStringLiteral("WAWRZYNIAK "), 20, b), QStringLiteral("0100H"), QStringLiteral("0"),
-                     QStringLiteral("100"), QStringLiteral("%1").arg(e, 4)});
+                     widest(QStringLiteral("MONTGOMERY "), 20, b), alone ? QStringLiteral("0000 ") : QStringLiteral("1001H"),
+                     b == 8 ? QStringLiteral("D") : QStringLiteral("1"), QStringLiteral("100"),
+                     widest(QStringLiteral("JUDO CLUB DE "), 20, e), alone ? QString() : QStringLiteral("+100"),
+                     alone ? QString() : widest(QStringLiteral("WAWRZYNIAK "), 20, b),
+                     alone ? QStringLiteral(" ") : QStringLiteral("0100H"), QStringLiteral("0"), QStringLiteral("100"),
+                     QStringLiteral("%1").arg(e, 4)});
                 ASSERT_TRUE(added.ok()) << added.error().message.toStdString();
             }
         }
