@@ -112,7 +112,7 @@ void blockResult(const QString& folder, const QByteArray& bytes, int count, bool
     }
     const QByteArray after = fuzz_support::readFile(path);
     const Enreg_Tirage back = stored(after, click->result);
-    FUZZ_CHECK(back.encode() == written.value().encode());
+    FUZZ_CHECK(written.value().has_value() && back.encode() == written.value()->encode());
     FUZZ_CHECK(back.Nom == Enreg_Tirage::decode(competitor.value().record.encode()).Nom);
     FUZZ_CHECK(back.Texte == QStringLiteral("ippon") && back.Score1.trimmed() == QStringLiteral("10"));
     const auto carried = tableau::carriedLinksOf(competitor.value().record);

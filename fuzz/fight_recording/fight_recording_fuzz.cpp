@@ -1,34 +1,51 @@
 // A bracket fight from any draw file, as the scoreboard prepares and records
-// it. The first byte chooses the clicked label (0 to 14 but the final's 7),
+// it once the bracket window opened the class (its byes advanced). The first byte chooses the clicked label (0 to 14 but the final's 7),
 // the winner's side and whether statistics are kept, the second the sheet,
 // the window's offset, the last-rounds view, the scores and whether the
 // board records again for the other side; the rest is the draw file MS1.TIV.
 //
 // The fight shows both competitors' names, codes and the grade as their
-// records hold them, at their widths. The recording changes the loser's
+// records hold them, at their widths; one with a side nobody stands on
+// opens no board and is not recorded. The recording changes the loser's
 // record only in its place, and the node of the fight only where the winner's
 // copy, the scores, the link to the beaten competitor and the winner's place
-// go; every other record of the file stays as it was. Recorded again for the
-// other side, the file holds the records a single recording for that side
-// makes. With statistics kept, the board holds its two rows, the winner's
-// (name, code and score as the board shows them, the fight's node) and the
-// announce of his next fight; recorded again, those of the new winner
-// replace them.
+// go; every other record of the file stays as it was, unless the result
+// gives the fight another winner than its node held: the later records
+// that followed from it and hold a competitor are then emptied and the
+// byes advanced again. A recording that
+// gives the fight another winner than its node holds while a later fight
+// that followed from it has a result asks first and writes nothing, its
+// statistics rows included (the board's No). Recorded again for the other
+// side, the recording is weighed against the records as they were before
+// the board's first one: it asks the question a single recording for that
+// side asks, writing nothing more, or the file holds the records that
+// single recording makes. With statistics kept, the board holds its two
+// rows, the winner's (name, code and score as the board shows them, the
+// fight's node) and the announce of his next fight; recorded again, those
+// of the new winner replace them. The board records over the fight's
+// records as it read them when it opened.
 
 #include "common/arbre_tableau.h"
 #include "common/code_place.h"
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
+#include "common/score_combat.h"
 #include "fuzz/fuzz_support.h"
+#include "tableau/bracket/avance_exempts.h"
+#include "tableau/bracket/class_fights.h"
+#include "tableau/bracket/later_fights.h"
 #include "tableau/bracket/winner_copy.h"
+#include "tableau/frame/fight_sides.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/scoreboard/fight_preparation.h"
 #include "tableau/scoreboard/result_recording.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -106,6 +123,19 @@ QByteArray recordBytes(const QByteArray& draw, int n)
     return draw.mid(qsizetype(n - 1) * tf::kRecordLength, tf::kRecordLength);
 }
 
+// The draw file as the bracket window opens its class, before any board:
+// the byes advanced. Nothing when the file takes no write there.
+std::optional<QByteArray> openClass(const QString& path, const Choice& choice)
+{
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
+    FUZZ_CHECK_MSG(file.ok(), file.error().message);
+    const int count = choice.view.gBaseFeuille != 0 ? 128 : 64;
+    if (!tableau::Avance_Exempts(*file.value(), count).ok())
+        return std::nullopt;
+    file.value().reset();
+    return fuzz_support::readFile(path);
+}
+
 struct Board {
     tableau::TableauState state;
     std::unique_ptr<common::DrawFile> file;
@@ -144,6 +174,8 @@ std::unique_ptr<Board> prepare(const QString& path, const QByteArray& draw, cons
     FUZZ_CHECK(board->fight.nom1.size() == tf::kNom.width && board->fight.code2.size() == tf::kCode.width);
     tableau::applyPreparedFight(board->fight, board->state);
     board->recording = std::make_unique<tableau::ResultRecording>(board->state, board->statistics, board->pools);
+    const platform::Status opened = board->recording->readFightAsOpened(*board->file);
+    FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
     return board;
 }
 
@@ -161,43 +193,77 @@ tableau::BoardResult result(const Board& board, const Choice& choice, int side)
     return r;
 }
 
-// What one recording for `side` writes: only the loser's place and the node.
-void checkRecorded(const QByteArray& before, const QByteArray& after, const Board& board, const Choice& choice,
-                   int side)
+// What one recording for `side` makes of the input: the loser's record
+// with the place of the round he lost, the node with the winner's copy,
+// both scores, the link to the loser and the winner's place; and when it
+// gives the fight another winner than its node held while later records
+// that followed from it hold a competitor, those emptied and the byes
+// advanced again. Written on a copy beside the recordings' folders.
+QByteArray expectedAfter(const QByteArray& before, const Board& board, const Choice& choice, int side)
 {
     const tableau::FightPosition& p = board.fight.position;
     const int winnerRec = side == 1 ? p.recAdversaire : p.recEtiquette;
     const int loserRec = side == 1 ? p.recEtiquette : p.recAdversaire;
-    const int nodeRec = p.recCombat;
-    FUZZ_CHECK(after.size() >= before.size());
-    const int records = int((after.size() + tf::kRecordLength - 1) / tf::kRecordLength);
-    for (int n = 1; n <= records; ++n) {
-        if (n == loserRec || n == nodeRec)
-            continue;
-        if (recordBytes(before, n).size() == tf::kRecordLength)
-            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(before, n), QString::number(n));
-        else
-            FUZZ_CHECK_MSG(recordOf(after, n) == Enreg_Tirage(), QString::number(n));
-    }
-    Enreg_Tirage loser = recordOf(after, loserRec);
-    Enreg_Tirage loserBefore = recordOf(before, loserRec);
-    loserBefore.Liens[7] = loser.Liens[7];
-    FUZZ_CHECK_MSG(loser.encode() == loserBefore.encode(), QString::number(loserRec));
-
-    const Enreg_Tirage winner = recordOf(before, winnerRec);
-    const Enreg_Tirage node = recordOf(after, nodeRec);
+    const common::FightRound round{p.tour, 0};
     const QString winnerScore = QString::fromLatin1(side == 1 ? choice.scores.white : choice.scores.coloured);
     const QString loserScore = QString::fromLatin1(side == 1 ? choice.scores.coloured : choice.scores.white);
-    Enreg_Tirage nodeBefore = recordOf(before, nodeRec);
-    tableau::copyWinner(nodeBefore, winner);
-    nodeBefore.Score1 = winnerScore;
-    nodeBefore.Score2 = loserScore;
-    // Where the link to the beaten competitor and the winner's place go.
-    for (std::size_t l = 0; l < nodeBefore.Liens.size(); ++l) {
-        if (node.Liens[l] == qint16(loserRec) || l == 7)
-            nodeBefore.Liens[l] = node.Liens[l];
+
+    Enreg_Tirage loser = recordOf(before, loserRec);
+    if (const auto place = common::Code_Place::forLoser(round))
+        loser.Liens[7] = place->stored();
+    Enreg_Tirage node = recordOf(before, p.recCombat);
+    tableau::copyWinner(node, recordOf(before, winnerRec));
+    node.Score1 = winnerScore;
+    node.Score2 = loserScore;
+    if (p.tour >= 1 && p.tour < tf::kLienCount && !common::Score_Combat::fromField(loserScore).withholdsLink())
+        node.Liens[std::size_t(p.tour - 1)] = qint16(loserRec);
+    if (const auto place = common::Code_Place::forWinnerNode(round))
+        node.Liens[7] = place->stored();
+
+    const QString folder = QDir(QFileInfo(board.file->path()).absolutePath()).filePath(QStringLiteral("../expected"));
+    QDir().mkpath(folder);
+    const QString path = fuzz_support::writeInput(folder, kDrawName,
+                                                  reinterpret_cast<const std::uint8_t*>(before.constData()),
+                                                  std::size_t(before.size()));
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadWriteExisting);
+    FUZZ_CHECK_MSG(file.ok(), file.error().message);
+    auto later = tableau::readLaterFights(*file.value(), tableau::classFights(tableau::classSystemOf(board.state)),
+                                          p.recCombat);
+    FUZZ_CHECK_MSG(later.ok(), later.error().message);
+    FUZZ_CHECK(file.value()->write(loserRec, loser).ok());
+    FUZZ_CHECK(file.value()->write(p.recCombat, node).ok());
+    if (tableau::redecides(later.value().stored, recordOf(before, winnerRec)) && !later.value().toEmpty.empty()) {
+        for (const int n : later.value().toEmpty)
+            FUZZ_CHECK(file.value()->write(n, Enreg_Tirage{}).ok());
+        FUZZ_CHECK(tableau::Avance_Exempts(*file.value(), board.state.classe.gNbCombattants).ok());
     }
-    FUZZ_CHECK_MSG(node.encode() == nodeBefore.encode(), QString::number(nodeRec));
+    file.value().reset();
+    return fuzz_support::readFile(path);
+}
+
+// What one recording for `side` writes, record by record.
+void checkRecorded(const QByteArray& before, const QByteArray& after, const Board& board, const Choice& choice,
+                   int side)
+{
+    FUZZ_CHECK(after.size() >= before.size());
+    const QByteArray expected = expectedAfter(before, board, choice, side);
+    const int records = int((std::max(after.size(), expected.size()) + tf::kRecordLength - 1) / tf::kRecordLength);
+    for (int n = 1; n <= records; ++n) {
+        if (recordBytes(expected, n).size() == tf::kRecordLength && recordBytes(after, n).size() == tf::kRecordLength)
+            FUZZ_CHECK_MSG(recordBytes(after, n) == recordBytes(expected, n), QString::number(n));
+        else
+            FUZZ_CHECK_MSG(recordOf(after, n) == recordOf(expected, n), QString::number(n));
+    }
+}
+
+// A recording that asked the later-fights question: nothing written, no
+// statistics row.
+void checkAsked(const tableau::ResultRecording::Outcome& outcome, const QByteArray& after, const QByteArray& before,
+                const Board& board)
+{
+    FUZZ_CHECK(!outcome.ok && outcome.errors.isEmpty());
+    FUZZ_CHECK(after == before);
+    FUZZ_CHECK(board.statistics.rows.empty());
 }
 
 // The board's two rows after a recording for `side`.
@@ -234,31 +300,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     const Choice choice = choose(data[0], data[1]);
-    const QByteArray draw(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
     const QString root = fuzz_support::freshFolder();
     const QString folder = QDir(root).filePath(QStringLiteral("a"));
     QDir().mkpath(folder);
     const QString path = fuzz_support::writeInput(folder, kDrawName, data + 2, size - 2);
+    const std::optional<QByteArray> opened = openClass(path, choice);
+    if (!opened)
+        return 0;
+    const QByteArray& draw = *opened;
 
     auto board = prepare(path, draw, choice);
+    // A fight with a side nobody stands on opens no board.
+    if (!tableau::bothSidesNamed(board->fight.nom1, board->fight.nom2))
+        return 0;
     const auto recorded = board->recording->record(result(*board, choice, choice.winnerSide), board->file.get(), kToday);
+    if (!recorded.question.isEmpty()) {
+        checkAsked(recorded, fuzz_support::readFile(path), draw, *board);
+        return 0;
+    }
     FUZZ_CHECK_MSG(recorded.ok && recorded.errors.isEmpty(), recorded.errors.join(u'\n'));
     checkStatistics(*board, choice, choice.winnerSide);
     if (!choice.again) {
         checkRecorded(draw, fuzz_support::readFile(path), *board, choice, choice.winnerSide);
         return 0;
     }
+    const QByteArray afterFirst = fuzz_support::readFile(path);
     const int other = 1 - choice.winnerSide;
     const auto again = board->recording->record(result(*board, choice, other), board->file.get(), kToday);
-    FUZZ_CHECK_MSG(again.ok && again.errors.isEmpty(), again.errors.join(u'\n'));
-    checkStatistics(*board, choice, other);
-    board.reset();
 
     const QString once = QDir(root).filePath(QStringLiteral("b"));
     QDir().mkpath(once);
     const QString oncePath = fuzz_support::writeInput(once, kDrawName, data + 2, size - 2);
+    FUZZ_CHECK(openClass(oncePath, choice) == draw);
     auto board2 = prepare(oncePath, draw, choice);
     const auto recordedOnce = board2->recording->record(result(*board2, choice, other), board2->file.get(), kToday);
+    FUZZ_CHECK_MSG(again.question == recordedOnce.question, again.question + u'\n' + recordedOnce.question);
+    if (!again.question.isEmpty()) {
+        FUZZ_CHECK(!again.ok && again.errors.isEmpty() && fuzz_support::readFile(path) == afterFirst);
+        checkAsked(recordedOnce, fuzz_support::readFile(oncePath), draw, *board2);
+        return 0;
+    }
+    FUZZ_CHECK_MSG(again.ok && again.errors.isEmpty(), again.errors.join(u'\n'));
+    checkStatistics(*board, choice, other);
+    board.reset();
     FUZZ_CHECK_MSG(recordedOnce.ok && recordedOnce.errors.isEmpty(), recordedOnce.errors.join(u'\n'));
     checkRecorded(draw, fuzz_support::readFile(oncePath), *board2, choice, other);
     board2.reset();

@@ -8,10 +8,10 @@
 //
 // Ladder: the click fills the ladder, then either advances a competitor
 // alone in its fight (the fight record takes its identity with empty
-// scores) or opens the result dialog: the competitor goes provisionally
-// into the fight record, which Validation fills with the dialog's texts and
-// the fight's link, or which Annuler puts back as it was; a refused score
-// writes nothing more. Tooltip: the record's fields at their full widths.
+// scores) or opens the result dialog, which writes nothing before
+// Validation: Validation fills the fight record with the dialog's texts and
+// the fight's link, over the fight as read at the click; Annuler and a
+// refused score write nothing. Tooltip: the record's fields at their full widths.
 // Two sheets: the boxes show the records as filled, a second fill writes
 // nothing, and the dialog's outcome changes the fight record's identity,
 // scores and technique only; a competitor facing nobody advances as a bye
@@ -148,6 +148,9 @@ void ladderClick(DrawFile& file, const QString& path, tableau::TableauState& sta
     FUZZ_CHECK(texts.value().nom == source.Nom && texts.value().club == source.Club);
     FUZZ_CHECK(texts.value().score1 == fight.Score1 && texts.value().score2 == fight.Score2
                && texts.value().texte == fight.Texte);
+    auto opened = tableau::readFightAsRead(file, {rep.gRecSource, tableau::linkedOpponent(rep.gRecCible, rep.gRecSource),
+                                                  rep.gRecCible});
+    FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
     rep.gCopieAutorisee = true;
     const auto before = tableau::Copie_Combattant(file, state);
     if (!before) {
@@ -156,27 +159,16 @@ void ladderClick(DrawFile& file, const QString& path, tableau::TableauState& sta
     }
     FUZZ_CHECK(before.value() == fight);
     const QByteArray copied = fuzz_support::readFile(path);
-    onlyChanged(afterFill, copied, rep.gRecCible);
-    if (source.isNamed()) {
-        Enreg_Tirage expected = source;
-        for (int k = 0; k < 5; ++k) {
-            if (expected.Liens[std::size_t(k)] < 129)
-                expected.Liens[std::size_t(k)] = 0;
-        }
-        FUZZ_CHECK(recordOf(copied, rep.gRecCible) == roundTrip(expected));
-    } else {
-        FUZZ_CHECK(copied == afterFill);
-    }
+    FUZZ_CHECK(copied == afterFill);
 
     if (closing == 3) {
-        const auto name = tableau::Annuler(file, before.value(), state);
+        const auto name = tableau::Annuler(file, state);
         if (!name) {
             checkNamed(name.error());
             return;
         }
-        const QByteArray after = fuzz_support::readFile(path);
-        onlyChanged(afterFill, after, rep.gRecCible);
-        FUZZ_CHECK(recordOf(after, rep.gRecCible) == fight && name.value() == fight.Nom);
+        FUZZ_CHECK(fuzz_support::readFile(path) == afterFill);
+        FUZZ_CHECK(name.value() == fight.Nom);
         FUZZ_CHECK(!rep.gCopieAutorisee);
         return;
     }
@@ -188,7 +180,7 @@ void ladderClick(DrawFile& file, const QString& path, tableau::TableauState& sta
         typed.score2 = QStringLiteral("0000x");
     else
         typed.score1 = QStringLiteral("1000H");
-    const auto validated = tableau::Validation(file, typed, state);
+    const auto validated = tableau::Validation(file, typed, state, nullptr, &opened.value());
     if (!validated) {
         checkNamed(validated.error());
         return;
@@ -291,11 +283,16 @@ void twoSheets(DrawFile& file, const QString& path, tableau::TableauState& state
                                        : tableau::ResultDialogButton::Annuler;
     const tableau::ResultDialogValues values{source.Nom, source.Club, source.Ligue, source.Code, source.Grade,
                                              QStringLiteral("0100 "), QStringLiteral("0010H"), QStringLiteral("Uchi MATA")};
-    const auto name = tableau::Rep2WriteResult(file, target, button, values, state.run.gModifAutorisee);
-    if (!name) {
-        checkNamed(name.error());
+    auto opened = tableau::readFightAsRead(file, {b + fight->source, b + fight->opponent, target});
+    FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
+    const auto written = tableau::Rep2WriteResult(file, target, button, values, state.run.gModifAutorisee, nullptr,
+                                                  &opened.value());
+    if (!written) {
+        checkNamed(written.error());
         return;
     }
+    FUZZ_CHECK(written.value().refused == tableau::CorrectionWrite::Written);
+    const auto name = std::optional<QString>(written.value().name);
     const QByteArray after = fuzz_support::readFile(path);
     onlyChanged(afterFill, after, target);
     if (button == tableau::ResultDialogButton::Annuler || !state.run.gModifAutorisee) {

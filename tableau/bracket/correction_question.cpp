@@ -25,6 +25,8 @@ constexpr int kTexteConfirmer = 8212;
 constexpr int kTexteChangeDepuis = 8213;
 constexpr int kTexteRencontreChangeeDepuis = 8230;
 constexpr int kTexteFeuillesGardees = 8231;
+constexpr int kTexteEnregistreAilleurs = 8800;
+constexpr int kTexteRencontreEnregistreeAilleurs = 8801;
 
 QString nameOf(const common::Enreg_Tirage& record)
 {
@@ -87,6 +89,22 @@ QString correctionChangedSince(const TableauState& state)
         kForme, kTexteChangeDepuis,
         QStringLiteral("Un autre poste a changé ces combats depuis la question : rien n'est enregistré. Validez de "
                        "nouveau pour voir ce qui en dépend maintenant."));
+}
+
+QString fightSavedElsewhere(const TableauState& state)
+{
+    return TableauTexts(state).text(
+        kForme, kTexteEnregistreAilleurs,
+        QStringLiteral("Un autre poste a enregistré ce combat depuis que vous l'avez ouvert : rien n'est enregistré "
+                       "ici. Le tableau le montre tel qu'il est maintenant ; ouvrez-le de nouveau pour le corriger."));
+}
+
+QString encounterSavedElsewhere(const TableauState& state)
+{
+    return TableauTexts(state).text(
+        kForme, kTexteRencontreEnregistreeAilleurs,
+        QStringLiteral("un autre poste a enregistré cette rencontre depuis l'ouverture de sa feuille. Le tableau la "
+                       "montre telle qu'il l'a enregistrée ; ouvrez-la de nouveau pour la corriger."));
 }
 
 QString encounterCorrectionChangedSince(const TableauState& state)

@@ -24,6 +24,15 @@ QString correctionQuestion(const TableauState& state, const LaterFights& later, 
 // Nothing was written: another PC changed the later fights since the question.
 QString correctionChangedSince(const TableauState& state);
 
+// Nothing was written: another PC saved the fight itself since this PC
+// opened it (its dialog, board or repechage window), and the bracket shows
+// it as it now stands.
+QString fightSavedElsewhere(const TableauState& state);
+
+// The same for a team encounter, whose score sheet has closed: the reason
+// that follows the sheet's "not saved".
+QString encounterSavedElsewhere(const TableauState& state);
+
 // The same for a team encounter, whose score sheet has closed: the reason
 // that follows the sheet's "not saved" or "not carried over".
 QString encounterCorrectionChangedSince(const TableauState& state);

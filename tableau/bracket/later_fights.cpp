@@ -39,6 +39,81 @@ QByteArray recordBytes(const QByteArray& all, int n)
     return all.mid(at, tf::kRecordLength);
 }
 
+// A record's fields as its bytes give them back: cut to their widths, the
+// blanks that pad them dropped.
+Enreg_Tirage asStored(const Enreg_Tirage& record)
+{
+    return Enreg_Tirage::decode(record.encode());
+}
+
+// A record a write must find as it was read.
+struct Expected {
+    int n;
+    const QByteArray* bytes;
+    CorrectionWrite otherwise;  // what a change there means
+};
+
+// Every record goes twice through one update under one lock: the first
+// round compares each expected one with what was read and changes nothing,
+// the second writes, unless the first found a change. Once written,
+// `opened` (when given) takes what its records hold, read in a third round
+// under the same lock.
+platform::Result<CorrectionWrite> writeChecked(DrawFile& file, const std::vector<Expected>& expected,
+                                               const std::vector<std::pair<int, RecordChange>>& changes,
+                                               FightAsRead* opened)
+{
+    QList<qint64> numbers;
+    for (const Expected& e : expected)
+        numbers.append(e.n);
+    const qsizetype checks = numbers.size();
+    for (const auto& [n, change] : changes)
+        numbers.append(n);
+    if (opened != nullptr) {
+        // Read once more after the writes' round, to know what they hold.
+        for (const auto& [n, bytes] : opened->records)
+            numbers.append(n);
+    }
+    const qsizetype writes = checks + qsizetype(changes.size());
+    qsizetype calls = 0;
+    std::optional<CorrectionWrite> refused;
+    std::map<int, QByteArray> leftAs;
+    auto written = file.updateBytes(numbers, [&](qint64 n, const platform::RecordFile::RecordRead& current)
+                                                 -> std::optional<QByteArray> {
+        const qsizetype call = calls++;
+        if (call < checks) {
+            const Expected& e = expected[std::size_t(call)];
+            // A change of the fight itself says more than one of its later fights.
+            if (current.bytes != *e.bytes
+                && (!refused || e.otherwise == CorrectionWrite::SavedElsewhere))
+                refused = e.otherwise;
+            return std::nullopt;
+        }
+        if (refused)
+            return std::nullopt;
+        if (call < writes) {
+            const RecordChange& change = changes[std::size_t(call - checks)].second;
+            const std::optional<Enreg_Tirage> after = change(Enreg_Tirage::decode(current.bytes));
+            if (!after)
+                return std::nullopt;
+            const QByteArray bytes = after->encode();
+            leftAs[int(n)] = bytes;
+            return bytes;
+        }
+        if (leftAs.count(int(n)) == 0)
+            leftAs[int(n)] = current.bytes;
+        return std::nullopt;
+    });
+    if (!written)
+        return written.error();
+    if (refused)
+        return *refused;
+    if (opened != nullptr) {
+        for (auto& [n, bytes] : opened->records)
+            bytes = leftAs.at(n);
+    }
+    return CorrectionWrite::Written;
+}
+
 }  // namespace
 
 std::vector<int> followingRecords(const ClassFights& fights, int record)
@@ -63,7 +138,29 @@ bool redecides(const Enreg_Tirage& stored, const Enreg_Tirage& next)
 {
     if (!common::holdsRecordedWinner(stored))
         return false;
-    return !next.isNamed() || !sameFighter(stored, next);
+    return !next.isNamed() || !sameFighter(asStored(stored), asStored(next));
+}
+
+platform::Result<FightAsRead> readFightAsRead(const DrawFile& file, const std::vector<int>& records)
+{
+    auto all = file.readAll();
+    if (!all)
+        return all.error();
+    FightAsRead fight;
+    for (const int n : records)
+        fight.records[n] = recordBytes(all.value(), n);
+    return fight;
+}
+
+platform::Result<bool> stillAsRead(const DrawFile& file, const FightAsRead& fight)
+{
+    std::vector<int> records;
+    for (const auto& [n, bytes] : fight.records)
+        records.push_back(n);
+    auto now = readFightAsRead(file, records);
+    if (!now)
+        return now.error();
+    return now.value().records == fight.records;
 }
 
 platform::Result<LaterFights> readLaterFights(const DrawFile& file, const ClassFights& fights, int node,
@@ -104,9 +201,9 @@ platform::Result<LaterFights> readLaterFights(const DrawFile& file, const ClassF
 }
 
 platform::Result<std::optional<LaterFights>> correctionOf(const DrawFile& file, const ClassFights& fights, int node,
-                                                          const Enreg_Tirage& next)
+                                                          const Enreg_Tirage& next, const Enreg_Tirage* storedBefore)
 {
-    auto later = readLaterFights(file, fights, node);
+    auto later = readLaterFights(file, fights, node, storedBefore);
     if (!later)
         return later.error();
     if (!redecides(later.value().stored, next) || later.value().toEmpty.empty())
@@ -122,38 +219,37 @@ platform::Result<bool> stillAsRead(const DrawFile& file, const ClassFights& figh
     return now.value().asRead == later.asRead;
 }
 
-platform::Result<CorrectionWrite> writeCorrection(DrawFile& file, const LaterFights& later,
-                                                  const std::function<Enreg_Tirage(const Enreg_Tirage&)>& nodeAfter)
+platform::Result<CorrectionWrite> writeOverAsRead(DrawFile& file, FightAsRead& opened,
+                                                  const std::vector<std::pair<int, RecordChange>>& changes)
 {
-    // Every record goes twice through one update under one lock: the first
-    // round compares each with what was read for the question and changes
-    // nothing, the second writes, unless the first found a change.
-    QList<qint64> numbers;
+    std::vector<Expected> expected;
+    for (const auto& [n, bytes] : opened.records)
+        expected.push_back({n, &bytes, CorrectionWrite::SavedElsewhere});
+    return writeChecked(file, expected, changes, &opened);
+}
+
+platform::Result<CorrectionWrite> writeCorrection(DrawFile& file, const LaterFights& later,
+                                                  const std::function<Enreg_Tirage(const Enreg_Tirage&)>& nodeAfter,
+                                                  FightAsRead* opened,
+                                                  const std::vector<std::pair<int, RecordChange>>& extra)
+{
+    std::vector<Expected> expected;
+    if (opened != nullptr) {
+        for (const auto& [n, bytes] : opened->records)
+            expected.push_back({n, &bytes, CorrectionWrite::SavedElsewhere});
+    }
     for (const auto& [n, bytes] : later.asRead)
-        numbers.append(n);
-    const qsizetype checks = numbers.size();
-    numbers.append(numbers);
-    qsizetype calls = 0;
-    bool changedSince = false;
-    auto written = file.updateBytes(numbers, [&](qint64 n, const platform::RecordFile::RecordRead& current)
-                                                 -> std::optional<QByteArray> {
-        if (calls++ < checks) {
-            if (current.bytes != later.asRead.at(int(n)))
-                changedSince = true;
-            return std::nullopt;
-        }
-        if (changedSince)
-            return std::nullopt;
-        if (n == later.node)
-            return nodeAfter(Enreg_Tirage::decode(current.bytes)).encode();
-        if (std::find(later.toEmpty.begin(), later.toEmpty.end(), int(n)) != later.toEmpty.end())
-            return Enreg_Tirage{}.encode();
-        return std::nullopt;
+        expected.push_back({n, &bytes, CorrectionWrite::ChangedSince});
+    std::vector<std::pair<int, RecordChange>> changes;
+    changes.emplace_back(later.node, [&nodeAfter](const Enreg_Tirage& stored) {
+        return std::optional<Enreg_Tirage>(nodeAfter(stored));
     });
-    if (!written)
-        return written.error();
-    if (changedSince)
-        return CorrectionWrite::ChangedSince;
+    for (const int n : later.toEmpty)
+        changes.emplace_back(n, [](const Enreg_Tirage&) { return std::optional<Enreg_Tirage>(Enreg_Tirage{}); });
+    changes.insert(changes.end(), extra.begin(), extra.end());
+    auto written = writeChecked(file, expected, changes, opened);
+    if (!written || written.value() != CorrectionWrite::Written)
+        return written;
     if (!later.toEmpty.empty()) {
         auto advanced = Avance_Exempts(file, later.nbCombattants);
         if (!advanced)

@@ -15,6 +15,12 @@
 // another PC may have recorded one of them meanwhile, and a result the
 // operator was not told of is never emptied.
 //
+// Every result entry (dialog, scoreboard, repechage windows, final block,
+// team encounter) also keeps the records of its fight as it read them when
+// it opened (FightAsRead): the result is written only over those, under
+// the same lock. A display PC whose dialog stayed open while the table PC
+// saved the same fight writes nothing over the table PC's result.
+//
 // Plain values and functions; one UI thread.
 
 #include "common/draw_file.h"
@@ -39,8 +45,25 @@ std::vector<int> followingRecords(const ClassFights& fights, int record);
 
 // Whether `next` gives the fight another result than `stored`: a winner was
 // recorded there and `next` names another competitor, or none (Effacer). The
-// same competitor with other scores changes no later fight.
+// same competitor with other scores changes no later fight, whether his
+// fields come padded to their widths (a dialog's) or not (a record's).
 bool redecides(const common::Enreg_Tirage& stored, const common::Enreg_Tirage& next);
+
+// The records of one fight (its two sides and the record its winner goes
+// to) as an entry read them when it opened, as their bytes (a record past
+// the end of the file as the NUL bytes an update reads there). Another PC
+// that saved the fight since changed one of them.
+struct FightAsRead {
+    std::map<int, QByteArray> records;
+
+    bool empty() const { return records.empty(); }
+};
+
+// Reads records `records` of `file` at once.
+platform::Result<FightAsRead> readFightAsRead(const common::DrawFile& file, const std::vector<int>& records);
+
+// Whether every record `fight` read still holds what it held then.
+platform::Result<bool> stillAsRead(const common::DrawFile& file, const FightAsRead& fight);
 
 struct LaterFight {
     ClassFight fight;
@@ -64,9 +87,10 @@ struct LaterFights {
     bool anyFought() const { return !fought.empty(); }
 };
 
-// `storedBefore`: the node's result when the file holds a provisional copy
-// there (the repechage ladder's dialog copies the clicked competitor into the
-// fight record before it opens); the later fights name it as their side.
+// `storedBefore`: the node's result to weigh the new one against when the
+// file holds another there now (a board recording the fight again starts
+// from the node as it was before its first recording); the later fights
+// name it as their side.
 platform::Result<LaterFights> readLaterFights(const common::DrawFile& file, const ClassFights& fights, int node,
                                               const common::Enreg_Tirage* storedBefore = nullptr);
 
@@ -74,8 +98,10 @@ platform::Result<LaterFights> readLaterFights(const common::DrawFile& file, cons
 // now: nothing when it gives the fight no other winner than the one stored
 // (a first result, the same winner again) or when no later record holds a
 // competitor. The caller asks the operator when it names a fought fight.
+// `storedBefore` as for readLaterFights.
 platform::Result<std::optional<LaterFights>> correctionOf(const common::DrawFile& file, const ClassFights& fights,
-                                                          int node, const common::Enreg_Tirage& next);
+                                                          int node, const common::Enreg_Tirage& next,
+                                                          const common::Enreg_Tirage* storedBefore = nullptr);
 
 // Whether every record `later` read still holds what it held then: no other
 // PC recorded or emptied one of them since. For a question the operator may
@@ -83,16 +109,32 @@ platform::Result<std::optional<LaterFights>> correctionOf(const common::DrawFile
 platform::Result<bool> stillAsRead(const common::DrawFile& file, const ClassFights& fights, const LaterFights& later);
 
 enum class CorrectionWrite {
-    Written,       // the node written, the later records emptied
-    ChangedSince,  // another PC changed one of them since: nothing written
+    Written,         // the node written, the later records emptied
+    ChangedSince,    // another PC changed a later fight since the question: nothing written
+    SavedElsewhere,  // another PC saved the fight itself since it was opened: nothing written
 };
 
+// What a write makes of record n from what it holds now; nothing leaves it
+// as it is.
+using RecordChange = std::function<std::optional<common::Enreg_Tirage>(const common::Enreg_Tirage& current)>;
+
+// Writes `changes`, in their order, under one lock and from one read,
+// provided every record of `opened` still holds what it held (otherwise
+// SavedElsewhere and nothing is written). Once written, `opened` holds the
+// records as this PC left them, so that the entry may write its fight again
+// over its own result.
+platform::Result<CorrectionWrite> writeOverAsRead(common::DrawFile& file, FightAsRead& opened,
+                                                  const std::vector<std::pair<int, RecordChange>>& changes);
+
 // Writes the node as `nodeAfter` makes it from the stored node and empties
-// `later.toEmpty`, provided no record of `later.asRead` changed; then carries
-// the new winner past the byes that the emptying opened again
-// (Avance_Exempts).
+// `later.toEmpty`, provided no record of `later.asRead` changed, nor one of
+// `opened` (the fight as its entry read it when it opened, when given);
+// then carries the new winner past the byes that the emptying opened again
+// (Avance_Exempts). `extra` records are written under the same lock (the
+// loser's place).
 platform::Result<CorrectionWrite> writeCorrection(
     common::DrawFile& file, const LaterFights& later,
-    const std::function<common::Enreg_Tirage(const common::Enreg_Tirage& stored)>& nodeAfter);
+    const std::function<common::Enreg_Tirage(const common::Enreg_Tirage& stored)>& nodeAfter,
+    FightAsRead* opened = nullptr, const std::vector<std::pair<int, RecordChange>>& extra = {});
 
 }  // namespace tableau

@@ -78,19 +78,17 @@ std::optional<EntryTarget> locateEntry(const LabelWindow& window, int label)
 
 platform::Result<EntryStart> beginEntry(const DrawFile& file, const EntryTarget& target)
 {
+    // The three records from one read: what the dialog shows is what the
+    // result will be written over.
+    auto read = readFightAsRead(file, {target.record, target.opponent, target.winnerNode});
+    if (!read)
+        return readError(target.winnerNode, read.error());
     EntryStart start;
-    auto clicked = file.read(target.record);
-    if (!clicked)
-        return readError(target.record, clicked.error());
-    start.clicked = clicked.value().record;
-    auto opponent = file.read(target.opponent);
-    if (!opponent)
-        return readError(target.opponent, opponent.error());
-    start.opponent = opponent.value().record;
-    auto winner = file.read(target.winnerNode);
-    if (!winner)
-        return readError(target.winnerNode, winner.error());
-    start.winner = winner.value().record;
+    start.asRead = std::move(read).value();
+    const auto record = [&start](int n) { return Enreg_Tirage::decode(start.asRead.records.at(n)); };
+    start.clicked = record(target.record);
+    start.opponent = record(target.opponent);
+    start.winner = record(target.winnerNode);
     start.carriedLinks = carriedLinksOf(start.clicked);
     return start;
 }
@@ -161,20 +159,19 @@ platform::Result<RecordedEntry> recordEntry(DrawFile& file, const EntryTarget& t
         recorded.winnerNode = winnerNodeAfter(stored, target, start, outcome);
         return recorded.winnerNode;
     };
-    if (correction != nullptr && correction->node == target.winnerNode) {
-        auto corrected = writeCorrection(file, *correction, nodeAfter);
-        if (!corrected)
-            return readError(target.winnerNode, corrected.error());
-        if (corrected.value() == CorrectionWrite::ChangedSince) {
-            recorded.written = false;
-            return recorded;
-        }
-    } else {
-        auto written = file.update(target.winnerNode, [&](const DrawFile::Read& stored) -> std::optional<Enreg_Tirage> {
-            return nodeAfter(stored.record);
-        });
-        if (!written)
-            return readError(target.winnerNode, written.error());
+    FightAsRead opened = start.asRead;
+    platform::Result<CorrectionWrite> written =
+        correction != nullptr && correction->node == target.winnerNode
+            ? writeCorrection(file, *correction, nodeAfter, &opened)
+            : writeOverAsRead(file, opened, {{target.winnerNode, [&](const Enreg_Tirage& stored) {
+                                                  return std::optional<Enreg_Tirage>(nodeAfter(stored));
+                                              }}});
+    if (!written)
+        return readError(target.winnerNode, written.error());
+    if (written.value() != CorrectionWrite::Written) {
+        recorded.written = false;
+        recorded.savedElsewhere = written.value() == CorrectionWrite::SavedElsewhere;
+        return recorded;
     }
     if (!systematique)
         return recorded;

@@ -8,7 +8,9 @@
 // Every write reads the record again under its write lock and changes it in
 // one piece (DrawFile::update): a result another PC recorded meanwhile in
 // another record is never overwritten, and a refresh of the bracket window
-// never changes what an entry writes (each entry keeps its own copies).
+// never changes what an entry writes (each entry keeps its own copies). The
+// entry keeps its fight's records as it read them at the click: when
+// another PC saved the fight since, its result is not written.
 //
 // Plain values and functions; one UI thread.
 
@@ -52,6 +54,8 @@ struct EntryStart {
     common::Enreg_Tirage winner;    // the stored result, shown for correction
     // The clicked record's links 1 to 5, carried into the winner node.
     std::array<qint16, 5> carriedLinks{};
+    // The three records as read, what the result may be written over.
+    FightAsRead asRead;
 };
 
 platform::Result<EntryStart> beginEntry(const common::DrawFile& file, const EntryTarget& target);
@@ -90,19 +94,22 @@ common::Enreg_Tirage winnerNodeAfter(const common::Enreg_Tirage& stored, const E
 std::optional<int> systematicTarget(const EntryTarget& target, int nbCombattants);
 
 struct RecordedEntry {
-    // False when a correction found its later fights changed by another PC
-    // since they were read: nothing was written.
+    // False when another PC changed the fight since the click
+    // (savedElsewhere) or, for a correction, its later fights since they
+    // were read: nothing was written.
     bool written = true;
+    bool savedElsewhere = false;
     common::Enreg_Tirage winnerNode;   // as written
     std::optional<int> systematicCopy;  // the record the loser was copied to
     QString systematicName;             // the copied Nom, for the repechage window's label
 };
 
 // Records the outcome: the winner node, then in the systematic variant the
-// loser's copy. Errors name the record; nothing is written after one. With
-// `correction` (the later records the new result empties, later_fights.h,
-// which the operator confirmed), the node and the emptying are written
-// together, and only while none of those records changed since.
+// loser's copy. Errors name the record; nothing is written after one. The
+// node is written only while the records of `start.asRead` are unchanged.
+// With `correction` (the later records the new result empties,
+// later_fights.h, which the operator confirmed), the node and the emptying
+// are written together, and only while none of those records changed since.
 platform::Result<RecordedEntry> recordEntry(common::DrawFile& file, const EntryTarget& target,
                                             const EntryStart& start, const DialogOutcome& outcome,
                                             bool systematique, int nbCombattants,

@@ -108,18 +108,23 @@ Enreg_Tirage blockResultAfter(const Enreg_Tirage& stored, const Enreg_Tirage& co
     return r;
 }
 
-platform::Result<Enreg_Tirage> recordBlockResult(DrawFile& file, const BlockClick& click,
-                                                 const Enreg_Tirage& competitor, const DialogOutcome& outcome)
+platform::Result<std::optional<Enreg_Tirage>> recordBlockResult(DrawFile& file, const BlockClick& click,
+                                                                const Enreg_Tirage& competitor,
+                                                                const DialogOutcome& outcome, FightAsRead* opened)
 {
     Enreg_Tirage written;
-    auto done = file.update(click.result, [&](const DrawFile::Read& stored) -> std::optional<Enreg_Tirage> {
-        written = blockResultAfter(stored.record, competitor, click, outcome);
-        return written;
-    });
+    FightAsRead none;
+    auto done = writeOverAsRead(file, opened != nullptr ? *opened : none,
+                                {{click.result, [&](const Enreg_Tirage& stored) {
+                                      written = blockResultAfter(stored, competitor, click, outcome);
+                                      return std::optional<Enreg_Tirage>(written);
+                                  }}});
     if (!done)
         return platform::makeError(done.error().kind,
                                    platform::wording(messages::kRecordProblem).arg(click.result).arg(done.error().message));
-    return written;
+    if (done.value() != CorrectionWrite::Written)
+        return std::optional<Enreg_Tirage>();
+    return std::optional<Enreg_Tirage>(written);
 }
 
 }  // namespace tableau

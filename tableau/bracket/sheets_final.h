@@ -16,8 +16,9 @@
 // - Two sheets: the bronze fight of each sheet (138, 149 into 148; 160, 171
 //   into 170) and the final between the sheets' winners (64, 364 into 200).
 //
-// The result record is read again and written under its lock; Annuler and a
-// refused write change nothing.
+// The result record is read again and written under its lock, only over
+// the block's records as its click read them; Annuler and a refused write
+// change nothing.
 //
 // Plain values and functions; one UI thread.
 
@@ -83,9 +84,14 @@ std::optional<BlockClick> blockOf(const SheetsFinal& boxes, int k);
 common::Enreg_Tirage blockResultAfter(const common::Enreg_Tirage& stored, const common::Enreg_Tirage& competitor,
                                       const BlockClick& click, const DialogOutcome& outcome);
 
-// Writes it under the result record's lock; returns the record written.
-platform::Result<common::Enreg_Tirage> recordBlockResult(common::DrawFile& file, const BlockClick& click,
-                                                         const common::Enreg_Tirage& competitor,
-                                                         const DialogOutcome& outcome);
+// Writes it under the result record's lock, only while the records of
+// `opened` (the block's fight as read at the click, when given) are
+// unchanged; returns the record written, nothing when another PC saved the
+// fight since.
+platform::Result<std::optional<common::Enreg_Tirage>> recordBlockResult(common::DrawFile& file,
+                                                                        const BlockClick& click,
+                                                                        const common::Enreg_Tirage& competitor,
+                                                                        const DialogOutcome& outcome,
+                                                                        FightAsRead* opened = nullptr);
 
 }  // namespace tableau

@@ -159,7 +159,9 @@ struct FightEntry {
     bool gCombatRepechage = false;
     int gDecalageImpression = 0;
     // The last result recorded emptied later fights that depended on the
-    // one it changed: the bracket's labels are read again from the file.
+    // one it changed, or was refused because another PC saved its fight
+    // since the entry opened: the bracket's labels (the repechage window's
+    // boxes) are read again from the file.
     bool laterFightsEmptied = false;
 };
 

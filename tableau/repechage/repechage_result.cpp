@@ -11,7 +11,6 @@ namespace {
 namespace zone = common::Zone_Repechage;
 using common::Enreg_Tirage;
 
-constexpr int kFirstRepechageRecordRepechageResult = 129;
 constexpr int kBronzeLink = 5;
 
 bool isThirdPlaceFight(int target)
@@ -46,33 +45,23 @@ platform::Result<RepechageResultTexts> Affiche_Resultat_Tableau(common::DrawFile
     return RepechageResultTexts{s.Nom, s.Club, s.Ligue, s.Code, t.Score1, t.Score2, t.Texte};
 }
 
-platform::Result<Enreg_Tirage> Copie_Combattant(common::DrawFile& file, TableauState& state)
+platform::Result<Enreg_Tirage> Copie_Combattant(const common::DrawFile& file, TableauState& state)
 {
     RepechageState& rep = state.repechage;
-    auto before = file.read(rep.gRecCible);
-    if (!before.ok())
-        return before.error();
+    auto fight = file.read(rep.gRecCible);
+    if (!fight.ok())
+        return fight.error();
     auto source = file.read(rep.gRecSource);
     if (!source.ok())
         return source.error();
-    Enreg_Tirage competitor = source.value().record;
+    const Enreg_Tirage& competitor = source.value().record;
     rep.gCopieNom = competitor.Nom;
     rep.gCopieClub = competitor.Club;
     rep.gCopieCode = competitor.Code;
     rep.gCopieLigue = competitor.Ligue;
     for (int k = 0; k < 5; ++k)
         rep.gCopieLiens[k] = competitor.Liens[k];
-    if (rep.gCopieAutorisee && competitor.isNamed()) {
-        for (int k = 0; k < 5; ++k) {
-            if (competitor.Liens[k] < kFirstRepechageRecordRepechageResult)
-                competitor.Liens[k] = 0;
-        }
-        if (state.run.gModifAutorisee) {
-            if (platform::Status wrote = writeIfChanged(file, rep.gRecCible, competitor); !wrote.ok())
-                return wrote.error();
-        }
-    }
-    return before.value().record;
+    return fight.value().record;
 }
 
 bool acceptedDecisionCode(const QString& score)
@@ -114,7 +103,8 @@ int linkedOpponent(int target, int source)
 }
 
 platform::Result<ValidationOutcome> Validation(common::DrawFile& file, const RepechageResultTexts& texts,
-                                               TableauState& state, const LaterFights* correction)
+                                               TableauState& state, const LaterFights* correction,
+                                               FightAsRead* opened)
 {
     RepechageState& rep = state.repechage;
     auto source = file.read(rep.gRecSource);
@@ -140,28 +130,31 @@ platform::Result<ValidationOutcome> Validation(common::DrawFile& file, const Rep
         record.Liens[*link - 1] = static_cast<qint16>(state.fight.gRecAdversaire);
     if (!state.run.gModifAutorisee || !record.isNamed())
         return ValidationOutcome::Written;
-    if (correction != nullptr && correction->node == rep.gRecCible) {
-        auto corrected = writeCorrection(file, *correction, [&record](const Enreg_Tirage&) { return record; });
-        if (!corrected.ok())
-            return corrected.error();
-        if (corrected.value() == CorrectionWrite::ChangedSince)
-            return ValidationOutcome::ChangedSince;
+    FightAsRead none;
+    FightAsRead& asRead = opened != nullptr ? *opened : none;
+    platform::Result<CorrectionWrite> written =
+        correction != nullptr && correction->node == rep.gRecCible
+            ? writeCorrection(file, *correction, [&record](const Enreg_Tirage&) { return record; }, &asRead)
+            : writeOverAsRead(file, asRead, {{rep.gRecCible, [&record](const Enreg_Tirage& now) {
+                                                  return now.encode() == record.encode()
+                                                             ? std::nullopt
+                                                             : std::optional<Enreg_Tirage>(record);
+                                              }}});
+    if (!written.ok())
+        return written.error();
+    if (written.value() == CorrectionWrite::SavedElsewhere)
+        return ValidationOutcome::SavedElsewhere;
+    if (written.value() == CorrectionWrite::ChangedSince)
+        return ValidationOutcome::ChangedSince;
+    if (correction != nullptr && correction->node == rep.gRecCible)
         state.fight.laterFightsEmptied = true;
-        return ValidationOutcome::Written;
-    }
-    if (platform::Status wrote = writeIfChanged(file, rep.gRecCible, record); !wrote.ok())
-        return wrote.error();
     return ValidationOutcome::Written;
 }
 
-platform::Result<QString> Annuler(common::DrawFile& file, const Enreg_Tirage& before, TableauState& state)
+platform::Result<QString> Annuler(const common::DrawFile& file, TableauState& state)
 {
     RepechageState& rep = state.repechage;
     state.fight.gRecAdversaire = 0;
-    if (state.run.gModifAutorisee) {
-        if (platform::Status wrote = writeIfChanged(file, rep.gRecCible, before); !wrote.ok())
-            return wrote.error();
-    }
     rep.gCopieAutorisee = false;
     auto now = file.read(rep.gRecCible);
     if (!now.ok())

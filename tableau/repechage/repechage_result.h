@@ -1,14 +1,16 @@
 #pragma once
 // A repechage fight entered without the fight clock: the clicked competitor
-// goes provisionally into the fight record (Copie_Combattant), the result
-// dialog shows the competitor and the fight record's earlier result
-// (Affiche_Resultat_Tableau), and the dialog either writes the fight
-// (Validation) or puts the fight record back (Annuler).
+// is taken as the fight's provisional winner (Copie_Combattant, into the
+// copy buffers only), the result dialog shows the competitor and the fight
+// record's earlier result (Affiche_Resultat_Tableau), and the dialog either
+// writes the fight (Validation) or leaves it (Annuler).
 //
-// Annuler writes back the fight record as it was before the provisional
-// copy, so a fight already decided keeps its result and an undecided one is
-// blank again. Every write is one record read again and written under its
-// lock, only when its bytes change, and only with the right to write results.
+// Nothing reaches the draw file before Validation: a display PC, Imprevo or
+// Enrolda reading the file while the dialog or its later-fights question is
+// open sees the fight as it was, and Annuler has nothing to put back. The
+// write is one record read again and written under its lock, only when its
+// bytes change, only with the right to write results, and only while the
+// fight stands as the ladder read it at the click.
 
 #include "common/draw_file.h"
 #include "common/enreg_tirage.h"
@@ -41,12 +43,9 @@ platform::Status writeIfChanged(common::DrawFile& file, int n, const common::Enr
 // technique stored in recCible (its result before the provisional copy).
 platform::Result<RepechageResultTexts> Affiche_Resultat_Tableau(common::DrawFile& file, int recSource, int recCible);
 
-// Copie_Combattant: fills the copy buffers from gRecSource and, when
-// gCopieAutorisee is set and the competitor is named, writes the
-// competitor's record into gRecCible with its links into the main bracket
-// (below 129) dropped, under gModifAutorisee. Returns the fight record as it
-// was before, for Annuler.
-platform::Result<common::Enreg_Tirage> Copie_Combattant(common::DrawFile& file, TableauState& state);
+// Copie_Combattant: fills the copy buffers from gRecSource. Returns the
+// fight record gRecCible as it stands, the result the dialog may replace.
+platform::Result<common::Enreg_Tirage> Copie_Combattant(const common::DrawFile& file, TableauState& state);
 
 // The fifth character of a score string that the dialog accepts: none (a
 // shorter text), 1 to 4, B, A, blank, H, W, M, F; upper case only.
@@ -66,19 +65,23 @@ enum class ValidationOutcome {
     FirstRefused,    // Texte1's fifth character is not accepted; nothing written
     SecondRefused,   // Texte2's
     ChangedSince,    // the later fights of a correction changed since they were read; nothing written
+    SavedElsewhere,  // another PC saved the fight since the click; nothing written
 };
 
 // Validation: the clicked competitor (gRecSource) with the dialog's texts into
 // gRecCible, its grade and links kept and the link of this fight set; sets
 // gCopieAutorisee and gRecAdversaire. Writes under gModifAutorisee when the
-// name is not blank. With `correction` (the later records the result
-// empties, which the operator confirmed), the fight record and the
-// emptying are written together, and only while none of them changed since.
+// name is not blank, and only while the records of `opened` (the fight as
+// read at the click, when given) are unchanged. With `correction` (the
+// later records the result empties, which the operator confirmed), the
+// fight record and the emptying are written together, and only while none
+// of them changed since.
 platform::Result<ValidationOutcome> Validation(common::DrawFile& file, const RepechageResultTexts& texts,
-                                               TableauState& state, const LaterFights* correction = nullptr);
+                                               TableauState& state, const LaterFights* correction = nullptr,
+                                               FightAsRead* opened = nullptr);
 
-// Annuler: puts the fight record back as `before` (under gModifAutorisee)
-// and clears gCopieAutorisee. Returns the fight record's name afterwards.
-platform::Result<QString> Annuler(common::DrawFile& file, const common::Enreg_Tirage& before, TableauState& state);
+// Annuler: clears gCopieAutorisee and gRecAdversaire; writes nothing.
+// Returns the fight record's name as it stands.
+platform::Result<QString> Annuler(const common::DrawFile& file, TableauState& state);
 
 }  // namespace tableau

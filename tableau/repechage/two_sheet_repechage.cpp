@@ -122,41 +122,36 @@ Enreg_Tirage rep2Result(const Enreg_Tirage& stored, ResultDialogButton button, c
     return Enreg_Tirage::decode(record.encode());
 }
 
-platform::Result<QString> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
-                                          const ResultDialogValues& values, bool modifAutorisee,
-                                          const LaterFights* correction)
+platform::Result<Rep2Written> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
+                                              const ResultDialogValues& values, bool modifAutorisee,
+                                              const LaterFights* correction, FightAsRead* opened)
 {
     auto current = file.read(target);
     if (!current.ok())
         return current.error();
-    if (button == ResultDialogButton::Annuler)
-        return current.value().record.Nom;
+    if (button == ResultDialogButton::Annuler || !modifAutorisee)
+        return Rep2Written{button == ResultDialogButton::Annuler ? current.value().record.Nom
+                                                                 : rep2Result(current.value().record, button, values).Nom};
     const Enreg_Tirage record = rep2Result(current.value().record, button, values);
-    if (modifAutorisee && correction != nullptr && correction->node == target) {
-        auto corrected = writeCorrection(file, *correction, [&record](const Enreg_Tirage& stored) {
-            Enreg_Tirage result = record;
-            result.Liens = stored.Liens;
-            return result;
-        });
-        if (!corrected.ok())
-            return corrected.error();
-        if (corrected.value() == CorrectionWrite::ChangedSince)
-            return platform::makeError(platform::ErrorKind::Cancelled, {});
-        return record.Nom;
-    }
-    if (modifAutorisee) {
-        auto wrote = file.update(target, [&](const common::DrawFile::Read& got) -> std::optional<Enreg_Tirage> {
-            Enreg_Tirage now = got.record;
-            Enreg_Tirage result = record;
-            result.Liens = now.Liens;  // the target keeps its own links
-            if (result.encode() == now.encode())
-                return std::nullopt;
-            return result;
-        });
-        if (!wrote.ok())
-            return wrote.error();
-    }
-    return record.Nom;
+    // The target keeps its own links.
+    const auto result = [&record](const Enreg_Tirage& now) {
+        Enreg_Tirage r = record;
+        r.Liens = now.Liens;
+        return r;
+    };
+    FightAsRead none;
+    FightAsRead& asRead = opened != nullptr ? *opened : none;
+    auto written = correction != nullptr && correction->node == target
+                       ? writeCorrection(file, *correction, result, &asRead)
+                       : writeOverAsRead(file, asRead, {{target, [&result](const Enreg_Tirage& now) {
+                                                             const Enreg_Tirage r = result(now);
+                                                             return r.encode() == now.encode()
+                                                                        ? std::nullopt
+                                                                        : std::optional<Enreg_Tirage>(r);
+                                                         }}});
+    if (!written.ok())
+        return written.error();
+    return Rep2Written{record.Nom, written.value()};
 }
 
 }  // namespace tableau

@@ -63,14 +63,19 @@ struct ResultDialogValues {
 // The target after the dialog: Validation gives it the clicked competitor's
 // identity and grade with the dialog's scores and technique, Effacer blanks
 // those fields; its links and place code stay. Annuler leaves it as it is.
-// Writes under gModifAutorisee, only a changed record. Returns the name the
-// target's box shows. With `correction` (the later records the result
-// empties, which the operator confirmed), the target and the emptying are
-// written together, and only while none of them changed since: otherwise
-// nothing is written and the error is Cancelled.
-platform::Result<QString> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
-                                          const ResultDialogValues& values, bool modifAutorisee,
-                                          const LaterFights* correction = nullptr);
+// Writes under gModifAutorisee, only a changed record, and only while the
+// records of `opened` (the fight as read at the click, when given) are
+// unchanged. With `correction` (the later records the result empties, which
+// the operator confirmed), the target and the emptying are written
+// together, and only while none of them changed since. Nothing is written
+// when `refused` says why.
+struct Rep2Written {
+    QString name;  // what the target's box shows
+    CorrectionWrite refused = CorrectionWrite::Written;
+};
+platform::Result<Rep2Written> Rep2WriteResult(common::DrawFile& file, int target, ResultDialogButton button,
+                                              const ResultDialogValues& values, bool modifAutorisee,
+                                              const LaterFights* correction = nullptr, FightAsRead* opened = nullptr);
 
 // The record the target would hold after the dialog, for the comparison of
 // its winner with the one stored (its links aside).

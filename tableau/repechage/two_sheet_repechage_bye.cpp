@@ -73,7 +73,7 @@ platform::Result<std::optional<QString>> advanceRep2Bye(common::DrawFile& file, 
     auto name = Rep2WriteResult(file, b + target, ResultDialogButton::Validation, bye, mayWrite);
     if (!name.ok())
         return name.error();
-    return std::optional<QString>(name.value());
+    return std::optional<QString>(name.value().name);
 }
 
 }  // namespace tableau

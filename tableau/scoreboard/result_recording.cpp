@@ -52,6 +52,16 @@ ResultRecording::ResultRecording(TableauState& state, StatisticsWriter& statisti
 {
 }
 
+platform::Status ResultRecording::readFightAsOpened(const common::DrawFile& file)
+{
+    const FightEntry& fight = state_.fight;
+    auto read = readFightAsRead(file, {fight.gRec1, fight.gRec2, fight.gRecCombat});
+    if (!read)
+        return read.error();
+    opened_ = std::move(read).value();
+    return {};
+}
+
 ResultRecording::Outcome ResultRecording::record(const BoardResult& board, common::DrawFile* drawFile,
                                                  const QDate& today)
 {
@@ -169,6 +179,22 @@ void ResultRecording::dropCorrection()
 
 bool ResultRecording::checkLaterFights(const BoardResult& board, common::DrawFile& file, Outcome& outcome)
 {
+    // Another PC saved the fight since the board opened: nothing to ask.
+    if (!opened_.empty()) {
+        const auto still = stillAsRead(file, opened_);
+        if (!still) {
+            outcome.ok = false;
+            outcome.errors << still.error().message;
+            return false;
+        }
+        if (!still.value()) {
+            dropCorrection();
+            outcome.ok = false;
+            outcome.savedElsewhere = true;
+            outcome.errors << fightSavedElsewhere(state_);
+            return false;
+        }
+    }
     // Confirmed: written as the operator was asked, if nothing changed since.
     if (confirmed_ && correction_)
         return true;
@@ -187,7 +213,11 @@ bool ResultRecording::checkLaterFights(const BoardResult& board, common::DrawFil
         }
         winner = read.value().record;
     }
-    auto later = correctionOf(file, classFights(classSystemOf(state_)), fight.gRecCombat, winner);
+    // Recorded again, the result replaces the board's own: it is weighed
+    // against the node as the board found it.
+    const auto storedBefore = before_.find(fight.gRecCombat);
+    auto later = correctionOf(file, classFights(classSystemOf(state_)), fight.gRecCombat, winner,
+                              storedBefore != before_.end() ? &storedBefore->second : nullptr);
     if (!later) {
         outcome.ok = false;
         outcome.errors << later.error().message;
@@ -255,51 +285,57 @@ void ResultRecording::writeDrawFile(const BoardResult& board, common::DrawFile& 
         return node;
     };
 
-    // Each record is read again and written under its lock. Recorded again,
-    // the records start from what the first recording found (the earlier
-    // loser put back); the first time, from what the file holds now.
-    using Change = std::function<common::Enreg_Tirage(const common::Enreg_Tirage&)>;
-    bool nodeWritten = false;
-    if (correction_) {
-        // The node with the later records it empties, under one lock, first:
+    // Every record is read again and written under one lock, only while the
+    // fight stands as the board read it. Recorded again, the records start
+    // from what the first recording found (the earlier loser put back); the
+    // first time, from what the file holds now.
+    const auto from = [&](int record, const common::Enreg_Tirage& current) {
+        return again ? before_.at(record) : current;
+    };
+    std::vector<std::pair<int, RecordChange>> writes;
+    writes.emplace_back(loserRec, [&](const common::Enreg_Tirage& current) {
+        return std::optional<common::Enreg_Tirage>(loserChange(from(loserRec, current)));
+    });
+    if (again) {
+        writes.emplace_back(winnerRec, [&](const common::Enreg_Tirage&) {
+            return std::optional<common::Enreg_Tirage>(before_.at(winnerRec));
+        });
+    }
+    const auto node = [&](const common::Enreg_Tirage& current) { return nodeChange(from(nodeRec, current)); };
+    platform::Result<CorrectionWrite> written = CorrectionWrite::Written;
+    const bool correcting = correction_.has_value();
+    if (correcting) {
+        // The node with the later records it empties, under the same lock:
         // when another PC changed them since, nothing at all is written.
         const std::optional<LaterFights> correction = std::exchange(correction_, std::nullopt);
         confirmed_ = false;
-        const auto corrected = writeCorrection(file, *correction, [&](const common::Enreg_Tirage& stored) {
-                                                   return nodeChange(again ? before_.at(nodeRec) : stored);
-                                               });
-        if (!corrected) {
-            outcome.ok = false;
-            outcome.errors << corrected.error().message;
-            return;
-        }
-        if (corrected.value() == CorrectionWrite::ChangedSince) {
-            outcome.ok = false;
-            outcome.errors << correctionChangedSince(state_);
-            return;
-        }
-        nodeWritten = true;
-        fight.laterFightsEmptied = true;
+        written = writeCorrection(file, *correction, node, &opened_, writes);
+    } else {
+        writes.emplace_back(nodeRec, [&](const common::Enreg_Tirage& current) {
+            return std::optional<common::Enreg_Tirage>(node(current));
+        });
+        written = writeOverAsRead(file, opened_, writes);
     }
-    QList<std::pair<int, Change>> writes{{loserRec, loserChange}};
-    if (again)
-        writes.append({winnerRec, [](const common::Enreg_Tirage& restored) { return restored; }});
-    if (!nodeWritten)
-        writes.append({nodeRec, nodeChange});
+    if (!written) {
+        outcome.ok = false;
+        outcome.errors << written.error().message;
+        return;
+    }
+    if (written.value() == CorrectionWrite::SavedElsewhere) {
+        outcome.ok = false;
+        outcome.savedElsewhere = true;
+        outcome.errors << fightSavedElsewhere(state_);
+        return;
+    }
+    if (written.value() == CorrectionWrite::ChangedSince) {
+        outcome.ok = false;
+        outcome.errors << correctionChangedSince(state_);
+        return;
+    }
+    if (correcting)
+        fight.laterFightsEmptied = true;
     if (!again)
         before_ = base;
-    for (const auto& [rec, change] : writes) {
-        const int record = rec;
-        const Change apply = change;
-        const auto written = file.update(record, [&](const common::DrawFile::Read& current) {
-            return std::optional<common::Enreg_Tirage>(apply(again ? before_.at(record) : current.record));
-        });
-        if (!written) {
-            outcome.ok = false;
-            outcome.errors << written.error().message;
-            return;
-        }
-    }
     if (const platform::Status flushed = file.flush(); !flushed)
         outcome.errors << flushed.error().message;
 

@@ -14,7 +14,13 @@
 // A result that gives a bracket or repechage fight another winner while
 // later fights that followed from it have a result (later_fights.h) writes
 // nothing, statistics rows included, and gives the question to ask; once
-// confirmed, the node is written with those later fights emptied.
+// confirmed, the node is written with those later fights emptied. A
+// recording made again weighs the new winner against the node as it was
+// before the board's first recording, as a single recording would.
+//
+// The fight's records are kept as the board read them when it opened
+// (readFightAsOpened): when another PC saved the fight since, nothing is
+// written, statistics rows included, and the outcome says so.
 //
 // One instance per opening of the board. One UI thread.
 
@@ -68,11 +74,19 @@ public:
         // operator is asked this, and on his yes the board confirms
         // (confirmCorrection) and records again.
         QString question;
+        // Another PC saved the fight since the board opened: nothing was
+        // written (errors say so); the board has nothing left to record.
+        bool savedElsewhere = false;
     };
 
     // Takes the fight's rounds and next-fight memory from the state as the
     // board opens with them.
     ResultRecording(TableauState& state, StatisticsWriter& statistics, PoolBoutSave& pools);
+
+    // The fight's two sides and node (gRec1, gRec2, gRecCombat) as the
+    // board opens on them: what its result may be written over. Without
+    // it the result is written over whatever the file holds.
+    platform::Status readFightAsOpened(const common::DrawFile& file);
 
     Outcome record(const BoardResult& board, common::DrawFile* drawFile, const QDate& today);
 
@@ -102,6 +116,7 @@ private:
     bool blancMemo_;
     bool recorded_ = false;
     std::map<int, common::Enreg_Tirage> before_;  // records as the first recording found them
+    FightAsRead opened_;  // the fight's records as read at the opening, then as this board wrote them
     std::optional<LaterFights> correction_;  // what the next write empties, as read (or asked)
     bool confirmed_ = false;
     QList<qint64> statisticsRows_;

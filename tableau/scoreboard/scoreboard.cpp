@@ -136,6 +136,12 @@ QStringList Scoreboard::open(std::optional<int> fightSeconds, const std::optiona
     label5_ = competitors ? std::array{competitors->nom1, competitors->nom2, competitors->code2, competitors->code1}
                           : std::array{state_.fight.gNom1, state_.fight.gNom2, state_.fight.gCode2, state_.fight.gCode1};
     recording_ = std::make_unique<ResultRecording>(state_, *services_.statistics, *services_.pools);
+    // A bracket or repechage fight is recorded only over the records it
+    // opens on: another PC may save the same fight while this board runs.
+    if (bracket && !teamMode && file != nullptr) {
+        if (const platform::Status read = recording_->readFightAsOpened(*file); !read)
+            errors << read.error().message;
+    }
 
     captions_[kTexteAvantageDecisif] = texte(kTexteAvantageDecisif, QString::fromUtf8(defaultText(7)));
     captions_[kTexteTableau] = texte(kTexteTableau, QString::fromLatin1(defaultText(8)));
@@ -345,6 +351,13 @@ void Scoreboard::record(bool validation)
     }
     if (!outcome.errors.isEmpty())
         Q_EMIT recordingProblem(outcome.errors, !outcome.ok);
+    if (outcome.savedElsewhere) {
+        // The other PC's result stands: the board has nothing left to
+        // record, and the bracket shows the fight as it was saved.
+        state_.fight.laterFightsEmptied = true;
+        finish(Ending::Closed);
+        return;
+    }
     if (outcome.label)
         lastLabel_ = {*outcome.label, outcome.winnerName};
     if (!validation || !outcome.ok)

@@ -312,20 +312,16 @@ platform::Status restoreBoutRows(platform::Database& db, const QString& key, con
 namespace {
 
 // The loser's record takes the place code of the round he lost in.
-platform::Status writeLoserPlace(common::DrawFile& file, const BracketEncounter& encounter, int loser)
+RecordChange loserPlace(const BracketEncounter& encounter)
 {
-    platform::Result<bool> written =
-        file.update(loser, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
-            const std::optional<common::Code_Place> place = common::Code_Place::forLoser(encounter.round);
-            if (!place)
-                return std::nullopt;
-            common::Enreg_Tirage record = read.record;
-            record.Liens[7] = place->stored();
-            return record;
-        });
-    if (!written)
-        return written.error();
-    return {};
+    return [round = encounter.round](const common::Enreg_Tirage& current) -> std::optional<common::Enreg_Tirage> {
+        const std::optional<common::Code_Place> place = common::Code_Place::forLoser(round);
+        if (!place)
+            return std::nullopt;
+        common::Enreg_Tirage record = current;
+        record.Liens[7] = place->stored();
+        return record;
+    };
 }
 
 // The node as the encounter's result makes it from `current`: the winner's
@@ -348,32 +344,30 @@ common::Enreg_Tirage encounterNode(const common::Enreg_Tirage& current, const co
 
 }  // namespace
 
-platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter, int winnerSide,
-                                        const EncounterTotals& totals)
+platform::Result<CorrectionWrite> recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter,
+                                                         int winnerSide, const EncounterTotals& totals,
+                                                         FightAsRead* opened)
 {
     const int w = winnerSide == 0 ? encounter.rec1 : encounter.rec2;
     const int l = winnerSide == 0 ? encounter.rec2 : encounter.rec1;
-
-    if (platform::Status loser = writeLoserPlace(file, encounter, l); !loser)
-        return loser;
 
     platform::Result<common::DrawFile::Read> winner = file.read(w);
     if (!winner)
         return winner.error();
     const common::Enreg_Tirage& from = winner.value().record;
 
-    platform::Result<bool> node =
-        file.update(encounter.recCombat, [&](const common::DrawFile::Read& read) -> std::optional<common::Enreg_Tirage> {
-            return encounterNode(read.record, from, encounter, winnerSide, l, totals);
-        });
-    if (!node)
-        return node.error();
-    return {};
+    FightAsRead none;
+    return writeOverAsRead(file, opened != nullptr ? *opened : none,
+                           {{l, loserPlace(encounter)},
+                            {encounter.recCombat, [&](const common::Enreg_Tirage& current) {
+                                 return std::optional<common::Enreg_Tirage>(
+                                     encounterNode(current, from, encounter, winnerSide, l, totals));
+                             }}});
 }
 
 platform::Result<CorrectionWrite> correctBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter,
                                                           int winnerSide, const EncounterTotals& totals,
-                                                          const LaterFights& correction)
+                                                          const LaterFights& correction, FightAsRead* opened)
 {
     const int w = winnerSide == 0 ? encounter.rec1 : encounter.rec2;
     const int l = winnerSide == 0 ? encounter.rec2 : encounter.rec1;
@@ -383,18 +377,13 @@ platform::Result<CorrectionWrite> correctBracketEncounter(common::DrawFile& file
         return winner.error();
     const common::Enreg_Tirage& from = winner.value().record;
 
-    // The node with the later records it empties first, under one lock:
-    // when another PC changed one of them since, nothing at all is written.
-    auto corrected = writeCorrection(file, correction, [&](const common::Enreg_Tirage& stored) {
-        return encounterNode(stored, from, encounter, winnerSide, l, totals);
-    });
-    if (!corrected)
-        return corrected.error();
-    if (corrected.value() == CorrectionWrite::ChangedSince)
-        return CorrectionWrite::ChangedSince;
-    if (platform::Status loser = writeLoserPlace(file, encounter, l); !loser)
-        return loser.error();
-    return CorrectionWrite::Written;
+    // The node with the later records it empties and the loser's place,
+    // under one lock: when another PC changed one of them since, nothing at
+    // all is written.
+    return writeCorrection(
+        file, correction,
+        [&](const common::Enreg_Tirage& stored) { return encounterNode(stored, from, encounter, winnerSide, l, totals); },
+        opened, {{l, loserPlace(encounter)}});
 }
 
 }  // namespace tableau

@@ -144,19 +144,23 @@ struct BracketEncounter {
 
 // The winner's record copied into the node with both Score_Rencontre texts
 // (winner's in Score1), the link of the round to the loser and the winner's
-// place code; the loser's record gets its place code. The loser's record is
-// written first, the node second, each under its lock. Errors name the
-// record; the node is not written after a failure on the loser.
-platform::Status recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter, int winnerSide,
-                                        const EncounterTotals& totals);
+// place code; the loser's record gets its place code. Both under one lock,
+// and only while the records of `opened` (the encounter's two teams and
+// node as read when its sheet opened, when given) are unchanged: otherwise
+// SavedElsewhere and nothing is written.
+platform::Result<CorrectionWrite> recordBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter,
+                                                         int winnerSide, const EncounterTotals& totals,
+                                                         FightAsRead* opened = nullptr);
 
 // The same for an encounter given another winner than the node holds, while
 // later fights followed from it (`correction`, read when the operator was
-// asked; its node is the encounter's): the node is written with those later
-// records emptied, under one lock and only when none of them changed since
-// they were read (ChangedSince: nothing is written), then the loser's record.
+// asked; its node is the encounter's): the node and the loser's record are
+// written with those later records emptied, under one lock and only when
+// none of them changed since they were read (ChangedSince), nor the records
+// of `opened` (SavedElsewhere): otherwise nothing is written.
 platform::Result<CorrectionWrite> correctBracketEncounter(common::DrawFile& file, const BracketEncounter& encounter,
                                                           int winnerSide, const EncounterTotals& totals,
-                                                          const LaterFights& correction);
+                                                          const LaterFights& correction,
+                                                          FightAsRead* opened = nullptr);
 
 }  // namespace tableau

@@ -8,40 +8,35 @@
 // into and the bronze fights of both halves are emptied and fought again.
 // Tableau's printed sheet, Imprevo's and Enrolda's results then give one
 // podium, the one those fights gave. The question is kept as a picture in
-// each language, over the main window at 1366 x 768.
+// each language, over the main window at 1366 x 768. A quarter-final's
+// score corrected with the same winner, its counters clicked or typed,
+// asks nothing and keeps every later fight. A repechage final given to the
+// other competitor after its bronze fight reaches the draw file only once
+// the question is answered yes: while it is open, after No and after
+// Annuler, the file is as it was.
 
-#include "tableau/bracket/windows/result_dialog.h"
-#include "tableau/repechage/windows/repechage_ladder_window.h"
-#include "tableau/repechage/windows/repechage_result_dialog.h"
-#include "tests/suite/class_podium.h"
+#include "tests/suite/bracket_of_eight.h"
 #include "tests/suite/team_day.h"
-#include "tests/support/poppler.h"
 #include "tests/tableau/message_picture.h"
-#include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/shipped_mat.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <functional>
 
+// Named: the suite's tests are compiled together.
+namespace bracket_correction_test {
+
+using bracket_of_eight::name;
 using platform::MessageAnswer;
 using platform::MessageRequest;
 using tableau::Menu;
-
-QString name(int i)
-{
-    return QStringLiteral("COMBATTANT %1").arg(i);
-}
 
 class BracketCorrectionTest : public tableau_test::ShippedMatTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -49,20 +44,14 @@ protected:
     {
         ShippedMatTest::SetUp();
         language = GetParam();
-        // Eight competitors, one every eighth slot, as the draw spreads them.
-        repechage_draws::HandDraw draw = repechage_draws::drawOf(8);
-        draw.at(193).code = "  8";
-        draw.writeTo(drawPath(), 197);
-        test_files::write(competition(QStringLiteral("MSen.par")), "OPEN DE LA VILLE\r\n14/03/2025 DOJO\r\n");
+        bracket_of_eight::writeDraw(*this);
         start(language);
         ASSERT_FALSE(state.settings.gChrono) << "the result dialog, as shipped";
         ASSERT_TRUE(state.settings.gDoubleRep) << "the double repechage, as shipped";
-        chooseClass(3, false);
-        ASSERT_EQ(state.classe.gNbCombattants, 8);
-        choose(Menu::finale);
+        bracket_of_eight::openLastRounds(*this);
     }
 
-    QString drawPath() const { return competition(QStringLiteral("MS3.TIV")); }
+    QString drawPath() const { return bracket_of_eight::drawPath(*this); }
 
     // A text of the shipped table in the test's language, %1... filled.
     QString said(const char* form, int number, const QStringList& args = {}) const
@@ -70,58 +59,12 @@ protected:
         return team_day::shippedText(form, number, language, args);
     }
 
-    // A click on the competitor of label `label` of the last-rounds view,
-    // who wins by ippon in the result dialog.
-    void win(int label, const QString& winner)
+    void win(int label, const QString& winner) { bracket_of_eight::win(*this, dialogs, label, winner); }
+    void repechage(const bracket_of_eight::Half& half1, const bracket_of_eight::Half& half2)
     {
-        dialogs.driveWindow([=](QDialog& shown) {
-            auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
-            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), winner);
-            QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);  // the winner's ippon
-            EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("1000 "));
-            QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
-        });
-        QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
-        EXPECT_EQ(dialogs.pending(), 0) << winner.toStdString();
+        bracket_of_eight::repechage(*this, dialogs, half1, half2);
     }
-
-    // The repechage of both halves in the ladder window: in each half, the
-    // boxes `byes` go on past the empty boxes, then the fights are won by
-    // the competitors of the boxes `wins`, in the repechage result dialog.
-    struct Half {
-        std::vector<int> byes;
-        std::vector<int> wins;
-    };
-    void repechage(const Half& half1, const Half& half2)
-    {
-        dialogs.driveWindow([&](QDialog& shown) {
-            auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
-            for (const int half : {1, 2}) {
-                if (half == 2)
-                    QTest::mouseClick(ladder.Command1(), Qt::LeftButton);
-                const Half& h = half == 1 ? half1 : half2;
-                for (const int box : h.byes) {
-                    QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);
-                    EXPECT_EQ(dialogs.pending(), 0) << "half " << half << ", box " << box;
-                }
-                for (const int box : h.wins) {
-                    dialogs.driveWindow([](QDialog& result) {
-                        auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
-                        for (QLineEdit* score : {r.Texte1(), r.Texte2()}) {
-                            score->selectAll();
-                            QTest::keyClicks(score, score == r.Texte1() ? QStringLiteral("1000 ") : QStringLiteral("0000 "));
-                        }
-                        QTest::mouseClick(r.Commande1(), Qt::LeftButton);
-                    });
-                    QTest::mouseClick(ladder.Label1(box), Qt::LeftButton);
-                    EXPECT_EQ(dialogs.pending(), 0) << "half " << half << ", box " << box;
-                }
-            }
-            QTest::mouseClick(ladder.Command4(), Qt::LeftButton);
-        });
-        choose(Menu::rep);
-        EXPECT_EQ(dialogs.pending(), 0);
-    }
+    void expectPodium(const QStringList& podium) { bracket_of_eight::expectPodium(*this, dialogs, podium); }
 
     // Quarter-final 4 entered again, COMBATTANT 8 (label 14) its winner now;
     // the question answered `answer`: the dialog then stays open on No and
@@ -152,63 +95,17 @@ protected:
         return asked;
     }
 
-    // The places of the class's ranking block, from the sheet Imprimer
-    // writes without a printer, read with pdftotext: "1 NAME".
-    QStringList printedPlaces()
-    {
-        dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF went
-        choose(Menu::sort);
-        const auto text = test_poppler::run(QStringLiteral("pdftotext"),
-                                            {QStringLiteral("-layout"), competition(QStringLiteral("MS3.pdf")),
-                                             QStringLiteral("-")});
-        EXPECT_TRUE(text.has_value());
-        QStringList places;
-        // The ranking block stands beside the bracket, on the lines of its names.
-        static const QRegularExpression place(QStringLiteral("(?:^|\\s{2,})([1-7]) - (COMBATTANT \\d+)"));
-        for (const QString& line : QString::fromUtf8(text.value_or(QByteArray())).split(QLatin1Char('\n'))) {
-            if (const auto m = place.match(line); m.hasMatch())
-                places << m.captured(1) + QLatin1Char(' ') + m.captured(2);
-        }
-        return places;
-    }
-
-    QStringList enroldaPlaces()
-    {
-        return class_podium::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
-                                           QStringLiteral("MS3"), kDay);
-    }
-    QStringList imprevoPlaces()
-    {
-        return class_podium::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS3"), kDay);
-    }
-
-    // The podium in the three programs.
-    void expectPodium(const QStringList& podium)
-    {
-        const auto line = [](const QStringList& places) { return places.join(QStringLiteral(" | ")).toStdString(); };
-        if (test_poppler::installed()) {
-            EXPECT_EQ(line(printedPlaces()), line(podium)) << "Tableau's printed sheet";
-        }
-        EXPECT_EQ(line(imprevoPlaces()), line(podium)) << "Imprevo's results";
-        EXPECT_EQ(line(enroldaPlaces()), line(podium)) << "Enrolda's results";
-    }
-
-    static inline const QDate kDay{2025, 3, 14};
     int language = 0;
 };
 
 TEST_P(BracketCorrectionTest, AQuarterFinalEnteredAgainAfterTheFinalEmptiesTheFightsThatFollowedOnlyWhenConfirmed)
 {
-    // Quarter-finals (labels 0, 4, 8, 12 against 2, 6, 10, 14), the
-    // semi-finals, the final; then the repechage of both halves.
-    for (const auto& [label, winner] : {std::pair{0, 1}, {4, 3}, {8, 5}, {12, 7}})
-        win(label, name(winner));
-    win(1, name(1));
-    win(13, name(7));
-    win(11, name(7));
-    repechage({{6, 14}, {5, 7}}, {{6, 14}, {5, 16}});
-    const QStringList first = {"1 COMBATTANT 7", "2 COMBATTANT 1", "3 COMBATTANT 2", "3 COMBATTANT 3",
-                               "5 COMBATTANT 5", "5 COMBATTANT 6", "7 COMBATTANT 4", "7 COMBATTANT 8"};
+    // Quarter-finals, semi-finals, the final; then the repechage of both
+    // halves.
+    bracket_of_eight::fightToTheBronzeFights(*this, dialogs, true);
+    const QStringList first = bracket_of_eight::podiumAfterTheBronzeFights(7);
+    ASSERT_EQ(first, (QStringList{"1 COMBATTANT 7", "2 COMBATTANT 1", "3 COMBATTANT 2", "3 COMBATTANT 3",
+                                  "5 COMBATTANT 5", "5 COMBATTANT 6", "7 COMBATTANT 4", "7 COMBATTANT 8"}));
     expectPodium(first);
 
     // Quarter-final 4 entered again, COMBATTANT 8 the winner: the operator
@@ -248,9 +145,143 @@ TEST_P(BracketCorrectionTest, AQuarterFinalEnteredAgainAfterTheFinalEmptiesTheFi
                   "5 COMBATTANT 3", "7 COMBATTANT 4", "7 COMBATTANT 6"});
 }
 
+// How the operator changes quarter-final 4's score, COMBATTANT 7 its
+// winner still: ippon 1 to 0, waza-ari 0 to 1.
+struct SameWinner {
+    const char* how;
+    std::function<void(tableau::ResultDialog&)> change;
+};
+
+const SameWinner kSameWinner[] = {
+    {"counters clicked",
+     [](tableau::ResultDialog& dialog) {
+         QTest::mouseClick(dialog.Label1(0), Qt::RightButton);
+         QTest::mouseClick(dialog.Label1(1), Qt::LeftButton);
+     }},
+    {"counts typed",
+     [](tableau::ResultDialog& dialog) {
+         for (const auto& [box, count] : {std::pair{0, "0"}, {1, "1"}}) {
+             dialog.Text2(box)->setFocus();
+             dialog.Text2(box)->selectAll();
+             QTest::keyClicks(dialog.Text2(box), QLatin1String(count));
+         }
+     }},
+};
+
+TEST_P(BracketCorrectionTest, AScoreCorrectedWithTheSameWinnerAfterTheFinalKeepsEveryLaterFightWithoutAQuestion)
+{
+    bracket_of_eight::fightToTheBronzeFights(*this, dialogs, true);
+    const QStringList podium = bracket_of_eight::podiumAfterTheBronzeFights(7);
+    for (const SameWinner& c : kSameWinner) {
+        SCOPED_TRACE(c.how);
+        const QByteArray fought = test_files::read(drawPath());
+        const qsizetype asked = dialogs.messages().size();
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), name(7));
+            c.change(dialog);
+            EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0100 "));
+            QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible()) << "recorded at once";
+        });
+        QTest::mouseClick(mainWindow().Etiquette1(12), Qt::LeftButton);  // COMBATTANT 7, record 104
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(dialogs.messages().size(), asked) << "no question: no later fight changes";
+
+        // The quarter-final's node (112) with its new score, every other
+        // byte as it was: the semi-final, the final and the repechage kept.
+        QByteArray expected = fought;
+        expected.replace(111 * 91 + 66, 5, "0100 ");
+        EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(drawPath())));
+        EXPECT_EQ(mainWindow().Etiquette1(11)->text().trimmed(), name(7)) << "the semi-final kept";
+        EXPECT_EQ(mainWindow().Etiquette1(7)->text().trimmed(), name(7)) << "the final kept";
+        expectPodium(podium);
+
+        // Back to the ippon for the next way of typing it.
+        dialogs.driveWindow([](QDialog& shown) {
+            auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+            QTest::mouseClick(dialog.Label1(1), Qt::RightButton);
+            QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
+            EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("1000 "));
+            QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+        });
+        QTest::mouseClick(mainWindow().Etiquette1(12), Qt::LeftButton);
+        ASSERT_TRUE(test_files::sameBytes(fought, test_files::read(drawPath())));
+    }
+}
+
+TEST_P(BracketCorrectionTest, ARepechageFightGivenAnotherWinnerReachesTheDrawFileOnlyOnceConfirmed)
+{
+    bracket_of_eight::fightToTheBronzeFights(*this, dialogs, true);
+    const QStringList podium = bracket_of_eight::podiumAfterTheBronzeFights(7);
+
+    // In the ladder of half 1, the repechage final (box 5, COMBATTANT 2,
+    // over box 13, COMBATTANT 4) is entered again for COMBATTANT 4, after
+    // the bronze fight COMBATTANT 2 won. While the question is open, and
+    // after No until Annuler, the draw file is as it was; then Yes.
+    const QByteArray fought = test_files::read(drawPath());
+    QStringList asked;
+    const auto enterAgain = [&](tableau::RepechageLadderWindow& ladder, MessageAnswer answer) {
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& result = dynamic_cast<tableau::RepechageResultDialog&>(shown);
+            EXPECT_EQ(result.Etiquette1()->text().trimmed(), name(4));
+            for (QLineEdit* score : {result.Texte1(), result.Texte2()}) {
+                score->selectAll();
+                QTest::keyClicks(score, score == result.Texte1() ? QStringLiteral("0010 ") : QStringLiteral("0000 "));
+            }
+            dialogs.answerMessage([&, answer](const MessageRequest& request) {
+                asked << request.text;
+                EXPECT_TRUE(test_files::sameBytes(fought, test_files::read(drawPath())))
+                    << "nobody confirmed this winner yet";
+                return answer;
+            });
+            QTest::mouseClick(result.Commande1(), Qt::LeftButton);
+            if (answer == MessageAnswer::No) {
+                EXPECT_TRUE(result.isVisible()) << "declined: the dialog stays open";
+                EXPECT_TRUE(test_files::sameBytes(fought, test_files::read(drawPath()))) << "declined";
+                QTest::mouseClick(result.Command1(), Qt::LeftButton);  // Annuler
+            }
+        });
+        QTest::mouseClick(ladder.Label1(13), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0);
+    };
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+        enterAgain(ladder, MessageAnswer::No);
+        EXPECT_TRUE(test_files::sameBytes(fought, test_files::read(drawPath()))) << "after Annuler";
+        EXPECT_EQ(ladder.Label1(7)->text().trimmed(), name(2)) << "the repechage final as it was";
+        QTest::mouseClick(ladder.Command4(), Qt::LeftButton);
+    });
+    choose(Menu::rep);
+    EXPECT_EQ(dialogs.pending(), 0);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].toStdString(),
+              QStringList({said("tabl_result", 8200, {name(4), name(2)}), QString(), said("tabl_result", 8211),
+                           said("tabl_result", 8202, {said("tabl_result", 8209), name(2), name(5), name(2)}), QString(),
+                           said("tabl_result", 8212)})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    expectPodium(podium);
+
+    // Confirmed: COMBATTANT 4 wins the repechage final, the bronze fight is
+    // emptied and fought again, won by COMBATTANT 4.
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+        enterAgain(ladder, MessageAnswer::Yes);
+        EXPECT_EQ(ladder.Label1(7)->text().trimmed(), name(4));
+        EXPECT_EQ(ladder.Label1(15)->text().trimmed(), QString()) << "the bronze fight, to be fought again";
+        QTest::mouseClick(ladder.Command4(), Qt::LeftButton);
+    });
+    choose(Menu::rep);
+    EXPECT_EQ(dialogs.pending(), 0);
+    repechage({{}, {7}}, {{}, {}});
+    expectPodium({"1 COMBATTANT 7", "2 COMBATTANT 1", "3 COMBATTANT 4", "3 COMBATTANT 3", "5 COMBATTANT 5",
+                  "5 COMBATTANT 6", "7 COMBATTANT 2", "7 COMBATTANT 8"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BracketCorrectionTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param == 0 ? std::string("French") : std::string("English");
                          });
 
-}  // namespace
+}  // namespace bracket_correction_test

@@ -170,8 +170,9 @@ private:
             tableau::EncounterTotals totals;
             totals.victories = winner == a ? std::array<int, 2>{3, 2} : std::array<int, 2>{2, 3};
             totals.points = winner == a ? std::array<int, 2>{27, 20} : std::array<int, 2>{20, 27};
-            const platform::Status s = tableau::recordBracketEncounter(*file_, encounter, winner == a ? 0 : 1, totals);
-            EXPECT_TRUE(s.ok()) << s.error().message.toStdString();
+            const auto s = tableau::recordBracketEncounter(*file_, encounter, winner == a ? 0 : 1, totals);
+            EXPECT_TRUE(s.ok() && s.value() == tableau::CorrectionWrite::Written)
+                << (s.ok() ? std::string() : s.error().message.toStdString());
             return {winner, loser};
         }
         const tableau::EntryTarget target{winner, level, node, loser, 0};

@@ -996,6 +996,62 @@ TEST_P(TeamDayTest, AYesToABracketCorrectionAfterAnotherPCChangedTheLaterEncount
         EXPECT_EQ(mainWindow().Etiquette1(label)->text().trimmed(), team) << label;
 }
 
+// The final reopened on the mat's second PC and fought again on its sheet
+// while the table PC saved the final once more: "Sauvegarder" stores
+// nothing, the sheet says why as it closes, and the bracket, the team
+// database and the places stay as the table PC left them.
+TEST_P(TeamDayTest, ABracketEncounterSavedOnAnotherPcSinceItsSheetOpenedStoresNothing)
+{
+    fightCadetsBracket();
+    const QString drawFile = bracketFolder() + QStringLiteral("/MC9.tiv");
+    const QString teams = bracketFolder() + QStringLiteral("/MC9EQ.mdb");
+    const QByteArray teamsBefore = test_files::read(teams);
+    // The final's node, and where its winner's score stands: 91 bytes a
+    // record, the score at 66.
+    constexpr qint64 kScore1 = (64 - 1) * 91 + 66;
+    QByteArray savedByTheOtherPc = test_files::read(drawFile);
+    ASSERT_EQ(savedByTheOtherPc.mid((64 - 1) * 91 + 28, 6), QByteArray("NANTES"));
+    QByteArray otherScore = savedByTheOtherPc.mid(kScore1, 5);
+    otherScore[3] = otherScore[3] == '9' ? '8' : char(otherScore[3] + 1);
+    savedByTheOtherPc.replace(kScore1, 5, otherScore);
+
+    choose(Menu::finale);
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+        EXPECT_EQ(s.Label1(0)->text(), kMarseille);
+        EXPECT_EQ(s.Label2(0)->text(), kNantes);
+        // The other PC saves the final again, its record written in place.
+        QFile file(drawFile);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.seek(kScore1));
+        EXPECT_EQ(file.write(otherScore), 5);
+        file.close();
+        // Bout 1 fought again here, Marseille's.
+        board(true, fighterName(kMarseille, 1), fighterName(kNantes, 1));
+        ++expectedBoards;
+        s.Label1(1)->clicked();
+        dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+        dialogs.answerMessage([&](const platform::MessageRequest& request) {
+            EXPECT_EQ(request.text.toStdString(), said("frmcomp_equipe", 951, {said("tabl_result", 8801)}).toStdString());
+            tableau_test::keepMessagePicture(s, request, QStringLiteral("team-encounter-saved-elsewhere"), language);
+            return MessageAnswer::Ok;
+        });
+        s.Label1(0)->clicked();
+        EXPECT_FALSE(s.isVisible());
+    });
+    QTest::mouseClick(mainWindow().Etiquette1(3), Qt::LeftButton);  // Marseille in the final
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(boards, expectedBoards);
+    EXPECT_TRUE(test_files::sameBytes(savedByTheOtherPc, test_files::read(drawFile))) << "only the other PC's write";
+    EXPECT_TRUE(test_files::sameBytes(teamsBefore, test_files::read(teams)));
+    EXPECT_EQ(mainWindow().Etiquette1(7)->text().trimmed(), kNantes);
+    const QStringList podium = {QStringLiteral("1 NANTES"), QStringLiteral("2 MARSEILLE"),
+                                QStringLiteral("3 BORDEAUX"), QStringLiteral("3 STRASBOURG"),
+                                QStringLiteral("5 LYON"), QStringLiteral("5 JC ARRAS")};
+    EXPECT_EQ(enroldaPlaces(bracketFolder()), podium);
+    EXPECT_EQ(imprevoPlaces(bracketFolder()), podium);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TeamDayTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param == 0 ? std::string("French") : std::string("English");

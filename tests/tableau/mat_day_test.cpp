@@ -4,7 +4,12 @@
 // class 10; a bracket class of 16 with its double repechage, where a
 // repechage fight whose opponent is not known yet does not open, and its
 // play-offs window, then a quarter-final corrected after the final (the
-// fights that followed it named, emptied on a yes, fought again); a class of two pools with its final block, then printed;
+// fights that followed it named, emptied on a yes, fought again), a display
+// PC's result dialog left open on the final while the table records it
+// again (the display's Validation writes nothing and says why), and a
+// quarter-final's score corrected with the same winner after the final (no
+// question, the later fights kept); a class of two pools with its final
+// block, then printed;
 // and, the fight clock switched off in the parameters, a pool of five run
 // through the result entry. Every fight is chosen in the main window's menus
 // and clicked on its sheet, fought on the scoreboard, the encounter sheet or
@@ -294,6 +299,106 @@ protected:
     }
     static constexpr int kCorrectionBoards = 1 + 2 + 4;
 
+    // ---- A display PC of the mat, its own Tableau.ini with the fight clock
+    // off and "Rafraichier Ecran" ticked, opens the bracket's final on its
+    // winner, COMBATTANT 1, and leaves its result dialog open while the
+    // table records the final again on its board: the same winner, now by
+    // waza-ari. The display's Validation writes nothing and says that
+    // another PC saved the fight; the draw file stays as the table left it
+    // and the display shows it. The display's message.
+    QString aDisplayDialogOpenWhileTheTableRecordsTheFinalAgain()
+    {
+        tableau_test::TableauFolders displayFolders;
+        displayFolders.writeIni("[PARAM]\r\nsystematique=0\r\nDOUBLE_REP=1\r\nSIMPLE_REP=0\r\nMASTER=0\r\n"
+                                "GRAND_PRIX=0\r\nLangue=0\r\nTapis=3\r\nRafraichir=Yes\r\n");
+        test_files::write(displayFolders.system() + QStringLiteral("catpoids.dbf"),
+                          test_dbf::table(test_dbf::kCatpoidsFields, weights()));
+        tableau::TableauState displayState = displayFolders.state();
+        platform::ManualClock displayClock{QDateTime(QDate(2024, 5, 12), QTime(15, 0, 0))};
+        scoreboard_test::RecordingSound displaySound;
+        tableau::TableauProgram display(displayState, displayClock, displaySound);
+        display.start();
+        display.mainWindow().show();
+        EXPECT_FALSE(displayState.settings.gChrono);
+        displayState.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        const auto chooseOn = [&display](Menu menu) { display.mainWindow().action(menu)->trigger(); };
+        chooseOn(Menu::T_OK);
+        Q_EMIT display.mainWindow().action(Menu::sexe)->menu()->aboutToShow();
+        chooseOn(Menu::masc);
+        Q_EMIT display.mainWindow().action(Menu::age)->menu()->aboutToShow();
+        chooseOn(Menu::sen);
+        chooseOn(tableau::poids(kBracketItem));
+        EXPECT_EQ(displayState.classe.gCodeCategorie, QStringLiteral("MS3"));
+        chooseOn(Menu::finale);
+        choose(Menu::finale);
+
+        QString told;
+        QByteArray recordedByTheTable;
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), QStringLiteral("COMBATTANT 1"));
+            QTest::mouseClick(dialog.Label1(3), Qt::LeftButton);  // a koka more
+            // The table records the final again on its board.
+            dialogs.driveWindow([&](QDialog& boardShown) {
+                auto& board = dynamic_cast<tableau::ScoreboardWindow&>(boardShown);
+                EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
+                QTest::keyClick(&board, Qt::Key_Space);
+                clock.advance(60'000);
+                QTest::keyClick(&board, Qt::Key_W, Qt::ShiftModifier);
+                QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
+                ++boards;
+            });
+            QTest::mouseClick(mainWindow().Etiquette1(3), Qt::LeftButton);
+            recordedByTheTable = test_files::read(competition("MS3.TIV"));
+            dialogs.answerMessage([&told](const platform::MessageRequest& request) {
+                told = request.text;
+                return MessageAnswer::Ok;
+            });
+            QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        QTest::mouseClick(display.mainWindow().Etiquette1(3), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_TRUE(test_files::sameBytes(recordedByTheTable, test_files::read(competition("MS3.TIV"))))
+            << "the table's final stands";
+        EXPECT_EQ(display.mainWindow().Etiquette1(7)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
+        return told;
+    }
+
+    // ---- Quarter-final 4 (COMBATTANT 13 against 15) entered again on the
+    // board after the final, COMBATTANT 15 its winner still, by waza-ari
+    // now: no question, the quarter-final's node takes the new score and
+    // every later fight stays.
+    void aQuarterFinalsScoreCorrectedWithTheSameWinner()
+    {
+        choose(Menu::finale);
+        const QByteArray before = test_files::read(competition("MS3.TIV"));
+        const qsizetype asked = dialogs.messages().size();
+        dialogs.driveWindow([this](QDialog& shown) {
+            auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
+            EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("COMBATTANT 13"));
+            EXPECT_EQ(board.Label5(1)->text().trimmed(), QStringLiteral("COMBATTANT 15"));
+            QTest::keyClick(&board, Qt::Key_Space);
+            clock.advance(60'000);
+            QTest::keyClick(&board, Qt::Key_W, Qt::ControlModifier);
+            QTest::keyClick(&board, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(board.board().ending(), tableau::Scoreboard::Ending::Validated) << "recorded at once";
+            ++boards;
+        });
+        QTest::mouseClick(mainWindow().Etiquette1(12), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(dialogs.messages().size(), asked) << "no question: no later fight changes";
+        // The node of quarter-final 4 (112) takes the waza-ari; every other
+        // record stays as it was: the loser's place, the semi-final, the
+        // final and the repechage.
+        QByteArray expected = before;
+        expected.replace((112 - 1) * 91 + 66, 5, "0100 ");
+        EXPECT_TRUE(test_files::sameBytes(expected, test_files::read(competition("MS3.TIV"))));
+        for (const auto& [label, name] : {std::pair{13, "COMBATTANT 15"}, {11, "COMBATTANT 15"}, {7, "COMBATTANT 1"}})
+            EXPECT_EQ(mainWindow().Etiquette1(label)->text().trimmed(), QLatin1String(name)) << label;
+    }
+    static constexpr int kSecondPcBoards = 1 + 1;
+
     QVariant poolValue(const char* file, const QString& sql, const QVariantList& params = {})
     {
         return pool_test::value(competition(file), sql, params);
@@ -567,6 +672,15 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
                            "Ils seront vidés (résultats et noms avancés, repêchage compris) pour être combattus de "
                            "nouveau : confirmer ?"}));
 
+    // ---- The display PC's dialog over the table's board, then a score
+    // corrected with the same winner.
+    const QString savedElsewhere = aDisplayDialogOpenWhileTheTableRecordsTheFinalAgain();
+    EXPECT_EQ(savedElsewhere,
+              QStringLiteral("Un autre poste a enregistré ce combat depuis que vous l'avez ouvert : rien n'est "
+                             "enregistré ici. Le tableau le montre tel qu'il est maintenant ; ouvrez-le de nouveau "
+                             "pour le corriger."));
+    aQuarterFinalsScoreCorrectedWithTheSameWinner();
+
     // ---- The class of two pools: every bout on the board, the upper
     // competitor winning; then the final block, its final won in white.
     chooseClass(kPoolsItem, true);
@@ -588,7 +702,7 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     QTest::mouseClick(block.Label5(3), Qt::LeftButton);
     EXPECT_EQ(block.Label5(2)->text().trimmed(), QStringLiteral("DUMAS Eric"));
     EXPECT_EQ(block.Label5(5)->text().trimmed(), QStringLiteral("BLANC Yves"));
-    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + kCorrectionBoards + 6 + 2);
+    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + kCorrectionBoards + kSecondPcBoards + 6 + 2);
     // The class printed now: without a printer, a PDF beside its database.
     QString printed;
     dialogs.answerMessage([&](const platform::MessageRequest& request) {
@@ -645,22 +759,23 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
         EXPECT_EQ(pools().view()->Label4(k)->text().trimmed(), QLatin1String(fiveTotals[k].first)) << k + 1;
         EXPECT_EQ(pools().view()->Label4(6 + k)->text().trimmed(), QLatin1String(fiveTotals[k].second)) << k + 1;
     }
-    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + kCorrectionBoards + 6 + 2) << "no board with the fight clock off";
+    EXPECT_EQ(boards, 3 + 8 + 6 + 8 + 1 + kCorrectionBoards + kSecondPcBoards + 6 + 2) << "no board with the fight clock off";
     EXPECT_EQ(dialogs.pending(), 0);
 
     // Nothing failed all day: the three encounter sheets' "Sauvegarder", the
     // two repechage fights refused, the play-offs' decided places, the
-    // correction's question asked twice and the sheet's PDF were all that
-    // was said.
+    // correction's question asked twice, the display's refusal and the
+    // sheet's PDF were all that was said.
     QStringList said;
     for (const platform::MessageRequest& asked : dialogs.messages())
         said << asked.text;
-    ASSERT_EQ(said.size(), 3 + 2 + 1 + 2 + 1) << said.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(said.size(), 3 + 2 + 1 + 2 + 1 + 1) << said.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(said.mid(0, 3), QStringList(3, QStringLiteral("Sauvegarder: ")));
     EXPECT_EQ(said.mid(3, 2), refusals);
     EXPECT_EQ(said[5], decided);
     EXPECT_EQ(said.mid(6, 2), corrections);
-    EXPECT_EQ(said[8], printed);
+    EXPECT_EQ(said[8], savedElsewhere);
+    EXPECT_EQ(said[9], printed);
 
     // ==== Read back from the files.
 
@@ -711,7 +826,7 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     EXPECT_EQ(record(199).Nom, QString()) << "no play-off was fought";
     EXPECT_EQ(record(201).Nom, QString());
     const common::Enreg_Tirage winner = record(64);
-    EXPECT_EQ(winner.Score1, QStringLiteral("1000"));
+    EXPECT_EQ(winner.Score1, QStringLiteral("0100")) << "recorded again, by waza-ari";
     EXPECT_EQ(winner.Liens[5], 96) << "the final's link names the beaten finalist";
     EXPECT_EQ(winner.Liens[7], 1);
     EXPECT_EQ(record(96).Liens[7], 2) << "the beaten finalist's place";

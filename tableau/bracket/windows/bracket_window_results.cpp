@@ -152,11 +152,27 @@ void BracketWindow::Saisie_Resultat()
 
     const OpenClass& classe = state_.classe;
     QWidget* asking = &mainWindow_;
+    ResultDialog* shown = nullptr;
+    // Another PC saved this fight since the click: its result stands, the
+    // operator is told, and the bracket shows it.
+    const auto savedElsewhere = [&]() -> platform::Status {
+        platform::Dialogs::message(asking, fightSavedElsewhere(state_), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Exclamation);
+        fight.laterFightsEmptied = true;
+        if (shown != nullptr)
+            shown->abandon();
+        return platform::makeError(platform::ErrorKind::Cancelled, {});
+    };
     auto write = [&](const DialogOutcome& outcome) -> platform::Status {
         // Another winner (or none) for a fight whose winner or loser went on
         // to later fights: those are named and emptied only on a yes.
         std::optional<LaterFights> correction;
         if (outcome.kind != DialogOutcome::Kind::Stored) {
+            auto still = stillAsRead(*open_->file, start.value().asRead);
+            if (!still)
+                return still.error();
+            if (!still.value())
+                return savedElsewhere();
             auto later = correctionOf(*open_->file, classFights(classSystemOf(state_)), target->winnerNode,
                                       withOutcome(common::Enreg_Tirage{}, outcome));
             if (!later)
@@ -173,6 +189,8 @@ void BracketWindow::Saisie_Resultat()
                                     classe.gNbCombattants, correction ? &*correction : nullptr);
         if (!recorded)
             return recorded.error();
+        if (recorded.value().savedElsewhere)
+            return savedElsewhere();
         if (!recorded.value().written) {
             platform::Dialogs::message(asking, correctionChangedSince(state_), platform::MessageButtons::Ok,
                                        platform::MessageIcon::Exclamation);
@@ -189,9 +207,15 @@ void BracketWindow::Saisie_Resultat()
     };
 
     if (state_.settings.gChrono) {
-        if (platform::Status s = write(DialogOutcome{DialogOutcome::Kind::Stored, {}}); !s)
+        fight.laterFightsEmptied = false;
+        if (platform::Status s = write(DialogOutcome{DialogOutcome::Kind::Stored, {}});
+            !s && s.error().kind != platform::ErrorKind::Cancelled)
             reportEntryError(s.error());
         reopenIfReplaced();
+        if (fight.laterFightsEmptied) {
+            fight.laterFightsEmptied = false;
+            readViewAgain();
+        }
         return;
     }
     if (state_.settings.gStatTechnique) {
@@ -206,6 +230,7 @@ void BracketWindow::Saisie_Resultat()
     ResultDialog dialog(state_, ResultForm::forEntry(start.value().clicked, start.value().winner, start.value().opponent),
                         write, &mainWindow_);
     asking = &dialog;
+    shown = &dialog;
     platform::Dialogs::exec(dialog);
     if (fight.laterFightsEmptied) {
         fight.laterFightsEmptied = false;

@@ -246,6 +246,12 @@ void ResultDialog::finish(const DialogOutcome& outcome)
     accept();
 }
 
+void ResultDialog::abandon()
+{
+    outcome_.reset();
+    reject();
+}
+
 void ResultDialog::Commande1_Click()
 {
     if (!codesAccepted() || !lowerScoreConfirmed())

@@ -8,7 +8,8 @@
 // label, nothing for the callers that write after it). A write that fails is
 // reported through Affiche_Erreur and the dialog stays open; a write that
 // gives Cancelled (the operator said no to its question, or was told why
-// nothing was written) leaves it open without more. Annuler checks the
+// nothing was written) leaves it open without more, unless the writer
+// abandoned it (abandon()). Annuler checks the
 // typed counts and the two codes as Validation does and closes without
 // writing. A count typed into a counter box is in the score text at once,
 // and so in what Validation stores. The winner's club, league and code are
@@ -65,6 +66,10 @@ public:
     QPushButton* Commande1() const { return commande1_; }  // Validation
     QPushButton* Command1() const { return command1_; }    // Annuler
     QPushButton* Command2() const { return command2_; }    // Effacer
+
+    // Closes the dialog with no outcome: its writer found nothing left to
+    // write over (another PC saved the fight since) and said so.
+    void abandon();
 
     // Label1_MouseDown: a press on counter k.
     void Label1_MouseDown(int k, Qt::MouseButton button);

@@ -1,6 +1,7 @@
 #include "tableau/bracket/windows/sheets_final_dialog.h"
 
 #include "platform/ui/dialogs.h"
+#include "tableau/bracket/correction_question.h"
 #include "tableau/bracket/result_form.h"
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/frame/fight_sides.h"
@@ -132,6 +133,13 @@ void SheetsFinalDialog::Label1_Click(int k)
     const auto click = blockOf(boxes_, k);
     if (!click)
         return;
+    // The block's fight as read at the click: what its result may be
+    // written over.
+    auto asRead = readFightAsRead(file_, {click->competitor, click->opponent, click->result});
+    if (!asRead) {
+        Affiche_Erreur(state_, this, asRead.error().message, kErreurFichier);
+        return;
+    }
     auto competitor = file_.read(click->competitor);
     if (!competitor) {
         Affiche_Erreur(state_, this, competitor.error().message, kErreurFichier);
@@ -158,17 +166,35 @@ void SheetsFinalDialog::Label1_Click(int k)
     ResultForm form = ResultForm::forEntry(chosen, stored.value().record, opponent.value().record);
     form.nom = label1_[std::size_t(k)]->text().leftJustified(common::tirage_format::kNom.width, QLatin1Char(' '), true);
     state_.fight.gResultatHorsFeuille = 1;
+    bool savedElsewhere = false;
+    ResultDialog* shown = nullptr;
     ResultDialog dialog(
         state_, form,
         [&](const DialogOutcome& outcome) -> platform::Status {
-            auto done = recordBlockResult(file_, *click, chosen, outcome);
+            auto done = recordBlockResult(file_, *click, chosen, outcome, &asRead.value());
             if (!done)
                 return done.error();
+            if (!done.value()) {
+                // Another PC saved this fight since the click: its result
+                // stands, and the block shows it.
+                savedElsewhere = true;
+                platform::Dialogs::message(shown, fightSavedElsewhere(state_), platform::MessageButtons::Ok,
+                                           platform::MessageIcon::Exclamation);
+                shown->abandon();
+                return platform::makeError(platform::ErrorKind::Cancelled, {});
+            }
             return {};
         },
         this);
+    shown = &dialog;
     platform::Dialogs::exec(dialog);
     state_.fight.gResultatHorsFeuille = 0;
+    if (savedElsewhere) {
+        if (auto now = file_.read(click->result))
+            label1_[std::size_t(click->resultBox)]->setText(now.value().record.Nom.leftJustified(
+                common::tirage_format::kNom.width, QLatin1Char(' ')));
+        return;
+    }
     const auto& outcome = dialog.outcome();
     if (!outcome)
         return;

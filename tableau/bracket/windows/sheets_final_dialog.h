@@ -3,7 +3,9 @@
 // competitors and their winner's box, captioned by what they are in the
 // class's competition system (sheets_final.h); a click on a competitor of a
 // fight enters him as its winner through the result dialog, and the
-// block's result record is written at once (nothing after Annuler). Places
+// block's result record is written at once (nothing after Annuler), unless
+// another PC saved that fight since the click: then nothing is written, the
+// operator is told, and the block shows the other PC's result. Places
 // decided by the bronze fights are shown as such and open nothing; a block
 // the system has no fight for is not shown; a fight with an empty side
 // opens nothing. Each refusal says why.

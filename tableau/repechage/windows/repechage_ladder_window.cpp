@@ -354,6 +354,14 @@ void RepechageLadderWindow::Label1_Click(int i)
     const bool dialog = !state_.settings.gChrono && !state_.settings.gStatTechnique;
     RepechageResultDialog result(state_, file_, this);
     if (dialog) {
+        // The fight as read before the dialog is filled: what its result may
+        // be written over (a change read after it refuses, never the reverse).
+        auto asRead = readFightAsRead(file_, {pair.first, pair.second, rep.gRecCible});
+        if (!asRead.ok()) {
+            tell(asRead.error().message);
+            finish();
+            return;
+        }
         auto texts = Affiche_Resultat_Tableau(file_, rep.gRecSource, rep.gRecCible);
         if (!texts.ok()) {
             tell(texts.error().message);
@@ -367,7 +375,7 @@ void RepechageLadderWindow::Label1_Click(int i)
             finish();
             return;
         }
-        result.fill(texts.value(), before.value());
+        result.fill(texts.value(), before.value(), asRead.value());
     }
     fight.gRec1 = pair.first;
     fight.gRec2 = pair.second;

@@ -113,10 +113,12 @@ RepechageResultDialog::RepechageResultDialog(TableauState& state, common::DrawFi
     connect(texte1_, &QLineEdit::returnPressed, this, &RepechageResultDialog::Commande1_Click);
 }
 
-void RepechageResultDialog::fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before)
+void RepechageResultDialog::fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before,
+                                 const FightAsRead& asRead)
 {
     state_.repechage.gCopieAutorisee = true;
     before_ = before;
+    asRead_ = asRead;
     etiquette1_->setText(texts.nom);
     text1_->setText(texts.club);
     text3_->setText(texts.ligue);
@@ -157,10 +159,32 @@ void RepechageResultDialog::fail(const platform::Error& error)
                                platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, windowTitle());
 }
 
+void RepechageResultDialog::savedElsewhere()
+{
+    platform::Dialogs::message(this, fightSavedElsewhere(state_), platform::MessageButtons::Ok,
+                               platform::MessageIcon::Exclamation, windowTitle());
+    state_.repechage.gCopieAutorisee = false;
+    state_.fight.laterFightsEmptied = true;
+    closing_ = true;
+    done(QDialog::Rejected);
+}
+
 void RepechageResultDialog::Commande1_Click()
 {
     const RepechageResultTexts typed{etiquette1_->text(), text1_->text(),  text3_->text(), text4_->text(),
                                      texte1_->text(),     texte2_->text(), texte3_->text()};
+    // Another PC saved the fight since the click: nothing to ask about.
+    if (state_.run.gModifAutorisee && !asRead_.empty()) {
+        auto still = stillAsRead(file_, asRead_);
+        if (!still.ok()) {
+            fail(still.error());
+            return;
+        }
+        if (!still.value()) {
+            savedElsewhere();
+            return;
+        }
+    }
     // Another winner for a fight whose winner went on to later fights:
     // those are named and emptied only on a yes.
     std::optional<LaterFights> correction;
@@ -172,8 +196,7 @@ void RepechageResultDialog::Commande1_Click()
         next.Code = typed.code;
         next = common::Enreg_Tirage::decode(next.encode());
         if (redecides(before_, next)) {
-            auto later =
-                readLaterFights(file_, classFights(classSystemOf(state_)), state_.repechage.gRecCible, &before_);
+            auto later = readLaterFights(file_, classFights(classSystemOf(state_)), state_.repechage.gRecCible);
             if (!later.ok()) {
                 fail(later.error());
                 return;
@@ -187,9 +210,13 @@ void RepechageResultDialog::Commande1_Click()
                    != platform::MessageAnswer::Yes)
             return;
     }
-    auto outcome = Validation(file_, typed, state_, correction ? &*correction : nullptr);
+    auto outcome = Validation(file_, typed, state_, correction ? &*correction : nullptr, &asRead_);
     if (!outcome.ok()) {
         fail(outcome.error());
+        return;
+    }
+    if (outcome.value() == ValidationOutcome::SavedElsewhere) {
+        savedElsewhere();
         return;
     }
     if (outcome.value() == ValidationOutcome::ChangedSince) {
@@ -216,7 +243,7 @@ void RepechageResultDialog::Commande1_Click()
 
 void RepechageResultDialog::Command1_Click()
 {
-    auto restored = Annuler(file_, before_, state_);
+    auto restored = Annuler(file_, state_);
     if (!restored.ok())
         fail(restored.error());
     closing_ = true;

@@ -1,15 +1,17 @@
 #pragma once
 // RepechageResultDialog ("Résultats"): the small modal dialog in which the operator
 // confirms or cancels one fight of the repechage ladder entered without the
-// fight clock. The ladder window has copied the clicked competitor into the
-// fight record; Validation writes the fight (the clicked competitor as
-// winner, both scores, the technique and the link to the beaten opponent),
-// Annuler puts the fight record back as it was before the copy. It closes
-// only through its two buttons; a refused decision code keeps it open with
-// a message that lists the codes accepted. Each box is captioned with what
-// it takes and whose it is (the clicked competitor's club, league, code,
-// name and score, then his opponent's score and the technique), a line says
-// what a score is made of, and under them the dialog names his opponent.
+// fight clock. Validation writes the fight (the clicked competitor as
+// winner, both scores, the technique and the link to the beaten opponent);
+// Annuler leaves it as it is: nothing is written before Validation, nor
+// while its later-fights question is open. It closes only through its two
+// buttons; a refused decision code keeps it open with a message that lists
+// the codes accepted. Each box is captioned with what it takes and whose it
+// is (the clicked competitor's club, league, code, name and score, then his
+// opponent's score and the technique), a line says what a score is made of,
+// and under them the dialog names his opponent in the fight. When another
+// PC saved the fight since the click, Validation writes nothing, says so and
+// closes, and the ladder is read again.
 //
 // Holds the state and the draw file by reference. One UI thread.
 
@@ -35,10 +37,11 @@ public:
 
     RepechageResultDialog(TableauState& state, common::DrawFile& file, QWidget* parent = nullptr);
 
-    // The boxes as Affiche_Resultat_Tableau fills them, and the fight record
-    // as it was before the provisional copy (written back by Annuler). Runs
-    // the dialog's load step (gCopieAutorisee := true).
-    void fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before);
+    // The boxes as Affiche_Resultat_Tableau fills them, the fight record's
+    // result as it stands, and the fight's records as read at the click
+    // (what Validation writes over). Runs the dialog's load step
+    // (gCopieAutorisee := true).
+    void fill(const RepechageResultTexts& texts, const common::Enreg_Tirage& before, const FightAsRead& asRead = {});
     // The other competitor of the fight, as his record holds him.
     void showOpponent(const common::Enreg_Tirage& opponent);
 
@@ -68,10 +71,13 @@ protected:
 
 private:
     void fail(const platform::Error& error);
+    // Another PC saved the fight since the click: said, and the dialog closes.
+    void savedElsewhere();
 
     TableauState& state_;
     common::DrawFile& file_;
     common::Enreg_Tirage before_;
+    FightAsRead asRead_;
     bool closing_ = false;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text3_ = nullptr;

@@ -210,6 +210,12 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
         return;
     const int sheet = state_.repechage.gFeuilleRep2 == 2 ? 2 : 1;
     const int b = deux::kSheetOffset[sheet - 1];
+    // The fight as read at the click: what its result may be written over.
+    auto asRead = readFightAsRead(file_, {b + fight->source, b + fight->opponent, b + fight->target});
+    if (!asRead.ok()) {
+        tell(asRead.error().message);
+        return;
+    }
     auto source = file_.read(b + fight->source);
     auto opponent = file_.read(b + fight->opponent);
     auto target = file_.read(b + fight->target);
@@ -246,6 +252,18 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
         return;
     ResultDialogValues values = closed->second;
     values.grade = state_.fight.gGradeResultat;
+    // Another PC saved the fight while the dialog was open: nothing to ask.
+    if (state_.run.gModifAutorisee && closed->first != ResultDialogButton::Annuler) {
+        auto still = stillAsRead(file_, asRead.value());
+        if (!still.ok()) {
+            tell(still.error().message);
+            return;
+        }
+        if (!still.value()) {
+            savedElsewhere();
+            return;
+        }
+    }
     // Another winner for a fight whose winner went on: the later fights are
     // named and emptied only on a yes; on no nothing is written.
     std::optional<LaterFights> correction;
@@ -265,9 +283,17 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
             return;
     }
     auto name = Rep2WriteResult(file_, b + fight->target, closed->first, values, state_.run.gModifAutorisee,
-                                correction ? &*correction : nullptr);
+                                correction ? &*correction : nullptr, &asRead.value());
     if (!name.ok()) {
-        tell(name.error().kind == platform::ErrorKind::Cancelled ? correctionChangedSince(state_) : name.error().message);
+        tell(name.error().message);
+        return;
+    }
+    if (name.value().refused == CorrectionWrite::SavedElsewhere) {
+        savedElsewhere();
+        return;
+    }
+    if (name.value().refused == CorrectionWrite::ChangedSince) {
+        tell(correctionChangedSince(state_));
         return;
     }
     if (correction) {
@@ -275,7 +301,14 @@ void TwoSheetRepechageWindow::Text1_Click(int box)
         Affiche_Rep2();
         return;
     }
-    text1_[std::size_t(fight->targetBox)]->setText(name.value());
+    text1_[std::size_t(fight->targetBox)]->setText(name.value().name);
+}
+
+void TwoSheetRepechageWindow::savedElsewhere()
+{
+    tell(fightSavedElsewhere(state_));
+    // The sheet as it now stands, the other PC's result in its box.
+    Affiche_Rep2();
 }
 
 void TwoSheetRepechageWindow::paintEvent(QPaintEvent* event)

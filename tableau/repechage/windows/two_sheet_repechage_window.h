@@ -4,7 +4,9 @@
 // repechage final and bronze fight, drawn as a ladder, with a button for the
 // other sheet. A click on a competitor runs its fight through the bracket's
 // result dialog; the fight record is written only after Validation or
-// Effacer, with the right to write results.
+// Effacer, with the right to write results, and only while the fight stands
+// as read at the click: another PC's result saved meanwhile is kept, said
+// and shown.
 //
 // The picture is drawn at the scale that holds the class's longest name
 // whole in every box (at least a tenth of a pixel a twip), within the screen.
@@ -50,6 +52,9 @@ protected:
 
 private:
     void tell(const QString& text);
+    // Another PC saved the clicked fight since the click: said, and the
+    // sheet read again.
+    void savedElsewhere();
     // Twips of the design to pixels at the picture's scale.
     int px(int twips) const;
     // The picture's scale, and the names' font, at which each of `names`

@@ -75,27 +75,40 @@ bool TeamEncounterServices::drawFileEncounter()
     const BracketEncounter encounter{state_.fight.gRec1, state_.fight.gRec2, state_.fight.gRecCombat,
                                      {state_.fight.gTourTableau, state_.fight.gTourRepechage}};
     bool written = false;
+    // The encounter's records as read when its sheet opens: what its result
+    // may be written over, however long the encounter lasts.
+    FightAsRead opened;
+    if (common::DrawFile* file = drawFile_ ? drawFile_() : nullptr) {
+        auto read = readFightAsRead(*file, {encounter.rec1, encounter.rec2, encounter.recCombat});
+        if (!read) {
+            platform::Dialogs::message(parent_, read.error().message);
+            return false;
+        }
+        opened = std::move(read).value();
+    }
     // What the save empties when it gives the encounter another winner after
     // later fights followed from it, as read when the operator was asked.
     std::optional<LaterFights> correction;
     runner_.run(
         bracketEncounterKey(encounter.recCombat),
-        [this, encounter, &written, &correction](int winner, const EncounterTotals& totals,
-                                                 TeamEncounter& saved) -> platform::Status {
+        [this, encounter, &written, &correction, &opened](int winner, const EncounterTotals& totals,
+                                                          TeamEncounter& saved) -> platform::Status {
             common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
             if (file == nullptr)
                 return noDrawFile(state_);
-            if (!correction) {
-                platform::Status s = recordBracketEncounter(*file, encounter, winner, totals);
-                written = s.ok();
-                return s;
+            auto recorded = correction ? correctBracketEncounter(*file, encounter, winner, totals, *correction, &opened)
+                                       : recordBracketEncounter(*file, encounter, winner, totals, &opened);
+            if (!recorded)
+                return recorded.error();
+            if (recorded.value() == CorrectionWrite::SavedElsewhere) {
+                state_.fight.laterFightsEmptied = true;
+                return platform::makeError(platform::ErrorKind::Changed, encounterSavedElsewhere(state_));
             }
-            auto corrected = correctBracketEncounter(*file, encounter, winner, totals, *correction);
-            if (!corrected)
-                return corrected.error();
-            if (corrected.value() == CorrectionWrite::ChangedSince)
+            if (recorded.value() == CorrectionWrite::ChangedSince)
                 return platform::makeError(platform::ErrorKind::Changed, encounterCorrectionChangedSince(state_));
             written = true;
+            if (!correction)
+                return {};
             state_.fight.laterFightsEmptied = true;
             // The emptied encounters are fought again from a blank sheet:
             // their bouts leave the printed encounters and the recap.
@@ -108,13 +121,22 @@ bool TeamEncounterServices::drawFileEncounter()
         },
         // Another winner for an encounter whose winner or loser has fought on
         // since: the later fights are named, and emptied only on a yes.
-        [this, encounter, &correction](std::optional<int> winner, QWidget* sheet) -> platform::Status {
+        [this, encounter, &correction, &opened](std::optional<int> winner, QWidget* sheet) -> platform::Status {
             correction.reset();
             if (!winner)
                 return {};
             common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
             if (file == nullptr)
                 return noDrawFile(state_);
+            // Another PC saved the encounter while this sheet was open: its
+            // result stands, nothing of this sheet is stored.
+            auto still = stillAsRead(*file, opened);
+            if (!still)
+                return still.error();
+            if (!still.value()) {
+                state_.fight.laterFightsEmptied = true;
+                return platform::makeError(platform::ErrorKind::Changed, encounterSavedElsewhere(state_));
+            }
             const auto next = file->read(*winner == 0 ? encounter.rec1 : encounter.rec2);
             if (!next)
                 return next.error();

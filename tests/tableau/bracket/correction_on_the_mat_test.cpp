@@ -3,21 +3,26 @@
 // the other finalist, which empties the final between the sheets and the
 // bronze fight its beaten finalist was copied into; and a yes given after
 // another PC changed a fight that followed, which writes nothing and says
-// why; a semi-final cleared with "Effacer" after its final was fought; and
-// a repechage final given to the other competitor after the bronze fight it
-// led to, in the ladder window of one sheet and in the repechage window of
-// two.
+// why; a semi-final cleared with "Effacer" after its final was fought; a
+// semi-final given to the other competitor on the scoreboard, the fight
+// clock ticked in the parameters; and a repechage final given to the other
+// competitor after the bronze fight it led to, in the ladder window of one
+// sheet and in the repechage window of two.
 
 #include "common/draw_file.h"
 #include "tableau/bracket/windows/result_dialog.h"
+#include "tableau/frame/windows/click_label.h"
+#include "tableau/frame/windows/parameters_window.h"
 #include "tableau/repechage/two_sheet_repechage.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
 #include "tableau/repechage/windows/repechage_result_dialog.h"
 #include "tableau/repechage/windows/two_sheet_repechage_window.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/shipped_mat.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +199,60 @@ TEST_F(CorrectionOnTheMatTest, ASemiFinalClearedAfterItsFinalEmptiesTheFinalOnly
     EXPECT_EQ(bracket_files::recordOf(after, 64), hand_draw::kBlankRecord) << "the final emptied";
     EXPECT_EQ(bracket_files::recordOf(after, 96), bracket_files::recordOf(fought, 96)) << "the other semi-final stands";
     EXPECT_EQ(mainWindow().Etiquette1(3)->text().trimmed(), QString());
+    EXPECT_EQ(mainWindow().Etiquette1(7)->text().trimmed(), QString());
+}
+
+TEST_F(CorrectionOnTheMatTest, ASemiFinalGivenToTheOtherCompetitorOnTheBoardEmptiesTheFinalOnlyOnAYes)
+{
+    // Four competitors played to the final, COMBATTANT 1 over COMBATTANT 3;
+    // the operator ticks the fight clock.
+    openFourPlayedToTheFinal();
+    dialogs.driveWindow([](QDialog& shown) {
+        auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
+        parameters.Check1(tableau::ParametersModel::Chrono)->click();
+        shown.reject();  // closing writes the settings
+    });
+    choose(tableau::Menu::param);
+    ASSERT_TRUE(state.settings.gChrono);
+    const QByteArray fought = test_files::read(drawPath());
+
+    // Semi-final 1 on the board, COMBATTANT 2 (white) its winner now: No,
+    // then Yes.
+    QStringList asked;
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
+        EXPECT_EQ(board.Label5(0)->text().trimmed(), QStringLiteral("COMBATTANT 1"));
+        EXPECT_EQ(board.Label5(1)->text().trimmed(), QStringLiteral("COMBATTANT 2"));
+        QTest::keyClick(&board, Qt::Key_Space);
+        clock.advance(60'000);
+        QTest::keyClick(&board, Qt::Key_I, Qt::ControlModifier);
+        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            dialogs.answerMessage([&asked, answer](const MessageRequest& request) {
+                asked << request.text;
+                return answer;
+            });
+            QTest::keyClick(&board, Qt::Key_V, Qt::ControlModifier);
+            if (answer == MessageAnswer::No) {
+                EXPECT_EQ(board.board().ending(), tableau::Scoreboard::Ending::Open) << "the board stays open";
+                EXPECT_TRUE(test_files::sameBytes(fought, test_files::read(drawPath()))) << "declined: nothing written";
+            }
+        }
+    });
+    QTest::mouseClick(mainWindow().Etiquette1(1), Qt::LeftButton);  // COMBATTANT 1 in semi-final 1
+    EXPECT_EQ(dialogs.pending(), 0);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].split(QLatin1Char('\n')),
+              (QStringList{"Le vainqueur de ce combat devient COMBATTANT 2 au lieu de COMBATTANT 1.", "",
+                           "Ces combats suivants en dépendent et ont déjà un résultat :",
+                           "• Finale : COMBATTANT 1 contre COMBATTANT 3, vainqueur COMBATTANT 1", "",
+                           "Ils seront vidés (résultats et noms avancés, repêchage compris) pour être combattus de "
+                           "nouveau : confirmer ?"}));
+    EXPECT_EQ(asked[1], asked[0]);
+    const QByteArray after = test_files::read(drawPath());
+    EXPECT_EQ(bracket_files::recordOf(after, 32).mid(28, 20), QByteArray("COMBATTANT 2        "));
+    EXPECT_EQ(bracket_files::recordOf(after, 64), hand_draw::kBlankRecord) << "the final emptied";
+    EXPECT_EQ(bracket_files::recordOf(after, 96), bracket_files::recordOf(fought, 96)) << "the other semi-final stands";
+    EXPECT_EQ(mainWindow().Etiquette1(3)->text().trimmed(), QStringLiteral("COMBATTANT 2"));
     EXPECT_EQ(mainWindow().Etiquette1(7)->text().trimmed(), QString());
 }
 

@@ -80,14 +80,13 @@ protected:
     TableauState state_;
 };
 
-TEST_F(RepechageResult, TheClickCopiesTheCompetitorWithoutItsBracketLinks)
+TEST_F(RepechageResult, TheClickFillsTheCopyBuffersAndWritesNothing)
 {
+    const QByteArray file = test_files::read(path_);
     auto before = tableau::Copie_Combattant(*file_, state_);
     ASSERT_TRUE(before.ok());
     EXPECT_TRUE(before.value().Nom.isEmpty());
-    Fields copied = draw_.get(145);
-    copied.links = {0, 0, 131, 0, 0, 0, 0, 5};
-    EXPECT_TRUE(test_files::sameBytes(handRecord(copied), record(146)));
+    EXPECT_TRUE(test_files::sameBytes(file, test_files::read(path_))) << "no provisional winner in the file";
     EXPECT_EQ(state_.repechage.gCopieNom, QStringLiteral("COMBATTANT 11"));
     EXPECT_EQ(state_.repechage.gCopieLiens, (std::array<int, 5>{3, 6, 131, 0, 0}));
 }
@@ -129,34 +128,54 @@ TEST_F(RepechageResult, ARefusedCodeWritesNothingAndNamesTheFirstWrongScore)
     EXPECT_EQ(record(146), before);
 }
 
-TEST_F(RepechageResult, AnnulerPutsADecidedFightBackByteForByte)
+TEST_F(RepechageResult, AnnulerLeavesTheFightAsItWas)
 {
-    // The fight 146 was already won by competitor 12.
+    struct Case {
+        const char* what;
+        std::optional<Fields> fight;
+        QString shown;
+    };
+    // The fight 146 already won by competitor 12, or not fought.
     Fields decided = competitor(12);
     decided.links = {145, 0, 0, 0, 0, 0, 0, 0};
     decided.score1 = "1000 ";
     decided.score2 = "0000 ";
     decided.texte = "ippon";
-    draw_.at(146) = decided;
-    draw_.writeTo(path_, 197);
-    const QByteArray original = record(146);
-    auto before = tableau::Copie_Combattant(*file_, state_);
-    ASSERT_TRUE(before.ok());
-    EXPECT_NE(record(146), original);
-    auto shown = tableau::Annuler(*file_, before.value(), state_);
-    ASSERT_TRUE(shown.ok());
-    EXPECT_EQ(record(146), original);
-    EXPECT_EQ(shown.value(), QStringLiteral("COMBATTANT 12"));
-    EXPECT_FALSE(state_.repechage.gCopieAutorisee);
-    EXPECT_EQ(state_.fight.gRecAdversaire, 0);
+    const Case cases[] = {{"decided", decided, QStringLiteral("COMBATTANT 12")}, {"undecided", std::nullopt, QString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw_.at(146) = c.fight.value_or(Fields{});
+        draw_.writeTo(path_, 197);
+        const QByteArray original = test_files::read(path_);
+        auto before = tableau::Copie_Combattant(*file_, state_);
+        ASSERT_TRUE(before.ok());
+        auto shown = tableau::Annuler(*file_, state_);
+        ASSERT_TRUE(shown.ok());
+        EXPECT_TRUE(test_files::sameBytes(original, test_files::read(path_)));
+        EXPECT_EQ(shown.value(), c.shown);
+        EXPECT_FALSE(state_.repechage.gCopieAutorisee);
+        EXPECT_EQ(state_.fight.gRecAdversaire, 0);
+    }
 }
 
-TEST_F(RepechageResult, AnnulerOfAnUndecidedFightLeavesItBlank)
+TEST_F(RepechageResult, ValidationWritesNothingOverAFightAnotherPcSavedSinceTheClick)
 {
-    auto before = tableau::Copie_Combattant(*file_, state_);
-    ASSERT_TRUE(before.ok());
-    ASSERT_TRUE(tableau::Annuler(*file_, before.value(), state_).ok());
-    EXPECT_TRUE(test_files::sameBytes(hand_draw::kBlankRecord, record(146)));
+    auto opened = tableau::readFightAsRead(*file_, {145, 147, 146});
+    ASSERT_TRUE(opened.ok());
+    ASSERT_TRUE(tableau::Copie_Combattant(*file_, state_).ok());
+    // Meanwhile the mat's other PC gives the fight to competitor 12.
+    Fields other = competitor(12);
+    other.links = {145, 0, 0, 0, 0, 0, 0, 0};
+    other.score1 = "0100 ";
+    other.score2 = "0000 ";
+    draw_.at(146) = other;
+    draw_.writeTo(path_, 197);
+    const QByteArray saved = test_files::read(path_);
+    RepechageResultTexts t{QStringLiteral("COMBATTANT 11"), {}, {}, {}, QStringLiteral("1000 "), {}, {}};
+    auto outcome = tableau::Validation(*file_, t, state_, nullptr, &opened.value());
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.value(), ValidationOutcome::SavedElsewhere);
+    EXPECT_TRUE(test_files::sameBytes(saved, test_files::read(path_)));
 }
 
 TEST_F(RepechageResult, WithoutTheRightNothingIsWritten)
@@ -167,7 +186,7 @@ TEST_F(RepechageResult, WithoutTheRightNothingIsWritten)
     ASSERT_TRUE(before.ok());
     RepechageResultTexts t{QStringLiteral("COMBATTANT 11"), {}, {}, {}, QStringLiteral("1000 "), {}, {}};
     ASSERT_TRUE(tableau::Validation(*file_, t, state_).ok());
-    ASSERT_TRUE(tableau::Annuler(*file_, before.value(), state_).ok());
+    ASSERT_TRUE(tableau::Annuler(*file_, state_).ok());
     EXPECT_EQ(test_files::read(path_), file);
 }
 

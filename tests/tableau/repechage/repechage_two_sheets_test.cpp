@@ -165,18 +165,18 @@ TEST_F(TwoSheetRepechage, ResultDialogButtonsOnTheTarget)
     auto shown = tableau::Rep2WriteResult(*file.value(), 152, ResultDialogButton::Annuler, values, true);
     ASSERT_TRUE(shown.ok());
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(shown.value(), QStringLiteral("COMBATTANT 5"));
+    EXPECT_EQ(shown.value().name, QStringLiteral("COMBATTANT 5"));
 
     shown = tableau::Rep2WriteResult(*file.value(), 152, ResultDialogButton::Validation, values, true);
     Fields won{"C66", "LIG3", "CLUB 66", "COMBATTANT 66", "2D", {1, 2, 3, 4, 5, 6, 7, 8}, "1000 ", "0000H", "o goshi"};
     EXPECT_TRUE(test_files::sameBytes(handRecord(won), recordOf(bytes(), 152)));
-    EXPECT_EQ(shown.value(), QStringLiteral("COMBATTANT 66"));
+    EXPECT_EQ(shown.value().name, QStringLiteral("COMBATTANT 66"));
 
     shown = tableau::Rep2WriteResult(*file.value(), 152, ResultDialogButton::Effacer, values, true);
     Fields cleared;
     cleared.links = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_TRUE(test_files::sameBytes(handRecord(cleared), recordOf(bytes(), 152)));
-    EXPECT_EQ(shown.value(), QString());
+    EXPECT_EQ(shown.value().name, QString());
 }
 
 }  // namespace

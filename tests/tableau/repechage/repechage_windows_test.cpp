@@ -247,7 +247,7 @@ TEST_F(RepechageWindowsTest, AnnulerKeepsADecidedFightAndItsBox)
         dialogs.driveWindow([&](QDialog& result) {
             auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
             EXPECT_EQ(r.Texte1()->text(), QStringLiteral("1000 "));  // the earlier result
-            EXPECT_NE(record(130), original);                       // the provisional copy
+            EXPECT_EQ(record(130), original);                       // no provisional winner in the file
             r.Command1()->click();
         });
         w.Label1_Click(0);
