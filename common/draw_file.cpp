@@ -5,6 +5,10 @@
 #include "common/format_texts.h"
 #include "common/weight_class_file.h"
 
+#include <QDir>
+
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -60,6 +64,45 @@ platform::Result<DrawFile::Extent> DrawFile::extent() const
     const int count = header.value().pastEnd ? 0 : competitorCount(path(), header.value().record.Code).valueOr(0);
     extent.drawn = drawnRecords(count);
     return extent;
+}
+
+platform::Status DrawFile::drawCheck() const
+{
+    namespace arbre = Arbre_Tableau;
+    const auto notADraw = [this](const QString& why) {
+        return platform::makeError(platform::ErrorKind::Malformed,
+                                   platform::wording(texts::kNotADrawFile).arg(QDir::toNativeSeparators(path()), why));
+    };
+    auto bytes = file_->byteCount();
+    if (!bytes)
+        return bytes.error();
+    const qint64 held = (bytes.value() + tirage_format::kRecordLength - 1) / tirage_format::kRecordLength;
+    if (held > tirage_format::kLastRecord)
+        return notADraw(platform::wording(texts::kDrawFileTooManyRecords).arg(held).arg(tirage_format::kLastRecord));
+    auto header = read(tirage_format::kTitle1Record);
+    if (!header)
+        return header.error();
+    if (!header.value().pastEnd) {
+        const QString& code = header.value().record.Code;
+        if (!competitorCount(path(), code))
+            return notADraw(
+                platform::wording(texts::kDrawFileCountOutOfRange).arg(code.trimmed()).arg(arbre::kMaxCompetitors));
+        // A count, even of none, is a draw's: Enrolda writes one into every draw.
+        if (std::any_of(code.begin(), code.end(), [](QChar c) { return c.isDigit(); }))
+            return {};
+    }
+    for (int sheet = 1; sheet <= arbre::kMaxSheets; ++sheet) {
+        for (int t = 1; t <= arbre::kSlotsPerSheet; ++t) {
+            auto slot = read(arbre::slotRecord(arbre::base(sheet), t));
+            if (!slot)
+                return slot.error();
+            if (slot.value().pastEnd)
+                break;
+            if (slot.value().record.isNamed())
+                return {};
+        }
+    }
+    return notADraw(platform::wording(texts::kDrawFileNoCompetitor));
 }
 
 platform::Status DrawFile::checkWithin(qint64 n) const

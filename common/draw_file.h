@@ -104,6 +104,15 @@ public:
     // short with records made up of blanks.
     void keepWithin(qint64 last) { writableUpTo_ = last; }
 
+    // Why the file cannot be a draw file, when it cannot: it holds more
+    // records than any draw file (tirage_format::kLastRecord), its header
+    // counts competitors no draw holds (0 to Arbre_Tableau::kMaxCompetitors),
+    // or its header holds no count and no slot of either sheet a competitor.
+    // Malformed, naming the file and the reason; Ok for a file that can be a
+    // draw, cut short or not. Reads the header and, without a count, the
+    // slots.
+    platform::Status drawCheck() const;
+
     // Ok while the path names the file opened; Changed once another file was
     // put in its place (it then takes no write) or it was deleted.
     platform::Status checkStillAtPath() const { return file_->checkStillAtPath(); }

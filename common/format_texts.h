@@ -1,8 +1,8 @@
 #pragma once
 // The messages of the shared formats: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see
-// platform/message_texts.h). Numbers 1000 to 1999, 7250 to 7252 and 8600
-// to 8609; a number, once shipped, keeps its meaning.
+// platform/message_texts.h). Numbers 1000 to 1999, 7250 to 7252, 8600
+// to 8609 and 8900 to 8909; a number, once shipped, keeps its meaning.
 
 #include "platform/message_texts.h"
 
@@ -36,6 +36,10 @@
     M(kDrawFileEmpty, 7252, "%1: the draw file is empty") \
     M(kDrawFileCutShort, 1034, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. It is shown as it stands; nothing is written past its end.") \
     M(kDrawFilePastItsEnd, 1035, "%1: the draw file is cut short; record %2 lies past its end (record %3): nothing is written there.") \
+    M(kNotADrawFile, 8900, "%1 is not a draw file: %2. Nothing is read from it nor written to it.") \
+    M(kDrawFileTooManyRecords, 8901, "it holds %1 records, where a draw file holds %2 at most") \
+    M(kDrawFileCountOutOfRange, 8902, "its header counts \"%1\" competitors, where a draw holds 0 to %2") \
+    M(kDrawFileNoCompetitor, 8903, "its header holds no competitor count and none of its slots a competitor") \
     M(kDrawFileCutShortNotRead, 8600, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. Nothing is read from it until it is whole again.") \
     M(kPoolColumnWidth, 1040, "%1: column %2 of table Poule takes %3 characters, not \"%4\".") \
     M(kScoreCounts, 1050, "Score %1-%2-%3-%4: each count must lie between 0 and %5") \

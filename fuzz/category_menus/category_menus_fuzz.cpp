@@ -31,7 +31,6 @@ public:
         ++bracketOpens;
         return true;
     }
-    void Tableau_Click() override { ++shown; }
     bool Ouvre_Fichier_Poule() override
     {
         ++poolOpens;
@@ -42,7 +41,6 @@ public:
     int closes = 0;
     int bracketOpens = 0;
     int poolOpens = 0;
-    int shown = 0;
     QStringList reports;
 };
 

@@ -11,8 +11,9 @@
 //   stands; a file that cannot be read or written is named and stays whole.
 // - the draw file MS1.TIV beside a sound category file: a draw that is no
 //   draw is refused naming it; else the list holds a heading and three lines
-//   a fight, each ended once by CR LF, and the draw changes only in record
-//   194's code and, renumbered, in winner records that held no winner.
+//   a fight, each ended once by CR LF (none from a draw cut short, which the
+//   report names among the draws it left out), and the draw changes only in
+//   record 194's code and, renumbered, in winner records that held no winner.
 
 #include "common/arbre_tableau.h"
 #include "common/enreg_tirage.h"
@@ -136,11 +137,15 @@ bool sameName(const QString& a, const QString& b)
     return trimmedRight(a).compare(trimmedRight(b), Qt::CaseInsensitive) == 0;
 }
 
+// Whether the report names the file, among its problems or among the draws
+// cut short it left out.
 bool names(const imprevo::FinalBlockReport& report, const QString& path)
 {
-    for (const platform::Error& problem : report.problems) {
-        if (problem.message.contains(QDir::toNativeSeparators(path)))
-            return true;
+    for (const QList<platform::Error>* told : {&report.problems, &report.damagedFiles}) {
+        for (const platform::Error& problem : *told) {
+            if (problem.message.contains(QDir::toNativeSeparators(path)))
+                return true;
+        }
     }
     return false;
 }

@@ -201,6 +201,10 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
         return unreadable(path.value(), first.error());
     if (first.value().pastEnd)
         return makeError(ErrorKind::Malformed, platform::wording(common::texts::kDrawFileEmpty).arg(path.value()));
+    // A file that cannot be a draw is neither shown nor settled: a recount or
+    // a bye advance would write into it, and results after them.
+    if (platform::Status check = file.drawCheck(); !check)
+        return check.error();
 
     // A file cut short is shown as it stands: nothing is settled in it, and
     // nothing is written past its end from now on.

@@ -71,7 +71,7 @@ QString windowCaption(const QString& poidsCategorie, const QString& titre1, cons
 // A file cut short (DrawFile::Extent) is opened as it stands, with
 // OpenBracket::cutShort set.
 // Errors, each naming the file: NotFound (no such draw file), Malformed (it
-// holds no record), InUse or Io (held elsewhere, or a read or write refused:
+// holds no record, or cannot be a draw: DrawFile::drawCheck), InUse or Io (held elsewhere, or a read or write refused:
 // the file is closed again).
 platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QString& codeCategorie,
                                             bool systematique);

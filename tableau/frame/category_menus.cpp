@@ -294,7 +294,6 @@ void CategoryMenus::cat1_Click(int index)
     }
     if (classe.gSystemeTableau) {
         menus_.enable({Menu::sort, Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi});
-        host_.Tableau_Click();
     } else {
         menus_.enable({Menu::sort});
         menus_.enable({Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi, Menu::rep, Menu::finale}, false);

@@ -48,10 +48,9 @@ public:
         // Closes the open draw file or pool database, if any.
         virtual void closeOpenFiles() = 0;
         // Opens gCodeCategorie in the bracket system (or, when it cannot, the
-        // file the operator picks instead); whether a draw file is open then.
+        // file the operator picks instead), shown on the view of its first
+        // fights to be fought; whether a draw file is open then.
         virtual bool Ouvre_Tableau() = 0;
-        // Shows the first rounds of the open draw file.
-        virtual void Tableau_Click() = 0;
         // Opens gCodeCategorie in the pool system, as Ouvre_Tableau; whether
         // a pool database is open then.
         virtual bool Ouvre_Fichier_Poule() = 0;

@@ -134,10 +134,15 @@ void BracketWindow::showInNewLanguage()
     showFrameCaption();
     placeButtons();
     fitLabelsToClass();
-    if (state_.bracket.gVueDerniersTours > 0)
+    if (state_.bracket.gVueDerniersTours > 0) {
         fillLastRounds();
-    else
-        fillFirstRounds(state_.bracket.gDecalageVertical);
+        return;
+    }
+    // The load step put the scroll bar back to the top: it shows again where
+    // the window stands, so that the refresh keeps it there.
+    const int offset = state_.bracket.gDecalageVertical;
+    fillFirstRounds(offset);
+    mainWindow_.Vertical()->setValue(offset);
 }
 
 void BracketWindow::showFrameCaption()
@@ -165,10 +170,10 @@ bool BracketWindow::openDrawFile(bool fresh)
     auto opened = tableau::Ouvre_Tableau(classe.gDossierCategorie, classe.gCodeCategorie,
                                          state_.settings.gSystematique);
     if (!opened) {
-        // A missing or empty file is not an error of the disk: the chooser
-        // simply offers another. Anything else is named first.
-        const auto kind = opened.error().kind;
-        if (kind != platform::ErrorKind::NotFound && kind != platform::ErrorKind::Malformed)
+        // A missing file is not an error of the disk: the chooser simply
+        // offers another. Anything else, an empty file or one that cannot be
+        // a draw included, is named first with the reason.
+        if (opened.error().kind != platform::ErrorKind::NotFound)
             platform::Dialogs::message(&mainWindow_,
                                        text(kTexteIllisible, QStringLiteral("Ce tableau ne peut pas être ouvert :"))
                                            + QLatin1Char('\n') + opened.error().message,
@@ -217,10 +222,7 @@ bool BracketWindow::openDrawFile(bool fresh)
     mainWindow_.showMenus();
     BracketView& view = state_.bracket;
     if (fresh) {
-        niveauFenetre_ = kNiveauPremierTour;
-        view.gVueDerniersTours = 0;
-        view.gDecalageVertical = 0;
-        mainWindow_.Vertical()->setValue(0);
+        showOpeningView();
     } else {
         // The same class in a new file: the operator stays where he was.
         niveauFenetre_ = niveauKept;

@@ -52,8 +52,9 @@ public:
 
     // BracketService
     bool Ouvre_Tableau() override;
-    // "1er Tour": the first-round view; chosen again while it is shown, the
-    // labels are read again where they stand.
+    // "1er Tour": the first-round view where the sheet's first-round fights
+    // stand (opening_view.h); chosen again while it is shown, the labels are
+    // read again where they stand.
     void Tableau_Click() override;
     void finale_Click() override;
     void tablplus64_Click() override;
@@ -107,8 +108,12 @@ private:
     void fillFirstRounds(int offset);
     void fillLastRounds();
     // The first-round view from `offset` (0, the top of the sheet, for the
-    // left arrow and the sheet toggles).
+    // left arrow).
     void showFirstRounds(int offset);
+    // Where the first-round view of the sheet shown stands on entering it.
+    int firstRoundsPlace() const;
+    // A class just opened: the view of its first fights to be fought.
+    void showOpeningView();
     // Opens the class's draw file; a fresh opening starts at the top of the
     // first sheet, a reopening (the file replaced) keeps the view shown.
     bool openDrawFile(bool fresh);

@@ -6,6 +6,7 @@
 
 #include "common/arbre_tableau.h"
 #include "tableau/bracket/bracket_labels.h"
+#include "tableau/bracket/opening_view.h"
 #include "tableau/frame/label_geometry.h"
 #include "tableau/frame/refresh_period.h"
 #include "tableau/frame/windows/main_window.h"
@@ -90,7 +91,27 @@ void BracketWindow::Tableau_Click()
     // Chosen again while it is shown, the view is read again where the
     // operator stands: he asks for what the other PCs wrote, not for the top.
     const bool shown = open_ && niveauFenetre_ == kNiveauPremierTour && state_.bracket.gVueDerniersTours == 0;
-    showFirstRounds(shown ? state_.bracket.gDecalageVertical : 0);
+    showFirstRounds(shown ? state_.bracket.gDecalageVertical : firstRoundsPlace());
+}
+
+int BracketWindow::firstRoundsPlace() const
+{
+    if (!open_)
+        return 0;
+    auto offset = firstRoundOffset(*open_->file, state_.bracket.gBaseFeuille);
+    // A sheet that cannot be read through shows its top, its labels as they read.
+    return offset ? offset.value() : 0;
+}
+
+void BracketWindow::showOpeningView()
+{
+    auto place = openingView(*open_->file, state_.bracket.gBaseFeuille);
+    if (place && place.value().lastRounds) {
+        mainWindow_.Vertical()->setValue(0);
+        finale_Click();
+        return;
+    }
+    showFirstRounds(place ? place.value().offset : 0);
 }
 
 void BracketWindow::showFirstRounds(int offset)
@@ -140,7 +161,7 @@ void BracketWindow::showSheet(int base)
     state_.bracket.gBaseFeuille = base;
     translateCaptions();
     mainWindow_.showMenus();
-    showFirstRounds(0);
+    showFirstRounds(firstRoundsPlace());
 }
 
 void BracketWindow::Vertical_KeyUp(int key)

@@ -265,6 +265,9 @@ void MainWindow::Form_Initialize()
 
 platform::Status MainWindow::Form_Load()
 {
+    // Until the load is complete the bracket's window stays where it stands:
+    // the scroll bar put back to the top below does not move it.
+    state_.bracket.gRafraichirAutorise = false;
     LanguageState& langue = state_.langue;
     langue.gProgramme = QString::fromLatin1(TableauTexts::kProgramme);
     langue.gForme = QString::fromLatin1(TableauTexts::kFormeFeuille);
@@ -557,11 +560,6 @@ void MainWindow::closeOpenFiles()
 bool MainWindow::Ouvre_Tableau()
 {
     return requiredPart(services_.bracket, "bracket").Ouvre_Tableau();
-}
-
-void MainWindow::Tableau_Click()
-{
-    requiredPart(services_.bracket, "bracket").Tableau_Click();
 }
 
 bool MainWindow::Ouvre_Fichier_Poule()

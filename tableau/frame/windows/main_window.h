@@ -169,7 +169,6 @@ private:
     void runLoadStep() override;
     void closeOpenFiles() override;
     bool Ouvre_Tableau() override;
-    void Tableau_Click() override;
     bool Ouvre_Fichier_Poule() override;
 
     TableauState& state_;

@@ -25,6 +25,14 @@ constexpr int kTexteErreurScore2 = 703;
 constexpr int kTexteErreurFichierRepechageResultDialog = 704;
 constexpr int kTexteTitreRepechageResultDialog = 705;
 constexpr int kTexteAdversaireRepechageResultDialog = 7601;
+constexpr int kTexteClubDuVainqueur = 8910;
+constexpr int kTexteLigue = 8911;
+constexpr int kTexteCode = 8912;
+constexpr int kTexteVainqueur = 8913;
+constexpr int kTexteScoreDuVainqueur = 8914;
+constexpr int kTexteScoreDeLAdversaire = 8915;
+constexpr int kTexteTechnique = 8916;
+constexpr int kTexteCeQuUnScorePrend = 8917;
 
 QLineEdit* box(QWidget* parent, const char* name, int width)
 {
@@ -69,20 +77,35 @@ RepechageResultDialog::RepechageResultDialog(TableauState& state, common::DrawFi
     commande1_->setAutoDefault(false);
     command1_->setAutoDefault(false);
 
+    // Every box says what it takes and whose it is: the first row is the
+    // clicked competitor's, who wins; of the two scores the first is his.
+    TableauTexts texts(state_);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(text1_, 0, 0);
-    layout->addWidget(text3_, 0, 1, 1, 2);
-    layout->addWidget(text4_, 0, 3);
-    layout->addWidget(etiquette1_, 1, 0);
-    layout->addWidget(texte1_, 1, 1);
-    layout->addWidget(texte2_, 1, 2);
-    layout->addWidget(texte3_, 1, 3);
-    opponent_ = new OpponentLine(TableauTexts(state_).text(kForme, kTexteAdversaireRepechageResultDialog,
-                                                          QStringLiteral("Adversaire :")),
+    const auto caption = [&](QWidget* box, int number, const QString& design, int row, int column, int span = 1) {
+        auto* label = new QLabel(texts.text(kForme, number, design), this);
+        label->setObjectName(box->objectName() + QStringLiteral("Caption"));
+        label->setBuddy(box);
+        layout->addWidget(label, row, column, 1, span);
+        layout->addWidget(box, row + 1, column, 1, span);
+    };
+    caption(text1_, kTexteClubDuVainqueur, QStringLiteral("Club du vainqueur"), 0, 0);
+    caption(text3_, kTexteLigue, QStringLiteral("Ligue"), 0, 1, 2);
+    caption(text4_, kTexteCode, QStringLiteral("Code"), 0, 3);
+    caption(etiquette1_, kTexteVainqueur, QStringLiteral("Vainqueur"), 2, 0);
+    caption(texte1_, kTexteScoreDuVainqueur, QStringLiteral("Score du vainqueur"), 2, 1);
+    caption(texte2_, kTexteScoreDeLAdversaire, QStringLiteral("Score de l'adversaire"), 2, 2);
+    caption(texte3_, kTexteTechnique, QStringLiteral("Technique"), 2, 3);
+    scoreHint_ = new QLabel(texts.text(kForme, kTexteCeQuUnScorePrend,
+                                       QStringLiteral("Un score : ippon, waza-ari, yuko et koka, un chiffre chacun, "
+                                                      "puis le code (1, 2, 3, 4, B, A, H, W, M, F) ou rien")),
+                            this);
+    scoreHint_->setObjectName(QStringLiteral("scoreHint"));
+    layout->addWidget(scoreHint_, 4, 0, 1, 4);
+    opponent_ = new OpponentLine(texts.text(kForme, kTexteAdversaireRepechageResultDialog, QStringLiteral("Adversaire :")),
                                  this);
-    layout->addWidget(opponent_, 2, 0, 1, 4);
-    layout->addWidget(commande1_, 3, 0, Qt::AlignCenter);
-    layout->addWidget(command1_, 3, 3, Qt::AlignCenter);
+    layout->addWidget(opponent_, 5, 0, 1, 4);
+    layout->addWidget(commande1_, 6, 0, Qt::AlignCenter);
+    layout->addWidget(command1_, 6, 3, Qt::AlignCenter);
 
     connect(commande1_, &QPushButton::clicked, this, &RepechageResultDialog::Commande1_Click);
     connect(command1_, &QPushButton::clicked, this, &RepechageResultDialog::Command1_Click);

@@ -6,9 +6,12 @@
 // Annuler leaves it as it is: nothing is written before Validation, nor
 // while its later-fights question is open. It closes only through its two
 // buttons; a refused decision code keeps it open with a message that lists
-// the codes accepted. Under the clicked competitor it names his opponent in
-// the fight. When another PC saved the fight since the click, Validation
-// writes nothing, says so and closes, and the ladder is read again.
+// the codes accepted. Each box is captioned with what it takes and whose it
+// is (the clicked competitor's club, league, code, name and score, then his
+// opponent's score and the technique), a line says what a score is made of,
+// and under them the dialog names his opponent in the fight. When another
+// PC saved the fight since the click, Validation writes nothing, says so and
+// closes, and the ladder is read again.
 //
 // Holds the state and the draw file by reference. One UI thread.
 
@@ -50,6 +53,8 @@ public:
     QLineEdit* Texte1() const { return texte1_; }
     QLineEdit* Texte2() const { return texte2_; }
     QLineEdit* Texte3() const { return texte3_; }
+    // What a score string is made of.
+    QLabel* scoreHint() const { return scoreHint_; }
     QPushButton* Commande1() const { return commande1_; }
     QPushButton* Command1() const { return command1_; }
 
@@ -82,6 +87,7 @@ private:
     QLineEdit* texte1_ = nullptr;
     QLineEdit* texte2_ = nullptr;
     QLineEdit* texte3_ = nullptr;
+    QLabel* scoreHint_ = nullptr;
     QPushButton* commande1_ = nullptr;
     QPushButton* command1_ = nullptr;
 };

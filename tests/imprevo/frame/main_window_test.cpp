@@ -1,12 +1,16 @@
 #include "imprevo/frame/windows/main_window.h"
 
+#include "common/format_texts.h"
+#include "common/program_language.h"
 #include "imprevo/weigh_in/windows/weigh_in_print.h"
 #include "platform/manual_clock.h"
 #include "platform/system_folder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/support/first_start.h"
 #include "tests/support/poppler.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/window_check.h"
 
 #include <QAction>
@@ -23,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -339,6 +344,66 @@ TEST_F(MainWindowTest, AnErrorAsLongAsItsFolderIsToldWholeInThePanelInOneLanguag
         EXPECT_EQ(menuTitle(*window, "sx"), QStringLiteral("Fichier"));
         window->close();
     }
+}
+
+// Imprevo's start puts Qt's own dialogs and the messages into the language
+// it stored, whatever the process spoke before it: a file dialog's Cancel
+// and a draw file's message read in that language from the first window on.
+TEST_F(MainWindowTest, ItsStartPutsQtsDialogsAndTheMessagesIntoTheStoredLanguage)
+{
+    shipped_system_folder::copyInto(folders.system(), {QString::fromLatin1(common::langue_format::kNomBase)});
+    const struct {
+        const char* langue;
+        int before;  // the language the process spoke before the start
+        const char* cancel;
+        const char* cutShort;
+    } cases[] = {
+        {"3", 1, "Annuler",
+         "%1 : le fichier de tirage est coupé court : il tient %2 enregistrements entiers et %3 octets, là où son "
+         "tirage en tient %4. Rien n'en est lu tant qu'il n'est pas entier."},
+        {"4", 0, "Cancel",
+         "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. Nothing "
+         "is read from it until it is whole again."},
+    };
+    // The tests' text check follows the captions a window takes into their
+    // language, as a program does; here the program alone is to do it.
+    const platform::ShownLanguageObserver following = platform::shownLanguageObserver;
+    platform::shownLanguageObserver = nullptr;
+    const auto restore = qScopeGuard([following] { platform::shownLanguageObserver = following; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.langue);
+        common::applyLanguage(common::kTextesImprevo, folders.system(), c.before);
+        ASSERT_NE(first_start::qtCancel(), QString::fromUtf8(c.cancel));
+        storeLanguage(c.langue);
+        auto window = open();
+        EXPECT_EQ(first_start::qtCancel(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(platform::wording(common::texts::kDrawFileCutShortNotRead), QString::fromUtf8(c.cutShort));
+        window->close();
+    }
+}
+
+// A start whose text table cannot be read, in a process that spoke English
+// before it: the panel tells why in French, the language its design captions
+// then speak, the reason from the shared layer included.
+TEST_F(MainWindowTest, ItsStartToldThatItsTextsCannotBeReadSpeaksOneLanguageWhateverTheProcessSpokeBefore)
+{
+    shipped_system_folder::copyInto(folders.system(), {QString::fromLatin1(common::langue_format::kNomBase)});
+    const platform::ShownLanguageObserver following = platform::shownLanguageObserver;
+    platform::shownLanguageObserver = nullptr;
+    const auto restore = qScopeGuard([following] { platform::shownLanguageObserver = following; });
+    common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
+    ASSERT_EQ(first_start::qtCancel(), QStringLiteral("Cancel"));
+
+    const QString folder = QStringLiteral("/srv/judo/") + QStringLiteral("dossier-système-de-la-compétition/").repeated(130);
+    storeLanguage("4");
+    store.setValue("FICHIER", "System", folder);
+    auto window = open();
+    ASSERT_TRUE(panelOpen(*window));
+    const QString told = child<QPlainTextEdit>(*window, "panelProblem")->toPlainText();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Les textes et les langues n'ont pas pu être lus :\n"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" : ouverture impossible : le nom est trop long"))) << told.toStdString();
+    EXPECT_EQ(first_start::qtCancel(), QStringLiteral("Annuler"));
+    window->close();
 }
 
 TEST_F(MainWindowTest, ArrowsEnlargeAndShrinkTheMatFrames)

@@ -27,7 +27,6 @@ public:
         calls << "Ouvre_Tableau";
         return opens;
     }
-    void Tableau_Click() override { calls << "Tableau_Click"; }
     bool Ouvre_Fichier_Poule() override
     {
         calls << "Ouvre_Fichier_Poule";
@@ -120,7 +119,7 @@ TEST_F(CategoryMenusTest, MaleSeniorsItemThreeIsMS3WithItsOwnDuration)
     EXPECT_EQ(state.classe.gTempsMinutes, 5);
     EXPECT_EQ(state.classe.gTempsSecondes, 30);
     EXPECT_TRUE(state.classe.gSystemeTableau);
-    EXPECT_EQ(host.calls, (QStringList{"load", "close", "Ouvre_Tableau", "Tableau_Click"}));
+    EXPECT_EQ(host.calls, (QStringList{"load", "close", "Ouvre_Tableau"}));
     for (Menu m : {Menu::age, Menu::pds, Menu::sort, Menu::Tableau, Menu::xfinale, Menu::Corg, Menu::Judogi})
         EXPECT_TRUE(menus[m].enabled) << tableau::MenuBar::name(m).toStdString();
     EXPECT_TRUE(frames.cadre1);

@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)
     EXPECT_EQ(state.classe.gTempsSecondes, 30);
     EXPECT_EQ(f.Etiquette2()->text(), "MS3");
     EXPECT_TRUE(f.Cadre1()->isVisible());
-    EXPECT_EQ(calls->calls, (QStringList{"closeDrawFile", "closeDrawFile", "Ouvre_Tableau", "Tableau_Click"}));
+    EXPECT_EQ(calls->calls, (QStringList{"closeDrawFile", "closeDrawFile", "Ouvre_Tableau"}));
     EXPECT_TRUE(f.action(Menu::Tableau)->isEnabled());
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }

@@ -1,0 +1,108 @@
+// The repechage result dialog opened from the ladder window on the mat
+// table's shipped settings, in French and in English: each of its boxes is
+// captioned with what it takes and whose it is, a line says what a score is
+// made of, and README names its two buttons as the dialog does.
+//
+// Set JUDO_WINDOW_SHOTS to a folder to keep a picture of the dialog there
+// (run under Xvfb with QT_QPA_PLATFORM=xcb and a screen of 1366 x 768).
+
+#include "tableau/frame/tableau_texts.h"
+#include "tableau/repechage/windows/repechage_ladder_window.h"
+#include "tableau/repechage/windows/repechage_result_dialog.h"
+#include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/tableau/screen_picture.h"
+#include "tests/tableau/shipped_mat.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using repechage_draws::competitor;
+using repechage_draws::HandDraw;
+using tableau::RepechageResultDialog;
+
+// README's paragraph on the repechage screen.
+QString readmeOnTheRepechage()
+{
+    QFile readme(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("**The repechage screen.**"));
+    EXPECT_GE(from, 0);
+    return text.mid(from, text.indexOf(QStringLiteral("\n- **"), from + 1) - from).simplified();
+}
+
+class RepechageResultCaptionsTest : public tableau_test::ShippedMatTest, public ::testing::WithParamInterface<int> {
+};
+
+TEST_P(RepechageResultCaptionsTest, EachBoxSaysWhatItTakesAndWhoseItIs)
+{
+    const int language = GetParam();
+    // Eight competitors fought to the final; in half 1 of the ladder
+    // COMBATTANT 2 and COMBATTANT 4 have come past the empty boxes and meet
+    // in the repechage final.
+    HandDraw draw = repechage_draws::drawOf(8);
+    draw.play(0, 6);
+    draw.at(140) = competitor(2);
+    draw.at(136) = competitor(2);
+    draw.at(156) = competitor(4);
+    draw.at(152) = competitor(4);
+    draw.at(193).code = "  8";
+    const QString path = competition(QStringLiteral("MS3.TIV"));
+    draw.writeTo(path, 197);
+    start(language);
+    chooseClass(3, false);
+
+    tableau::TableauTexts texts(state);
+    const auto row = [&](int number) { return texts.text(RepechageResultDialog::kForme, number, QString()); };
+    const QString readme = readmeOnTheRepechage();
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(shown);
+        dialogs.driveWindow([&](QDialog& opened) {
+            auto& dialog = dynamic_cast<RepechageResultDialog&>(opened);
+            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), QStringLiteral("COMBATTANT 4"));
+            const struct {
+                QWidget* box;
+                int caption;
+            } boxes[] = {{dialog.Text1(), 8910},      {dialog.Text3(), 8911},   {dialog.Text4(), 8912},
+                         {dialog.Etiquette1(), 8913}, {dialog.Texte1(), 8914},  {dialog.Texte2(), 8915},
+                         {dialog.Texte3(), 8916}};
+            for (const auto& b : boxes) {
+                const QLabel* caption = nullptr;
+                for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                    if (label->buddy() == b.box)
+                        caption = label;
+                }
+                ASSERT_NE(caption, nullptr) << b.box->objectName().toStdString();
+                EXPECT_TRUE(caption->isVisible()) << b.box->objectName().toStdString();
+                EXPECT_FALSE(row(b.caption).isEmpty()) << b.caption;
+                EXPECT_EQ(caption->text(), row(b.caption)) << b.box->objectName().toStdString();
+            }
+            EXPECT_TRUE(dialog.scoreHint()->isVisible());
+            EXPECT_EQ(dialog.scoreHint()->text(), row(8917));
+
+            // README names the buttons the operator reads.
+            for (const QPushButton* button : {dialog.Commande1(), dialog.Command1()}) {
+                const QString quoted = QLatin1Char('"') + button->text() + QLatin1Char('"');
+                EXPECT_TRUE(readme.contains(quoted)) << quoted.toStdString() << " in: " << readme.toStdString();
+            }
+            screen_picture::keep(dialog, QStringLiteral("repechage-result-dialog"), language);
+            QTest::mouseClick(dialog.Command1(), Qt::LeftButton);
+        });
+        QTest::mouseClick(ladder.Label1(13), Qt::LeftButton);  // COMBATTANT 4, record 152
+        ladder.Command4()->click();
+    });
+    choose(tableau::Menu::rep);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RepechageResultCaptionsTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "French" : "English");
+                         });
+
+}  // namespace
