@@ -13,6 +13,7 @@
 
 #include "tests/suite/results_places.h"
 #include "tests/support/poppler.h"
+#include "tests/support/query_rows.h"
 #include "tests/tableau/pools/second_pc.h"
 #include "tests/tableau/screen_picture.h"
 
@@ -102,14 +103,10 @@ protected:
         QStringList rows;
         auto db = platform::Database::open(table.competition("MS8.mdb"), platform::Database::Mode::OpenExisting);
         EXPECT_TRUE(db.ok());
-        auto q = db.value().query(QStringLiteral("SELECT * FROM equipecbt WHERE Reference = ? ORDER BY rowid"), {key});
-        while (q.ok() && q.value().next()) {
-            QStringList fields;
-            for (int f = 0; f < q.value().record().count(); ++f)
-                fields << q.value().value(f).toString();
-            rows << fields.join(QLatin1Char('|'));
-        }
-        return rows;
+        if (!db.ok())
+            return rows;
+        return query_rows::joined(db.value(), QStringLiteral("SELECT * FROM equipecbt WHERE Reference = ? ORDER BY rowid"),
+                                  {key});
     }
 
     int language_ = 0;

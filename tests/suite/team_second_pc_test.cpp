@@ -15,6 +15,7 @@
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/pools/windows/pool_sheet_view.h"
 #include "tests/suite/results_places.h"
+#include "tests/support/query_rows.h"
 #include "tests/tableau/pools/second_pc.h"
 #include "tests/tableau/screen_picture.h"
 
@@ -59,15 +60,8 @@ protected:
         EXPECT_TRUE(db.ok());
         if (!db.ok())
             return rows;
-        for (const char* select : {"SELECT * FROM Combattants1 ORDER BY rowid", "SELECT * FROM equipecbt ORDER BY rowid"}) {
-            auto q = db.value().query(QLatin1String(select));
-            while (q.ok() && q.value().next()) {
-                QStringList fields;
-                for (int f = 0; f < q.value().record().count(); ++f)
-                    fields << q.value().value(f).toString();
-                rows << fields.join(QLatin1Char('|'));
-            }
-        }
+        for (const char* select : {"SELECT * FROM Combattants1 ORDER BY rowid", "SELECT * FROM equipecbt ORDER BY rowid"})
+            rows << query_rows::joined(db.value(), QLatin1String(select));
         return rows;
     }
 
@@ -79,14 +73,7 @@ protected:
         EXPECT_TRUE(db.ok());
         if (!db.ok())
             return rows;
-        auto q = db.value().query(QStringLiteral("SELECT * FROM Combat ORDER BY rowid"));
-        while (q.ok() && q.value().next()) {
-            QStringList fields;
-            for (int f = 0; f < q.value().record().count(); ++f)
-                fields << q.value().value(f).toString();
-            rows << fields.join(QLatin1Char('|'));
-        }
-        return rows;
+        return query_rows::joined(db.value(), QStringLiteral("SELECT * FROM Combat ORDER BY rowid"));
     }
 
     // A club's line-up window as it stands: "NAME:bout" for each fighter
