@@ -249,9 +249,6 @@ TEST_P(EnroldaPrintoutTitlesTest, MedalReports)
 INSTANTIATE_TEST_SUITE_P(Titles, EnroldaPrintoutTitlesTest,
                          ::testing::Combine(::testing::ValuesIn(printed_titles::kTitles),
                                             ::testing::Values(Language::French, Language::English)),
-                         [](const ::testing::TestParamInfo<std::tuple<Titles, Language>>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_"
-                                    + printout_language::nameOf(std::get<1>(info.param));
-                         });
+                         printed_titles::caseName);
 
 }  // namespace enrolda_titles

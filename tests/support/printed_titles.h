@@ -5,6 +5,7 @@
 // over another (sheet_layout.h). Header-only test support.
 
 #include "tests/support/poppler.h"
+#include "tests/support/printout_language.h"
 #include "tests/support/sheet_layout.h"
 
 #include <QFileInfo>
@@ -13,6 +14,9 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 namespace printed_titles {
 
@@ -106,6 +110,13 @@ inline void checkPrintout(const QString& pdf, const Titles& titles, const QStrin
     for (const QString& line : lines)
         EXPECT_TRUE(lineWhole(pdf, line));
     EXPECT_TRUE(titlesApart(pdf, lines));
+}
+
+// The test name of a title among the printout's languages: "<title>_<language>".
+inline std::string caseName(
+    const ::testing::TestParamInfo<std::tuple<Titles, printout_language::Language>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + printout_language::nameOf(std::get<1>(info.param));
 }
 
 }  // namespace printed_titles

@@ -156,9 +156,6 @@ TEST_P(TableauPrintoutTitlesTest, TeamEncounterReports)
 INSTANTIATE_TEST_SUITE_P(Titles, TableauPrintoutTitlesTest,
                          ::testing::Combine(::testing::ValuesIn(printed_titles::kTitles),
                                             ::testing::Values(Language::French, Language::English)),
-                         [](const ::testing::TestParamInfo<std::tuple<Titles, Language>>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_"
-                                    + printout_language::nameOf(std::get<1>(info.param));
-                         });
+                         printed_titles::caseName);
 
 }  // namespace tableau_titles
