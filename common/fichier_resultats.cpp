@@ -6,6 +6,7 @@
 #include "platform/folder_lookup.h"
 
 #include <QSaveFile>
+#include <QStringList>
 
 namespace common {
 
@@ -57,20 +58,33 @@ QString digit(const ResultsCategory& c)
     return fixed(c.weightDigit(), 1);
 }
 
-// The draw date "MM-DD-YYYY" as year, day and month.
-QString date8(const QString& d)
+// The day of the class, year, month and day, as wide as a date when it has
+// none.
+QString date8(QDate day)
 {
-    return d.mid(6, 4) + d.mid(3, 2) + d.mid(0, 2);
+    return day.isValid() ? day.toString(QLatin1String(rf::kDate8)) : blanks(8);
 }
-QString date10(const QString& d)
+QString date10(QDate day)
 {
-    return d.mid(6, 4) + QLatin1Char('/') + d.mid(3, 2) + QLatin1Char('/') + d.mid(0, 2);
+    return day.isValid() ? day.toString(QLatin1String(rf::kDate10)) : blanks(10);
 }
 
 QString headingText(ResultsPass::Heading heading)
 {
     return heading == ResultsPass::Heading::Feminins ? QStringLiteral("Résultats Féminins")
                                                      : QStringLiteral("Résultats Masculins");
+}
+
+// The heading a class is filed under in the I file: that of its sex; a code
+// of another sex letter stays under the heading of the pass it was read in.
+ResultsPass::Heading headingOf(const ResultsCategory& category, ResultsPass::Heading pass)
+{
+    const QString sex = category.sexLetter().toUpper();
+    if (sex == QLatin1String("F"))
+        return ResultsPass::Heading::Feminins;
+    if (sex == QLatin1String("M"))
+        return ResultsPass::Heading::Masculins;
+    return pass;
 }
 
 void appendLine(QByteArray& file, const QString& line)
@@ -100,9 +114,8 @@ QString Fichier_Resultats::lineR(const ResultsCategory& category, const PlaceFin
 QString Fichier_Resultats::lineF(const ResultsCategory& category, const PlaceFinder::Placed& placed)
 {
     const Enreg_Tirage& r = placed.competitor;
-    const QString date = fixed(category.places.drawDate, tf::kClub.width);
     const QChar place = QLatin1Char(placed.place);
-    return QLatin1Char('T') + date8(date) + sexAge(category) + digit(category) + place + date10(date)
+    return QLatin1Char('T') + date8(category.date) + sexAge(category) + digit(category) + place + date10(category.date)
            + category.label + blanks(rf::kBlanksBeforePlace) + place + nom(r) + club(r) + QLatin1Char('T')
            + stemHead(category) + club(r) + blanks(2) + ligue(r) + blanks(3) + digit(category);
 }
@@ -118,18 +131,39 @@ Fichier_Resultats::Contents Fichier_Resultats::build(const QList<ResultsPass>& p
 {
     Contents contents;
     for (const ResultsPass& pass : passes) {
-        appendLine(contents.i, QStringLiteral("//") + headingText(pass.heading));
-        appendLine(contents.i, QStringLiteral(" "));
         for (const ResultsCategory& category : pass.categories) {
-            appendLine(contents.i, QLatin1Char('/') + category.label + QStringLiteral(" Kg"));
             for (const PlaceFinder::Placed& placed : category.places.placed) {
                 appendLine(contents.r, lineR(category, placed));
                 appendLine(contents.f, lineF(category, placed));
-                appendLine(contents.i, lineI(placed));
             }
-            if (category.places.repechagePlaces)
-                appendLine(contents.i, QStringLiteral(" "));
         }
+    }
+    // The I file lists the classes by sex, whatever order the passes read
+    // them in: the women's under the first heading, the men's under the
+    // second, each in the order read. A heading stands when a pass carries
+    // it or a class is filed under it.
+    for (const ResultsPass::Heading heading : {ResultsPass::Heading::Feminins, ResultsPass::Heading::Masculins}) {
+        QStringList lines;
+        bool stands = false;
+        for (const ResultsPass& pass : passes) {
+            stands = stands || pass.heading == heading;
+            for (const ResultsCategory& category : pass.categories) {
+                if (headingOf(category, pass.heading) != heading)
+                    continue;
+                stands = true;
+                lines << QLatin1Char('/') + category.label + QStringLiteral(" Kg");
+                for (const PlaceFinder::Placed& placed : category.places.placed)
+                    lines << lineI(placed);
+                if (category.places.repechagePlaces)
+                    lines << QStringLiteral(" ");
+            }
+        }
+        if (!stands)
+            continue;
+        appendLine(contents.i, QStringLiteral("//") + headingText(heading));
+        appendLine(contents.i, QStringLiteral(" "));
+        for (const QString& line : lines)
+            appendLine(contents.i, line);
     }
     return contents;
 }

@@ -8,13 +8,18 @@
 //
 // - R: one line per placed competitor: the weight digit, the place, Nom (20),
 //   Club (15), Ligue (10), Code (3), " 0", the weight label, sex and age.
-// - F: one line per placed competitor: "T", the draw date as year, day and
-//   month (8), sex and age, the weight digit, the place, the same date with
-//   "/" (10), the label, 22 blanks, the place, Nom, Club, "T", the first three
-//   characters of the draw code, Club, 2 blanks, Ligue, 3 blanks, the digit.
-// - I: the readable list: per pass a heading and a blank line; per class
+// - F: one line per placed competitor: "T", the day of the class as year,
+//   month and day (8, "20251216"), sex and age, the weight digit, the place,
+//   the same day with "/" (10, "2025/12/16"), the label, 22 blanks, the
+//   place, Nom, Club, "T", the first three characters of the draw code, Club,
+//   2 blanks, Ligue, 3 blanks, the digit.
+// - I: the readable list, by sex: the heading "Résultats Féminins" and a
+//   blank line, the women's classes, then the same for the men; per class
 //   "/" + label + " Kg", one line per place ("- 1-" + Nom + " - " + Club) and
 //   a blank line once its fifths and sevenths were read.
+//
+// The weight digit is the third character of the draw code: classes 1 and
+// 10 to 19 share the digit "1".
 //
 // The draw record's fields keep their full widths, blanks included. Lines are
 // Windows-1252 and end with CR LF.
@@ -38,6 +43,8 @@ inline constexpr char kLetters[] = {'R', 'F', 'I'};
 inline constexpr char kExtension[] = ".txt";
 inline constexpr char kFixedZero[] = " 0";  // R: a field that carries no data
 inline constexpr int kBlanksBeforePlace = 22;  // F: between the label and the place
+inline constexpr char kDate8[] = "yyyyMMdd";     // F: the day of the class, twice
+inline constexpr char kDate10[] = "yyyy/MM/dd";
 
 }  // namespace resultats_format
 
@@ -57,7 +64,8 @@ public:
     static QString lineF(const ResultsCategory& category, const PlaceFinder::Placed& placed);
     static QString lineI(const PlaceFinder::Placed& placed);
 
-    // The three files' bytes for the passes, in order.
+    // The three files' bytes for the passes: R and F in the order of the
+    // passes, I by sex.
     static Contents build(const QList<ResultsPass>& passes);
 
     // Writes the three files into folder (an existing file of the name is

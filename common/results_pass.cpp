@@ -31,6 +31,8 @@ const QString& SkipReasons::of(SkippedClass::Why why) const
         return emptyDraw;
     case SkippedClass::Why::CutShort:
         return cutShort;
+    case SkippedClass::Why::BracketUnfought:
+        return bracketUnfought;
     case SkippedClass::Why::NoDraw:
         break;
     }
@@ -109,6 +111,32 @@ platform::Result<std::optional<platform::Error>> cutShort(const QString& path)
         platform::wording(texts::kDrawFileCutShortNotRead).arg(path).arg(held.records).arg(held.tornBytes).arg(held.drawn)});
 }
 
+// The draw date record 195 of the draw file at `path` holds ("MM-DD-YYYY",
+// blanks after); blank when the file cannot tell.
+QString drawDateIn(const QString& path)
+{
+    auto opened = DrawFile::open(path, DrawFile::Mode::ReadOnly);
+    if (!opened.ok())
+        return {};
+    auto read = opened.value()->read(tirage_format::kDrawTimeRecord);
+    return read.ok() ? read.value().record.Club : QString();
+}
+
+// The day of a class: the draw date it holds, else the day its draw file or
+// pool database was last written (the day it was fought).
+QDate classDate(const QString& drawDate, const DrawCategory& drawn)
+{
+    const QDate drawDay = QDate::fromString(drawDate.left(tirage_format::kDateLength), QStringLiteral("MM-dd-yyyy"));
+    if (drawDay.isValid())
+        return drawDay;
+    for (const QString& path : {drawn.drawPath, drawn.poolPath}) {
+        const QFileInfo file(path);
+        if (!path.isEmpty() && file.exists())
+            return file.lastModified().date();
+    }
+    return {};
+}
+
 }  // namespace
 
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters)
@@ -122,18 +150,52 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
         const auto skip = [&](Why why, const QStringList& missing = {}) {
             reading.pass.skipped.append({drawn.code, drawn.label, why, reading.pass.categories.size(), missing});
         };
+        const auto place = [&](PlaceFinder::Places places, const QString& drawDate, const QStringList& undecided = {}) {
+            const QDate date = classDate(drawDate, drawn);
+            reading.pass.categories.append({drawn.code, drawn.label, std::move(places), undecided, date});
+        };
         auto pools = poolRows(drawn.poolPath);
         if (!pools.ok()) {
             reading.problems.append(pools.error());
             continue;
         }
         const bool drawFile = QFileInfo::exists(drawn.drawPath);
-        if (pools.value() && (!drawFile || Base::poolsFought(*pools.value()))) {
+        std::optional<PlaceFinder::Places> bracket;
+        if (drawFile) {
+            auto cut = cutShort(drawn.drawPath);
+            if (!cut.ok()) {
+                reading.problems.append(cut.error());
+                continue;
+            }
+            const bool poolsChosen = pools.value() && Base::poolsFought(*pools.value());
+            if (cut.value() && !poolsChosen) {
+                reading.problems.append(*cut.value());
+                skip(Why::CutShort);
+                continue;
+            }
+            if (!poolsChosen) {
+                auto places = PlaceFinder::readFile(drawn.drawPath, masters);
+                if (!places.ok()) {
+                    reading.problems.append(places.error());
+                    continue;
+                }
+                bracket = std::move(places).value();
+            }
+        }
+        // A bracket that gives places is the one the mat runs, whatever
+        // pool database an earlier draw left beside it.
+        if (bracket && !bracket->placed.isEmpty()) {
+            const QString drawDate = bracket->drawDate;
+            place(std::move(*bracket), drawDate);
+            continue;
+        }
+        if (pools.value()) {
             const Base::PoolClassRows& rows = *pools.value();
+            const QString drawDate = drawFile ? drawDateIn(drawn.drawPath) : QString();
             if (rows.pools.size() == 1) {
                 PlaceFinder::PoolPlaces one = PlaceFinder::readPool(rows.pools.first());
                 if (one.places)
-                    reading.pass.categories.append({drawn.code, drawn.label, std::move(*one.places), one.undecided});
+                    place(std::move(*one.places), drawDate, one.undecided);
                 else
                     skip(Why::PoolUnfought, one.unfought);
                 continue;
@@ -147,31 +209,13 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             for (const Base::FinalBlockPlace& p : block)
                 places.placed.append({p.place, 0, PlaceFinder::competitorOf(p.competitor)});
             places.unfinished = finalBlockUnfinished(block);
-            reading.pass.categories.append({drawn.code, drawn.label, places});
+            place(std::move(places), drawDate);
             continue;
         }
-        if (drawFile) {
-            auto cut = cutShort(drawn.drawPath);
-            if (!cut.ok()) {
-                reading.problems.append(cut.error());
-                continue;
-            }
-            if (cut.value()) {
-                reading.problems.append(*cut.value());
-                skip(Why::CutShort);
-                continue;
-            }
-        }
-        auto places = PlaceFinder::readFile(drawn.drawPath, masters);
-        if (!places.ok()) {
-            reading.problems.append(places.error());
-            continue;
-        }
-        if (places.value()) {
-            reading.pass.categories.append({drawn.code, drawn.label, std::move(*places.value())});
-            continue;
-        }
-        skip(drawFile ? Why::EmptyDraw : Why::NoDraw);
+        if (bracket)
+            skip(Why::BracketUnfought);
+        else
+            skip(drawFile ? Why::EmptyDraw : Why::NoDraw);
     }
     return reading;
 }

@@ -10,6 +10,7 @@
 #include "common/place_finder.h"
 #include "platform/result.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,10 @@ struct ResultsCategory {
     // A class fought in one pool: its members whose places are not decided
     // yet (PlaceFinder::PoolPlaces::undecided), named under its places.
     QStringList undecided = {};
+    // The day of the class: its draw's (record 195), else the day its draw
+    // file or pool database was last written. Invalid only when neither
+    // tells.
+    QDate date = {};
 
     QString sexLetter() const { return code.mid(0, 1); }
     QString ageLetter() const { return code.mid(1, 1); }
@@ -42,6 +47,7 @@ struct SkippedClass {
         NoDraw,             // neither a draw file nor a pool database
         EmptyDraw,          // a draw file without a record
         CutShort,           // a draw file that ends before its draw does (named among the problems)
+        BracketUnfought,    // a bracket that gives no place yet: its final and bronze fights are to come
     };
 
     QString code;
@@ -64,6 +70,7 @@ struct SkipReasons {
     QString noDraw = QStringLiteral("Pas de fichier de tirage");
     QString emptyDraw = QStringLiteral("Fichier de tirage vide");
     QString cutShort = QStringLiteral("Fichier de tirage coupé court : aucune place n'en est lue");
+    QString bracketUnfought = QStringLiteral("Tableau, finale et combats pour la 3e place pas encore combattus");
 
     const QString& of(SkippedClass::Why why) const;
     // The reason of a skipped class, then what is missing, on one line.
@@ -113,8 +120,10 @@ struct PassReading {
 };
 
 // Reads the classes in order. A class ran in pools when its pool database
-// stands and either no draw file does or a bout of its pools holds a result
-// (a small class is drawn both ways; the mat chose the pools). Such a class
+// stands and either no draw file does, or a bout of its pools holds a result
+// (a small class is drawn both ways; the mat chose the pools), or its draw
+// file gives no place (nothing fought either way yet: it is named with its
+// pool bouts to come). Such a class
 // of two pools takes its places from its final block
 // (Base_Categorie::finalBlockPlaces), as its pool sheet prints them; a class
 // of one pool from its pool's ranking (PlaceFinder::readPool), its members
@@ -122,8 +131,8 @@ struct PassReading {
 // Poule row (its record is 0). A class of two pools whose final or bronze
 // fight is still to be fought is unfinished. A class of more pools, one
 // whose final block holds no result yet, or one whose pool is not fought yet
-// gives a skipped class saying so (with the bouts left). Otherwise the draw file is read: a missing one, or one without
-// record 1, gives a skipped class; so does one cut short (DrawFile::Extent),
+// gives a skipped class saying so (with the bouts left). Otherwise the draw file is read: a missing one, one without
+// record 1, or one that gives no place yet (BracketUnfought), gives a skipped class; so does one cut short (DrawFile::Extent),
 // which is also named among the problems with what it holds and what its
 // draw holds: no place is read from a file whose last records are gone.
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);

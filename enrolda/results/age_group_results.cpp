@@ -3,6 +3,7 @@
 #include "common/base_categorie.h"
 #include "common/catpoids.h"
 #include "common/draw_file.h"
+#include "common/fichier_categorie.h"
 #include "common/fichier_resultats.h"
 #include "common/print/results_columns.h"
 
@@ -20,12 +21,24 @@ QString fixed(const QString& text, int width)
     return text.leftJustified(width, QLatin1Char(' '), true);
 }
 
-QVariant groupingCode(const common::Enreg_Tirage& r, int grouping)
+// A code as registered, as wide as its field of the category file; NULL when
+// the competitor cannot be found.
+QVariant registeredCode(const std::optional<QString>& code, common::Fichier_Categorie::Champ field)
 {
+    if (!code)
+        return QVariant();
+    return fixed(*code, common::Fichier_Categorie::kChamps[field].largeur);
+}
+
+QVariant groupingCode(const ResultsCategory& category, const common::Enreg_Tirage& r, int grouping,
+                      const RegisteredCodes& registered)
+{
+    namespace fc = common::Fichier_Categorie;
     switch (grouping) {
     case AgeGroupResults::IR:
+        return registeredCode(registered.codeOf(category, r, RegisteredCodes::Code::IR), fc::IR);
     case AgeGroupResults::Departement:
-        return fixed(r.Code, tf::kCode.width);
+        return registeredCode(registered.codeOf(category, r, RegisteredCodes::Code::Departement), fc::DEP);
     case AgeGroupResults::Ligue:
         return fixed(r.Ligue, tf::kLigue.width);
     case AgeGroupResults::Club:
@@ -70,7 +83,7 @@ const QList<common::ResultatDatabase::Column>& AgeGroupResults::medailleColumns(
 }
 
 QVariantList AgeGroupResults::medailleRow(const ResultsCategory& category, const PlaceFinder::Placed& placed,
-                                          int grouping)
+                                          int grouping, const RegisteredCodes& registered)
 {
     const common::Enreg_Tirage& r = placed.competitor;
     return {category.weightDigit(),
@@ -80,47 +93,47 @@ QVariantList AgeGroupResults::medailleRow(const ResultsCategory& category, const
             fixed(r.Code, tf::kCode.width),
             fixed(r.Ligue, tf::kLigue.width),
             QStringLiteral(" "),
-            groupingCode(r, grouping),
+            groupingCode(category, r, grouping, registered),
             category.label,
             category.sexLetter(),
             category.ageLetter()};
 }
 
-QList<QVariantList> AgeGroupResults::medailleRows(const QList<ResultsPass>& passes, int grouping)
+QList<QVariantList> AgeGroupResults::medailleRows(const QList<ResultsPass>& passes, int grouping,
+                                                  const RegisteredCodes& registered)
 {
     QList<QVariantList> rows;
     for (const ResultsPass& pass : passes) {
         for (const ResultsCategory& category : pass.categories) {
             for (const PlaceFinder::Placed& placed : category.places.placed)
-                rows.append(medailleRow(category, placed, grouping));
+                rows.append(medailleRow(category, placed, grouping, registered));
         }
     }
     return rows;
 }
 
-QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pass,
-                                                           const common::SkipReasons& reasons)
+QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pass, const Texts& texts)
 {
     using Why = common::SkippedClass::Why;
-    QList<ColumnLine> lines;
+    QList<ColumnLine> lines{{true, pass.heading == ResultsPass::Heading::Feminins ? texts.women : texts.men}};
     qsizetype skipped = 0;
     for (qsizetype c = 0; c <= pass.categories.size(); ++c) {
         for (; skipped < pass.skipped.size() && pass.skipped[skipped].before == c; ++skipped) {
             // The weight table's classes never drawn are not named.
-            const common::SkippedClass& pools = pass.skipped[skipped];
-            if (pools.why == Why::NoDraw || pools.why == Why::EmptyDraw)
+            const common::SkippedClass& unplaced = pass.skipped[skipped];
+            if (unplaced.why == Why::NoDraw || unplaced.why == Why::EmptyDraw)
                 continue;
-            lines.append({true, pools.label});
-            for (const QString& line : reasons.lines(pools))
+            lines.append({true, texts.headings.heading(unplaced.code, unplaced.label)});
+            for (const QString& line : texts.skip.lines(unplaced))
                 lines.append({false, line});
         }
         if (c == pass.categories.size())
             break;
         const ResultsCategory& category = pass.categories[c];
-        lines.append({true, category.label});
+        lines.append({true, texts.headings.heading(category.code, category.label)});
         for (const PlaceFinder::Placed& placed : category.places.placed)
             lines.append({false, common::placeLine(placed)});
-        for (const QString& note : reasons.notes(category))
+        for (const QString& note : texts.skip.notes(category))
             lines.append({false, note});
     }
     return lines;
@@ -142,29 +155,33 @@ AgeGroupResults::Outcome AgeGroupResults::run(const Input& input, const platform
 
     outcome.problems += common::Fichier_Resultats::write(input.competitionFolder, outcome.passes, clock.now().date());
 
-    if (platform::Status built = common::ResultatDatabase::build(input.competitionFolder, medailleColumns(),
-                                                                 medailleRows(outcome.passes, input.grouping));
+    RegisteredCodes registered;
+    if (input.grouping == IR || input.grouping == Departement)
+        registered = RegisteredCodes::read(input.competitionFolder, input.systemFolder, input.ageCode, outcome.problems);
+    outcome.medaille = medailleRows(outcome.passes, input.grouping, registered);
+    if (platform::Status built =
+            common::ResultatDatabase::build(input.competitionFolder, medailleColumns(), outcome.medaille);
         !built)
         outcome.problems.append(built.error());
     return outcome;
 }
 
-QList<QStringList> AgeGroupResults::columns(const QList<ResultsPass>& passes, const common::SkipReasons& reasons)
+QList<QStringList> AgeGroupResults::columns(const QList<ResultsPass>& passes, const Texts& texts)
 {
-    QList<QStringList> texts;
+    QList<QStringList> shown;
     for (const ResultsPass& pass : passes) {
         QStringList lines;
-        for (const ColumnLine& line : column(pass, reasons))
+        for (const ColumnLine& line : column(pass, texts))
             lines << line.text;
-        texts.append(lines);
+        shown.append(lines);
     }
-    return texts;
+    return shown;
 }
 
 void AgeGroupResults::draw(platform::PageCanvas& canvas, const QString& title, const QList<ResultsPass>& passes,
-                           const common::SkipReasons& reasons)
+                           const Texts& texts)
 {
-    common::ResultsColumns::draw(canvas, title, columns(passes, reasons));
+    common::ResultsColumns::draw(canvas, title, columns(passes, texts));
 }
 
 }  // namespace enrolda

@@ -161,46 +161,6 @@ platform::Result<ResultatDatabase::MedalTables> countedTables(const QList<QVaria
     return ResultatDatabase::medalTables(AgeGroupResults::medailleColumns(), medaille);
 }
 
-class MedalTablesReport : public platform::Report {
-public:
-    MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex, QList<QVariantList> medaille)
-        : name_(std::move(name)), texts_(std::move(texts)), bySex_(bySex), medaille_(std::move(medaille))
-    {
-    }
-
-    QString name() const override { return name_; }
-
-    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
-    {
-        auto counted = countedTables(medaille_);
-        if (!counted.ok())
-            return counted.error();
-        struct Section {
-            const QList<MedalRow>* rows;
-            QString heading;
-        };
-        const ResultatDatabase::MedalTables& t = counted.value();
-        const QList<Section> sections = bySex_ ? QList<Section>{{&t.sortieF, texts_.women}, {&t.sortieM, texts_.men}}
-                                               : QList<Section>{{&t.sortieT, texts_.all}};
-        QList<QList<MedalRow>> tables;
-        for (const Section& section : sections)
-            tables.append(*section.rows);
-        PageWriter page(canvas, settings.title);
-        for (qsizetype i = 0; i < sections.size(); ++i) {
-            if (i > 0)
-                page.skip(kGapBeforeSection);
-            medalSection(page, texts_, sections[i].heading, tables[i]);
-        }
-        return canvas.status();
-    }
-
-private:
-    QString name_;
-    MedalReports::Texts texts_;
-    bool bySex_;
-    QList<QVariantList> medaille_;
-};
-
 struct Medallist {
     QString place;
     QString nom;
@@ -236,6 +196,96 @@ QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille)
     }
     return byCode;
 }
+
+// The medallists whose code could not be found (a NULL code), of sex `sexe`
+// or of both when it is empty, in the order of the rows: they count under no
+// code, and the reports name them under the tables.
+QList<Medallist> notCounted(const QList<QVariantList>& medaille, const QString& sexe = {})
+{
+    QList<Medallist> named;
+    for (const QVariantList& row : medaille) {
+        const QString place = valueOf(row, "place").toString();
+        if (!valueOf(row, "code").isNull() || place.size() != 1 || place < QLatin1String("1")
+            || place > QLatin1String("3"))
+            continue;
+        Medallist m{place, valueOf(row, "nom").toString(), valueOf(row, "pays").toString(),
+                    valueOf(row, "poids").toString(), valueOf(row, "sexe").toString()};
+        if (sexe.isEmpty() || m.sexe == sexe)
+            named.append(m);
+    }
+    return named;
+}
+
+// One medallist on a line: place, name, club, weight and sex.
+void medallistLine(PageWriter& page, const Medallist& m)
+{
+    page.room(1);
+    page.text(kPlaceX, m.place);
+    page.text(kNameX, m.nom.trimmed());
+    page.text(kClubX, m.pays.trimmed());
+    page.text(kWeightX, m.poids + QLatin1Char(' ') + m.sexe);
+    page.endLine();
+}
+
+// Under a table, the medallists it could not count, when there are any.
+void notCountedSection(PageWriter& page, const MedalReports::Texts& texts, const QList<Medallist>& named)
+{
+    if (named.isEmpty())
+        return;
+    page.setRepeat(nullptr);
+    page.skip(kGapBeforeSection / 2);
+    page.room(2);
+    page.font(kBodySize, true);
+    page.text(kCodeX, texts.notCounted);
+    page.endLine();
+    page.font(kBodySize, false);
+    for (const Medallist& m : named)
+        medallistLine(page, m);
+}
+
+class MedalTablesReport : public platform::Report {
+public:
+    MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex, QList<QVariantList> medaille)
+        : name_(std::move(name)), texts_(std::move(texts)), bySex_(bySex), medaille_(std::move(medaille))
+    {
+    }
+
+    QString name() const override { return name_; }
+
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override
+    {
+        auto counted = countedTables(medaille_);
+        if (!counted.ok())
+            return counted.error();
+        struct Section {
+            const QList<MedalRow>* rows;
+            QString heading;
+            QString sexe;  // whose uncounted medallists it names; empty: all
+        };
+        const ResultatDatabase::MedalTables& t = counted.value();
+        const QList<Section> sections =
+            bySex_ ? QList<Section>{{&t.sortieF, texts_.women, QStringLiteral("F")},
+                                    {&t.sortieM, texts_.men, QStringLiteral("M")}}
+                   : QList<Section>{{&t.sortieT, texts_.all, QString()}};
+        QList<QList<MedalRow>> tables;
+        for (const Section& section : sections)
+            tables.append(*section.rows);
+        PageWriter page(canvas, settings.title);
+        for (qsizetype i = 0; i < sections.size(); ++i) {
+            if (i > 0)
+                page.skip(kGapBeforeSection);
+            medalSection(page, texts_, sections[i].heading, tables[i]);
+            notCountedSection(page, texts_, notCounted(medaille_, sections[i].sexe));
+        }
+        return canvas.status();
+    }
+
+private:
+    QString name_;
+    MedalReports::Texts texts_;
+    bool bySex_;
+    QList<QVariantList> medaille_;
+};
 
 class CrossedReport : public platform::Report {
 public:
@@ -276,16 +326,11 @@ public:
             countCells(page, row);
             page.endLine();
             page.font(kBodySize, false);
-            for (const Medallist& m : behind) {
-                page.room(1);
-                page.text(kPlaceX, m.place);
-                page.text(kNameX, m.nom.trimmed());
-                page.text(kClubX, m.pays.trimmed());
-                page.text(kWeightX, m.poids + QLatin1Char(' ') + m.sexe);
-                page.endLine();
-            }
+            for (const Medallist& m : behind)
+                medallistLine(page, m);
             page.skip(1);
         }
+        notCountedSection(page, texts_, notCounted(medaille_));
         return canvas.status();
     }
 

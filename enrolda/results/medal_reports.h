@@ -14,6 +14,11 @@
 // - "ListeMEDAILLEScroisees.rpt": each code of sortieT in rank order with the
 //   medallists behind its medals (the rows of places 1 to 3, in their order).
 //
+// A medallist whose code could not be found (a NULL code: grouped by IR or
+// Département, his own code as registered is unknown) counts under no code:
+// each report names him under its table (the women's and men's tables,
+// each those of its sex), with his place, club and weight.
+//
 // A4 portrait pages; a table that goes past the foot goes on at the top of the
 // next page under its column headings again. A count the table holds as NULL
 // prints blank. The captions come from the caller, in the language in use.
@@ -49,6 +54,7 @@ public:
         QString name = QStringLiteral("Nom");
         QString club = QStringLiteral("Club");
         QString weight = QStringLiteral("Poids");
+        QString notCounted = QStringLiteral("Non comptés, département ou IR introuvable :");
     };
 
     // The report title: text1, three blanks, text2.

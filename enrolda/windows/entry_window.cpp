@@ -384,7 +384,8 @@ void EntryWindow::showResults()
                                          competition_->title(),
                                          competition_->dateLieu(),
                                          platform::fromWindowsPath(state_.settings.gDossierReport),
-                                         state_.settings.gMaster};
+                                         state_.settings.gMaster,
+                                         state_.category.gCodeAge()};
     MedalGroupingDialog grouping(context, texts, *clock_, this);
     platform::Dialogs::exec(grouping);
 }

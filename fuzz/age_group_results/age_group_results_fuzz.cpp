@@ -6,7 +6,9 @@
 // - the draw file MS1.TIV of the men's seniors -60 (the weight table also
 //   names -66, never drawn). A count no draw holds is refused naming the file,
 //   and a file that ends before the last record its draw writes is named and
-//   shown placing nobody; else the window shows the places the shared finder reads, medaille holds
+//   shown placing nobody; else the window shows the places the shared finder
+//   reads with the notes on what the class still lacks (or, giving no
+//   place, why), medaille holds
 //   one row per place as built, each text at its width, and the result file R
 //   one line of fixed width per place. The draw file is only read.
 //   The medal reports print the codes of the places shown in the order the
@@ -117,9 +119,10 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
         FUZZ_CHECK(outcome.passes.size() == 2 && outcome.passes[1].categories.isEmpty());
         FUZZ_CHECK(!outcome.passes[1].skipped.isEmpty()
                    && outcome.passes[1].skipped[0].why == common::SkippedClass::Why::CutShort);
-        // Its weight and why; the class never drawn is not named.
+        // Its heading and why under the men's heading; the class never
+        // drawn is not named.
         const QList<QStringList> columns = AgeGroupResults::columns(outcome.passes);
-        FUZZ_CHECK(columns.size() == 2 && columns[1].size() == 2);
+        FUZZ_CHECK(columns.size() == 2 && columns[1].size() == 3);
         return;
     }
     for (const platform::Error& problem : outcome.problems)
@@ -131,11 +134,23 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
     FUZZ_CHECK_MSG(found.ok(), found.error().message);
     const QList<common::PlaceFinder::Placed> places =
         found.value() ? found.value()->placed : QList<common::PlaceFinder::Placed>();
-    FUZZ_CHECK(men.categories.size() == (found.value() ? 1 : 0));
+    const bool placed = !places.isEmpty();
+    FUZZ_CHECK(men.categories.size() == (placed ? 1 : 0));
 
+    // Under the men's heading, the class's heading, its places and the notes
+    // on what it still lacks; or why a bracket gives no place yet.
+    const AgeGroupResults::Texts texts;
     const QList<QStringList> columns = AgeGroupResults::columns(outcome.passes);
-    FUZZ_CHECK(columns.size() == 2 && columns[0].isEmpty());
-    FUZZ_CHECK(columns[1].size() == (found.value() ? 1 + places.size() : 0));
+    FUZZ_CHECK(columns.size() == 2 && columns[0] == QStringList{texts.women});
+    const QStringList notes = placed ? texts.skip.notes(men.categories[0]) : QStringList();
+    FUZZ_CHECK_MSG(columns[1].size() == 1 + (placed ? 1 + places.size() + notes.size() : (found.value() ? 2 : 0)),
+                   columns[1].join(u'|'));
+    FUZZ_CHECK(columns[1][0] == texts.men);
+    if (found.value() && !placed)
+        FUZZ_CHECK(men.skipped.size() == 1 && men.skipped[0].why == common::SkippedClass::Why::BracketUnfought
+                   && columns[1][2] == texts.skip.bracketUnfought);
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        FUZZ_CHECK(columns[1][2 + places.size() + i] == notes[i]);
 
     const QString database = QDir(folder).filePath(QString::fromLatin1(ResultatDatabase::kFileName));
     const QList<QVariantList> stored = fuzz_support::medailleRows(database, AgeGroupResults::medailleColumns());
@@ -144,12 +159,13 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
         const common::PlaceFinder::Placed& read = men.categories[0].places.placed[i];
         FUZZ_CHECK(read.place == places[i].place && read.record == places[i].record
                    && read.competitor == places[i].competitor);
-        FUZZ_CHECK(columns[1][i + 1].size() == kPlaceLineWidth);
+        FUZZ_CHECK(columns[1][i + 2].size() == kPlaceLineWidth);
         FUZZ_CHECK(fuzz_support::sameRow(stored[i], AgeGroupResults::medailleRow(men.categories[0], read, grouping)));
         FUZZ_CHECK(stored[i][2].toString().size() == tf::kNom.width && stored[i][3].toString().size() == tf::kClub.width);
     }
 
-    checkReports(database, AgeGroupResults::medailleRows(outcome.passes, grouping));
+    FUZZ_CHECK(stored.size() == outcome.medaille.size());
+    checkReports(database, outcome.medaille);
 
     // A line break inside a name would keep the width and add a line.
     const QByteArray r =

@@ -7,8 +7,9 @@
 //   box, the second naming MS2 that has no draw. A count no draw holds is
 //   refused naming the file; a file that ends before the last record its
 //   draw writes is named and places nobody. Else the window shows the places the shared
-//   finder reads under the class's heading and the class without a draw
-//   where it stands, medaille holds one row per place as built, and the
+//   finder reads under the class's heading, with the note of a class not
+//   fought to its end (or why a bracket gives no place yet), and the class
+//   without a draw where it stands, medaille holds one row per place as built, and the
 //   result file R one line of fixed width per place; or the printout prints
 //   those lines, then the codes of the overall medal table in its order
 //   (gold, silver, bronze, most first, then the code). The draw file is only
@@ -138,22 +139,28 @@ DrawRun drawRun(const QByteArray& draw, bool masters, int day)
     return run;
 }
 
-// The class's heading, its places and maybe the dashes, then the class
-// without a draw: its heading and why.
+// The class's heading, its places, the notes on what it still lacks and
+// maybe the dashes; or, giving no place, why; then the class without a draw:
+// its heading and why.
 void checkLines(const QStringList& lines, const std::optional<common::PlaceFinder::Places>& places)
 {
     const common::SkipReasons skip = CompetitionResults::Texts().skip;
-    const qsizetype classLines = places ? 1 + places->placed.size() + (places->repechagePlaces ? 1 : 0) : 2;
-    FUZZ_CHECK(lines.size() == classLines + 2);
+    const bool placed = places && !places->placed.isEmpty();
+    const QStringList notes = placed ? skip.notes(places->unfinished, {}) : QStringList();
+    const qsizetype classLines =
+        placed ? 1 + places->placed.size() + notes.size() + (places->repechagePlaces ? 1 : 0) : 2;
+    FUZZ_CHECK_MSG(lines.size() == classLines + 2, lines.join(u'|'));
     FUZZ_CHECK(lines.first() == QStringLiteral("       Seniors masculins -60 kg"));
     FUZZ_CHECK(lines.at(classLines) == QStringLiteral("       Seniors masculins -66 kg")
                && lines.last() == QStringLiteral("  ") + skip.noDraw);
-    if (!places) {
-        FUZZ_CHECK(lines[1] == QStringLiteral("  ") + skip.emptyDraw);
+    if (!placed) {
+        FUZZ_CHECK(lines[1] == QStringLiteral("  ") + (places ? skip.bracketUnfought : skip.emptyDraw));
         return;
     }
     for (qsizetype i = 0; i < places->placed.size(); ++i)
         FUZZ_CHECK(lines[i + 1] == common::placeLine(places->placed[i]));
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        FUZZ_CHECK(lines[1 + places->placed.size() + i] == QStringLiteral("  ") + notes[i]);
 }
 
 void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
@@ -194,10 +201,13 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
     if (print) {
         // The window's lines, then the overall medal table.
         common::ResultsPass pass;
-        if (found.value())
+        if (!places.isEmpty())
             pass.categories.append({QStringLiteral("MS1"), QStringLiteral("-60"), *found.value()});
         else
-            pass.skipped.append({QStringLiteral("MS1"), QStringLiteral("-60"), common::SkippedClass::Why::EmptyDraw, 0});
+            pass.skipped.append({QStringLiteral("MS1"), QStringLiteral("-60"),
+                                 found.value() ? common::SkippedClass::Why::BracketUnfought
+                                               : common::SkippedClass::Why::EmptyDraw,
+                                 0});
         pass.skipped.append({QStringLiteral("MS2"), QStringLiteral("-66"), common::SkippedClass::Why::NoDraw,
                              pass.categories.size()});
         const QStringList lines = CompetitionResults::windowLines(pass, CompetitionResults::Texts());
@@ -211,8 +221,8 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
     FUZZ_CHECK(outcome.passes.size() == CompetitionResults::kJours);
     FUZZ_CHECK(outcome.passes[1 - day].categories.isEmpty() && outcome.passes[1 - day].skipped.isEmpty());
     const common::ResultsPass& pass = outcome.passes[day];
-    FUZZ_CHECK(pass.categories.size() == (found.value() ? 1 : 0));
-    FUZZ_CHECK(pass.skipped.size() == (found.value() ? 1 : 2));
+    FUZZ_CHECK(pass.categories.size() == (places.isEmpty() ? 0 : 1));
+    FUZZ_CHECK(pass.skipped.size() == (places.isEmpty() ? 2 : 1));
     for (qsizetype i = 0; i < places.size(); ++i) {
         const common::PlaceFinder::Placed& read = pass.categories[0].places.placed[i];
         FUZZ_CHECK(read.place == places[i].place && read.record == places[i].record

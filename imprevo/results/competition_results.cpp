@@ -1,7 +1,6 @@
 #include "imprevo/results/competition_results.h"
 
 #include "common/base_categorie.h"
-#include "common/catpoids.h"
 #include "common/fichier_resultats.h"
 #include "imprevo/frame/weight_menu.h"
 #include "imprevo/frame/working_folder.h"
@@ -21,8 +20,6 @@ using common::ResultsPass;
 
 // The draw file of a box: its text as typed, then this.
 constexpr char kDrawExtension[] = ".tiv";
-// A weight label is a weight in kilograms.
-constexpr char kLabelUnit[] = " kg";
 
 constexpr ResultsPass::Heading kHeadings[] = {ResultsPass::Heading::Feminins, ResultsPass::Heading::Masculins};
 
@@ -133,13 +130,12 @@ CompetitionResults::Outcome CompetitionResults::build(const QList<QList<common::
 
 QString CompetitionResults::labelWithUnit(const QString& label)
 {
-    return common::Catpoids::isTeamLabel(label) ? label : label + QLatin1String(kLabelUnit);
+    return common::ClassHeadings::labelWithUnit(label);
 }
 
 QString CompetitionResults::heading(const QString& code, const QString& label, const Texts& texts)
 {
-    return QStringLiteral("       ")
-           + (label.isEmpty() ? code : texts.groupOf(code) + QLatin1Char(' ') + labelWithUnit(label));
+    return QStringLiteral("       ") + texts.headings.heading(code, label);
 }
 
 QStringList CompetitionResults::categoryLines(const ResultsCategory& category, const Texts& texts)

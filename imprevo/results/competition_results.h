@@ -9,9 +9,9 @@
 // A day's boxes are visited from the first to the last one that is not
 // blank; a box's text, as typed, followed by ".tiv" names its draw file,
 // found in the working folder in any letter case and never outside it. The
-// first pass carries the heading "Résultats Féminins" and the second
-// "Résultats Masculins" whatever the days hold, as the result files always
-// had them. Draw files are only read. Everything written is derived data,
+// R and F files and medaille list the classes day after day; the I file
+// files each class under the heading of its own sex ("Résultats Féminins",
+// "Résultats Masculins"), as Enrolda's does. Draw files are only read. Everything written is derived data,
 // rebuilt whole at each loading; a category, file or database that fails is
 // named in the outcome and the rest is built all the same.
 //

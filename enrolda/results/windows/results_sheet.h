@@ -1,12 +1,14 @@
 #pragma once
 // The drawing area of the results window: the competition title and the two
-// columns of places (women at 0 cm, men at 9 cm), each weight class headed by
-// its label (a pool class without places by its label and why), drawn as the window's text on a light grey ground
-// (common::ResultsColumnsSheet), sized to its text.
+// columns of places (women at 0 cm, men at 9 cm), each under the heading of
+// its sex and each weight class under its sex, age group and weight (a class
+// without places with what it still lacks), drawn as the window's text on a
+// light grey ground (common::ResultsColumnsSheet), sized to its text.
 //
 // Owns copies of what it shows. One UI thread.
 
 #include "common/results_pass.h"
+#include "enrolda/results/age_group_results.h"
 #include "common/windows/results_columns_sheet.h"
 
 #include <QList>
@@ -20,9 +22,10 @@ class ResultsSheet : public common::ResultsColumnsSheet {
 public:
     explicit ResultsSheet(QWidget* parent = nullptr);
 
-    // `reasons`: why a pool class gives no places, in the window's language.
+    // `texts`: the headings and why a class gives no places, in the
+    // window's language.
     void setContent(const QString& title, const QList<common::ResultsPass>& passes,
-                    const common::SkipReasons& reasons);
+                    const AgeGroupResults::Texts& texts);
 
     const QList<common::ResultsPass>& passes() const { return passes_; }
 

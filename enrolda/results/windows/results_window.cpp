@@ -1,6 +1,7 @@
 #include "enrolda/results/windows/results_window.h"
 
 #include "common/resultat_database.h"
+#include "common/results_held.h"
 #include "common/windows/sheet_scroll_area.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/results/windows/results_sheet.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/document_printing.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
@@ -39,8 +41,15 @@ constexpr ResultsCaption kPlace{19, "Place"};
 constexpr ResultsCaption kName{20, "Nom"};
 constexpr ResultsCaption kClub{21, "Club"};
 constexpr ResultsCaption kWeight{22, "Poids"};
+constexpr ResultsCaption kNotCounted{23, "Non comptés, département ou IR introuvable :"};
 constexpr ResultsCaption kIncomplete{30, "Les résultats sont incomplets :"};
 constexpr ResultsCaption kNoPrinter{31, "Aucune imprimante : les rapports sont enregistrés dans"};
+// What the files of this run hold: %1 the files, %2 the classes.
+constexpr ResultsCaption kFilesHolding{32, "Réécrits par ces résultats, %1 tiennent maintenant : %2"};
+constexpr ResultsCaption kFilesHoldNothing{33, "Réécrits par ces résultats, %1 ne tiennent maintenant aucune place"};
+// The headings of the women's and the men's column.
+constexpr ResultsCaption kWomenColumn{40, "Résultats féminins"};
+constexpr ResultsCaption kMenColumn{41, "Résultats masculins"};
 // Why a class run in pools gives no places.
 constexpr ResultsCaption kPools{7702, "Poules, voir la feuille de poules"};
 constexpr ResultsCaption kFinalBlockPending{7703, "Deux poules, bloc final pas encore combattu"};
@@ -51,6 +60,8 @@ constexpr ResultsCaption kUnfinished{9120, "Pas encore combattue jusqu'au bout :
 constexpr ResultsCaption kUndecided{9121, "Places pas encore décidées :"};
 // Why a class whose draw file is cut short gives none.
 constexpr ResultsCaption kCutShort{8602, "Fichier de tirage coupé court : aucune place n'en est lue"};
+// Why a drawn bracket gives none yet.
+constexpr ResultsCaption kBracketUnfought{9122, "Tableau, finale et combats pour la 3e place pas encore combattus"};
 
 }  // namespace
 
@@ -75,6 +86,10 @@ ResultsWindow::ResultsWindow(const Context& context, int grouping, EnroldaTexts&
     Imprimer->setFont(bold);
     Command1->setFont(bold);
 
+    filesHeld = new QLabel(this);
+    filesHeld->setObjectName(QStringLiteral("filesHeld"));
+    filesHeld->setWordWrap(true);
+
     sheet = new ResultsSheet(this);
     scroll_ = common::sheetScrollArea(sheet, this);
 
@@ -84,6 +99,7 @@ ResultsWindow::ResultsWindow(const Context& context, int grouping, EnroldaTexts&
     buttons->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(filesHeld);
     layout->addWidget(scroll_, 1);
 }
 
@@ -101,16 +117,24 @@ void ResultsWindow::Form_Load()
     Command1->setText(EnroldaTexts::literal(text(kFermer.number, kFermer.text)));
 
     AgeGroupResults::Input input{context_.competitionFolder, context_.systemFolder, context_.ageLetter, grouping_,
-                                 context_.master};
+                                 context_.master, context_.ageCode};
     outcome_ = AgeGroupResults::run(input, clock_);
-    common::SkipReasons reasons;
+    AgeGroupResults::Texts shown;
+    shown.women = text(kWomenColumn.number, kWomenColumn.text);
+    shown.men = text(kMenColumn.number, kMenColumn.text);
+    shown.headings = common::ClassHeadings::from([this](int number, const char* french) { return text(number, french); });
+    common::SkipReasons& reasons = shown.skip;
     reasons.pools = text(kPools.number, kPools.text);
     reasons.finalBlockPending = text(kFinalBlockPending.number, kFinalBlockPending.text);
     reasons.poolUnfought = text(kPoolUnfought.number, kPoolUnfought.text);
     reasons.unfinished = text(kUnfinished.number, kUnfinished.text);
     reasons.undecided = text(kUndecided.number, kUndecided.text);
     reasons.cutShort = text(kCutShort.number, kCutShort.text);
-    sheet->setContent(context_.text1, outcome_.passes, reasons);
+    reasons.bracketUnfought = text(kBracketUnfought.number, kBracketUnfought.text);
+    filesHeld->setText(common::ResultsHeld::notice(outcome_.passes, shown.headings, clock_.now().date(),
+                                                   text(kFilesHolding.number, kFilesHolding.text),
+                                                   text(kFilesHoldNothing.number, kFilesHoldNothing.text)));
+    sheet->setContent(context_.text1, outcome_.passes, shown);
     common::openWithSheetInView(*this, *scroll_);
 
     if (!outcome_.problems.isEmpty()) {
@@ -137,6 +161,7 @@ MedalReports::Texts ResultsWindow::reportTexts() const
     t.name = text(kName.number, kName.text);
     t.club = text(kClub.number, kClub.text);
     t.weight = text(kWeight.number, kWeight.text);
+    t.notCounted = text(kNotCounted.number, kNotCounted.text);
     return t;
 }
 
@@ -145,7 +170,7 @@ void ResultsWindow::Imprimer_Click()
     platform::ReportRegistry registry;
     // The places shown, counted now: resultat.mdb may hold another
     // program's tables since.
-    MedalReports::addReports(registry, reportTexts(), AgeGroupResults::medailleRows(outcome_.passes, grouping_));
+    MedalReports::addReports(registry, reportTexts(), outcome_.medaille);
     auto database = common::ResultatDatabase::pathIn(context_.competitionFolder);
     if (!database.ok()) {
         tell(database.error().message);

@@ -2,8 +2,9 @@
 // The results window of an age group: loading it reads the places of every
 // weight class of the open age group from the draw files, rebuilds the three
 // result text files and resultat.mdb with its medal tables (AgeGroupResults),
-// and shows the places in two columns, women on the left, men on the right,
-// under the competition title. "Imprimer" prints the three medal reports,
+// says which classes they now hold, and shows the places in two columns,
+// women on the left, men on the right, each under its heading, under the
+// competition title. "Imprimer" prints the three medal reports,
 // counted from the places the window shows, "Fermer" closes the window.
 //
 // What could not be read or written is told in one message when the window
@@ -25,6 +26,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -46,6 +48,7 @@ public:
         QString text2;              // date and place
         QString reportFolder;       // gDossierReport, put in front of the report file names
         bool master = false;        // gMaster: the play-off system, one third place
+        QString ageCode = {};       // gCodeAge ("SEN"): its category files tell where competitors are registered
     };
 
     static constexpr char kFormKey[] = "FORMDOC1";
@@ -70,6 +73,8 @@ public:
 
     QPushButton* Imprimer = nullptr;
     QPushButton* Command1 = nullptr;
+    // Which classes the result files and resultat.mdb hold after this run.
+    QLabel* filesHeld = nullptr;
     ResultsSheet* sheet = nullptr;
 
 private:

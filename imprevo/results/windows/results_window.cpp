@@ -1,5 +1,6 @@
 #include "imprevo/results/windows/results_window.h"
 
+#include "common/results_held.h"
 #include "common/windows/sheet_scroll_area.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "imprevo/results/results_printout.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -48,6 +50,11 @@ constexpr int kIncomplets = 900;
 constexpr int kImpressionIncomplete = 901;
 constexpr int kEnPdf = 902;
 constexpr int kNonImprimes = 903;
+// What the files of this run hold: %1 the files, %2 the classes.
+constexpr int kFichiersTiennent = 904;
+constexpr char kFichiersTiennentDefaut[] = "Réécrits par ces résultats, %1 tiennent maintenant : %2";
+constexpr int kFichiersVides = 905;
+constexpr char kFichiersVidesDefaut[] = "Réécrits par ces résultats, %1 ne tiennent maintenant aucune place";
 
 constexpr char kDocument[] = "Resultats";
 
@@ -72,6 +79,10 @@ ResultsWindow::ResultsWindow(MainWindow& principale, const platform::Clock& cloc
     Imprimer->setObjectName(QStringLiteral("Imprimer"));
     connect(Imprimer, &QPushButton::clicked, this, &ResultsWindow::Imprimer_Click);
 
+    filesHeld = new QLabel(this);
+    filesHeld->setObjectName(QStringLiteral("filesHeld"));
+    filesHeld->setWordWrap(true);
+
     sheet = new common::ResultsColumnsSheet(this);
     scroll_ = common::sheetScrollArea(sheet, this);
 
@@ -81,6 +92,7 @@ ResultsWindow::ResultsWindow(MainWindow& principale, const platform::Clock& cloc
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(filesHeld);
     layout->addWidget(scroll_, 1);
 }
 
@@ -121,7 +133,11 @@ void ResultsWindow::Form_Load()
     input.workingFolder = principale_.workingFolder().path();
     input.systemFolder = principale_.state().systemFolderPath();
     outcome_ = CompetitionResults::load(input, clock_.now().date());
-    sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes, texts()));
+    const ResultsTexts shown = texts();
+    filesHeld->setText(common::ResultsHeld::notice(outcome_.passes, shown.headings, clock_.now().date(),
+                                                   message(kFichiersTiennent, kFichiersTiennentDefaut),
+                                                   message(kFichiersVides, kFichiersVidesDefaut)));
+    sheet->setColumns(boxes.titre, CompetitionResults::columns(outcome_.passes, shown));
     common::openWithSheetInView(*this, *scroll_,
                                 QSize(int(kResultsWindowWidthTwips * logicalDpiX() / platform::kTwipsPerInch),
                                       int(kResultsWindowHeightTwips * logicalDpiY() / platform::kTwipsPerInch)));

@@ -2,7 +2,8 @@
 // The results window of Imprevo (FrmDOC1 of the design): loading it reads the
 // places of every category of the main window's two day orders from the
 // draw files of the working folder, rebuilds the three result text files and
-// resultat.mdb with its medal tables (CompetitionResults), and shows one line
+// resultat.mdb with its medal tables (CompetitionResults), says which classes
+// they now hold, and shows one line
 // per placed competitor under the competition title, Saturday's categories
 // at 0 cm and Sunday's at 9 cm. "Imprimer" prints the results page and the
 // medal page (ResultsPrintout) on the main window's printer, or into a PDF
@@ -24,6 +25,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -55,6 +57,8 @@ public:
     const CompetitionResults::Outcome& outcome() const { return outcome_; }
 
     QPushButton* Imprimer = nullptr;
+    // Which classes the result files and resultat.mdb hold after this run.
+    QLabel* filesHeld = nullptr;
     common::ResultsColumnsSheet* sheet = nullptr;
 
 private:

@@ -1,0 +1,109 @@
+#include "enrolda/results/registered_codes.h"
+
+#include "common/fichier_categorie.h"
+#include "platform/folder_lookup.h"
+
+
+namespace enrolda {
+
+namespace {
+
+namespace fc = common::Fichier_Categorie;
+
+constexpr int kPools = 16;  // the pools a pool mark can name
+
+bool isPoolMark(const QString& dep)
+{
+    for (int pool = 1; pool <= kPools; ++pool) {
+        if (dep.compare(fc::poolMark(pool), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The one value `values` agree on; none when they are empty, blank or disagree.
+std::optional<QString> agreed(const QList<std::optional<QString>>& values)
+{
+    std::optional<QString> one;
+    for (const std::optional<QString>& value : values) {
+        if (!value || value->trimmed().isEmpty())
+            return std::nullopt;
+        if (one && *one != *value)
+            return std::nullopt;
+        one = value;
+    }
+    return one;
+}
+
+}  // namespace
+
+RegisteredCodes RegisteredCodes::read(const QString& folder, const QString& systemFolder, const QString& ageCode,
+                                      QList<platform::Error>& problems)
+{
+    QList<Row> rows;
+    for (const char* sexe : {"F", "M"}) {
+        const QString name = QLatin1String(sexe) + ageCode + QLatin1String(fc::kExtension);
+        const std::optional<QString> path = platform::findInFolder(folder, name);
+        if (!path)
+            continue;  // an age group without this sex registers nobody of it
+        auto table = fc::openTable(*path, platform::DbfTable::OpenMode::ReadOnly);
+        if (!table.ok()) {
+            problems.append(table.error());
+            continue;
+        }
+        platform::Status read = table.value().forEachRow([&](int, const QStringList& values) {
+            rows.append({QLatin1String(sexe), values.value(fc::PDS).trimmed(), values.value(fc::NOM).trimmed(),
+                         values.value(fc::CLUB).trimmed(), values.value(fc::DEP).trimmed(),
+                         values.value(fc::IR).trimmed()});
+            return true;
+        });
+        if (!read)
+            problems.append(read.error());
+    }
+    QList<common::ClubTable::Club> clubs;
+    if (auto read = common::ClubTable::clubs(systemFolder); read.ok())
+        clubs = read.value();
+    return RegisteredCodes(std::move(rows), std::move(clubs));
+}
+
+std::optional<QString> RegisteredCodes::clubDepartement(const QString& club) const
+{
+    QList<std::optional<QString>> deps;
+    for (const common::ClubTable::Club& c : clubs_) {
+        // The category file keeps the first characters of the club's name.
+        if (c.nom.left(fc::kChamps[fc::CLUB].largeur).trimmed() == club)
+            deps.append(c.dep.trimmed());
+    }
+    return agreed(deps);
+}
+
+std::optional<QString> RegisteredCodes::codeOf(const common::ResultsCategory& category,
+                                               const common::Enreg_Tirage& competitor, Code code) const
+{
+    const QString sexe = category.sexLetter().toUpper();
+    const QString nom = competitor.Nom.trimmed();
+    const QString club = competitor.Club.trimmed();
+    const QString pds = category.code.mid(2);
+    QList<const Row*> his;
+    QList<const Row*> ofHisClass;
+    for (const Row& row : rows_) {
+        if (row.sexe != sexe || row.nom != nom || row.club != club)
+            continue;
+        his.append(&row);
+        if (row.pds == pds)
+            ofHisClass.append(&row);
+    }
+    const QList<const Row*>& rows = ofHisClass.isEmpty() ? his : ofHisClass;
+    if (rows.isEmpty())
+        return std::nullopt;
+    QList<std::optional<QString>> values;
+    for (const Row* row : rows) {
+        if (code == Code::IR)
+            values.append(row->ir);
+        else
+            values.append(isPoolMark(row->dep) ? clubDepartement(row->club) : std::optional<QString>(row->dep));
+    }
+    return agreed(values);
+}
+
+}  // namespace enrolda
