@@ -3,6 +3,8 @@
 #include "common/fichier_categorie.h"
 #include "platform/folder_lookup.h"
 
+#include <QDir>
+
 
 namespace enrolda {
 
@@ -43,10 +45,10 @@ RegisteredCodes RegisteredCodes::read(const QString& folder, const QString& syst
     QList<Row> rows;
     for (const char* sexe : {"F", "M"}) {
         const QString name = QLatin1String(sexe) + ageCode + QLatin1String(fc::kExtension);
-        const std::optional<QString> path = platform::findInFolder(folder, name);
-        if (!path)
+        const std::optional<QString> found = platform::findInFolder(folder, name);
+        if (!found)
             continue;  // an age group without this sex registers nobody of it
-        auto table = fc::openTable(*path, platform::DbfTable::OpenMode::ReadOnly);
+        auto table = fc::openTable(QDir(folder).filePath(*found), platform::DbfTable::OpenMode::ReadOnly);
         if (!table.ok()) {
             problems.append(table.error());
             continue;

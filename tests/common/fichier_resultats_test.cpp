@@ -33,6 +33,7 @@ ResultsCategory category(const QString& code, const QString& label, QList<PlaceF
     c.code = code;
     c.label = label;
     c.places.drawDate = QStringLiteral("09-24-2025     ");
+    c.date = QDate(2025, 9, 24);
     c.places.placed = std::move(places);
     c.places.repechagePlaces = repechage;
     return c;
@@ -63,7 +64,8 @@ TEST(FichierResultats, LinesKeepTheFieldWidthsAroundTheLabel)
     const QString f = Fichier_Resultats::lineF(c, p);
     EXPECT_EQ(f.indexOf(QStringLiteral("+100")), 23);
     EXPECT_EQ(f.size() - 23 - 4, 93);
-    EXPECT_EQ(f.left(23), QStringLiteral("T20252409MS132025/24/09"));
+    // The day of the class, year, month and day, in both its forms.
+    EXPECT_EQ(f.left(23), QStringLiteral("T20250924MS132025/09/24"));
     EXPECT_EQ(f.mid(27 + 22, 1 + 20 + 15 + 1 + 3), QStringLiteral("3NOM                 CLUB           TMS1"));
     EXPECT_TRUE(f.endsWith(QStringLiteral("CLUB             LIG          1")));
     EXPECT_EQ(Fichier_Resultats::lineI(p), QStringLiteral("- 3-NOM                  - CLUB           "));
@@ -76,12 +78,43 @@ TEST(ResultsPass, WindowLineHasThePlaceTheCodeAndTheName)
     EXPECT_EQ(common::placeLine(placed('1', {}, {}, {}, {})), QStringLiteral("1 -     ") + QString(20, QLatin1Char(' ')));
 }
 
-TEST(FichierResultats, BlankDrawDateKeepsTheWidths)
+TEST(FichierResultats, AClassWithoutADayKeepsTheWidths)
 {
     ResultsCategory c = category(QStringLiteral("FS2"), QStringLiteral("-52"), {});
-    c.places.drawDate.clear();
+    c.date = QDate();
     const QString f = Fichier_Resultats::lineF(c, placed('1', {}, {}, {}, {}));
-    EXPECT_EQ(f.left(23), QStringLiteral("T        FS21    /  /  "));
+    EXPECT_EQ(f.left(23), QStringLiteral("T        FS21          "));
+}
+
+// A day of men first: the I file files each class under the heading of its
+// own sex, whichever pass read it; R and F keep the order read.
+TEST(FichierResultats, TheListFilesEachClassUnderItsOwnSexWhateverPassReadIt)
+{
+    ResultsPass saturday{ResultsPass::Heading::Feminins,
+                         {category(QStringLiteral("MS1"), QStringLiteral("-60"),
+                                   {placed('1', QStringLiteral("B"), QStringLiteral("D"), {}, {})}, false),
+                          category(QStringLiteral("fs1"), QStringLiteral("-48"),
+                                   {placed('1', QStringLiteral("A"), QStringLiteral("C"), {}, {})}, false)},
+                         {}};
+    ResultsPass sunday{ResultsPass::Heading::Masculins,
+                       {category(QStringLiteral("MJ2"), QStringLiteral("-66"),
+                                 {placed('1', QStringLiteral("E"), QStringLiteral("F"), {}, {})}, false)},
+                       {}};
+    const Fichier_Resultats::Contents contents = Fichier_Resultats::build({saturday, sunday});
+    const QByteArray expected = "//R\xE9sultats F\xE9minins\r\n"
+                                " \r\n"
+                                "/-48 Kg\r\n"
+                                "- 1-A                    - C              \r\n"
+                                "//R\xE9sultats Masculins\r\n"
+                                " \r\n"
+                                "/-60 Kg\r\n"
+                                "- 1-B                    - D              \r\n"
+                                "/-66 Kg\r\n"
+                                "- 1-E                    - F              \r\n";
+    EXPECT_TRUE(test_files::sameBytes(expected, contents.i));
+    const QList<QByteArray> r = contents.r.split('\n');
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_TRUE(r[0].startsWith("11B ") && r[1].startsWith("11A ") && r[2].startsWith("21E "));
 }
 
 TEST(FichierResultats, ListHasPassHeadingsClassLinesAndTheClosingBlankWhenRepechagesWereRead)

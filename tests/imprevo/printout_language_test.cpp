@@ -210,7 +210,7 @@ TEST_P(ImprevoPrintoutLanguageTest, ResultsAndMedalTables)
     for (const QString& wanted :
          {french ? QStringLiteral("Samedi") : QStringLiteral("Saturday"),
           french ? QStringLiteral("Dimanche") : QStringLiteral("Sunday"),
-          french ? QStringLiteral("Cadets -50 kg") : QStringLiteral("Men cadets -50 kg"),
+          french ? QStringLiteral("Cadets masculins -50 kg") : QStringLiteral("Men cadets -50 kg"),
           french ? QStringLiteral("Seniors masculins -73 kg") : QStringLiteral("Men seniors -73 kg"),
           QStringLiteral("1 - SUD CADET C"), QStringLiteral("2 - IDF CADET A"), QStringLiteral("3 - NOR CADET B")})
         EXPECT_TRUE(text.contains(wanted)) << wanted.toStdString() << "\n" << text.toStdString();

@@ -7,6 +7,7 @@
 #include "platform/print/recording_backend.h"
 #include "tests/common/holding_process.h"
 #include "tests/common/result_draws.h"
+#include "tests/enrolda/category_fixture.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
@@ -37,7 +38,7 @@ protected:
 
     AgeGroupResults::Input input(int grouping = AgeGroupResults::IR, bool master = false) const
     {
-        return {folders_.competition(), folders_.system(), QStringLiteral("S"), grouping, master};
+        return {folders_.competition(), folders_.system(), QStringLiteral("S"), grouping, master, QStringLiteral("SEN")};
     }
 
     AgeGroupResults::Outcome run(int grouping = AgeGroupResults::IR, bool master = false)
@@ -58,6 +59,16 @@ protected:
         date.Club = QStringLiteral("03-14-2025");
         men.set(195, date);
         men.writeTo(draw("MS10.TIV"));
+        // Where the medallists are registered: their inter-regions are the
+        // codes the draw separated them by.
+        const auto row = [](const char* pds, const char* nom, const char* club, const char* dep, const char* ir) {
+            return enrolda_test::CategoryRow{{"PDS", pds}, {"NOM", nom}, {"CLUB", club}, {"DEP", dep}, {"IR", ir}};
+        };
+        enrolda_test::writeCategory(draw("FSEN.DBF"), {row("1", "DELTA Denise", "JC Cr\xE9teil", "94", "NOR")});
+        enrolda_test::writeCategory(draw("MSEN.DBF"), {row("10", "ALPHA Anne", "JC PARIS", "75", "IDF"),
+                                                       row("10", "CHARLIE Claire", "DOJO NICE", "06", "SUD"),
+                                                       row("10", "DELTA Denise", "JC ARRAS", "62", "NOR"),
+                                                       row("10", "HOTEL Helene", "JC NANCY", "54", "EST")});
     }
 
     QStringList folderFiles() const
@@ -107,23 +118,23 @@ TEST_F(AgeGroupResultsTest, ResultFilesEqualTheHandWrittenOnes)
     EXPECT_TRUE(test_files::sameBytes(r, test_files::read(file("R92025.txt"))));
 
     const QByteArray f =
-        "T20252409FS132025/24/09-48" + sp(22) + "3DELTA Denise        JC Cr\xE9teil     TFS1JC Cr\xE9teil       NORD"
+        "T20250924FS132025/09/24-48" + sp(22) + "3DELTA Denise        JC Cr\xE9teil     TFS1JC Cr\xE9teil       NORD"
         "         1\r\n"
-        "T20251403MS112025/14/03+100" + sp(22) + "1ALPHA Anne          JC PARIS       TMS1JC PARIS         ILE"
+        "T20250314MS112025/03/14+100" + sp(22) + "1ALPHA Anne          JC PARIS       TMS1JC PARIS         ILE"
         "          1\r\n"
-        "T20251403MS122025/14/03+100" + sp(22) + "2CHARLIE Claire      DOJO NICE      TMS1DOJO NICE        COTE"
+        "T20250314MS122025/03/14+100" + sp(22) + "2CHARLIE Claire      DOJO NICE      TMS1DOJO NICE        COTE"
         "         1\r\n"
-        "T20251403MS132025/14/03+100" + sp(22) + "3DELTA Denise        JC ARRAS       TMS1JC ARRAS         NORD"
+        "T20250314MS132025/03/14+100" + sp(22) + "3DELTA Denise        JC ARRAS       TMS1JC ARRAS         NORD"
         "         1\r\n"
-        "T20251403MS132025/14/03+100" + sp(22) + "3HOTEL Helene        JC NANCY       TMS1JC NANCY         LORR"
+        "T20250314MS132025/03/14+100" + sp(22) + "3HOTEL Helene        JC NANCY       TMS1JC NANCY         LORR"
         "         1\r\n"
-        "T20251403MS152025/14/03+100" + sp(22) + "5ECHO Emma           JC CRETEIL     TMS1JC CRETEIL       ILE"
+        "T20250314MS152025/03/14+100" + sp(22) + "5ECHO Emma           JC CRETEIL     TMS1JC CRETEIL       ILE"
         "          1\r\n"
-        "T20251403MS152025/14/03+100" + sp(22) + "5BRAVO Berthe        JC LILLE       TMS1JC LILLE         NORD"
+        "T20250314MS152025/03/14+100" + sp(22) + "5BRAVO Berthe        JC LILLE       TMS1JC LILLE         NORD"
         "         1\r\n"
-        "T20251403MS172025/14/03+100" + sp(22) + "7FOXTROT Fanny       DOJO NICE      TMS1DOJO NICE        COTE"
+        "T20250314MS172025/03/14+100" + sp(22) + "7FOXTROT Fanny       DOJO NICE      TMS1DOJO NICE        COTE"
         "         1\r\n"
-        "T20251403MS172025/14/03+100" + sp(22) + "7GOLF Gaelle         JC METZ        TMS1JC METZ          LORR"
+        "T20250314MS172025/03/14+100" + sp(22) + "7GOLF Gaelle         JC METZ        TMS1JC METZ          LORR"
         "         1\r\n";
     EXPECT_TRUE(test_files::sameBytes(f, test_files::read(file("F92025.txt"))));
 
@@ -168,9 +179,9 @@ TEST_F(AgeGroupResultsTest, DrawFilesKeepTheirBytesAndTimeAndNoOtherFileAppears)
         EXPECT_EQ(test_files::read(QDir(folders_.competition()).filePath(name)), bytes[name]) << name.toStdString();
         EXPECT_EQ(QFileInfo(QDir(folders_.competition()).filePath(name)).lastModified(), stamps[name]);
     }
-    EXPECT_EQ(folderFiles(), (QStringList{"F92025.txt", "FS1.TIV", "I92025.txt", "MS10.TIV", "R92025.txt",
-                                          "resultat.mdb"}));
-    EXPECT_EQ(before, (QStringList{"FS1.TIV", "MS10.TIV"}));
+    EXPECT_EQ(folderFiles(), (QStringList{"F92025.txt", "FS1.TIV", "FSEN.DBF", "I92025.txt", "MS10.TIV", "MSEN.DBF",
+                                          "R92025.txt", "resultat.mdb"}));
+    EXPECT_EQ(before, (QStringList{"FS1.TIV", "FSEN.DBF", "MS10.TIV", "MSEN.DBF"}));
 }
 
 TEST_F(AgeGroupResultsTest, MedailleRowsTakeTheGroupingCode)
@@ -180,9 +191,10 @@ TEST_F(AgeGroupResultsTest, MedailleRowsTakeTheGroupingCode)
         int grouping;
         const char* firstMan;  // the code column of ALPHA's row
     };
+    // By IR and by département, the codes of ALPHA's row of MSEN.
     const Case cases[] = {{AgeGroupResults::IR, "IDF"},
                           {AgeGroupResults::Ligue, "ILE       "},
-                          {AgeGroupResults::Departement, "IDF"},
+                          {AgeGroupResults::Departement, "75"},
                           {AgeGroupResults::Club, "JC PARIS       "},
                           {0, "<null>"}};
     for (const Case& c : cases) {
@@ -307,24 +319,28 @@ TEST_F(AgeGroupResultsTest, AClassFoughtInPoolsIsNamedWithWhyAClassNeverDrawnIsN
                                  pool_test::foughtBouts(QStringLiteral("1"), 3));
     const AgeGroupResults::Outcome outcome = run();
     EXPECT_TRUE(outcome.problems.isEmpty());
-    common::SkipReasons reasons;
-    reasons.pools = QStringLiteral("Pools, see the pool sheet");
-    reasons.finalBlockPending = QStringLiteral("Two pools, final block not fought yet");
-    reasons.poolUnfought = QStringLiteral("One pool, bouts not fought yet:");
+    AgeGroupResults::Texts texts;
+    texts.skip.pools = QStringLiteral("Pools, see the pool sheet");
+    texts.skip.finalBlockPending = QStringLiteral("Two pools, final block not fought yet");
+    texts.skip.poolUnfought = QStringLiteral("One pool, bouts not fought yet:");
+    texts.men = QStringLiteral("Men's results");
+    texts.headings.groups[6] = QStringLiteral("Men seniors");
     QStringList men;
-    for (const AgeGroupResults::ColumnLine& line : AgeGroupResults::column(outcome.passes[1], reasons))
+    for (const AgeGroupResults::ColumnLine& line : AgeGroupResults::column(outcome.passes[1], texts))
         men << (line.label ? QStringLiteral("[%1]").arg(line.text) : line.text);
-    ASSERT_EQ(men.size(), 2 + 4 + 4 + 2 + 1 + 8);
-    EXPECT_EQ(men[1], QStringLiteral("Two pools, final block not fought yet"));
+    ASSERT_EQ(men.size(), 1 + 2 + 4 + 4 + 2 + 1 + 8);
+    EXPECT_EQ(men[0], QStringLiteral("[Men's results]"));
+    EXPECT_EQ(men[1], QStringLiteral("[Men seniors -66 kg]"));
+    EXPECT_EQ(men[2], QStringLiteral("Two pools, final block not fought yet"));
     // No bout fought: the ten, five a line.
-    EXPECT_EQ(men.mid(3, 3), (QStringList{"One pool, bouts not fought yet:", "4x5, 1x2, 3x4, 1x5, 2x3",
+    EXPECT_EQ(men.mid(4, 3), (QStringList{"One pool, bouts not fought yet:", "4x5, 1x2, 3x4, 1x5, 2x3",
                                           "1x4, 3x5, 2x4, 1x3, 2x5"}));
-    EXPECT_EQ(men.mid(7, 3), (QStringList{"1 - IDF B                   ", "2 - IDF C                   ",
+    EXPECT_EQ(men.mid(8, 3), (QStringList{"1 - IDF B                   ", "2 - IDF C                   ",
                                           "3 - IDF A                   "}));
-    EXPECT_EQ(men[11], QStringLiteral("Pools, see the pool sheet"));
-    for (int label : {0, 2, 6, 10})
+    EXPECT_EQ(men[12], QStringLiteral("Pools, see the pool sheet"));
+    for (int label : {1, 3, 7, 11})
         EXPECT_TRUE(men[label].startsWith(QLatin1Char('['))) << label;
-    EXPECT_EQ(men[12], QStringLiteral("[+100]"));
+    EXPECT_EQ(men[13], QStringLiteral("[Men seniors +100 kg]"));
 
     // The pool's three places are in the result files and counted as medals.
     const QByteArray i = test_files::read(file("I92025.txt"));
@@ -357,21 +373,24 @@ TEST_F(AgeGroupResultsTest, WindowTextHasTheTitleThenTwoColumnsFromOneTop)
         if (op.kind == platform::PageOperation::Kind::Text)
             texts << op;
     }
-    // The women's class, its final not fought, says so under its third.
-    ASSERT_EQ(texts.size(), 1 + 1 + 2 + 1 + 8);
+    // Each column under its heading; the women's class, its final not
+    // fought, says so under its third.
+    ASSERT_EQ(texts.size(), 1 + 1 + 1 + 2 + 1 + 1 + 8);
     EXPECT_EQ(texts[0].text, QStringLiteral("OPEN DE PARIS"));
     EXPECT_EQ(texts[0].font.size, 24);
     const double top = texts[1].from.y();
-    EXPECT_EQ(texts[1].text, QStringLiteral("-48"));
+    EXPECT_EQ(texts[1].text, QStringLiteral("Résultats féminins"));
     EXPECT_EQ(texts[1].from.x(), 0);
-    EXPECT_EQ(texts[2].text, QStringLiteral("3 - NOR DELTA Denise        "));
-    EXPECT_EQ(texts[3].text, QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir"));
-    EXPECT_EQ(texts[4].text, QStringLiteral("+100"));
-    EXPECT_EQ(texts[4].from.y(), top) << "the men's column starts at the women's top";
-    EXPECT_NEAR(texts[4].from.x(), 9 * 1440 / 2.54, 0.5);
-    EXPECT_EQ(texts[5].text, QStringLiteral("1 - IDF ALPHA Anne          "));
-    EXPECT_EQ(texts[12].text, QStringLiteral("7 - EST GOLF Gaelle         "));
-    EXPECT_EQ(texts[12].font.size, 7);
+    EXPECT_EQ(texts[2].text, QStringLiteral("Seniors féminines -48 kg"));
+    EXPECT_EQ(texts[3].text, QStringLiteral("3 - NOR DELTA Denise        "));
+    EXPECT_EQ(texts[4].text, QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir"));
+    EXPECT_EQ(texts[5].text, QStringLiteral("Résultats masculins"));
+    EXPECT_EQ(texts[5].from.y(), top) << "the men's column starts at the women's top";
+    EXPECT_NEAR(texts[5].from.x(), 9 * 1440 / 2.54, 0.5);
+    EXPECT_EQ(texts[6].text, QStringLiteral("Seniors masculins +100 kg"));
+    EXPECT_EQ(texts[7].text, QStringLiteral("1 - IDF ALPHA Anne          "));
+    EXPECT_EQ(texts[14].text, QStringLiteral("7 - EST GOLF Gaelle         "));
+    EXPECT_EQ(texts[14].font.size, 7);
     EXPECT_GT(top, 24 * 24 + 18 * 24 - 1) << "below a 24-point and an 18-point line";
 }
 

@@ -12,6 +12,7 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/result_draws.h"
+#include "tests/enrolda/category_fixture.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
@@ -28,6 +29,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -87,6 +89,16 @@ protected:
                               QStringLiteral("NORD")));
         women.writeTo(file("FS1.TIV"));
         result_draws::doubleRepechage().writeTo(file("MS10.TIV"));
+        // Where the medallists are registered: their inter-regions are the
+        // codes the draw separated them by.
+        const auto row = [](const char* pds, const char* nom, const char* club, const char* ir) {
+            return enrolda_test::CategoryRow{{"PDS", pds}, {"NOM", nom}, {"CLUB", club}, {"DEP", "59"}, {"IR", ir}};
+        };
+        enrolda_test::writeCategory(file("FSEN.DBF"), {row("1", "DELTA Denise", "JC ARRAS", "NOR")});
+        enrolda_test::writeCategory(file("MSEN.DBF"), {row("10", "ALPHA Anne", "JC PARIS", "IDF"),
+                                                       row("10", "CHARLIE Claire", "DOJO NICE", "SUD"),
+                                                       row("10", "DELTA Denise", "JC ARRAS", "NOR"),
+                                                       row("10", "HOTEL Helene", "JC NANCY", "EST")});
     }
 
     QString file(const char* name) const { return QDir(folders_.competition()).filePath(QLatin1String(name)); }
@@ -103,7 +115,7 @@ protected:
     ResultsWindow::Context context() const
     {
         return {folders_.competition(), folders_.system(), QStringLiteral("S"), QStringLiteral("OPEN DE PARIS"),
-                QStringLiteral("12 mars 2025 - Paris"), QString()};
+                QStringLiteral("12 mars 2025 - Paris"), QString(), false, QStringLiteral("SEN")};
     }
 
     QStringList pdfFiles() const
@@ -150,12 +162,13 @@ TEST_F(ResultsWindowTest, GroupingWindowCaptionsOptionsAndTheResultsInTwoColumns
         const QList<common::ResultsPass>& passes = results->sheet->passes();
         ASSERT_EQ(passes.size(), 2);
         // Its final not fought, the class says so under its third.
-        EXPECT_EQ(columnTexts(passes[0]), (QStringList{"-48", "3 - NOR DELTA Denise        ",
+        EXPECT_EQ(columnTexts(passes[0]), (QStringList{"Résultats féminins", "Seniors féminines -48 kg",
+                                                       "3 - NOR DELTA Denise        ",
                                                        "Pas encore combattue jusqu'au bout : d'autres places sont à venir"}));
         const QStringList men = columnTexts(passes[1]);
-        ASSERT_EQ(men.size(), 9);
-        EXPECT_EQ(men[0], QStringLiteral("+100"));
-        EXPECT_EQ(men[1], QStringLiteral("1 - IDF ALPHA Anne          "));
+        ASSERT_EQ(men.size(), 10);
+        EXPECT_EQ(men[1], QStringLiteral("Seniors masculins +100 kg"));
+        EXPECT_EQ(men[2], QStringLiteral("1 - IDF ALPHA Anne          "));
         EXPECT_EQ(results->sheet->title(), QStringLiteral("OPEN DE PARIS"));
         // Every line in view at the opening size.
         EXPECT_GE(results->sheet->height(), results->sheet->sizeHint().height());
@@ -303,10 +316,13 @@ TEST_F(ResultsWindowTest, TheMedalReportsCountThePlacesShownWhateverResultatMdbH
 // The main window's toolbar key.
 class ResultsKeyTest : public ResultsWindowTest {
 protected:
-    void open(bool shippedSettings = false)
+    // `more`: settings added to the shipped ones.
+    void open(bool shippedSettings = false, const QByteArray& more = {})
     {
-        if (shippedSettings)
+        if (shippedSettings) {
             folders_.writeShippedIni();
+            folders_.writeIni(folders_.ini() + more);
+        }
         else
             folders_.writeIni("[PARAM]\r\nLangue= 0\r\n");
         state_.location = folders_.location();
@@ -390,7 +406,11 @@ TEST_F(ResultsKeyTest, OpensTheGroupingWindowOverTheOpenAgeGroupAndLeavesTheWeig
             ASSERT_NE(results, nullptr);
             EXPECT_EQ(results->windowTitle(), QStringLiteral("Résultats"));
             EXPECT_EQ(results->sheet->passes()[1].categories.size(), 1);
-            EXPECT_EQ(results->sheet->passes()[0].categories.size(), 1);
+            // Without its settings file Enrolda runs the play-off system:
+            // the women's -48, no play-off fought, gives no place yet.
+            EXPECT_TRUE(results->sheet->passes()[0].categories.isEmpty());
+            ASSERT_EQ(results->sheet->passes()[0].skipped.size(), 1);
+            EXPECT_EQ(results->sheet->passes()[0].skipped[0].why, common::SkippedClass::Why::BracketUnfought);
             results->Command1->click();  // "Fermer"
         });
         key()->trigger();
@@ -472,9 +492,9 @@ TEST_F(ResultsKeyTest, ADrawFileCutShortIsNamedAndGivesNoPlace)
                                   .arg(0)
                                   .arg(195)))
         << told.toStdString();
-    ASSERT_EQ(men.size(), 2) << men.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(men[0], QStringLiteral("+100"));
-    EXPECT_FALSE(men[1].contains(QStringLiteral(" - "))) << men[1].toStdString();
+    ASSERT_EQ(men.size(), 3) << men.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(men[1], QStringLiteral("Seniors masculins +100 kg"));
+    EXPECT_FALSE(men[2].contains(QStringLiteral(" - "))) << men[2].toStdString();
     const QDate today = QDate::currentDate();
     const QString results = file(QStringLiteral("R%1%2.txt").arg(today.month()).arg(today.year()).toLatin1());
     EXPECT_TRUE(QFileInfo::exists(results)) << "unless the month changed during the test";
@@ -505,6 +525,10 @@ TEST_F(ResultsKeyTest, AClassOfOnePoolShowsItsRanksOrTheBoutsLeft)
     for (int k = 0; k < 3; ++k)
         three[k].classement = QString::number(3 - k);
     pool_test::writePoolDatabase(file("MS4.mdb"), three, pool_test::foughtBouts(QStringLiteral("1"), 3));
+    QList<enrolda_test::CategoryRow> registered = {{{"PDS", "10"}, {"NOM", "ALPHA Anne"}, {"CLUB", "JC PARIS"}, {"IR", "IDF"}}};
+    for (const char* nom : {"POOL A", "POOL B", "POOL C"})
+        registered.append({{"PDS", "4"}, {"NOM", nom}, {"CLUB", "JUDO CLUB"}, {"IR", "IDF"}});
+    enrolda_test::writeCategory(file("MSEN.DBF"), registered);
     pool_test::writePoolDatabase(file("MS5.mdb"), pool_test::pool(QStringLiteral("1"), 5, QStringLiteral("WAIT ")),
                                  pool_test::foughtBouts(QStringLiteral("1"), 5, {{1, 2}, {3, 5}}));
     QStringList men;
@@ -518,16 +542,233 @@ TEST_F(ResultsKeyTest, AClassOfOnePoolShowsItsRanksOrTheBoutsLeft)
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
         keep(results, QStringLiteral("results-window-one-pool.png"));
     });
-    const int four = int(men.indexOf(QStringLiteral("-81")));
+    const int four = int(men.indexOf(QStringLiteral("Seniors masculins -81 kg")));
     ASSERT_GE(four, 0) << men.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(men.mid(four, 4 + 3), (QStringList{"-81", "1 - IDF POOL C              ", "2 - IDF POOL B              ",
-                                                 "3 - IDF POOL A              ", "-90",
+    EXPECT_EQ(men.mid(four, 4 + 3), (QStringList{"Seniors masculins -81 kg", "1 - IDF POOL C              ", "2 - IDF POOL B              ",
+                                                 "3 - IDF POOL A              ", "Seniors masculins -90 kg",
                                                  "Une poule, combats pas encore combattus :", "1x2, 3x5"}));
     // The pool's gold, silver and bronze are counted with the +100's gold.
     auto counted = common::ResultatDatabase::medalTable(file("resultat.mdb"), QStringLiteral("sortieM"));
     ASSERT_TRUE(counted.ok());
     ASSERT_FALSE(counted.value().isEmpty());
     EXPECT_EQ(counted.value()[0], (common::ResultatDatabase::MedalRow{"IDF", 4, 2, 1, 1, "M"}));
+}
+
+}  // namespace
+
+namespace {
+
+using enrolda_test::CategoryRow;
+
+// A competitor's row of a category file: weight code, name, club,
+// département and inter-region.
+CategoryRow registered(const char* pds, const char* nom, const char* club, const char* dep, const char* ir)
+{
+    return {{"PDS", pds}, {"NOM", nom}, {"CLUB", club}, {"DEP", dep}, {"IR", ir}, {"SEXE", "M"}, {"AGE", "S"}};
+}
+
+// What the results window shows and prints of the seniors, on the shipped
+// settings, through the toolbar key, the medals counted by `grouping`.
+class ResultsByRegistrationTest : public ResultsKeyTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ResultsKeyTest::SetUp();
+        // The draw of MS10 separated by league: its codes are IDF, SUD, NOR
+        // and EST, none a département. A qualified pool fighter's row holds
+        // his pool mark; HOTEL Helene has no row.
+        enrolda_test::writeCategory(file("MSEN.DBF"),
+                                    {registered("10", "ALPHA Anne", "JC PARIS", "75", "06"),
+                                     registered("10", "CHARLIE Claire", "DOJO NICE", "06", "09"),
+                                     registered("10", "DELTA Denise", "JC ARRAS", "P1", "01"),
+                                     registered("10", "ECHO Emma", "JC CRETEIL", "94", "06")});
+        CategoryRow woman = registered("1", "DELTA Denise", "JC ARRAS", "62", "01");
+        woman["SEXE"] = "F";
+        enrolda_test::writeCategory(file("FSEN.DBF"), {woman});
+        QList<QList<QByteArray>> clubs = enrolda_test::kClubRows;
+        clubs.append({"JC ARRAS", "62", "NORD", "01", "3", "1"});
+        test_files::write(folders_.system() + QStringLiteral("club.dbf"),
+                          test_dbf::table(enrolda_test::kClubFields, clubs));
+    }
+
+    // Grouping option `option` (0 IR, 2 Département) and "Suite"; `look`
+    // at the results window, which then prints its reports into PDF files
+    // and closes.
+    void results(int option, const std::function<void(ResultsWindow&)>& look)
+    {
+        open(true, GetParam() == 1 ? QByteArray("Langue= 1\r\n") : QByteArray());
+        this->option("Option1", 1)->click();
+        this->option("Option2", 0)->click();
+        dialogs_.driveWindow([option](QDialog& shown) {
+            auto* grouping = dynamic_cast<MedalGroupingDialog*>(&shown);
+            ASSERT_NE(grouping, nullptr);
+            grouping->Option1[std::size_t(option)]->click();
+            grouping->Command1->click();
+        });
+        dialogs_.driveWindow([this, &look](QDialog& shown) {
+            auto* results = dynamic_cast<ResultsWindow*>(&shown);
+            ASSERT_NE(results, nullptr);
+            look(*results);
+            results->setPrinterCheck([] { return false; });
+            dialogs_.answerMessage(platform::MessageAnswer::Ok);
+            results->Imprimer->click();
+            results->Command1->click();
+        });
+        key()->trigger();
+    }
+
+    QStringList codes(const char* table)
+    {
+        auto counted = common::ResultatDatabase::medalTable(file("resultat.mdb"), QLatin1String(table));
+        EXPECT_TRUE(counted.ok());
+        QStringList found;
+        for (const common::ResultatDatabase::MedalRow& row : counted.value())
+            found << QStringLiteral("%1 %2").arg(row.code.trimmed()).arg(row.total);
+        return found;
+    }
+
+    QString pdfText(const char* name)
+    {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file(name), QStringLiteral("-")});
+    }
+
+    // Page 1 of each report as a picture, for a person to look at.
+    void keepPages(const QString& suffix)
+    {
+        for (const char* name : {"ListeMEDAILLES", "TOTALMEDAILLES", "ListeMEDAILLEScroisees"}) {
+            const QString pdf = file((QByteArray(name) + ".pdf").constData());
+            run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), pdf, file(name)});
+            const QStringList pages =
+                QDir(folders_.competition()).entryList({QLatin1String(name) + QStringLiteral("-*.png")}, QDir::Files);
+            if (!pages.isEmpty())
+                keep(QDir(folders_.competition()).filePath(pages.first()),
+                     QLatin1String(name) + QLatin1Char('-') + suffix + QStringLiteral(".png"));
+        }
+    }
+};
+
+// Grouped by département or by inter-region, each medal counts under the
+// competitor's own code as his category file's row holds it (a pool mark
+// standing for his club's département in the club list), never under the
+// draw's separation code; a medallist without a row counts under none and is
+// named under the tables.
+TEST_P(ResultsByRegistrationTest, MedalsByDepartementOrByIrCountUnderEachMedallistsOwnCodeAndNameTheOnesNotFound)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    struct Case {
+        const char* name;
+        int option;
+        QStringList total;  // sortieT: code and medals, in rank order
+        QStringList men;
+        QStringList women;
+    };
+    const Case cases[] = {
+        {"département", 2, {"75 1", "06 1", "62 2"}, {"75 1", "06 1", "62 1"}, {"62 1"}},
+        {"inter-region", 0, {"06 1", "09 1", "01 2"}, {"06 1", "09 1", "01 1"}, {"01 1"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const QString& pdf : pdfFiles())
+            QFile::remove(file(pdf.toLatin1().constData()));
+        results(k.option, [](ResultsWindow&) {});
+        EXPECT_EQ(codes("sortieT"), k.total);
+        EXPECT_EQ(codes("sortieM"), k.men);
+        EXPECT_EQ(codes("sortieF"), k.women);
+        // HOTEL Helene's bronze is stored, under no code.
+        auto db = platform::Database::open(file("resultat.mdb"), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(db.ok());
+        auto q = db.value().query(QStringLiteral("SELECT code IS NULL FROM medaille WHERE nom LIKE 'HOTEL%'"));
+        ASSERT_TRUE(q.ok() && q.value().next());
+        EXPECT_TRUE(q.value().value(0).toBool());
+
+        ASSERT_EQ(pdfFiles(), (QStringList{"ListeMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf", "TOTALMEDAILLES.pdf"}));
+        for (const char* name : {"ListeMEDAILLES.pdf", "TOTALMEDAILLES.pdf", "ListeMEDAILLEScroisees.pdf"}) {
+            const QString text = pdfText(name);
+            for (const char* drawCode : {"IDF", "SUD", "NOR", "EST"})
+                EXPECT_FALSE(text.contains(QLatin1String(drawCode))) << name << "\n" << text.toStdString();
+            const qsizetype named = text.indexOf(GetParam() == 0 ? QStringLiteral("Non comptés, département ou IR introuvable :")
+                                                                 : QStringLiteral("Not counted, department or IR not found:"));
+            ASSERT_GE(named, 0) << name << "\n" << text.toStdString();
+            EXPECT_GT(text.indexOf(QStringLiteral("HOTEL Helene"), named), named) << name;
+            EXPECT_GT(named, text.indexOf(k.total.last().left(2))) << name << ": named under the table";
+        }
+        keepPages(QStringLiteral("%1-%2").arg(QLatin1String(k.option == 2 ? "departement" : "ir"),
+                                              QLatin1String(GetParam() == 0 ? "fr" : "en")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultsByRegistrationTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "French" : "English");
+                         });
+
+// Each class under its sex, age group and weight, each column under its
+// sex; a bracket emptied before its final and a pool class whose draw file
+// stands beside it, nothing fought yet, named with what they still lack;
+// and above them, the classes the result files and resultat.mdb now hold.
+TEST_F(ResultsKeyTest, EveryClassSaysItsSexAgeAndWeightAndWhatItLacksAndTheWindowWhatTheFilesHold)
+{
+    // MS2: a correction emptied its final, thirds and repechage.
+    Draw emptied(8);
+    emptied.set(16, person(QStringLiteral("KILO Karl"))).set(48, person(QStringLiteral("LIMA Luc")));
+    emptied.set(80, person(QStringLiteral("MIKE Marc"))).set(112, person(QStringLiteral("NOVEMBER Noel")));
+    emptied.writeTo(file("MS2.TIV"));
+    // MS4: drawn both ways, nothing fought in either.
+    Draw both(3);
+    both.set(1, person(QStringLiteral("POOL A"))).set(3, person(QStringLiteral("POOL B")));
+    both.writeTo(file("MS4.TIV"));
+    pool_test::writePoolDatabase(file("MS4.mdb"), pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL ")));
+    QStringList women;
+    QStringList men;
+    QString held;
+    seniorsResults([&](ResultsWindow& results) {
+        const QList<QStringList>& columns = results.sheet->columns();
+        ASSERT_EQ(columns.size(), 2);
+        women = columns[0];
+        men = columns[1];
+        held = results.filesHeld->text();
+        results.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(results.filesHeld->isVisible());
+        EXPECT_GE(results.filesHeld->height(), results.filesHeld->heightForWidth(results.filesHeld->width()));
+        keep(results, QStringLiteral("results-window-headings.png"));
+    });
+    EXPECT_EQ(women, (QStringList{"Résultats féminins", "Seniors féminines -48 kg", "3 - NOR DELTA Denise        ",
+                                  "Pas encore combattue jusqu'au bout : d'autres places sont à venir"}));
+    ASSERT_GE(men.size(), 7);
+    EXPECT_EQ(men.mid(0, 5), (QStringList{"Résultats masculins", "Seniors masculins -66 kg",
+                                          "Tableau, finale et combats pour la 3e place pas encore combattus",
+                                          "Seniors masculins -81 kg", "Une poule, combats pas encore combattus :"}));
+    EXPECT_EQ(men[5], QStringLiteral("1x2, 2x3, 1x3"));
+    EXPECT_EQ(men[6], QStringLiteral("Seniors masculins +100 kg"));
+    // The month's files, named after the day the key is pressed.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Réécrits par ces résultats, R\\d+\\.txt, F\\d+\\.txt, I\\d+\\.txt, "
+                                                  "resultat\\.mdb tiennent maintenant : Seniors féminines -48 kg, "
+                                                  "Seniors masculins \\+100 kg$"))
+                    .match(held)
+                    .hasMatch())
+        << held.toStdString();
+}
+
+// A run over an age group with nothing fought says that the files it
+// rewrote now hold no place.
+TEST_F(ResultsKeyTest, ARunWithNothingFoughtSaysTheFilesNowHoldNoPlace)
+{
+    QFile::remove(file("FS1.TIV"));
+    QFile::remove(file("MS10.TIV"));
+    QString held;
+    seniorsResults([&held](ResultsWindow& results) { held = results.filesHeld->text(); });
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Réécrits par ces résultats, R\\d+\\.txt, F\\d+\\.txt, I\\d+\\.txt, "
+                                                  "resultat\\.mdb ne tiennent maintenant aucune place$"))
+                    .match(held)
+                    .hasMatch())
+        << held.toStdString();
+    const QStringList r = QDir(folders_.competition()).entryList({QStringLiteral("R*.txt")}, QDir::Files);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(test_files::read(QDir(folders_.competition()).filePath(r.first())), QByteArray());
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST_F(OnePoolTest, IsPlacedFromTheRanksItsPoolWasGivenAndCountsItsThreeMedals)
     ASSERT_EQ(outcome.passes[0].categories.size(), 1);
     EXPECT_TRUE(outcome.passes[0].skipped.isEmpty());
     EXPECT_EQ(lines(outcome)[0],
-              (QStringList{"Samedi", "       Cadets -51 kg", "1 - IDF CADET B             ", "2 - EST CADET D             ",
+              (QStringList{"Samedi", "       Cadets masculins -51 kg", "1 - IDF CADET B             ", "2 - EST CADET D             ",
                            "3 - NOR CADET A             ", "4 - IDF CADET E             ",
                            "5 - SUD CADET C             "}));
     EXPECT_EQ(medaille(), (QStringList{"1|1|CADET B             |JC 2           |IDF|~|M|C",
@@ -371,7 +371,7 @@ TEST_F(OnePoolTest, APoolNotFoughtIsNamedWithWhatIsMissing)
         EXPECT_TRUE(outcome.passes[0].categories.isEmpty());
         ASSERT_EQ(outcome.passes[0].skipped.size(), 1);
         EXPECT_EQ(outcome.passes[0].skipped[0].why, Why::PoolUnfought);
-        EXPECT_EQ(lines(outcome)[0], QStringList({"Samedi", "       Cadets -51 kg"}) + c.lines);
+        EXPECT_EQ(lines(outcome)[0], QStringList({"Samedi", "       Cadets masculins -51 kg"}) + c.lines);
         EXPECT_TRUE(medaille().isEmpty());
     }
 }
@@ -414,7 +414,7 @@ TEST_F(OnePoolTest, APoolFoughtListsItsDecidedPlacesAndNamesTheOthersUndecided)
         const CompetitionResults::Outcome outcome = load(saturday());
         EXPECT_TRUE(outcome.passes[0].skipped.isEmpty());
         ASSERT_EQ(outcome.passes[0].categories.size(), 1);
-        EXPECT_EQ(lines(outcome)[0], QStringList({"Samedi", "       Cadets -51 kg"}) + c.lines);
+        EXPECT_EQ(lines(outcome)[0], QStringList({"Samedi", "       Cadets masculins -51 kg"}) + c.lines);
         EXPECT_EQ(medaille().size(), c.medals);
     }
 }
