@@ -103,16 +103,18 @@ TEST_F(CompetitionResultsTest, TwoDaysGiveTheHandWrittenResultFilesAndNoFileForT
     EXPECT_EQ(QDir(competition()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 
     ASSERT_EQ(outcome.passes.size(), 2);
-    EXPECT_EQ(outcome.passes[0].categories.size(), 2);
+    EXPECT_EQ(outcome.passes[0].categories.size(), 1);
+    EXPECT_EQ(outcome.passes[0].skipped.size(), 1);
     EXPECT_EQ(outcome.passes[1].categories.size(), 1);
     // Each day under its name, each class under its sex, age group and weight.
     const QList<QStringList> columns = lines(outcome);
     EXPECT_EQ(columns[0][0], QStringLiteral("Samedi"));
     EXPECT_EQ(columns[0][1], QStringLiteral("       Seniors féminines -48 kg"));
     EXPECT_EQ(columns[0][2], QStringLiteral("1 - IDF ALPHA Anne          "));
-    // FS2's final and bronze fights are not fought: its heading alone.
-    EXPECT_EQ(columns[0].size(), 1 + 1 + 8 + 1 + 1);
-    EXPECT_EQ(columns[0].last(), QStringLiteral("       Seniors féminines -49 kg"));
+    // FS2's final and bronze fights are not fought: its heading and what it lacks.
+    EXPECT_EQ(columns[0].size(), 1 + 1 + 8 + 1 + 1 + 1);
+    EXPECT_EQ(columns[0].mid(11), (QStringList{"       Seniors féminines -49 kg",
+                                               "  Tableau, finale et combats pour la 3e place pas encore combattus"}));
     EXPECT_EQ(columns[1].size(), 1 + 1 + 8 + 1);
     EXPECT_EQ(columns[1][0], QStringLiteral("Dimanche"));
     EXPECT_EQ(columns[1][1], QStringLiteral("       Seniors masculins -62 kg"));

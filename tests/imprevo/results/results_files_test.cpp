@@ -157,7 +157,7 @@ TEST_P(ResultsFilesTest, TheListFilesEachClassUnderItsSexAndEveryResultLineCarri
         if (line.startsWith(QLatin1Char('/')))
             headings << line;
     }
-    EXPECT_EQ(headings, (QStringList{"//R\xE9sultats F\xE9minins", "/-48 Kg", "//R\xE9sultats Masculins", "/-73 Kg",
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("//Résultats Féminins"), "/-48 Kg", QStringLiteral("//Résultats Masculins"), "/-73 Kg",
                                      "/-50 Kg"}));
 
     QString order;

@@ -152,12 +152,13 @@ TEST_F(ResultsPrintoutTest, SundayPrintsAtFiveSaturdayAtElevenInBlocksWithTheirD
                                       "5 - EST WEBER Willy         ", "7 - EST UNGER Ugo           ",
                                       "7 - SUD VIDAL Victor        ", kDashes}));
     const QStringList saturday = column(11);
-    ASSERT_EQ(saturday.size(), 1 + 10 + 1);
+    ASSERT_EQ(saturday.size(), 1 + 10 + 2);
     EXPECT_EQ(saturday[0], QStringLiteral("Samedi"));
     EXPECT_EQ(saturday[1], QStringLiteral("       Seniors féminines -48 kg"));
     EXPECT_EQ(saturday[10], kDashes);
-    // Nothing fought yet: its label alone.
-    EXPECT_EQ(saturday.mid(11), (QStringList{"       Seniors féminines -49 kg"}));
+    // Nothing fought yet: its heading and what it lacks.
+    EXPECT_EQ(saturday.mid(11), (QStringList{"       Seniors féminines -49 kg",
+                                             "  Tableau, finale et combats pour la 3e place pas encore combattus"}));
 
     // The page's title with the competition's, trimmed, then the columns
     // under it, each headed by its day in bold: Sunday's directly,

@@ -94,6 +94,8 @@ TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptio
     rows.append({"IMPREVO", "DOC1", 5404, "Dimanche", "Sunday"});
     rows.append({"IMPREVO", "DOC1", 5410, "Seniors féminines", "Women seniors"});
     rows.append({"IMPREVO", "DOC1", 5420, "Seniors masculins", "Men seniors"});
+    rows.append({"IMPREVO", "DOC1", 9122, "Tableau, finale et combats pour la 3e place pas encore combattus",
+                 "Bracket, final and bronze fights not fought yet"});
     folders.replaceLangue(rows);
     auto main = open();
     resul(*main);
@@ -110,13 +112,14 @@ TEST_F(ResultsWindowTest, ResulOpensTheWindowWithTheDaysInTwoColumnsAndItsCaptio
     const QList<QStringList>& columns = results.sheet->columns();
     ASSERT_EQ(columns.size(), 2);
     // Each day under its name and each class under its heading, as printed,
-    // in the window's language; FS2 gives no place yet.
-    ASSERT_EQ(columns[0].size(), 1 + 1 + 8 + 1 + 1);
+    // in the window's language; FS2 gives no place yet and says what it lacks.
+    ASSERT_EQ(columns[0].size(), 1 + 1 + 8 + 1 + 1 + 1);
     EXPECT_EQ(columns[0][0], QStringLiteral("Saturday"));
     EXPECT_EQ(columns[0][1], QStringLiteral("       Women seniors -48 kg"));
     EXPECT_EQ(columns[0][2], QStringLiteral("1 - IDF ALPHA Anne          "));
     EXPECT_EQ(columns[0][10], QStringLiteral("--------------------------"));
     EXPECT_EQ(columns[0][11], QStringLiteral("       Women seniors -49 kg"));
+    EXPECT_EQ(columns[0][12], QStringLiteral("  Bracket, final and bronze fights not fought yet"));
     ASSERT_EQ(columns[1].size(), 1 + 1 + 8 + 1);
     EXPECT_EQ(columns[1][0], QStringLiteral("Sunday"));
     EXPECT_EQ(columns[1][1], QStringLiteral("       Men seniors -62 kg"));
@@ -200,7 +203,7 @@ TEST_F(ResultsWindowTest, WhatCouldNotBeReadIsToldOnceTheWindowShows)
     // In the window's language, English here.
     EXPECT_TRUE(said.startsWith(QStringLiteral("The results are incomplete:\n"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("../FS1.tiv"))) << said.toStdString();
-    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 12);
+    EXPECT_EQ(resultWindows(*main).first()->sheet->columns()[0].size(), 13);
 }
 
 TEST_F(ResultsWindowTest, TheMastersBoxGivesOneThirdPlaceAndIsKept)
