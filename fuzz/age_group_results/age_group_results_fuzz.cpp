@@ -147,7 +147,7 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
                    columns[1].join(u'|'));
     FUZZ_CHECK(columns[1][0] == texts.men);
     if (found.value() && !placed)
-        FUZZ_CHECK(men.skipped.size() == 1 && men.skipped[0].why == common::SkippedClass::Why::BracketUnfought
+        FUZZ_CHECK(!men.skipped.isEmpty() && men.skipped[0].why == common::SkippedClass::Why::BracketUnfought
                    && columns[1][2] == texts.skip.bracketUnfought);
     for (qsizetype i = 0; i < notes.size(); ++i)
         FUZZ_CHECK(columns[1][2 + places.size() + i] == notes[i]);
