@@ -123,18 +123,20 @@ struct PassReading {
 // stands and either no draw file does, or a bout of its pools holds a result
 // (a small class is drawn both ways; the mat chose the pools), or its draw
 // file gives no place (nothing fought either way yet: it is named with its
-// pool bouts to come). Such a class
-// of two pools takes its places from its final block
-// (Base_Categorie::finalBlockPlaces), as its pool sheet prints them; a class
-// of one pool from its pool's ranking (PlaceFinder::readPool), its members
-// without a rank named as undecided; each place read from the competitor's
-// Poule row (its record is 0). A class of two pools whose final or bronze
-// fight is still to be fought is unfinished. A class of more pools, one
-// whose final block holds no result yet, or one whose pool is not fought yet
-// gives a skipped class saying so (with the bouts left). Otherwise the draw file is read: a missing one, one without
-// record 1, or one that gives no place yet (BracketUnfought), gives a skipped class; so does one cut short (DrawFile::Extent),
-// which is also named among the problems with what it holds and what its
-// draw holds: no place is read from a file whose last records are gone.
+// pool bouts to come). Such a class of two pools takes its places from its
+// final block (Base_Categorie::finalBlockPlaces), as its pool sheet prints
+// them; a class of one pool from its pool's ranking (PlaceFinder::readPool),
+// its members without a rank named as undecided; each place read from the
+// competitor's Poule row (its record is 0). A class of two pools whose final
+// or bronze fight is still to be fought is unfinished. A class of more
+// pools, one whose final block holds no result yet, or one whose pool is not
+// fought yet gives a skipped class saying so (with the bouts left).
+// Otherwise the draw file is read: a missing one, one without record 1, or
+// one that gives no place yet (BracketUnfought) gives a skipped class; so
+// does one cut short (DrawFile::Extent), which is also named among the
+// problems with what it holds and what its draw holds: no place is read from
+// a file whose last records are gone. Each class placed carries its day
+// (ResultsCategory::date).
 PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCategory>& classes, bool masters);
 
 }  // namespace common

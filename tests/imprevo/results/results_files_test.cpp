@@ -6,7 +6,8 @@
 // bracket emptied before its final; Sunday a women's bracket and a men's
 // class drawn both ways, nothing fought yet.
 //
-// Set JUDO_KEEP_SHEETS to a folder to keep the printed results there.
+// Set JUDO_KEEP_SHEETS to a folder to keep the printed results there, and
+// JUDO_WINDOW_SHOTS to keep the window.
 
 #include "common/program_language.h"
 #include "imprevo/frame/windows/main_window.h"
@@ -20,7 +21,9 @@
 #include "tests/support/printout_language.h"
 #include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
+#include "tests/support/window_check.h"
 #include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/screen_picture.h"
 
 #include <QAction>
 #include <QDir>
@@ -199,6 +202,9 @@ TEST_P(ResultsFilesTest, EveryClassSaysItsSexAgeAndWeightAndWhatItLacks)
     EXPECT_EQ(sunday.mid(sunday.size() - 3),
               (QStringList{indent + s.menSeniors81, "  " + s.poolUnfought, QStringLiteral("  1x2, 2x3, 1x3")}));
     EXPECT_EQ(results->filesHeld->text(), s.held);
+    results->show();
+    EXPECT_TRUE(window_check::nothingCut(*results));
+    screen_picture::keep(*results, QStringLiteral("imprevo-results-files-held"), GetParam());
 
     if (!test_poppler::installed())
         GTEST_SKIP() << "poppler-utils not installed";
