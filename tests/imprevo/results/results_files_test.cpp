@@ -155,6 +155,13 @@ protected:
 // day, a pool class's too.
 TEST_P(ResultsFilesTest, TheListFilesEachClassUnderItsSexAndEveryResultLineCarriesItsDay)
 {
+    if (const QString keep = qEnvironmentVariable("JUDO_KEEP_SHEETS"); !keep.isEmpty()) {
+        for (const char* name : {"I32025.txt", "R32025.txt", "F32025.txt"}) {
+            const QString kept = QDir(keep).filePath(QStringLiteral("imprevo-%1-%2").arg(GetParam()).arg(QLatin1String(name)));
+            QFile::remove(kept);
+            QFile::copy(QDir(folders.competition()).filePath(QLatin1String(name)), kept);
+        }
+    }
     QStringList headings;
     for (const QString& line : lines(read("I32025.txt"))) {
         if (line.startsWith(QLatin1Char('/')))
