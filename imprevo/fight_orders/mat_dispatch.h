@@ -66,15 +66,18 @@ QChar phaseLetter(Phase phase);
 QString matFileName(const QString& caption, int mat);
 
 // Frame2_DblClick: writes the fight order of mat `mat` (0..3) as `boxes`
-// hold it. `gPhase` as the hidden final-block entries left it.
+// hold it. `gPhase` as the hidden final-block entries left it; `winnerOf`
+// in the language chosen (MatBoxes::winnerOf).
 FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, const WorkingFolder& folder,
-                             const QString& systemFolder, MatDispatchState& state);
+                             const QString& systemFolder, MatDispatchState& state,
+                             const QString& winnerOf = QString::fromUtf8(kWinnerOfDesign));
 
 // The repechages alone, on the mat, boxes and file of the last dispatch:
 // appended to an all-phases file, numbered on from gNumCombat; otherwise a
 // new file of its own from the mat's first number. Nothing before the first
 // dispatch.
 FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const WorkingFolder& folder,
-                                          const QString& systemFolder, MatDispatchState& state);
+                                          const QString& systemFolder, MatDispatchState& state,
+                                          const QString& winnerOf = QString::fromUtf8(kWinnerOfDesign));
 
 }  // namespace imprevo

@@ -121,7 +121,7 @@ void MainWindow::buildMenus()
 
     sx_ = menu(bar, "sx", "Fichier");
     mas_ = action(sx_, "mas", "Masculin");
-    fem_ = action(sx_, "fem", "Feminin");
+    fem_ = action(sx_, "fem", "Féminin");
     connect(mas_, &QAction::triggered, this, &MainWindow::mas_Click);
     connect(fem_, &QAction::triggered, this, &MainWindow::fem_Click);
 
@@ -393,7 +393,11 @@ void MainWindow::Form_Load()
 
     if (printer_)
         printer_->setPageOrientation(QPageLayout::Portrait);
-    frame1_->setDateImprimee(QLocale().toString(services_.clock.now().date(), QStringLiteral("dd MMM yyyy")));
+    // The date in the language the texts speak: a column naming no listed
+    // language reads French.
+    const QLocale language = common::languageLocale(
+        std::max(state_.gColLangue - ImprevoTexts::kColonneFrancais, 0), frame5_->languages());
+    frame1_->setDateImprimee(language.toString(services_.clock.now().date(), QStringLiteral("dd MMM yyyy")));
     applySettings(Charge_Parametres(services_.store));
     mats_->setEnlarged(false);
 }

@@ -1,0 +1,190 @@
+// Imprevo's fight orders of a class as a competition fights it: Enrolda's
+// draw writer lays out a class of twelve, Tableau's own logic fights it
+// (played_draws.h), and Imprevo's main window, on the shipped system folder
+// in French and in English, writes the mat's order in every mode and prints
+// it (no printer: a PDF of the working folder).
+//
+// Before the first fight every fighter line names someone: a fighter not
+// known yet is named by the fight whose winner he will be, a fight listed
+// before him. Fought to its end, the class leaves no fight in any mode.
+//
+// Set JUDO_KEEP_SHEETS to a folder to keep the printed orders and their pages.
+
+#include "common/program_language.h"
+#include "imprevo/fight_orders/fight_order_sheet_file.h"
+#include "imprevo/frame/windows/main_window.h"
+#include "imprevo/imprevo_program.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "tests/imprevo/imprevo_fixture.h"
+#include "tests/suite/played_draws.h"
+#include "tests/support/poppler.h"
+#include "tests/support/printout_language.h"
+#include "tests/support/shipped_system_folder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using imprevo::FightOrderSheetFight;
+using platform::MessageAnswer;
+
+// The phase options of the main window and the letter of each one's file.
+constexpr int kOptions = 7;
+constexpr char kLetters[] = "ERTTBFX";
+
+class FightOrdersOfAPlayedClassTest : public ::testing::TestWithParam<int> {
+protected:
+    FightOrdersOfAPlayedClassTest() : folder(folders.competition()), chooser(folder)
+    {
+        shipped_system_folder::copyInto(folders.system());
+        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + GetParam()));
+        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
+        platform::Dialogs::setAnswerCaptions({});
+    }
+
+    ~FightOrdersOfAPlayedClassTest() override
+    {
+        if (window)
+            window->close();
+        platform::Dialogs::setAnswerCaptions({});
+        common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
+    }
+
+    void SetUp() override
+    {
+        window = std::make_unique<imprevo::MainWindow>(imprevo::MainWindow::Services{
+            store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
+        imprevo::hangSubsystems(*window, clock);
+        child<QLineEdit>("Text5_0")->setText(QStringLiteral("OPEN 2025"));
+        child<QLineEdit>("Text5_1")->setText(QStringLiteral("LYON 12-03-2025"));
+        child<QLineEdit>("Text6_0")->setText(QStringLiteral("MS1"));
+    }
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QString file(const QString& name) const { return QDir(folders.competition()).filePath(name); }
+
+    // The order of mat 1 in `option`, written by its button: its fights. No
+    // message may come.
+    QList<FightOrderSheetFight> order(int option)
+    {
+        child<QRadioButton>(QStringLiteral("Option1_%1").arg(option).toLatin1().constData())->setChecked(true);
+        const qsizetype told = dialogs.messages().size();
+        child<QPushButton>("Command_0")->click();
+        EXPECT_EQ(dialogs.messages().size(), told) << dialogs.messages().constLast().text.toStdString();
+        auto read = imprevo::readFightOrderSheetFile(orderFile(option));
+        EXPECT_TRUE(read.ok());
+        if (!read.ok())
+            return {};
+        EXPECT_EQ(read.value().heading, mat());
+        EXPECT_TRUE(read.value().partial.isEmpty());
+        return read.value().fights;
+    }
+
+    // Mat 1's caption, which names its files, in the language chosen.
+    QString mat() const { return GetParam() == 0 ? QStringLiteral("Tapis 1") : QStringLiteral("Mat 1"); }
+    QString orderFile(int option) const
+    {
+        return file(mat() + QLatin1Char(kLetters[option]) + QStringLiteral(".txt"));
+    }
+
+    // "Vainqueur combat %1" in the language chosen, without its number.
+    QString winnerOf() const
+    {
+        return GetParam() == 0 ? QStringLiteral("Vainqueur combat ") : QStringLiteral("Winner of fight ");
+    }
+
+    imprevo_test::ImprevoFolders folders;
+    imprevo::WorkingFolder folder;
+    imprevo_test::ScriptedChooser chooser;
+    imprevo_test::RecordingStore store;
+    imprevo_test::FakeLauncher launcher;
+    platform::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(9, 30))};
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<imprevo::MainWindow> window;
+};
+
+// The fight number of a number line.
+int numberOf(const FightOrderSheetFight& fight)
+{
+    return fight.numberLine.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt();
+}
+
+TEST_P(FightOrdersOfAPlayedClassTest, EveryFighterIsNamedBeforeAndNoFightIsLeftAtTheEnd)
+{
+    const QString draw = played_draws::writeDraw(folders.competition(), QStringLiteral("M"), QStringLiteral("S"), 1,
+                                                 12, false);
+    ASSERT_FALSE(draw.isEmpty());
+
+    // Before the first fight: a fighter not known yet is the winner of a
+    // fight listed before his, in his name column; the printed order says so.
+    int winners = 0;
+    for (int option = 0; option < kOptions; ++option) {
+        SCOPED_TRACE(kLetters[option]);
+        const QList<FightOrderSheetFight> fights = order(option);
+        if (option == 0 || option == kOptions - 1)
+            EXPECT_GE(fights.size(), 11) << "every fight up to the quarter-finals";
+        QSet<int> listed;
+        for (const FightOrderSheetFight& fight : fights) {
+            for (const QString& line : {fight.first, fight.second}) {
+                const QString name = line.mid(4, 20).trimmed();
+                EXPECT_FALSE(name.isEmpty()) << line.toStdString();
+                if (!name.startsWith(winnerOf()))
+                    continue;
+                ++winners;
+                EXPECT_TRUE(line.startsWith(QLatin1String(".  "))) << line.toStdString();
+                EXPECT_TRUE(listed.contains(name.mid(winnerOf().size()).toInt())) << line.toStdString();
+            }
+            listed.insert(numberOf(fight));
+        }
+    }
+    EXPECT_GT(winners, 0);
+
+    if (test_poppler::installed()) {
+        chooser.answer(orderFile(kOptions - 1));
+        dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF went
+        child<QAction>("edition")->trigger();
+        const QString pdf = file(QStringLiteral("Ordre %1X.pdf").arg(mat()));
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                               QStringLiteral("-")})
+                .value_or(QByteArray()));
+        EXPECT_TRUE(text.contains(winnerOf() + QLatin1Char('1'))) << text.toStdString();
+        printout_language::keepWhenAsked(pdf, QStringLiteral("imprevo-order-before-%1").arg(GetParam()));
+    }
+
+    const played_draws::Podium podium = played_draws::Player(draw, 12, played_draws::Repechage::Double, false).play();
+    ASSERT_EQ(podium.size(), 8) << podium.join(QStringLiteral(" | ")).toStdString();
+    for (int option = 0; option < kOptions; ++option) {
+        SCOPED_TRACE(kLetters[option]);
+        const QList<FightOrderSheetFight> fights = order(option);
+        for (const FightOrderSheetFight& fight : fights)
+            ADD_FAILURE() << "still listed: " << fight.numberLine.toStdString() << " / " << fight.first.toStdString()
+                          << " / " << fight.second.toStdString();
+        EXPECT_EQ(test_files::read(orderFile(option)), QByteArray(14, ' ') + mat().toLatin1() + "\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FightOrdersOfAPlayedClassTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "French" : "English");
+                         });
+
+}  // namespace
