@@ -35,6 +35,13 @@ std::optional<double> beforeFirstNumber(const MainWindowBoxes& boxes, int mat)
     return double(*first) - 1;
 }
 
+// The heading of a mat's file names the mat: its file's stem without the
+// phase letter, which a caption shorter than the heading would show.
+QString headingOf(const QString& gFichierOrdre)
+{
+    return gFichierOrdre.chopped(1);
+}
+
 FightOrderReport refused(const QString& box)
 {
     FightOrderReport r;
@@ -112,7 +119,7 @@ FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, 
     const MatBoxes matBoxes_ = matBoxes(boxes, state.gCatTapis, gPhase, winnerOf);
     FightOrderContext context(folder, systemFolder);
     FightOrderText text;
-    text.heading(state.gFichierOrdre);
+    text.heading(headingOf(state.gFichierOrdre));
     double n = 0;
     switch (boxes.phase) {
     case Phase::Eliminatoires:
@@ -165,7 +172,7 @@ FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const Wo
         const std::optional<double> first = beforeFirstNumber(boxes, state.gIndexTapis);
         if (!first)
             return refused(boxes.premierNumero[state.gIndexTapis]);
-        text.heading(state.gFichierOrdre);
+        text.heading(headingOf(state.gFichierOrdre));
         n = *first;
     }
     state.gNumCombat = Ordre_Repechages(context, matBoxes(boxes, state.gCatTapis, 0, winnerOf), text, n);

@@ -7,6 +7,8 @@
 // working folder (path separators, control characters and leading dots
 // dropped; nothing left gives "Tapis" and the mat number), followed by the
 // phase letter and ".txt": "Tapis 1E.txt". It is replaced whole at each run.
+// Its heading is the first seven characters of that name without the phase
+// letter: the mat ("Tapis 1", "Mat 1").
 // A translated caption names other files, as the caption is the name.
 //
 // The numbering: eliminations, repechages and table finals start at the

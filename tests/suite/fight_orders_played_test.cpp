@@ -1,15 +1,20 @@
-// Imprevo's fight orders of a class as a competition fights it: Enrolda's
-// draw writer lays out a class of twelve, Tableau's own logic fights it
-// (played_draws.h), and Imprevo's main window, on the shipped system folder
-// in French and in English, writes the mat's order in every mode and prints
-// it (no printer: a PDF of the working folder).
+// Imprevo's fight orders of a mat as a competition fights it: Enrolda's draw
+// writer lays out a class of twelve and three classes of five, three and two
+// that its draw sends to pools (a pool database beside each draw file),
+// Tableau's own logic fights the twelve (played_draws.h), and Imprevo's main
+// window, on the shipped system folder in French and in English, writes the
+// mat's order in every mode and prints it (no printer: a PDF of the working
+// folder).
 //
-// Before the first fight every fighter line names someone: a fighter not
-// known yet is named by the fight whose winner he will be, a fight listed
-// before him. Fought to its end, the class leaves no fight in any mode.
+// The pool classes are named in every mode, none of their draw files' slots
+// listed. Before the first fight every fighter line names someone: a fighter
+// not known yet is named by the fight whose winner he will be, a fight
+// listed before him. Fought to its end, the class leaves no fight in any
+// mode.
 //
 // Set JUDO_KEEP_SHEETS to a folder to keep the printed orders and their pages.
 
+#include "common/base_categorie.h"
 #include "common/program_language.h"
 #include "imprevo/fight_orders/fight_order_sheet_file.h"
 #include "imprevo/frame/windows/main_window.h"
@@ -37,6 +42,9 @@ namespace {
 
 using imprevo::FightOrderSheetFight;
 using platform::MessageAnswer;
+
+// Mat 1's boxes: three pool classes, then the bracket.
+const QString kBoxes[] = {QStringLiteral("MS2"), QStringLiteral("MS3"), QStringLiteral("MS4"), QStringLiteral("MS1")};
 
 // The phase options of the main window and the letter of each one's file.
 constexpr int kOptions = 7;
@@ -67,7 +75,29 @@ protected:
         imprevo::hangSubsystems(*window, clock);
         child<QLineEdit>("Text5_0")->setText(QStringLiteral("OPEN 2025"));
         child<QLineEdit>("Text5_1")->setText(QStringLiteral("LYON 12-03-2025"));
-        child<QLineEdit>("Text6_0")->setText(QStringLiteral("MS1"));
+        // The pool classes first, the bracket after them.
+        for (int box = 0; box < 4; ++box)
+            child<QLineEdit>(QStringLiteral("Text6_%1").arg(box).toLatin1().constData())->setText(kBoxes[box]);
+    }
+
+    // The pool classes' files as Enrolda's draw leaves them under "Tableau":
+    // the draw file, and the pool database beside it.
+    void drawPools()
+    {
+        for (const auto& [weight, count] : {std::pair{2, 5}, {3, 3}, {4, 2}}) {
+            ASSERT_FALSE(played_draws::writeDraw(folders.competition(), QStringLiteral("M"), QStringLiteral("S"),
+                                                 weight, count, false)
+                             .isEmpty());
+            const common::WeightClassDraw::PoolClass pools{folders.competition(), QStringLiteral("M"),
+                                                           QStringLiteral("S"), QString::number(weight),
+                                                           QString(), QStringLiteral("S")};
+            ASSERT_TRUE(common::WeightClassDraw::Cree_Base_Poule(pools).ok());
+            for (int i = 1; i <= count; ++i) {
+                ASSERT_TRUE(common::WeightClassDraw::Ajoute_Combattant_Poule(pools, played_draws::lineOf(i, false), 1,
+                                                                            qint16(i))
+                                .ok());
+            }
+        }
     }
 
     template <class T>
@@ -86,19 +116,30 @@ protected:
     {
         child<QRadioButton>(QStringLiteral("Option1_%1").arg(option).toLatin1().constData())->setChecked(true);
         const qsizetype told = dialogs.messages().size();
+        dialogs.answerMessage(MessageAnswer::Ok);
         child<QPushButton>("Command_0")->click();
-        EXPECT_EQ(dialogs.messages().size(), told) << dialogs.messages().constLast().text.toStdString();
+        // One message, naming the pool classes alone.
+        EXPECT_EQ(dialogs.messages().size(), told + 1);
+        if (dialogs.messages().size() == told + 1) {
+            const QString said = dialogs.messages().constLast().text;
+            EXPECT_TRUE(said.startsWith(GetParam() == 0 ? QStringLiteral("Catégories en poules :")
+                                                        : QStringLiteral("Pool classes:")))
+                << said.toStdString();
+            EXPECT_TRUE(said.endsWith(QStringLiteral(":\nMS2, MS3, MS4"))) << said.toStdString();
+        }
         auto read = imprevo::readFightOrderSheetFile(orderFile(option));
         EXPECT_TRUE(read.ok());
         if (!read.ok())
             return {};
-        EXPECT_EQ(read.value().heading, mat());
+        EXPECT_EQ(read.value().heading, heading(option));
         EXPECT_TRUE(read.value().partial.isEmpty());
         return read.value().fights;
     }
 
     // Mat 1's caption, which names its files, in the language chosen.
     QString mat() const { return GetParam() == 0 ? QStringLiteral("Tapis 1") : QStringLiteral("Mat 1"); }
+    // A file's heading: the mat.
+    QString heading(int) const { return mat(); }
     QString orderFile(int option) const
     {
         return file(mat() + QLatin1Char(kLetters[option]) + QStringLiteral(".txt"));
@@ -128,6 +169,7 @@ int numberOf(const FightOrderSheetFight& fight)
 
 TEST_P(FightOrdersOfAPlayedClassTest, EveryFighterIsNamedBeforeAndNoFightIsLeftAtTheEnd)
 {
+    ASSERT_NO_FATAL_FAILURE(drawPools());
     const QString draw = played_draws::writeDraw(folders.competition(), QStringLiteral("M"), QStringLiteral("S"), 1,
                                                  12, false);
     ASSERT_FALSE(draw.isEmpty());
@@ -138,10 +180,15 @@ TEST_P(FightOrdersOfAPlayedClassTest, EveryFighterIsNamedBeforeAndNoFightIsLeftA
     for (int option = 0; option < kOptions; ++option) {
         SCOPED_TRACE(kLetters[option]);
         const QList<FightOrderSheetFight> fights = order(option);
-        if (option == 0 || option == kOptions - 1)
-            EXPECT_GE(fights.size(), 11) << "every fight up to the quarter-finals";
+        if (option == 0 || option == kOptions - 1) {
+            // Eleven fights make a bracket of twelve: all but the semi-finals
+            // and the final, whose fighters are not known yet.
+            EXPECT_EQ(fights.size(), 8) << "every fight up to the quarter-finals";
+        }
         QSet<int> listed;
         for (const FightOrderSheetFight& fight : fights) {
+            EXPECT_TRUE(fight.first.contains(QLatin1String("MS1.")) && fight.second.contains(QLatin1String("MS1.")))
+                << "only the bracket's fights: " << fight.first.toStdString();
             for (const QString& line : {fight.first, fight.second}) {
                 const QString name = line.mid(4, 20).trimmed();
                 EXPECT_FALSE(name.isEmpty()) << line.toStdString();
@@ -175,10 +222,11 @@ TEST_P(FightOrdersOfAPlayedClassTest, EveryFighterIsNamedBeforeAndNoFightIsLeftA
     for (int option = 0; option < kOptions; ++option) {
         SCOPED_TRACE(kLetters[option]);
         const QList<FightOrderSheetFight> fights = order(option);
-        for (const FightOrderSheetFight& fight : fights)
+        for (const FightOrderSheetFight& fight : fights) {
             ADD_FAILURE() << "still listed: " << fight.numberLine.toStdString() << " / " << fight.first.toStdString()
                           << " / " << fight.second.toStdString();
-        EXPECT_EQ(test_files::read(orderFile(option)), QByteArray(14, ' ') + mat().toLatin1() + "\r\n");
+        }
+        EXPECT_EQ(test_files::read(orderFile(option)), QByteArray(14, ' ') + heading(option).toLatin1() + "\r\n");
     }
 }
 

@@ -721,13 +721,15 @@ TEST_F(MatDispatchTest, CaptionsNameFilesInsideTheWorkingFolder)
         const char* caption;
         int mat;
         const char* file;
+        const char* heading;  // the mat, without the phase letter
     };
     const Case cases[] = {
-        {"../x", 0, "xE.txt"},
-        {"a/b", 1, "abE.txt"},
-        {"", 2, "Tapis 3E.txt"},
-        {"..\\..\\Tapis\t4", 3, "Tapis4E.txt"},
-        {"Mat 1", 0, "Mat 1E.txt"},
+        {"../x", 0, "xE.txt", "x"},
+        {"a/b", 1, "abE.txt", "ab"},
+        {"", 2, "Tapis 3E.txt", "Tapis 3"},
+        {"..\\..\\Tapis\t4", 3, "Tapis4E.txt", "Tapis4"},
+        {"Mat 1", 0, "Mat 1E.txt", "Mat 1"},
+        {"Tatami 1", 0, "Tatami 1E.txt", "Tatami "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -735,7 +737,7 @@ TEST_F(MatDispatchTest, CaptionsNameFilesInsideTheWorkingFolder)
         b.nomTapis[c.mat] = QString::fromLatin1(c.caption);
         const imprevo::FightOrderReport report = run(b, c.mat);
         EXPECT_EQ(report.path, path(QString::fromLatin1(c.file)));
-        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(c.file))));
+        EXPECT_EQ(bytesOf(QString::fromLatin1(c.file)), QByteArray(14, ' ') + c.heading + "\r\n");
     }
     EXPECT_EQ(QDir(folders.competition()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
     EXPECT_FALSE(QFile::exists(folders.path(QStringLiteral("xE.txt"))));
