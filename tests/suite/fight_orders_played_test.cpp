@@ -10,18 +10,26 @@
 // listed. Before the first fight every fighter line names someone: a fighter
 // not known yet is named by the fight whose winner he will be, a fight
 // listed before him. Fought to its end, the class leaves no fight in any
-// mode.
+// mode. A pool class drawn again as a bracket is a bracket for Tableau, the
+// fight orders and the results alike.
 //
 // Set JUDO_KEEP_SHEETS to a folder to keep the printed orders and their pages.
 
 #include "common/base_categorie.h"
 #include "common/program_language.h"
+#include "common/results_pass.h"
+#include "enrolda/draw_sheets/draw_output.h"
 #include "imprevo/fight_orders/fight_order_sheet_file.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "imprevo/imprevo_program.h"
+#include "imprevo/results/competition_results.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tableau/frame/category_menus.h"
+#include "tableau/frame/tableau_settings.h"
+#include "tableau/frame/tableau_state.h"
+#include "tableau/pools/pool_sheet.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/suite/played_draws.h"
 #include "tests/support/poppler.h"
@@ -30,6 +38,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -227,6 +236,91 @@ TEST_P(FightOrdersOfAPlayedClassTest, EveryFighterIsNamedBeforeAndNoFightIsLeftA
                           << " / " << fight.second.toStdString();
         }
         EXPECT_EQ(test_files::read(orderFile(option)), QByteArray(14, ' ') + heading(option).toLatin1() + "\r\n");
+    }
+}
+
+// A class of five drawn by Enrolda under "Tableau" is fought in pools: its
+// pool database beside its draw file. Drawn again under "Tableau Final", it
+// is a bracket for every program: Tableau opens its bracket, not the pools
+// of the first draw; Imprevo's fight orders list its bracket's fights; the
+// results do not take it for a pool.
+TEST_P(FightOrdersOfAPlayedClassTest, AClassDrawnAgainAsABracketIsABracketEverywhere)
+{
+    for (int box = 0; box < 4; ++box) {
+        child<QLineEdit>(QStringLiteral("Text6_%1").arg(box).toLatin1().constData())
+            ->setText(box == 0 ? QStringLiteral("MS5") : QString());
+    }
+    enrolda::DrawSheetData data;
+    data.classe = {folders.competition(), QStringLiteral("M"), QStringLiteral("S"), QStringLiteral(" 5"),
+                   QStringLiteral("-81"), QStringLiteral("S")};
+    data.nbCombattants = 5;
+    data.tableauPlaces = QList<int>(128, 0);
+    const int slots[] = {1, 3, 17, 33, 35};
+    data.lignesCombattants = {QString()};
+    for (int i = 1; i <= 5; ++i) {
+        data.tableauPlaces[slots[i - 1] - 1] = i;
+        data.lignesCombattants << played_draws::lineOf(i, false);
+    }
+    data.titre1 = QStringLiteral("OPEN 2025");
+    data.titre2 = QStringLiteral("LYON 12-03-2025");
+    const platform::ManualClock drawn(QDateTime(QDate(2025, 3, 12), QTime(8, 0)));
+
+    // Tableau on Tableau.ini as shipped, the class chosen: whether it opens
+    // the class's pools or its bracket.
+    const auto tableauOpensPools = [&] {
+        tableau::TableauState state;
+        state.location.iniPath = file(QStringLiteral("Tableau.ini"));
+        state.location.defaultSystemFolder = folders.system();
+        QFile::remove(state.location.iniPath);
+        QFile::copy(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"), state.location.iniPath);
+        tableau::Charge_Parametres(state);
+        state.classe.gCodeCategorie = QStringLiteral("MS5");
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        tableau::MainWindowFrames frames;
+        tableau::PoolSheet sheet(state, frames);
+        sheet.Ouvre_Poule();
+        sheet.closePoolDatabase();
+        return !state.classe.gSystemeTableau;
+    };
+    // Imprevo's eliminations of the mat: the fights listed; the class is
+    // named as a pool class when `pools`, and nothing is said otherwise.
+    const auto eliminations = [&](bool pools) {
+        child<QRadioButton>("Option1_0")->setChecked(true);
+        const qsizetype told = dialogs.messages().size();
+        if (pools)
+            dialogs.answerMessage(MessageAnswer::Ok);
+        child<QPushButton>("Command_0")->click();
+        EXPECT_EQ(dialogs.messages().size(), told + (pools ? 1 : 0));
+        if (pools && dialogs.messages().size() == told + 1) {
+            EXPECT_TRUE(dialogs.messages().constLast().text.endsWith(QStringLiteral(":\nMS5")));
+        }
+        auto read = imprevo::readFightOrderSheetFile(orderFile(0));
+        return read.ok() ? read.value().fights.size() : -1;
+    };
+
+    enrolda::DrawOutput pools(data);
+    ASSERT_TRUE(pools.printsPools());
+    ASSERT_TRUE(pools.save(drawn).ok());
+    EXPECT_TRUE(tableauOpensPools());
+    EXPECT_EQ(eliminations(true), 0);
+
+    data.modeTableauFinal = true;
+    enrolda::DrawOutput bracket(data);
+    ASSERT_FALSE(bracket.printsPools());
+    ASSERT_TRUE(bracket.save(drawn).ok());
+    EXPECT_FALSE(tableauOpensPools());
+    EXPECT_GE(eliminations(false), 2);
+    imprevo::CompetitionResults::Input input;
+    input.jours[0] = QStringLiteral("MS5");
+    input.workingFolder = folders.competition();
+    input.systemFolder = folders.system();
+    const imprevo::CompetitionResults::Outcome outcome = imprevo::CompetitionResults::load(input, QDate(2025, 3, 12));
+    for (const common::ResultsPass& pass : outcome.passes) {
+        for (const common::SkippedClass& skipped : pass.skipped) {
+            EXPECT_NE(skipped.why, common::SkippedClass::Why::Pools);
+            EXPECT_NE(skipped.why, common::SkippedClass::Why::PoolUnfought);
+            EXPECT_NE(skipped.why, common::SkippedClass::Why::FinalBlockPending);
+        }
     }
 }
 
