@@ -10,8 +10,8 @@
 // remembered; the writers go on with the next box. A class with a pool
 // database (MS3.mdb) is a pool class whether or not a draw file stands
 // beside it: that file holds the pools' slots, whose pairings are no fights,
-// so nothing of it is read, listed or numbered. A draw code whose weight names no weight class of
-// catpoids.dbf gets an empty label.
+// so nothing of it is read, listed or numbered. A draw code whose weight
+// names no weight class of catpoids.dbf gets an empty label.
 //
 // Holds references to the working folder, which must outlive it. One UI
 // thread; one object per run.
@@ -49,9 +49,8 @@ public:
     // The draw file `fileName` of the working folder, found in any case.
     // Null when it is a pool class (`box`, the box as the operator typed it,
     // is then remembered as a pool class), missing or empty (remembered as
-    // not found), cut short (the box remembered as
-    // damaged, the file with what it lacks) or cannot be read (the error is
-    // remembered). A file is looked at once a run: every box naming it gets
+    // not found), cut short (the box remembered as damaged, the file with
+    // what it lacks) or cannot be read (the error is remembered). A file is looked at once a run: every box naming it gets
     // the same verdict. The draw belongs to the context and lives as long as
     // it.
     FightOrderDraw* openDraw(const QString& box, const QString& fileName);

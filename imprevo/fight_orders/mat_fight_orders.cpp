@@ -256,8 +256,8 @@ QString fighterText(const FightOrderContext& context, const BoxDraw& box, const 
     return FightOrderText::fighterText(fighter.Code, nom, listing.blankCode);
 }
 
-// Fight n of a box, whose winner goes into record `winner`: its number line,
-// then its first fighter in the mat's colour and its second in white.
+// Fight n of a box (its fighters' records and its winner's): its number
+// line, then its first fighter in the mat's colour and its second in white.
 void listFight(FightOrderContext& context, FightOrderText& out, double n, const BoxDraw& box, const Listing& listing,
                const zr::Fight& fight, const Fighters& fighters)
 {
