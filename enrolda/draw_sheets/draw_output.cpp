@@ -1,5 +1,6 @@
 #include "enrolda/draw_sheets/draw_output.h"
 
+#include "common/base_categorie.h"
 #include "common/draw_file.h"
 #include "common/ecrit_fichier_tiv.h"
 #include "enrolda/draw/weight_class_draw.h"
@@ -9,8 +10,12 @@
 #include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/frame/enrolda_texts.h"
+#include "platform/file_lock.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace enrolda {
 
@@ -26,6 +31,27 @@ constexpr int kTexteEquipes = 7402;
 constexpr int kTexteNumero = 7403;
 constexpr int kTexteOrdreCombattants = 7404;
 constexpr int kTextePremierTour = 7405;
+
+// Why a bracket draw was not saved: the pool database of the class's earlier
+// pool draw could not go.
+platform::Error stalePoolsKept(const QString& path, const platform::Error& why)
+{
+    return {why.kind, platform::wording(messages::kStalePoolsKept).arg(QDir::toNativeSeparators(path), why.message)};
+}
+
+// The pool database of an earlier pool draw of the class, when one stands.
+// InUse when a mat holds it open: it cannot go.
+platform::Result<std::optional<QString>> earlierPools(const common::WeightClassDraw::PoolClass& classe)
+{
+    auto path = common::Base_Categorie::pathIn(classe.folder, classe.sex, classe.ageLetter, classe.weightCode);
+    if (!path)
+        return path.error();
+    if (!QFileInfo::exists(path.value()))
+        return std::optional<QString>();
+    if (platform::Status free = platform::checkNotInUse(path.value()); !free)
+        return stalePoolsKept(path.value(), free.error());
+    return std::optional<QString>(path.value());
+}
 
 }  // namespace
 
@@ -145,6 +171,17 @@ platform::Status DrawOutput::save(const platform::Clock& clock)
     if (saved_)
         return {};
     QStringList written;
+    // A bracket leaves no pool database of an earlier pool draw of the class
+    // behind: Tableau, the fight orders and the results would read the class
+    // as those pools. Asked before anything is written, so that a pool a mat
+    // holds open leaves both files as they were.
+    std::optional<QString> stalePools;
+    if (!printsPools()) {
+        platform::Result<std::optional<QString>> pools = earlierPools(data_.classe);
+        if (!pools)
+            return pools.error();
+        stalePools = pools.value();
+    }
     if (writesDrawFile()) {
         common::WeightClassDraw::DrawFileInput input;
         input.folder = data_.classe.folder;
@@ -170,6 +207,13 @@ platform::Status DrawOutput::save(const platform::Clock& clock)
         if (!path)
             return path.error();
         written.append(path.value());
+    }
+    if (stalePools) {
+        // Held open since the question above: the draw file just written is
+        // written again with the next try.
+        if (platform::Status removed = platform::removeFile(*stalePools);
+            !removed && removed.error().kind != platform::ErrorKind::NotFound)
+            return stalePoolsKept(*stalePools, removed.error());
     }
     savedFiles_ = written;
     saved_ = true;

@@ -6,8 +6,11 @@
 //   the class as small pools, the class's pool database too (created afresh,
 //   one Poule row per member); a draw in the pool system writes the pool
 //   database only. Each file replaces the class's earlier one whole, so a
-//   save that failed half way can simply be run again. Once it has
-//   succeeded, later calls store nothing: printing again never adds a pool
+//   save that failed half way can simply be run again. A class drawn as a
+//   bracket loses the pool database of an earlier pool draw, which every
+//   program would otherwise read as its pools; while a mat holds that
+//   database open, the save is refused before anything is written. Once it
+//   has succeeded, later calls store nothing: printing again never adds a pool
 //   row a second time.
 // - print(): reads the draw back from its draw file, or cuts it into pools
 //   again, and prints the sheets. It writes no file of the draw, so a
@@ -85,8 +88,10 @@ public:
     // succeeded. The time of the draw comes from clock. Errors: those of the
     // draw-file writer and of the pool database (InUse "<path>: file in use"
     // while a mat holds the file open, Io, Invalid), the message naming the
-    // file; a draw in the pool system with a competitor beyond slot 64
-    // (Invalid, nothing written).
+    // file; the earlier pool database of a class now drawn as a bracket,
+    // held open or not deletable (InUse, Io: messages::kStalePoolsKept); a
+    // draw in the pool system with a competitor beyond slot 64 (Invalid,
+    // nothing written).
     platform::Status save(const platform::Clock& clock);
     bool isSaved() const { return saved_; }
     // The files written by the successful save, draw file first.

@@ -36,6 +36,7 @@
     M(kPoolCutNoLine, 7321, "slot %1 of the draw names competitor %2, who has no line") \
     M(kPoolCutBeyondBracket, 7322, "a draw of %1 competitors cannot be cut into pools: pools take the first %2 slots of the bracket only, and slot %3 holds a competitor") \
     M(kPoolCutPlace, 7323, "pool %1, place %2: %3") \
+    M(kStalePoolsKept, 7345, "%1, the pool database of an earlier pool draw of this class, must go first: Tableau, Imprevo and the results would read the class as those pools. %2") \
     /* Imports, exports, deletions and reports. */ \
     M(kImportFieldCount, 7324, "%1 has %2 fields: a category file has at least %3 (PDS to NPOIDS)") \
     M(kImportRowField, 7325, "%1, row %2, field %3: %4") \

@@ -37,10 +37,12 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& box, const QString& f
     if (!entries_)
         entries_.emplace(folder_.path());
     auto path = folder_.file(fileName, *entries_);
-    if (!path) {
+    if (poolClass(fileName)) {
+        // The draw file beside a pool database holds the pools' slots, not
+        // fights: a pairing of it would never be fought.
+        slot.verdict = Verdict::Pools;
+    } else if (!path || !QFileInfo::exists(path.value())) {
         slot.verdict = Verdict::Missing;
-    } else if (!QFileInfo::exists(path.value())) {
-        slot.verdict = poolClass(fileName) ? Verdict::Pools : Verdict::Missing;
     } else if (auto draw = FightOrderDraw::open(path.value()); draw && draw.value().cut()) {
         slot.verdict = Verdict::Damaged;
         if (const std::optional<platform::Error> why = draw.value().cutShort())
@@ -49,7 +51,7 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& box, const QString& f
         slot.draw = std::make_unique<FightOrderDraw>(std::move(draw).value());
         slot.verdict = Verdict::Read;
     } else if (draw.error().kind == platform::ErrorKind::NotFound) {
-        slot.verdict = poolClass(fileName) ? Verdict::Pools : Verdict::Missing;
+        slot.verdict = Verdict::Missing;
     } else {
         noteProblem(draw.error());
         slot.verdict = Verdict::Failed;
@@ -83,6 +85,19 @@ void FightOrderContext::commit()
         if (auto written = opened.draw->commit(); !written)
             noteProblem(written.error());
     }
+}
+
+void FightOrderContext::numbered(const QString& code, int winner, double n)
+{
+    numbers_[{code.toUpper(), winner}] = n;
+}
+
+std::optional<double> FightOrderContext::fightInto(const QString& code, int record) const
+{
+    const auto found = numbers_.find({code.toUpper(), record});
+    if (found == numbers_.end())
+        return std::nullopt;
+    return found->second;
 }
 
 void FightOrderContext::noteProblem(const platform::Error& error)

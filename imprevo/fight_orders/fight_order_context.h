@@ -7,9 +7,11 @@
 // draw file is opened and read once a run, however many phases and boxes
 // name it; the fight numbers the writers give are written by commit(),
 // one write per draw file. A missing or empty draw is skipped and its code
-// remembered, apart when it is a pool class; the writers go on with the
-// next box. A draw code whose weight names no weight class of
-// catpoids.dbf gets an empty label.
+// remembered; the writers go on with the next box. A class with a pool
+// database (MS3.mdb) is a pool class whether or not a draw file stands
+// beside it: that file holds the pools' slots, whose pairings are no fights,
+// so nothing of it is read, listed or numbered. A draw code whose weight
+// names no weight class of catpoids.dbf gets an empty label.
 //
 // Holds references to the working folder, which must outlive it. One UI
 // thread; one object per run.
@@ -27,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace imprevo {
 
@@ -44,10 +47,10 @@ public:
     QString label(const QString& code);
 
     // The draw file `fileName` of the working folder, found in any case.
-    // Null when it is missing or empty (`box`, the box as the operator typed
-    // it, is then remembered as not found), cut short (the box remembered as
-    // damaged, the file with what it lacks) or cannot be read (the error is
-    // remembered). A file is looked at once a run: every box naming it gets
+    // Null when it is a pool class (`box`, the box as the operator typed it,
+    // is then remembered as a pool class), missing or empty (remembered as
+    // not found), cut short (the box remembered as damaged, the file with
+    // what it lacks) or cannot be read (the error is remembered). A file is looked at once a run: every box naming it gets
     // the same verdict. The draw belongs to the context and lives as long as
     // it.
     FightOrderDraw* openDraw(const QString& box, const QString& fileName);
@@ -58,11 +61,19 @@ public:
 
     void noteProblem(const platform::Error& error);
 
+    // Fight n of this run puts its winner into record `winner` of the draw
+    // `code`; a fighter not known yet in that record is that fight's winner.
+    void numbered(const QString& code, int winner, double n);
+    // The number of the fight of this run whose winner goes into `record` of
+    // the draw `code`; nothing when no fight listed so far feeds it.
+    std::optional<double> fightInto(const QString& code, int record) const;
+
     // The boxes whose draws were not found, as typed, each once, in the
     // order met.
     const QStringList& missingCodes() const { return missing_; }
-    // The boxes naming a class drawn into pools (no draw file, a pool
-    // database of the same code): their bouts are on the pool sheet.
+    // The boxes naming a class drawn into pools (a pool database of the
+    // same code, with or without a draw file): their bouts are on the pool
+    // sheet.
     const QStringList& poolCodes() const { return pools_; }
     // The boxes whose draws were left out as damaged, as typed, each once,
     // in the order met.
@@ -82,7 +93,8 @@ private:
 
     // Lists the box under its draw's verdict, once.
     void remember(const QString& box, Verdict verdict);
-    // Whether a pool database stands where the draw file `fileName` is missing.
+    // Whether a pool database stands beside (or in place of) the draw file
+    // `fileName`.
     bool poolClass(const QString& fileName) const;
 
     const WorkingFolder& folder_;
@@ -92,6 +104,8 @@ private:
     QHash<QString, QString> labels_;
     // By file name without regard to case.
     std::map<QString, Opened> draws_;
+    // By draw code in upper case and winner record.
+    std::map<std::pair<QString, int>, double> numbers_;
     QStringList missing_;
     QStringList pools_;
     QStringList damaged_;

@@ -14,9 +14,10 @@ const QChar kAllPhases = QLatin1Char('X');
 constexpr char kDefaultMatName[] = "Tapis ";
 
 MatBoxes matBoxes(const MainWindowBoxes& boxes, const std::array<QString, MatBoxes::kBoxes>& gCatTapis,
-                  int gPhase)
+                  int gPhase, const QString& winnerOf)
 {
     MatBoxes mat;
+    mat.winnerOf = winnerOf;
     mat.gCatTapis = gCatTapis;
     mat.blue = boxes.couleur == CheckState::Checked;
     mat.renumber = boxes.combatSurTableau;
@@ -32,6 +33,13 @@ std::optional<double> beforeFirstNumber(const MainWindowBoxes& boxes, int mat)
     if (!first)
         return std::nullopt;
     return double(*first) - 1;
+}
+
+// The heading of a mat's file names the mat: its file's stem without the
+// phase letter, which a caption shorter than the heading would show.
+QString headingOf(const QString& gFichierOrdre)
+{
+    return gFichierOrdre.chopped(1);
 }
 
 FightOrderReport refused(const QString& box)
@@ -98,7 +106,7 @@ QString matFileName(const QString& caption, int mat)
 }
 
 FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, const WorkingFolder& folder,
-                             const QString& systemFolder, MatDispatchState& state)
+                             const QString& systemFolder, MatDispatchState& state, const QString& winnerOf)
 {
     const std::optional<double> first = beforeFirstNumber(boxes, mat);
     if (readsFirstNumber(boxes.phase) && !first)
@@ -108,10 +116,10 @@ FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, 
         state.gCatTapis[j] = boxes.tapis[MatBoxes::kBoxes * mat + j];
     state.gFichierOrdre = matFileName(boxes.nomTapis[mat], mat) + phaseLetter(boxes.phase);
 
-    const MatBoxes matBoxes_ = matBoxes(boxes, state.gCatTapis, gPhase);
+    const MatBoxes matBoxes_ = matBoxes(boxes, state.gCatTapis, gPhase, winnerOf);
     FightOrderContext context(folder, systemFolder);
     FightOrderText text;
-    text.heading(state.gFichierOrdre);
+    text.heading(headingOf(state.gFichierOrdre));
     double n = 0;
     switch (boxes.phase) {
     case Phase::Eliminatoires:
@@ -151,7 +159,8 @@ FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, 
 }
 
 FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const WorkingFolder& folder,
-                                          const QString& systemFolder, MatDispatchState& state)
+                                          const QString& systemFolder, MatDispatchState& state,
+                                          const QString& winnerOf)
 {
     if (state.gIndexTapis < 0)
         return {};
@@ -163,10 +172,10 @@ FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const Wo
         const std::optional<double> first = beforeFirstNumber(boxes, state.gIndexTapis);
         if (!first)
             return refused(boxes.premierNumero[state.gIndexTapis]);
-        text.heading(state.gFichierOrdre);
+        text.heading(headingOf(state.gFichierOrdre));
         n = *first;
     }
-    state.gNumCombat = Ordre_Repechages(context, matBoxes(boxes, state.gCatTapis, 0), text, n);
+    state.gNumCombat = Ordre_Repechages(context, matBoxes(boxes, state.gCatTapis, 0, winnerOf), text, n);
     QList<platform::Error> problems;
     QString path =
         save(folder, state.gFichierOrdre + QString::fromLatin1(of::kExtension), text, appended, problems);

@@ -7,6 +7,8 @@
 // working folder (path separators, control characters and leading dots
 // dropped; nothing left gives "Tapis" and the mat number), followed by the
 // phase letter and ".txt": "Tapis 1E.txt". It is replaced whole at each run.
+// Its heading is the first seven characters of that name without the phase
+// letter: the mat ("Tapis 1", "Mat 1").
 // A translated caption names other files, as the caption is the name.
 //
 // The numbering: eliminations, repechages and table finals start at the
@@ -66,15 +68,18 @@ QChar phaseLetter(Phase phase);
 QString matFileName(const QString& caption, int mat);
 
 // Frame2_DblClick: writes the fight order of mat `mat` (0..3) as `boxes`
-// hold it. `gPhase` as the hidden final-block entries left it.
+// hold it. `gPhase` as the hidden final-block entries left it; `winnerOf`
+// in the language chosen (MatBoxes::winnerOf).
 FightOrderReport dispatchMat(const MainWindowBoxes& boxes, int gPhase, int mat, const WorkingFolder& folder,
-                             const QString& systemFolder, MatDispatchState& state);
+                             const QString& systemFolder, MatDispatchState& state,
+                             const QString& winnerOf = QString::fromUtf8(kWinnerOfDesign));
 
 // The repechages alone, on the mat, boxes and file of the last dispatch:
 // appended to an all-phases file, numbered on from gNumCombat; otherwise a
 // new file of its own from the mat's first number. Nothing before the first
 // dispatch.
 FightOrderReport repechagesOfLastDispatch(const MainWindowBoxes& boxes, const WorkingFolder& folder,
-                                          const QString& systemFolder, MatDispatchState& state);
+                                          const QString& systemFolder, MatDispatchState& state,
+                                          const QString& winnerOf = QString::fromUtf8(kWinnerOfDesign));
 
 }  // namespace imprevo

@@ -66,6 +66,17 @@ std::optional<Enreg_Tirage> readRecord(FightOrderContext& context, const FightOr
     return record.value();
 }
 
+// Whether a fight is decided: its winner record holds a recorded winner (a
+// fight number written there is no winner). Nothing after noting why the
+// record could not be read.
+std::optional<bool> decided(FightOrderContext& context, const FightOrderDraw& draw, int winner)
+{
+    const std::optional<Enreg_Tirage> record = readRecord(context, draw, winner);
+    if (!record)
+        return std::nullopt;
+    return common::holdsRecordedWinner(*record);
+}
+
 void writeNumber(FightOrderContext& context, FightOrderDraw& draw, int winner, const Enreg_Tirage& numbered)
 {
     auto written = draw.writeFightNumber(winner, numbered);
@@ -213,37 +224,67 @@ Read readFighters(FightOrderContext& context, const FightOrderDraw& draw, int fi
 }
 
 // How a phase lists its fights: the mat's colour, the extension of the file
-// named beside each fighter, and what stands for a fighter without a code.
+// named beside each fighter, what stands for a fighter without a code, and
+// the name column of a fighter not known yet.
 struct Listing {
     QString colour;
     const char* extension;
     QString blankCode;
+    QString winnerOf;
 };
 
-// Fight n of a box: its number line, then its first fighter in the mat's
-// colour and its second in white.
+Listing listingOf(const MatBoxes& mat, const char* extension, const char* blankCode)
+{
+    return {colourOf(mat), extension, QString::fromLatin1(blankCode), mat.winnerOf};
+}
+
+// The fighter line's start for the fighter in `record`: as stored, or, for a
+// fighter not known yet, whose winner he will be when a fight listed before
+// feeds his record (its number alone when the words do not fit the name).
+QString fighterText(const FightOrderContext& context, const BoxDraw& box, const Listing& listing, int record,
+                    const Enreg_Tirage& fighter)
+{
+    QString nom = fighter.Nom;
+    if (!fighter.isNamed()) {
+        if (const std::optional<double> feeding = context.fightInto(box.code, record)) {
+            const QString number = FightOrderText::numberText(*feeding);
+            nom = listing.winnerOf.arg(number);
+            if (nom.size() > of::kNomWidth)
+                nom = number;
+        }
+    }
+    return FightOrderText::fighterText(fighter.Code, nom, listing.blankCode);
+}
+
+// Fight n of a box (its fighters' records and its winner's): its number
+// line, then its first fighter in the mat's colour and its second in white.
 void listFight(FightOrderContext& context, FightOrderText& out, double n, const BoxDraw& box, const Listing& listing,
-               int first, int second, const Fighters& fighters)
+               const zr::Fight& fight, const Fighters& fighters)
 {
     const QString name = drawFile(box.code, listing.extension);
     out.numberLine(n, context.label(box.code));
-    out.fighterLine(FightOrderText::fighterText(fighters.first.Code, fighters.first.Nom, listing.blankCode),
-                    listing.colour, first, name);
-    out.fighterLine(FightOrderText::fighterText(fighters.second.Code, fighters.second.Nom, listing.blankCode),
-                    QString::fromLatin1(of::kWhite), second, name);
+    out.fighterLine(fighterText(context, box, listing, fight.first, fighters.first), listing.colour, fight.first, name);
+    out.fighterLine(fighterText(context, box, listing, fight.second, fighters.second), QString::fromLatin1(of::kWhite),
+                    fight.second, name);
+    context.numbered(box.code, fight.winner, n);
 }
 
 // The family of fixed-table writers: for each box, the fights of its draw's
 // table that its half selects whose two records both hold a competitor.
 double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n, Table table)
 {
-    const Listing listing{colourOf(mat), of::kDrawExtension, QString()};
+    const Listing listing = listingOf(mat, of::kDrawExtension, "");
     for (const QString& name : mat.gCatTapis) {
         const std::optional<BoxDraw> box = openBox(context, name);
         if (!box)
             continue;
         for (const TableFight& entry : tableOf(table, box->twoSheets)) {
             if (box->half != Half::Both && entry.half != Half::Both && entry.half != box->half)
+                continue;
+            const std::optional<bool> done = decided(context, *box->draw, entry.fight.winner);
+            if (!done)
+                break;
+            if (*done)
                 continue;
             Fighters fighters;
             const Read read = readFighters(context, *box->draw, entry.fight.first, entry.fight.second, true, fighters);
@@ -252,7 +293,7 @@ double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderTex
             if (read == Read::Unnamed)
                 continue;
             n += 1;
-            listFight(context, out, n, *box, listing, entry.fight.first, entry.fight.second, fighters);
+            listFight(context, out, n, *box, listing, entry.fight, fighters);
             if (mat.renumber)
                 writeNumber(context, *box->draw, entry.fight.winner, numberedWinner(fighters.first, n, true));
         }
@@ -267,7 +308,7 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
     // A final-block preparation has taken over the numbering of this session.
     if (mat.gPhase != 0)
         return n;
-    const Listing listing{colourOf(mat), of::kDrawExtension, QString::fromLatin1(of::kBlankCodeEliminations)};
+    const Listing listing = listingOf(mat, of::kDrawExtension, of::kBlankCodeEliminations);
     std::array<bool, MatBoxes::kBoxes> started{};
     for (int level = 1; level <= kLastEliminationLevel; ++level) {
         const int s = 1 << level;
@@ -297,12 +338,12 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
                         continue;
                     const int first = base + p;
                     const int winner = first + s / 2;
-                    const std::optional<Enreg_Tirage> decided = readRecord(context, *box->draw, winner);
-                    if (!decided) {
+                    const std::optional<bool> done = decided(context, *box->draw, winner);
+                    if (!done) {
                         failed = true;
                         break;
                     }
-                    if (common::holdsRecordedWinner(*decided))
+                    if (*done)
                         continue;
                     Fighters fighters;
                     const Read read = readFighters(context, *box->draw, first, first + s, !started[k], fighters);
@@ -313,7 +354,7 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
                     if (read == Read::Unnamed)
                         continue;
                     n += 1;
-                    listFight(context, out, n, *box, listing, first, first + s, fighters);
+                    listFight(context, out, n, *box, listing, {first, first + s, winner}, fighters);
                     if (mat.renumber)
                         writeNumber(context, *box->draw, winner, numberedWinner(fighters.second, n, false));
                     wrote = true;
@@ -328,8 +369,7 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
 
 double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n)
 {
-    const Listing listing{colourOf(mat), of::kDrawExtensionRepechages,
-                          QString::fromLatin1(of::kBlankCodeRepechages)};
+    const Listing listing = listingOf(mat, of::kDrawExtensionRepechages, of::kBlankCodeRepechages);
     std::array<bool, MatBoxes::kBoxes> started{};
     for (int level = 1; level <= kMostLadderLevels; ++level) {
         for (int k = 0; k < MatBoxes::kBoxes; ++k) {
@@ -341,6 +381,11 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
                 if (box->half != Half::Both && halfNumbered(ladder.half) != box->half)
                     continue;
                 const zr::Fight& fight = ladder.fight;
+                const std::optional<bool> done = decided(context, *box->draw, fight.winner);
+                if (!done)
+                    break;
+                if (*done)
+                    continue;
                 Fighters fighters;
                 const Read read = readFighters(context, *box->draw, fight.first, fight.second, !started[k], fighters);
                 if (read == Read::Failed)
@@ -348,7 +393,7 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
                 if (read == Read::Unnamed)
                     continue;
                 n += 1;
-                listFight(context, out, n, *box, listing, fight.first, fight.second, fighters);
+                listFight(context, out, n, *box, listing, fight, fighters);
                 wrote = true;
             }
             if (wrote)

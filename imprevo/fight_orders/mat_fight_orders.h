@@ -3,15 +3,20 @@
 // category boxes and writes the fights of its phase, numbered from n + 1,
 // into the mat's file text, and returns the last number used.
 //
-// - Ordre_Eliminatoires: the undecided fights of the tree's levels 1 to 4,
-//   level by level across the boxes (both sheets of a draw of 65 or more).
+// - Ordre_Eliminatoires: the fights of the tree's levels 1 to 4, level by
+//   level across the boxes (both sheets of a draw of 65 or more).
 // - Ordre_Repechages: the repechage ladder fights, level by level (see
 //   repechage_ladders.h: records 129 to 192 up to 64 competitors, each
-//   sheet's two ladders above); fights already fought are listed again.
+//   sheet's two ladders above).
 // - Ordre_Finales_Tableaux: the table finals (16-48, 80-112) and the
 //   repechage finals (136-152, 168-184), in the order asked.
 // - Ordre_Bronze: 144-159 and 176-190.
 // - Ordre_Finales: 32-96.
+// Every phase lists only the fights still to fight: a fight whose winner
+// record holds a recorded winner (see common::holdsRecordedWinner) is left
+// out. A fighter not known yet (a blank record) whose place a fight listed
+// before in the run feeds shows in the name column whose winner he will be
+// (MatBoxes::winnerOf).
 // A draw of 65 or more has these fixed fights on each sheet, where the mat
 // program keeps them: sheet 1's list, then sheet 2's, whose tree lies 300
 // records further; each sheet has one repechage final (136-146, 158-168) and
@@ -37,6 +42,9 @@
 
 namespace imprevo {
 
+// The French design of MatBoxes::winnerOf.
+inline constexpr char kWinnerOfDesign[] = "Vainqueur combat %1";
+
 struct MatBoxes {
     static constexpr int kBoxes = 8;
 
@@ -46,6 +54,9 @@ struct MatBoxes {
     bool renumber = false;  // Check2: write the fight numbers into the draws
     // Set by a final-block preparation since start: the eliminations list nothing.
     int gPhase = 0;
+    // The name column of a fighter not known yet, %1 the number of the fight
+    // whose winner he will be; its number alone when longer than a name.
+    QString winnerOf = QString::fromUtf8(kWinnerOfDesign);
 };
 
 enum class TableOrder { TableFinalsFirst, RepechageFinalsFirst };

@@ -1,9 +1,11 @@
 #include "imprevo/fight_orders/windows/fight_orders.h"
 
+#include "common/base_categorie.h"
 #include "imprevo/fight_orders/fight_order_sheet.h"
 #include "imprevo/fight_orders/final_block.h"
 #include "imprevo/fight_orders/repechage_file.h"
 #include "imprevo/frame/windows/main_window.h"
+#include "platform/folder_lookup.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
 #include "platform/ui/dialogs.h"
@@ -37,6 +39,7 @@ constexpr int kOrdreEnPdf = 929;
 constexpr int kPremierNumeroRefuse = 930;
 constexpr int kTiragesAbimes = 931;
 constexpr int kClassesEnPoules = 7700;
+constexpr int kVainqueurCombat = 7720;
 
 // The file choices: text number (of the main window's form), design
 // description and pattern.
@@ -78,13 +81,13 @@ void FightOrders::Frame2_DblClick(int mat)
             return;
     }
     tellReport(dispatchMat(boxes, window_.state().gPhase, mat, window_.workingFolder(),
-                           window_.state().systemFolderPath(), state_));
+                           window_.state().systemFolderPath(), state_, text(kVainqueurCombat, kWinnerOfDesign)));
 }
 
 void FightOrders::J1_Click()
 {
     tellReport(repechagesOfLastDispatch(window_.boxes(), window_.workingFolder(), window_.state().systemFolderPath(),
-                                        state_));
+                                        state_, text(kVainqueurCombat, kWinnerOfDesign)));
 }
 
 std::optional<std::pair<QString, FightOrderDraw>> FightOrders::chooseDraw() const
@@ -102,6 +105,14 @@ std::optional<std::pair<QString, FightOrderDraw>> FightOrders::chooseDraw() cons
     if (const std::optional<platform::Error> cut = draw.value().cutShort()) {
         Left left;
         left.damaged = {*cut};
+        tellProblems(left);
+        return std::nullopt;
+    }
+    // Beside a pool database, the draw file holds the pools' slots: no fight.
+    const QString stem = QFileInfo(drawStem(*chosen)).fileName();
+    if (platform::findInFolder(QFileInfo(*chosen).path(), stem + QLatin1String(common::Base_Categorie::kExtension))) {
+        Left left;
+        left.pools = {stem};
         tellProblems(left);
         return std::nullopt;
     }

@@ -59,7 +59,8 @@ private:
     // Why the run was refused: the first fight number typed in `box`.
     void refuseFirstNumber(const QString& box) const;
     // A draw file the operator chooses, checked: its path and its draw;
-    // nothing when none was chosen, it is no draw or it is cut short (said).
+    // nothing when none was chosen, it is no draw, it is cut short or it is
+    // a pool class's, its pool database beside it (said).
     std::optional<std::pair<QString, FightOrderDraw>> chooseDraw() const;
 
     MainWindow& window_;

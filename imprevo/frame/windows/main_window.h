@@ -15,7 +15,11 @@
 // boxes(), state(), chooser() and workingFolder().
 //
 // Its panels are widgets of their own beside this file: the print options,
-// the day order, the mats, the system panel and the weight menu.
+// the day order, the mats, the system panel and the weight menu. Its own
+// code stands in four files by what it does: main_window.cpp (construction,
+// hooks, closing, helpers), main_window_building.cpp (menus and controls),
+// main_window_language.cpp (start-up, texts, settings, the system panel) and
+// main_window_actions.cpp (what its menus and frames do).
 //
 // Owns its widgets, its state and its printer; the services it is given must
 // outlive it. One UI thread.

@@ -4,6 +4,7 @@
 #include "enrolda/draw/windows/first_bracket_screen.h"
 #include "enrolda/draw/windows/second_bracket_screen.h"
 #include "enrolda/draw_sheets/draw_output.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
@@ -363,6 +364,59 @@ TEST(DrawOutput, ADrawFileHeldByAMatIsNotReplacedAndTheMessageNamesIt)
         ASSERT_TRUE(output->save(clock).ok());
         EXPECT_NE(test_files::read(path), kEarlierDraw);
     }
+}
+
+// A class of five drawn under "Tableau" goes to pools (its pool database
+// beside its draw file); drawn again under "Tableau Final" it is a bracket,
+// and the pool database of the first draw goes: every program would read it
+// as the class's pools. While a mat holds those pools open the new draw is
+// refused before anything is written, the message naming the database and
+// why it must go; once the mat lets go, it saves.
+TEST(DrawOutput, ADrawAsABracketLeavesNoPoolDatabaseOfAnEarlierPoolDraw)
+{
+    DrawFixture f;
+    platform::ManualClock clock(kDrawTime);
+    f.draw(5, 51);
+    auto pools = outputOf(f);
+    ASSERT_TRUE(pools->printsPools());
+    ASSERT_TRUE(pools->save(clock).ok());
+    ASSERT_TRUE(QFileInfo::exists(poolDatabasePath(f)));
+    const QByteArray poolDraw = test_files::read(drawFilePath(f));
+    const QByteArray poolDatabase = test_files::read(poolDatabasePath(f));
+
+    f.state.gModeTableauFinal = true;
+    f.draw(5, 52);
+    auto bracket = outputOf(f);
+    ASSERT_FALSE(bracket->printsPools());
+    {
+        auto mat = platform::FileUseLock::acquire(poolDatabasePath(f));
+        ASSERT_TRUE(mat.ok());
+        const platform::Status refused = bracket->save(clock);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().kind, platform::ErrorKind::InUse);
+        const QString said = refused.error().message;
+        EXPECT_TRUE(said.startsWith(platform::wording(enrolda::messages::kStalePoolsKept)
+                                        .arg(QDir::toNativeSeparators(poolDatabasePath(f)), QString())))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(platform::wording(platform::texts::kFileInUse).arg(QString()))) << said.toStdString();
+        EXPECT_FALSE(bracket->isSaved());
+        EXPECT_EQ(test_files::read(drawFilePath(f)), poolDraw);
+        EXPECT_EQ(test_files::read(poolDatabasePath(f)), poolDatabase);
+    }
+    ASSERT_TRUE(bracket->save(clock).ok());
+    EXPECT_FALSE(QFileInfo::exists(poolDatabasePath(f)));
+    EXPECT_EQ(QDir(f.folders.competition()).entryList({QStringLiteral("*.mdb")}, QDir::Files), QStringList());
+    EXPECT_EQ(bracket->savedFiles(), QStringList{drawFilePath(f)});
+    const QByteArray drawn = test_files::read(drawFilePath(f));
+    EXPECT_NE(drawn, poolDraw);
+    EXPECT_EQ(field(record(drawn, 193), kCode), QByteArray(" 5 "));
+
+    // Drawn into pools once more, the class has its pools again.
+    f.state.gModeTableauFinal = false;
+    f.draw(5, 53);
+    auto again = outputOf(f);
+    ASSERT_TRUE(again->save(clock).ok());
+    EXPECT_EQ(poolRows(poolDatabasePath(f)).size(), 5);
 }
 
 // ---- Slot texts of the screens -----------------------------------------------

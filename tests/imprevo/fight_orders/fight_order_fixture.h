@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 namespace fight_order_test {
@@ -35,6 +37,21 @@ inline common::Enreg_Tirage competitor(const char* code, const char* nom)
 {
     return person(QString::fromLatin1(nom), QString::fromLatin1(code));
 }
+
+// The finished bracket of result_draws::doubleRepechage() whose fights into
+// `winners` are not fought yet: their winner records are blank.
+inline Draw stillToFight(std::initializer_list<int> winners)
+{
+    Draw d = result_draws::doubleRepechage();
+    for (int r : winners)
+        d.set(r, common::Enreg_Tirage());
+    return d;
+}
+
+// The semi-finals and the repechage finals still to fight, and what follows
+// them; the bronze fights and the final.
+inline constexpr std::initializer_list<int> kSemiFinalsOn = {32, 96, 144, 176, 64, 160, 192};
+inline constexpr std::initializer_list<int> kMedalFightsOn = {64, 160, 192};
 
 class FightOrderFixture : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "imprevo/fight_orders/windows/fight_orders.h"
 
+#include "common/base_categorie.h"
 #include "common/format_texts.h"
 #include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,7 +93,7 @@ TEST_F(FightOrdersWindowTest, RenumberingAsksFirstAndNoWritesNothing)
 
 TEST_F(FightOrdersWindowTest, TheButtonAboveAMatActsAsTheDoubleClick)
 {
-    write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
+    write(QStringLiteral("MS1.TIV"), fight_order_test::stillToFight(fight_order_test::kSemiFinalsOn));
     type(QStringLiteral("Text6_8"), "MS1");
     type(QStringLiteral("Text7_1"), "30");
     child<QRadioButton>(QStringLiteral("Option1_2"))->setChecked(true);
@@ -134,6 +136,102 @@ TEST_F(FightOrdersWindowTest, ABoxNamingAPoolClassIsToldItsBoutsAreOnItsPoolShee
                                   QStringLiteral("Catégories en poules : l'ordre de leurs combats est sur leur "
                                                  "feuille de poules, aucun combat écrit pour elles :\nMS4, MS4A")}));
     EXPECT_EQ(bytesOf(QStringLiteral("ms4.MDB")), QByteArray("pools"));
+}
+
+// A class drawn into pools under the draw method "Tableau" has its pool
+// database beside a draw file whose slots (and the byes the draw moved up)
+// read like bracket fights: a pool of five, of three, of two. In every mode,
+// with or without renumbering, the mat lists its bracket class's fights
+// exactly as a mat holding it alone, names the pool classes once, and leaves
+// their files as they were.
+TEST_F(FightOrdersWindowTest, PoolClassesBesideTheirDrawFilesAreNamedAndNoneOfTheirSlotsIsListed)
+{
+    // The bracket, with a fight still to fight in every phase.
+    Draw bracket(24);
+    const char* names[] = {"ALPHA Anne", "BRAVO Berthe", "CHARLIE Claire", "DELTA Denise", "ECHO Emma",
+                           "FOXTROT Fanny", "GOLF Gaelle", "HOTEL Helene", "INDIA Ines", "JULIET Jade"};
+    int next = 0;
+    for (int r : {1, 3, 5, 7, 129, 131, 136, 152, 176, 190, 16, 48, 80, 112, 32, 96})
+        bracket.set(r, competitor("NOR", names[next++ % std::size(names)]));
+    write(QStringLiteral("MS1.TIV"), bracket);
+    // The pools' draw files as the draw leaves them, byes moved up.
+    const struct {
+        const char* code;
+        int count;
+        QList<int> named;
+    } pools[] = {
+        {"MS3", 5, {1, 3, 33, 65, 97}},
+        {"MS4", 3, {1, 3, 65, 66, 68, 72, 80, 96}},
+        {"MS5", 2, {1, 65, 2, 4, 8, 16, 32, 66, 68, 72, 80, 96}},
+    };
+    QHash<QString, QByteArray> poolFiles;
+    for (const auto& pool : pools) {
+        Draw d(pool.count);
+        for (int r : pool.named)
+            d.set(r, competitor("SUD", names[r % std::size(names)]));
+        const QString code = QString::fromLatin1(pool.code);
+        write(code + QStringLiteral(".TIV"), d);
+        const common::WeightClassDraw::PoolClass poolClass{folders.competition(), QStringLiteral("M"),
+                                                           QStringLiteral("S"), code.mid(2), QString(),
+                                                           QStringLiteral("S")};
+        ASSERT_TRUE(common::WeightClassDraw::Cree_Base_Poule(poolClass).ok());
+        for (const QString& name : {code + QStringLiteral(".TIV"), code + QStringLiteral(".mdb")})
+            poolFiles.insert(name, bytesOf(name));
+    }
+    type(QStringLiteral("Text6_0"), "MS3");
+    type(QStringLiteral("Text6_1"), "MS4");
+    type(QStringLiteral("Text6_2"), "MS5B");
+    type(QStringLiteral("Text6_3"), "MS1");
+    type(QStringLiteral("Text6_8"), "MS1");
+    const QString told = QStringLiteral("Catégories en poules : l'ordre de leurs combats est sur leur feuille de "
+                                        "poules, aucun combat écrit pour elles :\nMS3, MS4, MS5B");
+    const char letters[] = "ERTTBFX";
+    for (int option = 0; option < 7; ++option) {
+        for (const bool renumber : {false, true}) {
+            SCOPED_TRACE(std::string("option ") + std::to_string(option) + (renumber ? ", renumbered" : ""));
+            const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+            child<QRadioButton>(QStringLiteral("Option1_%1").arg(option))->setChecked(true);
+            child<QCheckBox>(QStringLiteral("Check2"))->setChecked(renumber);
+            platform::ScriptedDialogs asked;
+            if (renumber)
+                asked.answerMessage(MessageAnswer::Yes);
+            asked.answerMessage(MessageAnswer::Ok);
+            child<QPushButton>(QStringLiteral("Command_0"))->click();
+            ASSERT_EQ(asked.messages().size(), renumber ? 2 : 1);
+            EXPECT_EQ(asked.messages().back().text, told);
+            const QByteArray mat1 = bytesOf(QStringLiteral("Tapis 1%1.txt").arg(QLatin1Char(letters[option])));
+            for (auto file = poolFiles.cbegin(); file != poolFiles.cend(); ++file)
+                EXPECT_EQ(bytesOf(file.key()), file.value()) << file.key().toStdString();
+            if (renumber)
+                continue;
+            // The bracket alone, on mat 2, as it stood.
+            test_files::write(path(QStringLiteral("MS1.TIV")), before);
+            child<QPushButton>(QStringLiteral("Command_1"))->click();
+            EXPECT_EQ(asked.messages().size(), 1);
+            const QByteArray mat2 = bytesOf(QStringLiteral("Tapis 2%1.txt").arg(QLatin1Char(letters[option])));
+            const qsizetype heading = mat2.indexOf("\r\n") + 2;
+            EXPECT_GT(mat2.size(), heading) << "the bracket has fights in this phase";
+            EXPECT_EQ(mat1.mid(heading), mat2.mid(heading));
+            EXPECT_FALSE(mat1.contains("MS3") || mat1.contains("MS4") || mat1.contains("MS5")) << mat1.constData();
+            EXPECT_EQ(asked.pending(), 0);
+        }
+    }
+
+    // The hidden entries refuse a pool class's draw file chosen, and say why.
+    for (const char* entry : {"rep", "PL11"}) {
+        SCOPED_TRACE(entry);
+        platform::ScriptedDialogs asked;
+        chooser.answer(path(QStringLiteral("MS4.TIV")));
+        asked.answerMessage(MessageAnswer::Ok);
+        trigger(entry);
+        ASSERT_EQ(asked.messages().size(), 1);
+        EXPECT_TRUE(asked.messages()[0].text.endsWith(QStringLiteral(":\nMS4"))) << asked.messages()[0].text.toStdString();
+        EXPECT_TRUE(asked.messages()[0].text.startsWith(QStringLiteral("Catégories en poules")));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("MS4Rep.txt"))));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("finale.txt"))));
+    }
+    for (auto file = poolFiles.cbegin(); file != poolFiles.cend(); ++file)
+        EXPECT_EQ(bytesOf(file.key()), file.value()) << file.key().toStdString();
 }
 
 TEST_F(FightOrdersWindowTest, EditionPrintsTheChosenFileOrSaysThereIsNone)
@@ -198,13 +296,14 @@ protected:
         write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
         cut_ = bytesOf(QStringLiteral("MS1.TIV")).left(qsizetype(kRecordsLeft) * common::tirage_format::kRecordLength);
         test_files::write(path(QStringLiteral("MS1.TIV")), cut_);
-        write(QStringLiteral("MS2.TIV"), result_draws::doubleRepechage());
+        write(QStringLiteral("MS2.TIV"), fight_order_test::stillToFight(fight_order_test::kSemiFinalsOn));
         whole_ = bytesOf(QStringLiteral("MS2.TIV"));
     }
 
     // The last message shown names the cut file, what it holds and what its
-    // draw holds; neither draw was written.
-    void expectCutNamed(const platform::ScriptedDialogs& asked) const
+    // draw holds; the cut draw was not written, nor the whole one unless
+    // renumbered.
+    void expectCutNamed(const platform::ScriptedDialogs& asked, bool renumbered = false) const
     {
         ASSERT_FALSE(asked.messages().isEmpty());
         const QString told = asked.messages().back().text;
@@ -216,7 +315,7 @@ protected:
                                       .arg(195)))
             << told.toStdString();
         EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), cut_);
-        EXPECT_EQ(bytesOf(QStringLiteral("MS2.TIV")), whole_);
+        EXPECT_EQ(bytesOf(QStringLiteral("MS2.TIV")) == whole_, !renumbered);
     }
 
     static constexpr int kRecordsLeft = 100;
@@ -249,7 +348,7 @@ TEST_F(CutDrawTest, EveryMatButtonNamesTheCutFileAndListsNoneOfItsFights)
         child<QPushButton>(QStringLiteral("Command_0"))->click();
         // The renumbering question, then the one message of the run.
         EXPECT_EQ(asked.messages().size(), run.renumber ? 2 : 1);
-        expectCutNamed(asked);
+        expectCutNamed(asked, run.renumber);
         const QString listed = QString::fromLatin1(bytesOf(QString::fromLatin1(run.file)));
         EXPECT_FALSE(listed.contains(QStringLiteral("MS1.TIV"), Qt::CaseInsensitive)) << listed.toStdString();
         EXPECT_TRUE(listed.contains(QStringLiteral("MS2.TIV"))) << listed.toStdString();

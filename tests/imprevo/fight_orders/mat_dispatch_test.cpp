@@ -19,6 +19,9 @@ using common::Enreg_Tirage;
 using fight_order_test::competitor;
 using fight_order_test::Draw;
 using fight_order_test::fixture;
+using fight_order_test::kMedalFightsOn;
+using fight_order_test::kSemiFinalsOn;
+using fight_order_test::stillToFight;
 using imprevo::CheckState;
 using imprevo::MainWindowBoxes;
 using imprevo::MatDispatchState;
@@ -168,7 +171,11 @@ TEST_F(MatDispatchTest, AllPhasesOfThreeBoxesIntoOneFile)
 TEST_F(MatDispatchTest, WhereEachPhaseStartsItsNumbersAndWhatItLeaves)
 {
     write(QStringLiteral("MS1.TIV"), fourCompetitors());
-    write(QStringLiteral("MS3.TIV"), result_draws::doubleRepechage());
+    write(QStringLiteral("MS3.TIV"), stillToFight(kSemiFinalsOn));
+    write(QStringLiteral("MS4.TIV"), stillToFight(kMedalFightsOn));
+    // The first half's repechage final alone is still to fight.
+    write(QStringLiteral("MS5.TIV"), stillToFight({144, 160}));
+    write(QStringLiteral("MS6.TIV"), result_draws::doubleRepechage());
     struct Case {
         const char* name;
         const char* box;
@@ -188,10 +195,14 @@ TEST_F(MatDispatchTest, WhereEachPhaseStartsItsNumbersAndWhatItLeaves)
          {{0, 16, 48, "MS3.TIV"}, {1, 80, 112, "MS3.TIV"}, {2, 136, 152, "MS3.TIV"}, {3, 168, 184, "MS3.TIV"}}, 3},
         {"blanks around the number", "MS3", Phase::FinalesTableauxPuisRepechages, " 7 ",
          {{7, 16, 48, "MS3.TIV"}, {8, 80, 112, "MS3.TIV"}, {9, 136, 152, "MS3.TIV"}, {10, 168, 184, "MS3.TIV"}}, 10},
-        {"the bronze fights do not read the box", "MS3", Phase::Bronze, "abc",
-         {{1, 144, 159, "MS3.TIV"}, {2, 176, 190, "MS3.TIV"}}, 2},
-        {"bronze fights from 1", "MS3", Phase::Bronze, "25", {{1, 144, 159, "MS3.TIV"}, {2, 176, 190, "MS3.TIV"}}, 2},
-        {"finals from 1, and 0 left", "MS3", Phase::Finales, "25", {{1, 32, 96, "MS3.TIV"}}, 0},
+        {"only what is still to fight", "MS5", Phase::FinalesTableauxPuisRepechages, "25",
+         {{25, 136, 152, "MS5.TIV"}}, 25},
+        {"the bronze fights do not read the box", "MS4", Phase::Bronze, "abc",
+         {{1, 144, 159, "MS4.TIV"}, {2, 176, 190, "MS4.TIV"}}, 2},
+        {"bronze fights from 1", "MS4", Phase::Bronze, "25", {{1, 144, 159, "MS4.TIV"}, {2, 176, 190, "MS4.TIV"}}, 2},
+        {"finals from 1, and 0 left", "MS4", Phase::Finales, "25", {{1, 32, 96, "MS4.TIV"}}, 0},
+        {"nothing of a bracket fought to its end", "MS6", Phase::Finales, "25", {}, 0},
+        {"nor its bronze fights", "MS6", Phase::Bronze, "25", {}, 0},
         {"an empty mat", "", Phase::Eliminatoires, "25", {}, 24},
     };
     for (const Case& c : cases) {
@@ -313,12 +324,13 @@ TEST_F(MatDispatchTest, EveryBoxNamingADamagedDrawIsToldDamaged)
 
 // A draw of `count` on two sheets, every fixed fight of both sheets with its
 // two fighters: table finals, repechage finals, bronze fights, sheet finals,
-// the sheet winners, and the first fight of each repechage ladder.
+// the sheet winners, and the first fight of each repechage ladder; and the
+// winners of the bronze fights and of the final between the sheets.
 Draw twoSheetFixedFights(int count)
 {
     Draw d(count);
     for (int r : {16, 48, 80, 112, 316, 348, 380, 412, 136, 146, 158, 168, 138, 149, 160, 171, 32, 96, 332, 396, 64,
-                  364, 129, 131, 139, 141, 151, 153, 161, 163})
+                  364, 129, 131, 139, 141, 151, 153, 161, 163, 148, 170, 200})
         d.set(r, competitor("IDF", QStringLiteral("R%1").arg(r).toLatin1().constData()));
     return d;
 }
@@ -329,6 +341,7 @@ TEST_F(MatDispatchTest, DrawsOnTwoSheetsListTheFightsWhereTheMatKeepsThem)
         const char* name;
         const char* box;
         Phase phase;
+        QList<int> open;  // the winner records still blank: those fights are to fight
         QList<std::pair<int, int>> fights;
     };
     using P = std::pair<int, int>;
@@ -336,25 +349,35 @@ TEST_F(MatDispatchTest, DrawsOnTwoSheetsListTheFightsWhereTheMatKeepsThem)
                               {130, 133},  {140, 143}, {152, 155}, {162, 165},  // level 2
                               {132, 135},  {142, 145}, {154, 157}, {164, 167},  // level 3
                               {134, 137},  {144, 147}, {156, 159}, {166, 169}};
+    const QList<int> tables = {32, 96, 138, 332, 396, 160};
+    const QList<int> sheetFinals = {64, 364, 200};
+    const QList<int> ladderWinners = {136, 146, 158, 168};
     const Case cases[] = {
-        {"table finals first", "MS1", Phase::FinalesTableauxPuisRepechages,
+        {"table finals first", "MS1", Phase::FinalesTableauxPuisRepechages, tables,
          {{16, 48}, {80, 112}, {136, 146}, {316, 348}, {380, 412}, {158, 168}}},
-        {"repechage finals first", "MS1", Phase::FinalesRepechagesPuisTableaux,
+        {"repechage finals first", "MS1", Phase::FinalesRepechagesPuisTableaux, tables,
          {{136, 146}, {16, 48}, {80, 112}, {158, 168}, {316, 348}, {380, 412}}},
-        {"sheet 1", "MS1A", Phase::FinalesTableauxPuisRepechages, {{16, 48}, {80, 112}, {136, 146}}},
-        {"sheet 2", "MS1B", Phase::FinalesTableauxPuisRepechages, {{316, 348}, {380, 412}, {158, 168}}},
-        {"bronze fights", "MS1", Phase::Bronze, {{138, 149}, {160, 171}}},
-        {"bronze fight of sheet 2", "MS1B", Phase::Bronze, {{160, 171}}},
-        {"finals", "MS1", Phase::Finales, {{32, 96}, {332, 396}, {64, 364}}},
-        {"finals of sheet 1", "MS1A", Phase::Finales, {{32, 96}, {64, 364}}},
-        {"repechages", "MS1", Phase::Repechages, ladders},
-        {"repechages of sheet 2", "MS1B", Phase::Repechages,
+        {"sheet 1", "MS1A", Phase::FinalesTableauxPuisRepechages, tables, {{16, 48}, {80, 112}, {136, 146}}},
+        {"sheet 2", "MS1B", Phase::FinalesTableauxPuisRepechages, tables, {{316, 348}, {380, 412}, {158, 168}}},
+        {"table finals fought", "MS1", Phase::FinalesTableauxPuisRepechages, {}, {}},
+        {"bronze fights", "MS1", Phase::Bronze, {148, 170}, {{138, 149}, {160, 171}}},
+        {"bronze fight of sheet 2", "MS1B", Phase::Bronze, {148, 170}, {{160, 171}}},
+        {"bronze fights fought", "MS1", Phase::Bronze, {}, {}},
+        {"sheet finals", "MS1", Phase::Finales, sheetFinals, {{32, 96}, {332, 396}}},
+        {"sheet final of sheet 1", "MS1A", Phase::Finales, sheetFinals, {{32, 96}}},
+        {"final between the sheets", "MS1", Phase::Finales, {200}, {{64, 364}}},
+        {"final between the sheets, from sheet 1", "MS1A", Phase::Finales, {200}, {{64, 364}}},
+        {"repechages", "MS1", Phase::Repechages, ladderWinners, ladders},
+        {"repechages of sheet 2", "MS1B", Phase::Repechages, ladderWinners,
          {{151, 153}, {161, 163}, {152, 155}, {162, 165}, {154, 157}, {164, 167}, {156, 159}, {166, 169}}},
     };
     for (int count : {65, 80, 100, 128}) {
-        write(QStringLiteral("MS1.TIV"), twoSheetFixedFights(count));
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("%1 of %2").arg(QLatin1String(c.name)).arg(count).toStdString());
+            Draw d = twoSheetFixedFights(count);
+            for (int r : c.open)
+                d.set(r, Enreg_Tirage{});
+            write(QStringLiteral("MS1.TIV"), d);
             run(oneBox(c.box, c.phase));
             QList<P> fights;
             for (const Listed& f : listed(bytesOf(QStringLiteral("Tapis 1%1.txt").arg(imprevo::phaseLetter(c.phase)))))
@@ -382,7 +405,7 @@ TEST_F(MatDispatchTest, RenumberingTwoSheetsWritesTheirWinnerRecords)
     // The finals then list the numbered fights, and the final between the
     // sheets the numbers of the sheet finals; its winner goes to 200.
     Draw d = twoSheetFixedFights(100);
-    d.set(64, Enreg_Tirage{}).set(364, Enreg_Tirage{});
+    d.set(64, Enreg_Tirage{}).set(364, Enreg_Tirage{}).set(200, Enreg_Tirage{});
     write(QStringLiteral("MS2.TIV"), d);
     b = oneBox("MS2", Phase::Finales);
     b.combatSurTableau = true;
@@ -406,7 +429,8 @@ TEST_F(MatDispatchTest, HalfLettersSelectRecordsOfOneHalf)
     }
     write(QStringLiteral("MS1.TIV"), eighty);
     write(QStringLiteral("MS2.TIV"), twenty);
-    write(QStringLiteral("MS3.TIV"), result_draws::doubleRepechage());
+    write(QStringLiteral("MS3.TIV"), stillToFight(kSemiFinalsOn));
+    write(QStringLiteral("MS5.TIV"), stillToFight(kMedalFightsOn));
     Draw ladders(20);
     for (int r : {129, 131, 145, 147, 161, 163, 177, 179})
         ladders.set(r, competitor("IDF", "NOM"));
@@ -429,8 +453,8 @@ TEST_F(MatDispatchTest, HalfLettersSelectRecordsOfOneHalf)
         {"MS4A", Phase::Repechages, {129, 145}, 129, 160},
         {"MS4B", Phase::Repechages, {161, 177}, 161, 192},
         {"MS3A", Phase::FinalesTableauxPuisRepechages, {}, 16, 152},
-        {"MS3B", Phase::Bronze, {}, 176, 190},
-        {"MS3B", Phase::Finales, {}, 32, 96},
+        {"MS5B", Phase::Bronze, {}, 176, 190},
+        {"MS5B", Phase::Finales, {}, 32, 96},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -551,10 +575,10 @@ TEST_F(MatDispatchTest, RecordedWinnersKeepTheirBytesWithOrWithoutACode)
         run(b);
     }
     EXPECT_TRUE(test_files::sameBytes(before, bytesOf(QStringLiteral("MS1.TIV"))));
-    // The decided fights are listed where they always were.
-    EXPECT_EQ(listedIn("Tapis 1T.txt").size(), 4);
-    EXPECT_EQ(listedIn("Tapis 1B.txt").size(), 2);
-    EXPECT_EQ(listedIn("Tapis 1F.txt").size(), 1);
+    // Decided, none of them is listed.
+    EXPECT_TRUE(listedIn("Tapis 1T.txt").isEmpty());
+    EXPECT_TRUE(listedIn("Tapis 1B.txt").isEmpty());
+    EXPECT_TRUE(listedIn("Tapis 1F.txt").isEmpty());
 }
 
 // A field is blank only when it holds the blank character: a no-break space
@@ -580,11 +604,12 @@ TEST_F(MatDispatchTest, ANoBreakSpaceIsTextNotABlank)
     MainWindowBoxes b = oneBox("MS1", Phase::FinalesTableauxPuisRepechages);
     b.combatSurTableau = true;
     run(b);
-    EXPECT_EQ(listedIn("Tapis 1T.txt"), (QList<Listed>{{1, 16, 48, "MS1.TIV"}, {2, 80, 112, "MS1.TIV"}}));
-    // Only the open table final B takes its number.
+    // The table final A has its winner: only the open table final B is
+    // listed, and takes its number.
+    EXPECT_EQ(listedIn("Tapis 1T.txt"), (QList<Listed>{{1, 80, 112, "MS1.TIV"}}));
     QByteArray expected = before;
     expected.replace(95 * 91, 91, record(QStringLiteral("MS1.TIV"), 96).encode());
-    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 96).Nom, QStringLiteral("2"));
+    EXPECT_EQ(record(QStringLiteral("MS1.TIV"), 96).Nom, QStringLiteral("1"));
     EXPECT_TRUE(test_files::sameBytes(expected, bytesOf(QStringLiteral("MS1.TIV"))));
 }
 
@@ -696,13 +721,15 @@ TEST_F(MatDispatchTest, CaptionsNameFilesInsideTheWorkingFolder)
         const char* caption;
         int mat;
         const char* file;
+        const char* heading;  // the mat, without the phase letter
     };
     const Case cases[] = {
-        {"../x", 0, "xE.txt"},
-        {"a/b", 1, "abE.txt"},
-        {"", 2, "Tapis 3E.txt"},
-        {"..\\..\\Tapis\t4", 3, "Tapis4E.txt"},
-        {"Mat 1", 0, "Mat 1E.txt"},
+        {"../x", 0, "xE.txt", "x"},
+        {"a/b", 1, "abE.txt", "ab"},
+        {"", 2, "Tapis 3E.txt", "Tapis 3"},
+        {"..\\..\\Tapis\t4", 3, "Tapis4E.txt", "Tapis4"},
+        {"Mat 1", 0, "Mat 1E.txt", "Mat 1"},
+        {"Tatami 1", 0, "Tatami 1E.txt", "Tatami "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -710,7 +737,7 @@ TEST_F(MatDispatchTest, CaptionsNameFilesInsideTheWorkingFolder)
         b.nomTapis[c.mat] = QString::fromLatin1(c.caption);
         const imprevo::FightOrderReport report = run(b, c.mat);
         EXPECT_EQ(report.path, path(QString::fromLatin1(c.file)));
-        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(c.file))));
+        EXPECT_EQ(bytesOf(QString::fromLatin1(c.file)), QByteArray(14, ' ') + c.heading + "\r\n");
     }
     EXPECT_EQ(QDir(folders.competition()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
     EXPECT_FALSE(QFile::exists(folders.path(QStringLiteral("xE.txt"))));

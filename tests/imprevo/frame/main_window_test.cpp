@@ -382,6 +382,43 @@ TEST_F(MainWindowTest, ItsStartPutsQtsDialogsAndTheMessagesIntoTheStoredLanguage
     }
 }
 
+// On the shipped text table, the date to print and the File menu speak the
+// language stored, whatever the process's own locale, and follow a language
+// chosen in the panel.
+TEST_F(MainWindowTest, TheDateToPrintAndTheFileMenuSpeakTheLanguageChosen)
+{
+    shipped_system_folder::copyInto(folders.system(), {QString::fromLatin1(common::langue_format::kNomBase)});
+    const struct {
+        const char* langue;
+        const char* date;
+        const char* fichier;
+        const char* masculin;
+        const char* feminin;
+    } cases[] = {
+        {"3", "14 mars 2025", "Fichier", "Masculin", "Féminin"},
+        {"4", "14 Mar 2025", "File", "Men", "Women"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.langue);
+        storeLanguage(c.langue);
+        auto window = open();
+        EXPECT_EQ(child<QLineEdit>(*window, "Textdate")->text(), QString::fromUtf8(c.date));
+        EXPECT_EQ(menuTitle(*window, "sx"), QString::fromUtf8(c.fichier));
+        EXPECT_EQ(action(*window, "mas")->text(), QString::fromUtf8(c.masculin));
+        EXPECT_EQ(action(*window, "fem")->text(), QString::fromUtf8(c.feminin));
+        window->close();
+    }
+
+    // French chosen in the panel of an English window.
+    auto window = open();
+    action(*window, "fich_modif")->trigger();
+    child<QListWidget>(*window, "List1")->setCurrentRow(0);
+    child<QPushButton>(*window, "Command1")->click();
+    EXPECT_EQ(child<QLineEdit>(*window, "Textdate")->text(), QStringLiteral("14 mars 2025"));
+    EXPECT_EQ(action(*window, "fem")->text(), QStringLiteral("Féminin"));
+    window->close();
+}
+
 // A start whose text table cannot be read, in a process that spoke English
 // before it: the panel tells why in French, the language its design captions
 // then speak, the reason from the shared layer included.
@@ -450,8 +487,7 @@ TEST_F(MainWindowTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
     auto window = open();
     EXPECT_EQ(child<QLineEdit>(*window, "Text6_5")->text(), QStringLiteral("MS1"));
     EXPECT_TRUE(child<QCheckBox>(*window, "Check1")->isChecked());
-    EXPECT_EQ(child<QLineEdit>(*window, "Textdate")->text(),
-              QLocale().toString(QDate(2025, 3, 14), QStringLiteral("dd MMM yyyy")));
+    EXPECT_EQ(child<QLineEdit>(*window, "Textdate")->text(), QStringLiteral("14 mars 2025"));
 
     child<QLineEdit>(*window, "Text6_5")->setText(QStringLiteral("MS3A"));
     child<QLineEdit>(*window, "Text1_9")->setText(QStringLiteral("FJ2"));
