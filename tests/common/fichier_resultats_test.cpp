@@ -39,6 +39,13 @@ ResultsCategory category(const QString& code, const QString& label, QList<PlaceF
     return c;
 }
 
+// A class whose one place is a first: `nom` of `club`.
+ResultsCategory won(const char* code, const char* label, const char* nom, const char* club, bool repechage = false)
+{
+    return category(QLatin1String(code), QLatin1String(label),
+                    {placed('1', QLatin1String(nom), QLatin1String(club), {}, {})}, repechage);
+}
+
 TEST(FichierResultats, NamesTakeTheMonthWithoutZeroAndTheYear)
 {
     struct Case {
@@ -90,28 +97,15 @@ TEST(FichierResultats, AClassWithoutADayKeepsTheWidths)
 // own sex, whichever pass read it; R and F keep the order read.
 TEST(FichierResultats, TheListFilesEachClassUnderItsOwnSexWhateverPassReadIt)
 {
-    ResultsPass saturday{ResultsPass::Heading::Feminins,
-                         {category(QStringLiteral("MS1"), QStringLiteral("-60"),
-                                   {placed('1', QStringLiteral("B"), QStringLiteral("D"), {}, {})}, false),
-                          category(QStringLiteral("fs1"), QStringLiteral("-48"),
-                                   {placed('1', QStringLiteral("A"), QStringLiteral("C"), {}, {})}, false)},
-                         {}};
-    ResultsPass sunday{ResultsPass::Heading::Masculins,
-                       {category(QStringLiteral("MJ2"), QStringLiteral("-66"),
-                                 {placed('1', QStringLiteral("E"), QStringLiteral("F"), {}, {})}, false)},
-                       {}};
+    const ResultsPass saturday{ResultsPass::Heading::Feminins,
+                               {won("MS1", "-60", "B", "D"), won("fs1", "-48", "A", "C")}, {}};
+    const ResultsPass sunday{ResultsPass::Heading::Masculins, {won("MJ2", "-66", "E", "F")}, {}};
     const Fichier_Resultats::Contents contents = Fichier_Resultats::build({saturday, sunday});
-    const QByteArray expected = "//R\xE9sultats F\xE9minins\r\n"
-                                " \r\n"
-                                "/-48 Kg\r\n"
-                                "- 1-A                    - C              \r\n"
-                                "//R\xE9sultats Masculins\r\n"
-                                " \r\n"
-                                "/-60 Kg\r\n"
-                                "- 1-B                    - D              \r\n"
-                                "/-66 Kg\r\n"
-                                "- 1-E                    - F              \r\n";
-    EXPECT_TRUE(test_files::sameBytes(expected, contents.i));
+    EXPECT_TRUE(test_files::sameBytes("//R\xE9sultats F\xE9minins\r\n \r\n/-48 Kg\r\n- 1-A" + QByteArray(20, ' ')
+                                          + "- C              \r\n//R\xE9sultats Masculins\r\n \r\n/-60 Kg\r\n- 1-B"
+                                          + QByteArray(20, ' ') + "- D              \r\n/-66 Kg\r\n- 1-E"
+                                          + QByteArray(20, ' ') + "- F              \r\n",
+                                      contents.i));
     const QList<QByteArray> r = contents.r.split('\n');
     ASSERT_EQ(r.size(), 4);
     EXPECT_TRUE(r[0].startsWith("11B ") && r[1].startsWith("11A ") && r[2].startsWith("21E "));
@@ -119,14 +113,8 @@ TEST(FichierResultats, TheListFilesEachClassUnderItsOwnSexWhateverPassReadIt)
 
 TEST(FichierResultats, ListHasPassHeadingsClassLinesAndTheClosingBlankWhenRepechagesWereRead)
 {
-    ResultsPass women{ResultsPass::Heading::Feminins,
-                      {category(QStringLiteral("FS1"), QStringLiteral("-48"),
-                                {placed('1', QStringLiteral("A"), QStringLiteral("C"), {}, {})}, false)},
-                      {}};
-    ResultsPass men{ResultsPass::Heading::Masculins,
-                    {category(QStringLiteral("MS1"), QStringLiteral("-60"),
-                              {placed('1', QStringLiteral("B"), QStringLiteral("D"), {}, {})}, true)},
-                    {}};
+    const ResultsPass women{ResultsPass::Heading::Feminins, {won("FS1", "-48", "A", "C")}, {}};
+    const ResultsPass men{ResultsPass::Heading::Masculins, {won("MS1", "-60", "B", "D", true)}, {}};
     const Fichier_Resultats::Contents contents = Fichier_Resultats::build({women, men});
     const QByteArray expected = "//R\xE9sultats F\xE9minins\r\n"
                                 " \r\n"

@@ -13,6 +13,7 @@
 #include "tests/common/dbf_bytes.h"
 #include "tests/common/langue_rows.h"
 #include "tests/support/fake_launcher.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -143,5 +144,15 @@ private:
 
 // The desktop: keeps what it was asked to start.
 using FakeLauncher = test_support::FakeLauncher;
+
+// The system folder as shipped in place of the fixture's, and the settings
+// of an operator choosing it and the language at `language` (0 French, 1
+// English), as the tests of what Imprevo prints on a fresh install start.
+inline void useShippedSystem(const ImprevoFolders& folders, RecordingStore& store, int language)
+{
+    shipped_system_folder::copyInto(folders.system());
+    store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + language));
+    store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
+}
 
 }  // namespace imprevo_test

@@ -18,7 +18,6 @@
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/printout_language.h"
-#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
 
@@ -75,9 +74,7 @@ class ImprevoPrintoutLanguageTest : public ::testing::TestWithParam<Language> {
 protected:
     ImprevoPrintoutLanguageTest() : folder(folders.competition()), chooser(folder)
     {
-        shipped_system_folder::copyInto(folders.system());
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + int(GetParam())));
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
+        imprevo_test::useShippedSystem(folders, store, int(GetParam()));
         platform::Dialogs::setAnswerCaptions({});
     }
 

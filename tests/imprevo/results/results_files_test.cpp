@@ -19,7 +19,6 @@
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/printout_language.h"
-#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/window_check.h"
 #include "tests/tableau/pools/pool_fixture.h"
@@ -94,9 +93,7 @@ class ResultsFilesTest : public ::testing::TestWithParam<int> {
 protected:
     ResultsFilesTest() : folder(folders.competition()), chooser(folder)
     {
-        shipped_system_folder::copyInto(folders.system());
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + GetParam()));
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
+        imprevo_test::useShippedSystem(folders, store, GetParam());
     }
 
     ~ResultsFilesTest() override { common::applyLanguage(common::kTextesImprevo, folders.system(), 1); }
