@@ -673,7 +673,12 @@ TEST_P(ResultsByRegistrationTest, MedalsByDepartementOrByIrCountUnderEachMedalli
         SCOPED_TRACE(k.name);
         for (const QString& pdf : pdfFiles())
             QFile::remove(file(pdf.toLatin1().constData()));
-        results(k.option, [](ResultsWindow&) {});
+        results(k.option, [&k, this](ResultsWindow& shown) {
+            shown.show();
+            QCoreApplication::processEvents();
+            if (k.option == 2)
+                keep(shown, QStringLiteral("results-window-%1.png").arg(GetParam() == 0 ? "fr" : "en"));
+        });
         EXPECT_EQ(codes("sortieT"), k.total);
         EXPECT_EQ(codes("sortieM"), k.men);
         EXPECT_EQ(codes("sortieF"), k.women);
