@@ -834,7 +834,8 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     EXPECT_EQ(record(32).Liens[4], 48) << "the semi-final's link, round 5";
 
     // The two pools: ranked, the final block's bouts, and the category file
-    // marks the first two of each pool as qualified.
+    // marks the first two of each pool as qualified; the third keeps his
+    // departement.
     EXPECT_EQ(poolValue("MS4.mdb", rank, {QStringLiteral("1"), QStringLiteral("ARNAUD Leo")}).toString(), QStringLiteral("1"));
     EXPECT_EQ(poolValue("MS4.mdb", rank, {QStringLiteral("2"), QStringLiteral("ETIENNE Guy")}).toString(), QStringLiteral("2"));
     EXPECT_EQ(poolValue("MS4.mdb", combat.arg(QStringLiteral("Vict")), {QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("0")}).toString(),
@@ -851,8 +852,8 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
         const char* pi;
         const char* xtype;
     } qualified[] = {
-        {"ARNAUD Leo", "S", "P1", "1", "Q"}, {"BLANC Yves", "S", "P1", "2", "Q"}, {"CARON Noel", "", "", "3", "R"},
-        {"DUMAS Eric", "S", "P2", "1", "Q"}, {"ETIENNE Guy", "S", "P2", "2", "Q"}, {"FAURE Marc", "", "", "3", "R"},
+        {"ARNAUD Leo", "S", "P1", "1", "Q"}, {"BLANC Yves", "S", "P1", "2", "Q"}, {"CARON Noel", "", "75", "3", "R"},
+        {"DUMAS Eric", "S", "P2", "1", "Q"}, {"ETIENNE Guy", "S", "P2", "2", "Q"}, {"FAURE Marc", "", "75", "3", "R"},
     };
     for (const auto& q : qualified) {
         const QStringList row = category.value(QLatin1String(q.nom));
