@@ -227,9 +227,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!rank || (*rank >= 1 && *rank <= 3));
         ranks.insert(rtrimmed(row.nom), rank);
     }
-    auto bouts = Base::readCombats(db, QStringLiteral("1"));
-    FUZZ_CHECK(bouts.ok());
-    const bool fought = Base::unfoughtBouts(bouts.value(), 3).isEmpty();
+    auto combats = Base::readCombats(db, QStringLiteral("1"));
+    FUZZ_CHECK(combats.ok());
+    const bool fought = Base::unfoughtBouts(combats.value(), 3).isEmpty();
 
     const std::optional<Rows> after = rowsOf(path);
     const platform::Status& written = saved.value().categoryFile;
