@@ -12,6 +12,7 @@
 // answers the boxes and windows of both PCs. Header-only test support; one
 // UI thread.
 
+#include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/parameters_window.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tableau/teams/windows/encounter_sheet_window.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -166,12 +169,13 @@ inline void lineUpBothClubs(platform::ScriptedDialogs& dialogs)
     lineUpClub(dialogs);
 }
 
-// An encounter of the team pool shown, from its fight-order label: both
+// An encounter of the team pool shown, opened by `open` (encounter: from its
+// fight-order label): both
 // clubs lined up; bout 1 is fought on the board, won by ippon by team 1 (the
 // coloured side) or team 2; then the sheet closes with "Sauvegarder"
 // answered Yes.
-inline void encounter(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs, int label,
-                      bool firstTeamWins)
+inline void encounterOpenedBy(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
+                              const std::function<void()>& open, bool firstTeamWins)
 {
     lineUpBothClubs(dialogs);
     dialogs.driveWindow([&pc, &dialogs, firstTeamWins](QDialog& shown) {
@@ -187,7 +191,13 @@ inline void encounter(tableau_test::ShippedTableau& pc, platform::ScriptedDialog
         dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
         sheet.Label1(0)->clicked();
     });
-    chooseBout(pc, label);
+    open();
+}
+
+inline void encounter(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs, int label,
+                      bool firstTeamWins)
+{
+    encounterOpenedBy(pc, dialogs, [&pc, label] { chooseBout(pc, label); }, firstTeamWins);
 }
 
 // What a pool sheet shows, row by row: rank, name, victories, points and
