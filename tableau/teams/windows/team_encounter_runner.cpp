@@ -67,20 +67,21 @@ EncounterSlots TeamEncounterRunner::slotsOf(TeamEncounter& encounter)
 
 QString TeamEncounterRunner::changedSince(const platform::Error& error) const
 {
-    return text(EncounterSheetWindow::kForme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
-               .arg(error.message)
-           + QLatin1Char('\n')
-           + text(EncounterSheetWindow::kForme, kOpenAgain,
-                  QStringLiteral("Rouvrez la rencontre pour la voir telle qu'elle est."));
+    return openAgain(text(EncounterSheetWindow::kForme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
+                         .arg(error.message));
 }
 
 QString TeamEncounterRunner::outOfDate(const platform::Error& error) const
 {
-    return text(EncounterSheetWindow::kForme, kOutOfDate, QStringLiteral("La feuille de rencontre n'est plus à jour : %1"))
-               .arg(error.message)
-           + QLatin1Char('\n')
-           + text(EncounterSheetWindow::kForme, kOpenAgain,
-                  QStringLiteral("Rouvrez la rencontre pour la voir telle qu'elle est."));
+    return openAgain(
+        text(EncounterSheetWindow::kForme, kOutOfDate, QStringLiteral("La feuille de rencontre n'est plus à jour : %1"))
+            .arg(error.message));
+}
+
+QString TeamEncounterRunner::openAgain(const QString& refusal) const
+{
+    return refusal + QLatin1Char('\n')
+           + text(EncounterSheetWindow::kForme, kOpenAgain, QStringLiteral("Rouvrez la rencontre pour la voir telle qu'elle est."));
 }
 
 TeamEncounterRunner::TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks)

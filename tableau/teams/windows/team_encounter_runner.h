@@ -108,6 +108,8 @@ private:
     QString changedSince(const platform::Error& error) const;
     // The same where nothing was being saved: the sheet is out of date.
     QString outOfDate(const platform::Error& error) const;
+    // `refusal`, then how to see the encounter as it stands.
+    QString openAgain(const QString& refusal) const;
     void printReports(const QList<TeamReportPrinter::Job>& jobs);
 
     TableauState& state_;

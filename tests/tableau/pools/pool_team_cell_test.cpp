@@ -7,13 +7,12 @@
 // A picture of the sheet with the hint of a cell is kept in each language
 // in JUDO_WINDOW_SHOTS, on a screen of 1366 x 768.
 
+#include "tests/tableau/message_picture.h"
 #include "tests/tableau/pools/second_pc.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -38,43 +37,36 @@ const CellCase kCells[] = {
     {"Cell3x2", 3, 2, 31}, {"Cell1x3", 1, 3, 32}, {"Cell3x1", 3, 1, 32},
 };
 
-// The main window as it stands on a screen of 1366 x 768, the tooltip shown
-// over `cell` drawn where it stands; kept as `<name>-fr.png` or `-en.png`.
+// The main window as it stands on a screen of 1366 x 768, the hint of `cell`
+// drawn where it stands; kept as `<name>-fr.png` or `-en.png`.
 void keepWithToolTip(QWidget& mainWindow, QWidget& cell, const QString& name, int language)
 {
-    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
-    if (folder.isEmpty())
+    if (!tableau_test::keepingPictures())
         return;
-    const QSize screen(1366, 768);
     const QSize before = mainWindow.size();
-    mainWindow.resize(screen);
+    mainWindow.resize(tableau_test::kPictureScreen);
     QApplication::processEvents();
     // The hint as the pointer resting on the cell asks for it.
     QHelpEvent rest(QEvent::ToolTip, cell.rect().center(), cell.mapToGlobal(cell.rect().center()));
     QApplication::sendEvent(&cell, &rest);
     QApplication::processEvents();
-    QPixmap picture(screen);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    painter.drawPixmap(0, 0, mainWindow.grab());
-    // Placed as on a screen the window fills: under the pointer, moved left
-    // as far as it must to stay on the screen.
     bool tipShown = false;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->inherits("QTipLabel") && top->isVisible()) {
-            tipShown = true;
-            EXPECT_LE(top->width(), screen.width()) << "the hint is read whole";
-            QPoint tip = cell.mapTo(&mainWindow, cell.rect().center()) + QPoint(2, 16);
-            tip.setX(std::max(0, std::min(tip.x(), screen.width() - top->width())));
-            painter.drawPixmap(tip, top->grab());
+    tableau_test::keepScreenPicture(name, language, [&](QPainter& painter, const QSize& screen) {
+        painter.drawPixmap(0, 0, mainWindow.grab());
+        // Placed as on a screen the window fills: under the pointer, moved
+        // left as far as it must to stay on the screen.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible()) {
+                tipShown = true;
+                EXPECT_LE(top->width(), screen.width()) << "the hint is read whole";
+                QPoint tip = cell.mapTo(&mainWindow, cell.rect().center()) + QPoint(2, 16);
+                tip.setX(std::max(0, std::min(tip.x(), screen.width() - top->width())));
+                painter.drawPixmap(tip, top->grab());
+            }
         }
-    }
+    });
     EXPECT_TRUE(tipShown);
-    painter.end();
     QToolTip::hideText();
-    QDir().mkpath(folder);
-    EXPECT_TRUE(picture.save(QDir(folder).filePath(
-        QStringLiteral("%1-%2.png").arg(name, language == 0 ? QStringLiteral("fr") : QStringLiteral("en")))));
     mainWindow.resize(before);
 }
 
@@ -83,12 +75,7 @@ protected:
     void SetUp() override
     {
         language_ = std::get<0>(GetParam());
-        second_pc::writeShippedWeights(table.folders);
-        second_pc::writeCompetition(table);
-        table.start(language_, true);
-        table.chooseClass(second_pc::kTeams);
-        ASSERT_TRUE(table.state.classe.isTeamClass());
-        ASSERT_EQ(table.pools().sheet().poolSize(), 3);
+        ASSERT_NO_FATAL_FAILURE(second_pc::startOnTheTeamPool(table, language_));
     }
 
     int language_ = 0;

@@ -6,6 +6,7 @@
 // deciding bout; reopened, the deciding bout fought, it gives its winner
 // the encounter. In French and in English.
 
+#include "tests/support/query_rows.h"
 #include "tests/tableau/pools/second_pc.h"
 
 #include <QComboBox>
@@ -28,31 +29,20 @@ class LevelEncounterTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        second_pc::writeShippedWeights(table.folders);
-        second_pc::writeCompetition(table);
-        table.start(GetParam(), true);
-        table.chooseClass(second_pc::kTeams);
-        ASSERT_TRUE(table.state.classe.isTeamClass());
+        ASSERT_NO_FATAL_FAILURE(second_pc::startOnTheTeamPool(table, GetParam()));
     }
 
-    // The pool's Combat rows of 1x2, "own/opponent score/vict/pts".
+    // The pool's Combat rows of 1x2, "own|opponent|score|vict|pts".
     QStringList storedEncounter() const
     {
-        QStringList rows;
         auto db = platform::Database::open(table.competition("MS8.mdb"), platform::Database::Mode::OpenExisting);
         EXPECT_TRUE(db.ok());
         if (!db.ok())
-            return rows;
-        auto q = db.value().query(QStringLiteral(
-            "SELECT trim(Combattant), trim(Adversaire), trim(score), trim(Vict), trim(Pts) FROM Combat "
-            "WHERE trim(Combattant) IN ('1', '2') AND trim(Adversaire) IN ('1', '2') ORDER BY trim(Combattant)"));
-        while (q.ok() && q.value().next()) {
-            QStringList fields;
-            for (int f = 0; f < 5; ++f)
-                fields << q.value().value(f).toString();
-            rows << fields.join(QLatin1Char('/'));
-        }
-        return rows;
+            return {};
+        return query_rows::joined(
+            db.value(), QStringLiteral("SELECT trim(Combattant), trim(Adversaire), trim(score), trim(Vict), trim(Pts) "
+                                       "FROM Combat WHERE trim(Combattant) IN ('1', '2') AND trim(Adversaire) IN "
+                                       "('1', '2') ORDER BY trim(Combattant)"));
     }
 
     tableau_test::ShippedTableau table;
@@ -87,7 +77,7 @@ TEST_P(LevelEncounterTest, ALevelEncounterSavedWithoutItsDecidingBoutCountsAndWa
     ASSERT_TRUE(told) << "the save says how a level encounter is decided";
 
     // Its bouts won and points count; neither club won the encounter.
-    EXPECT_EQ(storedEncounter(), (QStringList{"1/2/3v30/3/30", "2/1/3v30/3/30"}));
+    EXPECT_EQ(storedEncounter(), (QStringList{"1|2|3v30|3|30", "2|1|3v30|3|30"}));
     tableau::PoolSheetView& view = table.sheet();
     for (int k : {0, 1}) {
         EXPECT_EQ(view.Label4(k)->text().trimmed(), QStringLiteral("3")) << k << " bouts won";

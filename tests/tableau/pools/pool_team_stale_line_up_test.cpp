@@ -11,13 +11,9 @@
 // Pictures of the refusal over the line-up window are kept in each
 // language in JUDO_WINDOW_SHOTS, on a screen of 1366 x 768.
 
+#include "tests/tableau/message_picture.h"
 #include "tests/tableau/pools/second_pc.h"
 
-#include "platform/ui/qt_dialog_handler.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QMessageBox>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -36,28 +32,16 @@ constexpr int kOpenAgain = 9213;
 // 768; kept as `<name>-fr.png` or `-en.png`.
 void keepRefusal(QWidget& window, const platform::MessageRequest& request, const QString& name, int language)
 {
-    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
-    if (folder.isEmpty())
+    if (!tableau_test::keepingPictures())
         return;
-    const QSize screen(1366, 768);
-    const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
-    box->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-    QApplication::processEvents();
-    QPixmap picture(screen);
-    picture.fill(Qt::darkGray);
-    QPainter painter(&picture);
-    const QPixmap shown = window.grab();
-    EXPECT_LE(shown.height(), screen.height());
-    painter.drawPixmap((screen.width() - shown.width()) / 2, (screen.height() - shown.height()) / 2, shown);
-    const QPixmap message = box->grab();
-    EXPECT_LE(message.width(), screen.width());
-    painter.drawPixmap((screen.width() - message.width()) / 2, (screen.height() - message.height()) / 2, message);
-    painter.end();
-    box->hide();
-    QDir().mkpath(folder);
-    EXPECT_TRUE(picture.save(QDir(folder).filePath(
-        QStringLiteral("%1-%2.png").arg(name, language == 0 ? QStringLiteral("fr") : QStringLiteral("en")))));
+    const QPixmap box = tableau_test::messageBoxPicture(request, name);
+    tableau_test::keepScreenPicture(name, language, [&](QPainter& painter, const QSize& screen) {
+        painter.fillRect(QRect(QPoint(), screen), Qt::darkGray);
+        const QPixmap shown = window.grab();
+        EXPECT_LE(shown.height(), screen.height());
+        tableau_test::drawCentred(painter, screen, shown);
+        tableau_test::drawCentred(painter, screen, box);
+    });
 }
 
 // When the table PC saves the encounter again.
@@ -78,12 +62,9 @@ protected:
     void SetUp() override
     {
         language_ = std::get<0>(GetParam());
-        second_pc::writeShippedWeights(table.folders);
-        second_pc::writeCompetition(table);
-        table.start(language_, true);
+        ASSERT_NO_FATAL_FAILURE(second_pc::startOnTheTeamPool(table, language_));
         display.emplace();
         display->startBeside(table, language_, true);
-        table.chooseClass(second_pc::kTeams);
         // 1x2 fought and saved on the table PC: MARSEILLE wins bout 1.
         second_pc::encounter(table, dialogs(), 30, true);
         ASSERT_EQ(dialogs().pending(), 0);
@@ -98,16 +79,7 @@ protected:
     void tableSavesAgain()
     {
         dialogs().driveWindow([this](QDialog& shown) {
-            auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
-            dialogs().driveWindow([this](QDialog& board) {
-                QTest::keyClick(&board, Qt::Key_Space);
-                table.clock.advance(60'000);
-                QTest::keyClick(&board, Qt::Key_I, Qt::ShiftModifier);
-                QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
-            });
-            sheet.Label1(2)->clicked();
-            dialogs().answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
-            sheet.Label1(0)->clicked();
+            second_pc::fightAndSave(table, dialogs(), dynamic_cast<tableau::EncounterSheetWindow&>(shown), 2, true);
         });
         second_pc::chooseBout(table, 30);
     }

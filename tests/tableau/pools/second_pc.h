@@ -76,6 +76,18 @@ inline void writeCompetition(const tableau_test::ShippedTableau& table)
     pool_test::writePoolDatabase(table.competition("MS8.mdb"), pool_test::teamPool(kClubs, kTeams));
 }
 
+// The table PC started in `language` with the fight clock and "Equipe"
+// ticked, on the competition, the team pool of three clubs chosen.
+inline void startOnTheTeamPool(tableau_test::ShippedTableau& table, int language)
+{
+    writeShippedWeights(table.folders);
+    writeCompetition(table);
+    table.start(language, true);
+    table.chooseClass(kTeams);
+    ASSERT_TRUE(table.state.classe.isTeamClass());
+    ASSERT_EQ(table.pools().sheet().poolSize(), 3);
+}
+
 class SecondPc : public tableau_test::ShippedTableau {
 public:
     // Starts in `language` beside `table` (already started), opening the
@@ -169,6 +181,24 @@ inline void lineUpBothClubs(platform::ScriptedDialogs& dialogs)
     lineUpClub(dialogs);
 }
 
+// Bout `row` of an encounter's open score sheet fought on the board, won by
+// ippon by team 1 (the coloured side) or team 2; then the sheet closes with
+// "Sauvegarder" answered Yes.
+inline void fightAndSave(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
+                         tableau::EncounterSheetWindow& sheet, int row, bool firstTeamWins)
+{
+    dialogs.driveWindow([&pc, firstTeamWins](QDialog& board) {
+        QTest::keyClick(&board, Qt::Key_Space);
+        pc.clock.advance(60'000);
+        const Qt::KeyboardModifier side = firstTeamWins ? Qt::ShiftModifier : Qt::ControlModifier;
+        QTest::keyClick(&board, Qt::Key_I, side);
+        QTest::keyClick(&board, Qt::Key_V, side);
+    });
+    sheet.Label1(row)->clicked();
+    dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+    sheet.Label1(0)->clicked();
+}
+
 // An encounter of the team pool shown, opened by `open` (encounter: from its
 // fight-order label): both
 // clubs lined up; bout 1 is fought on the board, won by ippon by team 1 (the
@@ -179,17 +209,7 @@ inline void encounterOpenedBy(tableau_test::ShippedTableau& pc, platform::Script
 {
     lineUpBothClubs(dialogs);
     dialogs.driveWindow([&pc, &dialogs, firstTeamWins](QDialog& shown) {
-        auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
-        dialogs.driveWindow([&pc, firstTeamWins](QDialog& board) {
-            QTest::keyClick(&board, Qt::Key_Space);
-            pc.clock.advance(60'000);
-            const Qt::KeyboardModifier side = firstTeamWins ? Qt::ShiftModifier : Qt::ControlModifier;
-            QTest::keyClick(&board, Qt::Key_I, side);
-            QTest::keyClick(&board, Qt::Key_V, side);
-        });
-        sheet.Label1(1)->clicked();
-        dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
-        sheet.Label1(0)->clicked();
+        fightAndSave(pc, dialogs, dynamic_cast<tableau::EncounterSheetWindow&>(shown), 1, firstTeamWins);
     });
     open();
 }
