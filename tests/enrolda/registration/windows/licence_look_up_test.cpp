@@ -78,20 +78,11 @@ protected:
         grid->setCurrentIndex(grid->model()->index(grid->entryModel()->newLineRow(), eg::Nom));
     }
 
-    // The women's seniors open on `window`'s own state, -52 chosen.
+    // The women's seniors open on `state`, -52 chosen, at 1366x768.
     std::unique_ptr<enrolda::EntryWindow> openWomenSeniorsOn(enrolda::EnroldaState& state)
     {
-        state.location = folders_.location();
-        auto window = std::make_unique<enrolda::EntryWindow>(state);
-        EXPECT_TRUE(window->folderList()->setFolder(folders_.competition()));
-        window->findChild<QRadioButton*>(QStringLiteral("Option1_0"))->click();
-        window->findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
-        window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        std::unique_ptr<enrolda::EntryWindow> window = openSeniorsOn(state, QStringLiteral("-52"), 0);
         window->resize(1366, 768);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        enrolda_test::chooseWeight(window->findChild<QListView*>(QStringLiteral("DBList1")), QStringLiteral("-52"));
         return window;
     }
     QString womenFile() const { return QDir(folders_.competition()).filePath(QStringLiteral("FSEN.DBF")); }
@@ -178,6 +169,9 @@ TEST_P(LicenceLookUpTest, EnterTakesTheFirstHolderOfTheCategorysSexOnTwoPcs)
     expected << women("OLLIVIER Anaëlle", "JC RENNES", "F302", "20090602");
     expectRecords(expected, womenFile());
     EXPECT_FALSE(noticeOf(a)->isVisible()) << noticeOf(a)->text().toStdString();
+    // Back on her name, the licence list stands on her, past the man.
+    gridOf(a)->setCurrentIndex(gridOf(a)->model()->index(0, eg::Nom));
+    EXPECT_EQ(listedOf(a), QString::fromUtf8("OLLIVIER Anaëlle"));
     window_check::keepPicture(*a, QStringLiteral("holder_of_the_category_sex_%1").arg(language()));
 
     // A guest: said under the grid, since no woman's name starts so.
