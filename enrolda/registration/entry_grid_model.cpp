@@ -177,6 +177,11 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const eg::ColonneDef& def = eg::kColonnes[column];
     const QString shownHeading = heading(column);
     QString text = value.toString();
+    // An empty cell of the blank new line left empty changes nothing: a
+    // cell passed through (Tab after a refused name) must not make a
+    // competitor without a name of the line.
+    if (text.trimmed().isEmpty() && storedValues(row).isEmpty() && rowValues(row).at(def.champ).trimmed().isEmpty())
+        return true;
     switch (column) {
     case eg::Pds: {
         // A code of the category's table is the class the row takes; the

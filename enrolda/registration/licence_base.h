@@ -50,7 +50,7 @@ public:
     static QString basePath(const QString& baseFolder);
 
     // Opens the base of `baseFolder`, creating it empty first when no file of
-    // that name exists. The view then stands on the first row in name order.
+    // that name exists. The view then stands on the first row in reading order.
     // Errors name the file; the file is never deleted, replaced or changed.
     static platform::Result<LicenceBase> open(const QString& baseFolder);
 
