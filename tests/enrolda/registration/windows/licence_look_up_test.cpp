@@ -223,7 +223,9 @@ TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
     for (const char* words : {"the name typed takes the first in the list, whatever his age or birth date",
                               "type his licence number in \"Saisie du n° de Licence\"",
                               "click his line in the licence list under the grid",
-                              "click the Nom cell again and press Enter"}) {
+                              "click the Nom cell again and press Enter",
+                              "the cursor in its Nom cell, his line clicked in the list, the Nom cell clicked "
+                              "again, Enter"}) {
         EXPECT_TRUE(section.contains(QString::fromUtf8(words))) << "README no longer says: " << words;
     }
 
@@ -260,21 +262,37 @@ TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
     goTo(window_->data2()->newLineRow(), eg::Nom);
     const int row = window_->data2()->newLineRow();
     enrolda_test::typeKeys(QStringLiteral("dupont jean"));
-    auto* list = child<QTableView>("DBGrid3");
-    int cadet = -1;
-    for (int r = 0; r < list->model()->rowCount(); ++r) {
-        if (list->model()->index(r, enrolda::LicenceListModel::OlymCode).data().toString() == QStringLiteral("C502"))
-            cadet = r;
-    }
-    ASSERT_GE(cadet, 0);
-    const QModelIndex line = list->model()->index(cadet, enrolda::LicenceListModel::Nom);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
-    EXPECT_EQ(listedOf(window_.get()), QStringLiteral("DUPONT Jean"));
-    const QModelIndex cell = grid()->model()->index(row, eg::Nom);
-    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cell).center());
-    pressKey(Qt::Key_Return);
-    QTest::qWait(enrolda_test::kBetweenEntriesMs);
+    auto takeCadetFromTheList = [this](int row) {
+        auto* list = child<QTableView>("DBGrid3");
+        int cadet = -1;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            if (list->model()->index(r, enrolda::LicenceListModel::OlymCode).data().toString() == QStringLiteral("C502"))
+                cadet = r;
+        }
+        ASSERT_GE(cadet, 0);
+        const QModelIndex line = list->model()->index(cadet, enrolda::LicenceListModel::Nom);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
+        EXPECT_EQ(listedOf(window_.get()), QStringLiteral("DUPONT Jean"));
+        const QModelIndex cell = grid()->model()->index(row, eg::Nom);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cell).center());
+        pressKey(Qt::Key_Return);
+        QTest::qWait(enrolda_test::kBetweenEntriesMs);
+    };
+    takeCadetFromTheList(row);
     expected << dupont("JC ARRAS", "C502", "20100304");
+    expectRecords(expected);
+
+    // The first row, which took the junior, mended the same way from its
+    // Nom cell.
+    int junior = -1;
+    for (int r = 0; r < window_->data2()->newLineRow(); ++r) {
+        if (grid()->model()->index(r, eg::Clef).data().toString() == QStringLiteral("J501"))
+            junior = r;
+    }
+    ASSERT_GE(junior, 0);
+    goTo(junior, eg::Nom);
+    takeCadetFromTheList(junior);
+    expected[0] = dupont("JC ARRAS", "C502", "20100304");
     expectRecords(expected);
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
