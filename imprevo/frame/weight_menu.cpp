@@ -39,7 +39,7 @@ platform::Status Charge_Categories(const QString& gFichierCategorie, const QStri
         menu.items.append(WeightMenu::Item{});
     qsizetype i = 0;
     for (; i < lues.size(); ++i) {
-        menu.items[i] = WeightMenu::Item{lues[i].label, true, true};
+        menu.items[i] = WeightMenu::Item{common::Catpoids::shownLabel(lues, lues[i].code), true, true};
         if (key.position == i + 1)
             gCategorie = lues[i].label;
     }
@@ -76,11 +76,13 @@ platform::Result<std::optional<QString>> libellePoids(const QString& codeTirage,
 
 WeightLabels::WeightLabels(QString systemFolder) : systemFolder_(std::move(systemFolder)) {}
 
-platform::Result<std::optional<QString>> WeightLabels::label(const QString& codeTirage)
+platform::Result<std::optional<std::pair<const QList<common::Catpoids::WeightClass>*, int>>> WeightLabels::classOf(
+    const QString& codeTirage)
 {
+    using Found = std::optional<std::pair<const QList<common::Catpoids::WeightClass>*, int>>;
     const CategoryKey key = CategoryKey::of(codeTirage);
     if (key.position < 1 || key.sexe.isEmpty() || key.age.isEmpty())
-        return std::optional<QString>();
+        return Found();
     const QString letters = key.sexe + key.age;
     auto known = classes_.constFind(letters);
     if (known == classes_.constEnd()) {
@@ -90,8 +92,29 @@ platform::Result<std::optional<QString>> WeightLabels::label(const QString& code
         known = classes_.insert(letters, classes.value());
     }
     if (key.position > known->size())
+        return Found();
+    return Found(std::pair{&*known, key.position - 1});
+}
+
+platform::Result<std::optional<QString>> WeightLabels::label(const QString& codeTirage)
+{
+    auto found = classOf(codeTirage);
+    if (!found)
+        return found.error();
+    if (!found.value())
         return std::optional<QString>();
-    return std::optional<QString>(known->at(key.position - 1).label);
+    return std::optional<QString>(found.value()->first->at(found.value()->second).label);
+}
+
+platform::Result<std::optional<QString>> WeightLabels::shownLabel(const QString& codeTirage)
+{
+    auto found = classOf(codeTirage);
+    if (!found)
+        return found.error();
+    if (!found.value())
+        return std::optional<QString>();
+    const QList<common::Catpoids::WeightClass>& group = *found.value()->first;
+    return std::optional<QString>(common::Catpoids::shownLabel(group, group.at(found.value()->second).code));
 }
 
 }  // namespace imprevo

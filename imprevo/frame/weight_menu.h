@@ -56,8 +56,8 @@ struct CategoryKey {
 };
 
 // Charge_Categories: rewrites `menu` with the weight classes of the sex and
-// age that `gFichierCategorie` names, in code order: item i gets the label of
-// class i, enabled and shown, items being added for every class; the items
+// age that `gFichierCategorie` names, in code order: item i gets the name of
+// class i (common::Catpoids::shownLabel), enabled and shown, items being added for every class; the items
 // after the last class are hidden and their captions emptied. Sets
 // `gCategorie` to the label of the class whose position the text names, and
 // leaves it as it was when that names none. Error, after filling what it
@@ -82,8 +82,15 @@ class WeightLabels {
 public:
     explicit WeightLabels(QString systemFolder);
     platform::Result<std::optional<QString>> label(const QString& codeTirage);
+    // The class's name as the results show it: common::Catpoids::shownLabel.
+    platform::Result<std::optional<QString>> shownLabel(const QString& codeTirage);
 
 private:
+    // The classes of the draw code's sex and age, and the code's position;
+    // nothing when the code names no class.
+    platform::Result<std::optional<std::pair<const QList<common::Catpoids::WeightClass>*, int>>> classOf(
+        const QString& codeTirage);
+
     QString systemFolder_;
     QHash<QString, QList<common::Catpoids::WeightClass>> classes_;  // by sex and age letters
 };
