@@ -76,13 +76,11 @@ platform::Result<std::optional<QString>> libellePoids(const QString& codeTirage,
 
 WeightLabels::WeightLabels(QString systemFolder) : systemFolder_(std::move(systemFolder)) {}
 
-platform::Result<std::optional<std::pair<const QList<common::Catpoids::WeightClass>*, int>>> WeightLabels::classOf(
-    const QString& codeTirage)
+platform::Result<std::optional<QString>> WeightLabels::named(const QString& codeTirage, const Naming& name)
 {
-    using Found = std::optional<std::pair<const QList<common::Catpoids::WeightClass>*, int>>;
     const CategoryKey key = CategoryKey::of(codeTirage);
     if (key.position < 1 || key.sexe.isEmpty() || key.age.isEmpty())
-        return Found();
+        return std::optional<QString>();
     const QString letters = key.sexe + key.age;
     auto known = classes_.constFind(letters);
     if (known == classes_.constEnd()) {
@@ -92,29 +90,22 @@ platform::Result<std::optional<std::pair<const QList<common::Catpoids::WeightCla
         known = classes_.insert(letters, classes.value());
     }
     if (key.position > known->size())
-        return Found();
-    return Found(std::pair{&*known, key.position - 1});
+        return std::optional<QString>();
+    return std::optional<QString>(name(*known, key.position - 1));
 }
 
 platform::Result<std::optional<QString>> WeightLabels::label(const QString& codeTirage)
 {
-    auto found = classOf(codeTirage);
-    if (!found)
-        return found.error();
-    if (!found.value())
-        return std::optional<QString>();
-    return std::optional<QString>(found.value()->first->at(found.value()->second).label);
+    return named(codeTirage, [](const QList<common::Catpoids::WeightClass>& group, qsizetype position) {
+        return group.at(position).label;
+    });
 }
 
 platform::Result<std::optional<QString>> WeightLabels::shownLabel(const QString& codeTirage)
 {
-    auto found = classOf(codeTirage);
-    if (!found)
-        return found.error();
-    if (!found.value())
-        return std::optional<QString>();
-    const QList<common::Catpoids::WeightClass>& group = *found.value()->first;
-    return std::optional<QString>(common::Catpoids::shownLabel(group, group.at(found.value()->second).code));
+    return named(codeTirage, [](const QList<common::Catpoids::WeightClass>& group, qsizetype position) {
+        return common::Catpoids::shownLabel(group, group.at(position).code);
+    });
 }
 
 }  // namespace imprevo

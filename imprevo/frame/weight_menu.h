@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace imprevo {
@@ -86,10 +87,10 @@ public:
     platform::Result<std::optional<QString>> shownLabel(const QString& codeTirage);
 
 private:
-    // The classes of the draw code's sex and age, and the code's position;
-    // nothing when the code names no class.
-    platform::Result<std::optional<std::pair<const QList<common::Catpoids::WeightClass>*, int>>> classOf(
-        const QString& codeTirage);
+    // What `name` gives of the class the draw code names among the classes
+    // of its sex and age (at its position); nothing when it names none.
+    using Naming = std::function<QString(const QList<common::Catpoids::WeightClass>& group, qsizetype position)>;
+    platform::Result<std::optional<QString>> named(const QString& codeTirage, const Naming& name);
 
     QString systemFolder_;
     QHash<QString, QList<common::Catpoids::WeightClass>> classes_;  // by sex and age letters
