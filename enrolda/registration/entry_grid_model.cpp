@@ -357,7 +357,7 @@ void EntryGridModel::applyRowDefaults(QStringList& values) const
         values[Champ::SEXE] = context_.gSexe;
     if (!context_.gCodeAge.isEmpty())
         values[Champ::AGE] = context_.gCodeAge.left(1);
-    if (const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_)) {
+    if (const common::Catpoids::WeightClass* weight = selectedClass()) {
         fill(Champ::PDS, QString::number(weight->code));
         fill(Champ::NPOIDS, weight->label);
     }
@@ -423,7 +423,7 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
     case eg::Poids:
         // The code follows the label typed, so that both name one class, as
         // the weight change writes them.
-        if (const common::Catpoids::WeightClass* weight = weightByLabel(text))
+        if (const common::Catpoids::WeightClass* weight = weightOfLabel(row, text))
             setField(row, Champ::PDS, QString::number(weight->code));
         break;
     default:
@@ -445,12 +445,31 @@ const common::Catpoids::WeightClass* EntryGridModel::weightByCode(const QString&
     return nullptr;
 }
 
+const common::Catpoids::WeightClass* EntryGridModel::selectedClass() const
+{
+    for (const common::Catpoids::WeightClass& weight : weights_) {
+        if (weight.code == selectedWeight_)
+            return &weight;
+    }
+    return nullptr;
+}
+
+const common::Catpoids::WeightClass* EntryGridModel::weightOfLabel(int row, const QString& label) const
+{
+    const common::Catpoids::WeightClass* own = weightByCode(rowValues(row).at(Champ::PDS).trimmed());
+    for (const common::Catpoids::WeightClass* weight : {own, selectedClass()}) {
+        if (weight && weight->label == label)
+            return weight;
+    }
+    return weightByLabel(label);
+}
+
 void EntryGridModel::takeWeightCode(int row, const QString& kept)
 {
     const QStringList before = rowValues(row);
     const common::Catpoids::WeightClass* weight = weightByCode(before.at(Champ::PDS).trimmed());
     if (!weight)
-        weight = weightByLabel(selectedWeight_);
+        weight = selectedClass();
     if (weight) {
         setField(row, Champ::PDS, QString::number(weight->code));
         setField(row, Champ::NPOIDS, weight->label);
@@ -535,7 +554,7 @@ platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::We
 
 platform::Status EntryGridModel::Change_Poids(int row)
 {
-    const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_);
+    const common::Catpoids::WeightClass* weight = selectedClass();
     if (!weight)
         return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightSelected));
     return writeWeight(row, *weight);

@@ -345,7 +345,8 @@ platform::Result<RecapRows> readRecap(const platform::ReportSettings& settings, 
     RecapRows rows;
     // Both tables as one save left them.
     platform::Status read = db.value().transaction([&]() -> platform::Status {
-        auto fighters = records(db.value(), QStringLiteral("SELECT * FROM Combattants1 ORDER BY Club, PDS, rowid"));
+        auto fighters = records(db.value(), QStringLiteral("SELECT * FROM Combattants1 WHERE %1 ORDER BY Club, PDS, rowid")
+                                                         .arg(Base_Equipe::fighterRows()));
         if (!fighters)
             return fighters.error();
         rows.fighters = fighters.value();

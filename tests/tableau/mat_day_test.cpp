@@ -1,7 +1,7 @@
 // One mat's day in one program, as its operator runs it with the fight clock
 // on and "Equipe Oui": a team class fought in pools, its weight label written
 // "Equ" (the marker EQU in other letters) and one of its fighters of weight
-// class 10; a bracket class of 16 with its double repechage, where a
+// class 7; a bracket class of 16 with its double repechage, where a
 // repechage fight whose opponent is not known yet does not open, and its
 // play-offs window, then a quarter-final corrected after the final (the
 // fights that followed it named, emptied on a yes, fought again), a display
@@ -93,8 +93,8 @@ const QList<QByteArray> kTeams = {"ANNECY", "BREST", "CAEN"};
 const QList<QByteArray> kPoolFighters = {"ARNAUD Leo", "BLANC Yves", "CARON Noel",
                                          "DUMAS Eric", "ETIENNE Guy", "FAURE Marc"};
 const QList<QByteArray> kPoolOfFive = {"GARNIER Jo", "HENRY Luc", "IMBERT Max", "JOLY Paul", "KLEIN Tom"};
-// Annecy's heavyweight, of weight class 10.
-const QByteArray kHeavy = "ANNECY F10";
+// Annecy's heavyweight, of weight class 7, the last a club's fighters come from.
+const QByteArray kHeavy = "ANNECY F7";
 
 test_category::CategoryRow individual(const QByteArray& nom, const QByteArray& pds, const QByteArray& npoids)
 {
@@ -109,7 +109,7 @@ test_category::CategoryRow individual(const QByteArray& nom, const QByteArray& p
 QList<test_category::CategoryRow> categoryRows()
 {
     QList<test_category::CategoryRow> rows = team_test::clubs(kTeams);
-    rows << team_test::fighter(kHeavy, "ANNECY", "10", "Q", "+100");
+    rows << team_test::fighter(kHeavy, "ANNECY", "7", "Q", "+100");
     for (const QByteArray& nom : kPoolFighters)
         rows << individual(nom, " 4", "-81");
     for (const QByteArray& nom : kPoolOfFive)
@@ -214,7 +214,7 @@ protected:
     }
 
     // Both teams' line-ups: each first fighter in bout 1; Annecy's
-    // heavyweight, of weight class 10, last in his grid and in bout 2.
+    // heavyweight, of weight class 7, last in his grid and in bout 2.
     void composeTeams()
     {
         for (int side = 0; side < 2; ++side) {

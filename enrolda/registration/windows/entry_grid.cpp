@@ -138,7 +138,7 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
     if (weightList_) {
         if (auto* weights = qobject_cast<WeightClassModel*>(weightList_->model()))
             model_->setWeightClasses(weights->weightClasses());
-        model_->setSelectedWeight(weightList_->currentIndex().data().toString());
+        model_->setSelectedWeight(weightList_->currentIndex().data(WeightClassModel::kCodeRole).toInt());
     }
 }
 
@@ -201,7 +201,7 @@ void EntryGrid::setWeightList(QAbstractItemView* list)
     list->installEventFilter(this);
     auto select = [this](const QModelIndex& current) {
         if (model_)
-            model_->setSelectedWeight(current.data().toString());
+            model_->setSelectedWeight(current.data(WeightClassModel::kCodeRole).toInt());
     };
     if (auto* weights = qobject_cast<WeightClassModel*>(list->model())) {
         weightConnections_ << connect(weights, &QAbstractItemModel::modelReset, this, [this, weights]() {

@@ -497,7 +497,7 @@ void EntryTab::showEntryHint()
         const eg::ColonneDef& def = eg::kColonnes[column];
         return texts.text(kFormeEntryTab, def.texte, QString::fromUtf8(def.entete));
     };
-    if (common::Catpoids::isTeamLabel(dbList1_->currentIndex().data().toString())) {
+    if (common::Catpoids::isTeamLabel(dbList1_->currentIndex().data(WeightClassModel::kLabelRole).toString())) {
         hint_->setText(texts.text(kFormeEntryTab, kTexteAideEquipe,
                                   QStringLiteral("Catégorie par équipes : une ligne par équipe, le nom du club dans "
                                                  "« %1 » et dans « %2 » (Entrée dans « %2 » reprend le club de la "
