@@ -12,6 +12,7 @@
 // answers the boxes and windows of both PCs. Header-only test support; one
 // UI thread.
 
+#include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/parameters_window.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tableau/teams/windows/encounter_sheet_window.h"
