@@ -481,6 +481,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::param_Click()
 {
+    // The class menus as they stand: the operator goes on from the class
+    // shown once the parameters close.
+    const MenuBar before = menus_;
+    const QString pouleBefore = state_.settings.gPoule;
     parametersWindow_->Form_Load();
     platform::Dialogs::exec(*parametersWindow_);
     const ParametersModel::Closing& closing = parametersWindow_->closing();
@@ -510,6 +514,16 @@ void MainWindow::param_Click()
         categoryMenus_.translateAgeItems();
         Form_Resize();
         Q_EMIT languageChanged();
+    }
+    // The load step and the system's menus greyed Age, Poids and "Tableau 2"
+    // (and showed the bracket's menus over a class of one sheet): within the
+    // same system they stay as the class left them.
+    if (state_.settings.gPoule == pouleBefore) {
+        for (const Menu m : {Menu::age, Menu::pds, Menu::tablplus64, Menu::Tableau, Menu::finale, Menu::rep,
+                             Menu::xfinale}) {
+            menus_[m].enabled = before[m].enabled;
+            menus_[m].visible = before[m].visible;
+        }
     }
     showMenus();
     showFrames();

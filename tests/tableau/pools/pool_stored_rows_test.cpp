@@ -13,6 +13,7 @@
 //   ranking; its bout stays unfought for the results.
 
 #include "common/results_pass.h"
+#include "tableau/frame/windows/click_label.h"
 #include "tests/common/category_bytes.h"
 #include "tests/suite/team_day.h"
 #include "tests/tableau/pools/pool_fixture.h"
