@@ -13,7 +13,7 @@
 
 namespace common::sheet_fit {
 
-inline constexpr double kSmallestSize = 4;
+inline constexpr double kSmallestSize = 3.5;
 
 // The size, from the canvas's own down, at which `text` is no wider than
 // `width` (kSmallestSize when none is). Trailing blanks take no room.

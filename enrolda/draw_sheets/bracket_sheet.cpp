@@ -87,15 +87,17 @@ void printInRoom(platform::PageCanvas& canvas, double x, double next, const QStr
     common::sheet_fit::printOnLine(canvas, x, text, next - x - kGap, end);
 }
 
+// `nameEnd`: where the name's room ends, the grade or, when it comes first,
+// the next round's column, whose names stand just below.
 void printStartLeft(platform::PageCanvas& canvas, const common::Enreg_Tirage& record, const StartColumns& at,
-                    double size)
+                    double size, double nameEnd)
 {
     canvas.setFontSize(size);
     printInRoom(canvas, at.code, at.club, record.Code);
     printInRoom(canvas, at.club, at.nom, record.Club);
     canvas.setBold(true);
     canvas.setFontSize(size + 0.5);
-    printInRoom(canvas, at.nom, at.grade, record.Nom);
+    printInRoom(canvas, at.nom, nameEnd, record.Nom);
     canvas.setFontSize(size - 0.5);
     printPiece(canvas, at.grade, record.Grade);
     canvas.setBold(false);
@@ -133,7 +135,7 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
             canvas.setCurrentY(y0 + row - kTextAboveRow);
             if (const common::Enreg_Tirage* left = named(number)) {
                 if (isStart)
-                    printStartLeft(canvas, *left, start, s);
+                    printStartLeft(canvas, *left, start, s, std::min(start.grade, size.firstColumn + 1));
                 else {
                     // A name of level 2 stands between two rows of level 1,
                     // whose grades in landscape stand inside the next column.

@@ -27,6 +27,8 @@ constexpr double kPiedDePageMarge = 5;
 constexpr double kLargeurMaster = 29.5;        // an arm of the play-off block
 constexpr double kLargeurLadder = kLargeurRep - 0.5;
 constexpr double kLargeurFinale = 20.5;        // the final between the sheets, left of its line
+constexpr double kColonneCodes = 8;             // where the ladders' codes stand, right of the first column
+constexpr double kEcartTextes = 0.2;            // least space between two texts of a ladder
 
 // The whole name: a long one prints smaller in its box, never cut.
 QString ladderName(const Enreg_Tirage& r)
@@ -285,7 +287,9 @@ double LowerBlocks::ladderTexts(PageCanvas& canvas, const BracketSheetInput& inp
             const Enreg_Tirage& r = read.value();
             const double nameX = over64 ? step.nameXOver64 : step.nameX;
             const double nameRow = ligne + (over64 ? step.nameRowOver64 : step.nameRow);
-            common::sheet_fit::print(canvas, nameX, nameRow, ladderName(r), kLargeurLadder);
+            // A name of the first column keeps clear of the codes beside it.
+            const double room = nameX < kColonneCodes ? kColonneCodes - nameX - kEcartTextes : kLargeurLadder;
+            common::sheet_fit::print(canvas, nameX, nameRow, ladderName(r), std::min(room, kLargeurLadder));
             if (codePrinted(step.code, count))
                 common::sheet_fit::print(canvas, step.codeX, ligne + step.codeRow, stored(r.Code, 3),
                                  nameX - step.codeX - 0.2);
@@ -347,7 +351,9 @@ void LowerBlocks::rightHandLadder(PageCanvas& canvas, const SheetRecords& record
             outcome.fail(r.error());
             continue;
         }
-        common::sheet_fit::print(canvas, edge - t.dx, y + t.dy, ladderName(r.value()), kLargeurLadder);
+        // The outermost column ends at the page's edge.
+        const double room = std::min(kLargeurLadder, kRightHandEdge + t.dx - 1);
+        common::sheet_fit::print(canvas, edge - t.dx, y + t.dy, ladderName(r.value()), room);
         if (t.score)
             common::sheet_fit::print(canvas, edge - t.dx, std::max(y + t.dy + 2, y + t.dy + canvas.textHeight()),
                              scorePair(r.value()) + technique10(r.value()), kLargeurLadder);

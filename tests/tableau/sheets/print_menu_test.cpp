@@ -126,14 +126,13 @@ TEST_F(PrintMenuTest, LongNamesAndClubsPrintWholeOnTheBracketAndItsRepechage)
     const QStringList names = {QStringLiteral("MARÉCHAL Clémentine"), QStringLiteral("FÉVRIER Guillaume-Al"),
                                QStringLiteral("WÖJCIECHOWSKA MÉLÈNE")};
     const QStringList clubs = {QStringLiteral("AIGLONS ÉPERNAY"), QStringLiteral("DOJO CHAMBÉRIEN")};
-    // Twelve competitors fought up to the semi-finals, and the repechage
-    // ladder's first boxes named; the sheet's first column shows every
-    // fourth slot, each with another name.
+    // Twelve competitors, one every fourth slot, fought up to the
+    // semi-finals, and the repechage ladder's first boxes named.
     repechage_draws::HandDraw draw;
     for (int i = 0; i < 12; ++i) {
-        repechage_draws::Fields f = repechage_draws::competitor(i + 1, names[(i / 4) % names.size()].toLatin1());
-        f.club = clubs[(i / 4) % clubs.size()].toLatin1();
-        draw.place(2 * (i + 1) - 1, f);
+        repechage_draws::Fields f = repechage_draws::competitor(i + 1, names[i % names.size()].toLatin1());
+        f.club = clubs[i % clubs.size()].toLatin1();
+        draw.place(2 * (4 * i + 1) - 1, f);
     }
     draw.play(0, 4);
     for (const int n : {130, 132, 134, 136})
