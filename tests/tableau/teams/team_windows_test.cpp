@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <QStyle>
@@ -189,6 +190,10 @@ TEST_F(TeamWindowsTest, ThePrintedTableHasNoRowForAWeightWithoutABout)
     const std::pair<const char*, int> rows[] = {{"-61", 2}, {"-62", 2}, {"-63", 2}, {"-64", 0}, {"-65", 1}};
     for (const auto& [weight, count] : rows)
         EXPECT_EQ(table.count(QLatin1String(weight)), count) << weight << "\n" << table.toStdString();
+    // Nor any row without a weight or a name: a line of the table that
+    // holds only zeros stands for no bout.
+    static const QRegularExpression zerosOnly(QStringLiteral("^[\\s0]*0[\\s0]*$"), QRegularExpression::MultilineOption);
+    EXPECT_FALSE(zerosOnly.match(table).hasMatch()) << table.toStdString();
 }
 
 TEST_F(TeamWindowsTest, NoWritesNothingAndATieCarriesNoWinnerOver)
