@@ -169,7 +169,7 @@ bool BracketWindow::openDrawFile(bool fresh)
     OpenClass& classe = state_.classe;
     classe.gDossierCategorie = correctionRacine(classe.gDossierCategorie);
     auto opened = tableau::Ouvre_Tableau(classe.gDossierCategorie, classe.gCodeCategorie,
-                                         state_.settings.gSystematique);
+                                         state_.settings.gSystematique, state_.run.gModifAutorisee);
     if (!opened) {
         // A missing file is not an error of the disk: the chooser simply
         // offers another. Anything else, an empty file or one that cannot be

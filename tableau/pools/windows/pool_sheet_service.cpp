@@ -311,7 +311,8 @@ void PoolSheetService::Label5_Click(int index)
             state_,
             [this](const QString& winner, const QString& loser) { return sheet_.validateResultDialog(winner, loser); },
             [this](QWidget* parent, const PoolNotice& notice) { tell(notice, parent); }, &mainWindow_);
-        dialog.fill(sheet_.finalBlock().label(index), QStringLiteral(" "), QStringLiteral(" "));
+        const common::Base_Categorie::PouleRow& winner = sheet_.finalBlock().qualifier(index);
+        dialog.fill(sheet_.finalBlock().label(index), winner.club, winner.ligue, winner.ir);
         dialog.showOpponent(sheet_.finalBlock().label(state_.fight.gPlace2));
         platform::Dialogs::exec(dialog);
         --windowsOpen_;
