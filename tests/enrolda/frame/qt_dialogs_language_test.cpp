@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTest>
 #include <QTreeView>
 
@@ -74,7 +75,9 @@ TEST(QtDialogsLanguageChild, DISABLED_ShowsTheFileDialog)
     std::printf("\n%sHEADINGS|%s\n", kShownLine, headings.join(QLatin1Char('|')).toUtf8().constData());
     const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
     if (!shots.isEmpty()) {
-        dialog.resize(1366 * 2 / 3, 768 * 2 / 3);
+        // Each column as wide as its words, so that the picture shows them whole.
+        dialog.resize(1000, 560);
+        view->header()->resizeSections(QHeaderView::ResizeToContents);
         QApplication::processEvents();
         window_check::keepPicture(dialog, QStringLiteral("qt_file_dialog_%1_on_%2")
                                               .arg(qgetenv("JUDO_CHOSEN_LANGUAGE") == "1" ? "GBR" : "FRA",
