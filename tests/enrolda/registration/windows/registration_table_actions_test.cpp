@@ -93,15 +93,7 @@ TEST_P(RegistrationTableActionsTest, TheLicenceImportIsReachedFromTheCompetition
 // the cursor on the one above him.
 TEST_P(RegistrationTableActionsTest, ADeletionLeavesTheCursorOnTheNextCompetitorWhereTheGridStood)
 {
-    QList<CategoryRow> sixty;
-    for (int i = 1; i <= 60; ++i)
-        sixty << CategoryRow{{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", QByteArray("NAME") + QByteArray::number(100 + i)},
-                             {"XTYPE", "Q"}, {"PN", "0"}, {"PI", "3"}, {"SEXE", "M"}, {"AGE", "S"}};
-    enrolda_test::writeCategory(categoryFile(), sixty);
-    answerMessages();
-    openMenSeniors(QStringLiteral("-60"));
-    window_->resize(1366, 768);
-    QApplication::processEvents();
+    openOnSixty(QStringLiteral("-60"));
 
     QScrollBar* bar = grid()->verticalScrollBar();
     bar->setValue(bar->maximum());
