@@ -153,6 +153,7 @@ constexpr int kTextePoidsVide = 8502;
 constexpr int kTextePoids = 921;
 constexpr int kTexteLicence = 922;
 constexpr int kTexteTropLong = 924;
+constexpr int kTexteTropLongColonne = 10800;
 constexpr int kTextePresence = 7100;
 constexpr int kTexteVerrouPesee = 7101;
 constexpr int kTexteMarquesRemises = 7116;
@@ -176,6 +177,11 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const eg::ColonneDef& def = eg::kColonnes[column];
     const QString shownHeading = heading(column);
     QString text = value.toString();
+    // An empty cell of the blank new line left empty changes nothing: a
+    // cell passed through (Tab after a refused name) must not make a
+    // competitor without a name of the line.
+    if (text.trimmed().isEmpty() && storedValues(row).isEmpty() && rowValues(row).at(def.champ).trimmed().isEmpty())
+        return true;
     switch (column) {
     case eg::Pds: {
         // A code of the category's table is the class the row takes; the
@@ -266,7 +272,16 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         break;
     }
     default:
-        text = text.left(def.longueur);
+        // A value the column cannot hold is refused whole: cut, it would be
+        // stored as something else (a date typed where the Tab landed, in
+        // Dép., would become its day).
+        if (text.size() > def.longueur)
+            return refuse(this->text(kTexteTropLongColonne,
+                                     QStringLiteral("%1 : « %2 » ne tient pas dans cette colonne de %3 caractères ; "
+                                                    "rien n'y est écrit. Vérifiez que vous tapez dans la bonne "
+                                                    "colonne."))
+                              .arg(shownHeading, text)
+                              .arg(def.longueur));
         break;
     }
     if (const std::optional<QString> why = whyUnstorable(texts_, shownHeading, text))

@@ -5,6 +5,7 @@
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/weight_class_model.h"
 #include "enrolda/registration/windows/entry_grid_delegate.h"
+#include "platform/fixed_field.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
@@ -401,11 +402,26 @@ void EntryGrid::handleEnter()
     }
     if (current.column() == eg::Nom && licenceBase_) {
         const QString typed = model_->cell(row, eg::Nom).trimmed();
-        const std::optional<Licence>& holder = licenceBase_->current();
+        const QString sexe = model_->context().gSexe;
+        // The licence the list stands on, when its holder is one the text
+        // names (a homonym clicked in the list stays chosen); else the first
+        // holder of the category's sex whose name starts so, past a holder
+        // of the other sex that the typed look-up stood on.
+        auto standsOnHolder = [&]() {
+            const std::optional<Licence>& holder = licenceBase_->current();
+            return !licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)
+                   && platform::withoutTrailingBlanks(holder->Sexe) == sexe;
+        };
+        bool found = standsOnHolder();
+        if (!found && !typed.isEmpty()) {
+            platform::Result<bool> holder = licenceBase_->findHolder(typed, sexe);
+            found = holder.ok() && holder.value();
+            Q_EMIT licenceMoved();
+        }
         bool taken = false;
-        if (!licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)) {
+        if (found) {
             QList<NearestFormChange> changes;
-            taken = grid_shortcuts::fillFromLicence(*model_, row, *holder, model_->context().gSexe, &changes);
+            taken = grid_shortcuts::fillFromLicence(*model_, row, *licenceBase_->current(), sexe, &changes);
             tellNearestForms(changes);
         }
         Q_EMIT nameEntered(typed, taken);

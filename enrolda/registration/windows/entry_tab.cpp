@@ -144,6 +144,7 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     notice_->setStyleSheet(QStringLiteral("QLabel { color: #9c1c1c; font-weight: bold; }"));
     notice_->hide();
     connect(dbGrid1_, &EntryGrid::nameEntered, this, &EntryTab::showNameNotice);
+    connect(box_, &LicenceNumberBox::licenceTaken, notice_, &QWidget::hide);
     connect(dbList1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &EntryTab::showEntryHint);
 
     statusBar1_ = new QStatusBar(this);

@@ -157,6 +157,7 @@ void LicenceNumberBox::Text4_Enter()
              true);
         break;
     case LicenceNumberEntry::Outcome::Added: {
+        Q_EMIT licenceTaken();
         QString why;
         if (!showAdded(LicenceBase::licenceNumberKey(typed), &why))
             list(line(why), false);

@@ -135,10 +135,15 @@ protected:
     // state, opened as the operator opens it; `weight` chosen.
     std::unique_ptr<enrolda::EntryWindow> openMenSeniorsOn(enrolda::EnroldaState& state, const QString& weight)
     {
+        return openSeniorsOn(state, weight, 1);
+    }
+    // The same for the seniors of `sex` (0 women, 1 men).
+    std::unique_ptr<enrolda::EntryWindow> openSeniorsOn(enrolda::EnroldaState& state, const QString& weight, int sex)
+    {
         state.location = folders_.location();
         auto window = std::make_unique<enrolda::EntryWindow>(state);
         EXPECT_TRUE(window->folderList()->setFolder(folders_.competition()));
-        window->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
+        window->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(sex))->click();
         window->findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         window->show();
