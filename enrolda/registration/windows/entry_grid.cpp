@@ -16,7 +16,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace enrolda {
@@ -61,6 +63,9 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     setItemDelegate(delegate_);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Scrolled by the pixel, the rows stay where they are when one near the
+    // end goes (a row scroll aligns the last row on the bottom edge again).
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(delegate_, &EntryGridDelegate::enterPressed, this, [this](QWidget* editor) {
         finishEditor(editor);
         handleEnter();
@@ -97,6 +102,12 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     deleteAction_->setShortcutVisibleInContextMenu(false);
     addAction(deleteAction_);
     connect(deleteAction_, &QAction::triggered, this, &EntryGrid::deleteCurrentRow);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (scrollBeyondEnd_ > 0 && value <= verticalScrollBar()->maximum() - scrollBeyondEnd_) {
+            scrollBeyondEnd_ = 0;
+            updateGeometries();
+        }
+    });
     rowMenu_ = new QMenu(this);
     rowMenu_->setObjectName(QStringLiteral("DBGrid1Menu"));
     rowMenu_->addAction(deleteAction_);
@@ -247,7 +258,17 @@ bool EntryGrid::commitRow()
         tellFailure(s.error());
         return false;
     }
+    // The counts are those of the file: a competitor stored in another class
+    // counts there at once, though the cursor stays on him.
+    showCurrentCounters();
     return true;
+}
+
+void EntryGrid::showCurrentCounters()
+{
+    const QModelIndex current = currentIndex();
+    if (model_ && current.isValid())
+        showCounters(model_->counters(current.row(), current.column()));
 }
 
 void EntryGrid::finishEditor(QWidget* editor)
@@ -446,6 +467,18 @@ void EntryGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     DBGrid1_RowColChange();
 }
 
+void EntryGrid::updateGeometries()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int before = bar->value();
+    QTableView::updateGeometries();
+    if (scrollBeyondEnd_ > 0) {
+        bar->setMaximum(bar->maximum() + scrollBeyondEnd_);
+        if (bar->value() < before)
+            bar->setValue(std::min(before, bar->maximum()));
+    }
+}
+
 void EntryGrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
@@ -496,10 +529,28 @@ void EntryGrid::deleteCurrentRow()
                                    platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return;
+    // The grid stays where it is: the competitor below takes the deleted
+    // one's place under the mouse and the cursor, so that the next click
+    // lands on the row the operator sees there.
+    const int scrolled = verticalScrollBar()->value();
+    const int column = current.column();
     if (platform::Status deleted = model_->deleteRow(row); !deleted) {
         tellFailure(deleted.error());
         return;
     }
+    const int next = std::min(row, model()->rowCount() - 1);
+    if (next >= 0)
+        setCurrentIndex(model()->index(next, column));
+    executeDelayedItemsLayout();
+    // Near the end the grid would scroll back by the row gone: it may scroll
+    // that far beyond its last row instead.
+    if (verticalScrollBar()->maximum() < scrolled) {
+        scrollBeyondEnd_ += scrolled - verticalScrollBar()->maximum();
+        updateGeometries();
+    }
+    verticalScrollBar()->setValue(scrolled);
+    if (next >= 0)
+        scrollTo(currentIndex());
     DBGrid1_RowColChange();
 }
 

@@ -192,6 +192,21 @@ protected:
         return expected;
     }
 
+    // Sixty competitors of -60, NAME101 to NAME160, the window open on
+    // `weight` at 1366 x 768, every message answered.
+    void openOnSixty(const QString& weight)
+    {
+        QList<CategoryRow> sixty;
+        for (int i = 1; i <= 60; ++i)
+            sixty << CategoryRow{{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", QByteArray("NAME") + QByteArray::number(100 + i)},
+                                 {"XTYPE", "Q"}, {"PN", "0"}, {"PI", "3"}, {"SEXE", "M"}, {"AGE", "S"}};
+        enrolda_test::writeCategory(categoryFile(), sixty);
+        answerMessages();
+        openMenSeniors(weight);
+        window_->resize(1366, 768);
+        QApplication::processEvents();
+    }
+
     // The grid's row of the competitor named `nom`; -1 when none.
     int rowOf(const QString& nom) { return enrolda_test::rowOfName(grid(), nom); }
 
