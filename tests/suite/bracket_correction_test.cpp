@@ -76,7 +76,9 @@ protected:
         dialogs.driveWindow([&](QDialog& shown) {
             auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
             EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), name(8));
-            EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("1000 ")) << "the stored result, for correction";
+            EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("0000 ")) << "his stored score, for correction";
+            QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);  // his ippon, counted from what the box shows
+            EXPECT_EQ(dialog.Texte1()->text(), QStringLiteral("1000 "));
             dialogs.answerMessage([&](const MessageRequest& request) {
                 asked = request.text;
                 EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo);

@@ -132,7 +132,7 @@ struct DialogCase {
 
 const DialogCase kDialogCases[] = {
     {"the final's score", true, koka, 11, wazaAriForIppon, 7},
-    {"the final's winner", true, leave, 3, leave, 1},
+    {"the final's winner", true, leave, 3, ippon, 1},
     {"a first result", false, ippon, 3, ippon, 1},
 };
 
@@ -216,7 +216,9 @@ TEST_P(BracketSecondPcTest, TheDisplaysBoardWritesNothingOverTheFinalTheTablePcS
         mat.display->clock.advance(60'000);
         // The table PC gives the final to COMBATTANT 1 meanwhile.
         dialogs.driveWindow([&](QDialog& tableShown) {
-            QTest::mouseClick(dynamic_cast<tableau::ResultDialog&>(tableShown).Commande1(), Qt::LeftButton);
+            auto& tableDialog = dynamic_cast<tableau::ResultDialog&>(tableShown);
+            ippon(tableDialog);
+            QTest::mouseClick(tableDialog.Commande1(), Qt::LeftButton);
         });
         QTest::mouseClick(mat.table.mainWindow().Etiquette1(3), Qt::LeftButton);
         savedByTheTable = mat.drawFile();

@@ -230,8 +230,9 @@ TEST_P(PoolSecondPcTeamTest, ABoutTheTablePcSavedWhileTheSecondPcsBoardWasOpenKe
             return MessageAnswer::Ok;
         });
         fight(*display, board, Qt::ControlModifier);
-        ASSERT_TRUE(board.isVisible()) << "the board stays, its result not saved";
-        QTest::keyClick(&board, Qt::Key_F, Qt::ShiftModifier);
+        EXPECT_FALSE(board.isVisible()) << "the refused board closes, its result not saved";
+        if (board.isVisible())
+            QTest::keyClick(&board, Qt::Key_F, Qt::ShiftModifier);
     });
     second_pc::chooseBout(*display, 40);
     EXPECT_EQ(dialogs().pending(), 0);

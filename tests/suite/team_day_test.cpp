@@ -576,11 +576,11 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     // Its first bout typed into the sheet's boxes.
     poolEncounter(30, kStrasbourg, kLyon, QStringLiteral("k112222"));
     // Lyon - Nantes ends level, three bouts and 30 points each (bout 4
-    // typed level): saved so, no winner goes to the pool, and the sheet
-    // says how a level encounter is decided.
+    // typed level): saved so, its bouts and points count but no winner goes
+    // to the pool, and the sheet says how a level encounter is decided.
     toldAfterSave = {said("frmcomp_equipe", 952) + QLatin1Char('\n') + said("frmcomp_equipe", 9200)};
     poolEncounter(31, kLyon, kNantes, QStringLiteral("112e212"));
-    EXPECT_FALSE(pools().sheet().labelRed(31)) << "no winner, no result";
+    EXPECT_TRUE(pools().sheet().labelWaiting(31)) << "no winner yet: it waits for its deciding bout";
     // Reopened on its bouts: Nantes wins the deciding bout at the weight of
     // bout 5, which it won too; the bout stays as fought.
     sheet(kLyon, kNantes, QStringLiteral("-------"), MessageAnswer::Yes, QStringLiteral("team-day-deciding-bout"), {},
@@ -588,6 +588,7 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
     QTest::mouseClick(pools().view()->Label3(31), Qt::LeftButton);
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_TRUE(pools().sheet().labelRed(31));
+    EXPECT_FALSE(pools().sheet().labelWaiting(31));
     EXPECT_EQ(pools().view()->Text3(23)->text().trimmed(), QStringLiteral("3v30"));
     EXPECT_EQ(pools().view()->Text3(32)->text().trimmed(), QStringLiteral("3v30+"));
     poolEncounter(32, kStrasbourg, kNantes, QStringLiteral("1111222"));
