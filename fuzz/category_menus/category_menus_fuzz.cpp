@@ -56,9 +56,23 @@ void checkWeightItems(const QString& folder, tableau::TableauState& state, table
         FUZZ_CHECK_MSG(host.reports.last().contains(QLatin1String(common::Catpoids::kNomFichier)), host.reports.last());
     }
     const qsizetype shown = classes ? std::min<qsizetype>(classes.value().size(), tableau::kNombrePoids) : 0;
+    // Team classes (EQU or TEAM, letter case and blanks aside) sharing the
+    // items carry their codes after their labels.
+    const auto isTeam = [](const QString& label) {
+        const QString l = label.trimmed().toUpper();
+        return l == QLatin1String("EQU") || l == QLatin1String("TEAM");
+    };
+    int teamItems = 0;
+    for (int j = 0; j < shown; ++j)
+        teamItems += isTeam(classes.value().at(j).label) ? 1 : 0;
     for (int j = 0; j < tableau::kNombrePoids; ++j) {
         FUZZ_CHECK(bar[poids(j)].visible == (j < shown));
-        FUZZ_CHECK(bar[poids(j)].caption == (j < shown ? classes.value().at(j).label : QString()));
+        QString caption;
+        if (j < shown) {
+            const common::Catpoids::WeightClass& c = classes.value().at(j);
+            caption = isTeam(c.label) && teamItems > 1 ? c.label + QLatin1Char(' ') + QString::number(c.code) : c.label;
+        }
+        FUZZ_CHECK_MSG(bar[poids(j)].caption == caption, bar[poids(j)].caption);
     }
 
     const int opensBefore = host.bracketOpens + host.poolOpens;

@@ -68,6 +68,21 @@ int weightOrder(const QString& pds)
     return number ? value : 0;
 }
 
+// A club's fighters come from the weight classes 1 to 7, by number; its
+// team rows (classes 8 and above) are not fighters.
+bool fighterClass(const QString& pds)
+{
+    if (pds.isEmpty() || pds.size() > 9)
+        return false;
+    int number = 0;
+    for (const QChar c : pds) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        number = number * 10 + (c.unicode() - '0');
+    }
+    return number >= 1 && number <= 7;
+}
+
 // The rows the import of `club` must store, each PDS, NPoids, Nom, Club,
 // Sexe and the opponent; none when the file is no readable category file.
 std::optional<QList<QStringList>> expectedRows(const QString& path, const QString& club, const QString& opponent)
@@ -84,7 +99,7 @@ std::optional<QList<QStringList>> expectedRows(const QString& path, const QStrin
     const platform::Status read = table.value().forEachRow([&](int, const QStringList& values) {
         const QString rowClub = platform::withoutOuterBlanks(values[fields[3]]);
         const QString pds = platform::withoutOuterBlanks(values[fields[0]]);
-        if (values[fields[5]] != QLatin1String("R") && !pds.isEmpty() && pds < QLatin1String("8")
+        if (values[fields[5]] != QLatin1String("R") && fighterClass(pds)
             && sameAscii(platform::withoutOuterBlanks(rowClub.left(15)), club))
             rows.append({cut(pds, "PDS"), cut(values[fields[1]], "NPoids"), cut(values[fields[2]], "Nom"),
                          cut(rowClub, "Club"), cut(values[fields[4]], "Sexe"), opponent});
