@@ -55,6 +55,7 @@ void takeWeightCaption(OpenClass& classe, const QString& caption)
     else if (upper == kEqu)
         classe.gLibelleEquipe = kEqu;
     classe.gPoidsCategorie = caption;
+    classe.gPoidsAffiche.clear();
 }
 
 }  // namespace
@@ -264,6 +265,8 @@ void CategoryMenus::cat1_Click(int index)
     const QString caption = index < weights_.size() ? weights_.at(index).label : menus_[poids(index)].caption;
     OpenClass& classe = state_.classe;
     takeWeightCaption(classe, caption);
+    if (menus_[poids(index)].caption != caption)
+        classe.gPoidsAffiche = menus_[poids(index)].caption;
     menus_.show({Menu::IMP_RENCONTRE}, classe.isTeamClass());
 
     frames_.vertical = false;

@@ -98,6 +98,10 @@ struct OpenClass {
     QString gDossierCategorie;  // folder of the class's files, ending with "/"; empty: the current folder
     QString gPoidsCategorie;    // caption of the chosen weight item
     QString gLibelleEquipe;     // "TEAM" or "EQU", upper-cased, once a team item was chosen (never reset)
+    // The item's caption where it is not the label: an age group's team
+    // classes share their label and are told apart by their codes ("EQU 9").
+    // Titles and printed sheets show it; files and the scoreboard keep the label.
+    QString gPoidsAffiche;
     bool gSystemeTableau = false;  // true: bracket (draw file); false: pools
     int gTempsMinutes = 0;      // fight duration of the chosen class
     int gTempsSecondes = 0;
@@ -113,6 +117,8 @@ struct OpenClass {
     // classes). An empty marker never matches, so a class without caption is
     // an individual class. Recording, routing, printing, the pool points and
     // the sheets' headers all ask this, and only this.
+    QString shownWeight() const { return gPoidsAffiche.isEmpty() ? gPoidsCategorie : gPoidsAffiche; }
+
     bool isTeamClass() const
     {
         return !gLibelleEquipe.isEmpty()

@@ -54,7 +54,7 @@ platform::Result<BracketSheetInput> BracketPrintJob::prepare(const TableauState&
                       common::Zone_Repechage::tablesInForce(s.gDoubleRep, s.gSimpleRep)};
     input.titre1 = state.classe.gTitre1;
     input.titre2 = state.classe.gTitre2;
-    input.poidsCategorie = state.classe.gPoidsCategorie;
+    input.poidsCategorie = state.classe.shownWeight();
     input.teamClass = state.classe.isTeamClass();
     input.texts = sheetTexts(texts);
     return input;

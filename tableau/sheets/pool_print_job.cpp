@@ -188,7 +188,7 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
         common::cheminFichierTitre(folderOf(state.classe), titleFileStem(state.classe.gCodeCategorie)));
     if (titre)
         input.titre = titre.value();
-    input.poidsCategorie = state.classe.gPoidsCategorie;
+    input.poidsCategorie = state.classe.shownWeight();
     input.texts.poule = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTextePoule, input.texts.poule);
     input.texts.ordre = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteOrdre, input.texts.ordre);
     input.texts.tropGrande = texts.text(BracketPrintJob::kForme, kTexteTropGrande, input.texts.tropGrande);

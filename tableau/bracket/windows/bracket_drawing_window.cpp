@@ -23,7 +23,7 @@ BracketDrawingWindow::BracketDrawingWindow(const TableauState& state, const comm
     : QWidget(parent, Qt::Window), state_(state), file_(file)
 {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(state_.classe.gPoidsCategorie);
+    setWindowTitle(state_.classe.shownWeight());
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -48,7 +48,7 @@ void BracketDrawingWindow::Form_DblClick()
         platform::PageCanvas canvas(backend);
         canvas.setBackColor(kFond);
         // A failed read leaves the part drawn so far: the window is read-only.
-        (void)drawBracket(canvas, file_, state_.classe.gNbCombattants, state_.classe.gPoidsCategorie, texts(state_));
+        (void)drawBracket(canvas, file_, state_.classe.gNbCombattants, state_.classe.shownWeight(), texts(state_));
         (void)canvas.endDoc();
     }
     update();

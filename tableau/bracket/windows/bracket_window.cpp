@@ -201,7 +201,7 @@ bool BracketWindow::openDrawFile(bool fresh)
     frames.vertical = true;
     frames.defilementH1 = false;
     mainWindow_.showFrames();
-    mainWindow_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
+    mainWindow_.setWindowTitle(windowCaption(classe.shownWeight(), classe.gTitre1, classe.gTitre2));
     command3_->setVisible(deuxFeuilles);
     command4_->show();
     placeButtons();

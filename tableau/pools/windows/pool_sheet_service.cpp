@@ -204,7 +204,7 @@ void PoolSheetService::opened(const PoolOutcome& outcome)
         return;
     }
     const OpenClass& classe = state_.classe;
-    mainWindow_.setWindowTitle(windowCaption(classe.gPoidsCategorie, classe.gTitre1, classe.gTitre2));
+    mainWindow_.setWindowTitle(windowCaption(classe.shownWeight(), classe.gTitre1, classe.gTitre2));
     tell(outcome);
 }
 

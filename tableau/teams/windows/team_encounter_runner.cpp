@@ -342,7 +342,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
             return;
         }
         printed = true;
-        const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString(), state_.classe.gPoidsCategorie);
+        const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString(), state_.classe.shownWeight());
         printReports({{button == 0 ? TeamReports::kRencontre : TeamReports::kTable,
                        TeamReports::encounterSettings(encounter.database().path(), key, title),
                        encounter.team(0) + QStringLiteral(" - ") + encounter.team(1)}});
@@ -520,7 +520,7 @@ void TeamEncounterRunner::printAll()
                            : file.error().message));
         return;
     }
-    const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString(), state_.classe.gPoidsCategorie);
+    const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString(), state_.classe.shownWeight());
     const QString stem = Base_Equipe::stem(state_.classe.gCodeCategorie, state_.classe.gSystemeTableau);
     // The class's places from its own file: the pool database, whose final
     // block gives them, or the draw file.
