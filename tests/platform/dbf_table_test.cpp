@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMap>
@@ -162,6 +164,12 @@ struct EncodeCase {
     QByteArray stored;  // empty: refused
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const EncodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const EncodeCase kEncodeCases[] = {
     {"TextPadded", {"C", 'C', 5, 0}, "ab", "ab   "},
     {"TextCutOnTheRight", {"C", 'C', 5, 0}, "abcdefg", "abcde"},
@@ -217,6 +225,12 @@ struct MalformedCase {
     ErrorKind kind;
     const char* says;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Each case spoils a sound two-field table with one record.
 const MalformedCase kMalformedCases[] = {
