@@ -175,6 +175,7 @@
     M(kSettingsCannotSetAside, 7217, "%1: %2 bytes is too large for a settings file, and it cannot be set aside as %3; the program runs on its default settings") \
     M(kSettingsNotText, 11200, "it is not Windows-1252 text: it holds zero bytes, as a file saved in UTF-16 does") \
     M(kFileNotRegular, 11201, "it is not a file: a folder, a named pipe or a device") \
+    M(kSettingsLinkLoop, 11202, "it is a symbolic link in a loop, which leads to no file; it is kept as it is") \
     M(kSettingsSetAside, 7218, "%1 was too large for a settings file; it is set aside as %2 and the program starts on its default settings.") \
     /* Mail and other programs. */ \
     M(kMailHeader, 500, "Mail header %1 \"%2\": %3") \

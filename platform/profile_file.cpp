@@ -184,7 +184,7 @@ ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
         // and no write may put a file in its place.
         struct stat info {};
         if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP) {
-            failure = systemErrorText(ELOOP);
+            failure = wording(texts::kSettingsLinkLoop);
             return ReadOutcome::Failed;
         }
         return ReadOutcome::Missing;

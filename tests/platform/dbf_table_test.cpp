@@ -1,6 +1,8 @@
 #include "platform/dbf_table.h"
 
 #include "platform/file_lock.h"
+#include "platform/platform_texts.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,30 @@ protected:
     QString file(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
 };
+
+// A named pipe in place of a table (club.dbf, catpoids.dbf, a category
+// file) and of any file the programs lock: refused as not a file, as a
+// folder is, before it is opened, so that nothing waits for a writer.
+TEST_F(DbfTableTest, ANamedPipeInPlaceOfATableIsRefusedBeforeItIsOpened)
+{
+    for (const char* name : {"catpoids.dbf", "club.dbf", "BASEMUL.mdb"}) {
+        SCOPED_TRACE(name);
+        const QString path = file(QString::fromLatin1(name));
+        named_pipe::NamedPipeInPlace pipe(path);
+        ASSERT_TRUE(pipe.created());
+        const QString notAFile = platform::wording(platform::texts::kFileNotAFile).arg(path);
+
+        auto table = DbfTable::open(path, DbfTable::OpenMode::ReadOnly);
+        auto lock = platform::FileUseLock::acquire(path, platform::FileUseLock::Access::ReadOnly);
+
+        EXPECT_TRUE(pipe.wasNeverWaitedOn());
+        ASSERT_FALSE(table.ok());
+        EXPECT_EQ(table.error().message, notAFile);
+        ASSERT_FALSE(lock.ok());
+        EXPECT_EQ(lock.error().kind, platform::ErrorKind::Invalid);
+        EXPECT_EQ(lock.error().message, notAFile);
+    }
+}
 
 TEST_F(DbfTableTest, CreatedCategoryFileMatchesTheFormatByteForByte)
 {

@@ -376,7 +376,7 @@ TEST_P(NamedPipeAtStart, IsRefusedAsNotAFileAndTheProgramGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Programs, NamedPipeAtStart,
     ::testing::Values(PipeCase{"EnroldaTexts", &kEnrolda, "BASEMUL.mdb"}, PipeCase{"EnroldaClubs", &kEnrolda, "club.dbf"},
-                      PipeCase{"EnroldaWeights", &kEnrolda, "catpoids.dbf"}, PipeCase{"EnroldaSettings", &kEnrolda, nullptr},
+                      PipeCase{"EnroldaSettings", &kEnrolda, nullptr},
                       PipeCase{"TableauTexts", &kTableau, "BASEMUL.mdb"}, PipeCase{"TableauSettings", &kTableau, nullptr},
                       PipeCase{"ImprevoTexts", &kImprevo, "BASEMUL.mdb"}, PipeCase{"ImprevoSettings", &kImprevo, nullptr}),
     [](const ::testing::TestParamInfo<PipeCase>& info) { return std::string(info.param.name); });

@@ -40,20 +40,20 @@ struct SheetCase {
     bool english;
 };
 
-std::string caseName(const SheetCase& c)
+std::string caseLabel(const SheetCase& c)
 {
     return std::string(nameOf(c.layout)) + std::to_string(c.count) + (c.english ? "English" : "French");
 }
 
 std::string caseName(const ::testing::TestParamInfo<SheetCase>& info)
 {
-    return caseName(info.param);
+    return caseLabel(info.param);
 }
 
 // Named by its case in the test's name and in a failure.
 void PrintTo(const SheetCase& c, std::ostream* os)
 {
-    *os << caseName(c);
+    *os << caseLabel(c);
 }
 
 // The scores of the fight whose winner record `record` holds, each of the
