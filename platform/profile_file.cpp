@@ -178,17 +178,16 @@ enum class ReadOutcome { Read, Missing, Failed };
 
 ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        // A link in a loop names no file, yet it is there: it is not read,
-        // and no write may put a file in its place.
-        struct stat info {};
-        if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP) {
-            failure = wording(texts::kSettingsLinkLoop);
-            return ReadOutcome::Failed;
-        }
-        return ReadOutcome::Missing;
+    // A link in a loop names no file, yet it is there: it is not read, and
+    // no write may put a file in its place.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP) {
+        failure = wording(texts::kSettingsLinkLoop);
+        return ReadOutcome::Failed;
     }
+    QFile file(path);
+    if (!file.exists())
+        return ReadOutcome::Missing;
     if (!checkRegularFile(path)) {
         failure = wording(texts::kFileNotRegular);
         return ReadOutcome::Failed;
