@@ -95,4 +95,23 @@ bool Catpoids::isTeamLabel(const QString& label)
     return shown == QLatin1String("EQU") || shown == QLatin1String("TEAM");
 }
 
+QString Catpoids::shownLabel(const QList<WeightClass>& group, int code)
+{
+    const auto own = std::find_if(group.begin(), group.end(), [code](const WeightClass& c) { return c.code == code; });
+    if (own == group.end())
+        return {};
+    if (!isTeamLabel(own->label))
+        return own->label;
+    const auto teams = std::count_if(group.begin(), group.end(), [](const WeightClass& c) { return isTeamLabel(c.label); });
+    return teams > 1 ? QStringLiteral("%1 %2").arg(own->label).arg(code) : own->label;
+}
+
+QStringList Catpoids::shownLabels(const QList<WeightClass>& group)
+{
+    QStringList shown;
+    for (const WeightClass& c : group)
+        shown << shownLabel(group, c.code);
+    return shown;
+}
+
 }  // namespace common

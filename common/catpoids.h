@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -60,6 +61,15 @@ public:
     // Whether a weight label names the team class of its sex and age
     // ("EQU", "TEAM", in any case, blanks aside): it is no weight.
     static bool isTeamLabel(const QString& label);
+
+    // The name class `code` of `group` (the classes of one sex and age
+    // group) goes by in every list, menu, result and printout: its label;
+    // where the group has several team classes, each of them shows its code
+    // after its label ("EQU 9"), their labels being alike. Empty when
+    // `group` holds no such code. Only shown: files keep the label.
+    static QString shownLabel(const QList<WeightClass>& group, int code);
+    // The shown names of `group`'s classes, in its order.
+    static QStringList shownLabels(const QList<WeightClass>& group);
 
     // The field list of the table, in order.
     static QList<platform::DbfField> fields();

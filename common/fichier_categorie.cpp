@@ -147,4 +147,14 @@ QString poolMark(int pool)
     return code.isEmpty() ? QString() : QStringLiteral("P") + code;
 }
 
+bool isPoolMark(const QString& dep)
+{
+    const QString trimmed = dep.trimmed();
+    for (int pool = 1; !poolCode(pool).isEmpty(); ++pool) {
+        if (trimmed.compare(poolMark(pool), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace common::Fichier_Categorie

@@ -105,6 +105,10 @@ QString poolCode(int pool);
 // pool code ("P1", pool 11 "PB"). Empty outside 1 to 16.
 QString poolMark(int pool);
 
+// `dep` is the mark of one of those pools (any letter case), not a
+// departement: none begins with "P".
+bool isPoolMark(const QString& dep);
+
 // The age code of an age option: the first three characters of its caption as
 // shown, upper-cased ("Seniors" gives "SEN", "Cadets" "CAD").
 QString codeAge(const QString& legendeAge);

@@ -22,10 +22,10 @@ QString ResultsHeld::classes(const QList<ResultsPass>& passes, const ClassHeadin
     QString group;
     for (const ResultsPass& pass : passes) {
         for (const ResultsCategory& category : pass.categories) {
-            const QString heading = headings.heading(category.code, category.label);
+            const QString heading = headings.heading(category.code, category.shownLabel());
             const QString of = headings.groupOf(category.code);
             if (!category.label.isEmpty() && !listed.isEmpty() && of == group)
-                listed << ClassHeadings::labelWithUnit(category.label);
+                listed << ClassHeadings::labelWithUnit(category.shownLabel());
             else
                 listed << heading;
             group = category.label.isEmpty() ? QString() : of;

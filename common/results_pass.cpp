@@ -148,11 +148,12 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
         if (drawn.drawPath.isEmpty())
             continue;
         const auto skip = [&](Why why, const QStringList& missing = {}) {
-            reading.pass.skipped.append({drawn.code, drawn.label, why, reading.pass.categories.size(), missing});
+            reading.pass.skipped.append(
+                {drawn.code, drawn.label, why, reading.pass.categories.size(), missing, drawn.shown});
         };
         const auto place = [&](PlaceFinder::Places places, const QString& drawDate, const QStringList& undecided = {}) {
             const QDate date = classDate(drawDate, drawn);
-            reading.pass.categories.append({drawn.code, drawn.label, std::move(places), undecided, date});
+            reading.pass.categories.append({drawn.code, drawn.label, std::move(places), undecided, date, drawn.shown});
         };
         auto pools = poolRows(drawn.poolPath);
         if (!pools.ok()) {

@@ -32,7 +32,11 @@ struct ResultsCategory {
     // file or pool database was last written. Invalid only when neither
     // tells.
     QDate date = {};
+    // The name the results head the class with, where it differs from its
+    // label (common::Catpoids::shownLabel: an age group's team classes).
+    QString shown = {};
 
+    QString shownLabel() const { return shown.isEmpty() ? label : shown; }
     QString sexLetter() const { return code.mid(0, 1); }
     QString ageLetter() const { return code.mid(1, 1); }
     QString weightDigit() const { return code.mid(2, 1); }
@@ -58,6 +62,9 @@ struct SkippedClass {
     // What is missing, when the reason names it: the bouts not fought, in
     // fight order ("1x3", "2x4").
     QStringList missing = {};
+    QString shown = {};  // as ResultsCategory's
+
+    QString shownLabel() const { return shown.isEmpty() ? label : shown; }
 };
 
 // Why a class gives no places, and what is said of a class whose places are
@@ -110,6 +117,7 @@ struct DrawCategory {
     QString label;
     QString drawPath;
     QString poolPath;  // where the class's pool database would stand; empty when none can
+    QString shown = {};  // as ResultsCategory's
 };
 
 struct PassReading {

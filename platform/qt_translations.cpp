@@ -27,6 +27,9 @@ QString qtTranslationsFolder()
 
 Status useQtTranslations(const QLocale& language)
 {
+    // Qt's texts drawn from the locale (a file's type in the file dialogs,
+    // the names of months and days) follow the language too.
+    QLocale::setDefault(language);
     if (std::unique_ptr<QTranslator>& old = installed()) {
         QCoreApplication::removeTranslator(old.get());
         old.reset();

@@ -5,15 +5,16 @@
 
 namespace enrolda {
 
-platform::Result<QStringList> WeightList::Charge_Liste_Poids(const CategorySession& category,
-                                                             const QString& systemFolder)
+platform::Result<WeightList::Labels> WeightList::Charge_Liste_Poids(const CategorySession& category,
+                                                                    const QString& systemFolder)
 {
     auto classes = category.weightClasses(systemFolder);
     if (!classes)
         return classes.error();
-    QStringList labels;
+    Labels labels;
     for (const common::Catpoids::WeightClass& weightClass : classes.value())
-        labels.append(weightClass.label);
+        labels.labels.append(weightClass.label);
+    labels.shown = common::Catpoids::shownLabels(classes.value());
     return labels;
 }
 

@@ -16,11 +16,16 @@ namespace enrolda {
 
 class WeightList {
 public:
+    struct Labels {
+        QStringList labels;  // POIDS, as the files keep them
+        QStringList shown;   // as the list shows them: team classes told apart
+    };
+
     // Charge_Liste_Poids: the labels (POIDS) of the weight classes of the
     // open category, from catpoids.dbf in `systemFolder` (a path of this
-    // system). Precondition: category.isOpen(). Errors: catpoids.dbf's.
-    static platform::Result<QStringList> Charge_Liste_Poids(const CategorySession& category,
-                                                            const QString& systemFolder);
+    // system), and their names shown (common::Catpoids::shownLabels).
+    // Precondition: category.isOpen(). Errors: catpoids.dbf's.
+    static platform::Result<Labels> Charge_Liste_Poids(const CategorySession& category, const QString& systemFolder);
 
     // gCodePoids of the item at 0-based `index`: the number index + 1 as two
     // characters, a blank before one digit (" 1" to " 9", then "10").

@@ -2,6 +2,7 @@
 
 #include "common/arbre_tableau.h"
 #include "common/draw_file.h"
+#include "common/print/sheet_fit.h"
 #include "enrolda/draw_sheets/draw_sheet_header.h"
 #include "enrolda/draw_sheets/repechage_frames.h"
 #include "enrolda/draw_sheets/team_weight_classes.h"
@@ -38,11 +39,6 @@ struct StartColumns {
 constexpr StartColumns kStartUpTo16{15, 21, 45, 74};
 constexpr StartColumns kStartUpTo32{0, 10, 32, 58};
 constexpr StartColumns kStartLandscape{0, 6, 25, 60};
-
-constexpr int kStartNomLength = 15;
-constexpr int kLaterNomLength = 14;
-constexpr int kRightNomLength = 20;
-constexpr int kRightLaterNomLength = 15;
 
 // The right half's start fields, from the right edge.
 constexpr double kRightGrade = 46.5;
@@ -83,23 +79,25 @@ void printPiece(platform::PageCanvas& canvas, double x, const QString& text, Pri
     canvas.print(text, end);
 }
 
-// A field cut to the room its column leaves before the next text, so that
-// wide letters never run into the next field.
+// A field kept to the room its column leaves before the next text: whole,
+// smaller when it would run into the next field, never cut.
 void printInRoom(platform::PageCanvas& canvas, double x, double next, const QString& text,
                  PrintEnd end = PrintEnd::Adjacent)
 {
-    printPiece(canvas, x, canvas.fitting(text, next - x - kGap), end);
+    common::sheet_fit::printOnLine(canvas, x, text, next - x - kGap, end);
 }
 
+// `nameEnd`: where the name's room ends, the grade or, when it comes first,
+// the next round's column, whose names stand just below.
 void printStartLeft(platform::PageCanvas& canvas, const common::Enreg_Tirage& record, const StartColumns& at,
-                    double size)
+                    double size, double nameEnd)
 {
     canvas.setFontSize(size);
     printInRoom(canvas, at.code, at.club, record.Code);
     printInRoom(canvas, at.club, at.nom, record.Club);
     canvas.setBold(true);
     canvas.setFontSize(size + 0.5);
-    printInRoom(canvas, at.nom, at.grade, record.Nom.left(kStartNomLength));
+    printInRoom(canvas, at.nom, nameEnd, record.Nom);
     canvas.setFontSize(size - 0.5);
     printPiece(canvas, at.grade, record.Grade);
     canvas.setBold(false);
@@ -110,7 +108,7 @@ void printStartRight(platform::PageCanvas& canvas, const common::Enreg_Tirage& r
 {
     printPiece(canvas, sw - kRightGrade, record.Grade);
     canvas.setBold(true);
-    printInRoom(canvas, sw - kRightNom, sw - kRightCode, record.Nom.left(kRightNomLength));
+    printInRoom(canvas, sw - kRightNom, sw - kRightCode, record.Nom);
     canvas.setBold(false);
     printInRoom(canvas, sw - kRightCode, sw - kRightClub, QLatin1Char(' ') + record.Code);
     printInRoom(canvas, sw - kRightClub, sw, record.Club, PrintEnd::NewLine);
@@ -137,13 +135,13 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
             canvas.setCurrentY(y0 + row - kTextAboveRow);
             if (const common::Enreg_Tirage* left = named(number)) {
                 if (isStart)
-                    printStartLeft(canvas, *left, start, s);
+                    printStartLeft(canvas, *left, start, s, std::min(start.grade, size.firstColumn + 1));
                 else {
                     // A name of level 2 stands between two rows of level 1,
                     // whose grades in landscape stand inside the next column.
                     const double x = size.firstColumn + 1 + kLaterColumn * (level - 2);
                     const double next = landscape && level == 2 ? start.grade : x + kLaterColumn - 1;
-                    printInRoom(canvas, x, next, left->Nom.left(kLaterNomLength),
+                    printInRoom(canvas, x, next, left->Nom,
                                 landscape ? PrintEnd::Adjacent : PrintEnd::NewLine);
                 }
             }
@@ -155,7 +153,7 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
                 else {
                     const double x = sw - kRightNom - kLaterColumn * (level - 1);
                     const double next = level == 2 ? sw - kRightGrade : x + kLaterColumn;
-                    printInRoom(canvas, x, next, right->Nom.left(kRightLaterNomLength), PrintEnd::NewLine);
+                    printInRoom(canvas, x, next, right->Nom, PrintEnd::NewLine);
                 }
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The messages of Enrolda's logic: number among the rows "SAISIE" /
 // "ERREURS" of the UI-text table, and English wording (see
-// platform/message_texts.h). Numbers 7300 to 7349; a number, once shipped,
+// platform/message_texts.h). Numbers 7300 to 7349, then from 10801; a number, once shipped,
 // keeps its meaning (7328, which refused an export code of more than six
 // characters, is retired: the name takes the first six).
 
@@ -51,7 +51,8 @@
     M(kLicenceHeadingOrder, 7334, "%1: the heading \"%2\" stands in column %3, where \"%4\" was expected first") \
     M(kLicenceImportCancelled, 7335, "The import of %1 was cancelled; the licence base is unchanged") \
     M(kDeleteOpenFile, 7336, "%1 is the category file open in this window") \
-    M(kNoDataFile, 7337, "%1: no data file")
+    M(kNoDataFile, 7337, "%1: no data file") \
+    M(kLicenceBaseInUse, 10801, "%1: file in use: Enrolda has the licence base open on another PC or in another window. Close Enrolda there (its competitors stay in their files), import again, then start it again")
 // clang-format on
 
 namespace enrolda::messages {

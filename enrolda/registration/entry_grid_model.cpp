@@ -153,6 +153,7 @@ constexpr int kTextePoidsVide = 8502;
 constexpr int kTextePoids = 921;
 constexpr int kTexteLicence = 922;
 constexpr int kTexteTropLong = 924;
+constexpr int kTexteTropLongColonne = 10800;
 constexpr int kTextePresence = 7100;
 constexpr int kTexteVerrouPesee = 7101;
 constexpr int kTexteMarquesRemises = 7116;
@@ -176,6 +177,11 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const eg::ColonneDef& def = eg::kColonnes[column];
     const QString shownHeading = heading(column);
     QString text = value.toString();
+    // An empty cell of the blank new line left empty changes nothing: a
+    // cell passed through (Tab after a refused name) must not make a
+    // competitor without a name of the line.
+    if (text.trimmed().isEmpty() && storedValues(row).isEmpty() && rowValues(row).at(def.champ).trimmed().isEmpty())
+        return true;
     switch (column) {
     case eg::Pds: {
         // A code of the category's table is the class the row takes; the
@@ -266,7 +272,16 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         break;
     }
     default:
-        text = text.left(def.longueur);
+        // A value the column cannot hold is refused whole: cut, it would be
+        // stored as something else (a date typed where the Tab landed, in
+        // Dép., would become its day).
+        if (text.size() > def.longueur)
+            return refuse(this->text(kTexteTropLongColonne,
+                                     QStringLiteral("%1 : « %2 » ne tient pas dans cette colonne de %3 caractères ; "
+                                                    "rien n'y est écrit. Vérifiez que vous tapez dans la bonne "
+                                                    "colonne."))
+                              .arg(shownHeading, text)
+                              .arg(def.longueur));
         break;
     }
     if (const std::optional<QString> why = whyUnstorable(texts_, shownHeading, text))
@@ -342,7 +357,7 @@ void EntryGridModel::applyRowDefaults(QStringList& values) const
         values[Champ::SEXE] = context_.gSexe;
     if (!context_.gCodeAge.isEmpty())
         values[Champ::AGE] = context_.gCodeAge.left(1);
-    if (const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_)) {
+    if (const common::Catpoids::WeightClass* weight = selectedClass()) {
         fill(Champ::PDS, QString::number(weight->code));
         fill(Champ::NPOIDS, weight->label);
     }
@@ -408,7 +423,7 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
     case eg::Poids:
         // The code follows the label typed, so that both name one class, as
         // the weight change writes them.
-        if (const common::Catpoids::WeightClass* weight = weightByLabel(text))
+        if (const common::Catpoids::WeightClass* weight = weightOfLabel(row, text))
             setField(row, Champ::PDS, QString::number(weight->code));
         break;
     default:
@@ -430,12 +445,31 @@ const common::Catpoids::WeightClass* EntryGridModel::weightByCode(const QString&
     return nullptr;
 }
 
+const common::Catpoids::WeightClass* EntryGridModel::selectedClass() const
+{
+    for (const common::Catpoids::WeightClass& weight : weights_) {
+        if (weight.code == selectedWeight_)
+            return &weight;
+    }
+    return nullptr;
+}
+
+const common::Catpoids::WeightClass* EntryGridModel::weightOfLabel(int row, const QString& label) const
+{
+    const common::Catpoids::WeightClass* own = weightByCode(rowValues(row).at(Champ::PDS).trimmed());
+    for (const common::Catpoids::WeightClass* weight : {own, selectedClass()}) {
+        if (weight && weight->label == label)
+            return weight;
+    }
+    return weightByLabel(label);
+}
+
 void EntryGridModel::takeWeightCode(int row, const QString& kept)
 {
     const QStringList before = rowValues(row);
     const common::Catpoids::WeightClass* weight = weightByCode(before.at(Champ::PDS).trimmed());
     if (!weight)
-        weight = weightByLabel(selectedWeight_);
+        weight = selectedClass();
     if (weight) {
         setField(row, Champ::PDS, QString::number(weight->code));
         setField(row, Champ::NPOIDS, weight->label);
@@ -520,7 +554,7 @@ platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::We
 
 platform::Status EntryGridModel::Change_Poids(int row)
 {
-    const common::Catpoids::WeightClass* weight = weightByLabel(selectedWeight_);
+    const common::Catpoids::WeightClass* weight = selectedClass();
     if (!weight)
         return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightSelected));
     return writeWeight(row, *weight);

@@ -89,11 +89,12 @@ public:
     // "1" allows the selection mark "C"; anything but "0" locks Pl., TS, OK.
     bool weighInControl() const { return context_.controlePesee != QLatin1String("0"); }
 
-    // The weight list's rows and the label of its selected row (empty: none).
+    // The weight list's rows and the code of its selected row (0: none). By
+    // code: an age group's team classes share their label.
     void setWeightClasses(QList<common::Catpoids::WeightClass> classes) { weights_ = std::move(classes); }
     const QList<common::Catpoids::WeightClass>& weightClasses() const { return weights_; }
-    void setSelectedWeight(const QString& label) { selectedWeight_ = label; }
-    const QString& selectedWeight() const { return selectedWeight_; }
+    void setSelectedWeight(int code) { selectedWeight_ = code; }
+    int selectedWeight() const { return selectedWeight_; }
 
     // Whether the weight class of code `code` is drawn already; without one,
     // no class is.
@@ -206,6 +207,12 @@ private:
                                                        Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
     // The class whose code is `text` (digits only); null when none is.
     const common::Catpoids::WeightClass* weightByCode(const QString& text) const;
+    // The class selected in the weight list; null when none is.
+    const common::Catpoids::WeightClass* selectedClass() const;
+    // The class a label typed in row `row` names: the row's own class or the
+    // selected one when it carries that label (team classes share theirs),
+    // else the first of that label; null when none carries it.
+    const common::Catpoids::WeightClass* weightOfLabel(int row, const QString& label) const;
     // The pds rule: the class typed (or, with nothing typed, the selected
     // one) and the marks reset, told when one changed.
     void takeWeightCode(int row, const QString& kept);
@@ -223,7 +230,7 @@ private:
     Ordering ordering_;
     TextLookup texts_;
     QList<common::Catpoids::WeightClass> weights_;
-    QString selectedWeight_;
+    int selectedWeight_ = 0;
     DrawnCheck drawn_;
 };
 

@@ -5,10 +5,13 @@
 #include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 #include "platform/platform_texts.h"
+#include "platform/reading_order.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <algorithm>
 
 using platform::withoutTrailingBlanks;
 
@@ -235,13 +238,51 @@ platform::Result<bool> LicenceBase::findFirst(const QString& where, const QVaria
 
 platform::Status LicenceBase::reread()
 {
-    platform::Result<std::optional<Licence>> first =
-        readOne(QStringLiteral("ORDER BY Nom, rowid LIMIT 1"), {});
+    if (platform::Status read = readNames(); !read)
+        return read;
+    current_.reset();
+    noMatch_ = false;
+    if (names_.empty())
+        return {};
+    platform::Result<std::optional<Licence>> first = readOne(QStringLiteral("WHERE rowid = ?"), {names_.front().id});
     if (!first.ok())
         return first.error();
     current_ = first.value();
-    noMatch_ = false;
     return {};
+}
+
+platform::Status LicenceBase::readNames()
+{
+    platform::Result<QSqlQuery*> version = run(QStringLiteral("PRAGMA data_version"), {});
+    if (!version.ok())
+        return version.error();
+    const qint64 now = version.value()->next() ? version.value()->value(0).toLongLong() : -1;
+    version.value()->finish();
+    if (namesRead_ && now == namesVersion_)
+        return {};
+    platform::Result<QSqlQuery*> q =
+        run(QStringLiteral("SELECT rowid, Nom, Sexe FROM %1").arg(QLatin1String(fmt::kTable)), {});
+    if (!q.ok())
+        return q.error();
+    std::vector<NameKey> names;
+    while (q.value()->next())
+        names.push_back({platform::readingForm(q.value()->value(1).toString()), q.value()->value(0).toLongLong(),
+                         withoutTrailingBlanks(q.value()->value(2).toString())});
+    q.value()->finish();
+    std::sort(names.begin(), names.end(), [](const NameKey& a, const NameKey& b) {
+        const int order = a.form.compare(b.form);
+        return order != 0 ? order < 0 : a.id < b.id;
+    });
+    names_ = std::move(names);
+    namesRead_ = true;
+    namesVersion_ = now;
+    return {};
+}
+
+std::vector<LicenceBase::NameKey>::const_iterator LicenceBase::firstAtOrAfter(const QString& form) const
+{
+    return std::lower_bound(names_.cbegin(), names_.cend(), form,
+                            [](const NameKey& key, const QString& wanted) { return key.form.compare(wanted) < 0; });
 }
 
 QString LicenceBase::licenceNumberKey(const QString& typed)
@@ -269,7 +310,53 @@ platform::Result<bool> LicenceBase::findName(const QString& name)
 
 platform::Result<bool> LicenceBase::findNameAtOrAfter(const QString& text)
 {
-    return findFirst(QStringLiteral("WHERE Nom >= ? ORDER BY Nom, rowid LIMIT 1"), {text});
+    if (platform::Status read = readNames(); !read)
+        return read.error();
+    const auto found = firstAtOrAfter(platform::readingForm(text));
+    if (found == names_.cend()) {
+        current_.reset();
+        noMatch_ = true;
+        return false;
+    }
+    return moveTo(found->id);
+}
+
+platform::Result<bool> LicenceBase::findHolder(const QString& start, const QString& sexe)
+{
+    const QString form = platform::readingForm(start);
+    if (form.isEmpty())
+        return false;
+    if (platform::Status read = readNames(); !read)
+        return read.error();
+    for (auto key = firstAtOrAfter(form); key != names_.cend() && key->form.startsWith(form); ++key) {
+        if (key->sexe == sexe)
+            return moveTo(key->id);
+    }
+    return false;
+}
+
+platform::Result<QList<qint64>> LicenceBase::idsAround(int before, int after, int* currentAt)
+{
+    if (platform::Status read = readNames(); !read)
+        return read.error();
+    *currentAt = -1;
+    std::ptrdiff_t at = -1;
+    if (current_) {
+        const QString form = platform::readingForm(current_->Nom);
+        for (auto key = firstAtOrAfter(form); key != names_.cend() && key->form == form && at < 0; ++key) {
+            if (key->id == current_->id)
+                at = key - names_.cbegin();
+        }
+    }
+    const std::ptrdiff_t size = std::ptrdiff_t(names_.size());
+    const std::ptrdiff_t from = at < 0 ? 0 : std::max<std::ptrdiff_t>(0, at - before);
+    const std::ptrdiff_t to = std::min(size, at < 0 ? std::ptrdiff_t(before) + 1 + after : at + 1 + after);
+    QList<qint64> ids;
+    for (std::ptrdiff_t i = from; i < to; ++i)
+        ids.append(names_[std::size_t(i)].id);
+    if (at >= 0)
+        *currentAt = int(at - from);
+    return ids;
 }
 
 platform::Result<bool> LicenceBase::moveTo(qint64 id)
@@ -310,6 +397,7 @@ platform::Result<qint64> LicenceBase::add(const Licence& licence)
         return q.error();
     const qint64 id = q.value()->lastInsertId().toLongLong();
     q.value()->finish();
+    namesRead_ = false;
     return id;
 }
 
@@ -328,6 +416,7 @@ platform::Status LicenceBase::update(const Licence& licence)
         return q.error();
     const int changed = q.value().numRowsAffected();
     q.value().finish();
+    namesRead_ = false;
     if (changed != 1) {
         return platform::makeError(platform::ErrorKind::NotFound,
                                    platform::wording(messages::kLicenceRowMissing).arg(path()).arg(licence.id));

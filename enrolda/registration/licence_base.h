@@ -14,11 +14,18 @@
 // search moves the current row to the row found, or sets the flag and leaves
 // no current row.
 //
-// Names and licence numbers compare without regard to letter case and
-// without their trailing blanks, as the fixed-width fields of the category
-// file and the base's own writers pad them differently. Both are indexed, so
-// every look-up reads a handful of index entries whatever the size of the
-// base. Values always travel as bound parameters.
+// Licence numbers and the exact name search compare without regard to
+// letter case and without their trailing blanks, as the fixed-width fields
+// of the category file and the base's own writers pad them differently;
+// both go through the file's indexes. The typed look-ups of a name compare
+// as people read (platform::readingForm: letter case and accents aside), so
+// that "emery rap" finds ÉMERY Raphaël and the licence list shows the names
+// in the order the operator reads them. The file's indexes cannot give that
+// order (its peers open it without any collation of ours), so the base keeps
+// the names in reading order in memory: read once, then again only when
+// another connection (another PC, the licence import) or this object has
+// written, which the database tells at every look-up at the cost of one
+// pragma. Values always travel as bound parameters.
 //
 // Owns one open connection to the file (platform::Database) for its whole
 // life; move-only. One UI thread.
@@ -28,9 +35,11 @@
 #include "platform/result.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace enrolda {
 
@@ -41,7 +50,7 @@ public:
     static QString basePath(const QString& baseFolder);
 
     // Opens the base of `baseFolder`, creating it empty first when no file of
-    // that name exists. The view then stands on the first row in name order.
+    // that name exists. The view then stands on the first row in reading order.
     // Errors name the file; the file is never deleted, replaced or changed.
     static platform::Result<LicenceBase> open(const QString& baseFolder);
 
@@ -60,7 +69,7 @@ public:
     bool noMatch() const { return noMatch_; }
 
     // Re-reads the base: clears the no-match flag and stands on the first row
-    // in name order (no current row when the base is empty).
+    // in reading order (no current row when the base is empty).
     platform::Status reread();
 
     // The key of a licence-number search for the text typed: padded with
@@ -75,9 +84,22 @@ public:
     // Name search, exact: the first row in name order whose Nom equals `name`.
     platform::Result<bool> findName(const QString& name);
 
-    // Name search, typed look-up: the first row in name order whose Nom is
-    // greater than or equal to `text`.
+    // Name search, typed look-up: the first row in reading order (ties in
+    // row order) whose Nom reads at or after `text`.
     platform::Result<bool> findNameAtOrAfter(const QString& text);
+
+    // Enter in the Nom column: the first row in reading order whose Nom
+    // starts with `start` as people read it and whose Sexe (trailing blanks
+    // aside) is `sexe`; a holder of the other sex between them is passed
+    // over. An empty start finds nobody.
+    platform::Result<bool> findHolder(const QString& start, const QString& sexe);
+
+    // The licence list's rows: the ids of at most `before` rows before the
+    // current one in reading order, the current row and at most `after`
+    // after it; without a current row (or one no longer in the base), the
+    // first before + 1 + after rows. `currentAt` receives the current row's
+    // place in the list, -1 when it is not in it.
+    platform::Result<QList<qint64>> idsAround(int before, int after, int* currentAt);
 
     // The licence list's click: the row `id` becomes the current row. Returns
     // whether it exists (a row deleted meanwhile sets the no-match flag).
@@ -112,12 +134,25 @@ private:
     // runs the same few statements row after row.
     platform::Result<QSqlQuery*> run(const QString& sql, const QVariantList& params);
 
+    // The names in reading order, read again when stale (see above).
+    struct NameKey {
+        QString form;  // platform::readingForm of Nom
+        qint64 id = 0;
+        QString sexe;  // without its trailing blanks
+    };
+    platform::Status readNames();
+    std::vector<NameKey>::const_iterator firstAtOrAfter(const QString& form) const;
+
     platform::Database database_;
     // Declared after database_ so that they go before it closes; each is
     // finished after its run, so none keeps the file read-locked.
     QHash<QString, QSqlQuery> statements_;
     std::optional<Licence> current_;
     bool noMatch_ = false;
+    std::vector<NameKey> names_;
+    bool namesRead_ = false;
+    // PRAGMA data_version when the names were read.
+    qint64 namesVersion_ = -1;
 };
 
 }  // namespace enrolda

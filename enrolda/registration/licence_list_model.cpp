@@ -8,7 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
+#include <QHash>
 
 namespace enrolda {
 
@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* kHeadings[] = {"Nom", "Code", "Olym. Code", "Date"};
 constexpr char kDateShown[] = "dd/MM/yyyy";
-
-// Orders of the name index, the same as the base's own searches.
-constexpr char kAscending[] = "ORDER BY Nom, rowid";
-constexpr char kDescending[] = "ORDER BY Nom DESC, rowid DESC";
 
 }  // namespace
 
@@ -77,49 +73,35 @@ platform::Status LicenceListModel::follow()
     QList<Line> lines;
     int current = -1;
     if (base_) {
-        const std::optional<Licence>& licence = base_->current();
-        if (!licence || licence->Nom.isNull()) {
-            // No current licence, or one without a name (those come first in
-            // name order): the list starts at the beginning of the base.
-            auto first = read(QLatin1String(kAscending), {}, kBefore + 1 + kAfter);
-            if (!first)
-                return first.error();
-            lines = first.value();
-        } else {
-            const QVariantList here{licence->Nom, licence->id};
-            const QVariantList name{licence->Nom};
-            // Each part is one range of the name index, so none reads more
-            // rows than it keeps.
-            auto sameBefore = read(QStringLiteral("WHERE Nom = ? AND rowid < ? ") + QLatin1String(kDescending), here,
-                                   kBefore);
-            if (!sameBefore)
-                return sameBefore.error();
-            QList<Line> before = sameBefore.value();
-            if (before.size() < kBefore) {
-                auto earlier = read(QStringLiteral("WHERE Nom < ? ") + QLatin1String(kDescending), name,
-                                    kBefore - int(before.size()));
-                if (!earlier)
-                    return earlier.error();
-                before += earlier.value();
-            }
-            auto sameAfter = read(QStringLiteral("WHERE Nom = ? AND rowid >= ? ") + QLatin1String(kAscending), here,
-                                  kAfter + 1);
-            if (!sameAfter)
-                return sameAfter.error();
-            QList<Line> after = sameAfter.value();
-            if (after.size() < kAfter + 1) {
-                auto later = read(QStringLiteral("WHERE Nom > ? ") + QLatin1String(kAscending), name,
-                                  kAfter + 1 - int(after.size()));
-                if (!later)
-                    return later.error();
-                after += later.value();
-            }
-            std::reverse(before.begin(), before.end());
-            lines = before + after;
+        platform::Result<QList<qint64>> ids = base_->idsAround(kBefore, kAfter, &current);
+        if (!ids)
+            return ids.error();
+        QStringList marks;
+        QVariantList params;
+        for (const qint64 id : ids.value()) {
+            marks << QStringLiteral("?");
+            params << id;
         }
-        for (int row = 0; licence && row < lines.size() && current < 0; ++row) {
-            if (lines.at(row).id == licence->id)
-                current = row;
+        if (!params.isEmpty()) {
+            auto read = this->read(QStringLiteral("WHERE rowid IN (%1)").arg(marks.join(QLatin1Char(','))), params,
+                                   int(params.size()));
+            if (!read)
+                return read.error();
+            // The rows in the base's reading order; one deleted since the
+            // order was read is left out.
+            QHash<qint64, Line> byId;
+            for (const Line& line : read.value())
+                byId.insert(line.id, line);
+            const qint64 currentId = current >= 0 ? ids.value().at(current) : -1;
+            current = -1;
+            for (const qint64 id : ids.value()) {
+                const auto found = byId.constFind(id);
+                if (found == byId.cend())
+                    continue;
+                if (id == currentId)
+                    current = int(lines.size());
+                lines.append(found.value());
+            }
         }
     }
     beginResetModel();

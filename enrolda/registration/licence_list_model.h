@@ -1,14 +1,16 @@
 #pragma once
 // LicenceListModel: the licence list DBGrid3 of the main window, its view of
-// the licence base (Data7): licences in name order around the base's current
-// row, in the columns Nom, Code (IR), Olym. Code (CodeOlympique) and Date
-// (DATENAIS, shown DD/MM/YYYY). Read-only.
+// the licence base (Data7): licences in reading order (as the base's typed
+// look-ups find them) around the base's current row, in the columns Nom,
+// Code (IR), Olym. Code (CodeOlympique) and Date (DATENAIS, shown
+// DD/MM/YYYY). Read-only.
 //
 // A base holds up to a hundred thousand licences and every letter typed in
 // the grid's Nom column moves its current row, so the model reads only a
 // window of rows around that row (kBefore before it, the row, kAfter after
-// it) through the base's name index, values bound as parameters: following
-// the look-up costs the same whatever the size of the base.
+// it), taken from the base's names in reading order and read by row id,
+// values bound as parameters: following the look-up costs the same whatever
+// the size of the base.
 //
 // Does not own the base, which must outlive its attachment (attach null to
 // detach before the base closes). One UI thread.

@@ -16,9 +16,19 @@ int WeightClassModel::rowCount(const QModelIndex& parent) const
 
 QVariant WeightClassModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= classes_.size() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= classes_.size())
         return {};
-    return classes_.at(index.row()).label;
+    const common::Catpoids::WeightClass& weight = classes_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return common::Catpoids::shownLabel(classes_, weight.code);
+    case kCodeRole:
+        return weight.code;
+    case kLabelRole:
+        return weight.label;
+    default:
+        return {};
+    }
 }
 
 }  // namespace enrolda

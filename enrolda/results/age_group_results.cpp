@@ -66,7 +66,8 @@ QList<common::DrawCategory> classesOf(const AgeGroupResults::Input& input, const
             continue;
         }
         auto pool = common::Base_Categorie::pathIn(input.competitionFolder, sex, input.ageLetter, number);
-        classes.append({sex + input.ageLetter + number, weight.label, path.value(), pool ? pool.value() : QString()});
+        classes.append({sex + input.ageLetter + number, weight.label, path.value(), pool ? pool.value() : QString(),
+                        common::Catpoids::shownLabel(weights.value(), weight.code)});
     }
     return classes;
 }
@@ -99,6 +100,24 @@ QVariantList AgeGroupResults::medailleRow(const ResultsCategory& category, const
             category.ageLetter()};
 }
 
+QString AgeGroupResults::weightKey(const QString& sexe, const QString& age, const QString& pds, const QString& poids)
+{
+    return QStringList{sexe, age, pds, poids}.join(QChar(u'\x1f'));
+}
+
+QHash<QString, QString> AgeGroupResults::weightNames(const QList<ResultsPass>& passes)
+{
+    QHash<QString, QString> names;
+    for (const ResultsPass& pass : passes) {
+        for (const ResultsCategory& category : pass.categories) {
+            if (category.shownLabel() != category.label)
+                names.insert(weightKey(category.sexLetter(), category.ageLetter(), category.weightDigit(), category.label),
+                             category.shownLabel());
+        }
+    }
+    return names;
+}
+
 QList<QVariantList> AgeGroupResults::medailleRows(const QList<ResultsPass>& passes, int grouping,
                                                   const RegisteredCodes& registered)
 {
@@ -123,14 +142,14 @@ QList<AgeGroupResults::ColumnLine> AgeGroupResults::column(const ResultsPass& pa
             const common::SkippedClass& unplaced = pass.skipped[skipped];
             if (unplaced.why == Why::NoDraw || unplaced.why == Why::EmptyDraw)
                 continue;
-            lines.append({true, texts.headings.heading(unplaced.code, unplaced.label)});
+            lines.append({true, texts.headings.heading(unplaced.code, unplaced.shownLabel())});
             for (const QString& line : texts.skip.lines(unplaced))
                 lines.append({false, line});
         }
         if (c == pass.categories.size())
             break;
         const ResultsCategory& category = pass.categories[c];
-        lines.append({true, texts.headings.heading(category.code, category.label)});
+        lines.append({true, texts.headings.heading(category.code, category.shownLabel())});
         for (const PlaceFinder::Placed& placed : category.places.placed)
             lines.append({false, common::placeLine(placed)});
         for (const QString& note : texts.skip.notes(category))

@@ -24,6 +24,7 @@
 #include "platform/print/page_canvas.h"
 #include "platform/result.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,6 +87,13 @@ public:
     // or for any other grouping: such a row counts no medal.
     static QVariantList medailleRow(const common::ResultsCategory& category, const common::PlaceFinder::Placed& placed,
                                     int grouping, const RegisteredCodes& registered = {});
+
+    // The key of a medaille row's weight: its sex, age, weight digit and
+    // label. Where an age group has several team classes, weightNames maps
+    // each of theirs to the name the lists show (common::Catpoids::
+    // shownLabel); the other classes are not in it.
+    static QString weightKey(const QString& sexe, const QString& age, const QString& pds, const QString& poids);
+    static QHash<QString, QString> weightNames(const QList<common::ResultsPass>& passes);
 
     // The medaille rows of every place of the passes, in their order.
     static QList<QVariantList> medailleRows(const QList<common::ResultsPass>& passes, int grouping,

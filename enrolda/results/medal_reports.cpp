@@ -182,7 +182,16 @@ QVariant valueOf(const QVariantList& row, const char* name)
 
 // The medallists behind each counted code, in the order of the rows: places
 // 1 to 3 whose code is not blank, as the tables count them.
-QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille)
+// The weight of a medaille row as the lists name it.
+QString weightOf(const QVariantList& row, const QHash<QString, QString>& weightNames)
+{
+    const QString poids = valueOf(row, "poids").toString();
+    return weightNames.value(AgeGroupResults::weightKey(valueOf(row, "sexe").toString(), valueOf(row, "AGE").toString(),
+                                                        valueOf(row, "pds").toString(), poids),
+                             poids);
+}
+
+QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille, const QHash<QString, QString>& weightNames)
 {
     QHash<QString, QList<Medallist>> byCode;
     for (const QVariantList& row : medaille) {
@@ -192,7 +201,7 @@ QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille)
             || place > QLatin1String("3"))
             continue;
         byCode[code.toString()].append({place, valueOf(row, "nom").toString(), valueOf(row, "pays").toString(),
-                                        valueOf(row, "poids").toString(), valueOf(row, "sexe").toString()});
+                                        weightOf(row, weightNames), valueOf(row, "sexe").toString()});
     }
     return byCode;
 }
@@ -200,7 +209,8 @@ QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille)
 // The medallists whose code could not be found (a NULL code), of sex `sexe`
 // or of both when it is empty, in the order of the rows: they count under no
 // code, and the reports name them under the tables.
-QList<Medallist> notCounted(const QList<QVariantList>& medaille, const QString& sexe = {})
+QList<Medallist> notCounted(const QList<QVariantList>& medaille, const QHash<QString, QString>& weightNames,
+                           const QString& sexe = {})
 {
     QList<Medallist> named;
     for (const QVariantList& row : medaille) {
@@ -208,8 +218,8 @@ QList<Medallist> notCounted(const QList<QVariantList>& medaille, const QString& 
         if (!valueOf(row, "code").isNull() || place.size() != 1 || place < QLatin1String("1")
             || place > QLatin1String("3"))
             continue;
-        Medallist m{place, valueOf(row, "nom").toString(), valueOf(row, "pays").toString(),
-                    valueOf(row, "poids").toString(), valueOf(row, "sexe").toString()};
+        Medallist m{place, valueOf(row, "nom").toString(), valueOf(row, "pays").toString(), weightOf(row, weightNames),
+                    valueOf(row, "sexe").toString()};
         if (sexe.isEmpty() || m.sexe == sexe)
             named.append(m);
     }
@@ -245,8 +255,13 @@ void notCountedSection(PageWriter& page, const MedalReports::Texts& texts, const
 
 class MedalTablesReport : public platform::Report {
 public:
-    MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex, QList<QVariantList> medaille)
-        : name_(std::move(name)), texts_(std::move(texts)), bySex_(bySex), medaille_(std::move(medaille))
+    MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex, QList<QVariantList> medaille,
+                      QHash<QString, QString> weightNames)
+        : name_(std::move(name)),
+          texts_(std::move(texts)),
+          bySex_(bySex),
+          medaille_(std::move(medaille)),
+          weightNames_(std::move(weightNames))
     {
     }
 
@@ -275,7 +290,7 @@ public:
             if (i > 0)
                 page.skip(kGapBeforeSection);
             medalSection(page, texts_, sections[i].heading, tables[i]);
-            notCountedSection(page, texts_, notCounted(medaille_, sections[i].sexe));
+            notCountedSection(page, texts_, notCounted(medaille_, weightNames_, sections[i].sexe));
         }
         return canvas.status();
     }
@@ -285,12 +300,13 @@ private:
     MedalReports::Texts texts_;
     bool bySex_;
     QList<QVariantList> medaille_;
+    QHash<QString, QString> weightNames_;
 };
 
 class CrossedReport : public platform::Report {
 public:
-    CrossedReport(MedalReports::Texts texts, QList<QVariantList> medaille)
-        : texts_(std::move(texts)), medaille_(std::move(medaille))
+    CrossedReport(MedalReports::Texts texts, QList<QVariantList> medaille, QHash<QString, QString> weightNames)
+        : texts_(std::move(texts)), medaille_(std::move(medaille)), weightNames_(std::move(weightNames))
     {
     }
 
@@ -302,7 +318,7 @@ public:
         if (!counted.ok())
             return counted.error();
         const QList<MedalRow>& ranks = counted.value().sortieT;
-        const QHash<QString, QList<Medallist>> people = medallists(medaille_);
+        const QHash<QString, QList<Medallist>> people = medallists(medaille_, weightNames_);
 
         PageWriter page(canvas, settings.title);
         page.font(kHeadingSize, true);
@@ -330,13 +346,14 @@ public:
                 medallistLine(page, m);
             page.skip(1);
         }
-        notCountedSection(page, texts_, notCounted(medaille_));
+        notCountedSection(page, texts_, notCounted(medaille_, weightNames_));
         return canvas.status();
     }
 
 private:
     MedalReports::Texts texts_;
     QList<QVariantList> medaille_;
+    QHash<QString, QString> weightNames_;
 };
 
 }  // namespace
@@ -362,11 +379,12 @@ QStringList MedalReports::reportFiles()
     return {kListeMedailles, kTotalMedailles, kListeCroisee};
 }
 
-void MedalReports::addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille)
+void MedalReports::addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille,
+                              QHash<QString, QString> weightNames)
 {
-    registry.add(std::make_unique<MedalTablesReport>(kListeMedailles, texts, true, medaille));
-    registry.add(std::make_unique<MedalTablesReport>(kTotalMedailles, texts, false, medaille));
-    registry.add(std::make_unique<CrossedReport>(texts, std::move(medaille)));
+    registry.add(std::make_unique<MedalTablesReport>(kListeMedailles, texts, true, medaille, weightNames));
+    registry.add(std::make_unique<MedalTablesReport>(kTotalMedailles, texts, false, medaille, weightNames));
+    registry.add(std::make_unique<CrossedReport>(texts, std::move(medaille), std::move(weightNames)));
 }
 
 }  // namespace enrolda

@@ -29,6 +29,7 @@
 #include "platform/print/report_registry.h"
 
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 
@@ -69,8 +70,11 @@ public:
     static QStringList reportFiles();
 
     // The reports, counting `medaille`: the rows AgeGroupResults::medailleRows
-    // gives for the places shown.
-    static void addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille);
+    // gives for the places shown. `weightNames`: the names the medallists'
+    // weights go by where they differ from their labels
+    // (AgeGroupResults::weightNames: an age group's team classes).
+    static void addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille,
+                           QHash<QString, QString> weightNames = {});
 };
 
 }  // namespace enrolda

@@ -12,17 +12,6 @@ namespace {
 
 namespace fc = common::Fichier_Categorie;
 
-constexpr int kPools = 16;  // the pools a pool mark can name
-
-bool isPoolMark(const QString& dep)
-{
-    for (int pool = 1; pool <= kPools; ++pool) {
-        if (dep.compare(fc::poolMark(pool), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 // The one value `values` agree on; none when they are empty, blank or disagree.
 std::optional<QString> agreed(const QList<std::optional<QString>>& values)
 {
@@ -103,7 +92,7 @@ std::optional<QString> RegisteredCodes::codeOf(const common::ResultsCategory& ca
         if (code == Code::IR)
             values.append(row->ir);
         else
-            values.append(isPoolMark(row->dep) ? clubDepartement(row->club) : std::optional<QString>(row->dep));
+            values.append(fc::isPoolMark(row->dep) ? clubDepartement(row->club) : std::optional<QString>(row->dep));
     }
     return agreed(values);
 }

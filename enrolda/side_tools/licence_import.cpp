@@ -552,8 +552,14 @@ platform::Result<LicenceImport::Counts> LicenceImport::importe(const QString& ba
             return indexes.restore();
         });
     });
-    if (!built)
+    if (!built) {
+        // Only Enrolda keeps the licence base open, and this window has let
+        // go of its own: the holder is another Enrolda, which the operator
+        // can close.
+        if (built.error().kind == ErrorKind::InUse)
+            return makeError(ErrorKind::InUse, platform::wording(messages::kLicenceBaseInUse).arg(basePath));
         return built.error();
+    }
     return counts;
 }
 

@@ -80,7 +80,7 @@ platform::Status SelectionExport::Creer_fichier_DBF(const QString& path, QDate t
     return platform::DbfTable::create(path, champs(), today);
 }
 
-platform::Result<int> SelectionExport::exporte(const QString& categoryPath, const QString& exportPath, QDate today)
+platform::Result<QList<QStringList>> SelectionExport::selectionnes(const QString& categoryPath)
 {
     auto category = platform::DbfTable::open(categoryPath, platform::DbfTable::OpenMode::ReadOnly);
     if (!category)
@@ -104,6 +104,23 @@ platform::Result<int> SelectionExport::exporte(const QString& categoryPath, cons
     });
     if (!read)
         return read.error();
+    return selected;
+}
+
+platform::Result<int> SelectionExport::nombreSelectionnes(const QString& categoryPath)
+{
+    auto selected = selectionnes(categoryPath);
+    if (!selected)
+        return selected.error();
+    return int(selected.value().size());
+}
+
+platform::Result<int> SelectionExport::exporte(const QString& categoryPath, const QString& exportPath, QDate today)
+{
+    auto read = selectionnes(categoryPath);
+    if (!read)
+        return read.error();
+    const QList<QStringList>& selected = read.value();
 
     platform::Status written = common::replaceThroughTemporary(exportPath, [&](const QString& temporary) {
         if (platform::Status created = Creer_fichier_DBF(temporary, today); !created)

@@ -64,6 +64,14 @@ public:
     // Returns the number of rows exported. InUse when another program holds
     // the export file; on any error an existing export file is left as it was.
     static platform::Result<int> exporte(const QString& categoryPath, const QString& exportPath, QDate today);
+
+    // How many competitors of the category file at `categoryPath` are
+    // selected ("S" in GROUPE), as the export counts them.
+    static platform::Result<int> nombreSelectionnes(const QString& categoryPath);
+
+private:
+    // The selected rows as the export writes them.
+    static platform::Result<QList<QStringList>> selectionnes(const QString& categoryPath);
 };
 
 }  // namespace enrolda

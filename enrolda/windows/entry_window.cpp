@@ -104,7 +104,7 @@ const ToolbarKey kToolbar[] = {
 EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(parent), state_(state)
 {
     setObjectName(QStringLiteral("saisie"));
-    setWindowTitle(QStringLiteral("Tirage au Sort"));
+    setWindowTitle(QStringLiteral("Inscription et tirage au sort"));
     tirage_ = std::make_unique<WeightClassDraw>();
     random_ = std::make_unique<platform::SystemRandomSource>();
     clock_ = std::make_unique<platform::SystemClock>();
@@ -302,7 +302,7 @@ void EntryWindow::translateCaptions(QStringList& failures)
     // Every box of the program speaks the language chosen, its buttons too.
     useLanguageInDialogs(state_.settings, texts);
 
-    setWindowTitle(text({903, "Tirage au Sort"}));
+    setWindowTitle(text({903, "Inscription et tirage au sort"}));
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, literal(kTabs[i]));
     competition_->translate(texts);
@@ -342,6 +342,9 @@ void EntryWindow::Option2_Click(int index)
     entry_->showCategory();
     tabs_->setTabEnabled(1, true);
     tabs_->setTabEnabled(2, true);
+    // The category's commands (the licence import among them) serve from the
+    // moment it is open, whichever tab shows.
+    setToolbarButtons(true);
 }
 
 void EntryWindow::startDraw()

@@ -1,5 +1,5 @@
 #pragma once
-// EntryWindow, Enrolda's main window ("Tirage au Sort"): the competition tab
+// EntryWindow, Enrolda's main window ("Inscription et tirage au sort"): the competition tab
 // (CompetitionTab: the folder, the sex, age group and draw mode, the two
 // title lines), the entry tab (EntryTab) and the draw tab, and the toolbar
 // that opens the other windows. It opens the category the operator chose for

@@ -1,18 +1,22 @@
 // The category file as Tableau's pool ranking reaches it: copied into a
 // temporary table of the pool database (Attache_DBF), marked by the ranking's
 // statements, and the changes written back into the file. Byte 0 chooses the
-// bout of pool 1 typed on the pool sheet (bits 0-1), its result (bits 2-4)
-// and whether another program changes the file between the ranking and the
-// write-back (bit 5); the rest is MSEN.DBF. The pool database is sound and
-// fixed: two pools, DUPONT, MARTIN and BERNARD in pool 1, the bouts of pool 1
-// selected; the bout is saved as the pool sheet and the boards save it.
+// bout of pool 1 typed on the pool sheet (bits 0-1), its result (bits 2-4),
+// whether another program changes the file between the ranking and the
+// write-back (bit 5) and whether the pool's three bouts were fought before
+// (bit 6: DUPONT beat MARTIN and BERNARD, MARTIN beat BERNARD); the rest is
+// MSEN.DBF. The pool database is sound and fixed: two pools, DUPONT, MARTIN
+// and BERNARD in pool 1, the bouts of pool 1 selected; the bout is saved as
+// the pool sheet and the boards save it.
 //
 // The bout is always saved and ranked. Written back, the file holds the
-// ranking's marks on the class's rows that bear a pool member's name and no
-// other change; not written, the sheet says so naming the file and the file
-// is as it was (or as the other program left it).
+// ranking's marks on the class's rows that bear the name of a member of
+// pool 1, once each of its bouts has a result, and no other change; not
+// written, the sheet says so naming the file and the file is as it was (or
+// as the other program left it).
 
 #include "common/fichier_categorie.h"
+#include "common/fought_bouts.h"
 #include "common/pool_rows.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/database.h"
@@ -106,11 +110,13 @@ std::optional<Rows> rowsOf(const QString& path)
     return rows;
 }
 
-// The file as the ranking of pool 1 leaves it: every row of weight 3 that
-// bears the name of a pool member, and whose DEP is the pool's mark or
-// blank, is set back to not qualified; then each member of pool 1 is marked
-// with its rank, the first two qualified with the pool's mark.
-Rows marked(Rows rows, const DbfTable& table, const QStringList& members, const QStringList& ranking)
+// The file as the ranking of pool 1 leaves it: nothing changes while a bout
+// of the pool has no result; then every row of weight 3 that bears the name
+// of a member of pool 1 is marked with his rank (none: not ranked), the
+// first two qualified with the pool's mark in DEP, the others not retained,
+// their DEP kept but the pool's mark, which goes back to the departement
+// the pool database kept (none in this fresh one).
+Rows marked(Rows rows, const DbfTable& table, const QHash<QString, std::optional<int>>& ranks, bool fought)
 {
     const int pds = table.fieldIndex(QStringLiteral("PDS"));
     const int nom = table.fieldIndex(QStringLiteral("NOM"));
@@ -120,28 +126,25 @@ Rows marked(Rows rows, const DbfTable& table, const QStringList& members, const 
     const int pn = table.fieldIndex(QStringLiteral("PN"));
     const int xtype = table.fieldIndex(QStringLiteral("XTYPE"));
     const QString mark = common::Fichier_Categorie::poolMark(1);
-    if (std::min({pds, nom, dep, groupe, pi, pn, xtype}) < 0)
+    if (std::min({pds, nom, dep, groupe, pi, pn, xtype}) < 0 || !fought)
         return rows;
     for (int r = 0; r < rows.values.size(); ++r) {
         QStringList& row = rows.values[r];
         if (rows.deleted[r] || platform::withoutOuterBlanks(row[pds]) != QLatin1String("3"))
             continue;
         const QString name = rtrimmed(row[nom]);
-        if (members.contains(name) && (rtrimmed(row[dep]) == mark || rtrimmed(row[dep]).isEmpty())) {
-            row[xtype] = QStringLiteral("R");
-            row[pn] = QStringLiteral("0");
-            row[pi] = QStringLiteral("3");
-            row[groupe] = QString();
-        }
-        for (int rank = 1; rank <= ranking.size(); ++rank) {
-            if (name != ranking[rank - 1])
-                continue;
-            const bool qualified = rank < 3;
-            row[groupe] = qualified ? QStringLiteral("S") : QString();
-            row[dep] = qualified ? mark : QString();
-            row[pi] = qualified ? QString::number(rank) : QStringLiteral("3");
-            row[xtype] = qualified ? QStringLiteral("Q") : QStringLiteral("R");
-        }
+        if (!ranks.contains(name))
+            continue;
+        const std::optional<int> rank = ranks.value(name);
+        const bool qualified = rank == 1 || rank == 2;
+        row[groupe] = qualified ? QStringLiteral("S") : QString();
+        if (qualified)
+            row[dep] = mark;
+        else if (platform::withoutOuterBlanks(row[dep]).compare(mark, Qt::CaseInsensitive) == 0)
+            row[dep] = QString();
+        row[pi] = qualified ? QString::number(*rank) : QStringLiteral("3");
+        row[pn] = QStringLiteral("0");
+        row[xtype] = qualified ? QStringLiteral("Q") : QStringLiteral("R");
     }
     return rows;
 }
@@ -157,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int position = (data[0] & 3) % 3;
     const auto& [cellA, cellB] = kScores[std::size_t((data[0] >> 2) & 7)];
     const bool otherWriter = (data[0] & 32) != 0;
+    const bool foughtBefore = (data[0] & 64) != 0;
 
     const QString folder = fuzz_support::freshFolder();
     fuzz_support::writeInput(folder, kPool, reinterpret_cast<const std::uint8_t*>(database.constData()),
@@ -167,6 +171,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto opened = platform::Database::open(QDir(folder).filePath(kPool), platform::Database::Mode::OpenExisting);
     FUZZ_CHECK(opened.ok());
     platform::Database& db = opened.value();
+    if (foughtBefore) {
+        for (const auto& [own, opponent, score, vict, pts] :
+             {std::tuple{"1", "2", "1000 ", "1", "10"}, std::tuple{"2", "1", "0000 ", " ", "0"},
+              std::tuple{"2", "3", "1000 ", "1", "10"}, std::tuple{"3", "2", "0000 ", " ", "0"},
+              std::tuple{"1", "3", "1000 ", "1", "10"}, std::tuple{"3", "1", "0000 ", " ", "0"}}) {
+            FUZZ_CHECK(db.exec(QStringLiteral("UPDATE Combat SET score = ?, Vict = ?, Pts = ? "
+                                              "WHERE Poule = '1' AND Combattant = ? AND Adversaire = ?"),
+                               {QString::fromLatin1(score), QString::fromLatin1(vict), QString::fromLatin1(pts),
+                                QString::fromLatin1(own), QString::fromLatin1(opponent)})
+                           .ok());
+        }
+    }
 
     const std::array<std::pair<int, int>, 3> bouts = {{{1, 2}, {2, 3}, {1, 3}}};
     const QStringList names = {QStringLiteral("DUPONT Jean"), QStringLiteral("MARTIN Paul"), QStringLiteral("BERNARD Luc")};
@@ -204,12 +220,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(saved.ok(), saved.error().message);
     auto ranked = Base::readPoule(db, QStringLiteral("1"));
     FUZZ_CHECK(ranked.ok() && ranked.value().size() == 3);
-    QStringList ranking(3);
+    // Places their results cannot order (a circle) get no rank.
+    QHash<QString, std::optional<int>> ranks;
     for (const Base::PouleRow& row : ranked.value()) {
-        const int rank = row.classement.value_or(QString()).toInt();
-        FUZZ_CHECK(rank >= 1 && rank <= 3 && ranking[rank - 1].isEmpty());
-        ranking[rank - 1] = rtrimmed(row.nom);
+        const std::optional<int> rank = row.rank();
+        FUZZ_CHECK(!rank || (*rank >= 1 && *rank <= 3));
+        ranks.insert(rtrimmed(row.nom), rank);
     }
+    auto combats = Base::readCombats(db, QStringLiteral("1"));
+    FUZZ_CHECK(combats.ok());
+    const bool fought = Base::unfoughtBouts(combats.value(), 3).isEmpty();
 
     const std::optional<Rows> after = rowsOf(path);
     const platform::Status& written = saved.value().categoryFile;
@@ -224,12 +244,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(before.has_value() && after.has_value());
     auto table = DbfTable::open(path, DbfTable::OpenMode::ReadOnly);
     FUZZ_CHECK(table.ok());
-    const QStringList members = {QStringLiteral("DUPONT Jean"), QStringLiteral("MARTIN Paul"),
-                                 QStringLiteral("BERNARD Luc"), QStringLiteral("PETIT Marc"),
-                                 QStringLiteral("ROUX Eric")};
     // Only the fields the ranking changed are written; every other field
     // keeps what the file holds, the other program's change included.
-    const Rows marks = marked(*before, table.value(), members, ranking);
+    const Rows marks = marked(*before, table.value(), ranks, fought);
     const Rows& base = changedMeanwhile ? *changedMeanwhile : *before;
     FUZZ_CHECK(after->deleted == base.deleted);
     for (int r = 0; r < base.values.size(); ++r) {

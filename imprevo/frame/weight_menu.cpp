@@ -39,7 +39,7 @@ platform::Status Charge_Categories(const QString& gFichierCategorie, const QStri
         menu.items.append(WeightMenu::Item{});
     qsizetype i = 0;
     for (; i < lues.size(); ++i) {
-        menu.items[i] = WeightMenu::Item{lues[i].label, true, true};
+        menu.items[i] = WeightMenu::Item{common::Catpoids::shownLabel(lues, lues[i].code), true, true};
         if (key.position == i + 1)
             gCategorie = lues[i].label;
     }
@@ -76,7 +76,7 @@ platform::Result<std::optional<QString>> libellePoids(const QString& codeTirage,
 
 WeightLabels::WeightLabels(QString systemFolder) : systemFolder_(std::move(systemFolder)) {}
 
-platform::Result<std::optional<QString>> WeightLabels::label(const QString& codeTirage)
+platform::Result<std::optional<QString>> WeightLabels::named(const QString& codeTirage, const Naming& name)
 {
     const CategoryKey key = CategoryKey::of(codeTirage);
     if (key.position < 1 || key.sexe.isEmpty() || key.age.isEmpty())
@@ -91,7 +91,21 @@ platform::Result<std::optional<QString>> WeightLabels::label(const QString& code
     }
     if (key.position > known->size())
         return std::optional<QString>();
-    return std::optional<QString>(known->at(key.position - 1).label);
+    return std::optional<QString>(name(*known, key.position - 1));
+}
+
+platform::Result<std::optional<QString>> WeightLabels::label(const QString& codeTirage)
+{
+    return named(codeTirage, [](const QList<common::Catpoids::WeightClass>& group, qsizetype position) {
+        return group.at(position).label;
+    });
+}
+
+platform::Result<std::optional<QString>> WeightLabels::shownLabel(const QString& codeTirage)
+{
+    return named(codeTirage, [](const QList<common::Catpoids::WeightClass>& group, qsizetype position) {
+        return common::Catpoids::shownLabel(group, group.at(position).code);
+    });
 }
 
 }  // namespace imprevo

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace imprevo {
@@ -56,8 +57,8 @@ struct CategoryKey {
 };
 
 // Charge_Categories: rewrites `menu` with the weight classes of the sex and
-// age that `gFichierCategorie` names, in code order: item i gets the label of
-// class i, enabled and shown, items being added for every class; the items
+// age that `gFichierCategorie` names, in code order: item i gets the name of
+// class i (common::Catpoids::shownLabel), enabled and shown, items being added for every class; the items
 // after the last class are hidden and their captions emptied. Sets
 // `gCategorie` to the label of the class whose position the text names, and
 // leaves it as it was when that names none. Error, after filling what it
@@ -82,8 +83,15 @@ class WeightLabels {
 public:
     explicit WeightLabels(QString systemFolder);
     platform::Result<std::optional<QString>> label(const QString& codeTirage);
+    // The class's name as the results show it: common::Catpoids::shownLabel.
+    platform::Result<std::optional<QString>> shownLabel(const QString& codeTirage);
 
 private:
+    // What `name` gives of the class the draw code names among the classes
+    // of its sex and age (at its position); nothing when it names none.
+    using Naming = std::function<QString(const QList<common::Catpoids::WeightClass>& group, qsizetype position)>;
+    platform::Result<std::optional<QString>> named(const QString& codeTirage, const Naming& name);
+
     QString systemFolder_;
     QHash<QString, QList<common::Catpoids::WeightClass>> classes_;  // by sex and age letters
 };

@@ -47,6 +47,7 @@ QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes
     const auto end = last.base();
     const WorkingFolder folder(workingFolder);
     bool weightTableRead = true;
+    WeightLabels labels(systemFolder);
     QList<common::DrawCategory> found;
     for (auto box = boxes.begin(); box != end; ++box) {
         if (box->trimmed().isEmpty())
@@ -58,16 +59,18 @@ QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes
         }
         auto pool = folder.file(*box + QLatin1String(common::Base_Categorie::kExtension));
         QString label;
+        QString shown;
         if (weightTableRead) {
-            auto named = libellePoids(*box, systemFolder);
+            auto named = labels.label(*box);
             if (!named) {
                 problems.append(named.error());
                 weightTableRead = false;
             } else if (named.value()) {
                 label = *named.value();
+                shown = labels.shownLabel(*box).valueOr(std::nullopt).value_or(label);
             }
         }
-        found.append({*box, label, path.value(), pool ? pool.value() : QString()});
+        found.append({*box, label, path.value(), pool ? pool.value() : QString(), shown});
     }
     return found;
 }
@@ -140,7 +143,7 @@ QString CompetitionResults::heading(const QString& code, const QString& label, c
 
 QStringList CompetitionResults::categoryLines(const ResultsCategory& category, const Texts& texts)
 {
-    QStringList lines{heading(category.code, category.label, texts)};
+    QStringList lines{heading(category.code, category.shownLabel(), texts)};
     for (const PlaceFinder::Placed& placed : category.places.placed)
         lines.append(common::placeLine(placed));
     for (const QString& note : texts.skip.notes(category))
@@ -152,7 +155,7 @@ QStringList CompetitionResults::categoryLines(const ResultsCategory& category, c
 
 QStringList CompetitionResults::skippedLines(const common::SkippedClass& skipped, const Texts& texts)
 {
-    QStringList lines{heading(skipped.code, skipped.label, texts)};
+    QStringList lines{heading(skipped.code, skipped.shownLabel(), texts)};
     for (const QString& line : texts.skip.lines(skipped))
         lines << QStringLiteral("  ") + line;
     return lines;

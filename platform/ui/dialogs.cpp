@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/ui/file_dialog_language.h"
 #include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/window_placement.h"
 
@@ -51,6 +52,8 @@ void Dialogs::setAnswerCaptions(QMap<MessageAnswer, QString> captions)
 
 void Dialogs::setAnswerCaptionsFrom(const std::function<QString(int number, const QString& design)>& text, int first)
 {
+    // Qt's file dialogs speak the program's language with its boxes.
+    followLanguageInFileDialogs();
     setAnswerCaptions({{MessageAnswer::Ok, text(first, QStringLiteral("OK"))},
                        {MessageAnswer::Cancel, text(first + 1, QStringLiteral("Annuler"))},
                        {MessageAnswer::Yes, text(first + 2, QStringLiteral("Oui"))},

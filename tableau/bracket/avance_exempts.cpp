@@ -52,6 +52,23 @@ std::optional<Enreg_Tirage> advanced(const Enreg_Tirage& stored, const Enreg_Tir
     return parent;
 }
 
+// Whether every record of the subtree under node `side` (level h - 1) is
+// blank: nobody can ever come from there, the empty side is a bye. A side
+// emptied by a correction still has its competitors below it: its fight is
+// to be fought again, and nobody goes on alone through it.
+platform::Result<bool> emptyForGood(const DrawFile& file, int side, int h)
+{
+    const int reach = (1 << (h - 1)) - 1;
+    for (int n = side - reach; n <= side + reach; ++n) {
+        auto record = readWithin(file, n);
+        if (!record)
+            return record.error();
+        if (record.value() && !isBlank(*record.value()))
+            return false;
+    }
+    return true;
+}
+
 // Walks level h of the sheet with base b. Returns false when a read passed
 // the end of the file.
 platform::Status walkLevel(DrawFile& file, int b, int h, int& written)
@@ -84,6 +101,11 @@ platform::Status walkLevel(DrawFile& file, int b, int h, int& written)
             if (!outerChild.value())
                 return {};
             if (!isBlank(*outerChild.value()))
+                continue;
+            auto bye = emptyForGood(file, emptySide, h);
+            if (!bye)
+                return bye.error();
+            if (!bye.value())
                 continue;
         }
         const int child = caseA ? p : q;

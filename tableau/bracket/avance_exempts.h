@@ -7,7 +7,9 @@
 // The parent of a pair (p, q) receives p when p is named and q blank (case
 // A), q when p is blank and q named (case B); above level 1 only when the
 // outer child of the blank side is blank too, so that a fight still to be
-// fought there keeps the pair open. The parent gets every field of the
+// fought there keeps the pair open, and when nothing at all stands below
+// the blank side: a fight emptied by a correction, to be fought again, is
+// not a bye, and nobody goes on alone through it. The parent gets every field of the
 // advancing record with blank scores and technique, and at levels 1 to 4
 // link h naming the empty side.
 //

@@ -180,7 +180,7 @@ QString windowCaption(const QString& poidsCategorie, const QString& titre1, cons
 }
 
 platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QString& codeCategorie,
-                                            bool systematique)
+                                            bool systematique, bool mayWrite)
 {
     const QString name = drawFileName(codeCategorie, systematique);
     auto path = platform::pathInFolder(dossier.isEmpty() ? QStringLiteral(".") : dossier, name);
@@ -228,7 +228,7 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
         auto named = countFirstSheet(file);
         if (!named)
             return unreadable(path.value(), named.error());
-        if (named.value() != count.value()) {
+        if (named.value() != count.value() && mayWrite) {
             auto written = recount(file, named.value());
             if (!written)
                 return unreadable(path.value(), written.error());
@@ -236,12 +236,17 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
         }
         count = named.value();
     }
+    std::tie(bracket.titre1, bracket.titre2) = classTitles(dossier, codeCategorie);
+    // Without the right to write, the class is shown as it stands: its byes
+    // are carried by the PC that may write.
+    if (!mayWrite) {
+        bracket.nbCombattants = count.value();
+        return withMat(std::move(bracket), path.value());
+    }
     auto advanced = Avance_Exempts(file, count.value());
     if (!advanced)
         return unreadable(path.value(), advanced.error());
     bracket.recordsWritten += advanced.value();
-
-    std::tie(bracket.titre1, bracket.titre2) = classTitles(dossier, codeCategorie);
 
     auto again = storedCount(file);
     if (!again)

@@ -69,11 +69,12 @@ QString windowCaption(const QString& poidsCategorie, const QString& titre1, cons
 // case of its name) for reading and writing, recounts a one-sheet bracket
 // into record 193, carries the byes and reads the title file and the mat.
 // A file cut short (DrawFile::Extent) is opened as it stands, with
-// OpenBracket::cutShort set.
+// OpenBracket::cutShort set. Without `mayWrite` (the access code not given)
+// nothing is written: no recount, no bye carried.
 // Errors, each naming the file: NotFound (no such draw file), Malformed (it
 // holds no record, or cannot be a draw: DrawFile::drawCheck), InUse or Io (held elsewhere, or a read or write refused:
 // the file is closed again).
 platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QString& codeCategorie,
-                                            bool systematique);
+                                            bool systematique, bool mayWrite = true);
 
 }  // namespace tableau

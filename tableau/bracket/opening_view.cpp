@@ -86,7 +86,19 @@ platform::Result<BracketPlace> openingView(const common::DrawFile& file, int bas
             return BracketPlace{true, 0};
         return BracketPlace{false, windowOf(*node)};
     }
+    // Nothing left to fight and the sheet's final fought: where the final and
+    // the places stand, with their names.
+    if (named.value()[arbre::kWinnerOffset])
+        return BracketPlace{true, 0};
     return BracketPlace{false, firstRoundOffsetOf(named.value())};
+}
+
+platform::Result<bool> hasFightToBeFought(const common::DrawFile& file, int base)
+{
+    auto named = namesOfSheet(file, base);
+    if (!named)
+        return named.error();
+    return firstFight(named.value(), Fight::ToBeFought, 1, arbre::kTopLevel).has_value();
 }
 
 platform::Result<int> firstRoundOffset(const common::DrawFile& file, int base)

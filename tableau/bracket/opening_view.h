@@ -33,8 +33,13 @@ inline constexpr int kFirstRoundStep = 16;
 // shows the first of its fights to be fought, the lowest round first, then
 // the sheet's order: the first-round view on the window holding it when its
 // winner node is of level 1 to 3, the last-rounds view above. With no fight
-// to be fought, the first-round view where firstRoundOffset places it.
+// to be fought, the last-rounds view when the sheet's final has a winner (a
+// sheet fought to its end shows its final and its places), else the
+// first-round view where firstRoundOffset places it.
 platform::Result<BracketPlace> openingView(const common::DrawFile& file, int base);
+
+// Whether the sheet at `base` has a fight to be fought, of any round.
+platform::Result<bool> hasFightToBeFought(const common::DrawFile& file, int base);
 
 // The offset at which the first-round view shows the sheet at `base`: the
 // window of the first fight of levels 1 to 3 still to be fought; else the

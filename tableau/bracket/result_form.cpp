@@ -126,8 +126,14 @@ ResultForm ResultForm::forEntry(const common::Enreg_Tirage& clicked, const commo
         form.adversaire = opponent.Nom.leftJustified(f::kNom.width, QLatin1Char(' '));
         form.clubAdversaire = opponent.Club;
     }
-    form.texte1 = scoreOrStart(winnerNode.Score1);
-    form.texte2 = scoreOrStart(winnerNode.Score2);
+    // The fight as stored, each score in its own fighter's boxes: opened on
+    // the stored loser, his boxes show his score and his opponent's the
+    // winner's, so that a counter counts on from what he was given.
+    const bool clickedLost = !winnerNode.Nom.trimmed().isEmpty()
+                             && (winnerNode.Nom.trimmed() != clicked.Nom.trimmed()
+                                 || winnerNode.Club.trimmed() != clicked.Club.trimmed());
+    form.texte1 = scoreOrStart(clickedLost ? winnerNode.Score2 : winnerNode.Score1);
+    form.texte2 = scoreOrStart(clickedLost ? winnerNode.Score1 : winnerNode.Score2);
     form.texte3 = winnerNode.Texte;
     form.boxesFromTexts();
     return form;

@@ -47,7 +47,9 @@ struct ResultForm {
     std::array<bool, kBoxes> typed5{};
 
     // The form for an entry: the clicked record's identity, the winner node's
-    // stored texts (a blank score becomes "0000 "), the boxes from them. The
+    // stored texts (a blank score becomes "0000 "; the two scores swapped
+    // when the node names another winner, so that each stands by its own
+    // fighter), the boxes from them. The
     // name is shown at its full width; club, league, code and technique
     // without the blanks that pad them in the record. `opponent`: the other
     // competitor of the fight, as his record holds him.

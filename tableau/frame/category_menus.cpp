@@ -231,8 +231,9 @@ void CategoryMenus::RemplirMenuPoids()
     else
         host_.report(rows.error().message);
 
+    // An age group's team classes share their label: their items show their codes.
     for (int j = 0; j < weights_.size(); ++j) {
-        menus_[poids(j)].caption = weights_.at(j).label;
+        menus_[poids(j)].caption = common::Catpoids::shownLabel(weights_, weights_.at(j).code);
         state_.classe.gTempsMinutes = weights_.at(j).minutes;
         state_.classe.gTempsSecondes = weights_.at(j).seconds;
     }
@@ -258,7 +259,9 @@ void CategoryMenus::cat1_Click(int index)
     host_.runLoadStep();
     menus_.enable({Menu::age, Menu::pds});
 
-    const QString caption = menus_[poids(index)].caption;
+    // The class's label, not the item's caption, which may carry its code:
+    // the label goes into the results and the scoreboard.
+    const QString caption = index < weights_.size() ? weights_.at(index).label : menus_[poids(index)].caption;
     OpenClass& classe = state_.classe;
     takeWeightCaption(classe, caption);
     menus_.show({Menu::IMP_RENCONTRE}, classe.isTeamClass());

@@ -133,6 +133,19 @@ bool languageStored(const QString& iniPath)
     return ini.param(f::kLangue, "\x01") != QLatin1String("\x01") || ini.param(f::kLangue, "\x02") != QLatin1String("\x02");
 }
 
+std::optional<QString> languageNotAccepted(const QString& iniPath, int count)
+{
+    if (!languageStored(iniPath))
+        return std::nullopt;
+    const QString stored = Reader(iniPath).param(f::kLangue, f::kLangueDefaut);
+    // Val reads "EN" as 0: only a value that is a number names a language.
+    bool number = false;
+    stored.toDouble(&number);
+    if (number && platform::vb::ValInRange(stored, 0, count - 1, platform::vb::Fraction::Rounded))
+        return std::nullopt;
+    return stored;
+}
+
 QString TableauSettings::systemFolderPath() const
 {
     return platform::fromWindowsPath(platform::withTrailingSeparator(gDossierSysteme));

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tableau {
 
 // The reading rules, on the value as read (they trim it themselves).
@@ -49,5 +51,11 @@ double uniteEcran(const QString& iniPath);
 // Whether the settings file holds a language (key Langue of PARAM): without
 // one, the program is at its first start and asks for it.
 bool languageStored(const QString& iniPath);
+
+// The Langue value the settings file holds when it names none of the
+// `count` languages (a number from 0 to count - 1): the program then runs in
+// French, and says so naming that value. Nothing when the value is one of
+// them or the key is missing.
+std::optional<QString> languageNotAccepted(const QString& iniPath, int count);
 
 }  // namespace tableau

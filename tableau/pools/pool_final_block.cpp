@@ -29,6 +29,7 @@ QString PoolFinalBlock::letterOf(int place)
 PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
 {
     labels_ = {};
+    qualifiers_ = {};
     platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db);
     if (!rows.ok())
         return failed(rows.error());
@@ -57,6 +58,7 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
         const Base::PouleRow& row = *plan.qualifiers[k];
         const int slot = kFinalBlockSlots[k];
         labels_[std::size_t(slot)] = row.nom;
+        qualifiers_[std::size_t(slot)] = row;
         const QString letter = letterOf(slot);
         const FinalBlockPlan::Bout& bout = plan.bouts[slot <= 1 ? 0 : 1];
         const QList<Base::PouleRow>& poule = slot <= 1 ? rows.value().finalRows : rows.value().bronzeRows;

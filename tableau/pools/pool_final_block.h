@@ -74,6 +74,9 @@ public:
     PoolOutcome checkBout(platform::Database& db, int a, int b);
 
     const QString& label(int index) const { return labels_[std::size_t(index)]; }
+    // The pool row of the qualifier in slot `index` (0, 1, 3 or 4), his club,
+    // league and code among it; an empty row for another slot.
+    const common::Base_Categorie::PouleRow& qualifier(int index) const { return qualifiers_[std::size_t(index)]; }
     bool isBlockPlace(int place) const { return place == 0 || place == 1 || place == 3 || place == 4; }
 
     // The letter of the bout a place belongs to: "F" for 0 and 1, "B" for 3 and 4.
@@ -86,6 +89,7 @@ private:
     QString boutNames(int a, int b) const;
 
     std::array<QString, kLabels> labels_{};
+    std::array<common::Base_Categorie::PouleRow, kLabels> qualifiers_{};
     // The final's and the bronze fight's rows as last read or written here.
     PoolSnapshot finalRead_;
     PoolSnapshot bronzeRead_;

@@ -43,6 +43,8 @@ enum class PoolText : int {
     WordingEncounters = 9104,
     WordingBouts = 9105,
     WordingPoints = 9106,
+    TeamEncounterHint = 10400,  // what a click on a team pool's cell or label opens, with the fight clock
+    EncounterAwaitsDecider = 10402,  // an encounter saved level waits for its deciding bout (args: its label; detail: the teams)
 };
 
 inline constexpr char kFormePoule[] = "poule";

@@ -64,6 +64,9 @@ std::optional<int> winnerOf(const QMap<Pair, const Base::CombatRow*>& sides, int
             return place;
         }
     }
+    // An encounter saved level waits for its deciding bout: not decided yet.
+    if (team && holds(rowA) && holds(rowB))
+        return std::nullopt;
     return 0;
 }
 
@@ -150,7 +153,7 @@ QMap<int, PoolStanding> poolStandings(const QList<Base::CombatRow>& bouts, bool 
         PoolStanding& s = standings[own];
         s.place = own;
         const std::optional<int> winner = winnerOf(sides, own, opponent, team);
-        s.fought = s.fought || winner.has_value();
+        s.fought = s.fought || winner.has_value() || holds(it.value());
         if (holds(it.value())) {
             s.victoires += valueOf(it.value()->vict);
             s.points += valueOf(it.value()->pts);
@@ -177,7 +180,9 @@ PoolRanking rankPool(const QList<Base::PouleRow>& fighters, const QList<Base::Co
     });
 
     const QMap<Pair, const Base::CombatRow*> sides = sidesOf(bouts);
-    const Ranker ranker{sides, team, Base::unfoughtBouts(bouts, int(fighters.size())).isEmpty()};
+    const Ranker ranker{sides, team,
+                        Base::unfoughtBouts(bouts, int(fighters.size())).isEmpty()
+                            && (!team || encountersAwaitingDecider(bouts).isEmpty())};
     QList<Ranker::Block> blocks;
     for (qsizetype k = 0; k < standings.size();) {
         qsizetype end = k + 1;
@@ -214,6 +219,18 @@ PoolRanking rankPool(const QList<Base::PouleRow>& fighters, const QList<Base::Co
         }
     }
     return ranking;
+}
+
+QList<std::pair<int, int>> encountersAwaitingDecider(const QList<Base::CombatRow>& bouts)
+{
+    const QMap<Pair, const Base::CombatRow*> sides = sidesOf(bouts);
+    QList<Pair> waiting;
+    for (auto it = sides.cbegin(); it != sides.cend(); ++it) {
+        const auto [a, b] = it.key();
+        if (a < b && holds(it.value()) && !winnerOf(sides, a, b, true))
+            waiting.append({a, b});
+    }
+    return waiting;
 }
 
 bool decidedByHand(const LevelPlaces& level, const QList<Base::PouleRow>& fighters)

@@ -17,6 +17,11 @@
 // a deciding contest decides their places, and the ranks typed after it
 // stand. While bouts remain, fighters still level stand in place order.
 //
+// A team encounter saved level, all its bouts fought and its deciding bout
+// not yet, counts its bouts won and points, but no encounter won: it has no
+// winner yet, and the pool is not fought to its end until its deciding bout
+// gives it one.
+//
 // Plain functions over rows already read; any thread.
 
 #include "common/pool_rows.h"
@@ -26,6 +31,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace tableau {
 
@@ -69,8 +75,14 @@ PoolRanking rankPool(const QList<common::Base_Categorie::PouleRow>& fighters,
 QMap<int, PoolStanding> poolStandings(const QList<common::Base_Categorie::CombatRow>& bouts, bool team);
 
 // The winner of the bout of places `a` and `b`: a or b; 0 when it is fought
-// without a winner; nothing while it is not fought.
+// without a winner; nothing while it is not fought, or, a team encounter,
+// while it waits for its deciding bout.
 std::optional<int> boutWinner(const QList<common::Base_Categorie::CombatRow>& bouts, int a, int b, bool team);
+
+// The encounters of the team pool of `bouts` saved level that wait for
+// their deciding bout, as pairs of places, the smaller first, in place
+// order. (An individual pool's bouts are no encounters: not to be asked.)
+QList<std::pair<int, int>> encountersAwaitingDecider(const QList<common::Base_Categorie::CombatRow>& bouts);
 
 // Level places whose ranks were typed after their deciding contest: each of
 // `fighters` among them holds a rank from `level.first` to `level.last`.

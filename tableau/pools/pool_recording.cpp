@@ -97,9 +97,10 @@ struct Registration {
     QString weightCode;  // w
 };
 
-// A fighter of the pool and the rank the ranking gives him; none: no rank.
+// A fighter of the pool (his Poule row) and the rank the ranking gives
+// him; none: no rank.
 struct Ranked {
-    QString nom;
+    Base::PouleRow row;
     std::optional<int> rank;
 };
 
@@ -111,32 +112,87 @@ QString poolMarkOf(const QString& poule)
     return numbered ? common::Fichier_Categorie::poolMark(number) : (QStringLiteral("P") + poule.trimmed()).left(2);
 }
 
-// The category file's marks of the pool's fighters: ranks 1 and 2 qualified
-// with the pool's mark, any other rank and none not.
+// Every pair of the pool's fighters has met: a bout still to fight leaves
+// every fighter of the pool present, as weighed in.
+platform::Result<bool> everyBoutFought(platform::Database& db, const QList<Ranked>& ranking)
+{
+    if (ranking.isEmpty())
+        return false;
+    platform::Result<QList<Base::CombatRow>> bouts = Base::readCombats(db, ranking.first().row.poule.trimmed());
+    if (!bouts.ok())
+        return bouts.error();
+    for (qsizetype i = 0; i < ranking.size(); ++i) {
+        for (qsizetype j = i + 1; j < ranking.size(); ++j) {
+            if (!Base::boutFought(bouts.value(), ranking.at(i).row.placeNumber(), ranking.at(j).row.placeNumber()))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The departement registration gave `fighter`: the first DEP of his rows in
+// the category file's copy `t` that is no pool mark; none while every one
+// holds a mark (he qualified at an earlier save).
+platform::Result<std::optional<QString>> registeredDep(platform::Database& db, const QString& t,
+                                                       const QString& sameFighter, const Registration& reg,
+                                                       const Ranked& fighter)
+{
+    platform::Result<QSqlQuery> deps =
+        db.query(QStringLiteral("SELECT DEP FROM %1 WHERE %2 ORDER BY rowid").arg(t, sameFighter),
+                 {reg.weightCode, fighter.row.nom});
+    if (!deps.ok())
+        return deps.error();
+    while (deps.value().next()) {
+        const QString dep = deps.value().value(0).toString().trimmed();
+        if (!common::Fichier_Categorie::isPoolMark(dep))
+            return std::optional<QString>(dep);
+    }
+    return std::optional<QString>();
+}
+
+// The departement kept in a fighter's Poule row, blank when none was.
+QString keptDep(const Base::PouleRow& row)
+{
+    return common::Fichier_Categorie::isPoolMark(row.dep) ? QString() : row.dep.trimmed();
+}
+
+// The category file's marks of the pool's fighters, once every bout of the
+// pool has a result: ranks 1 and 2 qualified with the pool's mark in DEP,
+// any other rank and none not retained. DEP is the one field registration
+// typed that the marks take: before a qualifier's departement gives way to
+// the mark it is kept in Dep of his Poule row, which the draw leaves empty,
+// and it comes back from there when a later save takes the mark away. A
+// fighter who never qualified keeps his.
 platform::Status markRegistration(platform::Database& db, const Registration& reg, const QString& mark,
                                   const QList<Ranked>& ranking)
 {
+    platform::Result<bool> fought = everyBoutFought(db, ranking);
+    if (!fought.ok())
+        return fought.error();
+    if (!fought.value())
+        return {};
     const QString t = QStringLiteral("temp.\"%1\"").arg(reg.table);
-    // Competitors of any pool of this class whose mark is this pool's or none.
-    platform::Status s = db.exec(
-        QStringLiteral("UPDATE %1 SET XTYPE = 'R', PN = '0', PI = '3', GROUPE = '' WHERE trim(PDS) = ? "
-                       "AND rtrim(NOM) IN (SELECT rtrim(Nom) FROM main.Poule WHERE Nom IS NOT NULL) "
-                       "AND (rtrim(DEP) = ? OR rtrim(DEP) = '')")
-            .arg(t),
-        {reg.weightCode, mark});
-    if (!s)
-        return s;
+    const QString sameFighter = QStringLiteral("trim(PDS) = ? AND rtrim(NOM) = rtrim(?)");
     for (const Ranked& fighter : ranking) {
+        platform::Status s;
         if (fighter.rank == 1 || fighter.rank == 2) {
-            s = db.exec(QStringLiteral("UPDATE %1 SET GROUPE = 'S', DEP = ?, PI = ?, XTYPE = 'Q' "
-                                       "WHERE trim(PDS) = ? AND rtrim(NOM) = rtrim(?)")
-                            .arg(t),
-                        {mark, QString::number(*fighter.rank), reg.weightCode, fighter.nom});
+            platform::Result<std::optional<QString>> registered = registeredDep(db, t, sameFighter, reg, fighter);
+            if (!registered.ok())
+                return registered.error();
+            if (const std::optional<QString>& dep = registered.value()) {
+                s = db.execChanging(QStringLiteral("UPDATE main.Poule SET Dep = ? WHERE rowid = ?"),
+                                    {dep->isEmpty() ? QVariant() : QVariant(*dep), fighter.row.rowid});
+                if (!s)
+                    return s;
+            }
+            s = db.exec(QStringLiteral("UPDATE %1 SET GROUPE = 'S', DEP = ?, PI = ?, PN = '0', XTYPE = 'Q' WHERE %2")
+                            .arg(t, sameFighter),
+                        {mark, QString::number(*fighter.rank), reg.weightCode, fighter.row.nom});
         } else {
-            s = db.exec(QStringLiteral("UPDATE %1 SET GROUPE = '', DEP = '', XTYPE = 'R', PI = '3' "
-                                       "WHERE trim(PDS) = ? AND rtrim(NOM) = rtrim(?)")
-                            .arg(t),
-                        {reg.weightCode, fighter.nom});
+            s = db.exec(QStringLiteral("UPDATE %1 SET GROUPE = '', XTYPE = 'R', PI = '3', PN = '0', "
+                                       "DEP = CASE WHEN upper(trim(DEP)) = upper(?) THEN ? ELSE DEP END WHERE %2")
+                            .arg(t, sameFighter),
+                        {mark, keptDep(fighter.row), reg.weightCode, fighter.row.nom});
         }
         if (!s)
             return s;
@@ -164,7 +220,7 @@ platform::Status writeRanks(platform::Database& db, const QList<RowRank>& rows, 
                 !s)
                 return s;
         }
-        ranking.append({r.row.nom, r.rank});
+        ranking.append({r.row, r.rank});
     }
     if (reg && !rows.isEmpty())
         return markRegistration(db, *reg, poolMarkOf(rows.first().row.poule), ranking);

@@ -2,9 +2,13 @@
 // Enregistre_Combat_Poule and Classement_Poule on the pool database: a bout
 // of a pool is saved from its two score cells into its two Combat rows, the
 // two fighters' totals in Poule are summed again, the whole pool is ranked
-// and the ranking is written back into the category file (ranks 1 and 2
-// qualified with the pool mark, the others not). Enregistre_Classement
-// writes ranks typed by hand, with the same marks for those ranks.
+// and, once every bout of the pool has a result, the ranking is written
+// back into the category file (ranks 1 and 2 qualified with the pool mark
+// in DEP, the others not retained, keeping their departement); until then
+// the pool's rows there stay as registration left them. A qualifier's
+// departement is kept in Dep of his Poule row and goes back into DEP when
+// a later save takes his mark away. Enregistre_Classement writes ranks
+// typed by hand, with the same marks for those ranks.
 //
 // The bout rows, the totals, the ranks and the changes to the category
 // file's copy run in one transaction: a failure leaves the pool database as

@@ -11,6 +11,7 @@
 #include "platform/folder_lookup.h"
 #include "tableau/bracket/bracket_opening.h"
 #include "tableau/pools/pool_points.h"
+#include "tableau/pools/pool_ranking.h"
 
 #include <QDir>
 #include <QMap>
@@ -213,6 +214,15 @@ void PoolSheet::showTotals(const QList<Base::CombatRow>& combats)
         row.victoires = anyRow ? totalText(t.victoires) : QStringLiteral("0");
         row.points = anyRow ? totalText(t.points) : QStringLiteral("0");
         row.rencontres = anyRow ? totalText(t.encounters) : QStringLiteral("0");
+    }
+    // An encounter saved level counts its bouts and points above, and its
+    // label says that it waits for its deciding bout.
+    labelWaiting_ = {};
+    awaitingDecider_ = state_.classe.isTeamClass() ? encountersAwaitingDecider(combats) : QList<std::pair<int, int>>{};
+    for (const auto& [a, b] : std::as_const(awaitingDecider_)) {
+        const std::optional<int> p = common::poolBoutPosition(size_, a, b);
+        if (shownFrame_ >= 0 && p)
+            labelWaiting_[std::size_t(labelIndex(size_, *p))] = true;
     }
 }
 

@@ -187,6 +187,10 @@ public:
     int shownFrame() const { return shownFrame_; }
     bool labelVisible(int index) const;
     bool labelRed(int index) const { return labelRed_[std::size_t(index)]; }
+    // A team encounter saved level, waiting for its deciding bout.
+    bool labelWaiting(int index) const { return labelWaiting_[std::size_t(index)]; }
+    // Those encounters of the pool shown, as pairs of places (smaller first).
+    const QList<std::pair<int, int>>& awaitingDecider() const { return awaitingDecider_; }
     int selectedLabel() const { return selectedLabel_; }  // red background, -1 none
     bool typedEntryPending() const { return typedPending_; }  // Frame1(4) shown
     // "ENREGISTRER": only where it saves, over the pool of the pending entry.
@@ -251,6 +255,8 @@ private:
     std::array<Row, kRows> rows_{};
     std::array<Cell, 67> cells_{};
     std::array<bool, kLabels> labelRed_{};
+    std::array<bool, kLabels> labelWaiting_{};
+    QList<std::pair<int, int>> awaitingDecider_;
     int shownFrame_ = -1;
     int selectedLabel_ = -1;
     bool typedPending_ = false;

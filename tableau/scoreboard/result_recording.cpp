@@ -86,6 +86,7 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
             pools_.savePoolBout(board.colouredScore, board.whiteScore, board.coteVainqueur == 0);
         if (!saved) {
             outcome.ok = false;
+            outcome.savedElsewhere = saved.error().kind == platform::ErrorKind::Changed;
             outcome.errors << saved.error().message;
         } else {
             outcome.errors << saved.value();

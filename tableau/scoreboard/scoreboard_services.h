@@ -111,7 +111,9 @@ public:
 // the pool sheet's box 10 x gPlace1 + gPlace2, the white one into box
 // 10 x gPlace2 + gPlace1, then the bout is saved and the pool ranked again. A
 // final or bronze bout of two pools takes its winner from colouredWon. A
-// failure names what was not written; the board then stays open. A bout
+// failure names what was not written; the board then stays open, but for a
+// bout another PC saved since the sheet read it (ErrorKind::Changed): its
+// result stands, the board has nothing left to record and closes. A bout
 // saved and ranked whose category file could not be written is saved: the
 // board closes, and the value names what was not written (empty when
 // everything was).

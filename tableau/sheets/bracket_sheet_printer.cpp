@@ -4,7 +4,7 @@
 #include "common/print/title_line.h"
 #include "platform/vb_conversions.h"
 #include "tableau/sheets/lower_blocks.h"
-#include "tableau/sheets/sheet_fit.h"
+#include "common/print/sheet_fit.h"
 
 #include <cmath>
 
@@ -172,18 +172,6 @@ void BracketSheetPrinter::finalBoxes()
     const double hg = geometry_.HautGrille;
     const double lp = largeurPage_;
     using platform::LineShape;
-    if (count_ > kDeuxCotesBracketSheetPrinter) {
-        canvas_.line(QPointF(55, hg + 62), QPointF(65, hg + 66), LineShape::Box);
-        canvas_.line(QPointF(lp - 65, hg + 62), QPointF(lp - 55, hg + 66), LineShape::Box);
-        if (const Result<Enreg_Tirage> winner = read(common::Arbre_Tableau::kWinnerOffset)) {
-            canvas_.setBold(false);
-            const double w = canvas_.textWidth(stored(winner.value().Nom, 20).left(15));
-            canvas_.lineRelative(QPointF(lp / 2 - w / 2 - 2, hg + 69), QPointF(w + 4, 4), LineShape::Box);
-        }
-    } else {
-        canvas_.line(QPointF(65, hg + 62), QPointF(75, hg + 66), LineShape::Box);
-    }
-    canvas_.setFontTransparent(false);
     // The lower blocks keep their size; a later round of a two-sided sheet
     // prints its score and technique smaller, so that its three lines fit
     // between its entries.
@@ -200,6 +188,31 @@ void BracketSheetPrinter::finalBoxes()
         tailleScore_ = 9;
         tailleBlocs_ = 8;
     }
+    if (count_ > kDeuxCotesBracketSheetPrinter) {
+        canvas_.line(QPointF(55, hg + 62), QPointF(65, hg + 66), LineShape::Box);
+        canvas_.line(QPointF(lp - 65, hg + 62), QPointF(lp - 55, hg + 66), LineShape::Box);
+        if (const Result<Enreg_Tirage> winner = read(common::Arbre_Tableau::kWinnerOffset)) {
+            // Around the whole name, at the size sheetWinner prints it.
+            const QString nom = rightTrimmed(stored(winner.value().Nom, 20));
+            const double own = canvas_.font().size;
+            canvas_.setBold(false);
+            canvas_.setFontSize(tailleTexte_);
+            canvas_.setFontSize(common::sheet_fit::sizeFor(canvas_, nom, winnerRoom(lp / 2)));
+            const double w = canvas_.textWidth(nom);
+            canvas_.setFontSize(own);
+            canvas_.lineRelative(QPointF(lp / 2 - w / 2 - 2, hg + 69), QPointF(w + 4, 4), LineShape::Box);
+        }
+    } else {
+        canvas_.line(QPointF(65, hg + 62), QPointF(75, hg + 66), LineShape::Box);
+    }
+    canvas_.setFontTransparent(false);
+}
+
+double BracketSheetPrinter::winnerRoom(double centre) const
+{
+    // Between the two finalists' columns; the result line, lower than
+    // their techniques, may run under both.
+    return 2 * (centre - entryX(BracketGeometry::kNiveaux) - kLargeurColonne) - kEcartColonne;
 }
 
 double BracketSheetPrinter::entryX(int level) const
@@ -263,7 +276,7 @@ void BracketSheetPrinter::firstLevelEntry(const Enreg_Tirage& r, int level, int 
     // the next round's column, smaller when they would run into each other.
     canvas_.setFontSize(input_.settings.master ? tailleTexte_ + 2 : tailleTexte_ - 1);
     const QStringList parts{stored(r.Grade, 2).trimmed(), stored(r.Code, 3).trimmed(),
-                            rightTrimmed(stored(r.Club, 15).left(14)), rightTrimmed(stored(r.Nom, 20))};
+                            rightTrimmed(stored(r.Club, 15)), rightTrimmed(stored(r.Nom, 20))};
     lineOfParts(parts, 0, columnEnd(level) - kEcartColonne, row);
 }
 
@@ -271,7 +284,7 @@ void BracketSheetPrinter::lineOfParts(const QStringList& parts, double from, dou
 {
     const double own = canvas_.font().size;
     const QString whole = parts.join(QStringLiteral("   "));
-    canvas_.setFontSize(sheet_fit::sizeFor(canvas_, whole, to - from));
+    canvas_.setFontSize(common::sheet_fit::sizeFor(canvas_, whole, to - from));
     const double y = nameTop(row);
     const double gap = canvas_.textWidth(QStringLiteral("   "));
     double x = from;
@@ -291,17 +304,17 @@ void BracketSheetPrinter::resultLines(const Enreg_Tirage& r, double x, double wi
     // The name stands above the fight's line, the score and the technique
     // below it, each kept to the column.
     canvas_.setFontSize(tailleTexte_);
-    sheet_fit::print(canvas_, x, nameTop(row), rightTrimmed(stored(r.Nom, 20).left(15)), width);
+    common::sheet_fit::print(canvas_, x, nameTop(row), rightTrimmed(stored(r.Nom, 20)), width);
     if (!shown)
         return;
     canvas_.setFontSize(tailleScore_);
     double y = geometry_.HautGrille + row + kEcartTrait;
     const QString score = scoreText(r);
     if (!score.isEmpty()) {
-        sheet_fit::print(canvas_, x, y, score, width);
+        common::sheet_fit::print(canvas_, x, y, score, width);
         y += canvas_.textHeight();
     }
-    sheet_fit::print(canvas_, x, y, stored(r.Texte, 15).left(13).trimmed(), width);
+    common::sheet_fit::print(canvas_, x, y, stored(r.Texte, 15).left(13).trimmed(), width);
     canvas_.setFontSize(tailleTexte_);
 }
 
@@ -346,17 +359,14 @@ void BracketSheetPrinter::sheetWinner()
     const Enreg_Tirage& r = read.value();
     const double hg = geometry_.HautGrille;
     const double centre = (largeurPage_ - BracketGeometry::kMargeDroite) / 2;
-    // Between the two finalists' columns; the result line, lower than
-    // their techniques, may run under both.
-    const double between = 2 * (centre - entryX(BracketGeometry::kNiveaux) - kLargeurColonne) - kEcartColonne;
     canvas_.setBold(false);
     canvas_.setFontSize(tailleTexte_);
-    sheet_fit::printCentred(canvas_, centre, hg + 70.5, rightTrimmed(stored(r.Nom, 20).left(15)), between);
+    common::sheet_fit::printCentred(canvas_, centre, hg + 70.5, rightTrimmed(stored(r.Nom, 20)), winnerRoom(centre));
     QString line = scoreText(r);
     const QString texte = stored(r.Texte, 15).left(10).trimmed();
     if (!texte.isEmpty())
         line += QStringLiteral("  ") + texte;
-    sheet_fit::printCentred(canvas_, centre, hg + 74.56, line, 2 * (centre - entryX(BracketGeometry::kNiveaux)));
+    common::sheet_fit::printCentred(canvas_, centre, hg + 74.56, line, 2 * (centre - entryX(BracketGeometry::kNiveaux)));
     penAfterRounds_ = hg + 63.56;
 }
 

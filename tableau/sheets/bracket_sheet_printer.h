@@ -37,6 +37,8 @@ private:
     void laterLevelEntry(const common::Enreg_Tirage& r, int level, int row);
     void rightEntry(int level, int row, int record);
     void sheetWinner();
+    // The width the sheet's winner prints in, centred on `centre`.
+    double winnerRoom(double centre) const;
     // Parts of one line, a few blanks apart, from `from` to at most `to`.
     void lineOfParts(const QStringList& parts, double from, double to, int row);
     // A winner's name above the line of `row`, and below it the score and

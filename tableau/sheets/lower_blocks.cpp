@@ -2,7 +2,7 @@
 
 #include "common/arbre_tableau.h"
 #include "tableau/sheets/ranking_block.h"
-#include "tableau/sheets/sheet_fit.h"
+#include "common/print/sheet_fit.h"
 
 #include <algorithm>
 #include <array>
@@ -27,10 +27,13 @@ constexpr double kPiedDePageMarge = 5;
 constexpr double kLargeurMaster = 29.5;        // an arm of the play-off block
 constexpr double kLargeurLadder = kLargeurRep - 0.5;
 constexpr double kLargeurFinale = 20.5;        // the final between the sheets, left of its line
+constexpr double kColonneCodes = 8;             // where the ladders' codes stand, right of the first column
+constexpr double kEcartTextes = 0.2;            // least space between two texts of a ladder
 
-QString name14(const Enreg_Tirage& r)
+// The whole name: a long one prints smaller in its box, never cut.
+QString ladderName(const Enreg_Tirage& r)
 {
-    return rightTrimmed(stored(r.Nom, 20).left(14));
+    return rightTrimmed(stored(r.Nom, 20));
 }
 
 // The score pair of a repechage fight, " 1000 /0001H", when the fight has a
@@ -188,7 +191,7 @@ void LowerBlocks::masterBlock(PageCanvas& canvas, const SheetRecords& records, i
             continue;
         }
         const QString nom = stored(r.value().Nom, 20);
-        sheet_fit::print(canvas, t.x, t.y, t.code ? stored(r.value().Code, 3) + QStringLiteral("   ") + nom : nom,
+        common::sheet_fit::print(canvas, t.x, t.y, t.code ? stored(r.value().Code, 3) + QStringLiteral("   ") + nom : nom,
                          kLargeurMaster);
     }
 }
@@ -203,7 +206,7 @@ void LowerBlocks::ladderBlock(PageCanvas& canvas, const BracketSheetInput& input
         finalBetweenSheets(canvas, input.records, y, outcome);
     else if (count > 32)
         rightHandLadder(canvas, input.records, y, width, outcome);
-    sheet_fit::print(canvas, kPiedDePageX, canvas.scaleHeight() - kPiedDePageMarge, input.texts.piedDePage,
+    common::sheet_fit::print(canvas, kPiedDePageX, canvas.scaleHeight() - kPiedDePageMarge, input.texts.piedDePage,
                      width - 2 * kPiedDePageX);
 }
 
@@ -284,15 +287,17 @@ double LowerBlocks::ladderTexts(PageCanvas& canvas, const BracketSheetInput& inp
             const Enreg_Tirage& r = read.value();
             const double nameX = over64 ? step.nameXOver64 : step.nameX;
             const double nameRow = ligne + (over64 ? step.nameRowOver64 : step.nameRow);
-            sheet_fit::print(canvas, nameX, nameRow, name14(r), kLargeurLadder);
+            // A name of the first column keeps clear of the codes beside it.
+            const double room = nameX < kColonneCodes ? kColonneCodes - nameX - kEcartTextes : kLargeurLadder;
+            common::sheet_fit::print(canvas, nameX, nameRow, ladderName(r), std::min(room, kLargeurLadder));
             if (codePrinted(step.code, count))
-                sheet_fit::print(canvas, step.codeX, ligne + step.codeRow, stored(r.Code, 3),
+                common::sheet_fit::print(canvas, step.codeX, ligne + step.codeRow, stored(r.Code, 3),
                                  nameX - step.codeX - 0.2);
             if (step.score) {
                 // Under its name, however tall the name's font is.
                 const QString prefix = count <= step.limit ? QString::fromUtf8(step.prefix) : scorePair(r);
                 const double row = ligne + (over64 ? step.scoreRowOver64 : step.scoreRow);
-                sheet_fit::print(canvas, step.scoreX, std::max(row, nameRow + canvas.textHeight()),
+                common::sheet_fit::print(canvas, step.scoreX, std::max(row, nameRow + canvas.textHeight()),
                                  prefix + technique10(r), kLargeurLadder);
             }
         }
@@ -318,7 +323,7 @@ void LowerBlocks::finalBetweenSheets(PageCanvas& canvas, const SheetRecords& rec
             outcome.fail(r.error());
             continue;
         }
-        sheet_fit::print(canvas, 100, y + row,
+        common::sheet_fit::print(canvas, 100, y + row,
                          stored(r.value().Code, 3) + QStringLiteral("    ") + stored(r.value().Nom, 20),
                          kLargeurFinale);
     }
@@ -327,8 +332,8 @@ void LowerBlocks::finalBetweenSheets(PageCanvas& canvas, const SheetRecords& rec
         outcome.fail(fin.error());
     } else {
         const Enreg_Tirage& r = fin.value();
-        sheet_fit::print(canvas, 121, y + 21, stored(r.Nom, 20), kLargeurFinale - 4);
-        sheet_fit::print(canvas, 121, std::max(y + 23, y + 21 + canvas.textHeight()),
+        common::sheet_fit::print(canvas, 121, y + 21, stored(r.Nom, 20), kLargeurFinale - 4);
+        common::sheet_fit::print(canvas, 121, std::max(y + 23, y + 21 + canvas.textHeight()),
                          stored(r.Score1, 5) + QLatin1Char('/') + stored(r.Score2, 5) + QStringLiteral("  ")
                              + stored(r.Texte, 15),
                          kLargeurFinale - 4);
@@ -346,9 +351,11 @@ void LowerBlocks::rightHandLadder(PageCanvas& canvas, const SheetRecords& record
             outcome.fail(r.error());
             continue;
         }
-        sheet_fit::print(canvas, edge - t.dx, y + t.dy, name14(r.value()), kLargeurLadder);
+        // The outermost column ends at the page's edge.
+        const double room = std::min(kLargeurLadder, kRightHandEdge + t.dx - 1);
+        common::sheet_fit::print(canvas, edge - t.dx, y + t.dy, ladderName(r.value()), room);
         if (t.score)
-            sheet_fit::print(canvas, edge - t.dx, std::max(y + t.dy + 2, y + t.dy + canvas.textHeight()),
+            common::sheet_fit::print(canvas, edge - t.dx, std::max(y + t.dy + 2, y + t.dy + canvas.textHeight()),
                              scorePair(r.value()) + technique10(r.value()), kLargeurLadder);
     }
 }

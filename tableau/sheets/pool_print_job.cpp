@@ -102,6 +102,16 @@ PoolFinalist joined(const Base::PoolClassRows& rows, const Base::CombatRow& c)
     return row ? PoolFinalist{row->ir, row->nom} : PoolFinalist{};
 }
 
+// The scores of a decided fight of the block, its winner's then its
+// loser's, as the bracket sheets print them; nothing until it is decided.
+std::optional<QString> scores(const Base::CombatRow* winner, const Base::CombatRow* loser)
+{
+    if (winner == nullptr || !winner->score)
+        return std::nullopt;
+    const QString lost = loser != nullptr && loser->score ? loser->score->trimmed() : QString();
+    return winner->score->trimmed() + QStringLiteral(" / ") + lost;
+}
+
 PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
 {
     PoolSheetFinalBlock f;
@@ -113,10 +123,13 @@ PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
     const Base::CombatRow* finalWinner = Base::finalBlockBout(rows, Base::kPouleFinale, "1");
     const Base::CombatRow* finalLoser = Base::finalBlockBout(rows, Base::kPouleFinale, "");
     const Base::CombatRow* bronzeWinner = Base::finalBlockBout(rows, Base::kPouleBronze, "1");
+    const Base::CombatRow* bronzeLoser = Base::finalBlockBout(rows, Base::kPouleBronze, "");
     if (finalWinner)
         f.finalWinner = finalWinner->nom;
     if (bronzeWinner)
         f.bronzeWinner = bronzeWinner->nom;
+    f.finalScore = scores(finalWinner, finalLoser);
+    f.bronzeScore = scores(bronzeWinner, bronzeLoser);
     // The results list shows when a final row or a bronze winner is recorded.
     f.hasResults = bronzeWinner != nullptr || std::any_of(rows.finalBouts.begin(), rows.finalBouts.end(),
                                                            [](const Base::CombatRow& c) {

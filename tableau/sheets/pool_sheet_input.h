@@ -75,6 +75,10 @@ struct PoolSheetFinalBlock {
     // Places are given while the final or the bronze fight is still to be
     // fought: said under them.
     bool unfinished = false;
+    // The decided fight's scores, the winner's then the loser's
+    // ("1000 / 0000"), printed under its winner.
+    std::optional<QString> finalScore = std::nullopt;
+    std::optional<QString> bronzeScore = std::nullopt;
 };
 
 // The French design texts until the chosen language's are looked up.

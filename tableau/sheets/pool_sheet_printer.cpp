@@ -3,7 +3,7 @@
 #include "common/print/title_line.h"
 #include "platform/vb_conversions.h"
 #include "tableau/bracket/bracket_labels.h"
-#include "tableau/sheets/sheet_fit.h"
+#include "common/print/sheet_fit.h"
 #include "tableau/sheets/sheet_records.h"
 
 #include <QList>
@@ -39,6 +39,8 @@ constexpr double kSmallestGap = 2;
 // Where the final block's ranking lines start and its frame's right edge.
 constexpr double kRankingX = 192;
 constexpr double kRankingRight = 260;
+// The length of a fight's winner line, in mm.
+constexpr double kWinnerLine = 80;
 
 // The grid frame's right edge: the design's, moved right as far as a pool of
 // five or six members needs to keep its cells clear of the grade.
@@ -202,7 +204,7 @@ void PoolSheetPrinter::pool(int number, const PoolSheetPool& p)
     // Places no rank stands on yet: the sheet says so, and who stands there,
     // smaller rather than past the page's edge.
     for (const PoolLevelPlaces& level : p.level) {
-        sheet_fit::print(canvas_, 0, canvas_.currentY(),
+        common::sheet_fit::print(canvas_, 0, canvas_.currentY(),
                          QLatin1Char(' ')
                              + input_.texts.egalite.arg(level.first).arg(level.last).arg(level.names.join(QStringLiteral(", "))),
                          canvas_.scaleWidth());
@@ -229,17 +231,20 @@ void PoolSheetPrinter::finalist(const std::optional<PoolFinalist>& f, double y)
 }
 
 void PoolSheetPrinter::fight(const std::optional<PoolFinalist>& first, const std::optional<PoolFinalist>& second,
-                             const std::optional<QString>& winner, double y)
+                             const std::optional<QString>& winner, const std::optional<QString>& score, double y)
 {
     finalist(first, y + 10);
     finalist(second, y + 20);
     bracket(19, y + 16, 10);
-    canvas_.lineRelative(QPointF(99, y + 21), QPointF(80, 0));
+    canvas_.lineRelative(QPointF(99, y + 21), QPointF(kWinnerLine, 0));
     if (winner) {
         canvas_.setCurrentX(102);
         canvas_.setCurrentY(y + 15);
         canvas_.print(*winner);
     }
+    // Under the winner's line, inside the fight's frame.
+    if (score)
+        common::sheet_fit::print(canvas_, 102, y + 22, *score, kWinnerLine - 3);
 }
 
 void PoolSheetPrinter::finalBlock()
@@ -273,20 +278,20 @@ void PoolSheetPrinter::finalBlock()
         canvas_.lineRelative(QPointF(179, y + 31), QPointF(80, 0));
         return;
     }
-    fight(f.final1, f.final2, f.finalWinner, y);
-    fight(f.bronze1, f.bronze2, f.bronzeWinner, y + 30);
+    fight(f.final1, f.final2, f.finalWinner, f.finalScore, y);
+    fight(f.bronze1, f.bronze2, f.bronzeWinner, f.bronzeScore, y + 30);
     if (f.hasResults) {
         // A long name and its code print smaller rather than across the
         // ranking's frame.
         for (int i = 0; i < 3; ++i) {
             if (f.places[i])
-                sheet_fit::print(canvas_, kRankingX, y + 15 + 10 * (i + 1),
+                common::sheet_fit::print(canvas_, kRankingX, y + 15 + 10 * (i + 1),
                                  platform::vb::Str(i + 1) + QStringLiteral(" - ") + f.places[i]->nom + QLatin1Char(' ')
                                      + f.places[i]->ir,
                                  kRankingRight - kRankingX - kScoreIndent);
         }
         if (f.unfinished)
-            sheet_fit::print(canvas_, kRankingX, y + 15 + 10 * 4, input_.texts.unfinished,
+            common::sheet_fit::print(canvas_, kRankingX, y + 15 + 10 * 4, input_.texts.unfinished,
                              kRankingRight - kRankingX - kScoreIndent);
     }
     at(19, y + 1, input_.texts.finale);

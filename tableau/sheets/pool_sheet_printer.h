@@ -46,9 +46,10 @@ private:
     void bracket(double x, double y, double height);
     void finalist(const std::optional<PoolFinalist>& f, double y);
     // One fight of the final block with its top at y: both competitors, the
-    // bracket, the winner's line and the winner's name above it.
+    // bracket, the winner's line, the winner's name above it and the
+    // fight's scores below it.
     void fight(const std::optional<PoolFinalist>& first, const std::optional<PoolFinalist>& second,
-               const std::optional<QString>& winner, double y);
+               const std::optional<QString>& winner, const std::optional<QString>& score, double y);
 
     platform::PageCanvas& canvas_;
     const PoolSheetInput& input_;

@@ -3,7 +3,7 @@
 #include "common/place_finder.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
-#include "tableau/sheets/sheet_fit.h"
+#include "common/print/sheet_fit.h"
 
 #include <algorithm>
 
@@ -109,7 +109,7 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
                           return row.kind == RankingRow::Kind::Selection;
                       }));
     };
-    while (canvas.font().size > sheet_fit::kSmallestSize && lines() * canvas.textHeight() > room)
+    while (canvas.font().size > common::sheet_fit::kSmallestSize && lines() * canvas.textHeight() > room)
         canvas.setFontSize(canvas.font().size - 0.5);
     while (lines() * canvas.textHeight() > room) {
         const auto empty = std::find_if(shown.rbegin(), shown.rend(),
@@ -123,7 +123,7 @@ platform::Status RankingBlock::print(platform::PageCanvas& canvas, const SheetRe
     const auto inColumn = [&canvas](double x, double end, const QStringList& parts, PrintEnd printEnd) {
         const double own = canvas.font().size;
         const double y = canvas.currentY();
-        canvas.setFontSize(sheet_fit::sizeFor(canvas, parts.join(QString()), end - x - kColumnGap));
+        canvas.setFontSize(common::sheet_fit::sizeFor(canvas, parts.join(QString()), end - x - kColumnGap));
         canvas.setCurrentX(x);
         for (const QString& part : parts)
             canvas.print(part, PrintEnd::Adjacent);

@@ -184,8 +184,9 @@ platform::Result<EncounterRead> readEncounter(platform::Database& db, const Enco
             continue;
         platform::Result<QSqlQuery> q = db.query(
             QStringLiteral("SELECT rowid, Nom, %1, %2, %3 FROM Combattants1 WHERE Sexe = ? AND trim(Club) = ? "
-                           "COLLATE NOCASE ORDER BY rowid")
-                .arg(slotColumn(SlotField::Cat, k), slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k)),
+                           "COLLATE NOCASE AND %4 ORDER BY rowid")
+                .arg(slotColumn(SlotField::Cat, k), slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k),
+                     Base_Equipe::fighterRows()),
             {slots.sexe, teams[std::size_t(side)]});
         if (!q)
             return q.error();

@@ -12,7 +12,7 @@ using Base_Equipe::slotColumn;
 
 namespace {
 
-const QString kDraftClubRows = QStringLiteral("Sexe = ? AND trim(Club) = ? COLLATE NOCASE");
+const QString kDraftClubRows = QStringLiteral("Sexe = ? AND trim(Club) = ? COLLATE NOCASE AND ") + Base_Equipe::fighterRows();
 
 // A bout number as the line-up reads it: NULL and a blank are both no bout.
 QString boutOf(const QVariant& cat)

@@ -95,9 +95,9 @@ platform::Result<QList<TeamComposition::Row>> TeamComposition::current()
 {
     platform::Result<QSqlQuery> q =
         db_.query(QStringLiteral("SELECT rowid, Nom, NPoids, %1, PDS FROM Combattants1 "
-                                 "WHERE Sexe = ? AND trim(Club) = ? COLLATE NOCASE "
+                                 "WHERE Sexe = ? AND trim(Club) = ? COLLATE NOCASE AND %2 "
                                  "ORDER BY CAST(trim(PDS) AS INTEGER), rowid")
-                      .arg(slotColumn(SlotField::Cat, slot_)),
+                      .arg(slotColumn(SlotField::Cat, slot_), Base_Equipe::fighterRows()),
                   {sexe_, club_});
     if (!q)
         return q.error();

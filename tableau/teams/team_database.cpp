@@ -72,6 +72,27 @@ platform::Status checkDatabase(platform::Database& db)
 
 }  // namespace
 
+bool isFighterWeight(const QString& pds)
+{
+    const QString code = pds.trimmed();
+    bool digits = !code.isEmpty();
+    for (const QChar c : code)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!digits || code.size() > 9)
+        return false;
+    const int number = code.toInt();
+    return number >= kFirstFighterWeight && number <= kLastFighterWeight;
+}
+
+QString fighterRows()
+{
+    // Digits only, leading zeros aside, one digit within the range.
+    static_assert(kFirstFighterWeight >= 1 && kLastFighterWeight <= 9);
+    return QStringLiteral("(trim(PDS) NOT GLOB '*[^0-9]*' AND ltrim(trim(PDS), '0') GLOB '[%1-%2]')")
+        .arg(kFirstFighterWeight)
+        .arg(kLastFighterWeight);
+}
+
 QString slotColumn(SlotField field, int slot)
 {
     Q_ASSERT(slot >= 1 && slot <= kSlotCount);

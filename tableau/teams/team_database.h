@@ -75,6 +75,19 @@ inline constexpr const char* kBoutTable = "equipecbt";
 // 1 <= slot <= kSlotCount.
 QString slotColumn(SlotField field, int slot);
 
+// A club's fighters are its competitors of the individual weight classes 1
+// to 7, by number: the club's own rows in the team classes (8 on, "EQU") are
+// teams, not fighters, though an import made before this rule stored them.
+inline constexpr int kFirstFighterWeight = 1;
+inline constexpr int kLastFighterWeight = 7;
+
+// Whether a weight code, blanks aside, is the number of a fighter's class.
+bool isFighterWeight(const QString& pds);
+
+// The condition on Combattants1 that keeps the fighters' rows only, for a
+// WHERE clause: constant text.
+QString fighterRows();
+
 // Every field of Combattants1 in creation order ("PDS", ..., "W9").
 std::array<QString, kFighterFieldCount> fighterFieldNames();
 

@@ -16,7 +16,8 @@ using Base_Equipe::slotColumn;
 namespace {
 
 // The rows of one club of the class's sex.
-const QString kClubRows = QStringLiteral("Sexe = ? AND trim(Club) = ? COLLATE NOCASE");
+// A club's fighters: never its own team rows an earlier import kept.
+const QString kClubRows = QStringLiteral("Sexe = ? AND trim(Club) = ? COLLATE NOCASE AND ") + Base_Equipe::fighterRows();
 
 }  // namespace
 

@@ -15,9 +15,6 @@ namespace tableau {
 
 namespace {
 
-// Weight codes from "8" on, compared as text, are not team weights.
-const QString kFirstExcludedCode = QStringLiteral("8");
-
 // A weight code's rank in the line-up: its number, so that "10" comes
 // after "7"; a code that is no number first.
 int weightOrder(const QString& code)
@@ -112,7 +109,7 @@ platform::Result<TeamImport> Importe_Equipe(platform::Database& db, const QStrin
     TeamImport counts;
     std::vector<Fighter> fighters;
     for (Fighter& f : found.value()) {
-        if (!f.pds.isEmpty() && f.pds < kFirstExcludedCode)
+        if (Base_Equipe::isFighterWeight(f.pds))
             fighters.push_back(std::move(f));
     }
     platform::Status stored = db.transaction([&]() -> platform::Status {

@@ -3,14 +3,13 @@
 // and age group into Combattants1, the first time the club meets an opponent
 // in the class. Kept: the club's rows (club compared without its outer blanks
 // and without regard to case, as far as the 15 characters a team name
-// keeps) whose trimmed weight code is below "8" as text, not marked absent
-// ("R"), in the order of their weight codes as numbers. The opponent goes
-// into slot 1.
+// keeps) of the weight classes 1 to 7 by number (Base_Equipe::
+// isFighterWeight: the club's own team rows of classes 8, 9, 10... are no
+// fighters), not marked absent ("R"), in the order of their weight codes.
+// The opponent goes into slot 1.
 //
-// A weight code is taken whole: "10" to "15" pass the text test as "1" to
-// "7" do and are stored as they stand, after "7" in the line-up. The
-// category file is read, not linked; a missing or unreadable file imports
-// nothing. One transaction; one UI thread.
+// The category file is read, not linked; a missing or unreadable file
+// imports nothing. One transaction; one UI thread.
 
 #include "platform/database.h"
 #include "platform/result.h"

@@ -10,7 +10,7 @@
 #include "platform/vb_conversions.h"
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/pools/pool_ranking.h"
-#include "tableau/sheets/sheet_fit.h"
+#include "common/print/sheet_fit.h"
 #include "tableau/teams/encounter_save.h"
 #include "tableau/teams/encounter_sheet.h"
 #include "tableau/teams/team_database.h"
@@ -103,7 +103,7 @@ public:
     {
         const double own = canvas_.font().size;
         const double ownHeight = canvas_.textHeight();
-        canvas_.setFontSize(sheet_fit::sizeFor(canvas_, s, end - x - kGap));
+        canvas_.setFontSize(common::sheet_fit::sizeFor(canvas_, s, end - x - kGap));
         canvas_.setCurrentX(kMargin + x);
         canvas_.setCurrentY(y_ + (ownHeight - canvas_.textHeight()) * kBaseline);
         canvas_.print(s, platform::PrintEnd::Adjacent);
@@ -167,6 +167,13 @@ QString printedScore(const platform::ReportRecord& r, int side, const TeamReport
     if (field(r, nom[side]).isEmpty() || !field(r, nom[1 - side]).isEmpty())
         return own;
     return scoreValue(own) > 0 ? texts.byDefault : texts.notFought;
+}
+
+// A weight for which neither team put a fighter on the sheet: no bout was
+// fought there, so no row of the printouts stands for it.
+bool noBout(const platform::ReportRecord& r)
+{
+    return field(r, "NOM1").isEmpty() && field(r, "NOM2").isEmpty();
 }
 
 // A side of a bout row won: its Vict "1", or "D" for the deciding bout.
@@ -242,6 +249,8 @@ public:
                 page.rule(180);
                 page.font(kBodySize, false);
             }
+            if (noBout(r))
+                continue;
             if (decidingBout(r)) {
                 // After the bouts, under its own heading: the encounter's
                 // decision, no bout won.
@@ -302,6 +311,8 @@ public:
                 page.font(kBodySize, false);
                 page.rule(kColumns[9]);
             }
+            if (noBout(r))
+                continue;
             if (decidingBout(r)) {
                 page.room(2);
                 page.font(kBodySize, true);
@@ -345,7 +356,8 @@ platform::Result<RecapRows> readRecap(const platform::ReportSettings& settings, 
     RecapRows rows;
     // Both tables as one save left them.
     platform::Status read = db.value().transaction([&]() -> platform::Status {
-        auto fighters = records(db.value(), QStringLiteral("SELECT * FROM Combattants1 ORDER BY Club, PDS, rowid"));
+        auto fighters = records(db.value(), QStringLiteral("SELECT * FROM Combattants1 WHERE %1 ORDER BY Club, PDS, rowid")
+                                                         .arg(Base_Equipe::fighterRows()));
         if (!fighters)
             return fighters.error();
         rows.fighters = fighters.value();

@@ -4,6 +4,7 @@
 // not with what our own writer produces.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 
 #include <cstdint>
@@ -77,6 +78,59 @@ inline QByteArray table(const QList<Field>& fields, const QList<QList<QByteArray
         bytes += record(fields, rows[i], i == deletedRow ? '*' : ' ');
     bytes += kEndMark;
     return bytes;
+}
+
+// The live records of the bytes of a dBASE III table, read by hand from the
+// header (record count, header and record lengths) and the field
+// descriptors: field name -> value without its trailing blanks. Deleted
+// records are left out. Bytes that are no table give what they hold up to
+// the first inconsistency; the test then sees the rows missing.
+using ReadRow = QHash<QByteArray, QByteArray>;
+
+inline QList<ReadRow> readRecords(const QByteArray& bytes)
+{
+    const auto le = [&bytes](int at, int size) {
+        std::uint32_t value = 0;
+        for (int k = size - 1; k >= 0; --k)
+            value = (value << 8) | std::uint8_t(bytes.at(at + k));
+        return value;
+    };
+    QList<ReadRow> rows;
+    if (bytes.size() < 32)
+        return rows;
+    const std::uint32_t records = le(4, 4);
+    const int headerLength = int(le(8, 2));
+    const int recordLength = int(le(10, 2));
+    struct Descriptor {
+        QByteArray name;
+        int offset;
+        int length;
+    };
+    QList<Descriptor> fields;
+    int offset = 1;
+    for (int at = 32; at + 32 <= headerLength && bytes.at(at) != char(0x0D); at += 32) {
+        const QByteArray raw = bytes.mid(at, 11);
+        const int end = raw.indexOf('\0');
+        const int length = std::uint8_t(bytes.at(at + 16));
+        fields.append({end < 0 ? raw : raw.left(end), offset, length});
+        offset += length;
+    }
+    for (std::uint32_t r = 0; r < records; ++r) {
+        const qsizetype at = qsizetype(headerLength) + qsizetype(r) * recordLength;
+        if (at + recordLength > bytes.size())
+            break;
+        if (bytes.at(at) == '*')
+            continue;
+        ReadRow row;
+        for (const Descriptor& field : fields) {
+            QByteArray value = bytes.mid(at + field.offset, field.length);
+            while (value.endsWith(' '))
+                value.chop(1);
+            row.insert(field.name, value);
+        }
+        rows.append(row);
+    }
+    return rows;
 }
 
 }  // namespace test_dbf

@@ -184,3 +184,27 @@ TEST(Catpoids, CodesAndDurationsOutOfRangeAreRefusedNamingTheRow)
 }
 
 }  // namespace
+
+// The name each class goes by: an age group's team classes, when it has
+// several, by their label and code; every other class by its label alone.
+TEST(Catpoids, SeveralTeamClassesOfAGroupAreToldApartByTheirCodes)
+{
+    using WC = common::Catpoids::WeightClass;
+    const struct {
+        const char* name;
+        QList<WC> group;
+        QStringList shown;
+    } cases[] = {
+        {"one team class", {{1, "-60", 4, 0}, {2, "EQU", 4, 0}}, {"-60", "EQU"}},
+        {"three team classes",
+         {{1, "-60", 4, 0}, {2, "EQU", 4, 0}, {3, "EQU", 4, 0}, {4, "EQU", 4, 0}},
+         {"-60", "EQU 2", "EQU 3", "EQU 4"}},
+        {"TEAM and EQU in any case", {{1, "Team", 3, 0}, {2, "-73", 3, 0}, {3, "equ", 3, 0}}, {"Team 1", "-73", "equ 3"}},
+        {"no team class", {{1, "-60", 4, 0}, {2, "-66", 4, 0}}, {"-60", "-66"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::Catpoids::shownLabels(c.group), c.shown);
+    }
+    EXPECT_EQ(common::Catpoids::shownLabel({{1, "EQU", 4, 0}}, 2), QString()) << "a code of no class";
+}

@@ -88,7 +88,7 @@ TEST_F(FirstStartTest, AStoredLanguageIsNotAskedAgain)
     folders.writeIni("[PARAM]\r\nLangue= 0\r\n");
     auto program = start();
     EXPECT_TRUE(dialogs.windows().isEmpty());
-    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Tirage au Sort"));
+    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Inscription et tirage au sort"));
     EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
 }
 
@@ -164,7 +164,7 @@ void expectFrenchThroughoutWithUnreadableSystemFolder(EnroldaFolders& folders, p
     }
     screen_picture::keepWithMessage(*program->mainWindow(), dialogs.messages().first(),
                                     QStringLiteral("enrolda-unreadable-system-start"), 0);
-    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Tirage au Sort"));
+    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Inscription et tirage au sort"));
 }
 
 TEST_F(FirstStartTest, AnUnreadableSystemFolderLeavesEveryTextFrench)

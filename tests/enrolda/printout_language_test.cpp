@@ -140,8 +140,13 @@ TEST_P(EnroldaPrintoutLanguageTest, DrawSheets)
 QList<enrolda_test::CategoryRow> listed()
 {
     using enrolda_test::competitor;
-    return {competitor("1", "JC NORD", "DURAND Paul", "1", "1"), competitor("1", "DOJO SUD", "MARTIN Luc", "3", "2"),
-            competitor("2", "JC NORD", "PETIT Marc")};
+    QList<enrolda_test::CategoryRow> rows{competitor("1", "JC NORD", "DURAND Paul", "1", "1"),
+                                          competitor("1", "DOJO SUD", "MARTIN Luc", "3", "2"),
+                                          competitor("2", "JC NORD", "PETIT Marc")};
+    // Selected ("S" in Sél.), so that the export has them to write.
+    for (enrolda_test::CategoryRow& row : rows)
+        row["GROUPE"] = "S";
+    return rows;
 }
 
 // The weigh-in list, the seeds and the participants from the lists tool,

@@ -63,7 +63,9 @@ enrolda_test::CategoryRow member(const QByteArray& pds, int i)
             {"SEXE", "M"},
             {"LIGUE", "L" + QByteArray::number(i % 5)},
             {"IR", "N"},
-            {"GRADE", "1D"}};
+            {"GRADE", "1D"},
+            // Selected, so that the export has them to write.
+            {"GROUPE", "S"}};
 }
 
 // What a draw prints: the class, how many, under which draw method.

@@ -60,6 +60,9 @@ QList<CategoryRow> fourteenOfOneClub()
     }
     rows.append(competitor("1", "DOJO SUD", "SUD 1", "3", "0"));
     rows.append(competitor("2", "DOJO SUD", "SUD 2", "3", "0"));
+    // Selected ("S" in Sél.), so that the export has them to write.
+    for (CategoryRow& row : rows)
+        row["GROUPE"] = "S";
     return rows;
 }
 

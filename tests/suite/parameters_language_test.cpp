@@ -173,7 +173,7 @@ TEST_P(ParametersLanguage, TheWindowSpeaksTheLanguageClickedInItsListAtOnce)
 INSTANTIATE_TEST_SUITE_P(
     Programs, ParametersLanguage,
     ::testing::Values(ProgramCase{"enrolda", [] { return std::make_unique<EnroldaParameters>(); },
-                                  {QStringLiteral("Tirage au Sort"), QStringLiteral("Registration and draw")}},
+                                  {QStringLiteral("Inscription et tirage au sort"), QStringLiteral("Registration and draw")}},
                       ProgramCase{"tableau", [] { return std::make_unique<TableauParameters>(); },
                                   {QStringLiteral("&Sexe"), QStringLiteral("&Sex")}}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });

@@ -208,11 +208,7 @@ protected:
     // Types `text` into cell (i, j) of the pool shown as the keyboard does, then Enter.
     void type(int i, int j, const QString& text)
     {
-        QLineEdit* cell = sheet().Text3(10 * i + j);
-        cell->setFocus();
-        cell->selectAll();
-        QTest::keyClicks(cell, text);
-        QTest::keyClick(cell, Qt::Key_Return);
+        pool_test::typeScore(sheet().Text3(10 * i + j), text);
     }
 
     // A bout chosen on the sheet, both cells typed, ENREGISTRER.

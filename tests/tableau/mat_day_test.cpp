@@ -1,7 +1,7 @@
 // One mat's day in one program, as its operator runs it with the fight clock
 // on and "Equipe Oui": a team class fought in pools, its weight label written
 // "Equ" (the marker EQU in other letters) and one of its fighters of weight
-// class 10; a bracket class of 16 with its double repechage, where a
+// class 7; a bracket class of 16 with its double repechage, where a
 // repechage fight whose opponent is not known yet does not open, and its
 // play-offs window, then a quarter-final corrected after the final (the
 // fights that followed it named, emptied on a yes, fought again), a display
@@ -93,8 +93,8 @@ const QList<QByteArray> kTeams = {"ANNECY", "BREST", "CAEN"};
 const QList<QByteArray> kPoolFighters = {"ARNAUD Leo", "BLANC Yves", "CARON Noel",
                                          "DUMAS Eric", "ETIENNE Guy", "FAURE Marc"};
 const QList<QByteArray> kPoolOfFive = {"GARNIER Jo", "HENRY Luc", "IMBERT Max", "JOLY Paul", "KLEIN Tom"};
-// Annecy's heavyweight, of weight class 10.
-const QByteArray kHeavy = "ANNECY F10";
+// Annecy's heavyweight, of weight class 7, the last a club's fighters come from.
+const QByteArray kHeavy = "ANNECY F7";
 
 test_category::CategoryRow individual(const QByteArray& nom, const QByteArray& pds, const QByteArray& npoids)
 {
@@ -109,7 +109,7 @@ test_category::CategoryRow individual(const QByteArray& nom, const QByteArray& p
 QList<test_category::CategoryRow> categoryRows()
 {
     QList<test_category::CategoryRow> rows = team_test::clubs(kTeams);
-    rows << team_test::fighter(kHeavy, "ANNECY", "10", "Q", "+100");
+    rows << team_test::fighter(kHeavy, "ANNECY", "7", "Q", "+100");
     for (const QByteArray& nom : kPoolFighters)
         rows << individual(nom, " 4", "-81");
     for (const QByteArray& nom : kPoolOfFive)
@@ -214,7 +214,7 @@ protected:
     }
 
     // Both teams' line-ups: each first fighter in bout 1; Annecy's
-    // heavyweight, of weight class 10, last in his grid and in bout 2.
+    // heavyweight, of weight class 7, last in his grid and in bout 2.
     void composeTeams()
     {
         for (int side = 0; side < 2; ++side) {
@@ -834,7 +834,8 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
     EXPECT_EQ(record(32).Liens[4], 48) << "the semi-final's link, round 5";
 
     // The two pools: ranked, the final block's bouts, and the category file
-    // marks the first two of each pool as qualified.
+    // marks the first two of each pool as qualified; the third keeps his
+    // departement.
     EXPECT_EQ(poolValue("MS4.mdb", rank, {QStringLiteral("1"), QStringLiteral("ARNAUD Leo")}).toString(), QStringLiteral("1"));
     EXPECT_EQ(poolValue("MS4.mdb", rank, {QStringLiteral("2"), QStringLiteral("ETIENNE Guy")}).toString(), QStringLiteral("2"));
     EXPECT_EQ(poolValue("MS4.mdb", combat.arg(QStringLiteral("Vict")), {QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("0")}).toString(),
@@ -851,8 +852,8 @@ TEST_F(MatDayTest, ATeamClassABracketWithRepechageTwoPoolsPrintedAndAPoolOfFiveT
         const char* pi;
         const char* xtype;
     } qualified[] = {
-        {"ARNAUD Leo", "S", "P1", "1", "Q"}, {"BLANC Yves", "S", "P1", "2", "Q"}, {"CARON Noel", "", "", "3", "R"},
-        {"DUMAS Eric", "S", "P2", "1", "Q"}, {"ETIENNE Guy", "S", "P2", "2", "Q"}, {"FAURE Marc", "", "", "3", "R"},
+        {"ARNAUD Leo", "S", "P1", "1", "Q"}, {"BLANC Yves", "S", "P1", "2", "Q"}, {"CARON Noel", "", "75", "3", "R"},
+        {"DUMAS Eric", "S", "P2", "1", "Q"}, {"ETIENNE Guy", "S", "P2", "2", "Q"}, {"FAURE Marc", "", "75", "3", "R"},
     };
     for (const auto& q : qualified) {
         const QStringList row = category.value(QLatin1String(q.nom));

@@ -19,39 +19,69 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tableau_test {
 
-// Keeps `<name>-fr.png` or `<name>-en.png` (`language` 0 or 1).
-inline void keepMessagePicture(QWidget& mainWindow, const platform::MessageRequest& request, const QString& name,
-                               int language)
+inline const QSize kPictureScreen(1366, 768);
+
+// Whether pictures are kept (JUDO_WINDOW_SHOTS names their folder).
+inline bool keepingPictures()
 {
-    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
-    if (folder.isEmpty())
-        return;
-    const QSize screen(1366, 768);
-    const QSize before = mainWindow.size();
-    mainWindow.resize(screen);
-    QApplication::processEvents();
-    const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
-    // Shown, so that the box lays its text out as on the screen.
-    box->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-    QApplication::processEvents();
-    QPixmap picture(screen);
+    return !qEnvironmentVariable("JUDO_WINDOW_SHOTS").isEmpty();
+}
+
+// A screen of 1366 x 768 as `draw` paints it over black, kept as
+// `<name>-fr.png` or `<name>-en.png` (`language` 0 or 1).
+inline void keepScreenPicture(const QString& name, int language,
+                              const std::function<void(QPainter& painter, const QSize& screen)>& draw)
+{
+    QPixmap picture(kPictureScreen);
     picture.fill(Qt::black);
     QPainter painter(&picture);
-    painter.drawPixmap(0, 0, mainWindow.grab());
-    const QPixmap shown = box->grab();
-    EXPECT_LE(shown.width(), screen.width()) << name.toStdString();
-    EXPECT_LE(shown.height(), screen.height()) << name.toStdString();
-    painter.drawPixmap((screen.width() - shown.width()) / 2, (screen.height() - shown.height()) / 2, shown);
+    draw(painter, kPictureScreen);
     painter.end();
-    box->hide();
+    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
     QDir().mkpath(folder);
     EXPECT_TRUE(picture.save(QDir(folder).filePath(
         QStringLiteral("%1-%2.png").arg(name, language == 0 ? QStringLiteral("fr") : QStringLiteral("en")))));
+}
+
+// The real box the message seam would show for `request`, shown, so that
+// it lays its text out as on the screen, and grabbed.
+inline QPixmap messageBoxPicture(const platform::MessageRequest& request, const QString& name)
+{
+    const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+    box->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    QApplication::processEvents();
+    const QPixmap shown = box->grab();
+    EXPECT_LE(shown.width(), kPictureScreen.width()) << name.toStdString();
+    EXPECT_LE(shown.height(), kPictureScreen.height()) << name.toStdString();
+    box->hide();
+    return shown;
+}
+
+inline void drawCentred(QPainter& painter, const QSize& screen, const QPixmap& shown)
+{
+    painter.drawPixmap((screen.width() - shown.width()) / 2, (screen.height() - shown.height()) / 2, shown);
+}
+
+// `request`'s box over the main window at the screen's size.
+inline void keepMessagePicture(QWidget& mainWindow, const platform::MessageRequest& request, const QString& name,
+                               int language)
+{
+    if (!keepingPictures())
+        return;
+    const QSize before = mainWindow.size();
+    mainWindow.resize(kPictureScreen);
+    QApplication::processEvents();
+    const QPixmap box = messageBoxPicture(request, name);
+    keepScreenPicture(name, language, [&](QPainter& painter, const QSize& screen) {
+        painter.drawPixmap(0, 0, mainWindow.grab());
+        drawCentred(painter, screen, box);
+    });
     mainWindow.resize(before);
 }
 

@@ -100,7 +100,7 @@ TEST_P(ResultDialogsLook, ThePoolFinalsShowsBothCompetitorsWhole)
 {
     PoolResultDialog dialog(
         state, [](const QString&, const QString&) { return PoolOutcome{}; }, [](QWidget*, const PoolNotice&) {});
-    dialog.fill(kWinner, QStringLiteral("0000 "), QStringLiteral("0000 "));
+    dialog.fill(kWinner, QStringLiteral("SAINT-ÉTIENNE"), QStringLiteral("ARA"), QStringLiteral("42"));
     dialog.showOpponent(kOpponent);
     look(dialog, QStringLiteral("result-dialog-pool-final"));
     bothWhole(dialog.Etiquette1()->text(), *dialog.opponent());

@@ -241,11 +241,13 @@ TEST_P(TableauWindows, TheDialogsOverTheMainWindow)
                 shown.reject();
         });
     };
-    // A wrong code closes the access code's window.
+    // A wrong code is told on the access code's window, looked at so;
+    // "Sans modifier" closes it.
     lookAtNext("access-code", [](QDialog& shown) {
         auto& code = dynamic_cast<tableau::AccessCodeDialog&>(shown);
         code.Text1()->setText(QStringLiteral("JUDO"));
         code.Command1()->click();
+        code.Command2()->click();
     });
     program.start();
     program.mainWindow().show();

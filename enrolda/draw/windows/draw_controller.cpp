@@ -58,7 +58,8 @@ void DrawController::start(const QString& titre1, const QString& titre2)
         auto labels = WeightList::Charge_Liste_Poids(state_.category, state_.settings.systemFolderPath());
         if (!labels)
             message(labels.error().message);
-        weightClassDialog_->setWeights(labels.valueOr({}));
+        const WeightList::Labels shown = labels.valueOr({});
+        weightClassDialog_->setWeights(shown.labels, shown.shown);
     }
 
     SeparationLevelDialog levelDialog(texts, state_.settings.gNiveau, open, mainWindow_);

@@ -9,7 +9,7 @@
 // WeightClassDialog.
 //
 // Each window is shown modally through platform::Dialogs, one after the other;
-// "Retour Contôle" on the seeds goes back to the roll-call as it was left;
+// "Retour Contrôle" on the seeds goes back to the roll-call as it was left;
 // the count window's way back to the draw method ends the chain and hands
 // the operator to the main window's choice of the draw method.
 // Cancelling the roll-call, or a handler that reports a failure, erases the

@@ -6,7 +6,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/vb_conversions.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +22,9 @@ constexpr int kTexteTitreSeedsDialog = 800;
 constexpr int kTexteModifierSeedsDialog = 801;
 constexpr int kTexteSuiteSeedsDialog = 802;
 constexpr int kTexteRetour = 803;
+// The captions of the two lists.
+constexpr int kTexteListeTetes = 11000;
+constexpr int kTexteListeNumeros = 11001;
 constexpr double kTailleListeSeedsDialog = 9.75;
 constexpr int kTailleNumeros = 12;
 // Characters of a seeds line with a one-digit number.
@@ -57,14 +62,31 @@ SeedsDialog::SeedsDialog(WeightClassDraw& tirage, EnroldaTexts& texts, Tirage ti
     commande1_->setObjectName(QStringLiteral("Commande1"));
     commande2_ = new QPushButton(texts.text(kFormeSeedsDialog, kTexteSuiteSeedsDialog, QStringLiteral("Suite")), this);
     commande2_->setObjectName(QStringLiteral("Commande2"));
-    commande3_ = new QPushButton(texts.text(kFormeSeedsDialog, kTexteRetour, QStringLiteral("Retour Contôle")), this);
+    commande3_ = new QPushButton(texts.text(kFormeSeedsDialog, kTexteRetour, QStringLiteral("Retour Contrôle")), this);
     commande3_->setObjectName(QStringLiteral("Commande3"));
     for (QPushButton* button : {commande1_, commande2_, commande3_})
         button->setAutoDefault(false);
 
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(liste1_, 1);
-    lists->addWidget(liste2_);
+    // Each list under a caption that says what it holds and what a click on
+    // it does.
+    auto* caption1 = new QLabel(texts.text(kFormeSeedsDialog, kTexteListeTetes,
+                                           QStringLiteral("Têtes de série : cliquez sur un judoka")),
+                                this);
+    caption1->setObjectName(QStringLiteral("Liste1Caption"));
+    caption1->setBuddy(liste1_);
+    auto* caption2 = new QLabel(texts.text(kFormeSeedsDialog, kTexteListeNumeros, QStringLiteral("Nouveau numéro")), this);
+    caption2->setObjectName(QStringLiteral("Liste2Caption"));
+    caption2->setBuddy(liste2_);
+    for (QLabel* caption : {caption1, caption2}) {
+        caption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        caption->setWordWrap(true);
+    }
+    auto* lists = new QGridLayout;
+    lists->addWidget(caption1, 0, 0);
+    lists->addWidget(caption2, 0, 1);
+    lists->addWidget(liste1_, 1, 0);
+    lists->addWidget(liste2_, 1, 1);
+    lists->setColumnStretch(0, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(commande1_);
     buttons->addWidget(commande2_);

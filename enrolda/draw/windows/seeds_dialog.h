@@ -8,7 +8,7 @@
 // a message, and so is a draw that found no sound bracket; the window then
 // stays, with the weight class as loaded, so the operator can correct it.
 //
-// Results: Accepted once the draw is made; kRetour for "Retour Contôle". No
+// Results: Accepted once the draw is made; kRetour for "Retour Contrôle". No
 // close box, and Escape does not close it.
 //
 // Seed changes live in the draw's member tables only. Does not own the
@@ -32,7 +32,7 @@ class WeightClassDraw;
 class SeedsDialog : public QDialog {
     Q_OBJECT
 public:
-    // Result code of "Retour Contôle".
+    // Result code of "Retour Contrôle".
     static constexpr int kRetour = 2;
 
     // Runs the draw on the tables; an error is told to the operator.

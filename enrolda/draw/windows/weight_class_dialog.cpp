@@ -21,6 +21,9 @@
 namespace enrolda {
 
 namespace {
+
+// An item's weight label as stored; Qt::UserRole holds its drawn mark.
+constexpr int kLabelRole = Qt::UserRole + 1;
 constexpr char kFormeWeightClassDialog[] = "FORM6";
 constexpr int kTexteTitreWeightClassDialog = 600;
 constexpr int kTexteOk = 601;
@@ -110,10 +113,13 @@ WeightClassDialog::WeightClassDialog(EnroldaTexts& texts, QWidget* parent)
     connect(commande2_, &QPushButton::clicked, this, &WeightClassDialog::Commande2_Click);
 }
 
-void WeightClassDialog::setWeights(const QStringList& labels)
+void WeightClassDialog::setWeights(const QStringList& labels, const QStringList& shown)
 {
     liste1_->clear();
-    liste1_->addItems(labels);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        auto* item = new QListWidgetItem(shown.size() == labels.size() ? shown.at(i) : labels.at(i), liste1_);
+        item->setData(kLabelRole, labels.at(i));
+    }
     liste1_->setCurrentRow(-1);
     // The label names a class of this list or none: never one of the
     // category shown before.
@@ -192,7 +198,7 @@ void WeightClassDialog::Commande1_Click()
         return;
     }
     chosenIndex_ = row;
-    chosenLabel_ = liste1_->item(row)->text();
+    chosenLabel_ = liste1_->item(row)->data(kLabelRole).toString();
     accept();
 }
 

@@ -30,9 +30,11 @@ class WeightClassDialog : public QDialog {
 public:
     explicit WeightClassDialog(EnroldaTexts& texts, QWidget* parent = nullptr);
 
-    // Replaces the list with `labels` (the weight labels in code order);
-    // nothing selected, the label empty, no class marked.
-    void setWeights(const QStringList& labels);
+    // Replaces the list with `labels` (the weight labels in code order),
+    // each shown as `shown` names it when given (an age group's team
+    // classes with their codes); nothing selected, the label empty, no
+    // class marked.
+    void setWeights(const QStringList& labels, const QStringList& shown = {});
     // Marks the classes already drawn (drawn[row]; missing rows are not),
     // with a legend saying what the mark means; selection and label stay.
     void markDrawn(const QList<bool>& drawn);
@@ -43,8 +45,8 @@ public:
     QPushButton* Commande1() const { return commande1_; }
     QPushButton* Commande2() const { return commande2_; }
 
-    // The 0-based position and label of the weight class chosen by the last
-    // Ok; -1 and empty before.
+    // The 0-based position and label (as stored, without the code shown) of
+    // the weight class chosen by the last Ok; -1 and empty before.
     int chosenIndex() const { return chosenIndex_; }
     const QString& chosenLabel() const { return chosenLabel_; }
 

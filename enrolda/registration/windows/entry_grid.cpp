@@ -5,6 +5,7 @@
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/weight_class_model.h"
 #include "enrolda/registration/windows/entry_grid_delegate.h"
+#include "platform/fixed_field.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
@@ -15,7 +16,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace enrolda {
@@ -60,6 +63,9 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     setItemDelegate(delegate_);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Scrolled by the pixel, the rows stay where they are when one near the
+    // end goes (a row scroll aligns the last row on the bottom edge again).
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(delegate_, &EntryGridDelegate::enterPressed, this, [this](QWidget* editor) {
         finishEditor(editor);
         handleEnter();
@@ -96,6 +102,12 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     deleteAction_->setShortcutVisibleInContextMenu(false);
     addAction(deleteAction_);
     connect(deleteAction_, &QAction::triggered, this, &EntryGrid::deleteCurrentRow);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (scrollBeyondEnd_ > 0 && value <= verticalScrollBar()->maximum() - scrollBeyondEnd_) {
+            scrollBeyondEnd_ = 0;
+            updateGeometries();
+        }
+    });
     rowMenu_ = new QMenu(this);
     rowMenu_->setObjectName(QStringLiteral("DBGrid1Menu"));
     rowMenu_->addAction(deleteAction_);
@@ -137,7 +149,7 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
     if (weightList_) {
         if (auto* weights = qobject_cast<WeightClassModel*>(weightList_->model()))
             model_->setWeightClasses(weights->weightClasses());
-        model_->setSelectedWeight(weightList_->currentIndex().data().toString());
+        model_->setSelectedWeight(weightList_->currentIndex().data(WeightClassModel::kCodeRole).toInt());
     }
 }
 
@@ -200,7 +212,7 @@ void EntryGrid::setWeightList(QAbstractItemView* list)
     list->installEventFilter(this);
     auto select = [this](const QModelIndex& current) {
         if (model_)
-            model_->setSelectedWeight(current.data().toString());
+            model_->setSelectedWeight(current.data(WeightClassModel::kCodeRole).toInt());
     };
     if (auto* weights = qobject_cast<WeightClassModel*>(list->model())) {
         weightConnections_ << connect(weights, &QAbstractItemModel::modelReset, this, [this, weights]() {
@@ -246,7 +258,17 @@ bool EntryGrid::commitRow()
         tellFailure(s.error());
         return false;
     }
+    // The counts are those of the file: a competitor stored in another class
+    // counts there at once, though the cursor stays on him.
+    showCurrentCounters();
     return true;
+}
+
+void EntryGrid::showCurrentCounters()
+{
+    const QModelIndex current = currentIndex();
+    if (model_ && current.isValid())
+        showCounters(model_->counters(current.row(), current.column()));
 }
 
 void EntryGrid::finishEditor(QWidget* editor)
@@ -380,11 +402,26 @@ void EntryGrid::handleEnter()
     }
     if (current.column() == eg::Nom && licenceBase_) {
         const QString typed = model_->cell(row, eg::Nom).trimmed();
-        const std::optional<Licence>& holder = licenceBase_->current();
+        const QString sexe = model_->context().gSexe;
+        // The licence the list stands on, when its holder is one the text
+        // names (a homonym clicked in the list stays chosen); else the first
+        // holder of the category's sex whose name starts so, past a holder
+        // of the other sex that the typed look-up stood on.
+        auto standsOnHolder = [&]() {
+            const std::optional<Licence>& holder = licenceBase_->current();
+            return !licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)
+                   && platform::withoutTrailingBlanks(holder->Sexe) == sexe;
+        };
+        bool found = standsOnHolder();
+        if (!found && !typed.isEmpty()) {
+            platform::Result<bool> holder = licenceBase_->findHolder(typed, sexe);
+            found = holder.ok() && holder.value();
+            Q_EMIT licenceMoved();
+        }
         bool taken = false;
-        if (!licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)) {
+        if (found) {
             QList<NearestFormChange> changes;
-            taken = grid_shortcuts::fillFromLicence(*model_, row, *holder, model_->context().gSexe, &changes);
+            taken = grid_shortcuts::fillFromLicence(*model_, row, *licenceBase_->current(), sexe, &changes);
             tellNearestForms(changes);
         }
         Q_EMIT nameEntered(typed, taken);
@@ -428,6 +465,18 @@ void EntryGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
             commitRow();
     }
     DBGrid1_RowColChange();
+}
+
+void EntryGrid::updateGeometries()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int before = bar->value();
+    QTableView::updateGeometries();
+    if (scrollBeyondEnd_ > 0) {
+        bar->setMaximum(bar->maximum() + scrollBeyondEnd_);
+        if (bar->value() < before)
+            bar->setValue(std::min(before, bar->maximum()));
+    }
 }
 
 void EntryGrid::focusOutEvent(QFocusEvent* event)
@@ -480,10 +529,28 @@ void EntryGrid::deleteCurrentRow()
                                    platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return;
+    // The grid stays where it is: the competitor below takes the deleted
+    // one's place under the mouse and the cursor, so that the next click
+    // lands on the row the operator sees there.
+    const int scrolled = verticalScrollBar()->value();
+    const int column = current.column();
     if (platform::Status deleted = model_->deleteRow(row); !deleted) {
         tellFailure(deleted.error());
         return;
     }
+    const int next = std::min(row, model()->rowCount() - 1);
+    if (next >= 0)
+        setCurrentIndex(model()->index(next, column));
+    executeDelayedItemsLayout();
+    // Near the end the grid would scroll back by the row gone: it may scroll
+    // that far beyond its last row instead.
+    if (verticalScrollBar()->maximum() < scrolled) {
+        scrollBeyondEnd_ += scrolled - verticalScrollBar()->maximum();
+        updateGeometries();
+    }
+    verticalScrollBar()->setValue(scrolled);
+    if (next >= 0)
+        scrollTo(currentIndex());
     DBGrid1_RowColChange();
 }
 

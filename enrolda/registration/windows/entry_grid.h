@@ -141,10 +141,13 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void updateGeometries() override;
 
 private:
     QString text(int number, const QString& design) const;
     void showCounters(const EntryGridModel::Counters& counts);
+    // The counts of the competitor and column under the cursor.
+    void showCurrentCounters();
     void handleShortcut(int key);
     void handleEnter();
     void finishEditor(QWidget* editor);
@@ -193,6 +196,10 @@ private:
         int column = 0;
     };
     std::optional<KeptCell> kept_;
+    // How far the grid may scroll beyond its last row, so that a deletion near
+    // the end does not pull the rows above down under the mouse; given up
+    // once the operator scrolls up past them.
+    int scrollBeyondEnd_ = 0;
 };
 
 }  // namespace enrolda

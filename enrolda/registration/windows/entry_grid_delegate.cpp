@@ -1,15 +1,20 @@
 #include "enrolda/registration/windows/entry_grid_delegate.h"
 
-#include "common/fichier_categorie.h"
 #include "enrolda/registration/entry_grid_columns.h"
 
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <algorithm>
 
 namespace enrolda {
+
+namespace {
+
+// The most characters a cell's editor takes, the longest column's.
+constexpr int kLongueurTapee = 256;
+
+}  // namespace
 
 bool EntryGridDelegate::isShortcut(const QKeyEvent& event)
 {
@@ -25,11 +30,11 @@ QWidget* EntryGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
     editor->setFrame(false);
     const int column = index.column();
     if (column >= 0 && column < entry_grid::kNombreColonnes) {
-        // Typing stops where the file's field ends, so that nothing typed is
-        // cut off unseen when the row is stored.
-        const entry_grid::ColonneDef& def = entry_grid::kColonnes[column];
-        const int field = common::Fichier_Categorie::kChamps[def.champ].largeur;
-        editor->setMaxLength(column == entry_grid::NeLe ? def.longueur : std::min(def.longueur, field));
+        // The cell takes whatever is typed, and the model refuses, with a
+        // message, a value longer than its column: keys dropped at the
+        // column's width would leave the start of something else in it
+        // without a word.
+        editor->setMaxLength(kLongueurTapee);
         const QStringList values = entry_grid::listeValeurs(column);
         if (!values.isEmpty())
             editor->setCompleter(new QCompleter(values, editor));

@@ -144,6 +144,7 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     notice_->setStyleSheet(QStringLiteral("QLabel { color: #9c1c1c; font-weight: bold; }"));
     notice_->hide();
     connect(dbGrid1_, &EntryGrid::nameEntered, this, &EntryTab::showNameNotice);
+    connect(box_, &LicenceNumberBox::licenceTaken, notice_, &QWidget::hide);
     connect(dbList1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &EntryTab::showEntryHint);
 
     statusBar1_ = new QStatusBar(this);
@@ -496,7 +497,7 @@ void EntryTab::showEntryHint()
         const eg::ColonneDef& def = eg::kColonnes[column];
         return texts.text(kFormeEntryTab, def.texte, QString::fromUtf8(def.entete));
     };
-    if (common::Catpoids::isTeamLabel(dbList1_->currentIndex().data().toString())) {
+    if (common::Catpoids::isTeamLabel(dbList1_->currentIndex().data(WeightClassModel::kLabelRole).toString())) {
         hint_->setText(texts.text(kFormeEntryTab, kTexteAideEquipe,
                                   QStringLiteral("Catégorie par équipes : une ligne par équipe, le nom du club dans "
                                                  "« %1 » et dans « %2 » (Entrée dans « %2 » reprend le club de la "

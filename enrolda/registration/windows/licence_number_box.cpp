@@ -124,9 +124,10 @@ void LicenceNumberBox::Text4_Enter()
 
     LicenceNumberEntry::Context context{state_.category.gCheminFichier(), state_.category.gSexe(),
                                         state_.category.ageLetter(), std::nullopt};
-    const QString selected = weightList_.currentIndex().data().toString();
+    // By code: the age group's team classes share their label.
+    const int selected = weightList_.currentIndex().data(WeightClassModel::kCodeRole).toInt();
     for (const common::Catpoids::WeightClass& weight : weights_.weightClasses()) {
-        if (!selected.isEmpty() && weight.label == selected) {
+        if (weight.code == selected) {
             context.weight = SelectedWeight{QString::number(weight.code), weight.label};
             break;
         }
@@ -157,6 +158,7 @@ void LicenceNumberBox::Text4_Enter()
              true);
         break;
     case LicenceNumberEntry::Outcome::Added: {
+        Q_EMIT licenceTaken();
         QString why;
         if (!showAdded(LicenceBase::licenceNumberKey(typed), &why))
             list(line(why), false);

@@ -55,6 +55,10 @@ public:
     // Enter in the box (Text4_KeyPress with character 13).
     void Text4_Enter();
 
+Q_SIGNALS:
+    // A competitor was registered from the number typed.
+    void licenceTaken();
+
 private:
     // Adds `line` to the list and shows it; a refusal also beeps.
     void list(const QString& line, bool refusal);

@@ -170,7 +170,7 @@ void ResultsWindow::Imprimer_Click()
     platform::ReportRegistry registry;
     // The places shown, counted now: resultat.mdb may hold another
     // program's tables since.
-    MedalReports::addReports(registry, reportTexts(), outcome_.medaille);
+    MedalReports::addReports(registry, reportTexts(), outcome_.medaille, AgeGroupResults::weightNames(outcome_.passes));
     auto database = common::ResultatDatabase::pathIn(context_.competitionFolder);
     if (!database.ok()) {
         tell(database.error().message);

@@ -2,6 +2,8 @@
 
 #include "enrolda/side_tools/windows/competitor_list_report.h"
 
+#include "common/fichier_categorie.h"
+
 namespace enrolda {
 
 namespace {
@@ -93,7 +95,14 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
     addCaptions(s, context.captions);
     switch (liste) {
     case Liste::Pesee:
-        s.recordSelection = fieldAbove("PDS", "0");
+        // A competitor marked R (absent) is neither listed nor counted for
+        // the weigh-in, as Imprevo's list leaves him out.
+        s.recordSelection = [inClass = fieldAbove("PDS", "0")](const platform::ReportRecord& record) {
+            return inClass(record)
+                   && record.value(QStringLiteral("XTYPE")).trimmed().compare(
+                          QLatin1String(common::Fichier_Categorie::kAbsent), Qt::CaseInsensitive)
+                          != 0;
+        };
         s.groupSelection = fieldAbove("IR", "");
         s.sortFields = {{QStringLiteral("IR"), true},
                         {QString::fromLatin1(choice.sortField), true},

@@ -38,7 +38,7 @@ void DeleteFileDialog::Command1_Click()
         return;
     }
     const QString path = QDir::toNativeSeparators(FileDeletion::chemin(File1->folder(), name));
-    const QString question = text(kQuestion, "Effacer Oui/nom") + QStringLiteral("\n\n") + path;
+    const QString question = text(kQuestion, "Effacer Oui/Non") + QStringLiteral("\n\n") + path;
     if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         == platform::MessageAnswer::Yes) {
         if (platform::Status deleted = FileDeletion::efface(File1->folder(), name, context_.openCategoryPath);

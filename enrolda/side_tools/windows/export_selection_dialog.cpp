@@ -37,6 +37,8 @@ constexpr int kEchec = 5100;
 constexpr int kNomDuFichier = 5110;
 constexpr int kMessageRemis = 5120;
 constexpr int kMessageSansReponse = 5130;
+constexpr int kCodeManquant = 11010;
+constexpr int kAucunSelectionne = 11011;
 
 }  // namespace
 
@@ -130,8 +132,24 @@ void ExportSelectionDialog::tell(const QString& message, bool warning)
 
 void ExportSelectionDialog::Command1_Click()
 {
-    if (Text1->text().trimmed().isEmpty())
+    // Nothing is written without a competitor to write, nor without the
+    // code that names the file; either is said.
+    const auto selected = SelectionExport::nombreSelectionnes(context_.categoryPath);
+    if (!selected) {
+        tell(text(kExportRefuse, "L'exportation n'a pas eu lieu :") + QLatin1Char('\n') + selected.error().message,
+             true);
         return;
+    }
+    if (selected.value() == 0) {
+        tell(text(kAucunSelectionne, "Aucun combattant n'est sélectionné : rien n'est enregistré. Tapez S dans la "
+                                     "colonne Sél. de ceux à enregistrer, puis Entrée."),
+             true);
+        return;
+    }
+    if (Text1->text().trimmed().isEmpty()) {
+        tell(text(kCodeManquant, "Tapez d'abord le code (structure, mois, année) qui nomme le fichier."), true);
+        return;
+    }
     auto nom = SelectionExport::nomExport(context_.sexe, context_.codeAge, Text1->text(), context_.nomTable);
     if (!nom) {
         tell(text(kCodeRefuse, "Ce code ne peut pas nommer le fichier :") + QLatin1Char('\n') + nom.error().message,

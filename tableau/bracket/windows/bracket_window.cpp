@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace tableau {
 
@@ -168,7 +169,7 @@ bool BracketWindow::openDrawFile(bool fresh)
     OpenClass& classe = state_.classe;
     classe.gDossierCategorie = correctionRacine(classe.gDossierCategorie);
     auto opened = tableau::Ouvre_Tableau(classe.gDossierCategorie, classe.gCodeCategorie,
-                                         state_.settings.gSystematique);
+                                         state_.settings.gSystematique, state_.run.gModifAutorisee);
     if (!opened) {
         // A missing file is not an error of the disk: the chooser simply
         // offers another. Anything else, an empty file or one that cannot be
@@ -259,6 +260,21 @@ void BracketWindow::Command4_Click()
     drawing_->raise();
 }
 
+bool BracketWindow::wheelOverSheet(const QWheelEvent& event)
+{
+    if (!open_ || state_.bracket.gVueDerniersTours != 0)
+        return false;
+    // One window of the first-round view a notch; a touchpad's small steps
+    // add up to one.
+    wheelDelta_ += event.angleDelta().y();
+    const int notches = wheelDelta_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelDelta_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    QScrollBar* vertical = mainWindow_.Vertical();
+    if (notches != 0)
+        vertical->setValue(vertical->value() - notches * vertical->singleStep());
+    return true;
+}
+
 void BracketWindow::placeButtons()
 {
     QGroupBox* cadre = mainWindow_.Cadre1();
@@ -278,6 +294,10 @@ bool BracketWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == mainWindow_.Cadre1()) {
         if (event->type() == QEvent::Resize)
             placeButtons();
+        // The wheel over the sheet, its labels or the frame between them,
+        // moves it as the scroll bar does.
+        if (event->type() == QEvent::Wheel)
+            return wheelOverSheet(*static_cast<QWheelEvent*>(event));
         return false;
     }
     if (watched == mainWindow_.Vertical()) {
@@ -299,6 +319,8 @@ bool BracketWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonDblClick:
             Etiquette1_DBLClick(k);
             return true;
+        case QEvent::Wheel:
+            return wheelOverSheet(*static_cast<QWheelEvent*>(event));
         case QEvent::Enter:
         case QEvent::MouseMove:
             Info_Etiquette(k);

@@ -34,6 +34,7 @@
 
 class QPushButton;
 class QTimer;
+class QWheelEvent;
 
 namespace platform {
 class FileWatch;
@@ -52,9 +53,8 @@ public:
 
     // BracketService
     bool Ouvre_Tableau() override;
-    // "1er Tour": the first-round view where the sheet's first-round fights
-    // stand (opening_view.h); chosen again while it is shown, the labels are
-    // read again where they stand.
+    // "1er Tour": the first-round view where the first-round fights of the
+    // sheet shown stand (opening_view.h), from wherever the operator is.
     void Tableau_Click() override;
     void finale_Click() override;
     void tablplus64_Click() override;
@@ -131,6 +131,9 @@ private:
     // open class shown again in the view it was in.
     void showInNewLanguage();
     void placeButtons();
+    // The mouse wheel over the sheet in the first-round view: the window
+    // moves by a notch's worth. Whether the wheel was taken.
+    bool wheelOverSheet(const QWheelEvent& event);
     void reportEntryError(const platform::Error& error);
     // A fight with an empty side opens nothing: says why and gives true.
     bool refusedForAnEmptySide(int index);
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<BracketDrawingWindow> drawing_;
     QTimer* timer1_ = nullptr;
     platform::FileWatch* watch_ = nullptr;
+    int wheelDelta_ = 0;  // of the wheel, short of a notch
 };
 
 }  // namespace tableau

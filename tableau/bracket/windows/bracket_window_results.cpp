@@ -55,7 +55,9 @@ void BracketWindow::Etiquette1_MouseDown(int /*index*/, Qt::MouseButton button)
 void BracketWindow::Etiquette1_Click(int index)
 {
     state_.bracket.gIndexEtiquette = index;
-    if (!state_.run.gModifAutorisee) {
+    // Locked: the code is asked again, saying why; without it the click
+    // goes no further.
+    if (!state_.run.gModifAutorisee && !mainWindow_.askAccessCode()) {
         mainWindow_.Focus_Vertical();
         return;
     }

@@ -88,10 +88,9 @@ void BracketWindow::fillLastRounds()
 
 void BracketWindow::Tableau_Click()
 {
-    // Chosen again while it is shown, the view is read again where the
-    // operator stands: he asks for what the other PCs wrote, not for the top.
-    const bool shown = open_ && niveauFenetre_ == kNiveauPremierTour && state_.bracket.gVueDerniersTours == 0;
-    showFirstRounds(shown ? state_.bracket.gDecalageVertical : firstRoundsPlace());
+    // Wherever the operator stands, on the sheet shown: where its first-round
+    // fights stand, with what the other PCs wrote.
+    showFirstRounds(firstRoundsPlace());
 }
 
 int BracketWindow::firstRoundsPlace() const
@@ -105,6 +104,19 @@ int BracketWindow::firstRoundsPlace() const
 
 void BracketWindow::showOpeningView()
 {
+    // Every PC of the mat opens a class of two sheets on the same one: the
+    // first with a fight to be fought, whatever sheet it showed before.
+    if (common::Arbre_Tableau::sheetCount(state_.classe.gNbCombattants) == 2) {
+        const int second = common::Arbre_Tableau::kSecondSheetBase;
+        auto onFirst = hasFightToBeFought(*open_->file, 0);
+        auto onSecond = hasFightToBeFought(*open_->file, second);
+        const int base = onFirst && !onFirst.value() && onSecond && onSecond.value() ? second : 0;
+        if (base != state_.bracket.gBaseFeuille) {
+            state_.bracket.gBaseFeuille = base;
+            translateCaptions();
+            mainWindow_.showMenus();
+        }
+    }
     auto place = openingView(*open_->file, state_.bracket.gBaseFeuille);
     if (place && place.value().lastRounds) {
         mainWindow_.Vertical()->setValue(0);

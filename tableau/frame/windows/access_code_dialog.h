@@ -1,11 +1,14 @@
 #pragma once
 // AccessCodeDialog: the small modal dialog in which the operator types the access
-// code when the settings lock result writing at start. Its answer sets
+// code when the settings lock result writing at start. The code sets
 // gModifAutorisee and the menus Paramêtres, Pts and Classement
-// (AccessCode::validate); it closes after one answer, right or wrong, and
-// only then: it has no close box and Escape does nothing.
+// (AccessCode::validate) and closes it. A wrong code is told so on the
+// dialog, which stays open to type it again; "Sans modifier" closes it
+// without the code (results stay locked, Paramêtres hidden), for a PC that
+// only follows the mat. It has no close box and Escape does nothing.
 //
-// Built once at start whether or not it is shown (its load step runs then).
+// Built once at start whether or not it is shown (its load step runs then);
+// askAgain() opens it again when a locked PC tries to write a result.
 // Does not own the state or the menu bar. One UI thread.
 
 #include "tableau/frame/access_code.h"
@@ -30,6 +33,13 @@ public:
     QLineEdit* Text1() const { return text1_; }
     QPushButton* Command1() const { return command1_; }
     QLabel* Label2() const { return label2_; }
+    // What the dialog tells the operator: a wrong code, or why it is asked again.
+    QLabel* Label3() const { return label3_; }
+    QPushButton* Command2() const { return command2_; }  // "Sans modifier"
+
+    // Shows the dialog again, saying that writing a result needs the code;
+    // true when the code was given.
+    bool askAgain();
 
     // Whether the last answer was the code.
     bool accepted() const { return right_; }
@@ -48,6 +58,8 @@ protected:
 private:
     void Form_Load();
     void valide(AccessCode::By by);
+    void withoutCode();
+    void answer(bool right, AccessCode::By by);
 
     TableauState& state_;
     MenuBar& menus_;
@@ -57,6 +69,8 @@ private:
     QLineEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
     QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QPushButton* command2_ = nullptr;
 };
 
 }  // namespace tableau

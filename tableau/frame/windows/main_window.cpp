@@ -52,6 +52,7 @@ constexpr int kTexteTextesNonTraduits = 956;
 constexpr int kTexteCodeIllisible = 957;
 constexpr int kTexteMenuPoidsVide = 958;
 constexpr int kTexteParametresMisDeCote = 959;
+constexpr int kTexteLangueRefusee = 10600;
 
 // The pool sheet's buttons translated by the first load, with their tags.
 constexpr int kTagCommand7 = 801;
@@ -248,6 +249,15 @@ void MainWindow::Form_Initialize()
     if (!loaded)
         startMessages.append(text(kTexteTextesNonTraduits, QStringLiteral("Les textes ne peuvent pas être traduits :"))
                              + QLatin1Char('\n') + loaded.error().message);
+    // The languages the parameters window lists, or its two design entries.
+    const int langues = std::max(2, int(state_.langue.gListeLangues.size()));
+    if (const std::optional<QString> refused = languageNotAccepted(ini, langues))
+        startMessages.append(text(kTexteLangueRefusee,
+                                  QStringLiteral("Langue=%1 du fichier de paramètres ne désigne aucune langue : Tableau "
+                                                 "s'ouvre en français. Valeurs acceptées : de 0 à %2 (0 français, 1 "
+                                                 "anglais)."))
+                                 .arg(*refused)
+                                 .arg(langues - 1));
     frames_.cadre2 = false;
     if (state_.langue.gColLangue != LanguageState::kColonneFrancais)
         menus_.show({Menu::tablplus64, Menu::Corg, Menu::xfinale}, false);
@@ -271,6 +281,13 @@ void MainWindow::Form_Initialize()
         platform::Dialogs::exec(*accessCodeDialog_);
 
     state_.parametres.fill(state_);
+}
+
+bool MainWindow::askAccessCode()
+{
+    if (!accessCodeDialog_ || !accessCodeAsked(state_.settings.gMotDePasse))
+        return false;
+    return accessCodeDialog_->askAgain();
 }
 
 platform::Status MainWindow::Form_Load()
@@ -500,6 +517,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::param_Click()
 {
+    // The class menus as they stand: the operator goes on from the class
+    // shown once the parameters close.
+    const MenuBar before = menus_;
+    const QString pouleBefore = state_.settings.gPoule;
     parametersWindow_->Form_Load();
     platform::Dialogs::exec(*parametersWindow_);
     const ParametersModel::Closing& closing = parametersWindow_->closing();
@@ -529,6 +550,16 @@ void MainWindow::param_Click()
         categoryMenus_.translateAgeItems();
         Form_Resize();
         Q_EMIT languageChanged();
+    }
+    // The load step and the system's menus greyed Age, Poids and "Tableau 2"
+    // (and showed the bracket's menus over a class of one sheet): within the
+    // same system they stay as the class left them.
+    if (state_.settings.gPoule == pouleBefore) {
+        for (const Menu m : {Menu::age, Menu::pds, Menu::tablplus64, Menu::Tableau, Menu::finale, Menu::rep,
+                             Menu::xfinale}) {
+            menus_[m].enabled = before[m].enabled;
+            menus_[m].visible = before[m].visible;
+        }
     }
     showMenus();
     showFrames();

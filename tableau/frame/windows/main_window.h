@@ -134,6 +134,10 @@ public:
     double uniteEcran() const { return uniteEcran_; }
     // The access dialog, created at start.
     AccessCodeDialog* accessDialog() const { return accessCodeDialog_.get(); }
+    // A click that would write while results are locked: when the settings
+    // ask the access code, it is asked again (the dialog says why); true
+    // once it is given.
+    bool askAccessCode();
 
 Q_SIGNALS:
     void programEnded();

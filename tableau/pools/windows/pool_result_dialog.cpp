@@ -1,5 +1,6 @@
 #include "tableau/pools/windows/pool_result_dialog.h"
 
+#include "platform/fixed_field.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/lower_score_question.h"
@@ -64,6 +65,11 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
     text1_ = edit(QStringLiteral("Text1"));
     text3_ = edit(QStringLiteral("Text3"));
     text4_ = edit(QStringLiteral("Text4"));
+    // What they hold goes with the winner into the places and medal lists.
+    for (QLineEdit* shownOnly : {text1_, text3_, text4_}) {
+        shownOnly->setReadOnly(true);
+        shownOnly->setFocusPolicy(Qt::NoFocus);
+    }
     texte1_ = edit(QStringLiteral("Texte1"));
     texte2_ = edit(QStringLiteral("Texte2"));
     texte3_ = edit(QStringLiteral("Texte3"));
@@ -137,11 +143,13 @@ PoolResultDialog::PoolResultDialog(const TableauState& state, Validate validate,
     showModel();
 }
 
-void PoolResultDialog::fill(const QString& name, const QString& t2, const QString& t5)
+void PoolResultDialog::fill(const QString& name, const QString& club, const QString& ligue, const QString& code)
 {
     etiquette1_->setText(name);
-    text1_->setText(t5);
-    text3_->setText(t2);
+    // The stored texts without the blanks that pad them.
+    text1_->setText(platform::withoutTrailingBlanks(club));
+    text3_->setText(platform::withoutTrailingBlanks(ligue));
+    text4_->setText(platform::withoutTrailingBlanks(code));
 }
 
 void PoolResultDialog::showOpponent(const QString& name)

@@ -42,14 +42,18 @@ public:
 
     PoolResultDialog(const TableauState& state, Validate validate, Notify notify, QWidget* parent = nullptr);
 
-    // Affiche_Resultat_Poule's filling: the winner side's name and the two
-    // texts it passes (t5 into Text1, t2 into Text3).
-    void fill(const QString& name, const QString& t2, const QString& t5);
+    // Affiche_Resultat_Poule's filling: the winner side's name, and his club
+    // (Text1), league (Text3) and code (Text4), shown and never typed over,
+    // as in a bracket fight's dialog.
+    void fill(const QString& name, const QString& club, const QString& ligue, const QString& code);
     // The other fighter of the bout, under the clicked one.
     void showOpponent(const QString& name);
 
     QLabel* Etiquette1() const { return etiquette1_; }
     OpponentLine* opponent() const { return opponent_; }
+    QLineEdit* Text1() const { return text1_; }
+    QLineEdit* Text3() const { return text3_; }
+    QLineEdit* Text4() const { return text4_; }
     QLineEdit* Texte1() const { return texte1_; }
     QLineEdit* Texte2() const { return texte2_; }
     QLineEdit* Text2(int k) const { return text2_[std::size_t(k)]; }

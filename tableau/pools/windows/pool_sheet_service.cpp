@@ -1,5 +1,6 @@
 #include "tableau/pools/windows/pool_sheet_service.h"
 
+#include "common/pool_fight_order.h"
 #include "platform/file_watch.h"
 #include "platform/ui/dialogs.h"
 #include "tableau/bracket/bracket_opening.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace tableau {
 
@@ -85,6 +88,13 @@ const char* defaultText(PoolText text)
     case PoolText::WordingEncounters: return "Rencontres gagnées : le classement de la poule les compte d'abord";
     case PoolText::WordingBouts: return "Combats gagnés : ils comptent après les rencontres gagnées";
     case PoolText::WordingPoints: return "Points : ils comptent après les combats gagnés";
+    case PoolText::TeamEncounterHint:
+        return "Un clic sur la case d'une rencontre, ou sur son étiquette sous la grille (« 1x3 »), ouvre sa feuille "
+               "de rencontre, dont les combats se disputent au tableau d'affichage. Les cases de la poule ne "
+               "prennent pas les scores de ses combats.";
+    case PoolText::EncounterAwaitsDecider:
+        return "Rencontre %1 enregistrée à égalité : elle attend son combat décisif. Ses combats gagnés et ses "
+               "points comptent déjà ; un clic sur elle rouvre sa feuille pour le disputer. Rencontre :";
     case PoolText::TeamNeedsSheet:
         return "Une rencontre par équipes se dispute sur sa feuille de rencontre, que seul le chronomètre ouvre : "
                "cochez « Chronomêtre Oui/Non » et « Equipe Oui/Non » dans les paramètres. Les cases de la poule ne "
@@ -129,6 +139,7 @@ PoolSheetService::PoolSheetService(TableauState& state, MainWindow& feuille)
 
     connect(&mainWindow_, &MainWindow::languageChanged, this, &PoolSheetService::refresh);
     connect(view_, &PoolSheetView::boutClicked, this, &PoolSheetService::Label3_Click);
+    connect(view_, &PoolSheetView::cellClicked, this, &PoolSheetService::Text3_Click);
     connect(view_, &PoolSheetView::cellEdited, this,
             [this](int i, int j, const QString& text) { sheet_.setCell(i, j, text); });
     connect(view_, &PoolSheetView::cellFinished, this, &PoolSheetService::cellFinished);
@@ -279,6 +290,15 @@ void PoolSheetService::Label3_Click(int index)
     refresh();
 }
 
+void PoolSheetService::Text3_Click(int i, int j)
+{
+    // An individual bout's cells are typed into once its label chose it.
+    if (!state_.classe.isTeamClass())
+        return;
+    if (const std::optional<int> position = common::poolBoutPosition(sheet_.poolSize(), i, j))
+        Label3_Click(PoolSheet::labelIndex(sheet_.poolSize(), *position));
+}
+
 void PoolSheetService::Label5_Click(int index)
 {
     PoolFinalBlock::Entry entry = PoolFinalBlock::Entry::None;
@@ -291,7 +311,8 @@ void PoolSheetService::Label5_Click(int index)
             state_,
             [this](const QString& winner, const QString& loser) { return sheet_.validateResultDialog(winner, loser); },
             [this](QWidget* parent, const PoolNotice& notice) { tell(notice, parent); }, &mainWindow_);
-        dialog.fill(sheet_.finalBlock().label(index), QStringLiteral(" "), QStringLiteral(" "));
+        const common::Base_Categorie::PouleRow& winner = sheet_.finalBlock().qualifier(index);
+        dialog.fill(sheet_.finalBlock().label(index), winner.club, winner.ligue, winner.ir);
         dialog.showOpponent(sheet_.finalBlock().label(state_.fight.gPlace2));
         platform::Dialogs::exec(dialog);
         --windowsOpen_;
@@ -340,8 +361,10 @@ void PoolSheetService::refresh()
 {
     // A team class's cells take no bout score: their hint says how its
     // encounters are fought.
-    view_->setScoreHint(poolNoticeText(
-        state_, PoolNotice{state_.classe.isTeamClass() ? PoolText::TeamNeedsSheet : PoolText::ScoreHint, {}}));
+    PoolText hint = PoolText::ScoreHint;
+    if (state_.classe.isTeamClass())
+        hint = state_.settings.gChrono && state_.teamEncounters() ? PoolText::TeamEncounterHint : PoolText::TeamNeedsSheet;
+    view_->setScoreHint(poolNoticeText(state_, PoolNotice{hint, {}}));
     const auto said = [this](PoolText text) { return poolNoticeText(state_, PoolNotice{text, {}}); };
     view_->setTotalsHeadings(
         {said(PoolText::HeadingEncounters), said(PoolText::HeadingBouts), said(PoolText::HeadingPoints)},
@@ -351,7 +374,23 @@ void PoolSheetService::refresh()
         level << poolNoticeText(state_, PoolNotice{PoolText::LevelPlaces, sheet_.namesAt(places).join(QStringLiteral(", ")),
                                                    {QString::number(places.first), QString::number(places.last)}});
     }
+    // Encounters saved level are named under the grid and on their label.
+    std::map<int, QString> waiting;
+    for (const auto& [a, b] : sheet_.awaitingDecider()) {
+        const std::optional<int> position = common::poolBoutPosition(sheet_.poolSize(), a, b);
+        if (!position)
+            continue;
+        const int index = PoolSheet::labelIndex(sheet_.poolSize(), *position);
+        const QString caption = common::poolFightOrder(sheet_.poolSize())[std::size_t(*position)].caption();
+        const QString names = QStringLiteral("%1 - %2").arg(sheet_.row(a - 1).nom.trimmed(), sheet_.row(b - 1).nom.trimmed());
+        waiting[index] = poolNoticeText(state_, PoolNotice{PoolText::EncounterAwaitsDecider, names, {caption}});
+        level << waiting[index];
+    }
     view_->setLevelNote(level.join(QLatin1Char('\n')));
+    for (int index = 30; index < PoolSheet::kLabels; ++index) {
+        if (PoolSheet::labelBout(index))
+            view_->Label3(index)->setToolTip(waiting.count(index) ? waiting[index] : QString());
+    }
     view_->showSheet(sheet_);
     blockView_->showBlock(sheet_.finalBlock());
     // The final block lies over the sheet and its buttons: while it is

@@ -60,6 +60,9 @@ public:
 private:
     void opened(const PoolOutcome& outcome);
     void Label3_Click(int index);
+    // A click on a score cell of the grid: a team encounter opens as its
+    // label under the grid opens it.
+    void Text3_Click(int i, int j);
     void Label5_Click(int index);
     // The bout chosen on the board, or on the team class's encounter sheet.
     void showBoard();

@@ -9,7 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,6 +46,8 @@ const QColor kJauneClair(255, 255, 192);
 const QColor kBrun(128, 64, 0);
 const QColor kOrangeClair(255, 224, 192);
 const QColor kRouge(255, 0, 0);
+// A team encounter saved level, waiting for its deciding bout.
+const QColor kAmbre(255, 192, 0);
 
 QFont sheetFont()
 {
@@ -144,6 +149,7 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
                 if (!cell->isReadOnly())
                     Q_EMIT cellFinished(i, j);
             });
+            cell->installEventFilter(this);
         }
     }
     for (std::size_t h = 0; h < headings_.size(); ++h) {
@@ -216,6 +222,29 @@ PoolSheetView::PoolSheetView(QWidget* parent) : QWidget(parent)
     layout->addWidget(orders);
 }
 
+bool PoolSheetView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A cell's hint is a few lines, wrapped, never one line wider than the
+    // screen.
+    if (event->type() == QEvent::ToolTip) {
+        if (auto* cell = qobject_cast<QLineEdit*>(watched); cell && !cell->toolTip().isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               Qt::convertFromPlainText(cell->toolTip(), Qt::WhiteSpaceNormal), cell);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (const auto& [index, cell] : text3_) {
+            if (cell == watched && cell->isReadOnly()) {
+                Q_EMIT cellClicked(index / 10, index % 10);
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PoolSheetView::setScoreHint(const QString& hint)
 {
     scoreHint_->setText(hint);
@@ -279,7 +308,10 @@ void PoolSheetView::showSheet(const PoolSheet& sheet)
         // A pool of two shows the frame of three with its first bout only.
         l->setVisible(!(n == 2 && (index == 31 || index == 32)));
         const bool red = sheet.labelRed(index) || sheet.selectedLabel() == index;
-        paint(l, red ? kRouge : QColor(Qt::white), red ? QColor(Qt::white) : QColor(Qt::black));
+        if (sheet.labelWaiting(index) && sheet.selectedLabel() != index)
+            paint(l, kAmbre, Qt::black);
+        else
+            paint(l, red ? kRouge : QColor(Qt::white), red ? QColor(Qt::white) : QColor(Qt::black));
     }
     auto* orders = static_cast<QStackedWidget*>(frame1_[4]->parentWidget());
     if (sheet.typedEntryPending())

@@ -7,8 +7,11 @@
 // frame that covers the fight orders while typed scores are pending; its
 // hint line, and each score cell's tooltip, say what a cell takes. A team
 // class adds each row's encounters won (EncountersWon(k)) before its bouts
-// won and points, under headings. A note under the grid names the places
-// that are level and wait for their deciding contest.
+// won and points, under headings; the label of an encounter saved level,
+// waiting for its deciding bout, is amber. A note under the grid names the
+// places that are level and wait for their deciding contest. A click on a score
+// cell the operator cannot type into is reported (cellClicked): in a team
+// class it opens the encounter as its fight-order label does.
 //
 // Shows a PoolSheet (showSheet) and reports the operator's clicks and typing
 // through signals; keeps no state of its own. Child of Cadre2; one UI thread.
@@ -61,6 +64,11 @@ Q_SIGNALS:
     // The operator left cell Text3(10 i + j) (Enter, Tab or a click elsewhere).
     void cellFinished(int i, int j);
     void rankEdited(int row, const QString& text);
+    // A click on cell Text3(10 i + j) while it takes no typing.
+    void cellClicked(int i, int j);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QLineEdit*, PoolSheet::kRows> text4_{};

@@ -63,6 +63,13 @@ RepechageResultDialog::RepechageResultDialog(TableauState& state, common::DrawFi
     text1_ = box(this, "Text1", kClub.width);
     text3_ = box(this, "Text3", kLigue.width);
     text4_ = box(this, "Text4", kCode.width);
+    // The winner's club, league and code are shown, not edited, as in the
+    // bracket's result dialog: what they hold goes with him into every later
+    // record, printout and medal list.
+    for (QLineEdit* shownOnly : {text1_, text3_, text4_}) {
+        shownOnly->setReadOnly(true);
+        shownOnly->setFocusPolicy(Qt::NoFocus);
+    }
     etiquette1_ = new QLabel(this);
     etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
     etiquette1_->setFrameShape(QFrame::Box);

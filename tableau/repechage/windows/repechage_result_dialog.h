@@ -8,7 +8,8 @@
 // buttons; a refused decision code keeps it open with a message that lists
 // the codes accepted. Each box is captioned with what it takes and whose it
 // is (the clicked competitor's club, league, code, name and score, then his
-// opponent's score and the technique), a line says what a score is made of,
+// opponent's score and the technique; the club, league and code are shown
+// only, never typed over), a line says what a score is made of,
 // and under them the dialog names his opponent in the fight. When another
 // PC saved the fight since the click, Validation writes nothing, says so and
 // closes, and the ladder is read again.

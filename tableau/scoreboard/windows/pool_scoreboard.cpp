@@ -30,6 +30,8 @@ platform::Result<QStringList> PoolScoreboard::savePoolBout(const QString& colour
         return QStringList();
     if (notice->text == PoolText::CategoryNotWritten)
         return QStringList{poolNoticeText(state_, *notice)};
+    if (notice->text == PoolText::BoutChangedElsewhere)
+        return platform::Error{platform::ErrorKind::Changed, poolNoticeText(state_, *notice)};
     return platform::Error{platform::ErrorKind::Io, poolNoticeText(state_, *notice)};
 }
 

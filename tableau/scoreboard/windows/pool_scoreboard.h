@@ -4,7 +4,9 @@
 // board's pool save, which hands the validated result to the sheet's
 // recorder. The recorder's notice comes back as the board's error, so the
 // board stays open and shows it; a bout saved whose category file was not
-// written closes the board, which says what was not written.
+// written closes the board, which says what was not written, and so does a
+// bout another PC saved since the sheet read it: the board says so and the
+// sheet shows the bout as that PC stored it.
 //
 // Installed by main.cpp as the main window's poolScoreboard and as the
 // launcher's Services::pools. One UI thread.

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -228,6 +229,16 @@ EncounterSheetWindow::EncounterSheetWindow(const EncounterSheet& sheet, unsigned
     grid->setRowStretch(kDeciderCaptionRow, 7);
     grid->setRowStretch(kPrintRow, 5);
 
+    // The line of a bout won by default answers a click anywhere on it; the
+    // left fighter's label answers its own.
+    for (int r = 1; r <= kEncounterRows; ++r) {
+        for (QWidget* w : {static_cast<QWidget*>(label3_[std::size_t(r)]), static_cast<QWidget*>(text1_[std::size_t(r - 1)]),
+                           static_cast<QWidget*>(label4_[std::size_t(r)]), static_cast<QWidget*>(label2_[std::size_t(r)]),
+                           static_cast<QWidget*>(text1_[std::size_t(r + 6)])}) {
+            w->setProperty("boutRow", r);
+            w->installEventFilter(this);
+        }
+    }
     fill(sheet);
     for (QLineEdit* box : text1_)
         connect(box, &QLineEdit::textChanged, this, &EncounterSheetWindow::Text1_Change);
@@ -469,6 +480,18 @@ void EncounterSheetWindow::Label1_Click(int index)
         return;
     text1_[std::size_t(index - 1)]->setText(scores->first);
     text1_[std::size_t(index + 6)]->setText(scores->second);
+}
+
+bool EncounterSheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const int r = watched->property("boutRow").toInt();
+        if (r >= 1 && r <= kEncounterRows && base_.rowShown(r) && base_.presentSide(r)) {
+            Label1_Click(r);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool EncounterSheetWindow::finish()

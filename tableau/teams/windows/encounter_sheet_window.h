@@ -9,8 +9,9 @@
 // fightBout); its two scores come back into the row only when the board
 // recorded a result. The score boxes can be typed into as well, as the hint
 // under the sheet says. A bout with one side empty is won by default by its
-// present fighter: his box reads so in words, and a click on the bout asks
-// whether to take that win back (he cannot fight), or to give it back. A
+// present fighter: his box reads so in words, and a click anywhere on the
+// bout's line (weights, fighters, boxes) asks whether to take that win back
+// (he cannot fight), or to give it back. A
 // bout with both sides empty is no bout: a click on it says why.
 //
 // Under the bouts, the deciding bout: while every bout is fought and the
@@ -106,6 +107,7 @@ public:
     void reject() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -42,6 +42,7 @@ enum SheetText {
     kLineUpKept = 8406,
     kHowLevelIsDecided = 9200,
     kOpenAgain = 9213,
+    kOutOfDate = 10401,
     // The reports' own words.
     kWon = 7401,
     kPlaces = 7402,
@@ -66,11 +67,21 @@ EncounterSlots TeamEncounterRunner::slotsOf(TeamEncounter& encounter)
 
 QString TeamEncounterRunner::changedSince(const platform::Error& error) const
 {
-    return text(EncounterSheetWindow::kForme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
-               .arg(error.message)
-           + QLatin1Char('\n')
-           + text(EncounterSheetWindow::kForme, kOpenAgain,
-                  QStringLiteral("Rouvrez la rencontre pour la voir telle qu'elle est."));
+    return openAgain(text(EncounterSheetWindow::kForme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
+                         .arg(error.message));
+}
+
+QString TeamEncounterRunner::outOfDate(const platform::Error& error) const
+{
+    return openAgain(
+        text(EncounterSheetWindow::kForme, kOutOfDate, QStringLiteral("La feuille de rencontre n'est plus à jour : %1"))
+            .arg(error.message));
+}
+
+QString TeamEncounterRunner::openAgain(const QString& refusal) const
+{
+    return refusal + QLatin1Char('\n')
+           + text(EncounterSheetWindow::kForme, kOpenAgain, QStringLiteral("Rouvrez la rencontre pour la voir telle qu'elle est."));
 }
 
 TeamEncounterRunner::TeamEncounterRunner(TableauState& state, QWidget* parent, Hooks hooks)
@@ -128,8 +139,14 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
         return std::nullopt;
     // A line-up another PC changed since this sheet read it is not changed
     // over from here: its save would be refused all the same.
-    if (platform::Status still = encounterStillAsRead(encounter.database(), slotsOf(encounter), read); !still) {
-        tell(still.error().kind == platform::ErrorKind::Changed ? changedSince(still.error()) : still.error().message);
+    const auto stillAsRead = [this, &encounter, &read]() {
+        return encounterStillAsRead(encounter.database(), slotsOf(encounter), read);
+    };
+    const auto refusal = [this](const platform::Error& error) {
+        return error.kind == platform::ErrorKind::Changed ? outOfDate(error) : error.message;
+    };
+    if (platform::Status still = stillAsRead(); !still) {
+        tell(refusal(still.error()));
         return std::nullopt;
     }
     auto draft = LineUpDraft::of(encounter.database(), encounter.sexe(), encounter.team(side), slot, edits.changes[s]);
@@ -145,7 +162,19 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
                                     return text(TeamLineUpWindow::kForme, number, fallback);
                                 },
                                 sheet_ != nullptr ? static_cast<QWidget*>(sheet_) : parent_);
+        TeamLineUpWindow::SaveCheck check;
+        check.stillAsRead = stillAsRead;
+        check.standing = [&encounter, side, slot]() {
+            TeamComposition standing(encounter.database(), encounter.sexe(), encounter.team(side), slot,
+                                     std::clamp(encounter.tailleEquipe() - 1, 1, 7));
+            return standing.rows();
+        };
+        check.refusal = refusal;
+        window.setSaveCheck(std::move(check));
         platform::Dialogs::exec(window);
+        // Refused at its Enregistrer: said there, nothing of it is taken.
+        if (window.refused())
+            return std::nullopt;
     }
     auto lined = composition.linedUp();
     if (!lined) {
@@ -193,6 +222,12 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
             != platform::MessageAnswer::Yes)
             return std::nullopt;
     }
+    // The window and the question took the operator's time: the sheet
+    // takes no line-up over an encounter another PC saved meanwhile.
+    if (platform::Status still = stillAsRead(); !still) {
+        tell(refusal(still.error()));
+        return std::nullopt;
+    }
     auto changes = draft.value().changes();
     if (!changes) {
         tell(changes.error().message);
@@ -218,7 +253,8 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
     return result;
 }
 
-void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, const MayStore& mayStore)
+void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, const MayStore& mayStore,
+                              const HandOverLevel& handOverLevel)
 {
     const char* forme = EncounterSheetWindow::kForme;
     const bool writable = state_.run.gModifAutorisee;
@@ -385,8 +421,12 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
             return true;
         }
         if (!winner) {
-            // Saved level: the operator is told how such an encounter gets
-            // its winner.
+            // Saved level: its bouts and points count where it stands, and
+            // the operator is told how such an encounter gets its winner.
+            if (handOverLevel) {
+                if (platform::Status s = handOverLevel(totals, encounter); !s)
+                    tell(text(forme, kNotHandedOn, QStringLiteral("Le résultat n'est pas reporté : %1")).arg(s.error().message));
+            }
             tell(text(forme, kNoWinner, QStringLiteral("Victoires et points égaux : aucun vainqueur n'est reporté."))
                  + QLatin1Char('\n')
                  + text(forme, kHowLevelIsDecided,

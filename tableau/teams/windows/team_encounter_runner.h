@@ -58,6 +58,11 @@ public:
     // nothing either and keeps the sheet open as it stands.
     using MayStore = std::function<platform::Status(std::optional<int> winner, QWidget* sheet)>;
 
+    // Hands on an encounter saved level, all its bouts fought and its
+    // deciding bout not yet: its bouts won and points count where it stands
+    // (a pool), with no winner. An error says what was not handed on.
+    using HandOverLevel = std::function<platform::Status(const EncounterTotals& totals, TeamEncounter& encounter)>;
+
     // Teams gEquipe1 and gEquipe2 of the open class; `key` the encounter's
     // key. Returns when the sheet has closed (or the set-up was refused,
     // with a message). A new encounter asks both line-ups first; a saved one
@@ -71,7 +76,9 @@ public:
     // is refused and the sheet stays open; closed unsaved, the encounter
     // keeps what was stored, its printed rows included. A save `mayStore`
     // refuses stores nothing either; one it cancels leaves the sheet open.
-    void run(const QString& key, const HandOver& handOver, const MayStore& mayStore = {});
+    // Saved level, the encounter goes to `handOverLevel` when given.
+    void run(const QString& key, const HandOver& handOver, const MayStore& mayStore = {},
+             const HandOverLevel& handOverLevel = {});
 
     // The menu "Rencontre": every encounter, the recap of the fighters, then
     // the class's places.
@@ -91,11 +98,18 @@ private:
     bool composeAtOpening(TeamEncounter& encounter, int side, bool writable);
     // The sheet's line-up button: the sheet with team `side`'s new line-up,
     // nothing when it stays; `edits` takes the rows the save will write.
+    // An encounter another PC saved since the sheet read it takes no new
+    // line-up: the button, the window's Enregistrer and the sheet's taking
+    // of the change each read it again and say the sheet is out of date.
     std::optional<EncounterSheet> changeLineUp(TeamEncounter& encounter, int side, const EncounterSheet& current,
                                                LineUpEdits& edits, const EncounterRead& read);
     static EncounterSlots slotsOf(TeamEncounter& encounter);
     // The refusal of a write over rows another PC changed, and what to do.
     QString changedSince(const platform::Error& error) const;
+    // The same where nothing was being saved: the sheet is out of date.
+    QString outOfDate(const platform::Error& error) const;
+    // `refusal`, then how to see the encounter as it stands.
+    QString openAgain(const QString& refusal) const;
     void printReports(const QList<TeamReportPrinter::Job>& jobs);
 
     TableauState& state_;

@@ -172,12 +172,12 @@ void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBou
     const int a = state_.fight.gPlace1;
     const int b = state_.fight.gPlace2;
     const QString key = bout.finalBlock ? poolFinalBlockKey(a, b) : poolEncounterKey(state_.poule.gPouleCourante, a, b);
-    runner_.run(key, [this, &recorder](int winner, const EncounterTotals& totals, TeamEncounter&) -> platform::Status {
+    const auto record = [this, &recorder](const EncounterTotals& totals, bool firstWon) -> platform::Status {
         // Only a class chosen as the team weight item takes encounter results.
         if (!state_.classe.isTeamClass())
             return {};
         const PoolOutcome outcome =
-            recorder.recordPoolResult(scoreRencontre(totals, 0), scoreRencontre(totals, 1), winner == 0);
+            recorder.recordPoolResult(scoreRencontre(totals, 0), scoreRencontre(totals, 1), firstWon);
         if (!outcome)
             return {};
         // Saved and ranked: only what was not written is told.
@@ -187,14 +187,24 @@ void TeamEncounterServices::showPoolEncounter(const PoolBoardBout& bout, PoolBou
             return {};
         }
         return platform::makeError(platform::ErrorKind::Invalid, poolNoticeText(state_, *outcome));
-    },
-    // A bout that another PC saved meanwhile keeps its encounter: neither
-    // the pool nor the team tables take this sheet's over it.
-    [this, &recorder](std::optional<int>, QWidget*) -> platform::Status {
-        if (const PoolOutcome changed = recorder.checkBoutAsRead())
-            return platform::makeError(platform::ErrorKind::Changed, poolNoticeText(state_, *changed));
-        return {};
-    });
+    };
+    runner_.run(
+        key, [&record](int winner, const EncounterTotals& totals, TeamEncounter&) { return record(totals, winner == 0); },
+        // A bout that another PC saved meanwhile keeps its encounter: neither
+        // the pool nor the team tables take this sheet's over it.
+        [this, &recorder](std::optional<int>, QWidget*) -> platform::Status {
+            if (const PoolOutcome changed = recorder.checkBoutAsRead())
+                return platform::makeError(platform::ErrorKind::Changed, poolNoticeText(state_, *changed));
+            return {};
+        },
+        // Saved level, a pool encounter keeps its bouts won and points in the
+        // pool, with no winner, until its deciding bout is fought; a bout of
+        // the final block, which must give its winner on, waits unrecorded.
+        [&record, &bout](const EncounterTotals& totals, TeamEncounter&) -> platform::Status {
+            if (bout.finalBlock)
+                return {};
+            return record(totals, false);
+        });
 }
 
 void TeamEncounterServices::IMP_RENCONTRE_Click()

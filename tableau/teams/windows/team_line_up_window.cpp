@@ -149,6 +149,8 @@ void TeamLineUpWindow::fitToRows()
 
 void TeamLineUpWindow::Command1_Click()
 {
+    if (refused_ || (writable_ && refusedAsSavedElsewhere()))
+        return;
     if (writable_) {
         auto lined = composition_.linedUp();
         if (!lined) {
@@ -165,6 +167,35 @@ void TeamLineUpWindow::Command1_Click()
         }
     }
     accept();
+}
+
+bool TeamLineUpWindow::refusedAsSavedElsewhere()
+{
+    if (!saveCheck_.stillAsRead)
+        return false;
+    const platform::Status still = saveCheck_.stillAsRead();
+    if (still)
+        return false;
+    if (still.error().kind == platform::ErrorKind::Changed) {
+        // Another PC's encounter stands: this window's change goes nowhere,
+        // and the grid shows the team as it now is, no longer to be changed.
+        refused_ = true;
+        if (saveCheck_.standing) {
+            if (auto rows = saveCheck_.standing())
+                refresh(rows.value());
+        }
+        loading_ = true;
+        grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        for (int r = 0; r < grid_->rowCount(); ++r) {
+            for (int c = 0; c < kColumns; ++c) {
+                if (QTableWidgetItem* item = grid_->item(r, c))
+                    item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+            }
+        }
+        loading_ = false;
+    }
+    platform::Dialogs::message(this, saveCheck_.refusal ? saveCheck_.refusal(still.error()) : still.error().message);
+    return true;
 }
 
 bool TeamLineUpWindow::changedElsewhere(const platform::Error& error)

@@ -270,6 +270,49 @@ TEST_F(BracketSheetTest, TwentyCompetitorsPrintTheFirstColumnFromTheLevelOneReco
     EXPECT_NEAR(sheet.y(thirds.at(1).from.y() - thirds.at(0).from.y()), 2 * line, 0.01);
 }
 
+// Names and clubs as long as a draw record holds them print whole in every
+// column, smaller where the column is too narrow: none is cut, on either
+// half of a landscape sheet.
+TEST_F(BracketSheetTest, LongNamesAndClubsPrintWholeAndSmallerNeverCut)
+{
+    const QStringList names = {QStringLiteral("MARÉCHAL Clémentine"), QStringLiteral("FÉVRIER Guillaume-Al"),
+                               QStringLiteral("WÖJCIECHOWSKA MÉLÈNE")};
+    const QStringList clubs = {QStringLiteral("AIGLONS ÉPERNAY"), QStringLiteral("DOJO CHAMBÉRIEN")};
+    struct Case {
+        const char* name;
+        DrawFixture (*fixture)();
+    };
+    for (const Case& c : {Case{"twenty", twenty}, Case{"fortyEight", fortyEight}}) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = backend.operations().size();
+        DrawFixture fixture = c.fixture();
+        int k = 0;
+        for (Person& p : fixture.records) {
+            p.nom = names[k % names.size()];
+            p.club = clubs[k % clubs.size()];
+            ++k;
+        }
+        ASSERT_TRUE(print(prepare(fixture)).ok());
+        int seen = 0;
+        bool smaller = false;
+        for (const PageOperation& op : backend.operations().mid(before)) {
+            if (op.kind != PageOperation::Kind::Text)
+                continue;
+            for (const QStringList* list : {&names, &clubs}) {
+                for (const QString& whole : *list) {
+                    if (!op.text.contains(whole.left(10)))
+                        continue;
+                    EXPECT_TRUE(op.text.contains(whole)) << "cut: \"" << op.text.toStdString() << "\"";
+                    ++seen;
+                    smaller = smaller || op.font.size < 5.5;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+        EXPECT_TRUE(smaller) << "a long name in a narrow column prints smaller";
+    }
+}
+
 TEST_F(BracketSheetTest, FortyEightCompetitorsPrintTwoMirroredHalves)
 {
     ASSERT_TRUE(print(prepare(fortyEight())).ok());

@@ -205,7 +205,10 @@ const RuleCase kRuleCases[] = {
     {"ok_other_letter_refused", "0", eg::Ok, "X", "H", "Q (présent), R (absent), H ou B"},
     {"ok_digit_refused", "0", eg::Ok, "1", "H", "« 1 »"},
     {"ok_locked_by_control", "1", eg::Ok, "R", "H", "contrôle de la pesée"},
-    {"dep_cut_to_2", "0", eg::Dep, "ABC", "AB"},
+    // A value longer than its column is refused whole, never stored cut.
+    {"dep_too_long_refused", "0", eg::Dep, "ABC", "", "« ABC »"},
+    {"dep_date_refused", "0", eg::Dep, "01/02/2003", "", "2"},
+    {"dep_that_fits", "0", eg::Dep, "59", "59"},
     {"ir_trimmed", "0", eg::Ir, " FR", "FR"},
 };
 

@@ -232,6 +232,55 @@ TEST_F(LicenceBaseTest, NameSearches)
     EXPECT_EQ(base.current().value_or(Licence{}).Nom, "D'ANNECY Jean");
 }
 
+// The typed look-ups read names as people do: accents, case and Œ aside,
+// whatever order the code points would give; Enter's search passes over a
+// holder of the other sex; a row another connection writes is found at the
+// next look-up.
+TEST_F(LicenceBaseTest, TypedLookUpsReadNamesAsPeopleDo)
+{
+    seed({{"1", "\u00c9MERY Rapha\u00ebl", "M"},
+          {"2", "FABRE Luc", "M"},
+          {"3", "C\u0152UR \u00c9tienne", "M"},
+          {"4", "COLIN Guy", "M"},
+          {"5", "OLLIVIER Ana\u00ebl", "M"},
+          {"6", "OLLIVIER Ana\u00eblle", "F"},
+          {"7", "OLLIVIER Anne", "F"}});
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* sexe;     // nullptr: the at-or-after look-up
+        const char* found;    // its licence number; nullptr for none
+    };
+    const Case cases[] = {
+        {"accents aside", "emery rap", nullptr, "1"},
+        {"OE for the ligature", "coeur", nullptr, "3"},
+        {"between two names", "D", nullptr, "1"},
+        {"past the last name", "Z", nullptr, nullptr},
+        {"holder of the sex", "emery", "M", "1"},
+        {"no holder of the sex", "emery", "F", nullptr},
+        {"the man passed over", "ollivier ana", "F", "6"},
+        {"the man taken for the men", "ollivier ana", "M", "5"},
+        {"not the start of a name", "livier", "F", nullptr},
+        {"empty text", "", "F", nullptr},
+    };
+    auto base = openBase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString typed = QString::fromUtf8(c.typed);
+        auto found = c.sexe ? base.findHolder(typed, QString::fromLatin1(c.sexe)) : base.findNameAtOrAfter(typed);
+        ASSERT_TRUE(found.ok()) << found.error().message.toStdString();
+        EXPECT_EQ(found.value(), c.found != nullptr);
+        if (c.found) {
+            EXPECT_EQ(base.current().value_or(Licence{}).CodeOlympique, QString::fromLatin1(c.found));
+        }
+    }
+    RawSqlite(basePath()).exec(QStringLiteral("INSERT INTO Fichcbt (CodeOlympique, Nom, Sexe) VALUES (?, ?, ?)"),
+                               {QStringLiteral("8"), QStringLiteral("\u00d6ZT\u00dcRK Elif"), QStringLiteral("F")});
+    auto added = base.findHolder(QStringLiteral("ozturk"), QStringLiteral("F"));
+    ASSERT_TRUE(added.ok());
+    EXPECT_TRUE(added.value());
+}
+
 TEST_F(LicenceBaseTest, AddAndUpdateKeepEveryFieldCutToItsWidth)
 {
     auto base = openBase();

@@ -46,8 +46,9 @@ const QList<enrolda_test::CategoryRow> kCompetitors = {
 };
 
 // In list order: weight class -60 (IR, then presence, then placing), -66.
-const QStringList kWeighInOrder = {"D'ANNECY Jean", "BERNARD Paul", "AUBERT Hugo", "DURAND Marc", "MARTIN Luc"};
-const QStringList kNeverOnWeighIn = {"PETIT", "ROUX", "NOIR"};
+// AUBERT, marked R (absent), is neither listed nor counted.
+const QStringList kWeighInOrder = {"D'ANNECY Jean", "BERNARD Paul", "DURAND Marc", "MARTIN Luc"};
+const QStringList kNeverOnWeighIn = {"PETIT", "ROUX", "NOIR", "AUBERT"};
 
 class CompetitorListsTest : public ::testing::Test {
 protected:
@@ -117,9 +118,9 @@ TEST_F(CompetitorListsTest, EachListHoldsItsCompetitorsInItsOrder)
     const ListCase cases[] = {
         {"weigh-in list by weight", Liste::Pesee, Tri::Poids, kWeighInOrder},
         {"weigh-in list by name", Liste::Pesee, Tri::Nom,
-         {"D'ANNECY Jean", "AUBERT Hugo", "BERNARD Paul", "DURAND Marc", "MARTIN Luc"}},
+         {"D'ANNECY Jean", "BERNARD Paul", "DURAND Marc", "MARTIN Luc"}},
         {"weigh-in list by club", Liste::Pesee, Tri::Club,
-         {"AUBERT Hugo", "D'ANNECY Jean", "BERNARD Paul", "MARTIN Luc"}},
+         {"D'ANNECY Jean", "BERNARD Paul", "MARTIN Luc"}},
         {"seeds list", Liste::TetesDeSerie, Tri::Poids, {"D'ANNECY Jean", "BERNARD Paul", "PETIT No\u00e9"}},
         {"participants list by league", Liste::Participants, Tri::Ligue,
          {"MARTIN Luc", "D'ANNECY Jean", "BERNARD Paul", "DURAND Marc", "AUBERT Hugo", "NOIR Alain"}},
@@ -185,7 +186,7 @@ TEST_F(CompetitorListsTest, EnglishCaptionsDoNotReachTheNextList)
     EXPECT_FALSE(english.contains("Ligue"));
     EXPECT_FALSE(english.contains("Grade"));
     EXPECT_FALSE(english.contains("TS"));
-    EXPECT_TRUE(english.contains("Weight : -60 (3)"));
+    EXPECT_TRUE(english.contains("Weight : -60 (2)"));
 
     const QStringList french = drawnTexts(Liste::Pesee, Tri::Poids, context(0));
     for (const char* caption : {"Poids", "Nom", "Club", "Ligue", "Grade", "Né le"})
@@ -266,10 +267,10 @@ TEST_F(PrintedListsDialogTest, WeighInListSavedAsPdfWhenNoPrinter)
     }
     for (const QString& name : kNeverOnWeighIn)
         EXPECT_FALSE(text.contains(name)) << name.toStdString();
-    const qsizetype sixty = text.indexOf(QStringLiteral("Poids : -60 (3)"));
+    const qsizetype sixty = text.indexOf(QStringLiteral("Poids : -60 (2)"));
     const qsizetype sixtySix = text.indexOf(QStringLiteral("Poids : -66 (2)"));
     EXPECT_GE(sixty, 0) << text.toStdString();
-    EXPECT_GT(sixtySix, text.indexOf(QStringLiteral("AUBERT Hugo")));
+    EXPECT_GT(sixtySix, text.indexOf(QStringLiteral("BERNARD Paul")));
     EXPECT_LT(sixtySix, text.indexOf(QStringLiteral("DURAND Marc")));
 
     // One A4 portrait page with ink on it.

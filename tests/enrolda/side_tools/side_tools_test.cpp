@@ -413,8 +413,12 @@ TEST_F(ExportTest, ACodeThatCannotNameAFileIsRefusedWithTheReason)
         EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Ce code ne peut pas nommer le fichier :")));
         EXPECT_TRUE(told[0].text.contains(QString::fromUtf8(why))) << told[0].text.toStdString();
     }
-    // An empty code does nothing.
+    // An empty code writes nothing, and says what to type.
+    QList<MessageRequest> told;
+    answer(MessageAnswer::Ok, &told);
     exportWith(QStringLiteral("  "), launcher);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Tapez d'abord le code"))) << told[0].text.toStdString();
     EXPECT_TRUE(QDir(folder_).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(launcher.runs.isEmpty());
 }
@@ -488,7 +492,7 @@ TEST_F(SideToolsTest, DeletionAsksNamingTheFileAndRefusesTheOpenCategoryAndAFile
         w.Command1->click();
     });
     ASSERT_EQ(asked.size(), 6);
-    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Effacer Oui/nom")));
+    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Effacer Oui/Non")));
     EXPECT_TRUE(asked[0].text.contains(QDir::toNativeSeparators(competitionFile("AB.DBF"))));
     EXPECT_TRUE(asked[3].text.contains(QStringLiteral("ouvert dans cette fenêtre"))) << asked[3].text.toStdString();
     EXPECT_TRUE(asked[5].text.contains(platform::wording(platform::texts::kFileInUse).arg(QString()))) << asked[5].text.toStdString();

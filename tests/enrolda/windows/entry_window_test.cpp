@@ -841,34 +841,43 @@ TEST_F(EntryWindowTest, UnderWeighInControlARefusedCellShowsTheStoredValueAtOnce
     }
 }
 
-TEST_F(EntryWindowTest, ACellTakesNoMoreCharactersThanItsFieldHolds)
+// A value longer than its field is refused whole, with a message naming the
+// field's width, never stored cut to its first characters.
+TEST_F(EntryWindowTest, ACellRefusesMoreCharactersThanItsFieldHolds)
 {
     open();
     openEntryTab(1);
     const QString longName = QStringLiteral("MARTINEZ-FERNANDEZ DE LA CRUZ Juan-Sebastian X");
     ASSERT_EQ(longName.size(), 46);
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
     typeIntoNewLine(longName);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
-    // Typing stops at the width: the operator sees the last letter taken.
-    EXPECT_EQ(editor->text(), longName.left(20));
+    // The operator sees all that was typed, then why it is not taken.
+    EXPECT_EQ(editor->text(), longName);
     QTest::keyClick(keyTarget(), Qt::Key_Tab);
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(dialogs_.messages().at(0).text.contains(longName)) << dialogs_.messages().at(0).text.toStdString();
+    EXPECT_TRUE(dialogs_.messages().at(0).text.contains(QStringLiteral("20")));
+    EXPECT_TRUE(storedRows("MSEN.DBF").isEmpty());
 
-    // The licence number: its field's 16 characters, not the column's 256.
+    // The name shortened by the operator is stored; a licence number beyond
+    // its field's 16 characters is refused, the row keeping none.
+    typeCompetitor(QStringLiteral("MARTINEZ Juan"));
     grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Clef));
     grid()->setFocus();
+    dialogs_.answerMessage(platform::MessageAnswer::Ok);
     QTest::keyClick(grid(), Qt::Key_1);
     QTest::keyClicks(keyTarget(), QStringLiteral("2345678901234567890"));
-    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), QStringLiteral("1234567890123456"));
     QTest::keyClick(keyTarget(), Qt::Key_Return);
+    ASSERT_EQ(dialogs_.messages().size(), 2);
+    EXPECT_TRUE(dialogs_.messages().at(1).text.contains(QStringLiteral("16")));
 
     const QList<QStringList> rows = storedRows("MSEN.DBF");
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].at(Champ::NOM), longName.left(20));
-    EXPECT_EQ(rows[0].at(Champ::NLICENCE), "1234567890123456");
-    EXPECT_TRUE(dialogs_.messages().isEmpty());
+    ASSERT_EQ(rows.size(), 1) << rows.value(0).join(QLatin1Char('|')).toStdString() << "\n"
+                              << rows.value(1).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rows[0].at(Champ::NOM), QStringLiteral("MARTINEZ Juan"));
+    EXPECT_EQ(rows[0].at(Champ::NLICENCE), QString());
 }
 
 TEST_F(EntryWindowTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFeaturesAreOff)

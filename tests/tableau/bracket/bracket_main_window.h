@@ -22,9 +22,10 @@ protected:
     // Builds the main window and puts the bracket window behind it, with
     // stand-ins for the other parts and the bracket's routes; the caller
     // wires the routes it looks at in their place and runs Form_Initialize.
-    void installBracket()
+    // `ini`: the settings file the main window starts on.
+    void installBracket(const QByteArray& ini = "[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n")
     {
-        folders.writeIni("[PARAM]\r\nsystematique=0\r\nRafraichir=1\r\n");
+        folders.writeIni(ini);
         state = folders.state();
         feuille = std::make_unique<tableau::MainWindow>(state);
         auto owned = std::make_unique<tableau::BracketWindow>(state, *feuille);

@@ -103,17 +103,21 @@ std::vector<ByeCase> byeCases()
     cases.push_back({"case_b_above_level_one",
                      {{5, C}, {9, E}, {11, F}, {13, G}},
                      {{6, with(C, {7})}, {4, with(C, {7, 2})}, {14, with(G, {15})}}});
-    // Only the outer child is tested: with the fight of 9 and 11 still to be
-    // fought and 13, 15 blank, A climbs to the sheet's winner; levels 5 and 6
-    // write no link.
-    cases.push_back({"outer_child_only",
+    // The fight of 9 and 11 still to be fought, 13 and 15 blank: the outer
+    // child 14 is blank, but the side is no bye, a competitor will come from
+    // it. A climbs to 4 and waits there for the winner of that fight.
+    cases.push_back({"a_fight_below_the_outer_child",
                      {{1, A}, {9, E}, {11, F}},
+                     {{2, with(A, {3})}, {4, with(A, {3, 6})}}});
+    // Alone on his half, A climbs to its winner (level 5 writes no link)
+    // and waits there: the other half holds the fight of 65 and 67.
+    cases.push_back({"alone_on_his_half",
+                     {{1, A}, {65, E}, {67, F}},
                      {{2, with(A, {3})},
                       {4, with(A, {3, 6})},
                       {8, with(A, {3, 6, 12})},
                       {16, with(A, {3, 6, 12, 24})},
-                      {32, with(A, {3, 6, 12, 24})},
-                      {64, with(A, {3, 6, 12, 24})}}});
+                      {32, with(A, {3, 6, 12, 24})}}});
     cases.push_back({"both_named_or_both_blank", {{1, A}, {3, B}, {5, C}, {7, D}}, {}});
     // Sheet 2 of a bracket of 70 is walked at base 300.
     ByeCase second{"second_sheet",

@@ -499,9 +499,11 @@ TEST_F(BracketWindowTest, AChangeOfTheDrawFileIsShownWithoutATick)
     EXPECT_TRUE(bracket->watchedPath().isEmpty());
 }
 
-// "1er Tour" chosen again while the first rounds are shown reads them again
-// where the operator stands; the left arrow and the sheet toggles go to the top.
-TEST_F(BracketWindowTest, TheFirstRoundsMenuReadsAgainWhereTheOperatorStands)
+// "1er Tour" goes from wherever the operator stands to where the sheet's
+// first-round fights stand, the scroll bar with it; the window scrolled back
+// shows what another PC wrote; the left arrow and the sheet toggles go to
+// the top.
+TEST_F(BracketWindowTest, TheFirstRoundsMenuGoesWhereTheFirstRoundFightsStand)
 {
     open(drawBytes(seventy(), 492));
     state.bracket.gRafraichirAutorise = true;
@@ -510,8 +512,10 @@ TEST_F(BracketWindowTest, TheFirstRoundsMenuReadsAgainWhereTheOperatorStands)
     ASSERT_EQ(label(0).trimmed(), "COMBATTANT 25");
     otherPcRecords(drawPath(), 50, "COMBATTANT 26");
     feuille->action(Menu::Tableau)->trigger();
-    EXPECT_EQ(state.bracket.gDecalageVertical, 48);
-    EXPECT_EQ(feuille->Vertical()->value(), 48);
+    EXPECT_EQ(state.bracket.gDecalageVertical, 0);
+    EXPECT_EQ(feuille->Vertical()->value(), 0);
+    EXPECT_EQ(label(0).trimmed(), "COMBATTANT 1");
+    feuille->Vertical()->setValue(48);
     EXPECT_EQ(label(0).trimmed(), "COMBATTANT 25");
     EXPECT_EQ(label(1).trimmed(), "COMBATTANT 26");
 

@@ -100,6 +100,8 @@ TEST_F(CorrectionOnTheMatTest, TheFinalOfTheSecondSheetGivenToTheOtherFinalistEm
             asked = request.text;
             return MessageAnswer::Yes;
         });
+        // His box starts from his own stored score: the new winner's ippon.
+        QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
         QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
     });
     QTest::mouseClick(mainWindow().Etiquette1(11), Qt::LeftButton);  // COMBATTANT 7, record 396
@@ -146,6 +148,8 @@ TEST_F(CorrectionOnTheMatTest, AYesAfterAnotherPcChangedALaterFightWritesNothing
             said << request.text;
             return MessageAnswer::Ok;
         });
+        // His box starts from his own stored score: the new winner's ippon.
+        QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
         QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible()) << "nothing written: the dialog stays open";
         QTest::mouseClick(dialog.Command1(), Qt::LeftButton);  // Annuler

@@ -3,7 +3,8 @@
 // put them: a class of 9 the one fight of its first rounds, three windows
 // down the sheet; the demo's class of 12 the first of its quarter-finals
 // between two competitors, in the second window; a team bracket of 6 its quarter-finals, in the last-rounds
-// view, since its clubs reach them through byes. "1er Tour" goes to where
+// view, since its clubs reach them through byes; a class fought to its end
+// its final and its places, in the last-rounds view. "1er Tour" goes to where
 // the first-round fights stand, not to a window of byes.
 //
 // Set JUDO_WINDOW_SHOTS to a folder to keep a picture of each opening there
@@ -67,13 +68,25 @@ struct Opening {
     int niveau;
     int offset;
     // The labels that show the fight to be fought: both sides, and its
-    // winner's box, empty.
+    // winner's box, empty; for a class fought to its end, its final.
     int side1, side2, winnerBox;
     const char* name1;
     const char* name2;
     // Where "1er Tour" goes from the last-rounds view.
     int firstRoundOffset;
+    // The final's winner, for a class with nothing left to fight.
+    const char* winner = "";
 };
+
+// Eight competitors fought to the final's winner, each fight won by the
+// upper competitor.
+HandDraw eightFoughtToTheirEnd()
+{
+    HandDraw draw = repechage_draws::drawOf(8);
+    draw.play(0, 6);
+    draw.at(193).code = "  8";
+    return draw;
+}
 
 std::vector<Opening> openings()
 {
@@ -87,6 +100,9 @@ std::vector<Opening> openings()
          tableau::BracketWindow::kNiveauPremierTour, 16, 3, 11, 7, "COMBATTANT 2", "COMBATTANT 3", 16},
         {"team bracket of 6", spreadOverEighths({1, 2, 3, 5, 6, 7}, {}, true), true,
          tableau::BracketWindow::kNiveauDerniersTours, 0, 0, 2, 1, "CLUB 1", "CLUB 2", 0},
+        // Nothing left to fight: the final and the places, with their names.
+        {"class of 8 fought to its end", eightFoughtToTheirEnd(), false, tableau::BracketWindow::kNiveauDerniersTours, 0,
+         3, 11, 7, "COMBATTANT 1", "COMBATTANT 5", 0, "COMBATTANT 1"},
     };
 }
 
@@ -115,7 +131,7 @@ TEST_P(OpeningViewTest, ABracketOpensOnItsFirstFightsToBeFought)
     EXPECT_EQ(state.bracket.gDecalageVertical, o.offset);
     EXPECT_EQ(label(o.side1), QString::fromLatin1(o.name1));
     EXPECT_EQ(label(o.side2), QString::fromLatin1(o.name2));
-    EXPECT_EQ(label(o.winnerBox), QString()) << "a fight still to be fought";
+    EXPECT_EQ(label(o.winnerBox), QString::fromLatin1(o.winner)) << "a fight still to be fought, or the final fought";
     screen_picture::keep(mainWindow(), QStringLiteral("bracket-opens-%1").arg(QString::fromLatin1(o.name).replace(QLatin1Char(' '), QLatin1Char('-'))),
                          language);
 

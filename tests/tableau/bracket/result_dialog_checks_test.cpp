@@ -145,6 +145,48 @@ TEST_F(ResultDialogChecksTest, TheWinnersClubIsShownAndWhatIsTypedThereReachesNo
     EXPECT_EQ(node.mid(13, 15), QByteArray("CLUB 1         "));
 }
 
+// A semi-final fought (COMBATTANT 1 beat COMBATTANT 2, 0100 to 0000), its
+// dialog opened again on either name: each side's boxes show that side's
+// stored score, and a counter counts on from what its box shows.
+TEST_F(ResultDialogChecksTest, ADialogOpenedOnEitherNameStartsFromTheFightAsStored)
+{
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<ResultDialog&>(shown);
+        QTest::mouseClick(dialog.Label1(1), Qt::LeftButton);  // the winner's waza-ari
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+    });
+    clickCombattant1();
+    ASSERT_EQ(semiFinal().mid(66, 10), QByteArray("0100 0000 "));
+    struct Case {
+        const char* opened;  // the name clicked
+        int label;
+        const char* winnerBox;  // Texte1, the clicked one's score
+        const char* loserBox;   // Texte2, his opponent's
+        const char* afterIppon;  // Texte1 after one click on the clicked one's I
+    };
+    const Case cases[] = {
+        {"the stored winner", 1, "0100 ", "0000 ", "1100 "},
+        {"the stored loser", 5, "0000 ", "0100 ", "1000 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<ResultDialog&>(shown);
+            EXPECT_EQ(dialog.Texte1()->text(), QString::fromLatin1(c.winnerBox));
+            EXPECT_EQ(dialog.Texte2()->text(), QString::fromLatin1(c.loserBox));
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(dialog.Text2(k)->text(), QString(QLatin1Char(c.winnerBox[k]))) << k;
+            QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
+            EXPECT_EQ(dialog.Texte1()->text(), QString::fromLatin1(c.afterIppon));
+            EXPECT_EQ(dialog.Text2(0)->text(), QStringLiteral("1"));
+            QTest::mouseClick(dialog.Command1(), Qt::LeftButton);
+        });
+        QTest::mouseClick(mainWindow().Etiquette1(c.label), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(semiFinal().mid(66, 10), QByteArray("0100 0000 ")) << "Annuler keeps the fight";
+    }
+}
+
 class ResultDialogPicturesTest : public tableau_test::ShippedMatTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ResultDialogPicturesTest, TheDialogAndItsLowerScoreQuestionReadWholeInTheLanguageChosen)

@@ -171,7 +171,8 @@ TEST_F(CategoryMenusTest, CorpoClassesKeepTheirTwoLetterAge)
 TEST_F(CategoryMenusTest, TeamItemsSetTheMarkerAndTheEncounterMenu)
 {
     category.corpoChoisi(CategoryMenus::Corpo::Eqvet);
-    ASSERT_EQ(weightItems(), (QStringList{"TEAM", "-60", "Team", "EQU"}));
+    // Three team classes in the group: each item shows its code.
+    ASSERT_EQ(weightItems(), (QStringList{"TEAM 1", "-60", "Team 3", "EQU 4"}));
     const struct {
         int item;
         const char* marker;
@@ -180,6 +181,8 @@ TEST_F(CategoryMenusTest, TeamItemsSetTheMarkerAndTheEncounterMenu)
     for (const auto& s : steps) {
         category.cat1_Click(s.item);
         EXPECT_EQ(state.classe.gLibelleEquipe, s.marker) << "item " << s.item;
+        EXPECT_EQ(state.classe.gPoidsCategorie, weightItems().at(s.item).section(QLatin1Char(' '), 0, 0))
+            << "the class's label, as the files keep it";
         EXPECT_EQ(menus[Menu::IMP_RENCONTRE].visible, s.encounterMenu) << "item " << s.item;
     }
     EXPECT_EQ(state.classe.gCodeCategorie, "MVE2");

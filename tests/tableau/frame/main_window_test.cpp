@@ -101,6 +101,9 @@ TEST_F(MainWindowTest, PasswordOuiAsksTheCodeBeforeTheWindowShowsAndAWrongCodeLo
         EXPECT_EQ(dialog.Text1()->echoMode(), QLineEdit::Password);
         dialog.Text1()->setText(QStringLiteral("JUDO"));
         dialog.Command1()->click();
+        // Told so, and open to type it again; "Sans modifier" goes on locked.
+        EXPECT_FALSE(dialog.Label3()->text().isEmpty());
+        dialog.Command2()->click();
     });
     f.Form_Initialize();
     EXPECT_FALSE(windowShown);
@@ -142,6 +145,38 @@ TEST_F(MainWindowTest, WithoutPasswordNothingIsAskedAndResultsMayBeWritten)
     EXPECT_FALSE(f.Cadre2()->isVisibleTo(&f));
     EXPECT_TRUE(state.parametres.isFilled());
     EXPECT_TRUE(state.parametres.computerNamesEditable);
+}
+
+// A Langue value that names no language is named at start with the values
+// accepted, and Tableau runs in French; an accepted value says nothing.
+TEST_F(MainWindowTest, ALanguageValueThatIsNoneOfTheAcceptedIsNamed)
+{
+    struct Case {
+        const char* value;
+        bool named;
+        int language;
+    };
+    const Case cases[] = {{"EN", true, 0}, {"english", true, 0}, {"7", true, 0}, {"1", false, 1}, {"0", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        feuille.reset();
+        const qsizetype before = dialogs.messages().size();
+        if (c.named)
+            dialogs.answerMessage(MessageAnswer::Ok);
+        MainWindow& f = start(QByteArray("[PARAM]\r\nLangue=") + c.value + "\r\n");
+        f.Form_Initialize();
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(state.settings.gLangue, c.language);
+        ASSERT_EQ(dialogs.messages().size(), before + (c.named ? 1 : 0));
+        if (c.named) {
+            const QString told = dialogs.messages().last().text;
+            EXPECT_TRUE(told.startsWith(QStringLiteral("Langue=%1 du fichier de paramètres ne désigne aucune langue")
+                                            .arg(QLatin1String(c.value))))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Valeurs acceptées : de 0 à 1 (0 français, 1 anglais)")))
+                << told.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, MasculinSeniorsItemThreeOpensMS3WithItsOwnDuration)

@@ -120,7 +120,7 @@ TEST_F(PoolCategoryFileTest, RankingMarksTheFirstTwoOfEachPoolAndNothingElse)
     for (const auto& [code, pool, a, b, sa, sb] :
          {std::tuple{"MS3", 1, 1, 2, "1000", "0000"}, std::tuple{"MS3", 1, 2, 3, "0100", "0000"},
           std::tuple{"MS3", 1, 1, 3, "0010", "0000"}, std::tuple{"MS12", 11, 1, 2, "1000", "0000"},
-          std::tuple{"MS12", 11, 2, 3, "0001", "0000"}}) {
+          std::tuple{"MS12", 11, 2, 3, "0001", "0000"}, std::tuple{"MS12", 11, 1, 3, "1000", "0000"}}) {
         auto saved = save(QString::fromLatin1(code), pool, a, b, sa, sb);
         ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
         EXPECT_TRUE(saved.value().categoryFile.ok()) << saved.value().categoryFile.error().message.toStdString();
@@ -224,6 +224,11 @@ TEST_F(PoolCategoryFileTest, AFieldChangedByAnotherProgramMeanwhileIsAConflict)
     };
     ASSERT_TRUE(waitFor(test_support::kChildReady)) << output.toStdString();
 
+    // The pool's last bout marks the file.
+    for (const auto& [a, b] : {std::pair{2, 3}, std::pair{1, 3}}) {
+        auto fought = save(QStringLiteral("MS3"), 1, a, b, "1000", "0000");
+        ASSERT_TRUE(fought.ok() && fought.value().categoryFile.ok());
+    }
     beforeWriteBack_ = [&] {
         QFile flag(go);
         ASSERT_TRUE(flag.open(QIODevice::WriteOnly));

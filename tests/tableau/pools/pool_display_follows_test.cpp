@@ -9,7 +9,9 @@
 // on the second PC (a bout's cells, rank boxes) is never wiped: the
 // re-reading waits until the entry ends. Unticked, the second PC shows what
 // it read until it reads again. A final block bout the table PC decided
-// since the second PC read the block is not entered again from there.
+// since the second PC read the block is not entered again from there; nor
+// is a pool bout whose board was open on the second PC: its board closes,
+// saying why, and the sheet shows the bout as the table PC stored it.
 //
 // Pictures of a display after a save on the table PC are kept in each
 // language in JUDO_WINDOW_SHOTS.
@@ -18,6 +20,7 @@
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/pools/windows/final_block_view.h"
 #include "tableau/pools/windows/pool_result_dialog.h"
+#include "tests/tableau/message_picture.h"
 #include "tests/tableau/pools/second_pc.h"
 #include "tests/tableau/screen_picture.h"
 
@@ -298,6 +301,62 @@ TEST_P(PoolDisplayTypingTest, TheFinalBlockFollowsAndABoutDecidedElsewhereIsNotE
     decide(tableBlock, 0);  // won by P1 A after all
     display->pools().followPoolDatabase();
     EXPECT_EQ(displayBlock.Label5(2)->text().trimmed(), QStringLiteral("P1 A"));
+}
+
+// Both PCs run the clock: the second PC's board is open on 1x2 when the
+// table PC fights and saves it on its own board. Shift+V on the second PC
+// is refused, writes nothing, and its board closes, saying why; its sheet
+// shows the bout as the table PC stored it, and the next bout opens a
+// board that records.
+TEST_P(PoolDisplayTypingTest, ABoardRefusedForABoutSavedElsewhereClosesOnThePoolAsStored)
+{
+    startBoth(GetParam(), true);
+    table.chooseClass(second_pc::kFour);
+    display->chooseClass(second_pc::kFour);
+    const QString refusal = team_day::shippedText("poule", 8700, language_);
+    std::optional<platform::MessageRequest> refused;
+    bool closed = false;
+    dialogs().driveWindow([&](QDialog& board) {
+        // The table PC's board: 1x2 won by the white side, BLANC Yves.
+        dialogs().driveWindow([](QDialog& tableBoard) {
+            QTest::keyClick(&tableBoard, Qt::Key_I, Qt::ControlModifier);
+            QTest::keyClick(&tableBoard, Qt::Key_V, Qt::ControlModifier);
+        });
+        second_pc::chooseBout(table, 40);
+        dialogs().answerMessage([&refused](const platform::MessageRequest& request) {
+            refused = request;
+            return MessageAnswer::Ok;
+        });
+        QTest::keyClick(&board, Qt::Key_W, Qt::ShiftModifier);
+        QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
+        closed = !board.isVisible();
+        if (!closed)
+            QTest::keyClick(&board, Qt::Key_F, Qt::ShiftModifier);
+    });
+    second_pc::chooseBout(*display, 40);
+    EXPECT_EQ(dialogs().pending(), 0);
+    EXPECT_TRUE(closed) << "the refused board closes";
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text.toStdString(), (refusal + QStringLiteral("\nARNAUD Leo - BLANC Yves")).toStdString());
+    const QString path = table.competition("MS2.mdb");
+    const QString score = QStringLiteral("SELECT score FROM Combat WHERE trim(Poule) = '1' AND trim(Combattant) = ? AND trim(Adversaire) = ?");
+    EXPECT_TRUE(pool_test::value(path, score, {QStringLiteral("2"), QStringLiteral("1")}).toString().startsWith(
+        QStringLiteral("1000")));
+    EXPECT_EQ(line(second_pc::shown(*display)), line(second_pc::shown(table)));
+    EXPECT_EQ(display->sheet().Text3(21)->text().left(4), QStringLiteral("1000"));
+    EXPECT_EQ(display->sheet().Text3(12)->text().left(4), QStringLiteral("0000"));
+    EXPECT_EQ(display->pools().sheet().selectedLabel(), -1);
+    tableau_test::keepMessagePicture(display->mainWindow(), *refused, QStringLiteral("pool-board-refused"), language_);
+
+    // The next bout, 3x4, records from the second PC's board.
+    dialogs().driveWindow([](QDialog& board) {
+        QTest::keyClick(&board, Qt::Key_I, Qt::ShiftModifier);
+        QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
+    });
+    second_pc::chooseBout(*display, 41);
+    EXPECT_EQ(dialogs().pending(), 0);
+    EXPECT_EQ(dialogs().messages().size(), 1) << dialogs().messages().last().text.toStdString();
+    EXPECT_EQ(display->sheet().Text3(34)->text().left(4), QStringLiteral("1000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PoolDisplayTypingTest, ::testing::Values(0, 1),

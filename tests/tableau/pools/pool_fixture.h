@@ -5,9 +5,11 @@
 #include "common/pool_fight_order.h"
 #include "platform/database.h"
 
+#include <QLineEdit>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,16 @@
 #include <tuple>
 
 namespace pool_test {
+
+// Types `text` into score cell `cell` of a pool sheet as the keyboard does,
+// then Enter.
+inline void typeScore(QLineEdit* cell, const QString& text)
+{
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClicks(cell, text);
+    QTest::keyClick(cell, Qt::Key_Return);
+}
 
 struct Fighter {
     QString poule;

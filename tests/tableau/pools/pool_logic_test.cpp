@@ -151,6 +151,16 @@ TEST(PoolMark, PoolsOneToSixteenFitTwoCharacters)
         EXPECT_EQ(poolMark(pool), QLatin1String(mark)) << pool;
 }
 
+TEST(PoolMark, AMarkIsToldFromADepartement)
+{
+    using common::Fichier_Categorie::isPoolMark;
+    const std::pair<const char*, bool> cases[] = {{"P1", true},  {"pg", true},  {" PA ", true}, {"08", false},
+                                                  {"2A", false}, {"", false},   {"PH", false},  {"P0", false},
+                                                  {"P", false},  {"P10", false}};
+    for (const auto& [dep, mark] : cases)
+        EXPECT_EQ(isPoolMark(QLatin1String(dep)), mark) << dep;
+}
+
 // ---- fight orders ----------------------------------------------------------
 
 TEST(PoolFightOrder, OrdersHoldEveryPairOnceAndPrintAsBefore)

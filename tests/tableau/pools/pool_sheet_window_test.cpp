@@ -61,8 +61,9 @@ protected:
         if (ini.contains("Password=oui")) {
             dialogs.driveWindow([](QDialog& shown) {
                 auto& dialog = dynamic_cast<AccessCodeDialog&>(shown);
-                dialog.Text1()->setText(QStringLiteral("JUDO"));  // a wrong code: results stay locked
+                dialog.Text1()->setText(QStringLiteral("JUDO"));  // a wrong code, then "Sans modifier": results stay locked
                 dialog.Command1()->click();
+                dialog.Command2()->click();
             });
         }
         parts.installIn(*feuille);
@@ -366,6 +367,38 @@ TEST_F(PoolSheetWindowTest, TheFinalBlockOpensItsResultDialogAndNamesTheWinner)
     EXPECT_TRUE(view().isVisible());
     EXPECT_TRUE(feuille->Command7()->isVisible());
     EXPECT_TRUE(feuille->Command10(0)->isVisible());
+}
+
+// The final block's result dialog shows the clicked finalist's club, league
+// and code as his pool row holds them, as a bracket fight's dialog does, and
+// they cannot be typed over.
+TEST_F(PoolSheetWindowTest, TheFinalBlocksResultDialogShowsTheWinnersClubLeagueAndCode)
+{
+    QList<pool_test::Fighter> fighters = twoPoolsOfThree();
+    const char* ranks[] = {"1", "2", "3", "2", "1", "3"};
+    for (int k = 0; k < 6; ++k)
+        fighters[k].classement = QString::fromLatin1(ranks[k]);
+    fighters[4].club = QStringLiteral("JC ZÈBRES");
+    fighters[4].ir = QStringLiteral("ZBR");
+    start("[PARAM]\r\nLangue=0\r\n", fighters, pool_test::foughtBouts(fighters));
+    feuille->Command11()->click();
+    FinalBlockView& block = *service->blockView();
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<PoolResultDialog&>(shown);
+        EXPECT_EQ(dialog.Etiquette1()->text(), QStringLiteral("ZB"));
+        EXPECT_EQ(dialog.Text1()->text(), QStringLiteral("JC ZÈBRES"));
+        EXPECT_EQ(dialog.Text3()->text(), QStringLiteral("PARIS"));
+        EXPECT_EQ(dialog.Text4()->text(), QStringLiteral("ZBR"));
+        for (QLineEdit* box : {dialog.Text1(), dialog.Text3(), dialog.Text4()}) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClicks(box, QStringLiteral("X"));
+            EXPECT_TRUE(box->isReadOnly());
+        }
+        EXPECT_EQ(dialog.Text1()->text(), QStringLiteral("JC ZÈBRES"));
+        dialog.Command1()->click();
+    });
+    QTest::mouseClick(block.Label5(1), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 // Counts typed into the final's result dialog, as the operator types them

@@ -13,6 +13,7 @@
 //   ranking; its bout stays unfought for the results.
 
 #include "common/results_pass.h"
+#include "tableau/frame/windows/click_label.h"
 #include "tests/common/category_bytes.h"
 #include "tests/suite/team_day.h"
 #include "tests/tableau/pools/pool_fixture.h"
@@ -80,11 +81,7 @@ protected:
     // Types `text` into cell (i, j) of the pool shown as the keyboard does, then Enter.
     void type(int i, int j, const QString& text)
     {
-        QLineEdit* cell = sheet().Text3(10 * i + j);
-        cell->setFocus();
-        cell->selectAll();
-        QTest::keyClicks(cell, text);
-        QTest::keyClick(cell, Qt::Key_Return);
+        pool_test::typeScore(sheet().Text3(10 * i + j), text);
     }
 
     // Bout `label` chosen, the winner's cell typed an ippon, the loser's

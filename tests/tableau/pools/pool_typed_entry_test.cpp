@@ -98,11 +98,7 @@ protected:
     // Types `text` into cell (i, j) as the keyboard does, then Enter.
     void type(int i, int j, const QString& text)
     {
-        QLineEdit* cell = view().Text3(10 * i + j);
-        cell->setFocus();
-        cell->selectAll();
-        QTest::keyClicks(cell, text);
-        QTest::keyClick(cell, Qt::Key_Return);
+        pool_test::typeScore(view().Text3(10 * i + j), text);
     }
 
     tableau_test::TableauFolders folders;

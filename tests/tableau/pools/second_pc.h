@@ -12,6 +12,7 @@
 // answers the boxes and windows of both PCs. Header-only test support; one
 // UI thread.
 
+#include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/parameters_window.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tableau/teams/windows/encounter_sheet_window.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,18 @@ inline void writeCompetition(const tableau_test::ShippedTableau& table)
     test_files::write(table.competition("MSen.par"), "OPEN DE LYON\r\n15/06/2025 LYON\r\n");
     pool_test::writePoolDatabase(table.competition("MS2.mdb"), four);
     pool_test::writePoolDatabase(table.competition("MS8.mdb"), pool_test::teamPool(kClubs, kTeams));
+}
+
+// The table PC started in `language` with the fight clock and "Equipe"
+// ticked, on the competition, the team pool of three clubs chosen.
+inline void startOnTheTeamPool(tableau_test::ShippedTableau& table, int language)
+{
+    writeShippedWeights(table.folders);
+    writeCompetition(table);
+    table.start(language, true);
+    table.chooseClass(kTeams);
+    ASSERT_TRUE(table.state.classe.isTeamClass());
+    ASSERT_EQ(table.pools().sheet().poolSize(), 3);
 }
 
 class SecondPc : public tableau_test::ShippedTableau {
@@ -166,28 +181,43 @@ inline void lineUpBothClubs(platform::ScriptedDialogs& dialogs)
     lineUpClub(dialogs);
 }
 
-// An encounter of the team pool shown, from its fight-order label: both
+// Bout `row` of an encounter's open score sheet fought on the board, won by
+// ippon by team 1 (the coloured side) or team 2; then the sheet closes with
+// "Sauvegarder" answered Yes.
+inline void fightAndSave(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
+                         tableau::EncounterSheetWindow& sheet, int row, bool firstTeamWins)
+{
+    dialogs.driveWindow([&pc, firstTeamWins](QDialog& board) {
+        QTest::keyClick(&board, Qt::Key_Space);
+        pc.clock.advance(60'000);
+        const Qt::KeyboardModifier side = firstTeamWins ? Qt::ShiftModifier : Qt::ControlModifier;
+        QTest::keyClick(&board, Qt::Key_I, side);
+        QTest::keyClick(&board, Qt::Key_V, side);
+    });
+    sheet.Label1(row)->clicked();
+    dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+    sheet.Label1(0)->clicked();
+}
+
+// An encounter of the team pool shown, opened by `open` (encounter: from its
+// fight-order label): both
 // clubs lined up; bout 1 is fought on the board, won by ippon by team 1 (the
 // coloured side) or team 2; then the sheet closes with "Sauvegarder"
 // answered Yes.
-inline void encounter(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs, int label,
-                      bool firstTeamWins)
+inline void encounterOpenedBy(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
+                              const std::function<void()>& open, bool firstTeamWins)
 {
     lineUpBothClubs(dialogs);
     dialogs.driveWindow([&pc, &dialogs, firstTeamWins](QDialog& shown) {
-        auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
-        dialogs.driveWindow([&pc, firstTeamWins](QDialog& board) {
-            QTest::keyClick(&board, Qt::Key_Space);
-            pc.clock.advance(60'000);
-            const Qt::KeyboardModifier side = firstTeamWins ? Qt::ShiftModifier : Qt::ControlModifier;
-            QTest::keyClick(&board, Qt::Key_I, side);
-            QTest::keyClick(&board, Qt::Key_V, side);
-        });
-        sheet.Label1(1)->clicked();
-        dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
-        sheet.Label1(0)->clicked();
+        fightAndSave(pc, dialogs, dynamic_cast<tableau::EncounterSheetWindow&>(shown), 1, firstTeamWins);
     });
-    chooseBout(pc, label);
+    open();
+}
+
+inline void encounter(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs, int label,
+                      bool firstTeamWins)
+{
+    encounterOpenedBy(pc, dialogs, [&pc, label] { chooseBout(pc, label); }, firstTeamWins);
 }
 
 // What a pool sheet shows, row by row: rank, name, victories, points and

@@ -1,7 +1,8 @@
 // The repechage result dialog opened from the ladder window on the mat
 // table's shipped settings, in French and in English: each of its boxes is
 // captioned with what it takes and whose it is, a line says what a score is
-// made of, and README names its two buttons as the dialog does.
+// made of, and README names its two buttons as the dialog does; whom the
+// ladder takes, as README says.
 //
 // Set JUDO_WINDOW_SHOTS to a folder to keep a picture of the dialog there
 // (run under Xvfb with QT_QPA_PLATFORM=xcb and a screen of 1366 x 768).
@@ -104,5 +105,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, RepechageResultCaptionsTest, ::testing::Valu
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "French" : "English");
                          });
+
+// Whom the repechage ladder takes on the shipped settings (the double
+// repechage), and what README says it takes. A bracket of sixteen fought to
+// its final, each fight won by its upper competitor: in half 1 the finalist
+// COMBATTANT 1 beat 2 and 3 on his way to the semi-final, the other
+// semi-finalist COMBATTANT 5 beat 6 and 7. The ladder of half 1 holds all
+// four: the semi-finalists' beaten, not the finalist's alone.
+class RepechageReadmeTest : public tableau_test::ShippedMatTest {};
+
+TEST_F(RepechageReadmeTest, TheLadderTakesWhomTheSemiFinalistsBeatAsReadmeSays)
+{
+    HandDraw draw = repechage_draws::drawOf(16);
+    draw.play(0, 5);
+    draw.at(193).code = " 16";
+    draw.writeTo(competition(QStringLiteral("MS3.TIV")), 197);
+    start(0);
+    chooseClass(3, false);
+
+    QStringList shown;
+    dialogs.driveWindow([&](QDialog& window) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(window);
+        for (const QLabel* label : ladder.findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("COMBATTANT ")))
+                shown << label->text().trimmed();
+        }
+        window.reject();
+    });
+    choose(tableau::Menu::rep);
+    EXPECT_EQ(dialogs.pending(), 0);
+    shown.removeDuplicates();
+    shown.sort();
+    // The finalist's beaten (2 and 3) and the other semi-finalist's (6 and 7).
+    for (const char* beaten : {"COMBATTANT 2", "COMBATTANT 3", "COMBATTANT 6", "COMBATTANT 7"})
+        EXPECT_TRUE(shown.contains(QLatin1String(beaten))) << beaten << " in: " << shown.join(u',').toStdString();
+
+    const QString readme = readmeOnTheRepechage();
+    EXPECT_TRUE(readme.contains(QStringLiteral("with the competitors the semi-finalists beat"))) << readme.toStdString();
+    EXPECT_FALSE(readme.contains(QStringLiteral("with the competitors the finalists beat"))) << readme.toStdString();
+}
 
 }  // namespace

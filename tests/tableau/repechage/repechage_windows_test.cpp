@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -230,6 +231,41 @@ TEST_F(RepechageWindowsTest, ResultDialogRefusesACodeThenValidates)
     won.score2 = "0000H";
     won.texte = "harai";
     EXPECT_TRUE(test_files::sameBytes(handRecord(won), record(130)));
+}
+
+// As in the bracket's result dialog, the winner's club, league and code are
+// shown and cannot be typed over: his record keeps the club every printout
+// and medal list reads.
+TEST_F(RepechageWindowsTest, TheWinnersClubLeagueAndCodeAreShownAndCannotBeTypedOver)
+{
+    open(played64(), 197);
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& w = dynamic_cast<RepechageLadderWindow&>(dialog);
+        dialogs.driveWindow([&](QDialog& result) {
+            auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
+            const QString shown[] = {r.Text1()->text(), r.Text3()->text(), r.Text4()->text()};
+            EXPECT_EQ(shown[0], QStringLiteral("CLUB 2"));
+            for (QLineEdit* typedOver : {r.Text1(), r.Text3(), r.Text4()}) {
+                QTest::mouseClick(typedOver, Qt::LeftButton);
+                typedOver->selectAll();
+                QTest::keyClicks(typedOver, QStringLiteral("JC TYPO"));
+                EXPECT_TRUE(typedOver->isReadOnly());
+                EXPECT_EQ(typedOver->focusPolicy(), Qt::NoFocus);
+            }
+            EXPECT_EQ(r.Text1()->text(), shown[0]);
+            EXPECT_EQ(r.Text3()->text(), shown[1]);
+            EXPECT_EQ(r.Text4()->text(), shown[2]);
+            r.Texte1()->setText(QStringLiteral("1000 "));
+            r.Texte2()->setText(QStringLiteral("0000 "));
+            r.Commande1()->click();
+        });
+        w.Label1_Click(0);
+        dialog.accept();
+    });
+    windows->rep_Click();
+    EXPECT_EQ(dialogs.pending(), 0);
+    // The fight's node carries the winner's club as his record holds it.
+    EXPECT_EQ(record(130).mid(13, 15), QByteArray("CLUB 2         "));
 }
 
 TEST_F(RepechageWindowsTest, AnnulerKeepsADecidedFightAndItsBox)

@@ -362,7 +362,7 @@ TEST(BracketSheetRounds, AFirstRoundLineTooLongForItsColumnIsPrintedSmaller)
         ASSERT_TRUE(name);
         const bool landscape = c.count > 32;
         EXPECT_LE(name->x + widthUnits(QStringLiteral("MONTGOMERY-WAWRZYNIA"), name->size, landscape), c.columnEnd);
-        const auto club = find(*job, QStringLiteral("DOJO CHAMBERIE"));
+        const auto club = find(*job, QStringLiteral("DOJO CHAMBERIEN"));
         ASSERT_TRUE(club);
         EXPECT_LE(club->x + widthUnits(club->text, club->size, landscape), name->x);
         EXPECT_EQ(club->size, name->size);

@@ -14,6 +14,7 @@
 #include "tests/support/test_files.h"
 #include "tests/tableau/other_parts.h"
 #include "tests/tableau/pools/pool_fixture.h"
+#include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 
@@ -110,6 +111,62 @@ TEST_F(PrintMenuTest, WithoutAPrinterTheSheetIsAPdfBesideTheDrawFile)
         EXPECT_TRUE(text.contains(QStringLiteral("DUPONT")));
         EXPECT_TRUE(text.contains(QStringLiteral("Kagami Lyon")));
         EXPECT_TRUE(text.contains(QStringLiteral("Tapis N°3")));
+    }
+}
+
+// Names and clubs as long as a draw record holds them, with wide and
+// accented letters, print whole on the bracket sheet and its repechage
+// ladder, in either language, on the settings Tableau ships: smaller where
+// their box is narrow, never cut.
+TEST_F(PrintMenuTest, LongNamesAndClubsPrintWholeOnTheBracketAndItsRepechage)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "pdftotext is not installed";
+    tableau_test::useShippedTexts(folders);
+    const QStringList names = {QStringLiteral("MARÉCHAL Clémentine"), QStringLiteral("FÉVRIER Guillaume-Al"),
+                               QStringLiteral("WÖJCIECHOWSKA MÉLÈNE")};
+    const QStringList clubs = {QStringLiteral("AIGLONS ÉPERNAY"), QStringLiteral("DOJO CHAMBÉRIEN")};
+    // Twelve competitors, one every fourth slot, fought up to the
+    // semi-finals, and the repechage ladder's first boxes named.
+    repechage_draws::HandDraw draw;
+    for (int i = 0; i < 12; ++i) {
+        repechage_draws::Fields f = repechage_draws::competitor(i + 1, names[i % names.size()].toLatin1());
+        f.club = clubs[i % clubs.size()].toLatin1();
+        draw.place(2 * (4 * i + 1) - 1, f);
+    }
+    draw.play(0, 4);
+    for (const int n : {130, 132, 134, 136})
+        draw.place(n, draw.get(1));
+    draw.at(193).code = " 12";
+    draw.at(197).code = "3";
+    draw.writeTo(QDir(folders.competition()).filePath(QStringLiteral("MS1.tiv")), 197);
+    QTemporaryDir kept;
+    test_poppler::keepSheetsWhenAsked(kept);
+    const QByteArray shipped = test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/tableau/Tableau.ini"));
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        folders.writeIni(shipped + "Langue=" + QByteArray::number(language) + "\r\n");
+        tableau::Charge_Parametres(state);
+        ASSERT_TRUE(tableau::TableauTexts::Charge_Langue(state).ok());
+        dialogs.answerMessage(MessageAnswer::Ok);
+        choose(Menu::sort);
+        const QString pdf = QDir(folders.competition()).filePath(QStringLiteral("MS1.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString name = language == 0 ? QStringLiteral("long-names-fr") : QStringLiteral("long-names-en");
+        QFile::remove(kept.filePath(name + QStringLiteral(".pdf")));
+        QFile::copy(pdf, kept.filePath(name + QStringLiteral(".pdf")));
+        test_poppler::run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, kept.filePath(name)});
+        const QString text = QString::fromUtf8(
+            test_poppler::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QByteArray()));
+        for (const QStringList* whole : {&names, &clubs}) {
+            for (const QString& w : *whole) {
+                const qsizetype begun = text.count(w.left(10));
+                EXPECT_GT(begun, 0) << w.toStdString() << "\n" << text.toStdString();
+                EXPECT_EQ(text.count(w), begun) << "cut: " << w.toStdString() << "\n" << text.toStdString();
+            }
+        }
+        QFile::remove(pdf);
     }
 }
 
@@ -244,7 +301,8 @@ TEST_F(PrintMenuPoolTest, APoolClassPrintsItsPoolsAndFinalBlockAsAPdf)
 }
 
 // Two pools of three whose final block was fought on the screen: the sheet
-// prints the final, the bronze fight and the first three places, in the
+// prints the final and the bronze fight with their scores, and the first
+// three places, in the
 // window's language, on the pools' page.
 TEST_F(PrintMenuPoolTest, TwoPoolsOfThreePrintWhatTheirFinalBlockHolds)
 {
@@ -292,6 +350,9 @@ TEST_F(PrintMenuPoolTest, TwoPoolsOfThreePrintWhatTheirFinalBlockHolds)
                 .value_or(QByteArray()));
         for (const char* line : {"1 - MARTIN A IDF", "2 - DUPONT A IDF", "3 - DUPONT B IDF"})
             EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+        // Each fight's scores under its winner, the winner's first.
+        for (const char* scores : {"1000 / 0000", "0100 / 0000"})
+            EXPECT_EQ(text.count(QLatin1String(scores)), 1) << scores << "\n" << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("Finale")), language == 0) << "the final block's heading";
         EXPECT_TRUE(text.contains(QStringLiteral("Bronze")));
         EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "the block on the pools' page";

@@ -2,7 +2,7 @@
 // its end (a field's padding, a tab, a no-break space, a line break) prints
 // nothing on paper and does not make the text smaller.
 
-#include "tableau/sheets/sheet_fit.h"
+#include "common/print/sheet_fit.h"
 
 #include "platform/print/page_canvas.h"
 #include "platform/print/recording_backend.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace sheet_fit = tableau::sheet_fit;
+namespace sheet_fit = common::sheet_fit;
 
 TEST(SheetFit, WhiteSpaceEndingATextTakesNoRoom)
 {
@@ -34,7 +34,7 @@ TEST(SheetFit, WhiteSpaceEndingATextTakesNoRoom)
         platform::PageCanvas canvas(backend);
         canvas.setFontSize(10);
         const double room = canvas.textWidth(QStringLiteral("DUPONT Jean"));
-        EXPECT_EQ(sheet_fit::sizeFor(canvas, QStringLiteral("DUPONT Jean") + c.last, room), c.size);
+        EXPECT_EQ(common::sheet_fit::sizeFor(canvas, QStringLiteral("DUPONT Jean") + c.last, room), c.size);
         EXPECT_EQ(canvas.font().size, 10);
     }
 }

@@ -229,8 +229,8 @@ TEST_F(TeamEncounterTest, InThePoolSystemTheTablesGoIntoTheExistingPoolDatabaseO
 
 TEST_F(TeamEncounterTest, ImportTakesTheClubsPresentFightersInWeightOrder)
 {
-    // Weight codes read whole: 10 and 12 are taken and come after 7, as
-    // numbers; 8 and 9 are no team weights.
+    // Weight codes read as numbers: 1 to 7 are the club's fighters; 8, 9,
+    // 10 and 12, team classes or none, are not.
     writeCategory({
         fighter("OPEN", "JUDO CLUB", "10"),
         fighter("DURAND", " JUDO CLUB ", "3"),
@@ -247,7 +247,7 @@ TEST_F(TeamEncounterTest, ImportTakesTheClubsPresentFightersInWeightOrder)
     auto imported = Importe_Equipe(e.database(), folder_, QStringLiteral("MSEN"), QStringLiteral("JUDO CLUB"),
                                    QStringLiteral("DOJO"));
     ASSERT_TRUE(imported.ok()) << imported.error().message.toStdString();
-    EXPECT_EQ(imported.value().imported, 6);
+    EXPECT_EQ(imported.value().imported, 4);
     auto q = e.database().query(QStringLiteral("SELECT Nom, PDS, Club, Sexe, EquipeAdverse1, Cat1, EquipeAdverse2 "
                                                "FROM Combattants1 ORDER BY rowid"));
     ASSERT_TRUE(q.ok());
@@ -259,8 +259,7 @@ TEST_F(TeamEncounterTest, ImportTakesTheClubsPresentFightersInWeightOrder)
         rows << r.join(QLatin1Char('|'));
     }
     EXPECT_EQ(rows, (QStringList{"MARTIN|1|judo club|M|DOJO|NULL|NULL", "BERNARD|2|JUDO CLUB|M|DOJO|NULL|NULL",
-                                 "DURAND|3|JUDO CLUB|M|DOJO|NULL|NULL", "LIGHT|7|JUDO CLUB|M|DOJO|NULL|NULL",
-                                 "OPEN|10|JUDO CLUB|M|DOJO|NULL|NULL", "TWELVE|12|JUDO CLUB|M|DOJO|NULL|NULL"}));
+                                 "DURAND|3|JUDO CLUB|M|DOJO|NULL|NULL", "LIGHT|7|JUDO CLUB|M|DOJO|NULL|NULL"}));
     // The line-up lists them in the same order.
     TeamComposition composition(e.database(), QStringLiteral("M"), QStringLiteral("JUDO CLUB"), 1);
     auto lineUp = composition.rows();
@@ -268,7 +267,7 @@ TEST_F(TeamEncounterTest, ImportTakesTheClubsPresentFightersInWeightOrder)
     QStringList names;
     for (const TeamComposition::Row& row : lineUp.value())
         names << row.nom;
-    EXPECT_EQ(names, (QStringList{"MARTIN", "BERNARD", "DURAND", "LIGHT", "OPEN", "TWELVE"}));
+    EXPECT_EQ(names, (QStringList{"MARTIN", "BERNARD", "DURAND", "LIGHT"}));
 }
 
 TEST_F(TeamEncounterTest, AMissingCategoryFileImportsNothingAndSaysWhich)

@@ -17,6 +17,8 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using namespace tableau;
@@ -209,6 +211,85 @@ TEST_F(TeamWindowsTest, ABoutWithOneSideEmptyIsWonByDefaultUntilTakenBackAndOneW
     EXPECT_FALSE(runHandsOver());
     EXPECT_EQ(dialogs.pending(), 0);
 }
+
+// Where on a bout won by default the operator clicks: the line of bout 2
+// (D'Annecy's fighter alone, on the left) or bout 4 (Dojo's alone, on the
+// right), on each of its parts.
+struct DefaultLinePart {
+    const char* name;
+    int bout;
+    std::function<QWidget*(EncounterSheetWindow&, int)> part;
+};
+
+void PrintTo(const DefaultLinePart& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const DefaultLinePart kDefaultLineParts[] = {
+    {"LeftAloneLeftWeight", 2, [](EncounterSheetWindow& s, int r) { return s.Label3(r); }},
+    {"LeftAloneLeftFighter", 2, [](EncounterSheetWindow& s, int r) { return s.Label1(r); }},
+    {"LeftAloneLeftBox", 2, [](EncounterSheetWindow& s, int r) { return s.Text1(r - 1); }},
+    {"LeftAloneRightWeight", 2, [](EncounterSheetWindow& s, int r) { return s.Label4(r); }},
+    {"LeftAloneEmptyRightFighter", 2, [](EncounterSheetWindow& s, int r) { return s.Label2(r); }},
+    {"RightAlonePresentFighter", 4, [](EncounterSheetWindow& s, int r) { return s.Label2(r); }},
+    {"RightAloneRightBox", 4, [](EncounterSheetWindow& s, int r) { return s.Text1(r + 6); }},
+    {"RightAloneRightWeight", 4, [](EncounterSheetWindow& s, int r) { return s.Label4(r); }},
+    {"RightAloneEmptyLeftFighter", 4, [](EncounterSheetWindow& s, int r) { return s.Label1(r); }},
+    {"RightAloneLeftWeight", 4, [](EncounterSheetWindow& s, int r) { return s.Label3(r); }},
+};
+
+class DefaultWinLineTest : public TeamWindowsTest, public ::testing::WithParamInterface<DefaultLinePart> {};
+
+// A click anywhere on the line of a bout won by default takes the win
+// back, and a second one gives it back, whichever side the fighter stands.
+TEST_P(DefaultWinLineTest, AClickAnywhereOnTheLineTakesTheWinBackAndGivesItBack)
+{
+    const DefaultLinePart& c = GetParam();
+    platform::ScriptedDialogs dialogs;
+    dialogs.driveWindow(compose({{0, "1"}, {1, "2"}, {2, "3"}}));
+    dialogs.driveWindow(compose({{0, "1"}, {2, "3"}, {3, "4"}}));
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
+        dialog.show();
+        const int side = c.bout == 2 ? 0 : 1;
+        QLineEdit* present = sheet.Text1(side == 0 ? c.bout - 1 : c.bout + 6);
+        QLabel* victories = sheet.Label5(side);
+        const QString fighter = c.bout == 2 ? QStringLiteral("D'ANNE F2") : QStringLiteral("DOJO F4");
+        ASSERT_EQ(present->text(), QStringLiteral("Par défaut"));
+        ASSERT_EQ(victories->text(), QStringLiteral("1"));
+        QStringList asked;
+        for (const char* shown : {"Non combattu", "Par défaut"}) {
+            dialogs.answerMessage([&asked](const platform::MessageRequest& request) {
+                asked << request.text;
+                return MessageAnswer::Yes;
+            });
+            QWidget* part = c.part(sheet, c.bout);
+            QTest::mouseClick(part, Qt::LeftButton, {}, part->rect().center());
+            EXPECT_EQ(dialogs.pending(), 0) << shown;
+            EXPECT_EQ(present->text(), QString::fromUtf8(shown));
+            EXPECT_EQ(victories->text(), QString::fromUtf8(shown) == QStringLiteral("Par défaut") ? QStringLiteral("1")
+                                                                                                : QStringLiteral("0"));
+        }
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Combat %1 : %2 n'a pas d'adversaire ; il gagne par défaut")
+                                            .arg(c.bout)
+                                            .arg(fighter)))
+            << asked[0].toStdString();
+        EXPECT_TRUE(asked[1].startsWith(QStringLiteral("Combat %1 : %2 n'a pas d'adversaire et ne combat pas")
+                                            .arg(c.bout)
+                                            .arg(fighter)))
+            << asked[1].toStdString();
+        EXPECT_TRUE(boardNames_.isEmpty()) << "no board for a bout without an opponent";
+        dialogs.answerMessage(MessageAnswer::No);
+        sheet.close();
+    });
+    EXPECT_FALSE(runHandsOver());
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, DefaultWinLineTest, ::testing::ValuesIn(kDefaultLineParts),
+                         [](const ::testing::TestParamInfo<DefaultLinePart>& info) { return std::string(info.param.name); });
 
 // The composition window opens with every fighter of a large club and its
 // Sél. column in view: no scroll bar comes to move Sél. under the pointer.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <QStyle>
@@ -152,6 +153,47 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
               QStringLiteral("0000"));
     EXPECT_EQ(value(db.value(), QStringLiteral("SELECT Cat1 FROM Combattants1 WHERE Nom = 'D''ANNE F5'")).toString(),
               QStringLiteral(" "));
+}
+
+// A weight for which neither team has a fighter is no bout: "Imprimer Table"
+// prints no row for it, as the encounter's own print does not, and the
+// weights that are fought, a win by default among them, each get theirs.
+TEST_F(TeamWindowsTest, ThePrintedTableHasNoRowForAWeightWithoutABout)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "pdftotext is not installed";
+    platform::ScriptedDialogs dialogs;
+    dialogs.driveWindow(compose({{0, "1"}, {1, "2"}, {2, "3"}, {3, "0"}, {4, "0"}}));
+    dialogs.driveWindow(compose({{0, "1"}, {1, "2"}, {2, "3"}, {3, "0"}, {4, "5"}}));
+    QString table;
+    dialogs.driveWindow([&](QDialog& dialog) {
+        auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
+        ASSERT_EQ(sheet.Label1(4)->text(), QString());
+        ASSERT_EQ(sheet.Label2(4)->text(), QString());
+        sheet.Text1(0)->setText(QStringLiteral("1000"));
+        dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF is
+        sheet.Command1(1)->click();
+        const QString found = QDir(folder_).entryList({QStringLiteral("*.pdf")}).value(0);
+        ASSERT_FALSE(found.isEmpty());
+        auto text = test_poppler::run(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-layout"), QDir(folder_).filePath(found), QStringLiteral("-")});
+        ASSERT_TRUE(text.has_value());
+        table = QString::fromUtf8(*text);
+        dialogs.answerMessage(MessageAnswer::No);  // Sauvegarder: no
+        sheet.Label1(0)->clicked();
+    });
+    TeamEncounterRunner runner(state_, nullptr, hooks());
+    runner.run(bracketEncounterKey(37), [](int, const EncounterTotals&, TeamEncounter&) { return platform::Status{}; });
+    EXPECT_EQ(dialogs.pending(), 0);
+    // Each weight stands on each side that has a fighter there: -65 on
+    // the side of its win by default only, -64 nowhere.
+    const std::pair<const char*, int> rows[] = {{"-61", 2}, {"-62", 2}, {"-63", 2}, {"-64", 0}, {"-65", 1}};
+    for (const auto& [weight, count] : rows)
+        EXPECT_EQ(table.count(QLatin1String(weight)), count) << weight << "\n" << table.toStdString();
+    // Nor any row without a weight or a name: a line of the table that
+    // holds only zeros stands for no bout.
+    static const QRegularExpression zerosOnly(QStringLiteral("^[\\s0]*0[\\s0]*$"), QRegularExpression::MultilineOption);
+    EXPECT_FALSE(zerosOnly.match(table).hasMatch()) << table.toStdString();
 }
 
 TEST_F(TeamWindowsTest, NoWritesNothingAndATieCarriesNoWinnerOver)

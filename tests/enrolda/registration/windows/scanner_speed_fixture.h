@@ -135,10 +135,15 @@ protected:
     // state, opened as the operator opens it; `weight` chosen.
     std::unique_ptr<enrolda::EntryWindow> openMenSeniorsOn(enrolda::EnroldaState& state, const QString& weight)
     {
+        return openSeniorsOn(state, weight, 1);
+    }
+    // The same for the seniors of `sex` (0 women, 1 men).
+    std::unique_ptr<enrolda::EntryWindow> openSeniorsOn(enrolda::EnroldaState& state, const QString& weight, int sex)
+    {
         state.location = folders_.location();
         auto window = std::make_unique<enrolda::EntryWindow>(state);
         EXPECT_TRUE(window->folderList()->setFolder(folders_.competition()));
-        window->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
+        window->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(sex))->click();
         window->findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         window->show();
@@ -185,6 +190,21 @@ protected:
         for (const CategoryRow& row : kThree)
             expected << expectedOf(row);
         return expected;
+    }
+
+    // Sixty competitors of -60, NAME101 to NAME160, the window open on
+    // `weight` at 1366 x 768, every message answered.
+    void openOnSixty(const QString& weight)
+    {
+        QList<CategoryRow> sixty;
+        for (int i = 1; i <= 60; ++i)
+            sixty << CategoryRow{{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", QByteArray("NAME") + QByteArray::number(100 + i)},
+                                 {"XTYPE", "Q"}, {"PN", "0"}, {"PI", "3"}, {"SEXE", "M"}, {"AGE", "S"}};
+        enrolda_test::writeCategory(categoryFile(), sixty);
+        answerMessages();
+        openMenSeniors(weight);
+        window_->resize(1366, 768);
+        QApplication::processEvents();
     }
 
     // The grid's row of the competitor named `nom`; -1 when none.

@@ -436,15 +436,7 @@ TEST_F(ScannerSpeedTest, AMistakenRowIsDeletedUntilItsClassIsDrawn)
 // row's position (the new line a star).
 TEST_F(ScannerSpeedTest, RowNumbersStandOnTheirRowsAfterScrolling)
 {
-    QList<CategoryRow> sixty;
-    for (int i = 1; i <= 60; ++i)
-        sixty << CategoryRow{{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", QByteArray("NAME") + QByteArray::number(100 + i)},
-                             {"XTYPE", "Q"}, {"PN", "0"}, {"PI", "3"}, {"SEXE", "M"}, {"AGE", "S"}};
-    enrolda_test::writeCategory(categoryFile(), sixty);
-    answerMessages();
-    openMenSeniors(QStringLiteral("-66"));
-    window_->resize(1366, 768);
-    QApplication::processEvents();
+    openOnSixty(QStringLiteral("-66"));
 
     auto numbersStand = [this](const char* after) {
         SCOPED_TRACE(after);

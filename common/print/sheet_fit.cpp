@@ -1,6 +1,8 @@
-#include "tableau/sheets/sheet_fit.h"
+#include "common/print/sheet_fit.h"
 
-namespace tableau::sheet_fit {
+#include <algorithm>
+
+namespace common::sheet_fit {
 
 double sizeFor(platform::PageCanvas& canvas, const QString& text, double width)
 {
@@ -31,6 +33,15 @@ void print(platform::PageCanvas& canvas, double x, double y, const QString& text
     canvas.setFontSize(own);
 }
 
+void printOnLine(platform::PageCanvas& canvas, double x, const QString& text, double width, platform::PrintEnd end)
+{
+    const double own = canvas.font().size;
+    canvas.setFontSize(sizeFor(canvas, text, width));
+    canvas.setCurrentX(x);
+    canvas.print(text, end);
+    canvas.setFontSize(own);
+}
+
 void printCentred(platform::PageCanvas& canvas, double centre, double y, const QString& text, double width)
 {
     const double own = canvas.font().size;
@@ -41,4 +52,4 @@ void printCentred(platform::PageCanvas& canvas, double centre, double y, const Q
     canvas.setFontSize(own);
 }
 
-}  // namespace tableau::sheet_fit
+}  // namespace common::sheet_fit
