@@ -55,7 +55,7 @@ struct Fixture {
         grid = std::make_unique<enrolda::EntryGridModel>(table.value());
         grid->setContext({"M", "SEN", "0"});
         grid->setWeightClasses({{1, "-60", 4, 0}, {2, "-66", 4, 0}});
-        grid->setSelectedWeight("-66");
+        grid->setSelectedWeight(2);
         if (!grid->refresh().ok())
             return;
 

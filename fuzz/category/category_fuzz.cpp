@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     enrolda::EntryGridModel grid(table.value());
     grid.setContext({QStringLiteral("M"), QStringLiteral("SEN"), QStringLiteral("0")});
     grid.setWeightClasses({{1, QStringLiteral("-60"), 4, 0}, {2, QStringLiteral("-66"), 4, 0}});
-    grid.setSelectedWeight(QStringLiteral("-66"));
+    grid.setSelectedWeight(2);
     const platform::Status read = grid.refresh();
     FUZZ_CHECK_MSG(read.ok(), read.error().message);
 
