@@ -38,4 +38,12 @@ QString competitionSystemLine(CompetitionSystem system,
         .arg(text(wording.number, QString::fromUtf8(wording.french)));
 }
 
+QString unreadableSettingsNotice(const QString& why, CompetitionSystem system,
+                                 const std::function<QString(int number, const QString& french)>& text)
+{
+    return text(t::kShippedInstead, QStringLiteral("Le fichier de paramètres ne peut pas être lu : le programme tourne "
+                                                   "sur les paramètres qu'il livre, comme sans fichier."))
+           + QLatin1Char('\n') + why + QLatin1Char('\n') + competitionSystemLine(system, text);
+}
+
 }  // namespace common

@@ -31,11 +31,18 @@ inline constexpr int kPlayOff = 9001;
 inline constexpr int kDoubleRepechage = 9002;
 inline constexpr int kSimpleRepechage = 9003;
 inline constexpr int kRepechage = 9004;
+inline constexpr int kShippedInstead = 11210;  // the settings file cannot be read
 }  // namespace competition_system_texts
 
 // The line that names `system` for the operator; `text` gives a row's text
 // in the program's language, or the French wording given when it has none.
 QString competitionSystemLine(CompetitionSystem system,
                               const std::function<QString(int number, const QString& french)>& text);
+
+// What a program says at start of a settings file it cannot read: that it
+// runs the settings it ships, as without a file; `why` (which names the
+// file); and the line that names `system`, the one it then runs.
+QString unreadableSettingsNotice(const QString& why, CompetitionSystem system,
+                                 const std::function<QString(int number, const QString& french)>& text);
 
 }  // namespace common

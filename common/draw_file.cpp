@@ -66,6 +66,18 @@ platform::Result<DrawFile::Extent> DrawFile::extent() const
     return extent;
 }
 
+platform::Error DrawFile::withoutRecord(platform::ErrorKind emptyKind) const
+{
+    const auto bytes = file_->byteCount();
+    if (bytes && bytes.value() > 0) {
+        return platform::makeError(platform::ErrorKind::Malformed, platform::wording(texts::kDrawFileCutInFirstRecord)
+                                                                       .arg(path())
+                                                                       .arg(bytes.value())
+                                                                       .arg(tirage_format::kRecordLength));
+    }
+    return platform::makeError(emptyKind, platform::wording(texts::kDrawFileEmpty).arg(path()));
+}
+
 platform::Status DrawFile::drawCheck() const
 {
     namespace arbre = Arbre_Tableau;

@@ -98,6 +98,12 @@ public:
     // (a file that ends before it is cut short whatever it holds).
     platform::Result<Extent> extent() const;
 
+    // Why a file without one whole record is not read: `emptyKind` and
+    // "the draw file is empty" when it holds no byte; Malformed and cut
+    // short, with its size, when it ends inside its first record (a copy
+    // interrupted, or a line of text saved under the draw's name).
+    platform::Error withoutRecord(platform::ErrorKind emptyKind) const;
+
     // From now on a record past `last` is not written: write and update
     // refuse it (Invalid, naming the file and the record; an update of
     // several records writes none of them) rather than extend a file cut

@@ -1,6 +1,7 @@
 #include "common/fichier_titre.h"
 
 #include "common/format_texts.h"
+#include "platform/file_lock.h"
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 #include "platform/platform_texts.h"
@@ -53,6 +54,8 @@ platform::Result<QStringList> lireLignesFichierTitre(const QString& chemin)
     QFile fichier(chemin);
     if (!fichier.exists())
         return makeError(ErrorKind::NotFound, platform::wording(texts::kTitleNotFound).arg(chemin));
+    if (platform::Status fichierOrdinaire = platform::checkRegularFile(chemin); !fichierOrdinaire)
+        return fichierOrdinaire.error();
     if (!fichier.open(QIODevice::ReadOnly))
         return makeError(ErrorKind::Io, platform::wording(texts::kTitleCannotRead)
                                             .arg(chemin, fichier.errorString()));

@@ -2,7 +2,7 @@
 // The messages of the shared formats: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see
 // platform/message_texts.h). Numbers 1000 to 1999, 7250 to 7252, 8600
-// to 8609 and 8900 to 8909; a number, once shipped, keeps its meaning.
+// to 8609, 8900 to 8909 and 11220 to 11229; a number, once shipped, keeps its meaning.
 
 #include "platform/message_texts.h"
 
@@ -40,6 +40,7 @@
     M(kDrawFileTooManyRecords, 8901, "it holds %1 records, where a draw file holds %2 at most") \
     M(kDrawFileCountOutOfRange, 8902, "its header counts \"%1\" competitors, where a draw holds 0 to %2") \
     M(kDrawFileNoCompetitor, 8903, "its header holds no competitor count and none of its slots a competitor") \
+    M(kDrawFileCutInFirstRecord, 11220, "%1: the draw file is cut short: it holds %2 bytes, less than one record of %3 bytes. Nothing is read from it until it is whole again.") \
     M(kDrawFileCutShortNotRead, 8600, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. Nothing is read from it until it is whole again.") \
     M(kPoolColumnWidth, 1040, "%1: column %2 of table Poule takes %3 characters, not \"%4\".") \
     M(kScoreCounts, 1050, "Score %1-%2-%3-%4: each count must lie between 0 and %5") \

@@ -1,5 +1,6 @@
 #include "common/texte_langue.h"
 
+#include "platform/file_lock.h"
 #include "platform/database.h"
 #include "platform/folder_lookup.h"
 #include "platform/message_texts.h"
@@ -42,6 +43,8 @@ constexpr qint64 kChangeCounterOffset = 24;
 
 std::optional<FileStamp> stampOf(const QString& path)
 {
+    if (!platform::checkRegularFile(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(kChangeCounterOffset))
         return std::nullopt;

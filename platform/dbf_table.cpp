@@ -286,6 +286,8 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
     QFile file(path);
     if (!file.exists())
         return table.error(ErrorKind::NotFound, wording(texts::kDbfNoTable));
+    if (Status regular = checkRegularFile(path); !regular)
+        return regular.error();
     if (mode == OpenMode::ReadWrite) {
         if (Status writable = checkWritable(path); !writable)
             return writable.error();

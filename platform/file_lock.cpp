@@ -69,13 +69,33 @@ Error openFailure(const QString& path, int error)
     return makeError(ErrorKind::Io, wording(texts::kFileCannotOpen).arg(path, systemErrorText(error)));
 }
 
+// Opens without waiting: a named pipe put in the file's place after
+// checkRegularFile looked would otherwise hold open() until a writer comes.
+// The descriptor is blocking again once open, as every reader expects.
 int openDescriptor(const QByteArray& native, int flags)
 {
     for (;;) {
-        const int fd = ::open(native.constData(), flags | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EINTR)
+        const int fd = ::open(native.constData(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd >= 0) {
+            const int status = ::fcntl(fd, F_GETFL);
+            if (status != -1)
+                ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != EINTR)
             return fd;
     }
+}
+
+bool isRegular(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+Error notAFile(const QString& path)
+{
+    return makeError(ErrorKind::Invalid, wording(texts::kFileNotAFile).arg(path));
 }
 
 // True when path still names the file open on fd (it was not deleted or
@@ -112,6 +132,8 @@ private:
 // whether a holder exists but does not keep others out.
 Result<int> openExclusive(const QString& path)
 {
+    if (Status regular = checkRegularFile(path); !regular)
+        return regular.error();
     const QByteArray native = QFile::encodeName(path);
     int fd = openDescriptor(native, O_RDWR);
     bool probeOnly = false;
@@ -121,6 +143,10 @@ Result<int> openExclusive(const QString& path)
     }
     if (fd < 0)
         return openFailure(path, errno);
+    if (!isRegular(fd)) {
+        ::close(fd);
+        return notAFile(path);
+    }
 
     if (probeOnly) {
         struct flock lock = sentinel(F_WRLCK);
@@ -158,6 +184,8 @@ Result<FileUseLock> FileUseLock::acquire(const QString& path, Access access)
         if (Status writable = checkWritable(path); !writable)
             return writable.error();
     }
+    if (Status regular = checkRegularFile(path); !regular)
+        return regular.error();
     const QByteArray native = QFile::encodeName(path);
     int flags = access == Access::ReadOnly ? O_RDONLY : O_RDWR;
     if (access == Access::ReadWriteCreate)
@@ -169,10 +197,9 @@ Result<FileUseLock> FileUseLock::acquire(const QString& path, Access access)
         if (fd < 0)
             return openFailure(path, errno);
 
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (!isRegular(fd)) {
             ::close(fd);
-            return makeError(ErrorKind::Invalid, wording(texts::kFileNotAFile).arg(path));
+            return notAFile(path);
         }
 
         int error = 0;
@@ -220,6 +247,14 @@ void FileUseLock::release()
         ::close(fd_);
         fd_ = -1;
     }
+}
+
+Status checkRegularFile(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    return notAFile(path);
 }
 
 Status checkWritable(const QString& path)

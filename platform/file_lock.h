@@ -100,6 +100,13 @@ private:
 // asks this first.
 Status checkWritable(const QString& path);
 
+// Ok when path is missing or names a regular file (through any links);
+// Invalid with "<path>: not a file" for a folder, a named pipe, a socket or a
+// device. Every reader asks this before it opens a file: opening a named
+// pipe waits for a writer that never comes, and a device may act on being
+// opened.
+Status checkRegularFile(const QString& path);
+
 // Ok when no program holds path open through a FileUseLock (or path does not
 // exist); InUse when one does. The answer is only a snapshot: use removeFile
 // and replaceFile, which keep the exclusive lock while they act.

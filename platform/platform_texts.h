@@ -1,7 +1,7 @@
 #pragma once
 // The messages of the platform layer: number among the rows "SYSTEME" /
 // "ERREURS" of the UI-text table, and English wording (see message_texts.h).
-// Numbers 1 to 999, 7200 to 7249, 7800 to 7899 and 7900 to 7949; a number,
+// Numbers 1 to 999, 7200 to 7249, 7800 to 7899, 7900 to 7949 and 11200 to 11249; a number,
 // once shipped, keeps its meaning (308 and 329, which showed SQL statements
 // and SQLite's own English, are retired).
 
@@ -173,6 +173,9 @@
     M(kSettingsNameIn, 411, "the %1 name \"%2\" in %3") \
     M(kSettingsTooLarge, 7216, "%1 bytes is too large for a settings file") \
     M(kSettingsCannotSetAside, 7217, "%1: %2 bytes is too large for a settings file, and it cannot be set aside as %3; the program runs on its default settings") \
+    M(kSettingsNotText, 11200, "it is not Windows-1252 text: it holds zero bytes, as a file saved in UTF-16 does") \
+    M(kFileNotRegular, 11201, "it is not a file: a folder, a named pipe or a device") \
+    M(kSettingsLinkLoop, 11202, "it is a symbolic link in a loop, which leads to no file; it is kept as it is") \
     M(kSettingsSetAside, 7218, "%1 was too large for a settings file; it is set aside as %2 and the program starts on its default settings.") \
     /* Mail and other programs. */ \
     M(kMailHeader, 500, "Mail header %1 \"%2\": %3") \

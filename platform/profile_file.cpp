@@ -1,5 +1,6 @@
 #include "platform/profile_file.h"
 
+#include "platform/file_lock.h"
 #include "platform/platform_texts.h"
 
 #include "platform/cp1252.h"
@@ -17,8 +18,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -174,9 +178,20 @@ enum class ReadOutcome { Read, Missing, Failed };
 
 ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
 {
+    // A link in a loop names no file, yet it is there: it is not read, and
+    // no write may put a file in its place.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP) {
+        failure = wording(texts::kSettingsLinkLoop);
+        return ReadOutcome::Failed;
+    }
     QFile file(path);
     if (!file.exists())
         return ReadOutcome::Missing;
+    if (!checkRegularFile(path)) {
+        failure = wording(texts::kFileNotRegular);
+        return ReadOutcome::Failed;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         failure = file.errorString();
         return ReadOutcome::Failed;
@@ -190,6 +205,12 @@ ReadOutcome readFile(const QString& path, QByteArray& content, QString& failure)
     content = file.read(std::min(file.size(), ProfileFile::kMaxFileBytes));
     if (file.error() != QFileDevice::NoError) {
         failure = file.errorString();
+        return ReadOutcome::Failed;
+    }
+    // Windows-1252 text never holds a zero byte; a file saved in UTF-16 holds
+    // one in every character, and its keys would read as none.
+    if (content.contains('\0')) {
+        failure = wording(texts::kSettingsNotText);
         return ReadOutcome::Failed;
     }
     return ReadOutcome::Read;
@@ -226,13 +247,24 @@ QString contentsKey(const QString& section, const QString& key)
 
 }  // namespace
 
-ProfileFile::Contents ProfileFile::Contents::read(const QString& filePath)
+ProfileFile::Contents ProfileFile::Contents::read(const QString& filePath, const QByteArray& whenUnreadable)
 {
-    Contents contents;
     QByteArray content;
     QString failure;
-    if (readFile(resolvedPath(filePath), content, failure) != ReadOutcome::Read)
-        return contents;
+    switch (readFile(resolvedPath(filePath), content, failure)) {
+    case ReadOutcome::Read:
+        return parsed(content);
+    case ReadOutcome::Missing:
+        return {};
+    case ReadOutcome::Failed:
+        break;
+    }
+    return parsed(whenUnreadable);
+}
+
+ProfileFile::Contents ProfileFile::Contents::parsed(const QByteArray& content)
+{
+    Contents contents;
     // Only the first section of a name counts, and in it the first key of a name.
     QSet<QString> sectionsSeen;
     std::optional<QString> section;
@@ -413,6 +445,16 @@ Status ProfileFile::writeStrings(const QString& filePath, const QString& section
     if (Status saved = save(path, edited.content(), section, entries.front().first); !saved)
         return saved;
     return refused;
+}
+
+Status ProfileFile::checkReadable(const QString& filePath)
+{
+    const QString path = resolvedPath(filePath);
+    QByteArray content;
+    QString failure;
+    if (readFile(path, content, failure) == ReadOutcome::Failed)
+        return makeError(ErrorKind::Io, wording(texts::kSettingsCannotRead).arg(path, failure));
+    return {};
 }
 
 Status ProfileFile::check(const QString& filePath)

@@ -57,15 +57,19 @@ public:
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     // The keys of one settings file, read and parsed once: what readString()
-    // gives key by key. A missing, unreadable or too large file holds none.
-    // A plain value.
+    // gives key by key. A missing file holds none; an unreadable or too
+    // large one holds the keys of `whenUnreadable` (the settings the program
+    // ships, so that it runs what it runs without a file, not on the
+    // defaults of each key). A plain value.
     class Contents {
     public:
-        static Contents read(const QString& filePath);
+        static Contents read(const QString& filePath, const QByteArray& whenUnreadable = {});
         // As ProfileFile::readString.
         QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
     private:
+        static Contents parsed(const QByteArray& content);
+
         // Section and key in lower case, joined by a line feed -> the value
         // as delivered; the first of a section or key that appears twice.
         QHash<QString, QString> values_;
@@ -99,6 +103,12 @@ public:
     // file exists and cannot be read. The reader works the same either way:
     // this only lets a program warn the operator about a hand-edited file.
     static Status check(const QString& filePath);
+
+    // Ok when the file can be read or does not exist; Io naming the file
+    // and why when it is there and cannot be read: not a file (a folder, a
+    // named pipe), a link in a loop, too large, or not Windows-1252 text (a
+    // file saved in UTF-16).
+    static Status checkReadable(const QString& filePath);
 
     // What setAsideIfTooLarge did with a settings file too large to read:
     // the facts, which the program words (see platform::setAsideNotice) once

@@ -1,6 +1,7 @@
 #include "platform/registry_settings.h"
 
 #include "platform/platform_texts.h"
+#include "platform/profile_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,15 +31,17 @@ QString RegistrySettings::userFile(const QString& appName)
 }
 
 RegistrySettings::RegistrySettings(const QString& path)
-    : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : path_(path), unreadable_(ProfileFile::checkReadable(path))
 {
+    if (unreadable_.ok())
+        settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 RegistrySettings::~RegistrySettings() = default;
 
 QString RegistrySettings::path() const
 {
-    return settings_->fileName();
+    return settings_ ? settings_->fileName() : path_;
 }
 
 void RegistrySettings::index() const
@@ -80,6 +83,8 @@ QString RegistrySettings::storedKey(const QString& section, const QString& key) 
 
 QString RegistrySettings::value(const QString& section, const QString& key) const
 {
+    if (!settings_)
+        return detached_.value(folded(section) + QLatin1Char('/') + folded(key));
     const QString stored = storedKey(section, key);
     if (stored.isEmpty())
         return {};
@@ -92,6 +97,10 @@ QString RegistrySettings::value(const QString& section, const QString& key) cons
 
 void RegistrySettings::setValue(const QString& section, const QString& key, const QString& value)
 {
+    if (!settings_) {
+        detached_.insert(folded(section) + QLatin1Char('/') + folded(key), value);
+        return;
+    }
     QString stored = storedKey(section, key);
     if (stored.isEmpty()) {
         QString group = storedGroup(section);
@@ -107,6 +116,8 @@ void RegistrySettings::setValue(const QString& section, const QString& key, cons
 
 Status RegistrySettings::sync()
 {
+    if (!settings_)
+        return unreadable_;
     settings_->sync();
     indexed_ = false;
     if (settings_->status() == QSettings::NoError)

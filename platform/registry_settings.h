@@ -34,6 +34,9 @@ public:
     // Makes the values written so far permanent. Error: the store cannot be
     // written (the message names its file).
     virtual Status sync() = 0;
+    // Ok when the store's file was read or there was none; otherwise why it
+    // could not be read, naming it: the store then holds nothing from it.
+    virtual Status readable() const { return {}; }
 };
 
 class RegistrySettings final : public SettingsStore {
@@ -43,7 +46,11 @@ public:
     // of the INI format, which tests move with QSettings::setPath).
     static QString userFile(const QString& appName);
 
-    // The store in the INI file `path`, created at the first sync.
+    // The store in the INI file `path`, created at the first sync. A file
+    // that cannot be read (ProfileFile::checkReadable: a folder, a named
+    // pipe, a link in a loop, UTF-16 text) is neither read nor written: the
+    // store starts empty, keeps what is set in memory, and every sync is
+    // refused with the reason.
     explicit RegistrySettings(const QString& path);
     ~RegistrySettings() override;
     RegistrySettings(const RegistrySettings&) = delete;
@@ -54,6 +61,7 @@ public:
     QString value(const QString& section, const QString& key) const override;
     void setValue(const QString& section, const QString& key, const QString& value) override;
     Status sync() override;
+    Status readable() const override { return unreadable_; }
 
 private:
     // The stored "section/key" that names section/key in any case, preferring
@@ -65,6 +73,10 @@ private:
     void index() const;
 
     std::unique_ptr<QSettings> settings_;
+    QString path_;
+    Status unreadable_;
+    // "section/key" -> value, in place of settings_ while the file is unreadable.
+    QHash<QString, QString> detached_;
     // The stored names by their lower-case spelling, the first in the
     // store's order: a lookup does not list every group and key. Built at the
     // first lookup and after each sync (which may read another program's

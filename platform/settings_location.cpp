@@ -47,7 +47,9 @@ QString SettingsLocation::chooseIniPath(const QString& programFolder, const QStr
 
 Status SettingsLocation::copyShippedSettings(const QString& programFolder, const QString& iniPath)
 {
-    if (QFileInfo::exists(iniPath) || QFileInfo(iniPath).absolutePath() == QFileInfo(programFolder).absoluteFilePath())
+    // A link stays a link, even one that leads nowhere (a copy would replace it).
+    if (QFileInfo::exists(iniPath) || QFileInfo(iniPath).isSymLink()
+        || QFileInfo(iniPath).absolutePath() == QFileInfo(programFolder).absoluteFilePath())
         return {};
     const auto shipped = findInFolder(programFolder, QFileInfo(iniPath).fileName());
     if (!shipped)
@@ -62,7 +64,9 @@ Status SettingsLocation::copyShippedSettings(const QString& programFolder, const
 
 Status SettingsLocation::writeShippedSettings(const QString& iniPath, const QByteArray& shipped)
 {
-    if (QFileInfo::exists(iniPath))
+    // A link that leads nowhere readable (in a loop) is the operator's; the
+    // save would put a file in its place.
+    if (QFileInfo::exists(iniPath) || QFileInfo(iniPath).isSymLink())
         return {};
     QSaveFile file(iniPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(shipped) != shipped.size() || !file.commit())
@@ -90,6 +94,7 @@ SettingsLocation SettingsLocation::forProgram(const QString& fileName, const QSt
         static_cast<void>(copyShippedSettings(programFolder, location.iniPath));
     }
     location.setAside = ProfileFile::setAsideIfTooLarge(location.iniPath);
+    location.shipped = shipped;
     // A failed write leaves the defaults to read, as a failed copy does.
     static_cast<void>(writeShippedSettings(location.iniPath, shipped));
 

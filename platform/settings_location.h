@@ -34,6 +34,10 @@ struct SettingsLocation {
     // ProfileFile::setAsideIfTooLarge), for the program to tell at start
     // (setAsideNotice); nothing when there was nothing to do.
     std::optional<ProfileFile::SetAside> setAside;
+    // The settings the program ships, which it runs on when its file is
+    // there and cannot be read (ProfileFile::Contents::read), as it would
+    // without a file.
+    QByteArray shipped;
 
     // The settings file `fileName` in `programFolder` (in any letter case)
     // when that folder, and the file if it exists, can be written; else the

@@ -70,10 +70,11 @@ TitleLine::Fitted TitleLine::fit(platform::PageCanvas& canvas, const QString& te
         canvas.setFontSize(size);
         // Above half its size a title has room for one line only.
         if (2 * canvas.textHeight() > ownHeight + kHair) {
-            // A line that fits prints as given: its trailing blanks, which
-            // take no room, are part of the text.
+            // The line printed is the one measured: trailing blanks kept
+            // would be placed as room and push the centred start off the
+            // page's left edge.
             if (canvas.textWidth(shown) <= width + kHair) {
-                fitted = {size, {text}};
+                fitted = {size, {shown}};
                 break;
             }
             continue;

@@ -32,8 +32,8 @@ public:
     };
 
     // How `text` prints within `width` scale units from the canvas's font
-    // size. Trailing blanks take no room; a text printed on one line keeps
-    // them. An empty text is one empty line.
+    // size. Trailing blanks (a title file may store them) are neither
+    // measured nor printed. An empty text is one empty line.
     static Fitted fit(platform::PageCanvas& canvas, const QString& text, double width);
 
     // Prints `text` centred on `centre` from the current y, fitted to

@@ -1,6 +1,7 @@
 #include "enrolda/draw_sheets/draw_sheet_legend.h"
 
 #include "enrolda/draw_sheets/bracket_sheet.h"
+#include "platform/file_lock.h"
 #include "platform/cp1252.h"
 #include "platform/folder_lookup.h"
 #include "platform/vb_conversions.h"
@@ -45,7 +46,7 @@ QStringList DrawSheetLegend::readInfoLines(const QString& folder)
     if (!name)
         return {};
     QFile file(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(*name));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!platform::checkRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
         return {};
     // Ten lines of a sheet's margin hold well under this: a larger file was
     // filled by a fault, and reading it whole could take all the memory.

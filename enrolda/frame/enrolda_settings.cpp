@@ -19,7 +19,10 @@ using platform::ProfileFile;
 // Reads the file once for all its keys.
 class Reader {
 public:
-    explicit Reader(const QString& path) : contents_(ProfileFile::Contents::read(path)) {}
+    explicit Reader(const platform::SettingsLocation& location)
+        : contents_(ProfileFile::Contents::read(location.iniPath, location.shipped))
+    {
+    }
 
     QString raw(const char* section, const char* key, const QString& defaultValue) const
     {
@@ -86,7 +89,7 @@ QString EnroldaSettings::systemFolderPathOf(const QString& setting)
 platform::Status Charge_Parametres(const platform::SettingsLocation& location, EnroldaSettings& s,
                                    ParameterControls& c)
 {
-    const Reader ini(location.iniPath);
+    const Reader ini(location);
     platform::Status failure;
 
     s.gDossierSysteme = ini.text(f::kFichier, f::kSystem, location.defaultSystemFolder);
@@ -131,7 +134,7 @@ platform::Status Charge_Parametres(const platform::SettingsLocation& location, E
 
 platform::Status ChargeInit(const platform::SettingsLocation& location, EnroldaSettings& s, ParameterControls& c)
 {
-    const Reader ini(location.iniPath);
+    const Reader ini(location);
     s.gDoubleRepechage = ini.oui(f::kParam, f::kDouble, f::kDoubleDefaut);
     // The parameters window loads here, and its load reads its own keys first.
     platform::Status failure = Charge_Parametres(location, s, c);
@@ -166,14 +169,14 @@ void appliqueMaster(const platform::SettingsLocation& location, bool masterTicke
     // The box keeps what the operator ticked: the Master box is never shown,
     // so a box cleared by it would be saved as REPECHAGE=NON by a window
     // opened and closed without a change.
-    c.repechageTicked = Reader(location.iniPath).oui(f::kParam, f::kRepechage, f::kRepechageDefaut);
+    c.repechageTicked = Reader(location).oui(f::kParam, f::kRepechage, f::kRepechageDefaut);
     s.gRepechage = !masterTicked && c.repechageTicked;
 }
 
 bool languageStored(const platform::SettingsLocation& location)
 {
     // Two defaults that no stored value can equal both.
-    const Reader ini(location.iniPath);
+    const Reader ini(location);
     return ini.raw(f::kParam, f::kLangue, QStringLiteral("\x01")) != QLatin1String("\x01")
            || ini.raw(f::kParam, f::kLangue, QStringLiteral("\x02")) != QLatin1String("\x02");
 }

@@ -48,6 +48,8 @@ constexpr qint64 kBloc = 1 << 20;
 // the same; a last line without line end counts.
 platform::Status forEachLine(const QString& path, const std::function<bool(const QByteArray&)>& visit)
 {
+    if (platform::Status regular = platform::checkRegularFile(path); !regular)
+        return regular;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return makeError(ErrorKind::Io, platform::wording(platform::texts::kFileCannotRead).arg(path, file.errorString()));

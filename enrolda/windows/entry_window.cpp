@@ -2,6 +2,7 @@
 
 #include "common/age_groups.h"
 #include "common/catpoids.h"
+#include "common/competition_system.h"
 #include "common/program_language.h"
 #include "enrolda/draw/weight_class_draw.h"
 #include "enrolda/draw/windows/bracket_screens.h"
@@ -24,6 +25,7 @@
 #include "platform/dbf_table_model.h"
 #include "platform/folder_lookup.h"
 #include "platform/print/print_destination.h"
+#include "platform/profile_file.h"
 #include "platform/settings_location.h"
 #include "platform/system_clock.h"
 #include "platform/system_random_source.h"
@@ -242,6 +244,16 @@ void EntryWindow::load(bool keepCategory)
         lu = ChargeInit(state_.location, state_.settings, state_.parametres);
     if (state_.location.setAside)
         failures.append(platform::setAsideNotice(*state_.location.setAside));
+    if (platform::Status readable = platform::ProfileFile::checkReadable(state_.location.iniPath); !readable) {
+        EnroldaTexts texts(state_.settings);
+        const common::CompetitionSystem system = state_.settings.gMaster ? common::CompetitionSystem::PlayOff
+                                                 : state_.settings.gDoubleRepechage
+                                                     ? common::CompetitionSystem::DoubleRepechage
+                                                     : common::CompetitionSystem::SimpleRepechage;
+        failures.append(common::unreadableSettingsNotice(
+            readable.error().message, system,
+            [&texts](int number, const QString& french) { return texts.text(EnroldaTexts::kFormeParametres, number, french); }));
+    }
     if (!lu)
         failures.append(lu.error().message);
     applyEditionPictures();

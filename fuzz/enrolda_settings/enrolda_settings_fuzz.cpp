@@ -8,6 +8,7 @@
 #include "enrolda/frame/enrolda_settings.h"
 #include "enrolda/frame/parameter_controls.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/profile_file.h"
 #include "platform/settings_location.h"
 
 #include <QDir>
@@ -56,6 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(settings.gColLangue >= 3);
 
     const platform::Status saved = enrolda::EnregistreParametres(location.iniPath, read);
+    if (!platform::ProfileFile::checkReadable(location.iniPath).ok()) {
+        // A file that cannot be read (zero bytes in it, as UTF-16 holds)
+        // takes no write, and stays as it was.
+        FUZZ_CHECK(!saved.ok());
+        FUZZ_CHECK(fuzz_support::readFile(location.iniPath) == bytes);
+        return 0;
+    }
     if (!saved) {
         FUZZ_CHECK_MSG(saved.error().message.contains(QStringLiteral("Enrolda.ini")), saved.error().message);
         bool lineBreak = false;

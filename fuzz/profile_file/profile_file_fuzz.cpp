@@ -70,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz_support::writeInput(folder, QStringLiteral("Enrolda.ini"), data, size);
     const QString batch = fuzz_support::writeInput(folder, QStringLiteral("Tableau.ini"), data, size);
     static_cast<void>(ProfileFile::check(path));
+    if (!ProfileFile::checkReadable(path).ok()) {
+        // A file that cannot be read (zero bytes in it, as UTF-16 holds)
+        // holds no key and takes no write: it stays as it was.
+        for (const QString& value : readAll(path))
+            FUZZ_CHECK(value == QStringLiteral("<default>"));
+        FUZZ_CHECK(!ProfileFile::writeString(path, QStringLiteral("PARAM"), QStringLiteral("Langue"), QStringLiteral(" 1")).ok());
+        FUZZ_CHECK(fuzz_support::readFile(path) == fuzz_support::readFile(batch));
+        return 0;
+    }
     readAll(path);
 
     writeAndReadBack(path, QStringLiteral("PARAM"), QStringLiteral("Langue"), QStringLiteral(" 1"), QStringLiteral("1"));

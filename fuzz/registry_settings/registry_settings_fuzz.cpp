@@ -42,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         platform::RegistrySettings store(path);
         read = imprevo::Charge_Parametres(store);
+        if (!store.readable().ok()) {
+            // A file that cannot be read (zero bytes in it, as UTF-16 holds)
+            // is neither read nor written: a save is refused, the file stays.
+            FUZZ_CHECK(!imprevo::Sauve_Parametres(store, read).ok());
+            FUZZ_CHECK(fuzz_support::readFile(path) == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+            return 0;
+        }
     }
 
     // One store an input, chosen by the input's length: a save syncs the

@@ -6,6 +6,7 @@
 // changes no byte of the file.
 
 #include "fuzz/fuzz_support.h"
+#include "platform/profile_file.h"
 #include "tableau/frame/parameters_model.h"
 #include "tableau/frame/tableau_settings.h"
 #include "tableau/frame/tableau_state.h"
@@ -79,6 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& name : state.parametres.computerNames)
         lineBreakInAName = lineBreakInAName || name.contains(u'\r');
     const Box::Closing first = state.parametres.close(state);
+    if (!platform::ProfileFile::checkReadable(state.location.iniPath).ok()) {
+        // A file that cannot be read (zero bytes in it, as UTF-16 holds)
+        // takes no write, and stays as it was.
+        FUZZ_CHECK(!first.written.ok());
+        FUZZ_CHECK(fuzz_support::readFile(state.location.iniPath)
+                   == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        return 0;
+    }
     if (!first.written.ok()) {
         FUZZ_CHECK_MSG(lineBreakInAName, first.written.error().message);
         FUZZ_CHECK_MSG(first.written.error().message.contains(QLatin1String("Tableau.ini")), first.written.error().message);

@@ -45,7 +45,7 @@ platform::Result<FightOrderDraw> FightOrderDraw::open(const QString& path)
     if (!records)
         return records.error();
     if (records.value().isEmpty())
-        return platform::makeError(ErrorKind::NotFound, platform::wording(common::texts::kDrawFileEmpty).arg(path));
+        return reader.value()->withoutRecord(ErrorKind::NotFound);
     return FightOrderDraw(path, std::move(reader).value(), std::move(records).value());
 }
 

@@ -3,6 +3,7 @@
 #include "common/format_texts.h"
 #include "imprevo/fight_orders/fight_order_format.h"
 #include "imprevo/frame/imprevo_messages.h"
+#include "platform/file_lock.h"
 #include "platform/cp1252.h"
 
 #include <QFile>
@@ -100,6 +101,8 @@ QByteArray FightOrderSheetFile::bytes() const
 
 platform::Result<FightOrderSheetFile> readFightOrderSheetFile(const QString& path)
 {
+    if (platform::Status regular = platform::checkRegularFile(path); !regular)
+        return regular.error();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return platform::makeError(file.exists() ? platform::ErrorKind::Io : platform::ErrorKind::NotFound,

@@ -4,6 +4,7 @@
 #include "common/text_line.h"
 #include "imprevo/fight_orders/fight_order_format.h"
 #include "imprevo/frame/imprevo_messages.h"
+#include "platform/file_lock.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
@@ -84,6 +85,8 @@ platform::Status FightOrderText::save(const QString& path, bool append) const
     if (append) {
         QFile existing(path);
         if (existing.exists()) {
+            if (platform::Status regular = platform::checkRegularFile(path); !regular)
+                return regular;
             if (!existing.open(QIODevice::ReadOnly))
                 return platform::makeError(platform::ErrorKind::Io,
                                            platform::wording(common::texts::kTitleCannotRead).arg(path, existing.errorString()));

@@ -200,7 +200,7 @@ platform::Result<OpenBracket> Ouvre_Tableau(const QString& dossier, const QStrin
     if (!first)
         return unreadable(path.value(), first.error());
     if (first.value().pastEnd)
-        return makeError(ErrorKind::Malformed, platform::wording(common::texts::kDrawFileEmpty).arg(path.value()));
+        return file.withoutRecord(ErrorKind::Malformed);
     // A file that cannot be a draw is neither shown nor settled: a recount or
     // a bye advance would write into it, and results after them.
     if (platform::Status check = file.drawCheck(); !check)

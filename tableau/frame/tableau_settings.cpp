@@ -49,7 +49,10 @@ constexpr int kEntreesDeConception = 2;
 // Reads the file once for all its keys.
 class Reader {
 public:
-    explicit Reader(const QString& path) : contents_(platform::ProfileFile::Contents::read(path)) {}
+    explicit Reader(const QString& path, const QByteArray& whenUnreadable = {})
+        : contents_(platform::ProfileFile::Contents::read(path, whenUnreadable))
+    {
+    }
 
     QString text(const char* section, const char* key, const QString& defaultValue) const
     {
@@ -77,7 +80,7 @@ int clampLanguage(const QString& stored, int count)
 
 void Charge_Parametres(TableauState& state)
 {
-    const Reader ini(state.location.iniPath);
+    const Reader ini(state.location.iniPath, state.location.shipped);
     TableauSettings& s = state.settings;
     s.gDoubleRep = regle::un(ini.param(f::kDoubleRep, f::kUn));
     s.gSimpleRep = regle::un(ini.param(f::kSimpleRep, f::kUn));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 
 namespace {
@@ -17,6 +19,12 @@ struct ShownText {
     const char* text;
     const char* foreign;  // the lines found, one per line; "" when none
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const ShownText& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ShownText kShownTexts[] = {
     {"a row as it stands", kFrench, "Le fichier n'est pas effacé :", ""},

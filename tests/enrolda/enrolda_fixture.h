@@ -75,7 +75,7 @@ public:
 
     platform::SettingsLocation location() const
     {
-        return {iniPath(), system(), path("base") + QLatin1Char('/'), path("program") + QLatin1Char('/'), {}};
+        return {iniPath(), system(), path("base") + QLatin1Char('/'), path("program") + QLatin1Char('/'), {}, {}};
     }
 
     void writeIni(const QByteArray& bytes) const { test_files::write(iniPath(), bytes); }

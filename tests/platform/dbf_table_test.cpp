@@ -1,9 +1,13 @@
 #include "platform/dbf_table.h"
 
 #include "platform/file_lock.h"
+#include "platform/platform_texts.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +108,30 @@ protected:
     QTemporaryDir dir;
 };
 
+// A named pipe in place of a table (club.dbf, catpoids.dbf, a category
+// file) and of any file the programs lock: refused as not a file, as a
+// folder is, before it is opened, so that nothing waits for a writer.
+TEST_F(DbfTableTest, ANamedPipeInPlaceOfATableIsRefusedBeforeItIsOpened)
+{
+    for (const char* name : {"catpoids.dbf", "club.dbf", "BASEMUL.mdb"}) {
+        SCOPED_TRACE(name);
+        const QString path = file(QString::fromLatin1(name));
+        named_pipe::NamedPipeInPlace pipe(path);
+        ASSERT_TRUE(pipe.created());
+        const QString notAFile = platform::wording(platform::texts::kFileNotAFile).arg(path);
+
+        auto table = DbfTable::open(path, DbfTable::OpenMode::ReadOnly);
+        auto lock = platform::FileUseLock::acquire(path, platform::FileUseLock::Access::ReadOnly);
+
+        EXPECT_TRUE(pipe.wasNeverWaitedOn());
+        ASSERT_FALSE(table.ok());
+        EXPECT_EQ(table.error().message, notAFile);
+        ASSERT_FALSE(lock.ok());
+        EXPECT_EQ(lock.error().kind, platform::ErrorKind::Invalid);
+        EXPECT_EQ(lock.error().message, notAFile);
+    }
+}
+
 TEST_F(DbfTableTest, CreatedCategoryFileMatchesTheFormatByteForByte)
 {
     const QString path = file("MSEN.DBF");
@@ -162,6 +190,12 @@ struct EncodeCase {
     QByteArray stored;  // empty: refused
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const EncodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const EncodeCase kEncodeCases[] = {
     {"TextPadded", {"C", 'C', 5, 0}, "ab", "ab   "},
     {"TextCutOnTheRight", {"C", 'C', 5, 0}, "abcdefg", "abcde"},
@@ -217,6 +251,12 @@ struct MalformedCase {
     ErrorKind kind;
     const char* says;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Each case spoils a sound two-field table with one record.
 const MalformedCase kMalformedCases[] = {

@@ -2,8 +2,11 @@
 #include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/window_placement.h"
+#include "tests/support/param_names.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <QApplication>
 #include <QDialog>
@@ -280,6 +283,12 @@ struct BoxCase {
     bool escapeCloses;
     MessageAnswer escapeAnswer;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QtMessageBoxTest : public testing::TestWithParam<BoxCase> {};
 

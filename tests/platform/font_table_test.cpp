@@ -1,6 +1,10 @@
 #include "platform/print/font_table.h"
 
+#include "tests/support/param_names.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,6 +18,12 @@ struct FontCase {
     const char* family;
     bool known;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.windowsName;
+}
 
 class FontTableTest : public ::testing::TestWithParam<FontCase> {};
 
@@ -40,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"tahoma", "DejaVu Sans", true},
                       // Never supplied by Windows either: the stated substitute.
                       FontCase{"Cindybob", "Liberation Sans", false},
-                      FontCase{"", "Liberation Sans", false}));
+                      FontCase{"", "Liberation Sans", false}), param_names::Printed());
 
 TEST(FontTable, EveryMappedFamilyIsInstalled)
 {

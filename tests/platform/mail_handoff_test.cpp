@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using platform::MailHandoff;
@@ -70,6 +72,12 @@ struct NoClient {
     // handed over, and the caller is told the mail program may still open it.
     bool stillRunning;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const NoClient& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MailHandoffWithoutClient : public MailHandoffTest, public ::testing::WithParamInterface<NoClient> {};
 

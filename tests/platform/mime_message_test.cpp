@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using platform::MimeMessage;
@@ -67,6 +69,12 @@ struct Refused {
     const char* subject;
     const char* fileName;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const Refused& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MimeMessageRefusal : public ::testing::TestWithParam<Refused> {};
 

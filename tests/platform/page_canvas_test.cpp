@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFile>
 #include <QStringList>
 
@@ -45,6 +47,12 @@ struct ScaleCase {
     QPointF point;
     QPointF twips;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ScaleTest : public PageCanvasTest, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -150,6 +158,12 @@ struct PrintCase {
     QList<QPointF> textsAt;        // top-left corners of the non-empty texts
     QPointF after;                 // current position at the end
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const PrintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PrintTest : public PageCanvasTest, public ::testing::WithParamInterface<PrintCase> {};
 
@@ -268,6 +282,12 @@ struct TabCase {
     QPointF after;
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TabTest : public PageCanvasTest, public ::testing::WithParamInterface<TabCase> {};
 
 TEST_P(TabTest, GoesToTheColumn)
@@ -335,6 +355,12 @@ struct CanvasBoxCase {
     FillStyle fillStyle;
     std::optional<QColor> fill;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const CanvasBoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BoxTest : public PageCanvasTest, public ::testing::WithParamInterface<CanvasBoxCase> {};
 

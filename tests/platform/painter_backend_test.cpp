@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QImage>
 
 using namespace platform;
@@ -42,6 +44,12 @@ struct OpacityCase {
     bool transparent;
     QColor underText;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const OpacityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PainterOpacityTest : public ::testing::TestWithParam<OpacityCase> {};
 

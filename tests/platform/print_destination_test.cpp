@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +27,12 @@ struct NameCase {
     QString documentName;
     QString fileName;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PdfNameTest : public ::testing::TestWithParam<NameCase> {};
 

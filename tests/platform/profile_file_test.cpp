@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -215,6 +217,12 @@ struct WriteCase {
     QString value;
     QByteArray after;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProfileFileWrite : public ProfileFileTest, public ::testing::WithParamInterface<WriteCase> {};
 

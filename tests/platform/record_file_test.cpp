@@ -235,7 +235,7 @@ TEST_F(RecordFileTest, ReadAllGivesTheWholeRecordsWithoutATornTail)
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none.value().isEmpty());
 
-    test_files::write(path, handMadeRecord(1) + handMadeRecord(2) + QByteArray("xyz"));
+    test_files::writeInPlace(path, handMadeRecord(1) + handMadeRecord(2) + QByteArray("xyz"));
     auto two = file.value()->readAll();
     ASSERT_TRUE(two.ok());
     EXPECT_EQ(two.value(), handMadeRecord(1) + handMadeRecord(2));

@@ -4,6 +4,7 @@
 #include "platform/platform_texts.h"
 
 #include "tests/support/test_files.h"
+#include "tests/support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST_P(SettingsLocationTest, OnlyTheProgramsOwnFileIsCopied)
     EXPECT_FALSE(QFileInfo::exists(user + "/" + name()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SettingsLocationTest, ::testing::Values("Enrolda.ini", "Tableau.ini"));
+INSTANTIATE_TEST_SUITE_P(Programs, SettingsLocationTest, ::testing::Values("Enrolda.ini", "Tableau.ini"), param_names::Printed());
 
 // The file is set aside at start, before the program knows its language;
 // what it says of it is worded when it is said, in the language loaded by

@@ -136,6 +136,22 @@ const DialogCase kDialogCases[] = {
     {"a first result", false, ippon, 3, ippon, 1},
 };
 
+// Eight competitors on one sheet, its header counting them.
+HandDraw eightOnOneSheet()
+{
+    HandDraw draw = repechage_draws::drawOf(8);
+    draw.at(193).code = "  8";
+    return draw;
+}
+
+// The table PC opens the last rounds and fights them up to the bronze
+// fights, the final too when `finalFought`.
+void fightToTheBronzeFightsAtTheTable(Mat& mat, bool finalFought)
+{
+    bracket_of_eight::openLastRounds(mat.table);
+    bracket_of_eight::fightToTheBronzeFights(mat.table, mat.dialogs(), finalFought);
+}
+
 class BracketSecondPcTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(BracketSecondPcTest, TheDisplaysResultDialogWritesNothingOverTheFinalTheTablePcSaved)
@@ -143,14 +159,9 @@ TEST_P(BracketSecondPcTest, TheDisplaysResultDialogWritesNothingOverTheFinalTheT
     const int language = GetParam();
     for (const DialogCase& c : kDialogCases) {
         SCOPED_TRACE(c.what);
-        Mat mat(language, [] {
-            HandDraw draw = repechage_draws::drawOf(8);
-            draw.at(193).code = "  8";
-            return draw;
-        }(), 197);
+        Mat mat(language, eightOnOneSheet(), 197);
         platform::ScriptedDialogs& dialogs = mat.dialogs();
-        bracket_of_eight::openLastRounds(mat.table);
-        bracket_of_eight::fightToTheBronzeFights(mat.table, dialogs, c.finalFought);
+        fightToTheBronzeFightsAtTheTable(mat, c.finalFought);
         bracket_of_eight::openLastRounds(*mat.display);
         ASSERT_EQ(mat.display->mainWindow().Etiquette1(11)->text().trimmed(), name(7));
 
@@ -189,14 +200,9 @@ TEST_P(BracketSecondPcTest, TheDisplaysResultDialogWritesNothingOverTheFinalTheT
 TEST_P(BracketSecondPcTest, TheDisplaysBoardWritesNothingOverTheFinalTheTablePcSaved)
 {
     const int language = GetParam();
-    Mat mat(language, [] {
-        HandDraw draw = repechage_draws::drawOf(8);
-        draw.at(193).code = "  8";
-        return draw;
-    }(), 197);
+    Mat mat(language, eightOnOneSheet(), 197);
     platform::ScriptedDialogs& dialogs = mat.dialogs();
-    bracket_of_eight::openLastRounds(mat.table);
-    bracket_of_eight::fightToTheBronzeFights(mat.table, dialogs, true);
+    fightToTheBronzeFightsAtTheTable(mat, true);
     // The display PC's operator ticks the fight clock: a click opens the board.
     dialogs.driveWindow([](QDialog& shown) {
         auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
@@ -238,14 +244,9 @@ TEST_P(BracketSecondPcTest, TheDisplaysBoardWritesNothingOverTheFinalTheTablePcS
 TEST_P(BracketSecondPcTest, TheDisplaysRepechageDialogWritesNothingOverTheFightTheTablePcSaved)
 {
     const int language = GetParam();
-    Mat mat(language, [] {
-        HandDraw draw = repechage_draws::drawOf(8);
-        draw.at(193).code = "  8";
-        return draw;
-    }(), 197);
+    Mat mat(language, eightOnOneSheet(), 197);
     platform::ScriptedDialogs& dialogs = mat.dialogs();
-    bracket_of_eight::openLastRounds(mat.table);
-    bracket_of_eight::fightToTheBronzeFights(mat.table, dialogs, true);
+    fightToTheBronzeFightsAtTheTable(mat, true);
     bracket_of_eight::openLastRounds(*mat.display);
 
     // In half 1, the repechage final (box 5, COMBATTANT 2, over box 13,

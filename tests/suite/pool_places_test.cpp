@@ -147,10 +147,7 @@ std::string placesLine(const QStringList& places)
 
 test_category::CategoryRow registered(const QString& nom, int weight, const QByteArray& npoids)
 {
-    return test_category::CategoryRow{{"PDS", QByteArray::number(weight)}, {"NOM", nom.toLatin1()},
-                                      {"IR", "IDF"},  {"DEP", "75"},     {"PI", "3"},
-                                      {"PN", "0"},    {"XTYPE", "Q"},    {"SEXE", "M"},
-                                      {"AGE", "S"},   {"NPOIDS", npoids}};
+    return team_day::seniorRegistered(nom, weight, {{"DEP", "75"}, {"PI", "3"}, {"PN", "0"}, {"NPOIDS", npoids}});
 }
 
 class PoolPlacesTest : public ::testing::TestWithParam<int>, protected tableau_test::ShippedTableau {
@@ -158,8 +155,7 @@ protected:
     void SetUp() override
     {
         language = GetParam();
-        test_files::write(folders.system() + QStringLiteral("catpoids.dbf"),
-                          test_dbf::table(test_dbf::kCatpoidsFields, team_day::shippedWeightRows()));
+        team_day::writeShippedWeightTable(folders.system());
 
         QList<test_category::CategoryRow> rows = team_day::categoryRows(team_day::seniors());
         for (const QString& nom : kFourNames)
@@ -443,14 +439,17 @@ TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesi
     ASSERT_TRUE(state.teamEncounters());
     ASSERT_EQ(pools().sheet().poolSize(), 3);
     // MARSEILLE wins both its encounters four bouts to three, each of its
-    // bouts by koka and each lost by ippon; BORDEAUX wins one so;
-    // STRASBOURG none, with the most bouts and points of the three.
+    // bouts by koka and each lost by ippon; BORDEAUX wins one, all seven
+    // bouts of it, and so has the most bouts and points of the three;
+    // STRASBOURG wins none, with more points than MARSEILLE. By bouts won
+    // BORDEAUX would be first, by points STRASBOURG second: the encounters
+    // won rank them.
     encounter(30, QStringLiteral("KKKKiii"));  // MARSEILLE - BORDEAUX
-    encounter(31, QStringLiteral("KKKKiii"));  // BORDEAUX - STRASBOURG
+    encounter(31, QStringLiteral("KKKKKKK"));  // BORDEAUX - STRASBOURG
     encounter(32, QStringLiteral("KKKKiii"));  // MARSEILLE - STRASBOURG
     EXPECT_EQ(sheet().Text3(12)->text().trimmed(), QStringLiteral("4v12"));
     EXPECT_EQ(sheet().Text3(21)->text().trimmed(), QStringLiteral("3v30"));
-    const char* const totals[] = {"8/24", "7/42", "6/60"};
+    const char* const totals[] = {"8/24", "10/51", "3/30"};
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(sheet().Label4(k)->text().trimmed() + QLatin1Char('/') + sheet().Label4(6 + k)->text().trimmed(),
                   QLatin1String(totals[k]))
@@ -495,11 +494,18 @@ TEST_P(PoolPlacesTest, ATeamPoolRanksOnEncountersWonAndItsPrintGivesBoutsWonBesi
                     .value_or(QByteArray()));
         };
         const QString printed = text(encounters).simplified();
-        for (const auto& [team1, team2] : {std::pair{"MARSEILLE", "BORDEAUX"}, std::pair{"BORDEAUX", "STRASBOURG"},
-                                           std::pair{"MARSEILLE", "STRASBOURG"}}) {
+        const struct {
+            const char* team1;
+            QStringList counts1;
+            const char* team2;
+            QStringList counts2;
+        } fought[] = {{"MARSEILLE", {"4", "12"}, "BORDEAUX", {"3", "30"}},
+                      {"BORDEAUX", {"7", "21"}, "STRASBOURG", {"0", "0"}},
+                      {"MARSEILLE", {"4", "12"}, "STRASBOURG", {"3", "30"}}};
+        for (const auto& e : fought) {
             const QString heading = QStringLiteral("%1 %2 %3 %4")
-                                        .arg(QLatin1String(team1), said("frmcomp_equipe", 8310, {"4", "12"}),
-                                             QLatin1String(team2), said("frmcomp_equipe", 8310, {"3", "30"}));
+                                        .arg(QLatin1String(e.team1), said("frmcomp_equipe", 8310, e.counts1),
+                                             QLatin1String(e.team2), said("frmcomp_equipe", 8310, e.counts2));
             EXPECT_TRUE(printed.contains(heading)) << heading.toStdString() << "\n" << printed.toStdString();
         }
         const QString ranked = text(places);

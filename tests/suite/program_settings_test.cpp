@@ -4,6 +4,7 @@
 // is up, then runs on its defaults; a file too large that stays in place is
 // never read, every key taking its default.
 
+#include "common/competition_system.h"
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_ini_shipped.h"
 #include "enrolda/frame/enrolda_settings.h"
@@ -22,12 +23,14 @@
 #include "tableau/frame/windows/main_window.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/imprevo/imprevo_fixture.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -57,6 +60,12 @@ public:
     // The settings file the program ships, as its start writes it where it
     // finds none; nothing for a program that keeps no file of its own.
     virtual QByteArray shipped() const = 0;
+    // The system folder the program reads its tables from.
+    virtual QString systemFolder() const = 0;
+    // The competition system the started program runs.
+    virtual common::CompetitionSystem systemRun() const = 0;
+    // What the started window shows of its problems outside message boxes.
+    virtual QString problemsShown() const { return {}; }
 };
 
 class EnroldaAtStart final : public ProgramAtStart {
@@ -83,8 +92,16 @@ public:
         EXPECT_EQ(started.iniPath, settingsPath());
         // The folders the settings default to stay the test's own.
         state_.location.setAside = started.setAside;
+        state_.location.shipped = started.shipped;
         window_ = std::make_unique<enrolda::EntryWindow>(state_);
         return valuesOf(state_.settings);
+    }
+    QString systemFolder() const override { return folders_.system(); }
+    common::CompetitionSystem systemRun() const override
+    {
+        return state_.settings.gMaster           ? common::CompetitionSystem::PlayOff
+               : state_.settings.gDoubleRepechage ? common::CompetitionSystem::DoubleRepechage
+                                                  : common::CompetitionSystem::SimpleRepechage;
     }
 
 private:
@@ -128,10 +145,18 @@ public:
         EXPECT_EQ(started.iniPath, settingsPath());
         // The folders the settings default to stay the test's own.
         state_.location.setAside = started.setAside;
+        state_.location.shipped = started.shipped;
         window_ = std::make_unique<tableau::MainWindow>(state_);
         parts_.installIn(*window_);
         window_->Form_Initialize();
         return valuesOf(state_);
+    }
+    QString systemFolder() const override { return folders_.system(); }
+    common::CompetitionSystem systemRun() const override
+    {
+        return state_.settings.gMaster     ? common::CompetitionSystem::PlayOff
+               : state_.settings.gDoubleRep ? common::CompetitionSystem::DoubleRepechage
+                                            : common::CompetitionSystem::SimpleRepechage;
     }
 
 private:
@@ -183,6 +208,16 @@ public:
         window_ = std::make_unique<imprevo::MainWindow>(imprevo::MainWindow::Services{
             *store_, chooser_, launcher_, clock_, folders_.system(), [] { return false; }, started.aside});
         return {QStringLiteral("Titre=") + window_->boxes().titre};
+    }
+    QString systemFolder() const override { return folders_.system(); }
+    common::CompetitionSystem systemRun() const override
+    {
+        return window_->state().gMasters ? common::CompetitionSystem::PlayOff : common::CompetitionSystem::Repechage;
+    }
+    QString problemsShown() const override
+    {
+        const auto* problem = window_->findChild<QPlainTextEdit*>(QStringLiteral("panelProblem"));
+        return problem ? problem->toPlainText() : QString();
     }
 
 private:
@@ -278,5 +313,159 @@ TEST_P(SettingsAside, EachProgramsSettingsFileTooLargeIsSetAsideAndSaid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SettingsAside, ::testing::Values(kEnrolda, kTableau, kImprevo), caseName);
+
+// Everything a started program shows of its problems: its messages, and
+// what its window shows besides.
+QString toldAtStart(const platform::ScriptedDialogs& dialogs, const ProgramAtStart& program)
+{
+    QStringList told;
+    for (const platform::MessageRequest& message : dialogs.messages())
+        told << message.text;
+    told << program.problemsShown();
+    return told.join(QLatin1Char('\n'));
+}
+
+// A file a program reads at start replaced by a named pipe: the program
+// refuses it as "not a file", as it refuses a folder in its place, before
+// it opens it, says so naming it, and its window comes up.
+struct PipeCase {
+    const char* name;
+    const ProgramCase* program;
+    const char* file;  // in the system folder; nullptr: the settings file
+};
+
+void PrintTo(const PipeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A start whose messages are answered by the test, each case of `Case`.
+template <typename Case>
+class StartAnswered : public ::testing::TestWithParam<Case> {
+protected:
+    ~StartAnswered() override { platform::Dialogs::setAnswerCaptions({}); }
+    // Answers OK to every message a start may show.
+    void answerEveryMessage()
+    {
+        for (int i = 0; i < 8; ++i)
+            dialogs.answerMessage(platform::MessageAnswer::Ok);
+    }
+    platform::ScriptedDialogs dialogs;
+};
+
+class NamedPipeAtStart : public StartAnswered<PipeCase> {};
+
+TEST_P(NamedPipeAtStart, IsRefusedAsNotAFileAndTheProgramGoesOn)
+{
+    const std::unique_ptr<ProgramAtStart> program = GetParam().program->make();
+    const QString path = GetParam().file ? program->systemFolder() + QString::fromLatin1(GetParam().file)
+                                         : program->settingsPath();
+    named_pipe::NamedPipeInPlace pipe(path);
+    ASSERT_TRUE(pipe.created()) << path.toStdString();
+    answerEveryMessage();
+
+    program->start();
+
+    EXPECT_TRUE(pipe.wasNeverWaitedOn());
+    const QString told = toldAtStart(dialogs, *program);
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("n'est pas un fichier")) || told.contains(QStringLiteral("not a file")))
+        << told.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, NamedPipeAtStart,
+    ::testing::Values(PipeCase{"EnroldaTexts", &kEnrolda, "BASEMUL.mdb"}, PipeCase{"EnroldaClubs", &kEnrolda, "club.dbf"},
+                      PipeCase{"EnroldaSettings", &kEnrolda, nullptr},
+                      PipeCase{"TableauTexts", &kTableau, "BASEMUL.mdb"}, PipeCase{"TableauSettings", &kTableau, nullptr},
+                      PipeCase{"ImprevoTexts", &kImprevo, "BASEMUL.mdb"}, PipeCase{"ImprevoSettings", &kImprevo, nullptr}),
+    [](const ::testing::TestParamInfo<PipeCase>& info) { return std::string(info.param.name); });
+
+// A settings file that cannot be read: the program names it, runs the
+// system it ships (as it does without a file) and says which; the three
+// then run the same system. A link, even one in a loop, stays a link.
+struct UnreadableCase {
+    const char* name;
+    const ProgramCase* program;
+    std::function<void(const QString& path)> put;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// "[PARAM]\r\nMASTER=OUI\r\n" and the like, saved in UTF-16 as a text editor
+// may: a byte-order mark, then two bytes a character.
+QByteArray utf16(const char* text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const char* c = text; *c; ++c) {
+        bytes += *c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+void putUtf16(const QString& path)
+{
+    test_files::write(path, utf16("[PARAM]\r\nMASTER=OUI\r\nMASTER=1\r\n[Resultats]\r\nMasters=1\r\n"));
+}
+
+void putFolder(const QString& path)
+{
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/kept")));
+}
+
+void putLinkLoop(const QString& path)
+{
+    const QString other = path + QStringLiteral(".other");
+    ASSERT_TRUE(QFile::link(other, path));
+    ASSERT_TRUE(QFile::link(path, other));
+}
+
+// A few words of the line that names the system each program ships, in
+// either language.
+QStringList shippedSystemWords(common::CompetitionSystem system)
+{
+    if (system == common::CompetitionSystem::Repechage)
+        return {QStringLiteral("au double repêchage, deux 7es"), QStringLiteral("on the double repechage, two 7th")};
+    return {QStringLiteral("deux 3es, deux 5es et deux 7es"), QStringLiteral("two 3rd, two 5th and two 7th")};
+}
+
+class UnreadableSettings : public StartAnswered<UnreadableCase> {};
+
+TEST_P(UnreadableSettings, AreNamedAndTheProgramRunsAndSaysTheSystemItShips)
+{
+    const std::unique_ptr<ProgramAtStart> program = GetParam().program->make();
+    const QString path = program->settingsPath();
+    GetParam().put(path);
+    const bool link = QFileInfo(path).isSymLink();
+    answerEveryMessage();
+
+    program->start();
+
+    const common::CompetitionSystem shipped = GetParam().program->name == std::string("Imprevo")
+                                                  ? common::CompetitionSystem::Repechage
+                                                  : common::CompetitionSystem::DoubleRepechage;
+    EXPECT_EQ(program->systemRun(), shipped);
+    const QString told = toldAtStart(dialogs, *program);
+    EXPECT_TRUE(told.contains(path) || told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+    const QStringList words = shippedSystemWords(shipped);
+    EXPECT_TRUE(told.contains(words[0]) || told.contains(words[1])) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("paramètres qu'il livre")) || told.contains(QStringLiteral("settings it ships")))
+        << told.toStdString();
+    EXPECT_EQ(QFileInfo(path).isSymLink(), link) << "a link stays a link";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, UnreadableSettings,
+    ::testing::Values(UnreadableCase{"EnroldaUtf16", &kEnrolda, putUtf16}, UnreadableCase{"EnroldaFolder", &kEnrolda, putFolder},
+                      UnreadableCase{"EnroldaLinkLoop", &kEnrolda, putLinkLoop},
+                      UnreadableCase{"TableauUtf16", &kTableau, putUtf16}, UnreadableCase{"TableauFolder", &kTableau, putFolder},
+                      UnreadableCase{"TableauLinkLoop", &kTableau, putLinkLoop},
+                      UnreadableCase{"ImprevoUtf16", &kImprevo, putUtf16}, UnreadableCase{"ImprevoFolder", &kImprevo, putFolder},
+                      UnreadableCase{"ImprevoLinkLoop", &kImprevo, putLinkLoop}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace program_settings_test

@@ -10,9 +10,12 @@
 
 #include "data/tools/csv_file.h"
 #include "platform/database.h"
+#include "tests/common/catpoids_fields.h"
 #include "tests/common/category_bytes.h"
+#include "tests/common/dbf_bytes.h"
 #include "tests/tableau/pools/pool_fixture.h"
 #include "tests/tableau/repechage/repechage_draws.h"
+#include "tests/support/test_files.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -55,6 +58,24 @@ inline QList<QList<QByteArray>> shippedWeightRows()
 
 // The weight labels of one age group of the men in the shipped table, by
 // weight code.
+// The weight table the programs ship, written into `systemFolder`.
+inline void writeShippedWeightTable(const QString& systemFolder)
+{
+    test_files::write(systemFolder + QStringLiteral("catpoids.dbf"),
+                      test_dbf::table(test_dbf::kCatpoidsFields, shippedWeightRows()));
+}
+
+// A man senior of the Ile-de-France league qualified in weight class
+// `weight`, as the category file registers him; `more` gives other fields.
+inline test_category::CategoryRow seniorRegistered(const QString& nom, int weight,
+                                                   const test_category::CategoryRow& more = {})
+{
+    test_category::CategoryRow row{{"PDS", QByteArray::number(weight)}, {"NOM", nom.toLatin1()}, {"IR", "IDF"},
+                                   {"XTYPE", "Q"},                     {"SEXE", "M"},           {"AGE", "S"}};
+    row.insert(more);
+    return row;
+}
+
 inline QList<QByteArray> shippedWeights(const QByteArray& age)
 {
     QList<QByteArray> labels;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -46,6 +47,12 @@ inline const Titles kTitles[] = {
      "SATURDAY 19 AND SUNDAY 20 DECEMBER 2026 — LÉO-LAGRANGE SPORTS HALL, 15 STADIUM STREET, 69100 VILLEURBANNE "
      "(CLUBS WELCOMED AND WEIGH-IN FROM 8:00 AM)"},
 };
+
+// Named by its case in the test's name and in a failure.
+inline void PrintTo(const Titles& titles, std::ostream* os)
+{
+    *os << titles.name;
+}
 
 // The words of the PDF at `pdf`, in the order its text is drawn.
 inline QStringList pdfWords(const QString& pdf)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,26 @@ inline QByteArray readHead(const QString& path, qint64 length)
     return file.read(length);
 }
 
+// Writes the file whole under a temporary name beside it, then renames it
+// into place: another process waiting for the file (a child test process,
+// a program under test) sees no file, or the whole file, never a part. A
+// file already at `path` is replaced, not written over: a reader that has
+// it open goes on reading the old bytes.
 inline void write(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Written over in place, a link would be replaced by a file.
+    file.setDirectWriteFallback(false);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString() << ": " << file.errorString().toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(file.commit()) << path.toStdString() << ": " << file.errorString().toStdString();
+}
+
+// Writes over the file at `path` in place (created when missing), as a
+// program on another PC writes a file it holds open: a reader that has the
+// file open sees the new bytes. Only for a test of such a reader; a file
+// written for another process to read goes through write().
+inline void writeInPlace(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();

@@ -69,7 +69,7 @@ public:
 
     QString iniPath() const { return path("program") + QStringLiteral("/Tableau.ini"); }
 
-    platform::SettingsLocation location() const { return {iniPath(), system(), {}, {}, {}}; }
+    platform::SettingsLocation location() const { return {iniPath(), system(), {}, {}, {}, {}}; }
 
     // A state as main.cpp makes it, with this folder's settings file.
     tableau::TableauState state(const QString& commandLine = {}) const

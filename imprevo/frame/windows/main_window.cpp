@@ -5,6 +5,7 @@
 // its menus and frames do in main_window_actions.cpp.
 #include "imprevo/frame/windows/main_window.h"
 
+#include "common/competition_system.h"
 #include "imprevo/frame/windows/day_order_panel.h"
 #include "imprevo/frame/windows/main_window_controls.h"
 #include "imprevo/frame/windows/main_window_texts.h"
@@ -48,6 +49,14 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     buildControls();
     setTabOrder();
     Form_Load();
+    if (platform::Status readable = services_.store.readable(); !readable)
+        tell(common::unreadableSettingsNotice(readable.error().message,
+                                              state_.gMasters ? common::CompetitionSystem::PlayOff
+                                                              : common::CompetitionSystem::Repechage,
+                                              [this](int number, const QString& french) {
+                                                  return texts().text(ImprevoTexts::kFormePrincipale, number, french);
+                                              }),
+             true);
     if (services_.settingsAside)
         tell(message(kParametresMisDeCote, "Le fichier des paramètres est mis de côté :") + QLatin1Char('\n')
                  + platform::setAsideNotice(*services_.settingsAside),

@@ -1,5 +1,6 @@
 #include "tableau/frame/windows/main_window.h"
 
+#include "common/competition_system.h"
 #include "common/program_language.h"
 #include "platform/profile_file.h"
 #include "platform/settings_location.h"
@@ -233,7 +234,16 @@ void MainWindow::Form_Initialize()
     if (state_.location.setAside)
         startMessages.append(text(kTexteParametresMisDeCote, QStringLiteral("Le fichier de paramètres est mis de côté :"))
                              + QLatin1Char('\n') + platform::setAsideNotice(*state_.location.setAside));
-    if (platform::Status lines = platform::ProfileFile::check(ini); !lines)
+    if (platform::Status readable = platform::ProfileFile::checkReadable(ini); !readable) {
+        TableauTexts texts(state_);
+        const common::CompetitionSystem system = state_.settings.gMaster     ? common::CompetitionSystem::PlayOff
+                                                 : state_.settings.gDoubleRep ? common::CompetitionSystem::DoubleRepechage
+                                                                              : common::CompetitionSystem::SimpleRepechage;
+        startMessages.append(common::unreadableSettingsNotice(
+            readable.error().message, system, [&texts](int number, const QString& french) {
+                return texts.text(TableauTexts::kFormeParametres, number, french);
+            }));
+    } else if (platform::Status lines = platform::ProfileFile::check(ini); !lines)
         startMessages.append(text(kTexteLignesIgnorees, QStringLiteral("Des lignes du fichier de paramètres sont ignorées :"))
                              + QLatin1Char('\n') + lines.error().message);
     if (!loaded)
@@ -314,6 +324,15 @@ platform::Status MainWindow::Form_Load()
             label6_[0]->setText(texts.text(TableauTexts::kFormeFinalePoule, 2, label6_[0]->text()));
             label6_[1]->setText(texts.text(TableauTexts::kFormeFinalePoule, 3, label6_[1]->text()));
             translated = texts.failure();
+        } else {
+            // Without its table the program speaks French, its messages too;
+            // the failure, worded before that, is read again in those words.
+            common::applyLanguage(common::kTextesTableau, state_.settings.systemFolderPath(),
+                                  langue.gColLangue - LanguageState::kColonneFrancais);
+            common::applyLanguage(common::kTextesTableau, state_.settings.systemFolderPath(),
+                                  langue.gColLangue - LanguageState::kColonneFrancais);
+            if (platform::Status again = TableauTexts::Charge_Langue(state_); !again)
+                translated = again;
         }
 
         vertical_->setRange(0, kVerticalMaximum);

@@ -119,6 +119,12 @@ struct DrawSize {
     int seeds;
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const DrawSize& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const DrawSize kDrawSizes[] = {
     {"one competitor", 1, 0},          {"nine with two seeds", 9, 2}, {"thirty-three", 33, 2},
     {"a full sheet of 64", 64, 4},     {"sixty-five: two sheets", 65, 4}, {"a full bracket of 128", 128, 8},

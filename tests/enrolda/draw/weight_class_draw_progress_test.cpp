@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -23,6 +25,12 @@ struct TextCase {
     bool exact;
     const char* text;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BarreProgressionText : public ::testing::TestWithParam<TextCase> {};
 

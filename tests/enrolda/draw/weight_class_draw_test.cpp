@@ -69,6 +69,20 @@ TEST_F(DrawLoadingTest, GroupsBySeparationValueIgnoringOuterBlanksButNotCase)
     EXPECT_EQ(t.gTitre2, QStringLiteral("Paris, 3 mars"));
 }
 
+// The separation groups stand in the order people read their clubs: an
+// accented capital among the clubs of its letter, not after Z.
+TEST_F(DrawLoadingTest, GroupsStandInTheOrderPeopleReadTheirClubs)
+{
+    const auto loaded = load({row("1", "ZEN CLUB", "AA"), row("1", "\xC9TOILE JUDO", "BB"), row("1", "ECOLE JUDO", "CC"),
+                              row("1", "\xC9" "COLE DU DOJO", "DD"), row("1", "FLAMME", "EE")});
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message.toStdString();
+    QStringList groups;
+    for (int g = 1; g <= draw->gNbGroupes; ++g)
+        groups << draw->gCleGroupe[g].trimmed();
+    EXPECT_EQ(groups.join(QLatin1Char('|')).toStdString(),
+              "ÉCOLE DU DOJO|ECOLE JUDO|ÉTOILE JUDO|FLAMME|ZEN CLUB");
+}
+
 TEST_F(DrawLoadingTest, KeepsTheFileRowOfEveryMemberAmongNamesakesOfOtherClasses)
 {
     // Row 0 and row 2 belong to another weight class and carry the same name.

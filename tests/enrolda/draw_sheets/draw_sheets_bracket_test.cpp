@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -77,6 +79,12 @@ struct SizeCase {
     QStringList categoryLines;  // line 3 of each page's header
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BracketSizes : public BracketSheetTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(BracketSizes, PagesCarryTheCentredHeaderAndTheLegendOnTheFirstOnly)
@@ -141,6 +149,12 @@ struct ClearanceCase {
     // would reach the sheet's first row.
     bool wouldMeet;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const ClearanceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HeaderClearance : public BracketSheetTest, public ::testing::WithParamInterface<ClearanceCase> {};
 

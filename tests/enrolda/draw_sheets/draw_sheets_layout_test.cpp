@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using enrolda::DrawOutput;
 using enrolda::DrawSheetContext;
 using enrolda::DrawSheetData;
@@ -92,6 +94,12 @@ struct LayoutCase {
     enum Kind { Bracket, Pools, SmallClass } kind;
     bool repechage;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DrawSheetLayout : public ::testing::TestWithParam<LayoutCase> {
 protected:

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 using enrolda::DrawSheetData;
@@ -97,6 +99,12 @@ struct PdfCase {
     int pages;
     QStringList names;  // names the PDF must hold
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const PdfCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DrawSheetsPdfSizes : public DrawSheetsPdfTest, public ::testing::WithParamInterface<PdfCase> {};
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <utility>
 
@@ -94,6 +96,12 @@ struct LanguageCase {
     QStringList wanted;    // each stands in what the dialog shows
     QStringList foreign;   // none does
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QtDialogsLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
 

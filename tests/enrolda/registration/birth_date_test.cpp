@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <string>
 
@@ -13,6 +15,12 @@ struct DateCase {
     const char* text;
     QDate date;  // null: not a date
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const DateCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class BirthDateRule : public ::testing::TestWithParam<DateCase> {};
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using enrolda::CategoryImport;
@@ -61,6 +63,12 @@ struct ImportCase {
     QList<QByteArray> added;    // names expected appended, in order
     int alreadyThere;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const ImportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CategoryImportCases : public CategoryImportTest, public ::testing::WithParamInterface<ImportCase> {};
 
@@ -134,6 +142,12 @@ struct RefusedSource {
     // What the refusal says of the source at `path`, in the language loaded.
     QString (*says)(const QString& path);
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const RefusedSource& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CategoryImportRefusal : public CategoryImportTest, public ::testing::WithParamInterface<RefusedSource> {};
 

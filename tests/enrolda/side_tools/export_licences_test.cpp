@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 
@@ -22,6 +24,12 @@ struct SplitCase {
     const char* line;
     std::optional<QStringList> fields;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ExportLicencesSplit : public ::testing::TestWithParam<SplitCase> {};
 
@@ -61,6 +69,12 @@ struct HeadingCase {
     QList<int> columns;  // empty: refused
     const char* missing;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const HeadingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ExportLicencesHeading : public ::testing::TestWithParam<HeadingCase> {};
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace {
@@ -161,6 +163,12 @@ struct LineCase {
     QDate naissance;    // checked when accepted
     const char* grade;  // checked when accepted
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LicenceImportLines : public ::testing::TestWithParam<LineCase> {};
 
@@ -369,6 +377,12 @@ struct EncodingCase {
     LicenceImport::Encoding encoding;
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LicenceImportEncoding : public LicenceImportTest, public ::testing::WithParamInterface<EncodingCase> {};
 
 TEST_P(LicenceImportEncoding, ReadsTheNamesInTheExportsOwnEncoding)
@@ -533,6 +547,12 @@ struct KeptCase {
     const char* name;
     bool purge;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const KeptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LicenceImportKeepsTheBase : public LicenceImportTest, public ::testing::WithParamInterface<KeptCase> {};
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using enrolda::SelectionExport;
@@ -80,6 +82,12 @@ struct CodeCase {
     const char* code;
     const char* expected;  // null: refused
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SelectionExportCode : public ::testing::TestWithParam<CodeCase> {};
 

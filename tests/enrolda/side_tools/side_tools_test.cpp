@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace {
@@ -693,6 +695,12 @@ struct SkippedLinesCase {
     bool english;
     const char* summary;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const SkippedLinesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LicenceSkippedLinesTest : public SideToolsTest, public ::testing::WithParamInterface<SkippedLinesCase> {};
 

@@ -1,3 +1,4 @@
+#include "common/format_texts.h"
 #include "imprevo/fight_orders/fight_order_draw.h"
 
 #include "tests/imprevo/fight_orders/fight_order_fixture.h"
@@ -121,6 +122,35 @@ TEST_F(FightOrderDrawTest, AFileLargerThanADrawIsRefusedNamingIt)
             EXPECT_TRUE(draw.error().message.contains(path(name))) << draw.error().message.toStdString();
         }
         QFile::remove(path(name));
+    }
+}
+
+// A file without one whole record: empty, it is said empty; with a few
+// bytes (a line of text saved under the draw's name) it is named as cut
+// short, with its size.
+TEST_F(FightOrderDrawTest, AFileShorterThanOneRecordIsNamedCutShortWithItsSize)
+{
+    const QString name = QStringLiteral("MS3.TIV");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"no byte", QByteArray(), platform::wording(common::texts::kDrawFileEmpty).arg(path(name))},
+        {"a line of text", QByteArray("Tirage MS3 a refaire : voir la table de pesee du samedi !!\r\n"),
+         platform::wording(common::texts::kDrawFileCutInFirstRecord)
+             .arg(path(name))
+             .arg(60)
+             .arg(common::tirage_format::kRecordLength)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_files::write(path(name), c.bytes);
+
+        auto draw = FightOrderDraw::open(path(name));
+
+        ASSERT_FALSE(draw.ok());
+        EXPECT_EQ(draw.error().message, c.told);
     }
 }
 

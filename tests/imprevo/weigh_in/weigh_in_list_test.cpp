@@ -196,6 +196,31 @@ TEST_F(WeighInListTest, ClubsAreInTheOrderPeopleReadThem)
     EXPECT_EQ(clubs.join(QLatin1Char('|')).toStdString(), "AMIS DU JUDO|ECOLE JUDO|ÉTOILE JUDO|VILLE JUDO");
 }
 
+// A title stored with blanks after it, as a title file may hold it: the
+// title is measured and placed without them, centred on the page, its
+// first letter on the page.
+TEST_F(WeighInListTest, ATitleEndingInBlanksIsCentredWithoutThem)
+{
+    const QString title = QStringLiteral("OPEN INTERNATIONAL DE JUDO - VILLE DE CHARLEVILLE");
+    test_files::write(QDir(folder).filePath(QStringLiteral("MSEN.par")),
+                      platform::cp1252::encode(title + QString(30, QLatin1Char(' ')) + QStringLiteral("\r\n12 mars 2025\r\n")));
+    ASSERT_TRUE(print(request(writeCategory(competitors(2)), "3")).ok());
+    std::optional<PageOperation> printed;
+    for (const PageOperation& op : backend.operations()) {
+        if (op.kind == PageOperation::Kind::Text && op.page == 1 && op.text.trimmed() == title)
+            printed = op;
+    }
+    ASSERT_TRUE(printed) << backend.dump().toStdString();
+    EXPECT_EQ(printed->text, title);
+    const double left = printed->from.x() * kMmPerTwipWeighInListTest;
+    EXPECT_GE(left, 0);
+    platform::RecordingBackend measure;
+    platform::PageCanvas canvas(measure);
+    canvas.setScaleMode(platform::ScaleMode::Millimetres);
+    const double pageWidth = canvas.scaleWidth();
+    EXPECT_NEAR(left + widthMm(*printed) / 2, pageWidth / 2, 0.5) << "centred on the page";
+}
+
 TEST_F(WeighInListTest, AnAbsentCompetitorTakesNoRow)
 {
     const QString path = writeCategory({row("3", "PRESENT B", "B CLUB"), row("3", "ABSENT A", "A CLUB", "R"),

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,12 @@ struct ByeCase {
     const char* count = " 16";
     int records = 195;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const ByeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ByeAdvance : public ::testing::TestWithParam<ByeCase> {};
 

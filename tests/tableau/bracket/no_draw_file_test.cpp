@@ -46,6 +46,8 @@ std::vector<NoDraw> noDraws()
     constexpr int kBlanks = 50000;  // 4.5 MB of blanks
     return {
         {"zero bytes", QByteArray(), [] { return platform::wording(common::texts::kDrawFileEmpty).arg(QString()); }},
+        {"a line of text", QByteArray("Tirage MS3 a refaire : voir la table de pesee du samedi !!\r\n"),
+         [] { return platform::wording(common::texts::kDrawFileCutInFirstRecord).arg(QString()).arg(60).arg(tf::kRecordLength); }},
         {"a file of blanks", QByteArray(kBlanks * tf::kRecordLength, ' '),
          [] { return platform::wording(common::texts::kDrawFileTooManyRecords).arg(kBlanks).arg(tf::kLastRecord); }},
         {"a header of 999", drawBytes({{1, person("DUPONT Jean")}, {3, person("MARTIN Paul")}, {193, header("999")}}),

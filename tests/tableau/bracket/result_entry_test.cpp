@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTemporaryDir>
 
 #include <map>
@@ -88,6 +90,12 @@ struct Recording {
     int nbCombattants;
     std::map<int, Fields> expected;  // the records that change
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const Recording& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RecordEntry : public ::testing::TestWithParam<Recording> {};
 

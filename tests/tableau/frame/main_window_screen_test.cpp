@@ -9,6 +9,7 @@
 #include "tableau/frame/window_placement.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tests/support/child_test_process.h"
+#include "tests/support/param_names.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/other_parts.h"
 #include "tests/tableau/tableau_fixture.h"

@@ -2,6 +2,7 @@
 // without the access code, the category menus, the parameters window, the
 // directory chooser and the menus that lead to the other parts.
 
+#include "platform/message_texts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/access_code_dialog.h"
@@ -13,6 +14,7 @@
 #include "tests/tableau/tableau_fixture.h"
 #include "tests/tableau/window_look.h"
 #include "tests/support/shown_text_check.h"
+#include "tests/support/test_files.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -368,6 +370,26 @@ TEST_F(MainWindowTest, WithoutTheTextDatabaseTheStartGoesOnInFrenchAndSaysWhy)
     EXPECT_FALSE(shown(Menu::tablplus64));
     EXPECT_FALSE(shown(Menu::Corg));
     EXPECT_FALSE(shown(Menu::xfinale));
+}
+
+// A text table that is there and cannot be read (a file that is no
+// database): the start names it and gives its reason in French, as the
+// whole window then speaks, though the message was met before any
+// language was loaded.
+TEST_F(MainWindowTest, AnUnreadableTextTableIsToldWithItsReasonInFrench)
+{
+    test_files::write(folders.basemul(), QByteArray("Ceci n'est pas une base de données.\r\n").repeated(200));
+    platform::setMessageTexts({});
+    MainWindow& f = start("[PARAM]\r\nLangue=1\r\n");
+    QString told;
+    dialogs.answerMessage([&told](const MessageRequest& request) {
+        told = request.text;
+        return MessageAnswer::Ok;
+    });
+    f.Form_Initialize();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(told.contains(QStringLiteral("BASEMUL.mdb"))) << told.toStdString();
+    EXPECT_EQ(shown_text_check::foreignLines(told, 0).join(QLatin1Char('\n')).toStdString(), "") << told.toStdString();
 }
 
 TEST_F(MainWindowTest, TheLabelsFollowTheWindowsSize)

@@ -75,6 +75,12 @@ struct OpeningCase {
     std::vector<std::pair<const char*, QByteArray>> written;
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const OpeningCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ParametersOpening : public ::testing::TestWithParam<OpeningCase> {};
 
 TEST_P(ParametersOpening, ShowsTheBoxesAndWritesThemBack)

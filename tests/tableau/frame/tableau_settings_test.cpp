@@ -63,6 +63,12 @@ struct KeyCase {
     std::function<bool(const TableauState&)> holds;
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TableauSettingsKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(TableauSettingsKeys, ReadsAsItsRuleSays)

@@ -51,24 +51,17 @@ QList<pool_test::Fighter> poolOf(const QStringList& names, int weight, const QSt
     return fighters;
 }
 
-test_category::CategoryRow registered(const QString& nom, int weight)
-{
-    return test_category::CategoryRow{{"PDS", QByteArray::number(weight)}, {"NOM", nom.toLatin1()}, {"IR", "IDF"},
-                                      {"XTYPE", "Q"},                     {"SEXE", "M"},           {"AGE", "S"}};
-}
-
 class PoolStoredRowsTest : public ::testing::TestWithParam<int>, protected tableau_test::ShippedTableau {
 protected:
     void SetUp() override
     {
         language = GetParam();
-        test_files::write(folders.system() + QStringLiteral("catpoids.dbf"),
-                          test_dbf::table(test_dbf::kCatpoidsFields, team_day::shippedWeightRows()));
+        team_day::writeShippedWeightTable(folders.system());
         QList<test_category::CategoryRow> rows;
         for (const QString& nom : kZeroNames)
-            rows << registered(nom, kLeadingZeros);
+            rows << team_day::seniorRegistered(nom, kLeadingZeros);
         for (const QString& nom : kNoResultNames)
-            rows << registered(nom, kNoResult);
+            rows << team_day::seniorRegistered(nom, kNoResult);
         test_category::writeCategory(competition("MSEN.DBF"), rows);
         test_files::write(competition("MSen.par"), "OPEN DE LYON\r\n15/06/2025 LYON\r\n");
 

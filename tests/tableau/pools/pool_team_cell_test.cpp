@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace pool_team_cell_test {
@@ -31,6 +33,12 @@ struct CellCase {
     int j;      // its column
     int label;  // the fight-order label of the encounter: 1x2 2x3 1x3
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CellCase kCells[] = {
     {"Cell1x2", 1, 2, 30}, {"Cell2x1", 2, 1, 30}, {"Cell2x3", 2, 3, 31},

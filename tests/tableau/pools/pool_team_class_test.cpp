@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using platform::MessageAnswer;
@@ -55,6 +57,12 @@ struct Start {
     int language;      // 0 French, 1 English
     bool equipe;       // "Equipe Oui/Non" ticked at the first start, the clock unticked
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const Start& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const Start kStarts[] = {
     {"FrenchAsShipped", 0, false},

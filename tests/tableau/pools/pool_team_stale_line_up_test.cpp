@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 namespace pool_team_stale_line_up_test {
@@ -51,6 +53,12 @@ struct StaleCase {
     const char* name;
     SavedWhile when;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const StaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const StaleCase kCases[] = {
     {"SavedWhileTheLineUpWindowIsOpen", SavedWhile::LineUpWindowOpen},

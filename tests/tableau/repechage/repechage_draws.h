@@ -89,7 +89,9 @@ public:
         return out;
     }
 
-    void writeTo(const QString& path, int last) const { test_files::write(path, bytes(last)); }
+    // In place, as a mat PC writes the records of a draw file another holds
+    // open: a program that has it open reads the new records.
+    void writeTo(const QString& path, int last) const { test_files::writeInPlace(path, bytes(last)); }
 
     Fields get(int n) const
     {

@@ -36,6 +36,12 @@ struct BoardCase {
     int language;  // 0 French, 1 English
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const BoardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // Names as long as a draw record holds them, wide and accented letters
 // first.
 const QString kNom1 = QStringLiteral("WÖJCIECHOWSKA Mélène");

@@ -40,10 +40,20 @@ struct SheetCase {
     bool english;
 };
 
+std::string caseLabel(const SheetCase& c)
+{
+    return std::string(nameOf(c.layout)) + std::to_string(c.count) + (c.english ? "English" : "French");
+}
+
 std::string caseName(const ::testing::TestParamInfo<SheetCase>& info)
 {
-    return std::string(nameOf(info.param.layout)) + std::to_string(info.param.count)
-           + (info.param.english ? "English" : "French");
+    return caseLabel(info.param);
+}
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const SheetCase& c, std::ostream* os)
+{
+    *os << caseLabel(c);
 }
 
 // The scores of the fight whose winner record `record` holds, each of the

@@ -117,8 +117,8 @@ TEST(BracketSheetHeader, OrientationSheetsAndLineThreeByCount)
         {32, false, 1, QStringLiteral("Cat. -73"), {}},
         {33, true, 1, QStringLiteral("Cat. -73"), {}},
         {64, true, 1, QStringLiteral("Cat. -73"), {}},
-        {65, true, 2, QStringLiteral("Cat. -73      N° 1/2 "), QStringLiteral("Cat. -73      N° 2/2")},
-        {128, true, 2, QStringLiteral("Cat. -73      N° 1/2 "), QStringLiteral("Cat. -73      N° 2/2")},
+        {65, true, 2, QStringLiteral("Cat. -73      N° 1/2"), QStringLiteral("Cat. -73      N° 2/2")},
+        {128, true, 2, QStringLiteral("Cat. -73      N° 1/2"), QStringLiteral("Cat. -73      N° 2/2")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace bracket_sheet_test;
@@ -25,6 +27,12 @@ struct SheetCase {
     int count;
     BracketPrintSettings settings;
 };
+
+// Named by its case in the test's name and in a failure.
+void PrintTo(const SheetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SheetNamesWhole : public ::testing::TestWithParam<SheetCase> {};
 

@@ -664,14 +664,21 @@ TEST_F(BracketEncounterTest, TheWinningTeamGoesIntoTheNodeWithBothTeamTexts)
     EXPECT_EQ(record(1), hand_draw::handRecord({"A1 ", "IDF", "", "D'ANNECY", "", {3, 4, 0, 0, 6, 0, 0, 0}}));
 }
 
-// A level encounter won by team 2's deciding bout: the node holds team 2
-// with both texts, the winner's marked, each in its five characters.
+// A level encounter won by team 2's deciding bout: the winner is the one
+// its totals give (the deciding bout's, whatever the bouts and points),
+// the node holds team 2 with both texts, the winner's marked, each in its
+// five characters, and team 1 is the one that lost.
 TEST_F(BracketEncounterTest, AnEncounterDecidedByItsDecidingBoutMarksTheWinnersText)
 {
-    record({3, 0}, 1, {{3, 3}, {30, 30}, 1});
+    const EncounterTotals level{{3, 3}, {30, 30}, 1};
+    const std::optional<int> winner = encounterWinner(level);
+    ASSERT_EQ(winner, std::optional<int>(1)) << "the deciding bout decides";
+    record({3, 0}, *winner, level);
     const QByteArray node = record(37);
     EXPECT_EQ(node.mid(66, 10), QByteArray("3v30+3v30 "));
     EXPECT_EQ(node.mid(28, 4), QByteArray("DOJO"));
+    EXPECT_EQ(int(uchar(record(1)[50 + 14])), 9) << "team 1 lost in round 3";
+    EXPECT_EQ(int(uchar(node[50 + 2 * (3 - 1)])), 1) << "the node names team 1 as the loser";
 }
 
 TEST_F(BracketEncounterTest, PlaceCodesFollowTheRound)

@@ -28,6 +28,12 @@ struct ImportCase {
     bool importedBefore;  // the team database holds the rows an import of the text test kept
 };
 
+// Named by its case in the test's name and in a failure.
+void PrintTo(const ImportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const ImportCase kImportCases[] = {
     {"ImportedNow", false},
     {"ImportedBefore", true},

@@ -149,4 +149,31 @@ TEST_F(TeamReportsLayout, TheTitleIsPrintedWholeWithinThePage)
     }
 }
 
+// The recap heads each club in the order people read them: an accented
+// capital among the clubs of its letter, not after Z.
+TEST_F(TeamReportsLayout, TheRecapListsTheClubsInTheOrderPeopleReadThem)
+{
+    const QStringList clubs{QStringLiteral("ZEN CLUB"), QStringLiteral("ÉTOILE JUDO"), QStringLiteral("ECOLE JUDO"),
+                            QStringLiteral("ÉCOLE DU DOJO")};
+    {
+        auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+        for (const QString& club : clubs) {
+            const platform::Status added = db.value().exec(
+                QStringLiteral("INSERT INTO %1 (PDS, NPoids, Nom, Club) VALUES (?, ?, ?, ?)").arg(QLatin1String(eq::kFighterTable)),
+                {QStringLiteral("8"), QStringLiteral("-100"), QStringLiteral("MARTIN Paul"), club});
+            ASSERT_TRUE(added.ok()) << added.error().message.toStdString();
+        }
+    }
+    platform::RecordingBackend backend;
+    platform::PageCanvas canvas(backend);
+    ASSERT_TRUE(registry.run(TeamReports::kRecap, settings(), canvas).ok());
+    QStringList headed;
+    for (const platform::PageOperation& op : backend.operations()) {
+        if (op.kind == platform::PageOperation::Kind::Text && clubs.contains(op.text.trimmed()))
+            headed << op.text.trimmed();
+    }
+    EXPECT_EQ(headed.join(QLatin1Char('|')).toStdString(), "ÉCOLE DU DOJO|ECOLE JUDO|ÉTOILE JUDO|ZEN CLUB");
+}
+
 }  // namespace

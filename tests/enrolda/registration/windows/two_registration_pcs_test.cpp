@@ -7,6 +7,7 @@
 
 #include "platform/file_watch.h"
 #include "tests/enrolda/registration/windows/scanner_speed_fixture.h"
+#include "tests/support/wait_until.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,8 +102,8 @@ TEST_P(TwoRegistrationPcsTest, EachGridFollowsTheFileTheOtherPcWrites)
 
     // Within a few seconds each grid shows every competitor; PC A's stays
     // in club order, with its cursor on its new line.
-    QTRY_COMPARE_WITH_TIMEOUT(namesShown(a).size(), 8, 6000);
-    QTRY_COMPARE_WITH_TIMEOUT(namesShown(b).size(), 8, 6000);
+    ASSERT_TRUE(wait_until::equals([&] { return namesShown(a).size(); }, 8, 6000));
+    ASSERT_TRUE(wait_until::equals([&] { return namesShown(b).size(); }, 8, 6000));
     QStringList clubs;
     for (int row = 0; row < 8; ++row)
         clubs << gridOf(a)->model()->index(row, eg::Club).data().toString();
@@ -127,16 +128,16 @@ TEST_P(TwoRegistrationPcsTest, EachGridFollowsTheFileTheOtherPcWrites)
     // PC A's cursor stays on ALBERT Marc while rows come before him in its
     // club order: the club typed next is his.
     goToIn(a, enrolda_test::rowOfName(gridOf(a), QStringLiteral("ALBERT Marc")), eg::Club);
-    QTRY_COMPARE_WITH_TIMEOUT(namesShown(a).size(), 9, 6000);
-    QTRY_COMPARE_WITH_TIMEOUT(cellOf(a, QStringLiteral("MOREAU Jean"), eg::Dep), QStringLiteral("62"), 6000);
-    QTRY_COMPARE_WITH_TIMEOUT(cellOf(b, QStringLiteral("BERNARD Luc"), eg::Club), QStringLiteral("DOJO"), 6000);
+    ASSERT_TRUE(wait_until::equals([&] { return namesShown(a).size(); }, 9, 6000));
+    ASSERT_TRUE(wait_until::equals([&] { return cellOf(a, QStringLiteral("MOREAU Jean"), eg::Dep); }, QStringLiteral("62"), 6000));
+    ASSERT_TRUE(wait_until::equals([&] { return cellOf(b, QStringLiteral("BERNARD Luc"), eg::Club); }, QStringLiteral("DOJO"), 6000));
     EXPECT_EQ(gridOf(a)->model()->index(gridOf(a)->currentIndex().row(), eg::Nom).data().toString(),
               QStringLiteral("ALBERT Marc"));
     EXPECT_EQ(gridOf(a)->currentIndex().column(), int(eg::Club));
     scanInto(a, QStringLiteral("KEPT"));
     expected[1][Champ::CLUB] = QStringLiteral("KEPT");
 
-    QTRY_COMPARE_WITH_TIMEOUT(cellOf(b, QStringLiteral("ALBERT Marc"), eg::Club), QStringLiteral("KEPT"), 6000);
+    ASSERT_TRUE(wait_until::equals([&] { return cellOf(b, QStringLiteral("ALBERT Marc"), eg::Club); }, QStringLiteral("KEPT"), 6000));
     goToIn(b, enrolda_test::rowOfName(gridOf(b), QStringLiteral("AUBRY Marc")), eg::Nom);
     EXPECT_EQ(panel(b, 4).toStdString(), "8");
     expectRecords(expected);
