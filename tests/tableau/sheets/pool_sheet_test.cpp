@@ -124,7 +124,7 @@ bool nearlyEqual(double a, double b)
 
 }  // namespace
 
-TEST(PoolSheetHeader, FiveCentredLinesItalicFromLineThree)
+TEST(PoolSheetHeader, TitleLinesCentredItalicFromLineThreeBlankLinesLeftOut)
 {
     const auto job = run(inputOf({poolOf(QStringLiteral("1"), 3)}));
     const double width = platform::RecordingBackend::kA4HeightTwips / kTwipsPerMm;  // landscape
@@ -140,7 +140,6 @@ TEST(PoolSheetHeader, FiveCentredLinesItalicFromLineThree)
         {QStringLiteral("Lyon"), 14, false, l14 + lineMm(24)},
         {QStringLiteral("Cat. -52"), 16, true, 2 * l14 + lineMm(24)},
         {QStringLiteral("Nb. Judokas :  3"), 14, true, 2 * l14 + lineMm(24) + lineMm(16)},
-        {QStringLiteral("  "), 12, true, 3 * l14 + lineMm(24) + lineMm(16)},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.text.toStdString());
@@ -161,7 +160,9 @@ TEST(PoolSheetHeader, TeamClassAndMissingTitleFile)
     team.teamClass = true;
     const auto job = run(team);
     EXPECT_TRUE(find(*job, QStringLiteral("Nombre d'Equipes: 4")));
-    EXPECT_TRUE(find(*job, QStringLiteral(" ")));
+    // Its third line is blank: no category, and blanks print nothing.
+    EXPECT_FALSE(find(*job, QStringLiteral("Cat. EQU ")));
+    EXPECT_FALSE(find(*job, QStringLiteral(" ")));
 
     PoolSheetInput none = inputOf({poolOf(QStringLiteral("1"), 4)});
     none.titre.reset();

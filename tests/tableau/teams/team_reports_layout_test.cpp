@@ -161,7 +161,7 @@ TEST_F(TeamReportsLayout, TheRecapListsTheClubsInTheOrderPeopleReadThem)
         for (const QString& club : clubs) {
             const platform::Status added = db.value().exec(
                 QStringLiteral("INSERT INTO %1 (PDS, NPoids, Nom, Club) VALUES (?, ?, ?, ?)").arg(QLatin1String(eq::kFighterTable)),
-                {QStringLiteral("8"), QStringLiteral("-100"), QStringLiteral("MARTIN Paul"), club});
+                {QStringLiteral("6"), QStringLiteral("-100"), QStringLiteral("MARTIN Paul"), club});
             ASSERT_TRUE(added.ok()) << added.error().message.toStdString();
         }
     }
