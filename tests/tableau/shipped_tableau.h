@@ -63,6 +63,19 @@ public:
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
     }
 
+    // The fight clock ticked in the parameters window: a click on a fight
+    // opens the board.
+    void tickFightClock()
+    {
+        dialogs.driveWindow([](QDialog& shown) {
+            auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
+            parameters.Check1(tableau::ParametersModel::Chrono)->click();
+            shown.reject();
+        });
+        choose(tableau::Menu::param);
+        ASSERT_TRUE(state.settings.gChrono);
+    }
+
     QString competition(const QString& file) const { return folders.competition() + QLatin1Char('/') + file; }
     tableau::MainWindow& mainWindow() { return program->mainWindow(); }
     void choose(tableau::Menu menu) { mainWindow().action(menu)->trigger(); }

@@ -169,13 +169,7 @@ TEST_P(ClassOfSeventyTest, BothPcsOpenTheClassOnItsFirstFightsAndItsSheetIsWalke
     // A fight of the second sheet on the display's board (the fight clock
     // ticked in its parameters), its repechage window, its parameters: the
     // class menus stay as they were.
-    display->dialogs.driveWindow([](QDialog& shown) {
-        auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
-        parameters.Check1(tableau::ParametersModel::Chrono)->click();
-        shown.reject();
-    });
-    display->choose(Menu::param);
-    ASSERT_TRUE(display->state.settings.gChrono);
+    display->tickFightClock();
     display->expectClassMenusOpen("the parameters closed");
     display->dialogs.driveWindow([&](QDialog& shown) {
         auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);

@@ -47,13 +47,7 @@ TEST_P(PoolClassMenusTest, TheParametersAndTheBoardLeaveAgeAndPoidsOpen)
     expectClassMenusOpen("the pool opened");
     display->tickRefresh();
     expectClassMenusOpen("the refresh ticked");
-    display->dialogs.driveWindow([](QDialog& shown) {
-        auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
-        parameters.Check1(tableau::ParametersModel::Chrono)->click();
-        shown.reject();
-    });
-    display->choose(Menu::param);
-    ASSERT_TRUE(display->state.settings.gChrono);
+    display->tickFightClock();
     expectClassMenusOpen("the fight clock ticked");
 
     // Bout 1x2 on the board, won by ippon by the coloured side.
