@@ -2,10 +2,13 @@
 // Enregistre_Combat_Poule and Classement_Poule on the pool database: a bout
 // of a pool is saved from its two score cells into its two Combat rows, the
 // two fighters' totals in Poule are summed again, the whole pool is ranked
-// and, once every bout of the pool has a result, the ranking is written
-// back into the category file (ranks 1 and 2 qualified with the pool mark
-// in DEP, the others not retained, keeping their departement); until then
-// the pool's rows there stay as registration left them. A qualifier's
+// and, once the pool's places are decided (pool_ranking.h placesDecided:
+// every bout fought to its end, a team encounter waiting for its deciding
+// bout being not, and no level places among the qualifiers waiting for
+// their deciding contest), the ranking is written back into the category
+// file (ranks 1 and 2 qualified with the pool mark in DEP, the others not
+// retained, keeping their departement); until then the pool's rows there
+// stay as registration left them. A qualifier's
 // departement is kept in Dep of his Poule row and goes back into DEP when
 // a later save takes his mark away. Enregistre_Classement writes ranks
 // typed by hand, with the same marks for those ranks.
@@ -64,6 +67,10 @@ struct RankingTarget {
     QString codeCategorie;  // gCodeCategorie: its prefix names the file, its end the weight code
     bool eqDivision7 = false;
     bool eqDivisionF7 = false;
+    // A team pool (isTeamClass), for the ranks typed by hand: its marks
+    // wait for every encounter's winner. A save and Classement_Poule are
+    // told by their own argument.
+    bool team = false;
     // Runs between the commit and the write-back of the category file; tests
     // let another program write there.
     std::function<void()> beforeWriteBack;

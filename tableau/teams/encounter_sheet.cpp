@@ -98,10 +98,14 @@ bool EncounterSheet::boutDecided(int r) const
 
 namespace {
 
-EncounterTotals boutTotals(const EncounterSheet& sheet)
+// Victories and points of the rows `counted` takes.
+template <typename Counted>
+EncounterTotals boutTotals(const EncounterSheet& sheet, Counted counted)
 {
     EncounterTotals totals;
     for (int r = 1; r <= kEncounterRows; ++r) {
+        if (!counted(r))
+            continue;
         const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
         const int left = scoreValue(row.score[0]);
         const int right = scoreValue(row.score[1]);
@@ -112,6 +116,11 @@ EncounterTotals boutTotals(const EncounterSheet& sheet)
         totals.points[std::size_t(winner)] += boutPoints(row.score[std::size_t(winner)], row.score[std::size_t(1 - winner)]);
     }
     return totals;
+}
+
+EncounterTotals boutTotals(const EncounterSheet& sheet)
+{
+    return boutTotals(sheet, [](int) { return true; });
 }
 
 bool level(const EncounterTotals& totals)
@@ -156,22 +165,51 @@ EncounterTotals EncounterSheet::recount() const
     return totals;
 }
 
+bool EncounterSheet::boutUnfought(int r) const
+{
+    if (!rowShown(r) || !boutPaired(r))
+        return false;
+    const Row& row = rows[std::size_t(r)];
+    return row.score[0].trimmed().isEmpty() || row.score[1].trimmed().isEmpty();
+}
+
+QList<int> EncounterSheet::unfoughtBouts() const
+{
+    QList<int> left;
+    for (int r = 1; r <= boutCount(); ++r) {
+        if (boutUnfought(r))
+            left.append(r);
+    }
+    return left;
+}
+
+std::optional<int> EncounterSheet::winner() const
+{
+    const qsizetype left = unfoughtBouts().size();
+    if (left == 0)
+        return encounterWinner(recount());
+    // The bouts fought alone: a box typed on one side only decides nothing.
+    const EncounterTotals fought = boutTotals(*this, [this](int r) { return !boutUnfought(r); });
+    const std::optional<int> leader = encounterWinner(fought);
+    if (!leader)
+        return std::nullopt;
+    // The other team's best: every bout left won by ippon, 10 points each.
+    const std::size_t other = std::size_t(1 - *leader);
+    EncounterTotals best = fought;
+    best.victories[other] += int(left);
+    best.points[other] += int(left) * boutPoints(kDefaultWinScore, kDefaultTakenBackScore);
+    return encounterWinner(best) == leader ? leader : std::nullopt;
+}
+
 std::optional<int> encounterWinner(const EncounterTotals& totals)
 {
-    if (totals.victories[0] != totals.victories[1])
-        return totals.victories[0] > totals.victories[1] ? 0 : 1;
-    if (totals.points[0] != totals.points[1])
-        return totals.points[0] > totals.points[1] ? 0 : 1;
-    return totals.decided;
+    return common::Score_Rencontre::winner(totals.victories, totals.points, totals.decided);
 }
 
 std::optional<int> decidedSide(const QString& result1, const QString& result2)
 {
-    const bool first = common::Score_Rencontre::fromField(result1).decided();
-    const bool second = common::Score_Rencontre::fromField(result2).decided();
-    if (first == second)
-        return std::nullopt;
-    return first ? 0 : 1;
+    return common::Score_Rencontre::decidedSide(common::Score_Rencontre::fromField(result1),
+                                                common::Score_Rencontre::fromField(result2));
 }
 
 }  // namespace tableau

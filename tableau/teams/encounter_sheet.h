@@ -22,8 +22,16 @@
 // victories and points is decided by one more bout, at a weight drawn by
 // lot, between the two fighters of that weight's bout (the deciding bout).
 // It never overwrites the bout of that weight, and it counts as the
-// encounter's decision, not as a bout won. Plain values; any thread.
+// encounter's decision, not as a bout won.
+//
+// A bout between two present fighters is fought once both its score boxes
+// hold a score; an empty box is no result (never "0000"). An encounter is
+// decided only when no such bout is left unfought, or when the bouts left
+// cannot change who wins (the other team winning every one of them by
+// ippon would still lose); until then it has no winner. Plain values; any
+// thread.
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -111,6 +119,19 @@ struct EncounterSheet {
     // Bout r was fought to a result: two fighters, one side's score worth
     // more than the other's.
     bool boutDecided(int r) const;
+
+    // Shown bout r has its two fighters and is not fought yet: one of its
+    // score boxes is empty.
+    bool boutUnfought(int r) const;
+    // The shown bouts not fought yet, in bout order.
+    QList<int> unfoughtBouts() const;
+
+    // The encounter's winner once it is decided (0 team 1, 1 team 2):
+    // every bout fought and encounterWinner(recount()) gives one, or the
+    // bouts left could not change who wins. Nothing otherwise: the bouts
+    // left may still change it, or it is level and waits for its deciding
+    // bout. What a save hands on, and nothing else.
+    std::optional<int> winner() const;
 };
 
 // The encounter's winner: more victories, or equal victories and more

@@ -76,6 +76,14 @@ public:
     // A blank sheet of this class's team size.
     EncounterSheet blankSheet() const;
 
+    // The team database as it stands at its path: opened anew when another
+    // file was put in its place since (a copy, as Enrolda opens its category
+    // file anew), returning true; false while it is still the file opened.
+    // Errors: Changed (kTeamDatabaseGone) when nothing stands at the path
+    // any more, and the opening's; the open database is kept then, and
+    // writes into it fail.
+    platform::Result<bool> openAnewIfReplaced();
+
     const QString& team(int side) const { return teams_[std::size_t(side)]; }
     int slot(int side) const { return slots_[std::size_t(side)]; }
     const QString& sexe() const { return sexe_; }
@@ -91,6 +99,7 @@ private:
     platform::Result<int> findOrTakeSlot(int side, bool writesAllowed);
 
     platform::Database db_;
+    EncounterClass classe_;
     std::array<QString, 2> teams_;
     std::array<int, 2> slots_{};
     QString sexe_;

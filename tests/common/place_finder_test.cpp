@@ -375,14 +375,14 @@ TEST(PlaceFinderPool, PlacesFollowTheStoredRanksOrNameWhatIsMissing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PlaceFinder::PoolPlaces found = PlaceFinder::readPool(c.pool);
+        const PlaceFinder::PoolPlaces found = PlaceFinder::readPool(c.pool, false);
         EXPECT_EQ(found.places ? summary(*found.places) : QStringList(), c.places);
         EXPECT_EQ(found.unfought, c.unfought);
         EXPECT_EQ(found.undecided, c.undecided);
         EXPECT_EQ(bool(found.places), c.unfought.isEmpty()) << "placed once every bout is fought";
     }
     // Each place carries the member's fields as a draw record would, trimmed.
-    const PlaceFinder::PoolPlaces ranked = PlaceFinder::readPool(poolOf({"2", "1"}));
+    const PlaceFinder::PoolPlaces ranked = PlaceFinder::readPool(poolOf({"2", "1"}), false);
     ASSERT_TRUE(ranked.places);
     const common::Enreg_Tirage& first = ranked.places->placed.first().competitor;
     EXPECT_EQ(first.Nom, QStringLiteral("B"));
