@@ -98,14 +98,10 @@ bool EncounterSheet::boutDecided(int r) const
 
 namespace {
 
-// Victories and points of the rows `counted` takes.
-template <typename Counted>
-EncounterTotals boutTotals(const EncounterSheet& sheet, Counted counted)
+EncounterTotals boutTotals(const EncounterSheet& sheet)
 {
     EncounterTotals totals;
     for (int r = 1; r <= kEncounterRows; ++r) {
-        if (!counted(r))
-            continue;
         const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
         const int left = scoreValue(row.score[0]);
         const int right = scoreValue(row.score[1]);
@@ -116,11 +112,6 @@ EncounterTotals boutTotals(const EncounterSheet& sheet, Counted counted)
         totals.points[std::size_t(winner)] += boutPoints(row.score[std::size_t(winner)], row.score[std::size_t(1 - winner)]);
     }
     return totals;
-}
-
-EncounterTotals boutTotals(const EncounterSheet& sheet)
-{
-    return boutTotals(sheet, [](int) { return true; });
 }
 
 bool level(const EncounterTotals& totals)
@@ -134,16 +125,9 @@ bool EncounterSheet::needsDecider() const
 {
     bool anyBout = false;
     for (int r = 1; r <= boutCount(); ++r) {
-        if (presentSide(r)) {
-            anyBout = true;
-            continue;
-        }
-        if (!boutPaired(r))
-            continue;
-        anyBout = true;
-        const Row& row = rows[std::size_t(r)];
-        if (row.score[0].trimmed().isEmpty() || row.score[1].trimmed().isEmpty())
+        if (boutUnfought(r))
             return false;
+        anyBout = anyBout || presentSide(r) || boutPaired(r);
     }
     return anyBout && level(boutTotals(*this));
 }
@@ -170,7 +154,7 @@ bool EncounterSheet::boutUnfought(int r) const
     if (!rowShown(r) || !boutPaired(r))
         return false;
     const Row& row = rows[std::size_t(r)];
-    return row.score[0].trimmed().isEmpty() || row.score[1].trimmed().isEmpty();
+    return row.score[0].trimmed().isEmpty() && row.score[1].trimmed().isEmpty();
 }
 
 QList<int> EncounterSheet::unfoughtBouts() const
@@ -186,10 +170,10 @@ QList<int> EncounterSheet::unfoughtBouts() const
 std::optional<int> EncounterSheet::winner() const
 {
     const qsizetype left = unfoughtBouts().size();
+    // With bouts left no deciding bout counts: the bouts fought alone.
+    const EncounterTotals fought = recount();
     if (left == 0)
-        return encounterWinner(recount());
-    // The bouts fought alone: a box typed on one side only decides nothing.
-    const EncounterTotals fought = boutTotals(*this, [this](int r) { return !boutUnfought(r); });
+        return encounterWinner(fought);
     const std::optional<int> leader = encounterWinner(fought);
     if (!leader)
         return std::nullopt;

@@ -24,8 +24,9 @@
 // It never overwrites the bout of that weight, and it counts as the
 // encounter's decision, not as a bout won.
 //
-// A bout between two present fighters is fought once both its score boxes
-// hold a score; an empty box is no result (never "0000"). An encounter is
+// A bout between two present fighters is fought once a score box of it
+// holds a score (the other, left empty, scores nothing); an empty box is no
+// result (never "0000"). An encounter is
 // decided only when no such bout is left unfought, or when the bouts left
 // cannot change who wins (the other team winning every one of them by
 // ippon would still lose); until then it has no winner. Plain values; any
@@ -107,8 +108,8 @@ struct EncounterSheet {
     // deciding bout's winner while the encounter needs one.
     EncounterTotals recount() const;
 
-    // Every shown bout with two fighters has both its scores, and the
-    // victories and points are level: only the deciding bout decides.
+    // Every shown bout with two fighters is fought, and the victories and
+    // points are level: only the deciding bout decides.
     bool needsDecider() const;
     // The deciding bout's weight is one of a bout with two fighters.
     bool deciderDrawn() const;
@@ -120,8 +121,8 @@ struct EncounterSheet {
     // more than the other's.
     bool boutDecided(int r) const;
 
-    // Shown bout r has its two fighters and is not fought yet: one of its
-    // score boxes is empty.
+    // Shown bout r has its two fighters and is not fought yet: both its
+    // score boxes are empty.
     bool boutUnfought(int r) const;
     // The shown bouts not fought yet, in bout order.
     QList<int> unfoughtBouts() const;

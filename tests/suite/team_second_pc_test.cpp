@@ -252,7 +252,7 @@ TEST_P(TeamSecondPcTest, ALineUpWindowOpenBeforeTheTablePcSavedChangesNothing)
                                                .toStdString());
     EXPECT_EQ(teamRows(), saved) << "the team tables as the table PC saved them";
     EXPECT_EQ(poolBouts(), savedBouts);
-    EXPECT_EQ(table.sheet().Text3(12)->text().trimmed(), QStringLiteral("1v10"));
+    EXPECT_EQ(table.sheet().Text3(12)->text().trimmed(), QStringLiteral("4v40"));
     expectOnePodium();
 }
 

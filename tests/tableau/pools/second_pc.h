@@ -181,9 +181,29 @@ inline void lineUpBothClubs(platform::ScriptedDialogs& dialogs)
     lineUpClub(dialogs);
 }
 
+// The bouts of an open score sheet not fought yet, in bout order, typed into
+// their boxes as won by ippon by team 1 or team 2 ("1000" against "0000"),
+// one after the other until the bouts left cannot change who wins: the
+// encounter is decided.
+inline void typeUntilDecided(tableau::EncounterSheetWindow& sheet, bool firstTeamWins)
+{
+    for (int r = 1; r <= tableau::kEncounterRows && !sheet.sheet().winner(); ++r) {
+        if (!sheet.sheet().boutUnfought(r))
+            continue;
+        for (const auto& [box, won] : {std::pair{r - 1, firstTeamWins}, std::pair{r + 6, !firstTeamWins}}) {
+            QLineEdit* typed = sheet.Text1(box);
+            typed->setFocus();
+            typed->selectAll();
+            QTest::keyClicks(typed, won ? QStringLiteral("1000") : QStringLiteral("0000"));
+        }
+    }
+    ASSERT_TRUE(sheet.sheet().winner());
+}
+
 // Bout `row` of an encounter's open score sheet fought on the board, won by
-// ippon by team 1 (the coloured side) or team 2; then the sheet closes with
-// "Sauvegarder" answered Yes.
+// ippon by team 1 (the coloured side) or team 2, the bouts after it typed
+// won alike until the encounter is decided (typeUntilDecided); then the
+// sheet closes with "Sauvegarder" answered Yes.
 inline void fightAndSave(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
                          tableau::EncounterSheetWindow& sheet, int row, bool firstTeamWins)
 {
@@ -195,15 +215,16 @@ inline void fightAndSave(tableau_test::ShippedTableau& pc, platform::ScriptedDia
         QTest::keyClick(&board, Qt::Key_V, side);
     });
     sheet.Label1(row)->clicked();
+    typeUntilDecided(sheet, firstTeamWins);
     dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
     sheet.Label1(0)->clicked();
 }
 
 // An encounter of the team pool shown, opened by `open` (encounter: from its
-// fight-order label): both
-// clubs lined up; bout 1 is fought on the board, won by ippon by team 1 (the
-// coloured side) or team 2; then the sheet closes with "Sauvegarder"
-// answered Yes.
+// fight-order label): both clubs lined up; bout 1 is fought on the board,
+// won by ippon by team 1 (the coloured side) or team 2, and bouts 2 to 4
+// typed won alike, which decides it (fightAndSave); then the sheet closes
+// with "Sauvegarder" answered Yes.
 inline void encounterOpenedBy(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
                               const std::function<void()>& open, bool firstTeamWins)
 {

@@ -141,6 +141,7 @@ TEST_P(TeamFighterRows, TheLineUpAndTheRecapHoldTheClubsFightersOnly)
             boardScores_ = {{QStringLiteral("1000 "), QStringLiteral("0000 ")}};
             sheet.Label1(1)->clicked();
             dialogs.answerMessage(MessageAnswer::Yes);  // saved
+            dialogs.answerMessage(MessageAnswer::Ok);   // four bouts left: no winner yet
             sheet.Label1(0)->clicked();
         });
         TeamEncounterRunner runner(state_, nullptr, hooks());
