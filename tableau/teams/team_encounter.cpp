@@ -70,6 +70,7 @@ platform::Result<bool> TeamEncounter::openAnewIfReplaced()
     if (!fresh)
         return fresh.error();
     db_ = std::move(fresh.value());
+    openedAnew_ = true;
     return true;
 }
 

@@ -83,6 +83,9 @@ public:
     // any more, and the opening's; the open database is kept then, and
     // writes into it fail.
     platform::Result<bool> openAnewIfReplaced();
+    // The team database was opened anew since open(): another file stands
+    // where the encounter was read from.
+    bool openedAnew() const { return openedAnew_; }
 
     const QString& team(int side) const { return teams_[std::size_t(side)]; }
     int slot(int side) const { return slots_[std::size_t(side)]; }
@@ -106,6 +109,7 @@ private:
     QString tableCategorie_;
     QString categoryFolder_;
     int tailleEquipe_ = 0;
+    bool openedAnew_ = false;
 };
 
 }  // namespace tableau

@@ -84,7 +84,7 @@ platform::Status TeamEncounterRunner::followReplacedFile(TeamEncounter& encounte
     platform::Result<bool> replaced = encounter.openAnewIfReplaced();
     if (!replaced)
         return replaced.error();
-    if (!replaced.value())
+    if (!encounter.openedAnew())
         return {};
     platform::Status still = encounterStillAsRead(encounter.database(), slotsOf(encounter), read);
     if (!still && still.error().kind == platform::ErrorKind::Changed) {

@@ -112,7 +112,8 @@ private:
     static EncounterSlots slotsOf(TeamEncounter& encounter);
     // The encounter's team database as it stands at its path: opened anew
     // when another file was put in its place since the sheet opened, as a
-    // PC's copy put back may be; Ok while it holds the encounter as `read`.
+    // PC's copy put back may be; Ok while it is the file the sheet read, or
+    // holds the encounter as `read`.
     // Changed (kTeamDatabaseReplaced) when the file in its place holds it
     // otherwise, or (kTeamDatabaseGone) when none is there; then nothing is
     // to be written.
