@@ -65,6 +65,13 @@ platform::Result<bool> TeamEncounter::openAnewIfReplaced()
         return platform::makeError(platform::ErrorKind::Changed,
                                    platform::wording(messages::kTeamDatabaseGone).arg(QDir::toNativeSeparators(db_.path())));
     }
+    // In the pool system the team tables live in the pool database, which
+    // the pool sheet holds open too and takes the encounter's result into:
+    // the class is opened again, both then reading the file now there.
+    if (!classe_.systemeTableau) {
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   platform::wording(messages::kPoolDatabaseReplaced).arg(QDir::toNativeSeparators(db_.path())));
+    }
     platform::Result<platform::Database> fresh =
         Base_Equipe::open(classe_.dossierCategorie, classe_.codeCategorie, classe_.systemeTableau);
     if (!fresh)

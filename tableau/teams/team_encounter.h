@@ -80,8 +80,10 @@ public:
     // file was put in its place since (a copy, as Enrolda opens its category
     // file anew), returning true; false while it is still the file opened.
     // Errors: Changed (kTeamDatabaseGone) when nothing stands at the path
-    // any more, and the opening's; the open database is kept then, and
-    // writes into it fail.
+    // any more; in the pool system, where the file is the pool database the
+    // pool sheet holds open too, Invalid (kPoolDatabaseReplaced: the class
+    // is to be opened again); and the opening's. The open database is kept
+    // then, and writes into it fail.
     platform::Result<bool> openAnewIfReplaced();
     // The team database was opened anew since open(): another file stands
     // where the encounter was read from.

@@ -7,6 +7,10 @@
 // line-up button and its save; one that holds it otherwise takes nothing,
 // and the line-up button and the save say what happened and what to do.
 // In French and in English.
+//
+// In the pool system the team tables live in the pool database, which the
+// pool sheet holds open too: a file put in its place takes nothing from
+// the sheet, which says to choose the class again.
 
 #include "common/draw_file.h"
 #include "tests/tableau/pools/second_pc.h"
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace team_database_replaced_test {
 
@@ -27,6 +32,7 @@ constexpr int kNotSaved = 951;
 constexpr int kOpenAgain = 9213;
 constexpr int kOutOfDate = 10401;
 constexpr int kReplaced = 9230;
+constexpr int kPoolReplaced = 9232;
 
 // The node of MARSEILLE - BORDEAUX, the first quarter-final.
 constexpr int kNode = 16;
@@ -183,6 +189,41 @@ TEST_P(TeamDatabaseReplacedTest, AFileHoldingTheEncounterOtherwiseTakesNothingAn
     EXPECT_EQ(dialogs.windows().count(QStringLiteral("tableau::TeamLineUpWindow")), 2) << "none on the sheet";
     EXPECT_TRUE(test_files::sameBytes(test_files::read(teamDatabase()), replacement)) << "nothing written into it";
     EXPECT_TRUE(node().isEmpty());
+}
+
+// The team pool of MARSEILLE, BORDEAUX and STRASBOURG: while the sheet of
+// 1x2 is open, a copy of the pool database is put in its place. The save
+// stores nothing, into either file, and says to choose the class again.
+TEST_P(TeamDatabaseReplacedTest, InThePoolSystemTheSaveAsksForTheClassToBeChosenAgain)
+{
+    tableau_test::ShippedTableau pools;
+    ASSERT_NO_FATAL_FAILURE(second_pc::startOnTheTeamPool(pools, language_));
+    const QString path = pools.competition("MS8.mdb");
+    second_pc::lineUpBothClubs(pools.dialogs);
+    QByteArray replacement;
+    std::optional<QString> told;
+    pools.dialogs.driveWindow([&](QDialog& shown) {
+        auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+        typeWon(sheet, 1, 4);
+        const QString copy = path + QStringLiteral(".copy");
+        ASSERT_TRUE(QFile::copy(path, copy));
+        ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+        replacement = test_files::read(path);
+        pools.dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+        pools.dialogs.answerMessage([&told](const platform::MessageRequest& request) {
+            told = request.text;
+            return MessageAnswer::Ok;
+        });
+        sheet.Label1(0)->clicked();
+    });
+    second_pc::chooseBout(pools, 30);
+    EXPECT_EQ(pools.dialogs.pending(), 0);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->toStdString(),
+              said("frmcomp_equipe", kNotSaved, {said("ERREURS", kPoolReplaced, {QDir::toNativeSeparators(path)})})
+                  .toStdString());
+    EXPECT_TRUE(test_files::sameBytes(test_files::read(path), replacement)) << "nothing written into it";
+    EXPECT_FALSE(pools.pools().sheet().labelRed(30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TeamDatabaseReplacedTest, ::testing::Values(0, 1),
