@@ -30,7 +30,6 @@
 // Named: the tests of a folder are compiled together.
 namespace class_of_seventy_test {
 
-using repechage_draws::competitor;
 using repechage_draws::HandDraw;
 using tableau::Menu;
 
@@ -39,13 +38,8 @@ using tableau::Menu;
 // to 35 of sheet 2, nothing fought there.
 HandDraw seventyWithTheFirstSheetFought()
 {
-    HandDraw draw;
-    for (int s = 1; s <= 35; ++s) {
-        draw.place(2 * s - 1, competitor(s));
-        draw.place(300 + 2 * s - 1, competitor(35 + s));
-    }
+    HandDraw draw = repechage_draws::seventy();
     draw.play(0, 6);
-    draw.at(193).code = " 70";
     return draw;
 }
 

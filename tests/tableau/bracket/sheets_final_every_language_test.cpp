@@ -29,7 +29,6 @@
 // Named: the tests of a folder are compiled together.
 namespace sheets_final_every_language_test {
 
-using repechage_draws::competitor;
 using repechage_draws::HandDraw;
 using tableau::Menu;
 
@@ -38,14 +37,9 @@ using tableau::Menu;
 // between the sheets is still to fight.
 HandDraw seventyToTheirFinal()
 {
-    HandDraw draw;
-    for (int s = 1; s <= 35; ++s) {
-        draw.place(2 * s - 1, competitor(s));
-        draw.place(300 + 2 * s - 1, competitor(35 + s));
-    }
+    HandDraw draw = repechage_draws::seventy();
     draw.play(0, 6);
     draw.play(300, 6);
-    draw.at(193).code = " 70";
     return draw;
 }
 

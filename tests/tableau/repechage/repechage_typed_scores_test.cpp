@@ -21,7 +21,6 @@
 // Named: the tests of a folder are compiled together.
 namespace repechage_typed_scores_test {
 
-using repechage_draws::competitor;
 using repechage_draws::HandDraw;
 using tableau::RepechageResultDialog;
 
@@ -40,17 +39,10 @@ void typeScore(QLineEdit* box, const QString& keys)
 TEST_P(RepechageTypedScoresTest, ScoresTypedIntoTheDialogShowAsTypedAndAreStored)
 {
     const int language = GetParam();
-    // Eight competitors fought to the final; in half 1 of the ladder
-    // COMBATTANT 2 and COMBATTANT 4 have come past the empty boxes and meet
-    // in the repechage final (record 144), whose winner meets the other
-    // half's beaten semi-finalist for the bronze (record 160).
-    HandDraw draw = repechage_draws::drawOf(8);
-    draw.play(0, 6);
-    draw.at(140) = competitor(2);
-    draw.at(136) = competitor(2);
-    draw.at(156) = competitor(4);
-    draw.at(152) = competitor(4);
-    draw.at(193).code = "  8";
+    // Eight competitors fought to the final; COMBATTANT 2 and COMBATTANT 4
+    // meet in the repechage final of half 1, whose winner meets COMBATTANT 7
+    // for the bronze.
+    const HandDraw draw = repechage_draws::eightAtTheirRepechageFinal();
     draw.writeTo(competition(QStringLiteral("MS3.TIV")), 197);
     start(language);
     chooseClass(3, false);
