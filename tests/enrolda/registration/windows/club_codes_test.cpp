@@ -98,6 +98,9 @@ protected:
             typeCells({QStringLiteral("Dojo Alpin"), QStringLiteral("38"), QStringLiteral("ALPES"), QStringLiteral("SE")});
             EXPECT_EQ(table->model()->rowCount(), 2);
             EXPECT_TRUE(clubs().isEmpty());
+            shown.resize(1366, 768);
+            QApplication::processEvents();
+            window_check::keepPicture(shown, QStringLiteral("club_table_first_club_typed_%1").arg(language()));
             QTest::keyClick(table, Qt::Key_Down);
             QApplication::processEvents();
             EXPECT_EQ(clubs(), (QList<QStringList>{{"Dojo Alpin", "38", "ALPES", "SE"}}));
@@ -112,8 +115,6 @@ protected:
             EXPECT_EQ(clubs(), (QList<QStringList>{{"Dojo Alpin", "38", "ALPES", "SE"}, {"Judo Club Nord", "59", "NORD", "N"}}));
             EXPECT_EQ(table->currentIndex().row(), 2);
             EXPECT_EQ(table->model()->rowCount(), 3);
-            shown.resize(1366, 768);
-            QApplication::processEvents();
             window_check::keepPicture(shown, QStringLiteral("club_table_empty_line_%1").arg(language()));
             shown.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         });

@@ -47,6 +47,7 @@ TEST_P(EntryTabNoticesTest, TheFilteredGridSaysSoAndHowToShowEveryRow)
     answerMessages();
     openMenSeniors(QStringLiteral("-66"));
     window_->resize(1366, 768);
+    ASSERT_NE(filterLine(), nullptr);
     EXPECT_FALSE(filterLine()->isVisible());
 
     goTo(rowOf(QStringLiteral("BERNARD Luc")), eg::Club);
