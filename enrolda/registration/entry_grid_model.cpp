@@ -559,7 +559,7 @@ QString EntryGridModel::competitorOf(int row) const
                                              : QString());
 }
 
-std::optional<QString> EntryGridModel::deletionRefused(int row) const
+std::optional<EntryGridModel::DrawnClass> EntryGridModel::drawnClassOf(int row) const
 {
     const QStringList stored = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
     if (stored.isEmpty() || !drawn_)
@@ -568,27 +568,31 @@ std::optional<QString> EntryGridModel::deletionRefused(int row) const
     const int code = stored.at(Champ::PDS).trimmed().toInt(&number);
     if (!number || !drawn_(code))
         return std::nullopt;
+    return DrawnClass{code, stored.at(Champ::NPOIDS).trimmed()};
+}
+
+std::optional<QString> EntryGridModel::deletionRefused(int row) const
+{
+    const std::optional<DrawnClass> drawn = drawnClassOf(row);
+    if (!drawn)
+        return std::nullopt;
     return text(kTexteCategorieTiree,
                 QStringLiteral("%1 ne peut pas être supprimé(e) : la catégorie %2 est déjà tirée, et son tirage, "
                                "que Tableau et Imprevo lisent, le (la) compte. Marquez-le (la) absent(e) à la place : "
                                "R dans la colonne « %3 », ou Ctrl+F1."))
-        .arg(competitorOf(row), stored.at(Champ::NPOIDS).trimmed(), heading(eg::Ok));
+        .arg(competitorOf(row), drawn->label, heading(eg::Ok));
 }
 
 std::optional<QString> EntryGridModel::moveRefused(int row, int code) const
 {
-    const QStringList stored = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
-    if (stored.isEmpty() || !drawn_)
-        return std::nullopt;
-    bool number = false;
-    const int held = stored.at(Champ::PDS).trimmed().toInt(&number);
-    if (!number || held == code || !drawn_(held))
+    const std::optional<DrawnClass> drawn = drawnClassOf(row);
+    if (!drawn || drawn->code == code)
         return std::nullopt;
     return text(kTexteChangementRefuse,
                 QStringLiteral("%1 reste dans la catégorie %2 : elle est déjà tirée, et son tirage, que lisent "
                                "Tableau et Imprevo, le (la) compte. S'il (elle) ne combat pas en %2, marquez-le "
                                "(la) absent(e) : R dans la colonne « %3 », ou Ctrl+F1."))
-        .arg(competitorOf(row), stored.at(Champ::NPOIDS).trimmed(), heading(eg::Ok));
+        .arg(competitorOf(row), drawn->label, heading(eg::Ok));
 }
 
 platform::Status EntryGridModel::checkDelete(int row) const

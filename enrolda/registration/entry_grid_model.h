@@ -230,6 +230,13 @@ private:
     const common::Catpoids::WeightClass* weightByCode(const QString& text) const;
     // The class selected in the weight list; null when none is.
     const common::Catpoids::WeightClass* selectedClass() const;
+    // The class of stored row `row` as the file holds it (code, label), when
+    // it is drawn; nothing for a row not stored or a class not drawn.
+    struct DrawnClass {
+        int code = 0;
+        QString label;
+    };
+    std::optional<DrawnClass> drawnClassOf(int row) const;
     // The classes that carry `label` (letter case aside), in code order.
     QList<const common::Catpoids::WeightClass*> weightsOfLabel(const QString& label) const;
     // The class a label typed in row `row` names: the row's own class when it

@@ -27,17 +27,6 @@ protected:
         test_files::write(QDir(folders_.competition()).filePath(QStringLiteral("MS2.TIV")), QByteArray(195 * 91, ' '));
     }
 
-    void doubleClickWeight(const QString& shown)
-    {
-        auto* weights = child<QListView>("DBList1");
-        const QModelIndexList found =
-            weights->model()->match(weights->model()->index(0, 0), Qt::DisplayRole, shown, 1, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << shown.toStdString();
-        const QPoint centre = weights->visualRect(found.first()).center();
-        QTest::mouseClick(weights->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(weights->viewport(), Qt::LeftButton, {}, centre);
-    }
-
     // What the weight cells' refusals say, for the case at hand.
     QString lastMessage() const { return dialogs_.messages().isEmpty() ? QString() : dialogs_.messages().last().text; }
 };

@@ -193,6 +193,19 @@ protected:
 
     void chooseWeight(const QString& label) { enrolda_test::chooseWeight(child<QListView>("DBList1"), label); }
 
+    // A double click on the weight list's class shown as `shown`, where the
+    // operator sees it, after the click that selects it.
+    void doubleClickWeight(const QString& shown)
+    {
+        auto* weights = child<QListView>("DBList1");
+        const QModelIndexList found =
+            weights->model()->match(weights->model()->index(0, 0), Qt::DisplayRole, shown, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << shown.toStdString();
+        const QPoint centre = weights->visualRect(found.first()).center();
+        QTest::mouseClick(weights->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(weights->viewport(), Qt::LeftButton, {}, centre);
+    }
+
     // The three competitors of kThree in the category file, the window open
     // on `weight`, every message answered; what the file holds, record by
     // record.
