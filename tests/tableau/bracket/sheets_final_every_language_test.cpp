@@ -29,19 +29,7 @@
 // Named: the tests of a folder are compiled together.
 namespace sheets_final_every_language_test {
 
-using repechage_draws::HandDraw;
 using tableau::Menu;
-
-// Seventy competitors, 1 to 35 on sheet 1 and 36 to 70 on sheet 2, each
-// sheet fought to its winner (COMBATTANT 1 and COMBATTANT 36); the final
-// between the sheets is still to fight.
-HandDraw seventyToTheirFinal()
-{
-    HandDraw draw = repechage_draws::seventy();
-    draw.play(0, 6);
-    draw.play(300, 6);
-    return draw;
-}
 
 class SheetsFinalEveryLanguageTest : public tableau_test::ShippedMatTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -79,7 +67,8 @@ protected:
 TEST_P(SheetsFinalEveryLanguageTest, AClassOverSixtyFourIsFoughtToItsFinalAndTheParametersKeepItsMenus)
 {
     const int language = GetParam();
-    seventyToTheirFinal().writeTo(competition(QStringLiteral("MS3.TIV")), 492);
+    // Both sheets fought to their winners, the final between them to fight.
+    repechage_draws::seventy(2).writeTo(competition(QStringLiteral("MS3.TIV")), 492);
     startWithLanguageStored(language);
     chooseClass(3, false);
     ASSERT_EQ(state.classe.gNbCombattants, 70);

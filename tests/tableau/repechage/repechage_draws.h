@@ -141,14 +141,17 @@ inline HandDraw eightAtTheirRepechageFinal()
 }
 
 // Seventy competitors, 1 to 35 in slots 1 to 35 of sheet 1 and 36 to 70 in
-// slots 1 to 35 of sheet 2, nothing fought yet.
-inline HandDraw seventy()
+// slots 1 to 35 of sheet 2; the first `sheetsFought` sheets fought to their
+// winner (each fight to the upper competitor: COMBATTANT 1 and 36).
+inline HandDraw seventy(int sheetsFought)
 {
     HandDraw draw;
     for (int s = 1; s <= 35; ++s) {
         draw.place(2 * s - 1, competitor(s));
         draw.place(300 + 2 * s - 1, competitor(35 + s));
     }
+    for (int sheet = 0; sheet < sheetsFought; ++sheet)
+        draw.play(300 * sheet, 6);
     draw.at(193).code = " 70";
     return draw;
 }
