@@ -89,14 +89,24 @@ inline QStringList lines(const QList<QStringList>& columns)
     return all;
 }
 
-// `window` on the screen, kept as `picture` when one is named.
-inline void keep(QWidget& window, const QString& picture, int language)
+// A results window once loaded: what it read of class `code`, its lines, a
+// picture of it kept as `picture` when one is named, and what the files its
+// run wrote hold of the class.
+template <typename Window>
+ClassResults readWindow(Window& window, const QString& folder, const QString& code, const QStringList& names,
+                        int language, const QString& picture)
 {
-    if (picture.isEmpty())
-        return;
-    window_check::showAtOpeningSize(window);
-    screen_picture::keep(window, picture, language);
-    window.hide();
+    ClassResults read;
+    EXPECT_TRUE(window.outcome().problems.isEmpty()) << window.outcome().problems.value(0).message.toStdString();
+    read.places = results_places::placesOf(window.outcome().passes, code);
+    read.window = lines(window.sheet->columns());
+    if (!picture.isEmpty()) {
+        window_check::showAtOpeningSize(window);
+        screen_picture::keep(window, picture, language);
+        window.hide();
+    }
+    readFiles(folder, code, names, read);
+    return read;
 }
 
 }  // namespace detail
@@ -107,7 +117,6 @@ inline void keep(QWidget& window, const QString& picture, int language)
 inline ClassResults enrolda(const QString& folder, const QString& system, const QString& code, const QStringList& names,
                             int language, const QString& picture = {})
 {
-    ClassResults read;
     enrolda::EnroldaSettings settings;
     settings.gDossierSysteme = system;
     settings.gColLangue = enrolda::ini_format::kPremiereColonneTexte + language;
@@ -118,12 +127,7 @@ inline ClassResults enrolda(const QString& folder, const QString& system, const 
                                   enrolda::AgeGroupResults::IR, texts, clock);
     window.setPrinterCheck([] { return false; });
     window.Form_Load();
-    EXPECT_TRUE(window.outcome().problems.isEmpty()) << window.outcome().problems.value(0).message.toStdString();
-    read.places = results_places::placesOf(window.outcome().passes, code);
-    read.window = detail::lines(window.sheet->columns());
-    detail::keep(window, picture, language);
-    detail::readFiles(folder, code, names, read);
-    return read;
+    return detail::readWindow(window, folder, code, names, language, picture);
 }
 
 // Imprevo's results window of a day order naming `code`, on its shipped
@@ -131,7 +135,6 @@ inline ClassResults enrolda(const QString& folder, const QString& system, const 
 inline ClassResults imprevo(const QString& folder, const QString& system, const QString& code, const QStringList& names,
                             int language, const QString& picture = {})
 {
-    ClassResults read;
     imprevo_test::RecordingStore store;
     store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + language));
     store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), system);
@@ -148,14 +151,8 @@ inline ClassResults imprevo(const QString& folder, const QString& system, const 
     const QList<imprevo::ResultsWindow*> windows = main->findChildren<imprevo::ResultsWindow*>();
     EXPECT_EQ(windows.size(), 1);
     if (windows.size() != 1)
-        return read;
-    imprevo::ResultsWindow& window = *windows.first();
-    EXPECT_TRUE(window.outcome().problems.isEmpty()) << window.outcome().problems.value(0).message.toStdString();
-    read.places = results_places::placesOf(window.outcome().passes, code);
-    read.window = detail::lines(window.sheet->columns());
-    detail::keep(window, picture, language);
-    detail::readFiles(folder, code, names, read);
-    return read;
+        return {};
+    return detail::readWindow(*windows.first(), folder, code, names, language, picture);
 }
 
 }  // namespace results_read_back

@@ -43,10 +43,7 @@ protected:
     void SetUp() override
     {
         language_ = GetParam();
-        second_pc::writeShippedWeights(table.folders);
-        test_category::writeCategory(table.competition("MSEN.DBF"), categoryRows(seniors()));
-        test_files::write(table.competition("MSen.par"), "COUPE DES CLUBS\r\n15/06/2025 LYON\r\n");
-        bracketDraw().writeTo(table.competition("MS8.tiv"), 197);
+        second_pc::writeTeamBracket(table);
         table.start(language_, true);
         display.emplace();
         display->startBeside(table, language_, true);
@@ -70,23 +67,6 @@ protected:
         pc.choose(Menu::finale);
     }
 
-    // The bouts typed into an open sheet, one character a bout: '1' won by
-    // team 1 by ippon, '2' by team 2, '-' left as it stands.
-    static void type(tableau::EncounterSheetWindow& sheet, const QString& bouts)
-    {
-        for (int r = 1; r <= bouts.size(); ++r) {
-            const QChar bout = bouts.at(r - 1);
-            if (bout == QLatin1Char('-'))
-                continue;
-            const bool first = bout == QLatin1Char('1');
-            for (const auto& [box, won] : {std::pair{r - 1, first}, std::pair{r + 6, !first}}) {
-                sheet.Text1(box)->setFocus();
-                sheet.Text1(box)->selectAll();
-                QTest::keyClicks(sheet.Text1(box), won ? QStringLiteral("1000") : QStringLiteral("0000"));
-            }
-        }
-    }
-
     // The next score sheet: its teams checked, the bouts before typing as
     // `stored` gives them ('1', '2', or ' ' for a bout shown empty), `bouts`
     // typed, closed with "Sauvegarder" answered Yes; what the save then says
@@ -105,7 +85,7 @@ protected:
                 EXPECT_EQ(s.Text1(r - 1)->text().trimmed(), bout == QLatin1Char(' ') ? QString() : left) << "bout " << r;
                 EXPECT_EQ(s.Text1(r + 6)->text().trimmed(), bout == QLatin1Char(' ') ? QString() : right) << "bout " << r;
             }
-            type(s, bouts);
+            second_pc::typeBouts(s, bouts);
             dialogs().answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
             if (told != nullptr) {
                 dialogs().answerMessage([told](const platform::MessageRequest& request) {

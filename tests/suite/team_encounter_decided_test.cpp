@@ -64,26 +64,6 @@ protected:
         return team_day::shippedText("frmcomp_equipe", number, language_, args);
     }
 
-    // The bouts typed into an open sheet, one character a bout: '1' won by
-    // team 1 by ippon ("1000" against "0000"), '2' by team 2, 'd' drawn
-    // ("0000" against "0000"), '-' left as it stands.
-    static void type(tableau::EncounterSheetWindow& sheet, const QString& bouts)
-    {
-        for (int r = 1; r <= bouts.size(); ++r) {
-            const QChar bout = bouts.at(r - 1);
-            if (bout == QLatin1Char('-'))
-                continue;
-            const std::array<QString, 2> scores{bout == QLatin1Char('1') ? QStringLiteral("1000") : QStringLiteral("0000"),
-                                                bout == QLatin1Char('2') ? QStringLiteral("1000") : QStringLiteral("0000")};
-            for (int side = 0; side < 2; ++side) {
-                QLineEdit* box = sheet.Text1(side == 0 ? r - 1 : r + 6);
-                box->setFocus();
-                box->selectAll();
-                QTest::keyClicks(box, scores[std::size_t(side)]);
-            }
-        }
-    }
-
     // The encounter of fight-order label `label`: both clubs lined up when
     // it was never saved, `fill` on its sheet, "Sauvegarder" answered Yes,
     // and each message the save then says answered and kept, in order.
@@ -226,13 +206,7 @@ TEST_P(TeamEncounterDecidedTest, AnEncounterWithBoutsLeftThatCouldChangeItsWinne
     const QStringList registered = marks();
     const QString left = QStringLiteral("-66, -73, -81, -90, -100, +100");
     const auto fightBoutOne = [this](tableau::EncounterSheetWindow& sheet) {
-        table.dialogs.driveWindow([this](QDialog& board) {
-            QTest::keyClick(&board, Qt::Key_Space);
-            table.clock.advance(60'000);
-            QTest::keyClick(&board, Qt::Key_I, Qt::ShiftModifier);
-            QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
-        });
-        sheet.Label1(1)->clicked();
+        second_pc::fightOnTheBoard(table, table.dialogs, sheet, 1, true);
         ASSERT_EQ(sheet.Text1(0)->text(), QStringLiteral("1000 "));
     };
     const QStringList told = encounter(30, true, 1, fightBoutOne, QStringLiteral("team-bouts-left-saved"));
@@ -282,7 +256,7 @@ TEST_P(TeamEncounterDecidedTest, AnEncounterWithBoutsLeftThatCouldChangeItsWinne
 
     // Bouts 2 to 4 typed, won by MARSEILLE: four to nil, the three left
     // cannot change who wins. The encounter goes to MARSEILLE.
-    const QStringList decided = encounter(30, false, 0, [](tableau::EncounterSheetWindow& sheet) { type(sheet, QStringLiteral("-111")); });
+    const QStringList decided = encounter(30, false, 0, [](tableau::EncounterSheetWindow& sheet) { second_pc::typeBouts(sheet, QStringLiteral("-111")); });
     EXPECT_TRUE(decided.isEmpty()) << decided.join(u'/').toStdString();
     EXPECT_TRUE(table.pools().sheet().labelRed(30));
     EXPECT_EQ(table.sheet().Text3(12)->text().trimmed(), QStringLiteral("4v40"));
@@ -300,13 +274,13 @@ TEST_P(TeamEncounterDecidedTest, APoolIsGivenItsPlacesOnlyOnceItsLevelEncounterH
 {
     const QStringList registered = marks();
     const auto typed = [](const char* bouts) {
-        return [bouts](tableau::EncounterSheetWindow& sheet) { type(sheet, QLatin1String(bouts)); };
+        return [bouts](tableau::EncounterSheetWindow& sheet) { second_pc::typeBouts(sheet, QLatin1String(bouts)); };
     };
     EXPECT_TRUE(encounter(30, true, 0, typed("1112222")).isEmpty());
     EXPECT_TRUE(encounter(32, true, 0, typed("1111122")).isEmpty());
     const QStringList level = encounter(31, true, 1, [&](tableau::EncounterSheetWindow& sheet) {
         EXPECT_EQ(sheet.Label1(0)->text(), team_day::kBordeaux);
-        type(sheet, QStringLiteral("111222d"));
+        second_pc::typeBouts(sheet, QStringLiteral("111222d"));
     });
     EXPECT_EQ(level, QStringList{said(kNoWinner) + QLatin1Char('\n') + said(kHowLevelIsDecided)});
 

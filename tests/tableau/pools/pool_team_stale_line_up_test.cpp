@@ -141,6 +141,19 @@ TEST_P(StaleLineUpTest, ALineUpChangeOverAnEncounterSavedElsewhereIsRefusedSayin
     QString storedBeforeDisplay;
     bool windowShownAsItStands = false;
     bool windowStayedOpen = false;
+    // MARSEILLE's fighter of bout 1, who won it, taken out of a line-up
+    // window: his row, -1 when none stands in bout 1.
+    const auto takeOutBoutOne = [](tableau::TeamLineUpWindow& window) {
+        QTableWidget* grid = window.DBGrid1();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (grid->item(row, 2)->text().trimmed() == QLatin1String("1")) {
+                grid->item(row, 3)->setCheckState(Qt::Unchecked);
+                return row;
+            }
+        }
+        ADD_FAILURE() << "nobody in bout 1";
+        return -1;
+    };
     dialogs().driveWindow([&](QDialog& shown) {
         auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
         for (int r = 1; r <= 7; ++r)
@@ -148,13 +161,7 @@ TEST_P(StaleLineUpTest, ALineUpChangeOverAnEncounterSavedElsewhereIsRefusedSayin
         if (c.when == SavedWhile::QuestionAsked) {
             dialogs().driveWindow([&](QDialog& lineUp) {
                 auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(lineUp);
-                // MARSEILLE's fighter of bout 1, who won it, taken out.
-                QTableWidget* grid = window.DBGrid1();
-                int row = 0;
-                while (row < grid->rowCount() && grid->item(row, 2)->text().trimmed() != QLatin1String("1"))
-                    ++row;
-                ASSERT_LT(row, grid->rowCount());
-                grid->item(row, 3)->setCheckState(Qt::Unchecked);
+                takeOutBoutOne(window);
                 // "Changer la composition ?": the table PC saves meanwhile,
                 // then Yes.
                 dialogs().answerMessage([&](const platform::MessageRequest& request) {
@@ -172,13 +179,9 @@ TEST_P(StaleLineUpTest, ALineUpChangeOverAnEncounterSavedElsewhereIsRefusedSayin
                 auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(lineUp);
                 tableSavesAgain();
                 storedBeforeDisplay = storedScores();
-                // MARSEILLE's fighter of bout 1, who won it, taken out.
                 QTableWidget* grid = window.DBGrid1();
-                int row = 0;
-                while (row < grid->rowCount() && grid->item(row, 2)->text().trimmed() != QLatin1String("1"))
-                    ++row;
-                ASSERT_LT(row, grid->rowCount());
-                grid->item(row, 3)->setCheckState(Qt::Unchecked);
+                const int row = takeOutBoutOne(window);
+                ASSERT_GE(row, 0);
                 ASSERT_EQ(grid->item(row, 3)->checkState(), Qt::Unchecked);
                 keepRefusalText();
                 window.Command1()->click();

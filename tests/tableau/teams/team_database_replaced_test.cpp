@@ -42,10 +42,7 @@ protected:
     void SetUp() override
     {
         language_ = GetParam();
-        second_pc::writeShippedWeights(table.folders);
-        test_category::writeCategory(table.competition("MSEN.DBF"), team_day::categoryRows(team_day::seniors()));
-        test_files::write(table.competition("MSen.par"), "COUPE DES CLUBS\r\n15/06/2025 LYON\r\n");
-        team_day::bracketDraw().writeTo(table.competition("MS8.tiv"), 197);
+        second_pc::writeTeamBracket(table);
         table.start(language_, true);
         table.chooseClass(second_pc::kTeams, false);
         ASSERT_TRUE(table.state.teamEncounters());
@@ -78,13 +75,7 @@ protected:
     // Bouts `first` to `last` typed won by MARSEILLE, "1000" against "0000".
     static void typeWon(tableau::EncounterSheetWindow& sheet, int first, int last)
     {
-        for (int r = first; r <= last; ++r) {
-            for (const auto& [box, score] : {std::pair{r - 1, "1000"}, std::pair{r + 6, "0000"}}) {
-                sheet.Text1(box)->setFocus();
-                sheet.Text1(box)->selectAll();
-                QTest::keyClicks(sheet.Text1(box), QLatin1String(score));
-            }
-        }
+        second_pc::typeBouts(sheet, QString(first - 1, QLatin1Char('-')) + QString(last - first + 1, QLatin1Char('1')));
     }
 
     // The name the node of the encounter holds.
