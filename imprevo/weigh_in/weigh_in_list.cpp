@@ -142,6 +142,8 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
                                    platform::wording(messages::kNotCategoryFile).arg(path, table.error().message));
     }
     const common::ReferenceTable& ref = table.value();
+    if (platform::Status whole = cat::checkWhole(ref.table()); !whole)
+        return whole.error();
     QList<WeighInRow> rows;
     const platform::Status lu = ref.table().forEachRow([&](int, const QStringList& values) {
         WeighInRow row{ref.field(values, Pds), ref.field(values, Nom), ref.field(values, Club),

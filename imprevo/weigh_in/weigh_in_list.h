@@ -42,7 +42,8 @@ enum class WeighInKind {
 // The rows of the category file at `path` that a list walks, sorted by CLUB
 // (without regard to case, file order among equals); for Selected only those
 // of weight class `numPoids` with GROUPE "S". Error: the file is missing, is
-// not a dBASE table, or lacks a field of a category file that the list binds.
+// not a dBASE table, lacks a field of a category file that the list binds, or
+// is cut short (common::Fichier_Categorie::checkWhole): nothing is listed.
 platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, WeighInKind kind,
                                                       const QString& numPoids);
 

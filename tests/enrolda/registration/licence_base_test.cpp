@@ -4,6 +4,7 @@
 #include "enrolda/registration/licence_base.h"
 
 #include "common/fichier_categorie.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/licence_number_entry.h"
 #include "platform/dbf_table.h"
 #include "platform/platform_texts.h"
@@ -20,6 +21,8 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -130,11 +133,42 @@ TEST_F(LicenceBaseTest, ExistingBaseIsOpenedNotRecreated)
     EXPECT_EQ(base.count().valueOr(-1), 1);
 }
 
-TEST_F(LicenceBaseTest, EmptyFileGetsTheTable)
+// A file that is there but holds no base: it is never made into one (its
+// licences, if it ever had any, are elsewhere); the message says what it
+// is and what to do.
+TEST_F(LicenceBaseTest, AnEmptyFileOrADatabaseWithoutTheTableIsSaidAndLeftAsItIs)
 {
-    test_files::write(basePath(), QByteArray());
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        QString cause;
+    } cases[] = {
+        {"an empty file", [](const QString& p) { test_files::write(p, QByteArray()); },
+         platform::wording(enrolda::messages::kLicenceBaseEmptyFile)},
+        {"a database without any table",
+         [](const QString& p) { RawSqlite(p).exec(QStringLiteral("PRAGMA user_version = 7")); },
+         platform::wording(enrolda::messages::kLicenceBaseNoTable).arg(QStringLiteral("Fichcbt"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fichcbt.mdb"));
+        c.make(path);
+        const QByteArray before = test_files::read(path);
+        auto opened = LicenceBase::open(dir.path());
+        ASSERT_FALSE(opened.ok());
+        EXPECT_EQ(opened.error().kind, platform::ErrorKind::Malformed);
+        EXPECT_EQ(opened.error().message,
+                  platform::wording(enrolda::messages::kLicenceBaseNotOpened).arg(path, c.cause));
+        EXPECT_EQ(test_files::read(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fichcbt.mdb"}));
+    }
+}
+
+TEST_F(LicenceBaseTest, ACreatedBaseLeavesNoOtherFileBesideIt)
+{
     auto base = openBase();
-    EXPECT_EQ(base.count().valueOr(-1), 0);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList({"fichcbt.mdb"}));
 }
 
 TEST_F(LicenceBaseTest, CreationNeverReplacesAFile)

@@ -594,6 +594,39 @@ TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFol
     EXPECT_FALSE(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Pesee MSEN 4.pdf"))));
 }
 
+TEST_F(MainWindowTest, AWeighInListOfACategoryFileCutShortSaysSoWithBothCountsAndPrintsNothing)
+{
+    storeLanguage("3");
+    auto window = open();
+    // The header promises five competitors of class 2; a copy interrupted
+    // left two whole and part of the third.
+    QList<test_category::CategoryRow> rows;
+    for (const char* nom : {"ARNAUD Leo", "BLANC Yves", "CARON Noel", "DUMAS Eric", "ESNAULT Jo"})
+        rows.append({{"PDS", "2"}, {"NOM", nom}, {"CLUB", "Nord"}, {"XTYPE", "Q"}});
+    QByteArray cut = test_category::categoryBytes(rows);
+    const int header = 32 + 21 * 32 + 1;
+    cut.truncate(header + 2 * 100 + 30);
+    const QString msen = QDir(folders.competition()).filePath(QStringLiteral("MSEN.DBF"));
+    test_files::write(msen, cut);
+    test_files::write(QDir(folders.competition()).filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
+    chooser.answer(msen);
+    action(*window, "mas")->trigger();
+    action(*window, "XPDS_2")->trigger();
+    dialogs.answerMessage(MessageAnswer::Ok);
+
+    window->pesee_Click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString told = dialogs.messages()[0].text;
+    EXPECT_TRUE(told.contains(platform::wording(common::texts::kCategoryCutShort)
+                                  .arg(QDir::toNativeSeparators(msen))
+                                  .arg(5)
+                                  .arg(2)))
+        << told.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(folders.competition()).filePath(QStringLiteral("Pesee MSEN 2.pdf"))));
+    EXPECT_EQ(test_files::read(msen), cut);
+}
+
 TEST_F(MainWindowTest, AWeighInListNamesEveryClassOfItsCategoryAndSplitsTheNames)
 {
     if (!test_poppler::installed())
