@@ -145,18 +145,6 @@ platform::Status DrawFile::drawCheck() const
             .sliced((n - 1) * tirage_format::kRecordLength, tirage_format::kRecordLength);
     };
     const qint64 whole = records.value().size() / tirage_format::kRecordLength;
-    if (whole >= tirage_format::kTitle1Record) {
-        const QByteArrayView code =
-            record(tirage_format::kTitle1Record).sliced(tirage_format::kCode.offset, tirage_format::kCode.width);
-        if (!holdsCount(code)) {
-            QString shown = Enreg_Tirage::decode(record(tirage_format::kTitle1Record)).Code.trimmed();
-            for (QChar& c : shown) {
-                if (c.category() == QChar::Other_Control)
-                    c = QChar(u'?');
-            }
-            return notADraw(platform::wording(texts::kDrawFileCountNoNumber).arg(shown));
-        }
-    }
     static constexpr std::pair<tirage_format::Field, const char*> kNames[] = {
         {tirage_format::kNom, "Nom"}, {tirage_format::kLigue, "Ligue"}, {tirage_format::kClub, "Club"}};
     for (qint64 n = 1; n <= whole; ++n) {
@@ -169,6 +157,18 @@ platform::Status DrawFile::drawCheck() const
                                     .arg(QLatin1String(name))
                                     .arg(QStringLiteral("0x%1").arg(uint(*byte), 2, 16, QLatin1Char('0'))));
             }
+        }
+    }
+    if (whole >= tirage_format::kTitle1Record) {
+        const QByteArrayView code =
+            record(tirage_format::kTitle1Record).sliced(tirage_format::kCode.offset, tirage_format::kCode.width);
+        if (!holdsCount(code)) {
+            QString shown = Enreg_Tirage::decode(record(tirage_format::kTitle1Record)).Code.trimmed();
+            for (QChar& c : shown) {
+                if (c.category() == QChar::Other_Control)
+                    c = QChar(u'?');
+            }
+            return notADraw(platform::wording(texts::kDrawFileCountNoNumber).arg(shown));
         }
     }
     auto header = read(tirage_format::kTitle1Record);
