@@ -42,7 +42,7 @@
     M(kDrawFileCountOutOfRange, 8902, "its header counts \"%1\" competitors, where a draw holds 0 to %2") \
     M(kDrawFileNoCompetitor, 8903, "its header holds no competitor count and none of its slots a competitor") \
     M(kDrawFileCountNoNumber, 8904, "its header holds \"%1\" where a draw writes its number of competitors") \
-    M(kDrawFileForeignByte, 8905, "record %1 holds in its %2 field byte %3 (a control character or a zero byte), which no draw writes: as a file of other bytes, or a draw saved again in UTF-16") \
+    M(kDrawFileForeignByte, 8905, "record %1 holds in its %2 field byte %3 (a control or zero byte), which no draw writes: the file was replaced by other bytes, or saved again in UTF-16. Copy it again from the PC of the draw, or draw the class again in Enrolda") \
     M(kDrawFileCutInFirstRecord, 11220, "%1: the draw file is cut short: it holds %2 bytes, less than one record of %3 bytes. Nothing is read from it until it is whole again.") \
     M(kDrawFileCutShortNotRead, 8600, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. Nothing is read from it until it is whole again.") \
     M(kPoolColumnWidth, 1040, "%1: column %2 of table Poule takes %3 characters, not \"%4\".") \
