@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,16 @@ protected:
         QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
+    }
+
+    // The men's category file `msen` chosen in Fichier, its title file
+    // beside it, and weight class `weight` ("XPDS_2") in Poids.
+    void chooseMenClass(MainWindow& window, const QString& msen, const char* weight)
+    {
+        test_files::write(QFileInfo(msen).dir().filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
+        chooser.answer(msen);
+        action(window, "mas")->trigger();
+        action(window, weight)->trigger();
     }
 
     QString stored(const char* section, const char* key) const
@@ -574,10 +585,7 @@ TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFol
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     const QString msen = QDir(elsewhere).filePath(QStringLiteral("MSEN.DBF"));
     test_category::writeCategory(msen, {{{"PDS", "2"}, {"NOM", "DURAND Paul"}, {"CLUB", "Nord"}, {"XTYPE", "Q"}}});
-    test_files::write(QDir(elsewhere).filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
-    chooser.answer(msen);
-    action(*window, "mas")->trigger();
-    action(*window, "XPDS_2")->trigger();
+    chooseMenClass(*window, msen, "XPDS_2");
     dialogs.answerMessage(MessageAnswer::Ok);
     window->pesee_Click();
     ASSERT_EQ(dialogs.messages().size(), 2);
@@ -608,10 +616,7 @@ TEST_F(MainWindowTest, AWeighInListOfACategoryFileCutShortSaysSoWithBothCountsAn
     cut.truncate(header + 2 * 100 + 30);
     const QString msen = QDir(folders.competition()).filePath(QStringLiteral("MSEN.DBF"));
     test_files::write(msen, cut);
-    test_files::write(QDir(folders.competition()).filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
-    chooser.answer(msen);
-    action(*window, "mas")->trigger();
-    action(*window, "XPDS_2")->trigger();
+    chooseMenClass(*window, msen, "XPDS_2");
     dialogs.answerMessage(MessageAnswer::Ok);
 
     window->pesee_Click();
