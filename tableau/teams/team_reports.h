@@ -1,21 +1,10 @@
 #pragma once
-// The team encounter reports, written in code under the report files' names:
-// "sortierencontre.rpt" (the bout rows of one or every encounter, encounter
-// by encounter), "sortierencontreTABLE.rpt" (one encounter as a ruled table),
-// "sortierencontreRECAP.rpt" (each club's fighters with the opponents,
-// bouts, scores and victories of their saved encounters) and
-// "sortierencontreCLASSEMENT.rpt" (the class's places, as a two-pool sheet
-// prints its final block's ranking: "1 - NAME CODE"). The first three read
-// the team database given as data file 0 with one statement, so a save
-// running meanwhile on another PC shows wholly or not at all; the places
-// read the class's own file, as the results of Imprevo and Enrolda do: its
-// pool database, whose final block gives them for two pools and whose
-// ranking gives them for one (a pool not fought or not ranked yet is named
-// so, with its bouts left), or its draw file, through the results' place
-// reader. A bout with an empty side prints its present fighter's score in
-// words (won by default, or not fought); an encounter's deciding bout
-// prints under its heading after the bouts, its winner marked won, and
-// never counts among the bouts won.
+// The team encounter reports, written in code under the report files' names,
+// each in its own file by what it prints: the encounters bout by bout and
+// as a ruled table (encounter_reports.h), each club's fighters with their
+// bouts (recap_report.h) and the class's places (team_places_report.h).
+// Here: their names, their words, the settings a window prints them with,
+// and the registry that holds them.
 //
 // Plain functions; one UI thread.
 
