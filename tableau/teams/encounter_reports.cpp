@@ -11,7 +11,7 @@ platform::Status EncounterReport::draw(const platform::ReportSettings& settings,
     auto rows = readTable(settings, name(), kBoutSelect);
     if (!rows)
         return rows.error();
-    TeamReportPage page(canvas, settings.title);
+    TeamReportPage page = startPage(settings, canvas);
     const QList<platform::ReportRecord> bouts = selectedBouts(rows.value(), settings);
     const QHash<QString, std::array<int, 2>> won = boutsWon(bouts);
     QString reference;
@@ -64,7 +64,7 @@ platform::Status EncounterTableReport::draw(const platform::ReportSettings& sett
     auto rows = readTable(settings, name(), kBoutSelect);
     if (!rows)
         return rows.error();
-    TeamReportPage page(canvas, settings.title);
+    TeamReportPage page = startPage(settings, canvas);
     static constexpr double kColumns[] = {0, 14, 54, 70, 80, 94, 134, 150, 160, 180};
     const QList<platform::ReportRecord> bouts = selectedBouts(rows.value(), settings);
     const QHash<QString, std::array<int, 2>> won = boutsWon(bouts);

@@ -88,7 +88,7 @@ platform::Status RecapReport::draw(const platform::ReportSettings& settings, pla
                                      r.value(slotColumn(SlotField::EquipeAdverse, k).toUpper()), cat));
         }
     }
-    TeamReportPage page(canvas, settings.title);
+    TeamReportPage page = startPage(settings, canvas);
     QString club;
     bool first = true;
     for (const platform::ReportRecord& r : fighters) {

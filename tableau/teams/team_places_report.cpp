@@ -133,7 +133,7 @@ platform::Status TeamPlacesReport::draw(const platform::ReportSettings& settings
     auto places = classPlaces(settings);
     if (!places)
         return places.error();
-    TeamReportPage page(canvas, settings.title);
+    TeamReportPage page = startPage(settings, canvas);
     page.font(kHeadingSize, true);
     page.text(0, kRight, texts_.places);
     page.endLine();

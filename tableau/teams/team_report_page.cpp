@@ -13,7 +13,8 @@ constexpr double kBaseline = 0.8;  // of a line's height, from its top: where Ar
 
 }  // namespace
 
-TeamReportPage::TeamReportPage(platform::PageCanvas& canvas, QString title) : canvas_(canvas), title_(std::move(title))
+TeamReportPage::TeamReportPage(platform::PageCanvas& canvas, QString title, QString classLine)
+    : canvas_(canvas), title_(std::move(title)), classLine_(std::move(classLine))
 {
     canvas_.setOrientation(platform::PageOrientation::Portrait);
     canvas_.setScaleMode(platform::ScaleMode::Millimetres);
@@ -72,9 +73,21 @@ void TeamReportPage::top()
     const double width = canvas_.scaleWidth() - 2 * team_report_layout::kMargin;
     canvas_.setCurrentY(y_);
     common::TitleLine::printCentred(canvas_, title_, team_report_layout::kMargin + width / 2, width);
+    // The class, as a sheet names it: the papers of an age group's team
+    // classes are told apart at a glance.
+    if (!classLine_.isEmpty()) {
+        font(team_report_layout::kHeadingSize, true);
+        common::TitleLine::printCentred(canvas_, classLine_, team_report_layout::kMargin + width / 2, width);
+    }
     y_ = canvas_.currentY();
     skip(4);
     font(team_report_layout::kBodySize, false);
+}
+
+TeamReportPage WordedTeamReport::startPage(const platform::ReportSettings& settings, platform::PageCanvas& canvas) const
+{
+    const QString name = TeamReports::className(settings);
+    return TeamReportPage(canvas, settings.title, name.isEmpty() ? QString() : texts_.category + name);
 }
 
 }  // namespace tableau

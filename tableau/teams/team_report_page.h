@@ -22,11 +22,13 @@ inline constexpr double kMargin = 10;
 inline constexpr double kRight = 180;  // the width of the rules under the headings
 }  // namespace team_report_layout
 
-// Lines down the pages under the title, a new page when the next line
-// would pass the foot.
+// Lines down the pages under the title and the class's line, a new page
+// when the next line would pass the foot.
 class TeamReportPage {
 public:
-    TeamReportPage(platform::PageCanvas& canvas, QString title);
+    // `classLine` names the class under the title on every page; nothing
+    // when empty.
+    TeamReportPage(platform::PageCanvas& canvas, QString title, QString classLine);
 
     // Starts a new page, title first, when `lines` lines of the current
     // font would pass the foot.
@@ -47,6 +49,7 @@ private:
 
     platform::PageCanvas& canvas_;
     QString title_;
+    QString classLine_;
     double y_ = 0;
     double bottom_ = 0;
 };
@@ -57,6 +60,9 @@ public:
     explicit WordedTeamReport(TeamReportTexts texts) : texts_(std::move(texts)) {}
 
 protected:
+    // A page of this report: the title and the class of `settings`.
+    TeamReportPage startPage(const platform::ReportSettings& settings, platform::PageCanvas& canvas) const;
+
     TeamReportTexts texts_;
 };
 

@@ -8,6 +8,13 @@
 
 namespace tableau {
 
+namespace {
+
+// The formula that carries the class's name, after the places report's.
+constexpr int kFormulaClass = 2;
+
+}  // namespace
+
 void TeamReports::addReports(platform::ReportRegistry& registry, const TeamReportTexts& texts)
 {
     registry.add(std::make_unique<EncounterReport>(texts));
@@ -54,6 +61,17 @@ platform::ReportSettings TeamReports::wholeSettings(const QString& database, con
     settings.dataFiles = {database};
     settings.title = title;
     return settings;
+}
+
+platform::ReportSettings TeamReports::namingClass(platform::ReportSettings settings, const QString& className)
+{
+    settings.formulas[kFormulaClass] = className;
+    return settings;
+}
+
+QString TeamReports::className(const platform::ReportSettings& settings)
+{
+    return settings.formulas.value(kFormulaClass);
 }
 
 }  // namespace tableau

@@ -3,8 +3,9 @@
 // each in its own file by what it prints: the encounters bout by bout and
 // as a ruled table (encounter_reports.h), each club's fighters with their
 // bouts (recap_report.h) and the class's places (team_places_report.h).
-// Here: their names, their words, the settings a window prints them with,
-// and the registry that holds them.
+// Here: their names, their words, the settings a window prints them with
+// (the title and the class every page is headed with), and the registry
+// that holds them.
 //
 // Plain functions; one UI thread.
 
@@ -39,6 +40,8 @@ struct TeamReportTexts {
     QString notFought = QStringLiteral("Non combattu");
     // The heading of an encounter's deciding bout.
     QString decider = QStringLiteral("Combat décisif");
+    // Before the class's name under the title, as a sheet names its class.
+    QString category = QStringLiteral("Cat. ");
 };
 
 class TeamReports {
@@ -69,6 +72,13 @@ public:
     // read with the play-off system when `playOff`.
     static platform::ReportSettings placesSettings(const QString& file, bool pools, bool playOff,
                                                    const QString& title);
+
+    // `settings` with the class named under the title of every page, as the
+    // main window names it ("EQU 9": an age group's team classes share their
+    // label); an empty name prints no such line.
+    static platform::ReportSettings namingClass(platform::ReportSettings settings, const QString& className);
+    // The class `settings` names; empty when none.
+    static QString className(const platform::ReportSettings& settings);
 };
 
 }  // namespace tableau
