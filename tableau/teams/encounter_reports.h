@@ -12,22 +12,49 @@
 
 #include "tableau/teams/team_report_page.h"
 
+#include <array>
+
 namespace tableau {
 
-class EncounterReport : public WordedTeamReport {
+// What both print alike: the bout rows the settings select, encounter by
+// encounter, each headed by its teams' totals; each says how.
+class EncounterBoutsReport : public WordedTeamReport {
 public:
     using WordedTeamReport::WordedTeamReport;
 
-    QString name() const override { return TeamReports::kRencontre; }
-    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override;
+    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) final;
+
+protected:
+    // An encounter's heading from its first row: whether it opens the
+    // report, and the bouts each team won in it.
+    virtual void heading(TeamReportPage& page, const platform::ReportRecord& r, bool first,
+                         const std::array<int, 2>& teams) const = 0;
+    // A row that stands for a bout.
+    virtual void bout(TeamReportPage& page, const platform::ReportRecord& r) const = 0;
 };
 
-class EncounterTableReport : public WordedTeamReport {
+class EncounterReport : public EncounterBoutsReport {
 public:
-    using WordedTeamReport::WordedTeamReport;
+    using EncounterBoutsReport::EncounterBoutsReport;
+
+    QString name() const override { return TeamReports::kRencontre; }
+
+protected:
+    void heading(TeamReportPage& page, const platform::ReportRecord& r, bool first,
+                 const std::array<int, 2>& teams) const override;
+    void bout(TeamReportPage& page, const platform::ReportRecord& r) const override;
+};
+
+class EncounterTableReport : public EncounterBoutsReport {
+public:
+    using EncounterBoutsReport::EncounterBoutsReport;
 
     QString name() const override { return TeamReports::kTable; }
-    platform::Status draw(const platform::ReportSettings& settings, platform::PageCanvas& canvas) override;
+
+protected:
+    void heading(TeamReportPage& page, const platform::ReportRecord& r, bool first,
+                 const std::array<int, 2>& teams) const override;
+    void bout(TeamReportPage& page, const platform::ReportRecord& r) const override;
 };
 
 }  // namespace tableau
