@@ -22,7 +22,9 @@
 #include "tests/support/window_check.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +61,25 @@ const DrawCase kCases[] = {
     {"EnglishBracketOfClass10", 1, 10, 8, "Weight class EQU 10", "EQU 10: 8 team(s), drawn into a bracket.",
      "Competition bracket: EQU 10, 8 team(s)", "Category EQU 10", "Teams: 8"},
 };
+
+// Keeps a picture of `window` under its title, as a title bar shows it
+// (an offscreen window has none), in the folder JUDO_WINDOW_SHOTS names.
+void keepWithTitle(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("JUDO_WINDOW_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const QPixmap shown = window.grab();
+    const int bar = window.fontMetrics().height() + 12;
+    QImage picture(shown.width(), shown.height() + bar, QImage::Format_RGB32);
+    picture.fill(QColor(0xd0, 0xd0, 0xd8));
+    QPainter painter(&picture);
+    painter.setFont(window.font());
+    painter.drawText(QRect(8, 0, shown.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+    painter.drawPixmap(0, bar, shown);
+    painter.end();
+    EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
 
 void PrintTo(const DrawCase& c, std::ostream* os)
 {
@@ -132,7 +153,7 @@ TEST_P(TeamClassesDrawWindows, EachWindowAndTheSheetNameTheTeamClassAndCountItsT
         countTitle = count.windowTitle();
         counted = count.Etiquette1()->text();
         window_check::showAtOpeningSize(count);
-        window_check::keepPicture(count, picture("count"));
+        keepWithTitle(count, picture("count"));
         EXPECT_TRUE(window_check::nothingCut(count));
         count.Commande1()->click();
     });
@@ -142,7 +163,7 @@ TEST_P(TeamClassesDrawWindows, EachWindowAndTheSheetNameTheTeamClassAndCountItsT
     dialogs_.driveWindow([&](QDialog& shown) {
         auto& first = dynamic_cast<enrolda::FirstBracketScreen&>(shown);
         screen = first.windowTitle();
-        window_check::keepPicture(first, picture("screen"));
+        keepWithTitle(first, picture("screen"));
         first.Commande3()->click();
     });
     window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
