@@ -9,7 +9,8 @@
 // of the printable area. A competitor marked absent (XTYPE "R") is not
 // listed, and a class that fills its last page ends there. Each name is
 // split into its surname and first name under their two headings, each kept
-// to its column. Headings come
+// to its column; a team class's (its label EQU or TEAM, as the weight menu
+// names it) prints each team's name whole across both. Headings come
 // from the text table (form keys "tetepesee", "impcadrepesee",
 // "imppiedpesee").
 //
@@ -51,8 +52,10 @@ struct WeighInRequest {
     QString categoryFile;  // full path of the category file
     WeighInKind kind = WeighInKind::All;
     QString numPoids;      // the weight class, "1" to "n"
-    // The labels of every weight class of the category, in weight order:
-    // the header's strip lists them all and frames the chosen one.
+    // The names of every weight class of the category as the weight menu
+    // gives them (an age group's team classes with their codes, "EQU 9"),
+    // in weight order: the header's strip lists them all, a weight with
+    // " Kg", and frames the chosen one.
     QStringList weightCaptions;
     QString datePrinted;   // the main window's date box
 };
