@@ -67,9 +67,9 @@ struct RankingTarget {
     QString codeCategorie;  // gCodeCategorie: its prefix names the file, its end the weight code
     bool eqDivision7 = false;
     bool eqDivisionF7 = false;
-    // A team pool (isTeamClass), for the ranks typed by hand: its marks
-    // wait for every encounter's winner. A save and Classement_Poule are
-    // told by their own argument.
+    // A team pool (isTeamClass), for the ranks typed by hand and the marks
+    // written again: its marks wait for every encounter's winner. A save
+    // and Classement_Poule are told by their own argument.
     bool team = false;
     // Runs between the commit and the write-back of the category file; tests
     // let another program write there.
@@ -145,6 +145,19 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
                                                         const QList<std::optional<int>>& ranks,
                                                         const RankingTarget& target,
                                                         const std::optional<PoolSnapshot>& read = std::nullopt);
+
+// The category file's marks of the class written again from its pool
+// database wherever the file disagrees with it, as a save writes them: for
+// every pool whose places are decided (placesDecided), ranks 1 and 2 qualified and any other rank
+// and none not retained, as the pool's rows hold their ranks (a fighter
+// alone in his pool, once he is ranked). Nothing else in the file is
+// touched. The pool database is whole after a save killed midway (its
+// journal), the category file need not be: this puts it back in step.
+// Nothing when no pool carries marks (the category file is not opened);
+// else the outcome's categoryFile says why the file was not written. An
+// error means that nothing was written.
+platform::Result<std::optional<PoolRankOutcome>> rewriteCategoryMarks(platform::Database& db,
+                                                                      const RankingTarget& target);
 
 // Victories and points of place `place` of pool `pool`, summed from its
 // Combat rows that hold a result (common/fought_bouts.h), as the sheet
