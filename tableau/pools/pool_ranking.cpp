@@ -247,7 +247,7 @@ QList<LevelPlaces> undecidedPlaces(const PoolRanking& ranking, const QList<Base:
     return undecided;
 }
 
-bool placesDecided(const QList<Base::PouleRow>& fighters, const QList<Base::CombatRow>& bouts, bool team)
+bool poolFoughtToItsEnd(const QList<Base::PouleRow>& fighters, const QList<Base::CombatRow>& bouts, bool team)
 {
     if (fighters.isEmpty())
         return false;
@@ -257,10 +257,7 @@ bool placesDecided(const QList<Base::PouleRow>& fighters, const QList<Base::Comb
                 return false;
         }
     }
-    const PoolRanking ranking = rankPool(fighters, bouts, team);
-    return std::none_of(ranking.level.begin(), ranking.level.end(), [&fighters](const LevelPlaces& level) {
-        return level.first <= kLastQualifyingRank && !decidedByHand(level, fighters);
-    });
+    return true;
 }
 
 QStringList namesOf(const QList<int>& places, const QList<Base::PouleRow>& fighters)

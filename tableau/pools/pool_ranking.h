@@ -92,18 +92,13 @@ bool decidedByHand(const LevelPlaces& level, const QList<common::Base_Categorie:
 QList<LevelPlaces> undecidedPlaces(const PoolRanking& ranking,
                                    const QList<common::Base_Categorie::PouleRow>& fighters);
 
-// The ranks that qualify a pool's fighters: 1 and 2.
-inline constexpr int kLastQualifyingRank = 2;
-
-// Whether the pool's places are decided, as the category file's marks wait
-// for them: every pair of `fighters` met in a bout fought to its end
-// (common::Base_Categorie::boutFoughtToItsEnd: in a team pool an encounter
-// waiting for its deciding bout is not), and no level places among the
-// qualifying ranks still waiting for their deciding contest (the ranks
-// typed after it, which `fighters` hold in Classement, decide them). The one
-// answer to when a pool's marks are written.
-bool placesDecided(const QList<common::Base_Categorie::PouleRow>& fighters,
-                   const QList<common::Base_Categorie::CombatRow>& bouts, bool team);
+// Whether the pool of `fighters` is fought to its end, as the category
+// file's marks wait for it: every pair of them met in a bout fought to its
+// end (common::Base_Categorie::boutFoughtToItsEnd: in a team pool an
+// encounter waiting for its deciding bout is not). The one answer to when a
+// pool's marks are written.
+bool poolFoughtToItsEnd(const QList<common::Base_Categorie::PouleRow>& fighters,
+                        const QList<common::Base_Categorie::CombatRow>& bouts, bool team);
 
 // The trimmed names of `places` among `fighters`, in that order.
 QStringList namesOf(const QList<int>& places, const QList<common::Base_Categorie::PouleRow>& fighters);

@@ -113,10 +113,10 @@ QString poolMarkOf(const QString& poule)
     return numbered ? common::Fichier_Categorie::poolMark(number) : (QStringLiteral("P") + poule.trimmed()).left(2);
 }
 
-// The pool's places are decided (placesDecided) with the ranks `ranking`
-// gives: until then every fighter of the pool stays present, as weighed
-// in.
-platform::Result<bool> placesDecidedWith(platform::Database& db, const QList<Ranked>& ranking, bool team)
+// The pool of `ranking` is fought to its end (poolFoughtToItsEnd; `team`: a
+// team pool): until then every fighter of the pool stays present, as
+// weighed in.
+platform::Result<bool> foughtToItsEnd(platform::Database& db, const QList<Ranked>& ranking, bool team)
 {
     if (ranking.isEmpty())
         return false;
@@ -124,12 +124,9 @@ platform::Result<bool> placesDecidedWith(platform::Database& db, const QList<Ran
     if (!bouts.ok())
         return bouts.error();
     QList<Base::PouleRow> fighters;
-    for (const Ranked& fighter : ranking) {
-        Base::PouleRow row = fighter.row;
-        row.classement = fighter.rank ? std::optional<QString>(QString::number(*fighter.rank)) : std::nullopt;
-        fighters.append(row);
-    }
-    return placesDecided(fighters, bouts.value(), team);
+    for (const Ranked& fighter : ranking)
+        fighters.append(fighter.row);
+    return poolFoughtToItsEnd(fighters, bouts.value(), team);
 }
 
 // The departement registration gave `fighter`: the first DEP of his rows in
@@ -158,8 +155,8 @@ QString keptDep(const Base::PouleRow& row)
     return common::Fichier_Categorie::isPoolMark(row.dep) ? QString() : row.dep.trimmed();
 }
 
-// The category file's marks of the pool's fighters, once the pool's places
-// are decided (placesDecided): ranks 1 and 2 qualified with the pool's mark in DEP,
+// The category file's marks of the pool's fighters, once the pool is fought
+// to its end (poolFoughtToItsEnd): ranks 1 and 2 qualified with the pool's mark in DEP,
 // any other rank and none not retained. DEP is the one field registration
 // typed that the marks take: before a qualifier's departement gives way to
 // the mark it is kept in Dep of his Poule row, which the draw leaves empty,
@@ -168,10 +165,10 @@ QString keptDep(const Base::PouleRow& row)
 platform::Status markRegistration(platform::Database& db, const Registration& reg, const QString& mark,
                                   const QList<Ranked>& ranking)
 {
-    platform::Result<bool> decided = placesDecidedWith(db, ranking, reg.team);
-    if (!decided.ok())
-        return decided.error();
-    if (!decided.value())
+    platform::Result<bool> fought = foughtToItsEnd(db, ranking, reg.team);
+    if (!fought.ok())
+        return fought.error();
+    if (!fought.value())
         return {};
     const QString t = QStringLiteral("temp.\"%1\"").arg(reg.table);
     const QString sameFighter = QStringLiteral("trim(PDS) = ? AND rtrim(NOM) = rtrim(?)");
@@ -353,8 +350,8 @@ platform::Result<QList<Base::CombatRow>> boutRowsNow(platform::Database& db, con
 }
 
 // The pools whose marks the category file carries, each as its fighters
-// with the ranks the pool database holds: every pool whose places are
-// decided (placesDecided; `team`: team pools). A fighter alone in his pool
+// with the ranks the pool database holds: every pool fought to its end
+// (poolFoughtToItsEnd; `team`: team pools). A fighter alone in his pool
 // carries his once the sheet ranked him.
 platform::Result<QList<QList<Ranked>>> markedPools(platform::Database& db, bool team)
 {
@@ -371,10 +368,10 @@ platform::Result<QList<QList<Ranked>>> markedPools(platform::Database& db, bool 
             ranking.append({row, row.rank()});
         if (ranking.size() == 1 && !ranking.first().rank)
             continue;
-        platform::Result<bool> decided = placesDecidedWith(db, ranking, team);
-        if (!decided.ok())
-            return decided.error();
-        if (decided.value())
+        platform::Result<bool> fought = foughtToItsEnd(db, ranking, team);
+        if (!fought.ok())
+            return fought.error();
+        if (fought.value())
             pools.append(ranking);
     }
     return pools;

@@ -13,11 +13,15 @@
 // Imprevo's results give the places decided and say the class is not
 // fought to its end; once the second PC has fought it to its decision, the
 // third place is its winner's. In French and in English.
+//
+// A picture of the bronze encounter's save with its bouts left is kept in
+// each language in JUDO_WINDOW_SHOTS.
 
 #include "common/draw_file.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
 #include "tests/suite/class_podium.h"
 #include "tests/tableau/pools/second_pc.h"
+#include "tests/tableau/screen_picture.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -70,9 +74,10 @@ protected:
     // The next score sheet: its teams checked, the bouts before typing as
     // `stored` gives them ('1', '2', or ' ' for a bout shown empty), `bouts`
     // typed, closed with "Sauvegarder" answered Yes; what the save then says
-    // kept into `told`.
+    // kept into `told`, and pictured over the sheet as `picture` when one is
+    // named.
     void sheet(const QString& team1, const QString& team2, const QString& stored, const QString& bouts,
-               std::optional<QString>* told)
+               std::optional<QString>* told, const QString& picture = {})
     {
         dialogs().driveWindow([=, this](QDialog& shown) {
             auto& s = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
@@ -88,8 +93,10 @@ protected:
             second_pc::typeBouts(s, bouts);
             dialogs().answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
             if (told != nullptr) {
-                dialogs().answerMessage([told](const platform::MessageRequest& request) {
+                dialogs().answerMessage([told, picture, &s, this](const platform::MessageRequest& request) {
                     *told = request.text;
+                    if (!picture.isEmpty())
+                        screen_picture::keepWithMessage(s, request, picture, language_);
                     return MessageAnswer::Ok;
                 });
             }
@@ -181,7 +188,7 @@ TEST_P(TeamBracketDecidedTest, AnEncounterWithBoutsLeftSendsNobodyOnUntilItIsDec
             }
             second_pc::lineUpBothClubs(dialogs());
             if (half == 1)
-                sheet(kBordeaux, kLyon, {}, QStringLiteral("11"), &bronzeTold);
+                sheet(kBordeaux, kLyon, {}, QStringLiteral("11"), &bronzeTold, QStringLiteral("team-bronze-bouts-left"));
             else
                 sheet(kStrasbourg, kArras, {}, QStringLiteral("111"), nullptr);
             QTest::mouseClick(ladder.Label1(7), Qt::LeftButton);
