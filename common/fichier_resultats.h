@@ -16,7 +16,8 @@
 // - I: the readable list, by sex: the heading "Résultats Féminins" and a
 //   blank line, the women's classes, then the same for the men; per class
 //   "/" + label + " Kg", one line per place ("- 1-" + Nom + " - " + Club) and
-//   a blank line once its fifths and sevenths were read.
+//   a line " " once its fifths and sevenths were read, or after the places
+//   of a pool class (ResultsCategory::closesWithRule).
 //
 // The weight digit is the third character of the draw code: classes 1 and
 // 10 to 19 share the digit "1".

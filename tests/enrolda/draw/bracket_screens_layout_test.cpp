@@ -47,7 +47,7 @@ protected:
 // whose first screen holds every slot, two screens.
 TEST_P(BracketScreensLayoutTest, EveryBoxOfTheBracketScreensShowsWholeAndApart)
 {
-    for (const int competitors : {20, 33, 64, 100}) {
+    for (const int competitors : {14, 20, 33, 64, 100}) {
         SCOPED_TRACE(competitors);
         DrawFixture fixture;
         enrolda_test::useShippedTexts(fixture.folders);

@@ -118,7 +118,9 @@ TEST_F(CompetitorListsTest, EachListHoldsItsCompetitorsInItsOrder)
     const ListCase cases[] = {
         {"weigh-in list by weight", Liste::Pesee, Tri::Poids, kWeighInOrder},
         {"weigh-in list by name", Liste::Pesee, Tri::Nom,
-         {"D'ANNECY Jean", "BERNARD Paul", "DURAND Marc", "MARTIN Luc"}},
+         {"BERNARD Paul", "D'ANNECY Jean", "DURAND Marc", "MARTIN Luc"}},
+        {"participants list by name", Liste::Participants, Tri::Nom,
+         {"AUBERT Hugo", "BERNARD Paul", "D'ANNECY Jean", "DURAND Marc", "MARTIN Luc", "NOIR Alain"}},
         {"weigh-in list by club", Liste::Pesee, Tri::Club,
          {"D'ANNECY Jean", "BERNARD Paul", "MARTIN Luc"}},
         {"seeds list", Liste::TetesDeSerie, Tri::Poids, {"D'ANNECY Jean", "BERNARD Paul", "PETIT No\u00e9"}},
@@ -151,6 +153,23 @@ TEST_F(CompetitorListsTest, TheListByNameOrdersNamesAsPeopleReadThem)
     EXPECT_EQ(listed.join(QLatin1Char('|')).toStdString(), "ADAM Jean|ÉMERY Luc|ÉTIENNE Marc|EVRARD Guy|VINCENT Paul");
 }
 
+// A club and a name as wide as their fields, in the widest capitals, print
+// whole on both lists, in French and in English: smaller, never cut.
+TEST_F(CompetitorListsTest, AClubOrANameOfItsFieldsFullWidthPrintsWhole)
+{
+    const char club[] = "WMWMWMWMWMWMWMW";   // 15 characters, the category file's CLUB
+    const char nom[] = "MWMWMWMWMW WMWMWMWMW";  // 20, its NOM
+    enrolda_test::writeCategory(categoryPath_, {{{"NOM", nom}, {"PDS", "1"}, {"NPOIDS", "-60"}, {"IR", "IDF"},
+                                                 {"PI", "3"}, {"PN", "0"}, {"XTYPE", "Q"}, {"CLUB", club}}});
+    for (const Liste liste : {Liste::Pesee, Liste::Participants}) {
+        for (const double language : {0.0, 10000.0}) {
+            const QStringList texts = drawnTexts(liste, Tri::Nom, context(language));
+            EXPECT_TRUE(texts.contains(QLatin1String(club))) << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(texts.contains(QLatin1String(nom))) << texts.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 TEST_F(CompetitorListsTest, SettingsOfEachRun)
 {
     const auto pesee = CompetitorLists::settings(Liste::Pesee, Tri::Departement, context(10000));
@@ -162,7 +181,7 @@ TEST_F(CompetitorListsTest, SettingsOfEachRun)
     EXPECT_EQ(pesee.sortFields[1].field, "PDS");
     EXPECT_EQ(pesee.sortFields[2].field, "PI");
     EXPECT_EQ(pesee.formulas.value(0), "totalPDS= distinctcount({fsen.nom},{fsen.DEP})");
-    EXPECT_EQ(pesee.formulas.value(10), "Club='Country'");
+    EXPECT_EQ(pesee.formulas.value(10), "Club='Club'");
     EXPECT_EQ(pesee.title, "Championnat départemental");
 
     const auto seeds = CompetitorLists::settings(Liste::TetesDeSerie, Tri::Departement, context(10000));
@@ -181,17 +200,17 @@ TEST_F(CompetitorListsTest, SettingsOfEachRun)
 TEST_F(CompetitorListsTest, EnglishCaptionsDoNotReachTheNextList)
 {
     const QStringList english = drawnTexts(Liste::Pesee, Tri::Poids, context(10000));
-    for (const char* caption : {"Weight", "Code", "Birth Date", "N°", "Name", "Country", "Cl.", "Seed"})
+    for (const char* caption : {"Weight", "Code", "League", "Grade", "Birth Date", "N°", "Name", "Club", "Cl.", "Seed"})
         EXPECT_TRUE(english.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_FALSE(english.contains("Ligue"));
-    EXPECT_FALSE(english.contains("Grade"));
+    EXPECT_FALSE(english.contains("Country"));
     EXPECT_FALSE(english.contains("TS"));
     EXPECT_TRUE(english.contains("Weight : -60 (2)"));
 
     const QStringList french = drawnTexts(Liste::Pesee, Tri::Poids, context(0));
     for (const char* caption : {"Poids", "Nom", "Club", "Ligue", "Grade", "Né le"})
         EXPECT_TRUE(french.contains(QString::fromUtf8(caption))) << caption;
-    for (const char* caption : {"Weight", "Name", "Country"})
+    for (const char* caption : {"Weight", "Name", "League", "Country"})
         EXPECT_FALSE(french.contains(QString::fromUtf8(caption))) << caption;
 }
 
