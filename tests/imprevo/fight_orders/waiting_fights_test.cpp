@@ -12,11 +12,17 @@
 #include "imprevo/imprevo_program.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/imprevo/fight_orders/fight_order_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -143,6 +149,41 @@ protected:
 
     bool english() const { return GetParam() == 1; }
 
+    // With JUDO_KEEP_OUTPUT set, the window at 1366 x 768 with the message
+    // over it, as the operator sees them: the screen where there is one
+    // (under Xvfb), else the window and the message side by side.
+    void keepPicture(const platform::MessageRequest& told, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("JUDO_KEEP_OUTPUT");
+        if (folder.isEmpty())
+            return;
+        window->move(0, 0);
+        window->resize(1366, 740);
+        window->show();
+        std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(told);
+        box->setModal(false);
+        box->show();
+        box->move((1366 - box->width()) / 2, (768 - box->height()) / 2);
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(20);
+        }
+        QPixmap shot;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        if (shot.isNull()) {
+            const QPixmap back = window->grab();
+            const QPixmap front = box->grab();
+            shot = QPixmap(back.width() + front.width(), std::max(back.height(), front.height()));
+            shot.fill(Qt::white);
+            QPainter painter(&shot);
+            painter.drawPixmap(0, 0, back);
+            painter.drawPixmap(back.width(), 0, front);
+        }
+        shot.save(QDir(folder).filePath(name + (english() ? QStringLiteral("-en.png") : QStringLiteral("-fr.png"))));
+        box->close();
+        window->hide();
+    }
+
     imprevo_test::ScriptedChooser chooser;
     imprevo_test::RecordingStore store;
     imprevo_test::FakeLauncher launcher;
@@ -190,6 +231,7 @@ TEST_P(WaitingFightsWindowTest, EachOrderNamesTheClassWithFightsItCannotListYetA
         const QString line = QStringLiteral("MS1") + (english() ? QStringLiteral(": ") : QStringLiteral(" : "))
                              + QString::fromUtf8(english() ? k.english : k.french);
         EXPECT_EQ(said, heading + QLatin1Char('\n') + line) << said.toStdString();
+        keepPicture(dialogs.messages()[0], QStringLiteral("fight-order-waiting-%1").arg(QLatin1String(k.name)));
         QFile::remove(path(name));
     }
 }

@@ -510,6 +510,8 @@ TEST_F(MainWindowTest, TypedBoxesAreStoredAsTheyChangeSoThatAKillLosesNothing)
 {
     storeLanguage("3");
     auto window = open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTest::keyClicks(child<QLineEdit>(*window, "Text6_5"), QStringLiteral("MS3A"));
     QTest::keyClicks(child<QLineEdit>(*window, "Text1_9"), QStringLiteral("FJ2"));
     QTest::keyClicks(child<QLineEdit>(*window, "Text5_1"), QStringLiteral("LYON"));
