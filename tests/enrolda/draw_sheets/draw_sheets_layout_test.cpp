@@ -207,6 +207,7 @@ TEST_P(DrawSheetLayout, InThePdfsFontsNoWordRunsIntoAnother)
 INSTANTIATE_TEST_SUITE_P(
     DrawSheets, DrawSheetLayout,
     ::testing::Values(LayoutCase{"bracket11", 11, LayoutCase::Bracket, true},
+                      LayoutCase{"bracket14", 14, LayoutCase::Bracket, true},
                       LayoutCase{"bracket21", 21, LayoutCase::Bracket, true},
                       LayoutCase{"bracket21NoRepechage", 21, LayoutCase::Bracket, false},
                       LayoutCase{"bracket34", 34, LayoutCase::Bracket, true},

@@ -6,6 +6,7 @@
 #include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
 #include "tests/enrolda/category_fixture.h"
 
@@ -308,6 +309,62 @@ TEST_F(PrintedListsDialogTest, WeighInListSavedAsPdfWhenNoPrinter)
     if (const QString keep = qEnvironmentVariable("JUDO_KEEP_OUTPUT"); !keep.isEmpty()) {
         QFile::copy(pdf, keep + QStringLiteral("/weigh-in.pdf"));
         QFile::copy(dir_.filePath(pages.first()), keep + QStringLiteral("/weigh-in.png"));
+    }
+}
+
+// The weigh-in and participants lists sorted by "Nom", printed as PDF in
+// French and in English: the names of each weight class in name order, a
+// club of 15 characters whole, every column of the weigh-in list headed in
+// the language of the list.
+TEST_F(PrintedListsDialogTest, ListsByNameReadInNameOrderWithEveryColumnHeadedInTheirLanguage)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    QList<enrolda_test::CategoryRow> rows = kCompetitors;
+    rows.append({{"NOM", "ALLARD Marc"}, {"PDS", "1"}, {"NPOIDS", "-60"}, {"IR", "NO"}, {"PI", "5"}, {"PN", "0"},
+                 {"XTYPE", "Q"}, {"CLUB", "WMWMWMWMWMWMWMW"}});
+    enrolda_test::writeCategory(categoryPath_, rows);
+    for (const double language : {0.0, 10000.0}) {
+        const bool english = language != 0;
+        SCOPED_TRACE(english ? "English" : "French");
+        for (const Liste liste : {Liste::Pesee, Liste::Participants}) {
+            for (const QString& old : pdfFiles())
+                QFile::remove(competition() + QLatin1Char('/') + old);
+            platform::ScriptedDialogs dialogs;
+            dialogs.answerMessage(platform::MessageAnswer::Ok);
+            auto form = std::make_unique<PrintedListsDialog>(
+                PrintedListsDialog::Context{context(language), competition(), QStringLiteral("MSEN")}, nullptr);
+            form->setPrinterCheck([] { return false; });
+            form->List1->setCurrentRow(int(liste));
+            form->Option1[int(Tri::Nom)]->setChecked(true);
+            form->button(QLatin1String(PrintedListsDialog::kKeyImprime))->trigger();
+            ASSERT_EQ(pdfFiles().size(), 1);
+            const QString pdf = competition() + QLatin1Char('/') + pdfFiles().first();
+            const QString text =
+                QString::fromUtf8(test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
+                                                                                  QStringLiteral("-")})
+                                      .value_or(QByteArray()));
+            qsizetype last = -1;
+            for (const char* name : {"ALLARD Marc", "BERNARD Paul", "D'ANNECY Jean"}) {
+                const qsizetype at = text.indexOf(QLatin1String(name));
+                EXPECT_GT(at, last) << name << " missing or out of order in\n" << text.toStdString();
+                last = at;
+            }
+            EXPECT_TRUE(text.contains(QStringLiteral("WMWMWMWMWMWMWMW"))) << text.toStdString();
+            if (liste == Liste::Pesee && english) {
+                for (const char* heading : {"Name", "Club", "League", "Code", "Grade", "Birth Date", "Weight", "Seed"})
+                    EXPECT_TRUE(text.contains(QLatin1String(heading))) << heading << "\n" << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("Country"))) << text.toStdString();
+            }
+            if (const QString keep = qEnvironmentVariable("JUDO_KEEP_OUTPUT"); !keep.isEmpty()) {
+                const QString name = QStringLiteral("%1-by-name-%2")
+                                         .arg(QLatin1String(liste == Liste::Pesee ? "weigh-in" : "participants"),
+                                              QLatin1String(english ? "en" : "fr"));
+                test_poppler::run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                               QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                                                               keep + QLatin1Char('/') + name});
+            }
+        }
     }
 }
 
