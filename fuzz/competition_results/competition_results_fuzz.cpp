@@ -146,15 +146,19 @@ void checkLines(const QStringList& lines, const std::optional<common::PlaceFinde
 {
     const common::SkipReasons skip = CompetitionResults::Texts().skip;
     const bool placed = places && !places->placed.isEmpty();
-    const QStringList notes = placed ? skip.notes(places->unfinished, {}) : QStringList();
+    // What is left to do at the mat follows the notes, or the reason.
+    const QStringList atTheMat = places ? skip.atTheMat(places->waiting) : QStringList();
+    const QStringList notes = placed ? skip.notes(places->unfinished, {}) + atTheMat : QStringList();
     const qsizetype classLines =
-        placed ? 1 + places->placed.size() + notes.size() + (places->repechagePlaces ? 1 : 0) : 2;
+        placed ? 1 + places->placed.size() + notes.size() + (places->repechagePlaces ? 1 : 0) : 2 + atTheMat.size();
     FUZZ_CHECK_MSG(lines.size() == classLines + 2, lines.join(u'|'));
     FUZZ_CHECK(lines.first() == QStringLiteral("       Seniors masculins -60 kg"));
     FUZZ_CHECK(lines.at(classLines) == QStringLiteral("       Seniors masculins -66 kg")
                && lines.last() == QStringLiteral("  ") + skip.noDraw);
     if (!placed) {
         FUZZ_CHECK(lines[1] == QStringLiteral("  ") + (places ? skip.bracketUnfought : skip.emptyDraw));
+        for (qsizetype i = 0; i < atTheMat.size(); ++i)
+            FUZZ_CHECK(lines[2 + i] == QStringLiteral("  ") + atTheMat[i]);
         return;
     }
     for (qsizetype i = 0; i < places->placed.size(); ++i)
