@@ -152,7 +152,9 @@ TEST_P(BracketOfFourTest, TheSemiFinalLosersAreNamedAsLeftToMoveOnAtTheMatUntilT
     EXPECT_EQ(line(imprevoPlaces()), line(waiting)) << "Imprevo's results";
     EXPECT_EQ(line(enroldaPlaces()), line(waiting)) << "Enrolda's results";
 
-    // The windows say it in their language, under the places.
+    // The windows say it in their language, under the places; they run on
+    // other PCs, so Tableau's window is out of their pictures.
+    mainWindow().hide();
     const QString toDo = nameOf(3) + QStringLiteral(", ") + nameOf(2);
     struct Window {
         const char* program;
@@ -171,6 +173,7 @@ TEST_P(BracketOfFourTest, TheSemiFinalLosersAreNamedAsLeftToMoveOnAtTheMatUntilT
         ASSERT_GE(at, 0) << w.program << ": " << shown.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(shown.value(at + 1), toDo) << w.program;
     }
+    mainWindow().show();
 
     // In the ladder window, a click on each semi-final loser (box 16 of
     // each half) moves him into the bronze box at once.
