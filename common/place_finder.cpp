@@ -273,7 +273,12 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
 
 Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool playOff)
 {
-    const RecordSource source = RepechageFill::readerOf(draw);
+    // One read of the whole file: the places come from one state of it,
+    // whatever another PC writes meanwhile.
+    auto bytes = draw.readAll();
+    if (!bytes.ok())
+        return bytes.error();
+    const RecordSource source = RepechageFill::readerOf(bytes.value());
     auto count = source(tirage_format::kTitle1Record);
     if (!count.ok())
         return count.error();

@@ -2,6 +2,8 @@
 
 #include "common/arbre_tableau.h"
 
+#include <map>
+#include <memory>
 #include <span>
 
 namespace common {
@@ -49,6 +51,21 @@ RepechageFill::Read RepechageFill::readerOf(const DrawFile& file)
         if (!got.ok())
             return got.error();
         return got.value().record;
+    };
+}
+
+RepechageFill::Read RepechageFill::readerOf(const QByteArray& bytes)
+{
+    auto decoded = std::make_shared<std::map<int, Enreg_Tirage>>();
+    return [bytes, decoded](int n) -> platform::Result<Enreg_Tirage> {
+        if (const auto kept = decoded->find(n); kept != decoded->end())
+            return kept->second;
+        const qsizetype at = qsizetype(n - 1) * tirage_format::kRecordLength;
+        Enreg_Tirage record;
+        if (n >= 1 && at + tirage_format::kRecordLength <= bytes.size())
+            record = Enreg_Tirage::decode(QByteArrayView(bytes).sliced(at, tirage_format::kRecordLength));
+        decoded->emplace(n, record);
+        return record;
     };
 }
 

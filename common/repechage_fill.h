@@ -40,6 +40,10 @@ public:
     // the reader.
     static Read readerOf(const DrawFile& file);
 
+    // The records of a file's bytes as DrawFile::readAll gives them, each
+    // decoded once; a record past them reads blank.
+    static Read readerOf(const QByteArray& bytes);
+
     // A copy of the fill: the competitor of record `source` (nobody when
     // source < 1) into entry `target`, shown on box `box` of the ladder
     // window (-1 over 64, whose window shows records by row).
