@@ -2,6 +2,7 @@
 
 #include "common/arbre_tableau.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -139,6 +140,30 @@ Result<std::optional<QString>> alone(const RepechageByes::Read& read, const zone
     return std::optional<QString>(firstAlone ? first.value().Nom : second.value().Nom);
 }
 
+// Whether nobody stands in `record` or can come there any more: it is blank
+// and either the winner of one of `fights`, both of whose sides are so in
+// turn, or an entry that `entrySettled` says is settled.
+Result<bool> settled(const RepechageByes::Read& read, int record, const std::vector<zone::Fight>& fights,
+                     const std::function<Result<bool>(int entry)>& entrySettled)
+{
+    auto got = read(record);
+    if (!got.ok())
+        return got.error();
+    if (got.value().isNamed())
+        return false;
+    for (const zone::Fight& fight : fights) {
+        if (fight.winner != record)
+            continue;
+        for (const int side : {fight.first, fight.second}) {
+            auto empty = settled(read, side, fights, entrySettled);
+            if (!empty.ok() || !empty.value())
+                return empty;
+        }
+        return true;
+    }
+    return entrySettled(record);
+}
+
 }  // namespace
 
 std::vector<zone::Fight> RepechageByes::fights(zone::Tables tables)
@@ -162,62 +187,39 @@ std::vector<zone::Fight> RepechageByes::fights(zone::Tables tables)
 
 Result<bool> RepechageByes::settledEmpty(const Read& read, int record, zone::Tables tables)
 {
-    auto got = read(record);
-    if (!got.ok())
-        return got.error();
-    if (got.value().isNamed())
-        return false;
-    for (const zone::Fight& fight : fights(tables)) {
-        if (fight.winner != record)
-            continue;
-        for (const int side : {fight.first, fight.second}) {
-            auto empty = settledEmpty(read, side, tables);
-            if (!empty.ok() || !empty.value())
-                return empty;
-        }
-        return true;
-    }
-    const std::optional<int> searched = searchedFor(record, tables);
-    if (!searched)
-        return false;
-    auto known = read(*searched);
-    if (!known.ok())
-        return known.error();
-    if (known.value().isNamed())
-        return true;
-    // A part of the bracket the draw left empty never fills its entries.
-    return nobodyBelow(read, *searched);
+    return settled(read, record, fights(tables), [&read, tables](int entry) -> Result<bool> {
+        const std::optional<int> searched = searchedFor(entry, tables);
+        if (!searched)
+            return false;
+        auto known = read(*searched);
+        if (!known.ok())
+            return known.error();
+        if (known.value().isNamed())
+            return true;
+        // A part of the bracket the draw left empty never fills its entries.
+        return nobodyBelow(read, *searched);
+    });
 }
 
 Result<bool> RepechageByes::settledEmptyTwoSheets(const Read& read, int sheet, int row)
 {
     const int b = deux::kSheetOffset[sheet - 1];
-    auto got = read(b + row);
-    if (!got.ok())
-        return got.error();
-    if (got.value().isNamed())
-        return false;
-    for (const zone::Fight& fight : deux::kFights) {
-        if (fight.winner != row)
-            continue;
-        for (const int side : {fight.first, fight.second}) {
-            auto empty = settledEmptyTwoSheets(read, sheet, side);
-            if (!empty.ok() || !empty.value())
-                return empty;
-        }
-        return true;
-    }
-    int known = 0;
-    if (const std::optional<int> semi = semiFinalistOf(sheet, row))
-        known = *semi;
-    else if (row == deux::kOtherFinalLoser)
-        known = deux::kSheetWinner[2 - sheet];
-    if (known == 0)
-        return false;
-    auto searched = read(known);
-    if (!searched.ok())
-        return searched.error();
-    return searched.value().isNamed();
+    std::vector<zone::Fight> shifted;
+    for (const zone::Fight& f : deux::kFights)
+        shifted.push_back({b + f.first, b + f.second, b + f.winner});
+    return settled(read, b + row, shifted, [&read, sheet, b](int entry) -> Result<bool> {
+        int known = 0;
+        if (const std::optional<int> semi = semiFinalistOf(sheet, entry - b))
+            known = *semi;
+        else if (entry - b == deux::kOtherFinalLoser)
+            known = deux::kSheetWinner[2 - sheet];
+        if (known == 0)
+            return false;
+        auto searched = read(known);
+        if (!searched.ok())
+            return searched.error();
+        return searched.value().isNamed();
+    });
 }
 
 Result<QStringList> RepechageByes::waiting(const Read& read, int competitors)
