@@ -211,7 +211,7 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
             pass.skipped.append({QStringLiteral("MS1"), QStringLiteral("-60"),
                                  found.value() ? common::SkippedClass::Why::BracketUnfought
                                                : common::SkippedClass::Why::EmptyDraw,
-                                 0});
+                                 0, {}, {}, found.value() ? found.value()->waiting : QStringList()});
         pass.skipped.append({QStringLiteral("MS2"), QStringLiteral("-66"), common::SkippedClass::Why::NoDraw,
                              pass.categories.size()});
         const QStringList lines = CompetitionResults::windowLines(pass, CompetitionResults::Texts());

@@ -55,8 +55,11 @@ void checkPlaces(const QByteArray& input, const common::PlaceFinder::Places& pla
     FUZZ_CHECK(!(masters && places.repechagePlaces));
     // A competitor left to move on at the mat is named, and a class with
     // places and such a step is not fought to its end.
-    for (const QString& name : places.waiting)
-        FUZZ_CHECK(!name.trimmed().isEmpty());
+    for (const QString& name : places.waiting) {
+        Enreg_Tirage named;
+        named.Nom = name;
+        FUZZ_CHECK_MSG(named.isNamed(), name);
+    }
     FUZZ_CHECK(places.waiting.isEmpty() || places.placed.isEmpty() || places.unfinished);
 }
 
