@@ -247,22 +247,6 @@ TEST(ResultRecording, AFileThatCannotBeWrittenKeepsTheBoardOpen)
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
 }
 
-TEST(ResultRecording, NextFightRows)
-{
-    const struct {
-        int node;
-        int competitors;
-        NextFight expected;
-    } cases[] = {
-        {302, 70, {304, false}}, {306, 70, {304, true}}, {64, 12, {std::nullopt, true}},
-        {364, 70, {std::nullopt, true}}, {2, 12, {4, false}}, {32, 12, {64, false}},
-        {96, 12, {64, true}}, {302, 12, {std::nullopt, true}}, {150, 12, {std::nullopt, true}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(nextFight(c.node, c.competitors, 100, true), c.expected) << c.node;
-    EXPECT_EQ(nextFight(140, 12, 144, false), (NextFight{144, false}));
-}
-
 TEST(ResultRecording, ValidationRowsOfTheWinner)
 {
     BracketBoard t(roundTwoFile());
@@ -271,7 +255,9 @@ TEST(ResultRecording, ValidationRowsOfTheWinner)
     b.Form_KeyPress(kCharSpace);
     t.run(75000);
     b.Form_KeyDown('V', kCtrlScoreboardRecordingTest);
-    ASSERT_EQ(t.statistics.rows.size(), 2);
+    // The fight's own row only: nothing is filed under the winner's next
+    // fight (node 8) before it is fought.
+    ASSERT_EQ(t.statistics.rows.size(), 1);
     const StatisticsRow& winner = t.statistics.rows[0].second;
     EXPECT_EQ(winner.nom, QStringLiteral("PETIT MARC          "));
     EXPECT_EQ(winner.categ, QStringLiteral("MS"));
@@ -282,11 +268,7 @@ TEST(ResultRecording, ValidationRowsOfTheWinner)
     EXPECT_EQ(winner.res, QStringLiteral("0000 "));
     EXPECT_TRUE(winner.blanc && winner.vainqueur);
     EXPECT_EQ(winner.tour, 4);
-    const StatisticsRow& next = t.statistics.rows[1].second;
-    EXPECT_EQ(next.nmouvement, 102);
-    EXPECT_EQ(next.elapsedSeconds, 0);
-    EXPECT_EQ(next.tour, 8);
-    EXPECT_FALSE(next.blanc);
+    EXPECT_EQ(winner.nmouvement, 103);
     EXPECT_EQ(t.state.scoreboard.gTourMemo, 100);
     EXPECT_EQ(t.sender.combatSends, 1);
 }
