@@ -1,10 +1,11 @@
 // Technique statistics on a mat as README sets them up, both PCs on the
-// settings Tableau ships: the table PC ticks "Statistiques" before STAT.mdb
-// is there and is told so and how to make it; made from the shipped
-// technique list and named by FICHIERSTAT, the file takes the board's rows
-// of a fight, and only that fight's; the technique PC ("Entrée des
-// Techniques") gives a technique to the row selected, in either grid, and
-// the row stays selected through the window's refreshes.
+// settings Tableau ships. A table PC that ticks "Statistiques" before
+// STAT.mdb is there is told so and how to make it, and the box stays
+// ticked until the file is made from the shipped technique list and named
+// by FICHIERSTAT. With the file, the board's rows of a fight are that
+// fight's only, and the technique PC ("Entrée des Techniques") gives a
+// technique to the row selected, in either grid, which stays selected
+// through the window's refreshes.
 
 #include "platform/database.h"
 #include "platform/profile_file.h"
@@ -153,7 +154,7 @@ protected:
     std::optional<Pc> techniquePc;
 };
 
-TEST_P(StatisticsMatTest, StatisticsSetUpAsToldAndTechniquesOnTheRowSelected)
+TEST_P(StatisticsMatTest, StatisticsTickedWithoutTheirFileAreToldHowToMakeIt)
 {
     // The table PC's first start ticks "Statistiques" (which ticks the fight
     // clock): no STAT.mdb is named, and closing the window says so and how
@@ -189,6 +190,18 @@ TEST_P(StatisticsMatTest, StatisticsSetUpAsToldAndTechniquesOnTheRowSelected)
     table.parameters([](tableau::ParametersWindow& w) { EXPECT_TRUE(w.Check1(ParametersModel::Statistiques)->isChecked()); });
     EXPECT_EQ(table.dialogs.messages().size(), 3);
     EXPECT_TRUE(table.state.settings.gStatistique);
+}
+
+TEST_P(StatisticsMatTest, TechniquesGoToTheRowSelectedAndOnlyTheFightsRowsAreWritten)
+{
+    // The file made and named as README says before the table PC first
+    // starts and ticks "Statistiques": nothing is said.
+    makeStatFile(statFile());
+    table.nameStatFolder(table.folders.competition());
+    table.firstStart(language, [](tableau::ParametersWindow& w) { w.Check1(ParametersModel::Statistiques)->click(); });
+    EXPECT_TRUE(table.dialogs.messages().isEmpty());
+    ASSERT_TRUE(table.state.settings.gStatistique);
+    ASSERT_TRUE(table.state.settings.gChrono);
 
     // A fight on the board: the coloured DURAND scores a waza-ari, the white
     // PETIT a yuko and an ippon and is validated.
