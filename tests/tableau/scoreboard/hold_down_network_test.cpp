@@ -17,6 +17,7 @@
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tests/support/wait_until.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/screen_picture.h"
 #include "tests/tableau/shipped_mat.h"
 
 #include <QCheckBox>
@@ -208,6 +209,7 @@ TEST_P(HoldDownNetworkTest, AHoldDownAtItsLimitAndTheClockAtZeroAreSentAtOnce)
         EXPECT_GT(shareOf(board.Digit(0), qRgb(255, 0, 255)), 0.02) << "the digits are drawn magenta";
         EXPECT_EQ(shareOf(board.Digit(0), qRgb(0, 255, 0)), 0.0) << "no digit left green";
         EXPECT_EQ(board.Digit(0)->text() + board.Digit(1)->text() + board.Digit(2)->text(), QStringLiteral("325"));
+        screen_picture::keep(board, QStringLiteral("hold-down-at-its-limit"), language);
 
         // A hold-down of the white competitor, the clock standing still:
         // stopped with "Sono", ended with "Toketa", it goes at once.

@@ -16,6 +16,7 @@
 #include "tableau/statistics/windows/technique_window.h"
 #include "tests/support/wait_until.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/screen_picture.h"
 #include "tests/tableau/shipped_mat.h"
 
 #include <QCheckBox>
@@ -170,6 +171,8 @@ TEST_P(StatisticsMatTest, StatisticsTickedWithoutTheirFileAreToldHowToMakeIt)
                          QDir::toNativeSeparators(table.folders.iniPath())}));
     EXPECT_FALSE(table.state.settings.gStatistique);
     EXPECT_TRUE(table.state.settings.gChrono);
+    screen_picture::keepWithMessage(table.mainWindow(), table.dialogs.messages().last(),
+                                    QStringLiteral("statistics-without-their-file"), language);
 
     // "Entrée des Techniques" ticked too is taken back, and that is said:
     // a click on a fight opens the board on this PC.
@@ -182,6 +185,8 @@ TEST_P(StatisticsMatTest, StatisticsTickedWithoutTheirFileAreToldHowToMakeIt)
     EXPECT_TRUE(saysAll(table.dialogs.messages().mid(0, 2), {technique, language == 0 ? QStringLiteral("Chronomêtre")
                                                                                        : QStringLiteral("Fight clock")}));
     EXPECT_FALSE(table.state.settings.gStatTechnique);
+    screen_picture::keepWithMessage(table.mainWindow(), table.dialogs.messages()[1],
+                                    QStringLiteral("technique-entry-unticked"), language);
 
     // Made as README says and named in the settings, the file is taken when
     // the parameters close again: nothing more is said.
@@ -272,6 +277,7 @@ TEST_P(StatisticsMatTest, TechniquesGoToTheRowSelectedAndOnlyTheFightsRowsAreWri
         EXPECT_EQ(winner->item(1, 2)->text(), QStringLiteral("Uchi mata"));
         EXPECT_EQ(loser->item(0, 2)->text(), QString()) << "nothing on the loser's row";
         EXPECT_TRUE(loser->selectedItems().isEmpty()) << "one row selected, the winner's";
+        screen_picture::keep(w, QStringLiteral("technique-on-the-row-selected"), language);
 
         // Refreshed again: the winner's yuko row selected stays so through
         // the refreshes, and takes the next technique.
