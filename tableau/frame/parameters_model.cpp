@@ -21,10 +21,10 @@ bool boxValue(const TableauState& state, int index)
     case ParametersModel::Chrono: return s.gChrono;
     case ParametersModel::Equipe: return s.gModeEquipe;
     case ParametersModel::MotDePasse: return s.gMotDePasse.toUpper().startsWith(QLatin1Char('Y'));
-    case ParametersModel::Statistiques: return s.gStatistique || s.statistiqueTicked;
+    case ParametersModel::Statistiques: return s.gStatistique || s.statisticsTicked;
     case ParametersModel::EquipeMasculine7: return s.gEqDivision7;
     case ParametersModel::EquipeFeminine7: return s.gEqDivisionF7;
-    case ParametersModel::EntreeTechniques: return s.gStatTechnique || s.statTechniqueTicked;
+    case ParametersModel::EntreeTechniques: return s.gStatTechnique || s.techniqueEntryTicked;
     case ParametersModel::Rafraichir: return s.gRafraichir;
     case ParametersModel::JudogiBleu: return s.gCouleurFond1 != f::kCouleurRouge;
     case ParametersModel::Poules: return s.gPoule == QLatin1String("1");

@@ -69,8 +69,8 @@ struct TableauSettings {
     // of STAT.mdb that fails clears gStatistique (and gStatTechnique with no
     // folder named) for the run, never what the operator ticked, which the
     // parameters window shows and writes back.
-    bool statistiqueTicked = false;
-    bool statTechniqueTicked = false;
+    bool statisticsTicked = false;
+    bool techniqueEntryTicked = false;
     bool gRafraichir = false;
     bool gModeEquipe = false;
     bool gChrono = false;

@@ -7,10 +7,10 @@
 // data: nothing here creates it or its tables.
 //
 // Values as stored: texts for names, codes and words, the date "YYYY-MM-DD",
-// the elapsed time "H:MM:SS", integers for
-// nmouvement and tour, 0 and 1 for blanc, vainqueur and GAUCHE. Every value
-// travels as a bound parameter. Each append or update is one statement, so
-// one short transaction: the file sits on a shared disk.
+// the elapsed time "H:MM:SS", integers for nmouvement and tour, 0 and 1 for
+// blanc, vainqueur and GAUCHE. Every value travels as a bound parameter.
+// Each append or update is one statement, so one short transaction: the
+// file sits on a shared disk.
 //
 // Owns its connection; one UI thread.
 

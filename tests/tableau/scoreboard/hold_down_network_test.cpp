@@ -38,10 +38,6 @@
 
 namespace hold_down_network_test {
 
-using bracket_files::drawBytes;
-using bracket_files::Fields;
-using bracket_files::header;
-using bracket_files::person;
 
 constexpr int kMat = 2;
 const QByteArray kBlanks10(10, ' ');
@@ -76,13 +72,7 @@ protected:
     {
         ShippedMatTest::SetUp();
         // A bracket of 8 in the first class (-60, 4 minutes).
-        std::map<int, Fields> given;
-        const char* names[] = {"DURAND LUC", "PETIT MARC", "MARTIN PAUL", "BERNARD LEO",
-                               "ROUX JEAN",  "FAURE MAX",  "GIRARD TOM",  "MOREL NOE"};
-        for (int s = 0; s < 8; ++s)
-            given[2 * s + 1] = person(names[s]);
-        given[193] = header("  8");
-        test_files::write(competition(QStringLiteral("MS1.TIV")), drawBytes(given, 197));
+        test_files::write(competition(QStringLiteral("MS1.TIV")), bracket_files::bracketOfEight());
         // The clock and TV computers on one loopback address nobody else uses.
         for (int attempt = 0; attempt < 20 && !here; ++attempt) {
             QRandomGenerator* random = QRandomGenerator::global();

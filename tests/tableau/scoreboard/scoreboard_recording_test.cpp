@@ -176,7 +176,7 @@ TEST(ResultRecording, WithoutRightsTheFileStaysAsItWasAndTheRowsAreWritten)
     Scoreboard& b = t.openBracket();
     b.Form_KeyDown('V', kShiftScoreboardRecordingTest);
     EXPECT_TRUE(test_files::sameBytes(joined(roundTwoFile()), t.bytes()));
-    ASSERT_EQ(t.statistics.rows.size(), 2);
+    ASSERT_EQ(t.statistics.rows.size(), 1);
     EXPECT_EQ(t.statistics.rows[0].second.nmouvement, 103);
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
 }
@@ -190,7 +190,7 @@ TEST(ResultRecording, RecordingAgainForTheOtherSideRestoresTheFirstRecording)
     b.Label5_MouseDown(1, MouseButton::Left);  // white chosen
     b.Form_KeyPress(kCharCtrlQ);               // recorded, the board stays
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
-    EXPECT_EQ(t.statistics.rows.size(), 3);  // the yuko's row and the two of the result
+    EXPECT_EQ(t.statistics.rows.size(), 2);  // the yuko's row and the result's
     b.Form_KeyDown('V', kShiftScoreboardRecordingTest);  // the coloured competitor after all
 
     auto expected = roundTwoFile();
@@ -203,8 +203,8 @@ TEST(ResultRecording, RecordingAgainForTheOtherSideRestoresTheFirstRecording)
     loser.links[7] = 17;
     expected[6] = handRecord(loser);
     EXPECT_TRUE(test_files::sameBytes(joined(expected), t.bytes()));
-    // The two rows of the first recording were replaced.
-    ASSERT_EQ(t.statistics.rows.size(), 3);
+    // The row of the first recording was replaced.
+    ASSERT_EQ(t.statistics.rows.size(), 2);
     EXPECT_EQ(t.statistics.rows[1].second.nom, QStringLiteral("DURAND LUC          "));
     EXPECT_FALSE(t.statistics.rows[1].second.blanc);
     EXPECT_EQ(t.statistics.rows[1].second.nmouvement, 103);

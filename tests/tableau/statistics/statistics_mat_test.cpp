@@ -36,10 +36,6 @@
 
 namespace statistics_mat_test {
 
-using bracket_files::drawBytes;
-using bracket_files::Fields;
-using bracket_files::header;
-using bracket_files::person;
 using platform::MessageAnswer;
 using tableau::ParametersModel;
 
@@ -120,13 +116,7 @@ protected:
     {
         language = GetParam();
         table.writeWeights();
-        std::map<int, Fields> given;
-        const char* names[] = {"DURAND LUC", "PETIT MARC", "MARTIN PAUL", "BERNARD LEO",
-                               "ROUX JEAN",  "FAURE MAX",  "GIRARD TOM",  "MOREL NOE"};
-        for (int s = 0; s < 8; ++s)
-            given[2 * s + 1] = person(names[s]);
-        given[193] = header("  8");
-        test_files::write(table.competition(QStringLiteral("MS1.TIV")), drawBytes(given, 197));
+        test_files::write(table.competition(QStringLiteral("MS1.TIV")), bracket_files::bracketOfEight());
     }
 
     void TearDown() override
