@@ -251,13 +251,22 @@ platform::Status LicenceBase::reread()
     return {};
 }
 
-platform::Status LicenceBase::readNames()
+platform::Result<qint64> LicenceBase::dataVersion()
 {
     platform::Result<QSqlQuery*> version = run(QStringLiteral("PRAGMA data_version"), {});
     if (!version.ok())
         return version.error();
     const qint64 now = version.value()->next() ? version.value()->value(0).toLongLong() : -1;
     version.value()->finish();
+    return now;
+}
+
+platform::Status LicenceBase::readNames()
+{
+    platform::Result<qint64> version = dataVersion();
+    if (!version.ok())
+        return version.error();
+    const qint64 now = version.value();
     if (namesRead_ && now == namesVersion_)
         return {};
     platform::Result<QSqlQuery*> q =
@@ -277,6 +286,74 @@ platform::Status LicenceBase::readNames()
     namesRead_ = true;
     namesVersion_ = now;
     return {};
+}
+
+platform::Status LicenceBase::readClubs()
+{
+    platform::Result<qint64> version = dataVersion();
+    if (!version.ok())
+        return version.error();
+    if (clubsRead_ && version.value() == clubsVersion_)
+        return {};
+    platform::Result<QSqlQuery*> q =
+        run(QStringLiteral("SELECT Club, Dep, Ligue, IR, count(*) FROM %1 WHERE Club IS NOT NULL "
+                           "GROUP BY Club, Dep, Ligue, IR ORDER BY min(rowid)")
+                .arg(QLatin1String(fmt::kTable)),
+            {});
+    if (!q.ok())
+        return q.error();
+    // One club may be spelt several ways (case, accents, padding): its
+    // spellings are counted together.
+    struct Tally {
+        common::ClubTable::Club club;
+        int holders = 0;
+    };
+    QHash<QString, QList<Tally>> tallies;
+    QStringList order;
+    while (q.value()->next()) {
+        common::ClubTable::Club club;
+        club.nom = withoutTrailingBlanks(q.value()->value(0).toString());
+        club.dep = withoutTrailingBlanks(q.value()->value(1).toString());
+        club.ligue = withoutTrailingBlanks(q.value()->value(2).toString());
+        club.ir = withoutTrailingBlanks(q.value()->value(3).toString());
+        const QString form = platform::readingForm(club.nom);
+        if (form.isEmpty() || (club.dep.isEmpty() && club.ligue.isEmpty() && club.ir.isEmpty()))
+            continue;
+        QList<Tally>& codes = tallies[form];
+        auto same = std::find_if(codes.begin(), codes.end(), [&club](const Tally& t) {
+            return t.club.dep == club.dep && t.club.ligue == club.ligue && t.club.ir == club.ir;
+        });
+        const int holders = q.value()->value(4).toInt();
+        if (same == codes.end())
+            codes.append({club, holders});
+        else
+            same->holders += holders;
+    }
+    q.value()->finish();
+    QHash<QString, common::ClubTable::Club> clubs;
+    for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
+        // The first of the most shared codes: rows come in the order stored.
+        const Tally* most = &it.value().first();
+        for (const Tally& t : it.value()) {
+            if (t.holders > most->holders)
+                most = &t;
+        }
+        clubs.insert(it.key(), most->club);
+    }
+    clubs_ = std::move(clubs);
+    clubsRead_ = true;
+    clubsVersion_ = version.value();
+    return {};
+}
+
+platform::Result<std::optional<common::ClubTable::Club>> LicenceBase::clubCodes(const QString& club)
+{
+    if (platform::Status read = readClubs(); !read)
+        return read.error();
+    const auto found = clubs_.constFind(platform::readingForm(withoutTrailingBlanks(club)));
+    if (found == clubs_.cend())
+        return std::optional<common::ClubTable::Club>();
+    return std::optional<common::ClubTable::Club>(found.value());
 }
 
 std::vector<LicenceBase::NameKey>::const_iterator LicenceBase::firstAtOrAfter(const QString& form) const
@@ -398,6 +475,7 @@ platform::Result<qint64> LicenceBase::add(const Licence& licence)
     const qint64 id = q.value()->lastInsertId().toLongLong();
     q.value()->finish();
     namesRead_ = false;
+    clubsRead_ = false;
     return id;
 }
 
@@ -417,6 +495,7 @@ platform::Status LicenceBase::update(const Licence& licence)
     const int changed = q.value().numRowsAffected();
     q.value().finish();
     namesRead_ = false;
+    clubsRead_ = false;
     if (changed != 1) {
         return platform::makeError(platform::ErrorKind::NotFound,
                                    platform::wording(messages::kLicenceRowMissing).arg(path()).arg(licence.id));

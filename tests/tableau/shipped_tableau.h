@@ -51,15 +51,14 @@ public:
             }
         });
         ASSERT_EQ(dialogs.pending(), 0);
-        ASSERT_EQ(state.settings.gChrono, teams);
         ASSERT_TRUE(state.run.gModifAutorisee);
+        ASSERT_EQ(state.settings.gChrono, teams);
     }
 
     // The first start on `commandLine`: the parameters window that asks the
     // language has it chosen, then `fill` sets its other boxes before it
     // closes. What the start and the closing say is answered from the
-    // caller's script. The classes are then looked for in the competition
-    // folder.
+    // caller's script.
     void firstStart(int language, const std::function<void(tableau::ParametersWindow&)>& fill,
                     const QString& commandLine = {})
     {
@@ -71,10 +70,21 @@ public:
             fill(parameters);
             shown.reject();
         });
-        program->start();
-        mainWindow().show();
-        mainWindow().askLanguageAtFirstStart();
-        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+        showAndAsk();
+    }
+
+    // A later start in `language`, which the shipped settings hold as the
+    // parameters window wrote it (`Langue=1`): nothing is asked.
+    void startWithLanguageStored(int language)
+    {
+        QFile ini(folders.iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QStringLiteral("Langue=%1\r\n").arg(language).toLatin1());
+        ini.close();
+        state = folders.state();
+        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
+        launch();
+        ASSERT_TRUE(dialogs.windows().isEmpty()) << "nothing asked at a later start";
     }
 
     // The fight clock ticked in the parameters window: a click on a fight
@@ -88,6 +98,25 @@ public:
         });
         choose(tableau::Menu::param);
         ASSERT_TRUE(state.settings.gChrono);
+    }
+
+    // The program started, shown, and asked for its language when its
+    // settings hold none; its classes then looked for in the competition
+    // folder.
+    void launch()
+    {
+        showAndAsk();
+        ASSERT_EQ(dialogs.pending(), 0);
+        ASSERT_TRUE(state.run.gModifAutorisee);
+    }
+
+    // launch() without its checks: what the program says is the caller's.
+    void showAndAsk()
+    {
+        program->start();
+        mainWindow().show();
+        mainWindow().askLanguageAtFirstStart();
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
     }
 
     QString competition(const QString& file) const { return folders.competition() + QLatin1Char('/') + file; }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -279,6 +281,57 @@ TEST_F(LicenceBaseTest, TypedLookUpsReadNamesAsPeopleDo)
     auto added = base.findHolder(QStringLiteral("ozturk"), QStringLiteral("F"));
     ASSERT_TRUE(added.ok());
     EXPECT_TRUE(added.value());
+}
+
+// A club's codes as its holders have them: the set most of them share, the
+// club's name read as people read it, whatever the spelling of each holder's
+// row; a holder another program adds since counts at the next look-up.
+TEST_F(LicenceBaseTest, AClubsCodesAreThoseMostOfItsHoldersShare)
+{
+    {
+        auto created = openBase();
+    }
+    RawSqlite raw(basePath());
+    const QList<QStringList> holders = {
+        // Club, Dep, Ligue, IR
+        {"JC BREST", "29", "BRE", "03"},      {"jc brest  ", "29", "BRE", "03"}, {"JC BREST", "22", "BRE", "03"},
+        {"ÉVEIL JUDO", "69", "ARA", "06"},    {"SANS CODE", "", "", ""},         {"", "75", "IDF", "01"},
+        {"JUDO CLUB NORD", "59", "HDF", "01"}, {"JUDO CLUB NORD", "62", "HDF", "01"},
+    };
+    for (const QStringList& h : holders)
+        raw.exec(QStringLiteral("INSERT INTO Fichcbt (Nom, Sexe, Club, Dep, Ligue, IR) VALUES ('X', 'M', ?, ?, ?, ?)"),
+                 {h[0], h[1], h[2], h[3]});
+    struct Case {
+        const char* name;
+        const char* club;
+        const char* codes;  // "Dep|Ligue|IR"; nullptr for none
+    };
+    const Case cases[] = {
+        {"most holders' codes, spellings counted together", "JC BREST", "29|BRE|03"},
+        {"letter case, accents and blanks aside", "eveil judo ", "69|ARA|06"},
+        {"a tie: the first stored", "Judo Club Nord", "59|HDF|01"},
+        {"holders without codes", "SANS CODE", nullptr},
+        {"no holder of that club", "ASPTT PAU", nullptr},
+        {"an empty name", "", nullptr},
+    };
+    auto base = openBase();
+    auto codesOf = [&base](const char* club) -> std::optional<QString> {
+        auto found = base.clubCodes(QString::fromUtf8(club));
+        EXPECT_TRUE(found.ok()) << found.error().message.toStdString();
+        if (!found.ok() || !found.value())
+            return std::nullopt;
+        return QStringList{found.value()->dep, found.value()->ligue, found.value()->ir}.join(QLatin1Char('|'));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(codesOf(c.club), c.codes ? std::optional<QString>(QString::fromLatin1(c.codes)) : std::nullopt);
+    }
+    // Two more holders of the Nord club with the other codes, written by
+    // another connection (the licence import on another PC).
+    for (int i = 0; i < 2; ++i)
+        raw.exec(QStringLiteral("INSERT INTO Fichcbt (Nom, Sexe, Club, Dep, Ligue, IR) VALUES ('Y', 'M', ?, ?, ?, ?)"),
+                 {QStringLiteral("JUDO CLUB NORD"), QStringLiteral("62"), QStringLiteral("HDF"), QStringLiteral("01")});
+    EXPECT_EQ(codesOf("JUDO CLUB NORD"), std::optional<QString>(QStringLiteral("62|HDF|01")));
 }
 
 TEST_F(LicenceBaseTest, AddAndUpdateKeepEveryFieldCutToItsWidth)

@@ -508,8 +508,11 @@ TEST_F(EntryWindowTest, ParametersWindowKeepsTheOpenCategoryWhileTheSettingsOffe
     };
     const auto toInt = [](QDialog& w) { w.findChild<QListWidget*>("List2")->setCurrentRow(1); };
     const auto addClass = [](QDialog& w) {
-        auto* headings = qobject_cast<QAbstractProxyModel*>(w.findChild<QTableView*>("SSDBGrid1")->model());
-        auto* weights = qobject_cast<enrolda::WeightTableModel*>(headings->sourceModel());
+        // The grid shows the table through its proxies (headings, spare line).
+        QAbstractItemModel* shown = w.findChild<QTableView*>("SSDBGrid1")->model();
+        while (auto* proxy = qobject_cast<QAbstractProxyModel*>(shown))
+            shown = proxy->sourceModel();
+        auto* weights = qobject_cast<enrolda::WeightTableModel*>(shown);
         ASSERT_NE(weights, nullptr);
         auto code = weights->addClass("M", "S", "+120", "4", "00");
         ASSERT_TRUE(code.ok()) << code.error().message.toStdString();
