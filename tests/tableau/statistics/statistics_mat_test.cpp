@@ -14,6 +14,7 @@
 #include "tableau/frame/windows/parameters_window.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tableau/statistics/windows/technique_window.h"
+#include "tests/support/query_rows.h"
 #include "tests/support/wait_until.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
 #include "tests/tableau/screen_picture.h"
@@ -26,7 +27,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
@@ -56,33 +56,15 @@ void makeStatFile(const QString& path)
     ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAll().toStdString();
 }
 
-// Name, point, result and technique of every row, as stored.
-struct StoredRow {
-    QString nom;
-    QString point;
-    int nmouvement;
-    int tour;
-    bool operator==(const StoredRow&) const = default;
-};
-
-void PrintTo(const StoredRow& r, std::ostream* out)
-{
-    *out << r.nom.toStdString() << "|" << r.point.toStdString() << "|" << r.nmouvement << "|" << r.tour;
-}
-
-QList<StoredRow> storedRows(const QString& path)
+// Name, point, technique (or code) and fight of every row, as stored.
+QStringList storedRows(const QString& path)
 {
     auto db = platform::Database::open(path, platform::Database::Mode::OpenExisting);
     EXPECT_TRUE(db.ok());
-    QList<StoredRow> rows;
     if (!db.ok())
-        return rows;
-    auto q = db.value().query(QStringLiteral("SELECT Nom, point, nmouvement, tour FROM DONNEES ORDER BY rowid"));
-    while (q.ok() && q.value().next()) {
-        rows.append({q.value().value(0).toString().trimmed(), q.value().value(1).toString(),
-                     q.value().value(2).toInt(), q.value().value(3).toInt()});
-    }
-    return rows;
+        return {};
+    return query_rows::joined(db.value(),
+                              QStringLiteral("SELECT trim(Nom), point, nmouvement, tour FROM DONNEES ORDER BY rowid"));
 }
 
 class StatisticsMatTest : public ::testing::TestWithParam<int> {
@@ -215,10 +197,8 @@ TEST_P(StatisticsMatTest, TechniquesGoToTheRowSelectedAndOnlyTheFightsRowsAreWri
     QTest::mouseClick(table.mainWindow().Etiquette1(0), Qt::LeftButton);
     EXPECT_EQ(table.dialogs.pending(), 0);
     // The fight's rows, all filed under its node (2), and no other.
-    const QList<StoredRow> fought = {{"DURAND LUC", "Waza", 0, 2},
-                                     {"PETIT MARC", "Yuko", 0, 2},
-                                     {"PETIT MARC", "Ippon", 0, 2},
-                                     {"PETIT MARC", "Vainq", 103, 2}};
+    const QStringList fought = {"DURAND LUC|Waza|0|2", "PETIT MARC|Yuko|0|2", "PETIT MARC|Ippon|0|2",
+                                "PETIT MARC|Vainq|103|2"};
     EXPECT_EQ(storedRows(statFile()), fought);
 
     // The technique PC of the mat, on the same folder, ticks "Entrée des
@@ -293,10 +273,8 @@ TEST_P(StatisticsMatTest, TechniquesGoToTheRowSelectedAndOnlyTheFightsRowsAreWri
     QTest::mouseClick(techniquePc->mainWindow().Etiquette1(0), Qt::LeftButton);
     EXPECT_EQ(techniquePc->dialogs.pending(), 0);
     EXPECT_TRUE(techniquePc->dialogs.messages().isEmpty());
-    EXPECT_EQ(storedRows(statFile()), (QList<StoredRow>{{"DURAND LUC", "Waza", 20, 2},
-                                                         {"PETIT MARC", "Yuko", 1, 2},
-                                                         {"PETIT MARC", "Ippon", 23, 2},
-                                                         {"PETIT MARC", "Vainq", 103, 2}}));
+    EXPECT_EQ(storedRows(statFile()), (QStringList{"DURAND LUC|Waza|20|2", "PETIT MARC|Yuko|1|2",
+                                                    "PETIT MARC|Ippon|23|2", "PETIT MARC|Vainq|103|2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StatisticsMatTest, ::testing::Values(0, 1),
