@@ -7,11 +7,15 @@
 #include "platform/platform_texts.h"
 #include "platform/reading_order.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 
 using platform::withoutTrailingBlanks;
 
@@ -103,9 +107,16 @@ QString LicenceBase::basePath(const QString& baseFolder)
 platform::Result<LicenceBase> LicenceBase::open(const QString& baseFolder)
 {
     const QString path = basePath(baseFolder);
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
         if (platform::Status created = Cree_Fichier_base(path); !created)
             return created.error();
+    } else if (file.isFile() && file.size() == 0) {
+        // SQLite would take an empty file for an empty database and the
+        // table would be made in it: a file that is there is never made
+        // into a base.
+        return notOpened(path, platform::makeError(platform::ErrorKind::Malformed,
+                                                   platform::wording(messages::kLicenceBaseEmptyFile)));
     }
     platform::Result<platform::Database> opened = platform::Database::open(path, platform::Database::Mode::OpenExisting);
     if (!opened.ok())
@@ -124,11 +135,29 @@ platform::Status LicenceBase::Cree_Fichier_base(const QString& path)
         return platform::makeError(platform::ErrorKind::Invalid,
                                    platform::wording(messages::kLicenceBaseExists).arg(path));
     }
-    platform::Result<platform::Database> created =
-        platform::Database::open(path, platform::Database::Mode::CreateIfMissing);
-    if (!created.ok())
-        return created.error();
-    return createSchema(created.value());
+    // Made beside it under a name nobody opens, then put in its place whole:
+    // a creation cut short leaves no file without the table, which the next
+    // start would refuse as no base.
+    const QFileInfo file(path);
+    QTemporaryFile aside(file.absoluteDir().filePath(QStringLiteral(".fichcbt-XXXXXX")));
+    if (!aside.open())
+        return platform::makeError(platform::ErrorKind::Io, platform::wording(platform::texts::kFileCannotWrite)
+                                                                .arg(aside.fileTemplate(), platform::systemErrorText(errno)));
+    aside.close();
+    {
+        platform::Result<platform::Database> created =
+            platform::Database::open(aside.fileName(), platform::Database::Mode::OpenExisting);
+        if (!created.ok())
+            return created.error();
+        if (platform::Status made = createSchema(created.value()); !made)
+            return made;
+    }
+    // QFile::rename never replaces: a base another PC made meanwhile stays,
+    // and this one is dropped.
+    if (!QFile::rename(aside.fileName(), path) && !QFileInfo::exists(path))
+        return platform::makeError(platform::ErrorKind::Io, platform::wording(platform::texts::kFileCannotWrite)
+                                                                .arg(path, platform::systemErrorText(errno)));
+    return {};
 }
 
 platform::Status LicenceBase::createSchema(platform::Database& database)
@@ -168,18 +197,8 @@ platform::Status LicenceBase::checkSchema(platform::Database& database)
 {
     const QString table = QLatin1String(fmt::kTable);
     if (!database.hasTable(table)) {
-        // A database without any table (a creation that failed half-way, an
-        // empty file) holds nothing to lose: give it the table.
-        platform::Result<QSqlQuery> any = database.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (!any.ok())
-            return any.error();
-        const bool empty = any.value().next() && any.value().value(0).toLongLong() == 0;
-        any.value().finish();
-        if (!empty) {
-            return platform::makeError(platform::ErrorKind::Malformed,
-                                       platform::wording(platform::texts::kDatabaseNoTable).arg(database.path(), table));
-        }
-        return createSchema(database);
+        return platform::makeError(platform::ErrorKind::Malformed,
+                                   platform::wording(messages::kLicenceBaseNoTable).arg(table));
     }
     platform::Result<QSqlQuery> info = database.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
     if (!info.ok())

@@ -3,11 +3,12 @@
 // competitors, one row per licence in table Fichcbt, from which the
 // registration takes a competitor's identity by licence number or by name.
 //
-// The base is created only when no file of that name exists. A file that
-// exists but cannot be opened (another program holds it locked, it is
-// damaged, it is not a database, it lacks the table) is reported and left
-// exactly as it is: its licences are worth more than a working look-up, so
-// the caller turns the licence features off for the session instead.
+// The base is created only when no file of that name exists, and appears
+// whole (made aside, then renamed). A file that exists but cannot be opened
+// (another program holds it locked, it is empty, damaged, not a database,
+// or lacks the table) is reported and left exactly as it is: its licences
+// are worth more than a working look-up, so the caller turns the licence
+// features off for the session instead.
 //
 // The object also keeps the state of the main window's view of the base,
 // which every look-up shares: the current row and the no-match flag. Each

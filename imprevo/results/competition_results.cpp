@@ -91,7 +91,7 @@ QVariantList CompetitionResults::medailleRow(const ResultsCategory& category, co
             fixed(r.Nom, tf::kNom.width),
             fixed(r.Club, tf::kClub.width),
             fixed(r.Code, tf::kCode.width),
-            QVariant(),
+            category.label.isEmpty() ? QVariant() : QVariant(category.label),
             category.sexLetter(),
             category.ageLetter()};
 }
@@ -148,7 +148,7 @@ QStringList CompetitionResults::categoryLines(const ResultsCategory& category, c
         lines.append(common::placeLine(placed));
     for (const QString& note : texts.skip.notes(category))
         lines << QStringLiteral("  ") + note;
-    if (category.places.repechagePlaces)
+    if (category.closesWithRule())
         lines.append(QLatin1String(kDashes));
     return lines;
 }

@@ -477,9 +477,8 @@ platform::Result<platform::DbfTable> EntryTab::offerRepair(const platform::DbfTa
                      QStringLiteral("Le réparer maintenant ? Les %1 combattant(e)s lus sont enregistrés à sa place "
                                     "et l'original est gardé à côté."))
               .arg(present);
-    if (platform::Dialogs::message(window(), question, platform::MessageButtons::YesNo,
-                                   platform::MessageIcon::Question)
-        != platform::MessageAnswer::Yes)
+    // Escape leaves the file as it is: "No" writes nothing.
+    if (platform::Dialogs::question(window(), question, platform::MessageAnswer::No) != platform::MessageAnswer::Yes)
         return damaged;
     auto kept = state_.category.repairDamagedTail(damaged);
     if (!kept) {

@@ -4,6 +4,7 @@
 #include "enrolda/registration/licence_base.h"
 
 #include "common/fichier_categorie.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/licence_number_entry.h"
 #include "platform/dbf_table.h"
 #include "platform/platform_texts.h"
@@ -22,6 +23,8 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -132,11 +135,10 @@ TEST_F(LicenceBaseTest, ExistingBaseIsOpenedNotRecreated)
     EXPECT_EQ(base.count().valueOr(-1), 1);
 }
 
-TEST_F(LicenceBaseTest, EmptyFileGetsTheTable)
+TEST_F(LicenceBaseTest, ACreatedBaseLeavesNoOtherFileBesideIt)
 {
-    test_files::write(basePath(), QByteArray());
     auto base = openBase();
-    EXPECT_EQ(base.count().valueOr(-1), 0);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList({"fichcbt.mdb"}));
 }
 
 TEST_F(LicenceBaseTest, CreationNeverReplacesAFile)
@@ -428,6 +430,8 @@ struct DamagedCase {
     const char* name;
     platform::ErrorKind kind;
     std::function<void(const QString& path)> make;
+    // The cause the message gives, when the case's own; none: the layer's.
+    std::function<QString()> cause = {};
 };
 
 TEST_F(LicenceBaseTest, DamagedOrForeignBaseIsKept)
@@ -455,6 +459,12 @@ TEST_F(LicenceBaseTest, DamagedOrForeignBaseIsKept)
              raw.exec(QStringLiteral("CREATE TABLE fichcbt (CodeOlympique TEXT, Nom TEXT, Club TEXT)"));
              raw.exec(QStringLiteral("INSERT INTO fichcbt VALUES ('1', 'MARTIN', 'X')"));
          }},
+        // A file that is there but holds no base is never made into one.
+        {"an empty file", platform::ErrorKind::Malformed, [](const QString& p) { test_files::write(p, QByteArray()); },
+         [] { return platform::wording(enrolda::messages::kLicenceBaseEmptyFile); }},
+        {"a database without any table", platform::ErrorKind::Malformed,
+         [](const QString& p) { RawSqlite(p).exec(QStringLiteral("PRAGMA user_version = 7")); },
+         [] { return platform::wording(enrolda::messages::kLicenceBaseNoTable).arg(QStringLiteral("Fichcbt")); }},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -462,13 +472,16 @@ TEST_F(LicenceBaseTest, DamagedOrForeignBaseIsKept)
         const QString path = dir.filePath(QStringLiteral("fichcbt.mdb"));
         c.make(path);
         const QByteArray before = test_files::read(path);
-        ASSERT_FALSE(before.isEmpty());
+        ASSERT_TRUE(QFileInfo(path).isFile());
         auto opened = LicenceBase::open(dir.path());
         ASSERT_FALSE(opened.ok());
         EXPECT_EQ(opened.error().kind, c.kind) << opened.error().message.toStdString();
         EXPECT_TRUE(opened.error().message.contains(path)) << opened.error().message.toStdString();
+        if (c.cause) {
+            EXPECT_EQ(opened.error().message, platform::wording(enrolda::messages::kLicenceBaseNotOpened).arg(path, c.cause()));
+        }
         EXPECT_TRUE(test_files::sameBytes(before, test_files::read(path)));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"fichcbt.mdb"}));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fichcbt.mdb"}));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/file_lock.h"
 #include "enrolda/frame/weight_table_model.h"
 #include "enrolda/frame/windows/parameters_window.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/enrolda/licence_rows.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -717,6 +719,29 @@ TEST_F(EntryWindowDamagedTest, OpensReadOnlyWithTheCountsNamed)
     EXPECT_FALSE(window_->data2()->insertRows(2, 1));
     EXPECT_TRUE(test_files::sameBytes(damaged_, test_files::read(competitionFile("MSEN.DBF"))));
     EXPECT_FALSE(QFile::exists(competitionFile("MSEN-damaged.DBF")));
+}
+
+TEST_F(EntryWindowDamagedTest, EscapeClosesTheRepairQuestionWithTheAnswerThatWritesNothing)
+{
+    bool closed = false;
+    dialogs_.answerMessage([&closed](const platform::MessageRequest& request) {
+        // The box the program shows, and the key an operator presses.
+        const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+        box->show();
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        closed = !box->isVisible();
+        if (!closed)
+            box->close();
+        return platform::QtDialogHandler::answerOf(*box, request.buttons);
+    });
+    openEntryTab();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(question().contains(QDir::toNativeSeparators(competitionFile("MSEN.DBF"))));
+    EXPECT_TRUE(closed) << "Escape left the repair question open";
+    EXPECT_TRUE(test_files::sameBytes(damaged_, test_files::read(competitionFile("MSEN.DBF"))));
+    EXPECT_FALSE(QFile::exists(competitionFile("MSEN-damaged.DBF")));
+    ASSERT_NE(window_->data2(), nullptr);
+    EXPECT_FALSE(window_->data2()->flags(window_->data2()->index(0, enrolda::entry_grid::Nom)) & Qt::ItemIsEditable);
 }
 
 TEST_F(EntryWindowDamagedTest, RepairedOnRequestWithTheOriginalKeptBeside)

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,16 @@ protected:
         QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
+    }
+
+    // The men's category file `msen` chosen in Fichier, its title file
+    // beside it, and weight class `weight` ("XPDS_2") in Poids.
+    void chooseMenClass(MainWindow& window, const QString& msen, const char* weight)
+    {
+        test_files::write(QFileInfo(msen).dir().filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
+        chooser.answer(msen);
+        action(window, "mas")->trigger();
+        action(window, weight)->trigger();
     }
 
     QString stored(const char* section, const char* key) const
@@ -503,6 +514,35 @@ TEST_F(MainWindowTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
     EXPECT_EQ(store.syncs, 1);
 }
 
+// What the operator types or ticks is stored at once, without closing the
+// window: a program killed (or a PC switched off) keeps every box typed. A
+// store that cannot be written is told once, however many keys follow.
+TEST_F(MainWindowTest, TypedBoxesAreStoredAsTheyChangeSoThatAKillLosesNothing)
+{
+    storeLanguage("3");
+    auto window = open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClicks(child<QLineEdit>(*window, "Text6_5"), QStringLiteral("MS3A"));
+    QTest::keyClicks(child<QLineEdit>(*window, "Text1_9"), QStringLiteral("FJ2"));
+    QTest::keyClicks(child<QLineEdit>(*window, "Text5_1"), QStringLiteral("LYON"));
+    child<QCheckBox>(*window, "Check1")->click();
+    EXPECT_EQ(stored("Tapis", "T5"), QStringLiteral("MS3A"));
+    EXPECT_EQ(stored("Dimanche", "c2"), QStringLiteral("FJ2"));
+    EXPECT_EQ(stored("Titre", "Lieu"), QStringLiteral("LYON"));
+    EXPECT_EQ(stored("Judogi", "Couleur"), QStringLiteral(" 1"));
+    EXPECT_GE(store.syncs, 4 + 3 + 4 + 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    store.failSync = true;
+    dialogs.answerMessage(MessageAnswer::Ok);
+    QTest::keyClicks(child<QLineEdit>(*window, "Text6_0"), QStringLiteral("FS2"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("sort_kav.ini")));
+    // The window still holds what was typed.
+    EXPECT_EQ(child<QLineEdit>(*window, "Text6_0")->text(), QStringLiteral("FS2"));
+}
+
 TEST_F(MainWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheProgramStillEnds)
 {
     storeLanguage("3");
@@ -574,10 +614,7 @@ TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFol
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     const QString msen = QDir(elsewhere).filePath(QStringLiteral("MSEN.DBF"));
     test_category::writeCategory(msen, {{{"PDS", "2"}, {"NOM", "DURAND Paul"}, {"CLUB", "Nord"}, {"XTYPE", "Q"}}});
-    test_files::write(QDir(elsewhere).filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
-    chooser.answer(msen);
-    action(*window, "mas")->trigger();
-    action(*window, "XPDS_2")->trigger();
+    chooseMenClass(*window, msen, "XPDS_2");
     dialogs.answerMessage(MessageAnswer::Ok);
     window->pesee_Click();
     ASSERT_EQ(dialogs.messages().size(), 2);
@@ -592,6 +629,36 @@ TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFol
     ASSERT_EQ(dialogs.messages().size(), 3);
     EXPECT_TRUE(dialogs.messages()[2].text.contains(QDir::toNativeSeparators(msen)));
     EXPECT_FALSE(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Pesee MSEN 4.pdf"))));
+}
+
+TEST_F(MainWindowTest, AWeighInListOfACategoryFileCutShortSaysSoWithBothCountsAndPrintsNothing)
+{
+    storeLanguage("3");
+    auto window = open();
+    // The header promises five competitors of class 2; a copy interrupted
+    // left two whole and part of the third.
+    QList<test_category::CategoryRow> rows;
+    for (const char* nom : {"ARNAUD Leo", "BLANC Yves", "CARON Noel", "DUMAS Eric", "ESNAULT Jo"})
+        rows.append({{"PDS", "2"}, {"NOM", nom}, {"CLUB", "Nord"}, {"XTYPE", "Q"}});
+    QByteArray cut = test_category::categoryBytes(rows);
+    const int header = 32 + 21 * 32 + 1;
+    cut.truncate(header + 2 * 100 + 30);
+    const QString msen = QDir(folders.competition()).filePath(QStringLiteral("MSEN.DBF"));
+    test_files::write(msen, cut);
+    chooseMenClass(*window, msen, "XPDS_2");
+    dialogs.answerMessage(MessageAnswer::Ok);
+
+    window->pesee_Click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString told = dialogs.messages()[0].text;
+    EXPECT_TRUE(told.contains(platform::wording(common::texts::kCategoryCutShort)
+                                  .arg(QDir::toNativeSeparators(msen))
+                                  .arg(5)
+                                  .arg(2)))
+        << told.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(folders.competition()).filePath(QStringLiteral("Pesee MSEN 2.pdf"))));
+    EXPECT_EQ(test_files::read(msen), cut);
 }
 
 TEST_F(MainWindowTest, AWeighInListNamesEveryClassOfItsCategoryAndSplitsTheNames)
