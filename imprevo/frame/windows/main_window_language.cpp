@@ -23,8 +23,6 @@
 #include <QPrinter>
 #include <QStackedWidget>
 
-#include <algorithm>
-
 namespace imprevo {
 
 namespace {
@@ -66,11 +64,9 @@ void MainWindow::Form_Load()
 
     if (printer_)
         printer_->setPageOrientation(QPageLayout::Portrait);
-    // The date in the language the texts speak: a column naming no listed
-    // language reads French.
-    const QLocale language = common::languageLocale(
-        std::max(state_.gColLangue - ImprevoTexts::kColonneFrancais, 0), frame5_->languages());
-    frame1_->setDateImprimee(language.toString(services_.clock.now().date(), QStringLiteral("dd MMM yyyy")));
+    // The date in the language the texts speak: translateCaptions made it
+    // the process's locale.
+    frame1_->setDateImprimee(QLocale().toString(services_.clock.now().date(), QStringLiteral("dd MMM yyyy")));
     applySettings(Charge_Parametres(services_.store));
     mats_->setEnlarged(false);
 }

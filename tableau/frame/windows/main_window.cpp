@@ -329,8 +329,6 @@ platform::Status MainWindow::Form_Load()
             // the failure, worded before that, is read again in those words.
             common::applyLanguage(common::kTextesTableau, state_.settings.systemFolderPath(),
                                   langue.gColLangue - LanguageState::kColonneFrancais);
-            common::applyLanguage(common::kTextesTableau, state_.settings.systemFolderPath(),
-                                  langue.gColLangue - LanguageState::kColonneFrancais);
             if (platform::Status again = TableauTexts::Charge_Langue(state_); !again)
                 translated = again;
         }

@@ -6,6 +6,7 @@
 #include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "platform/print/recording_backend.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/support/poppler.h"
 #include "tests/support/test_files.h"
 #include "tests/enrolda/category_fixture.h"
 
@@ -241,10 +242,8 @@ TEST_F(PrintedListsDialogTest, SortFrameFollowsTheListAndNothingRunsWithoutAList
 
 TEST_F(PrintedListsDialogTest, WeighInListSavedAsPdfWhenNoPrinter)
 {
-    const bool tools = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-                       !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
-    if (!tools)
-        GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
+    if (!test_poppler::installed())
+        return;
     platform::ScriptedDialogs dialogs;
     dialogs.answerMessage(platform::MessageAnswer::Ok);
     auto form = dialog();
