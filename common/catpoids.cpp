@@ -95,6 +95,12 @@ bool Catpoids::isTeamLabel(const QString& label)
     return shown == QLatin1String("EQU") || shown == QLatin1String("TEAM");
 }
 
+bool Catpoids::isTeamShown(const QString& shown)
+{
+    // A team class's label may come with its code after it.
+    return isTeamLabel(shown.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty));
+}
+
 QString Catpoids::shownLabel(const QList<WeightClass>& group, int code)
 {
     const auto own = std::find_if(group.begin(), group.end(), [code](const WeightClass& c) { return c.code == code; });

@@ -61,6 +61,8 @@ public:
     // Whether a weight label names the team class of its sex and age
     // ("EQU", "TEAM", in any case, blanks aside): it is no weight.
     static bool isTeamLabel(const QString& label);
+    // Whether a name shownLabel gives ("EQU", "EQU 9") is a team class's.
+    static bool isTeamShown(const QString& shown);
 
     // The name class `code` of `group` (the classes of one sex and age
     // group) goes by in every list, menu, result and printout: its label;

@@ -40,9 +40,7 @@ QString ClassHeadings::groupOf(const QString& code) const
 
 QString ClassHeadings::labelWithUnit(const QString& label)
 {
-    // A team class's label may come with its code after it (Catpoids::shownLabel, "EQU 9").
-    const QString first = label.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    return Catpoids::isTeamLabel(first) ? label : label + QLatin1String(kLabelUnit);
+    return Catpoids::isTeamShown(label) ? label : label + QLatin1String(kLabelUnit);
 }
 
 QString ClassHeadings::heading(const QString& code, const QString& label) const

@@ -8,12 +8,58 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace common {
 
 namespace {
+
 const QString kExtension = QStringLiteral(".TIV");
+
+bool isNul(char c)
+{
+    return c == '\0';
 }
+
+bool isControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// The first byte of a name field that no draw writer writes: a control
+// character, or a zero byte among others. A field never written holds zero
+// bytes throughout, as older programs leave it.
+std::optional<unsigned char> foreignByte(QByteArrayView field)
+{
+    if (std::all_of(field.begin(), field.end(), isNul))
+        return std::nullopt;
+    const auto found = std::find_if(field.begin(), field.end(), isControl);
+    if (found == field.end())
+        return std::nullopt;
+    return static_cast<unsigned char>(*found);
+}
+
+// Whether the Code of a header holds what a draw writes there: its number of
+// competitors in digits between blanks, or nothing (blanks, or zero bytes
+// throughout).
+bool holdsCount(QByteArrayView code)
+{
+    if (std::all_of(code.begin(), code.end(), isNul))
+        return true;
+    const QByteArrayView digits = code.trimmed();
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The records whose names the checks read: all but the header records, whose
+// texts are titles, times and the mat.
+bool holdsNames(qint64 n)
+{
+    return n < tirage_format::kTitle1Record || n > tirage_format::kMatRecord;
+}
+
+}  // namespace
 
 QString DrawFile::fileName(const QString& sex, const QString& ageLetter, const QString& weightCode)
 {
@@ -91,6 +137,40 @@ platform::Status DrawFile::drawCheck() const
     const qint64 held = (bytes.value() + tirage_format::kRecordLength - 1) / tirage_format::kRecordLength;
     if (held > tirage_format::kLastRecord)
         return notADraw(platform::wording(texts::kDrawFileTooManyRecords).arg(held).arg(tirage_format::kLastRecord));
+    auto records = readAll();
+    if (!records)
+        return records.error();
+    const auto record = [&records](qint64 n) {
+        return QByteArrayView(records.value())
+            .sliced((n - 1) * tirage_format::kRecordLength, tirage_format::kRecordLength);
+    };
+    const qint64 whole = records.value().size() / tirage_format::kRecordLength;
+    static constexpr std::pair<tirage_format::Field, const char*> kNames[] = {
+        {tirage_format::kNom, "Nom"}, {tirage_format::kLigue, "Ligue"}, {tirage_format::kClub, "Club"}};
+    for (qint64 n = 1; n <= whole; ++n) {
+        if (!holdsNames(n))
+            continue;
+        for (const auto& [field, name] : kNames) {
+            if (const std::optional<unsigned char> byte = foreignByte(record(n).sliced(field.offset, field.width))) {
+                return notADraw(platform::wording(texts::kDrawFileForeignByte)
+                                    .arg(n)
+                                    .arg(QLatin1String(name))
+                                    .arg(QStringLiteral("0x%1").arg(uint(*byte), 2, 16, QLatin1Char('0'))));
+            }
+        }
+    }
+    if (whole >= tirage_format::kTitle1Record) {
+        const QByteArrayView code =
+            record(tirage_format::kTitle1Record).sliced(tirage_format::kCode.offset, tirage_format::kCode.width);
+        if (!holdsCount(code)) {
+            QString shown = Enreg_Tirage::decode(record(tirage_format::kTitle1Record)).Code.trimmed();
+            for (QChar& c : shown) {
+                if (c.category() == QChar::Other_Control)
+                    c = QChar(u'?');
+            }
+            return notADraw(platform::wording(texts::kDrawFileCountNoNumber).arg(shown));
+        }
+    }
     auto header = read(tirage_format::kTitle1Record);
     if (!header)
         return header.error();

@@ -112,11 +112,15 @@ public:
 
     // Why the file cannot be a draw file, when it cannot: it holds more
     // records than any draw file (tirage_format::kLastRecord), its header
-    // counts competitors no draw holds (0 to Arbre_Tableau::kMaxCompetitors),
-    // or its header holds no count and no slot of either sheet a competitor.
+    // holds in place of its count what no draw writes there (anything but
+    // digits between blanks) or counts competitors no draw holds (0 to
+    // Arbre_Tableau::kMaxCompetitors), a name (Nom, Ligue or Club) of a
+    // record outside the header holds a control character or a zero byte
+    // among others (a field never written holds zero bytes throughout), or
+    // its header holds no count and no slot of either sheet a competitor.
     // Malformed, naming the file and the reason; Ok for a file that can be a
-    // draw, cut short or not. Reads the header and, without a count, the
-    // slots.
+    // draw, cut short or not. Reads every record the file holds. Every
+    // program checks a draw file so before it first writes into it.
     platform::Status drawCheck() const;
 
     // Ok while the path names the file opened; Changed once another file was

@@ -22,16 +22,29 @@ namespace lc = ligne_combattant;
 // Records 1..last, index 0 unused; every record starts blank.
 using FileImage = std::vector<Enreg_Tirage>;
 
+// A part of the competitor's line with a blank for each control character
+// (a tab imported with a name): no draw holds one, and every program refuses
+// a draw file that does as holding other bytes than a draw's.
+QString cutWithoutControls(const QString& line, lc::Part part)
+{
+    QString text = lc::cut(line, part);
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar(u' ');
+    }
+    return text;
+}
+
 Enreg_Tirage slotRecord(const QString& line)
 {
     Enreg_Tirage record;
     if (lc::isEmptySlot(line))
         return record;
-    record.Code = lc::cut(line, lc::kCode);
-    record.Ligue = lc::cut(line, lc::kLigue);
-    record.Club = lc::cut(line, lc::kClub);
-    record.Nom = lc::cut(line, lc::kNom);
-    record.Grade = lc::cut(line, lc::kGrade);
+    record.Code = cutWithoutControls(line, lc::kCode);
+    record.Ligue = cutWithoutControls(line, lc::kLigue);
+    record.Club = cutWithoutControls(line, lc::kClub);
+    record.Nom = cutWithoutControls(line, lc::kNom);
+    record.Grade = cutWithoutControls(line, lc::kGrade);
     return record;
 }
 

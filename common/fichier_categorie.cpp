@@ -72,6 +72,17 @@ platform::Status checkStructure(const platform::DbfTable& table)
                          .arg(QDir::toNativeSeparators(table.path()), differences.join(QStringLiteral("; "))));
 }
 
+platform::Status checkWhole(const platform::DbfTable& table)
+{
+    const std::optional<platform::DbfTable::DamagedTail>& tail = table.damagedTail();
+    if (!tail)
+        return {};
+    return makeError(ErrorKind::Malformed, platform::wording(texts::kCategoryCutShort)
+                                               .arg(QDir::toNativeSeparators(table.path()))
+                                               .arg(tail->promised)
+                                               .arg(tail->present));
+}
+
 platform::Result<platform::DbfTable> openTable(const QString& path, platform::DbfTable::OpenMode mode)
 {
     auto table = platform::DbfTable::open(path, mode);

@@ -130,6 +130,12 @@ platform::Status Creer_fichier_DBF(const QString& dossier, const QString& nomTab
 // of the category file reads fields by these positions.
 platform::Status checkStructure(const platform::DbfTable& table);
 
+// Ok when `table` holds every row its header promises; Malformed naming the
+// file and both counts when it is cut short (DbfTable::damagedTail()): a
+// reader that prints or marks from it would take its rows for the whole
+// category.
+platform::Status checkWhole(const platform::DbfTable& table);
+
 // Opens the category file at `path` and checks its structure and its size
 // (at most kMaxLignes rows, else Malformed naming the file). A file cut
 // short opens read-only (see DbfTable::damagedTail()).

@@ -151,7 +151,9 @@ Fichier_Resultats::Contents Fichier_Resultats::build(const QList<ResultsPass>& p
                 if (headingOf(category, pass.heading) != heading)
                     continue;
                 stands = true;
-                lines << QLatin1Char('/') + category.label + QStringLiteral(" Kg");
+                // An age group's team classes share their label: each goes by
+                // its code too ("/EQU 9 Kg").
+                lines << QLatin1Char('/') + category.shownLabel() + QStringLiteral(" Kg");
                 for (const PlaceFinder::Placed& placed : category.places.placed)
                     lines << lineI(placed);
                 if (category.places.repechagePlaces)

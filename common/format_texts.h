@@ -16,6 +16,7 @@
     M(kCategorySex, 1004, "Sex \"%1\" is neither M nor F") \
     M(kCategoryAgeCode, 1005, "Age code \"%1\" cannot name a category file") \
     M(kCategoryExists, 1006, "%1 already exists and is not replaced") \
+    M(kCategoryCutShort, 1007, "%1 is cut short (a copy or a write interrupted): its header promises %2 rows and it holds %3 whole. Nothing is read from it: copy it again from the PC that holds it whole, or open its category in Enrolda, which repairs it.") \
     M(kCategoryTooManyRows, 7251, "%1: %2 rows is too large for a category file (at most %3)") \
     M(kTitleNotFound, 1010, "%1: file not found") \
     M(kTitleCannotRead, 1011, "%1: cannot be read (%2)") \
@@ -40,6 +41,8 @@
     M(kDrawFileTooManyRecords, 8901, "it holds %1 records, where a draw file holds %2 at most") \
     M(kDrawFileCountOutOfRange, 8902, "its header counts \"%1\" competitors, where a draw holds 0 to %2") \
     M(kDrawFileNoCompetitor, 8903, "its header holds no competitor count and none of its slots a competitor") \
+    M(kDrawFileCountNoNumber, 8904, "its header holds \"%1\" where a draw writes its number of competitors") \
+    M(kDrawFileForeignByte, 8905, "record %1 holds in its %2 field byte %3 (a control or zero byte), which no draw writes: the file was replaced by other bytes, or saved again in UTF-16. Copy it again from the PC of the draw, or draw the class again in Enrolda") \
     M(kDrawFileCutInFirstRecord, 11220, "%1: the draw file is cut short: it holds %2 bytes, less than one record of %3 bytes. Nothing is read from it until it is whole again.") \
     M(kDrawFileCutShortNotRead, 8600, "%1: the draw file is cut short: it holds %2 whole records and %3 bytes, where its draw holds %4. Nothing is read from it until it is whole again.") \
     M(kPoolColumnWidth, 1040, "%1: column %2 of table Poule takes %3 characters, not \"%4\".") \

@@ -49,4 +49,75 @@ inline bool cutShort(const QByteArray& draw)
     return draw.size() / tf::kRecordLength < last;
 }
 
+// Whether the draw-file bytes `draw` hold what no draw writer writes, read
+// from the bytes alone: a control character, or a zero byte among others, in
+// Nom, Ligue or Club of a record outside the header (193 to 197); or a
+// header count (Code of record 193) that is neither digits between blanks
+// nor zero bytes throughout.
+inline bool holdsForeignBytes(const QByteArray& draw)
+{
+    namespace tf = common::tirage_format;
+    const qint64 whole = draw.size() / tf::kRecordLength;
+    const auto field = [&](qint64 n, tf::Field f) { return draw.mid((n - 1) * tf::kRecordLength + f.offset, f.width); };
+    if (whole >= tf::kTitle1Record) {
+        const QByteArray code = field(tf::kTitle1Record, tf::kCode);
+        if (code != QByteArray(code.size(), '\0')) {
+            const QByteArray digits = code.trimmed();
+            for (const char c : digits) {
+                if (c < '0' || c > '9')
+                    return true;
+            }
+        }
+    }
+    for (qint64 n = 1; n <= whole; ++n) {
+        if (n >= tf::kTitle1Record && n <= tf::kMatRecord)
+            continue;
+        for (const tf::Field f : {tf::kNom, tf::kLigue, tf::kClub}) {
+            const QByteArray bytes = field(n, f);
+            if (bytes == QByteArray(bytes.size(), '\0'))
+                continue;
+            for (const char c : bytes) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte < 0x20 || byte == 0x7F)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether the draw-file bytes `draw` can be no draw, read from the bytes
+// alone: more records than a draw file holds, a header count no reader
+// takes, bytes no draw writer writes, or neither a count in the header nor
+// a competitor in a first-round slot of either sheet.
+inline bool noDraw(const QByteArray& draw)
+{
+    namespace tf = common::tirage_format;
+    namespace at = common::Arbre_Tableau;
+    const qint64 held = (draw.size() + tf::kRecordLength - 1) / tf::kRecordLength;
+    if (held > tf::kLastRecord || !countReadable(draw) || holdsForeignBytes(draw))
+        return true;
+    const qsizetype at193 = qsizetype(tf::kTitle1Record - 1) * tf::kRecordLength;
+    if (draw.size() >= at193 + tf::kRecordLength) {
+        const QByteArray code = draw.mid(at193 + tf::kCode.offset, tf::kCode.width);
+        for (const char c : code) {
+            if (c >= '0' && c <= '9')
+                return false;
+        }
+    }
+    for (int sheet = 1; sheet <= at::kMaxSheets; ++sheet) {
+        for (int t = 1; t <= at::kSlotsPerSheet; ++t) {
+            const qsizetype from = qsizetype(at::slotRecord(at::base(sheet), t) - 1) * tf::kRecordLength;
+            if (draw.size() < from + tf::kRecordLength)
+                break;
+            const QByteArray nom = draw.mid(from + tf::kNom.offset, tf::kNom.width);
+            for (const char c : nom) {
+                if (c != ' ' && c != '\0')
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace fuzz_support

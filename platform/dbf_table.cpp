@@ -9,6 +9,8 @@
 #include "platform/folder_lookup.h"
 #include "platform/little_endian.h"
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,15 @@ void writeDate(char* p, QDate date)
     p[0] = char(date.year() - dbf::kYearBase);
     p[1] = char(date.month());
     p[2] = char(date.day());
+}
+
+// Why `file` did not open, in the program's language: the system's own
+// wording is in the language of the machine, not the one chosen. Called
+// right after the failed open, while errno holds its reason.
+QString openFailureText(const QFile& file)
+{
+    const int error = errno;
+    return error != 0 ? systemErrorText(error) : file.errorString();
 }
 
 QString typeName(char type)
@@ -284,16 +295,24 @@ Result<DbfTable> DbfTable::open(const QString& path, OpenMode mode)
     table.mode_ = mode;
 
     QFile file(path);
-    if (!file.exists())
-        return table.error(ErrorKind::NotFound, wording(texts::kDbfNoTable));
+    struct stat seen {};
+    if (::stat(QFile::encodeName(path).constData(), &seen) != 0) {
+        // A link that leads nowhere, or round in a loop, is told as what it is.
+        const int error = errno;
+        if (error == ENOENT)
+            return table.error(ErrorKind::NotFound, wording(texts::kDbfNoTable));
+        return table.error(ErrorKind::Io, wording(texts::kDbfCannotOpen).arg(systemErrorText(error)));
+    }
     if (Status regular = checkRegularFile(path); !regular)
         return regular.error();
     if (mode == OpenMode::ReadWrite) {
         if (Status writable = checkWritable(path); !writable)
             return writable.error();
     }
-    if (!file.open(mode == OpenMode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly))
-        return table.error(ErrorKind::Io, wording(texts::kDbfCannotOpen).arg(file.errorString()));
+    if (!file.open(mode == OpenMode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
+        const QString why = openFailureText(file);
+        return table.error(ErrorKind::Io, wording(texts::kDbfCannotOpen).arg(why));
+    }
     struct stat opened {};
     if (::fstat(file.handle(), &opened) != 0)
         return table.error(ErrorKind::Io, wording(texts::kDbfCannotReadSize));
@@ -395,9 +414,10 @@ Status DbfTable::openHandle(Handle& handle, Access access) const
     // Unbuffered: every read goes to the file, so another program's writes
     // are seen at once.
     const QIODevice::OpenMode openMode = (write ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
-    if (!handle.file.open(openMode))
-        return error(handle.file.exists() ? ErrorKind::Io : ErrorKind::NotFound,
-                     wording(texts::kDbfCannotOpen).arg(handle.file.errorString()));
+    if (!handle.file.open(openMode)) {
+        const QString why = openFailureText(handle.file);
+        return error(handle.file.exists() ? ErrorKind::Io : ErrorKind::NotFound, wording(texts::kDbfCannotOpen).arg(why));
+    }
     if (write) {
         struct stat now {};
         if (::fstat(handle.file.handle(), &now) != 0 || quint64(now.st_dev) != device_ || quint64(now.st_ino) != inode_)
@@ -594,18 +614,7 @@ Status DbfTable::setRow(int row, const QStringList& values)
 
 Status DbfTable::setValue(int row, int field, const QString& value)
 {
-    if (Status s = checkValue(field, value); !s)
-        return s;
-    QByteArray bytes(fields_[field].length, ' ');
-    encodeValue(fields_[field], value, bytes.data());
-    Handle handle;
-    if (Status s = openHandle(handle, Access::Update); !s)
-        return s;
-    if (Status s = checkRow(handle, row); !s)
-        return s;
-    if (Status s = writeAt(handle, recordOffset(row) + fieldOffsets_[field], bytes); !s)
-        return s;
-    return touchHeader(handle, std::nullopt);
+    return setValues(row, {{field, value}});
 }
 
 Status DbfTable::setValues(int row, const QMap<int, QString>& values)
@@ -623,10 +632,18 @@ Status DbfTable::setValues(int row, const QMap<int, QString>& values)
         return s;
     if (Status s = checkRow(handle, row); !s)
         return s;
-    for (const auto& [field, bytes] : std::as_const(encoded)) {
-        if (Status s = writeAt(handle, recordOffset(row) + fieldOffsets_[field], bytes); !s)
-            return s;
-    }
+    // The row goes back in one write, its other fields as the file holds
+    // them: a writer killed between two fields would leave a row half of
+    // one correction and half of the one before (a new class with the old
+    // presence mark), which no later reading could tell.
+    const qint64 fieldsAt = recordOffset(row) + dbf::kDeletionFlagSize;
+    QByteArray record(recordLength_ - dbf::kDeletionFlagSize, '\0');
+    if (!handle.file.seek(fieldsAt) || handle.file.read(record.data(), record.size()) != record.size())
+        return error(ErrorKind::Io, wording(texts::kDbfRowCannotRead).arg(row + 1).arg(handle.file.errorString()));
+    for (const auto& [field, bytes] : std::as_const(encoded))
+        record.replace(fieldOffsets_[field] - dbf::kDeletionFlagSize, bytes.size(), bytes);
+    if (Status s = writeAt(handle, fieldsAt, record); !s)
+        return s;
     return touchHeader(handle, std::nullopt);
 }
 

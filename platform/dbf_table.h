@@ -15,8 +15,10 @@
 // written before (the half-written record lies past the count and is
 // overwritten by the next append). Two programs appending at once are kept
 // apart by a lock on the header held from reading the count to writing the
-// new one. Updates rewrite one record or one field in place, then the date
-// of last update alone (never the count, which another program may have
+// new one. Updates rewrite one record in place in one write, the fields
+// changed and the others as the file holds them, so a writer killed midway
+// leaves the row as it was or as it was to be, never half of each; then the
+// date of last update alone (never the count, which another program may have
 // raised meanwhile).
 //
 // Values are QString in memory and Windows-1252 in the file. A value that
@@ -128,8 +130,9 @@ public:
     // Writes the given fields of one row in place (field index -> value) and
     // leaves every other byte of the row as the file holds it, so a field
     // this program cannot write (a date another program stored as
-    // "00000000") does not stop an edit of another field. Nothing is written
-    // when one value is refused.
+    // "00000000") does not stop an edit of another field. The row is read
+    // and written back whole in one write. Nothing is written when one value
+    // is refused.
     Status setValues(int row, const QMap<int, QString>& values);
     Status markDeleted(int row);
 

@@ -5,6 +5,7 @@
 #include "platform/dbf_table.h"
 #include "platform/fixed_field.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -161,6 +162,44 @@ Result<QList<Change>> collectChanges(Database& db, const DbfTable& table, const 
     return changes;
 }
 
+// Writes `changes` into `table`, checked first: a field another program
+// changed since the load is a conflict, and then nothing is written.
+Status writeChanges(Database& db, DbfTable& table, const QString& tableName, const QList<Change>& changes)
+{
+    // Check everything before writing anything.
+    for (const Change& change : changes) {
+        const QString& fieldName = table.fields()[change.field].name;
+        Result<QString> current = table.value(change.row, change.field);
+        if (!current.ok())
+            return current.error();
+        if (current.value() != change.loaded && current.value() != change.value) {
+            return makeError(ErrorKind::InUse,
+                             wording(texts::kTempTableChanged)
+                                 .arg(table.path()).arg(change.row + 1).arg(fieldName));
+        }
+        if (Status s = table.checkValue(change.field, change.value); !s)
+            return makeError(s.error().kind, wording(texts::kTempTableValueRow).arg(s.error().message).arg(change.row + 1));
+    }
+
+    // A row's changed fields go into the file in one write of the row.
+    QMap<int, QMap<int, QString>> byRow;
+    for (const Change& change : changes)
+        byRow[change.row].insert(change.field, change.value);
+    const QString markWritten = QStringLiteral("UPDATE temp.%1 SET %2 = ? WHERE rowid = ?");
+    for (auto row = byRow.cbegin(); row != byRow.cend(); ++row) {
+        if (Status s = table.setValues(row.key(), row.value()); !s)
+            return s;
+        for (auto field = row.value().cbegin(); field != row.value().cend(); ++field) {
+            const QString column = quoted(table.fields()[field.key()].name);
+            if (Status s = db.exec(markWritten.arg(quoted(kLoadedPrefix + tableName), column),
+                                   {field.value(), qint64(row.key()) + 1});
+                !s)
+                return s;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString& tableName,
@@ -187,45 +226,24 @@ Status loadDbfIntoTempTable(Database& db, const QString& dbfPath, const QString&
 
 Status writeBackDbfTempTable(Database& db, const QString& dbfPath, const QString& tableName)
 {
-    Result<DbfTable> opened = DbfTable::open(dbfPath, DbfTable::OpenMode::ReadWrite);
-    if (!opened.ok())
-        return opened.error();
-    DbfTable& table = opened.value();
-    if (Status s = checkNames(table, tableName); !s)
-        return s;
-    if (!db.hasTable(tableName) || !db.hasTable(kLoadedPrefix + tableName)) {
-        return makeError(ErrorKind::NotFound,
-                         wording(texts::kTempTableNotLoaded).arg(dbfPath, tableName, db.path()));
-    }
-
-    Result<QList<Change>> changes = collectChanges(db, table, tableName);
-    if (!changes.ok())
-        return changes.error();
-
-    // Check everything before writing anything.
-    for (const Change& change : changes.value()) {
-        const QString& fieldName = table.fields()[change.field].name;
-        Result<QString> current = table.value(change.row, change.field);
-        if (!current.ok())
-            return current.error();
-        if (current.value() != change.loaded && current.value() != change.value) {
-            return makeError(ErrorKind::InUse,
-                             wording(texts::kTempTableChanged)
-                                 .arg(dbfPath).arg(change.row + 1).arg(fieldName));
+    // A copy without changes writes nothing: the file need not be writable.
+    for (const DbfTable::OpenMode mode : {DbfTable::OpenMode::ReadOnly, DbfTable::OpenMode::ReadWrite}) {
+        Result<DbfTable> opened = DbfTable::open(dbfPath, mode);
+        if (!opened.ok())
+            return opened.error();
+        if (Status s = checkNames(opened.value(), tableName); !s)
+            return s;
+        if (!db.hasTable(tableName) || !db.hasTable(kLoadedPrefix + tableName)) {
+            return makeError(ErrorKind::NotFound,
+                             wording(texts::kTempTableNotLoaded).arg(dbfPath, tableName, db.path()));
         }
-        if (Status s = table.checkValue(change.field, change.value); !s)
-            return makeError(s.error().kind, wording(texts::kTempTableValueRow).arg(s.error().message).arg(change.row + 1));
-    }
-
-    const QString markWritten = QStringLiteral("UPDATE temp.%1 SET %2 = ? WHERE rowid = ?");
-    for (const Change& change : changes.value()) {
-        if (Status s = table.setValue(change.row, change.field, change.value); !s)
-            return s;
-        const QString column = quoted(table.fields()[change.field].name);
-        if (Status s = db.exec(markWritten.arg(quoted(kLoadedPrefix + tableName), column),
-                               {change.value, qint64(change.row) + 1});
-            !s)
-            return s;
+        Result<QList<Change>> changes = collectChanges(db, opened.value(), tableName);
+        if (!changes.ok())
+            return changes.error();
+        if (changes.value().isEmpty())
+            return {};
+        if (mode == DbfTable::OpenMode::ReadWrite)
+            return writeChanges(db, opened.value(), tableName, changes.value());
     }
     return {};
 }

@@ -8,9 +8,9 @@
 // dBASE field, named as the field; the SQLite rowid is the dBASE row number
 // plus one), the statements run on that copy, and writeBackDbfTempTable
 // writes the fields the statements changed back into the .dbf file through
-// DbfTable, one field at a time, leaving every other field as it is in the
-// file. Values are the texts DbfTable reads (trailing blanks dropped); a NULL
-// written by a statement goes back as a blank field.
+// DbfTable, each row's in one write of the row, leaving every other field as
+// it is in the file. Values are the texts DbfTable reads (trailing blanks
+// dropped); a NULL written by a statement goes back as a blank field.
 //
 // A second, hidden TEMP table ("dbf_loaded_" + tableName) keeps the values as
 // loaded, so that the write-back can tell our changes from changes another

@@ -263,6 +263,11 @@ Status checkWritable(const QString& path)
     struct stat info {};
     if (::stat(native.constData(), &info) != 0)
         return {};
+    // A file that may not even be read is told so: "not writable" would
+    // send the operator to the wrong cause.
+    constexpr mode_t kAnyRead = S_IRUSR | S_IRGRP | S_IROTH;
+    if ((info.st_mode & kAnyRead) == 0 || ::access(native.constData(), R_OK) != 0)
+        return makeError(ErrorKind::Io, wording(texts::kFileNotReadable).arg(path));
     constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
     if ((info.st_mode & kAnyWrite) == 0 || ::access(native.constData(), W_OK) != 0)
         return makeError(ErrorKind::Io, wording(texts::kFileNotWritable).arg(path));

@@ -94,10 +94,11 @@ private:
 };
 
 // Ok when path is missing or may be written; Io with "<path> is not
-// writable" otherwise. A file whose permissions let no one write it is
-// read-only for the administrator too, as a file marked read-only on Windows
-// was: every writer, the ones that replace a file through a rename included,
-// asks this first.
+// writable" otherwise, or "<path> cannot be read" when it may not even be
+// read. A file whose permissions let no one write it is read-only for the
+// administrator too, as a file marked read-only on Windows was (and one they
+// let no one read is unreadable alike): every writer, the ones that replace
+// a file through a rename included, asks this first.
 Status checkWritable(const QString& path);
 
 // Ok when path is missing or names a regular file (through any links);

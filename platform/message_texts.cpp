@@ -74,6 +74,8 @@ QString systemErrorText(int error)
         return wording(kSystemNameTooLong);
     case ENOLCK:
         return wording(kSystemNoLocks);
+    case ELOOP:
+        return wording(kSystemLinkLoop);
     default:
         return wording(kSystemOther).arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
     }

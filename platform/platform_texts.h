@@ -23,6 +23,7 @@
     M(kSystemNameTooLong, 11, "the name is too long") \
     M(kSystemNoLocks, 12, "no lock is available") \
     M(kSystemOther, 13, "system error %1 (%2)") \
+    M(kSystemLinkLoop, 14, "it is a symbolic link in a loop, which leads to no file") \
     /* Files and their locks. */ \
     M(kFileInUse, 50, "%1: file in use") \
     M(kFileNotFound, 51, "%1: file not found") \
@@ -40,6 +41,7 @@
     M(kFileCannotWrite, 63, "%1 cannot be written: %2") \
     M(kFileMissing, 64, "%1 does not exist") \
     M(kFileNotWritable, 7200, "%1 is not writable") \
+    M(kFileNotReadable, 7220, "%1 cannot be read: its permissions allow no one to read it") \
     M(kFileChangedOnDisk, 7201, "%1: the file changed on disk since it was opened (replaced or deleted); nothing was written") \
     M(kFileWhat, 7204, "%1: %2") \
     /* Files of fixed records. */ \

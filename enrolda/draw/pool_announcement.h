@@ -13,7 +13,9 @@ namespace enrolda {
 
 class EnroldaTexts;
 
-// `libellePoids`: the weight label; `presents`: the competitors to be drawn.
-QString poolAnnouncement(EnroldaTexts& texts, const PoolDecision& decision, const QString& libellePoids, int presents);
+// `weight`: the class as the weight list names it ("-60", "EQU 9");
+// `presents`: the competitors to be drawn, or the teams when `teams`.
+QString poolAnnouncement(EnroldaTexts& texts, const PoolDecision& decision, const QString& weight, bool teams,
+                         int presents);
 
 }  // namespace enrolda

@@ -181,7 +181,7 @@ platform::Result<int> WeightClassDraw::Tirage_Au_Sort(platform::RandomSource& ra
                                                         "de série et les classés des groupes ne peuvent pas être "
                                                         "séparés. Changez les têtes de série ou la séparation, "
                                                         "et tirez à nouveau."))
-                                .arg(gLibellePoids.trimmed())
+                                .arg(shownWeight())
                                 .arg(maxAttempts)));
 }
 

@@ -74,6 +74,13 @@ public:
     QString gNiveauSeparation;  // "1" IR, "2" LIGUE, "3" DEP, "4" CLUB
     QString gCodePoids;         // " 1" .. "20"
     QString gLibellePoids;
+    // The class as the weight list named it: its label, or, for an age
+    // group's team classes, which share theirs, the label and the code
+    // ("EQU 9"). Only shown: the files keep the label.
+    QString gPoidsAffiche;
+    // The class as the windows and messages name it: gPoidsAffiche, the
+    // label when none was given.
+    QString shownWeight() const { return gPoidsAffiche.isEmpty() ? gLibellePoids.trimmed() : gPoidsAffiche; }
 
     // ---- Set by the loading --------------------------------------------
     QString gTitre1;

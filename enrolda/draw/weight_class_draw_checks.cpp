@@ -84,7 +84,7 @@ platform::Status WeightClassDraw::Controle_Tirage() const
                          Texte_Langue(kFormeTetes, kTexteAucunPresent,
                                       QStringLiteral("Aucun judoka présent en %1 : il n'y a rien à tirer au "
                                                      "sort, et rien n'est écrit."))
-                             .arg(gLibellePoids.trimmed()));
+                             .arg(shownWeight()));
     if (present > kMaxCombattants)
         return makeError(ErrorKind::Invalid,
                          Texte_Langue(kFormeTetes, kTexteTropDePresents,

@@ -121,7 +121,7 @@ platform::Result<WeightClassDraw::Chargement> WeightClassDraw::Charge_Categorie(
             outcome.message = Texte_Langue(kFormePoids, kTexteTropDeValeurs,
                                            QStringLiteral("La catégorie %1 compte plus de %2 valeurs de %3 : "
                                                           "choisissez une autre séparation."))
-                                  .arg(gLibellePoids.trimmed())
+                                  .arg(shownWeight())
                                   .arg(kMaxGroupes)
                                   .arg(field);
         } else if (m > kMaxMembres) {
@@ -129,7 +129,7 @@ platform::Result<WeightClassDraw::Chargement> WeightClassDraw::Charge_Categorie(
             outcome.message = Texte_Langue(kFormePoids, kTexteGroupeComplet,
                                            QStringLiteral("La catégorie %1 compte plus de %2 judokas de %3 « %4 » : "
                                                           "choisissez une autre séparation."))
-                                  .arg(gLibellePoids.trimmed())
+                                  .arg(shownWeight())
                                   .arg(kMaxMembres)
                                   .arg(field, trimmed);
         }

@@ -65,6 +65,7 @@ DrawSheetData DrawOutput::sheetData(const WeightClassDraw& tirage, const Enrolda
     data.classe.ageLetter = tirage.gAgeFichier;
     data.classe.weightCode = tirage.gCodePoids;
     data.classe.weightLabel = tirage.gLibellePoids;
+    data.weightShown = tirage.gPoidsAffiche;
     data.classe.ageCode = state.category.gCodeAge();
 
     data.nbCombattants = tirage.gNbCombattants;

@@ -33,7 +33,17 @@ bool DrawSheetData::slotLacksLine(int s) const
 
 bool DrawSheetData::isTeamEvent() const
 {
-    return classe.weightLabel.trimmed().toUpper() == kTeamLabel;
+    return isTeamLabel(classe.weightLabel);
+}
+
+bool DrawSheetData::isTeamLabel(const QString& weightLabel)
+{
+    return weightLabel.trimmed().toUpper() == kTeamLabel;
+}
+
+QString DrawSheetData::shownWeight() const
+{
+    return weightShown.isEmpty() ? classe.weightLabel.trimmed() : weightShown;
 }
 
 bool DrawSheetData::drawsTeamClasses() const

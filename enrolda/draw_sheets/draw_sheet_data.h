@@ -24,6 +24,10 @@ struct DrawSheetData {
     // and label ("EQU" for a team event), age code. Names the draw file and
     // the pool database.
     common::WeightClassDraw::PoolClass classe;
+    // The class as the weight list names it where that is not its label:
+    // an age group's team classes share "EQU" and go by "EQU 9". The
+    // screens and the sheets' headers show it; the files keep the label.
+    QString weightShown;
 
     int nbCombattants = 0;          // competitors (or teams) drawn, 0 to 128
     QList<int> tableauPlaces;       // [s - 1]: competitor number in slot s (1..128); 0 = empty
@@ -79,6 +83,9 @@ struct DrawSheetData {
 
     // The weight label, trimmed and upper-cased, is "EQU".
     bool isTeamEvent() const;
+    static bool isTeamLabel(const QString& weightLabel);
+    // weightShown, or the label trimmed when none is given.
+    QString shownWeight() const;
     // A team event at a level other than "INT" (trimmed, any case): the
     // sheets then draw and print the opening weight classes of the stages.
     bool drawsTeamClasses() const;

@@ -37,7 +37,9 @@ QStringList DrawSheetHeader::lines(const DrawSheetData& data, const QString& she
     QString category;
     QString entries;
     if (data.isTeamEvent()) {
-        category = QStringLiteral(" ");
+        // Named as an individual class is, so that the sheets of an age
+        // group's team classes are told apart.
+        category = data.texteCategorie + data.shownWeight();
         entries = data.texteEquipes + count;
     } else {
         category = data.texteCategorie + data.classe.weightLabel;

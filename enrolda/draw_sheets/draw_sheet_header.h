@@ -1,7 +1,8 @@
 #pragma once
 // The five centred lines that begin every page of a draw sheet: title, date
-// and place, weight category (with the sheet number on a two-sheet bracket),
-// number of competitors or teams, weigh-in place and times.
+// and place, weight category (with the sheet number on a two-sheet bracket;
+// a team class as the weight list names it), number of competitors or
+// teams, weigh-in place and times.
 //
 // Stateless. One UI thread.
 

@@ -24,6 +24,8 @@
     M(kNoClubName, 7310, "%1: no club name to add") \
     M(kLicenceBaseNotOpened, 7311, "Licence base %1 cannot be opened and is left as it is: %2") \
     M(kLicenceBaseExists, 7312, "%1 already exists: a licence base is never replaced") \
+    M(kLicenceBaseEmptyFile, 7339, "the file is empty (0 bytes) and holds no licence. Delete it, or copy the licence base in its place: Enrolda makes a new base only where there is no file") \
+    M(kLicenceBaseNoTable, 7340, "it is a database without table %1 and holds no licence. Delete it, or copy the licence base in its place: Enrolda makes a new base only where there is no file") \
     M(kLicenceRowMissing, 7313, "%1: no licence row %2 to update") \
     M(kLicenceListUnreadable, 7314, "%1: the licence list cannot be read: %2") \
     M(kNoLicenceOnRow, 7315, "no licence on row %1") \

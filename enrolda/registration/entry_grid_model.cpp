@@ -160,6 +160,8 @@ constexpr int kTexteMarquesRemises = 7116;
 constexpr int kTexteMarqueRemise = 7117;
 constexpr int kTexteCodePoids = 7118;
 constexpr int kTexteCategorieTiree = 7115;
+constexpr int kTexteChangementRefuse = 7150;
+constexpr int kTextePoidsPartage = 7151;
 }  // namespace
 
 QString EntryGridModel::heading(int column) const
@@ -203,6 +205,12 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
                                                                      "de ceux-ci : %3"))
                               .arg(shownHeading, text, codes.join(QStringLiteral(", "))));
         }
+        // With nothing typed the row takes the selected class.
+        const common::Catpoids::WeightClass* to = text.isEmpty() ? selectedClass() : weightByCode(text);
+        if (to) {
+            if (const std::optional<QString> why = moveRefused(row, to->code))
+                return refuse(*why);
+        }
         break;
     }
     case eg::NeLe: {
@@ -236,8 +244,8 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
             return refuseEmptiedWeight(row, column);
         if (text.isEmpty())
             break;
-        const common::Catpoids::WeightClass* weight = weightByLabel(text, Qt::CaseInsensitive);
-        if (!weight) {
+        const QList<const common::Catpoids::WeightClass*> carrying = weightsOfLabel(text);
+        if (carrying.isEmpty()) {
             QStringList labels;
             for (const common::Catpoids::WeightClass& w : weights_)
                 labels << w.label;
@@ -245,6 +253,20 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
                                                                  "sexe et de cet âge ; tapez l'une de celles-ci : %3"))
                               .arg(shownHeading, text, labels.join(QStringLiteral(", "))));
         }
+        // A class is taken by its code: a label the row's own class does not
+        // carry, shared by several classes, names none of them.
+        const common::Catpoids::WeightClass* weight = weightOfLabel(row, text);
+        if (!weight) {
+            QStringList codes;
+            for (const common::Catpoids::WeightClass* w : carrying)
+                codes << QStringLiteral("%1 (%2)").arg(w->code).arg(w->label);
+            return refuse(this->text(kTextePoidsPartage, QStringLiteral("%1 : « %2 » est le libellé de plusieurs "
+                                                                        "catégories ; tapez le code de celle voulue "
+                                                                        "dans « %3 » : %4"))
+                              .arg(shownHeading, text, heading(eg::Pds), codes.join(QStringLiteral(", "))));
+        }
+        if (const std::optional<QString> why = moveRefused(row, weight->code))
+            return refuse(*why);
         text = weight->label;
         break;
     }
@@ -293,10 +315,39 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
                           .arg(Fc::kChamps[def.champ].largeur));
 
     const QString kept = storedField(row, def.champ);
+    const QString before = rowValues(row).at(def.champ);
     if (!DbfTableModel::setData(index, text, Qt::EditRole))
         return refuse(lastError().message);
     afterColUpdate(row, column, kept);
+    if (column == eg::Club)
+        takeClubCodes(row, before);
     return true;
+}
+
+void EntryGridModel::takeClubCodes(int row, const QString& before)
+{
+    if (!clubs_)
+        return;
+    auto codesOf = [this](const QString& club) {
+        const QString name = club.trimmed();
+        return name.isEmpty() ? std::nullopt : clubs_(name);
+    };
+    const std::optional<common::ClubTable::Club> now = codesOf(rowValues(row).at(Champ::CLUB));
+    const std::optional<common::ClubTable::Club> was = codesOf(before);
+    const struct {
+        Champ champ;
+        int column;
+        QString common::ClubTable::Club::*code;
+    } codes[] = {{Champ::DEP, eg::Dep, &common::ClubTable::Club::dep},
+                 {Champ::LIGUE, eg::Ligue, &common::ClubTable::Club::ligue},
+                 {Champ::IR, eg::Ir, &common::ClubTable::Club::ir}};
+    for (const auto& c : codes) {
+        const QString held = rowValues(row).at(c.champ).trimmed();
+        // A code of the club the row had goes with it; one typed by hand stays.
+        if (!held.isEmpty() && !(was && sameStoredText(held, (*was).*(c.code))))
+            continue;
+        setField(row, c.champ, now ? ((*now).*(c.code)).trimmed().left(eg::kColonnes[c.column].longueur) : QString());
+    }
 }
 
 QString EntryGridModel::storedField(int row, Champ champ) const
@@ -328,16 +379,16 @@ bool EntryGridModel::refuseEmptiedWeight(int row, int column)
                       .arg(heading(column), label, heading(eg::Pds)));
 }
 
-const common::Catpoids::WeightClass* EntryGridModel::weightByLabel(const QString& label,
-                                                                   Qt::CaseSensitivity sensitivity) const
+QList<const common::Catpoids::WeightClass*> EntryGridModel::weightsOfLabel(const QString& label) const
 {
+    QList<const common::Catpoids::WeightClass*> carrying;
     if (label.isEmpty())
-        return nullptr;
+        return carrying;
     for (const common::Catpoids::WeightClass& weight : weights_) {
-        if (weight.label.compare(label, sensitivity) == 0)
-            return &weight;
+        if (sameText(weight.label, label))
+            carrying << &weight;
     }
-    return nullptr;
+    return carrying;
 }
 
 void EntryGridModel::applyRowDefaults(QStringList& values) const
@@ -457,11 +508,10 @@ const common::Catpoids::WeightClass* EntryGridModel::selectedClass() const
 const common::Catpoids::WeightClass* EntryGridModel::weightOfLabel(int row, const QString& label) const
 {
     const common::Catpoids::WeightClass* own = weightByCode(rowValues(row).at(Champ::PDS).trimmed());
-    for (const common::Catpoids::WeightClass* weight : {own, selectedClass()}) {
-        if (weight && weight->label == label)
-            return weight;
-    }
-    return weightByLabel(label);
+    if (own && sameText(own->label, label))
+        return own;
+    const QList<const common::Catpoids::WeightClass*> carrying = weightsOfLabel(label);
+    return carrying.size() == 1 ? carrying.first() : nullptr;
 }
 
 void EntryGridModel::takeWeightCode(int row, const QString& kept)
@@ -509,7 +559,7 @@ QString EntryGridModel::competitorOf(int row) const
                                              : QString());
 }
 
-std::optional<QString> EntryGridModel::deletionRefused(int row) const
+std::optional<EntryGridModel::DrawnClass> EntryGridModel::drawnClassOf(int row) const
 {
     const QStringList stored = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
     if (stored.isEmpty() || !drawn_)
@@ -518,11 +568,31 @@ std::optional<QString> EntryGridModel::deletionRefused(int row) const
     const int code = stored.at(Champ::PDS).trimmed().toInt(&number);
     if (!number || !drawn_(code))
         return std::nullopt;
+    return DrawnClass{code, stored.at(Champ::NPOIDS).trimmed()};
+}
+
+std::optional<QString> EntryGridModel::deletionRefused(int row) const
+{
+    const std::optional<DrawnClass> drawn = drawnClassOf(row);
+    if (!drawn)
+        return std::nullopt;
     return text(kTexteCategorieTiree,
                 QStringLiteral("%1 ne peut pas être supprimé(e) : la catégorie %2 est déjà tirée, et son tirage, "
                                "que Tableau et Imprevo lisent, le (la) compte. Marquez-le (la) absent(e) à la place : "
                                "R dans la colonne « %3 », ou Ctrl+F1."))
-        .arg(competitorOf(row), stored.at(Champ::NPOIDS).trimmed(), heading(eg::Ok));
+        .arg(competitorOf(row), drawn->label, heading(eg::Ok));
+}
+
+std::optional<QString> EntryGridModel::moveRefused(int row, int code) const
+{
+    const std::optional<DrawnClass> drawn = drawnClassOf(row);
+    if (!drawn || drawn->code == code)
+        return std::nullopt;
+    return text(kTexteChangementRefuse,
+                QStringLiteral("%1 reste dans la catégorie %2 : elle est déjà tirée, et son tirage, que lisent "
+                               "Tableau et Imprevo, le (la) compte. S'il (elle) ne combat pas en %2, marquez-le "
+                               "(la) absent(e) : R dans la colonne « %3 », ou Ctrl+F1."))
+        .arg(competitorOf(row), drawn->label, heading(eg::Ok));
 }
 
 platform::Status EntryGridModel::checkDelete(int row) const
@@ -547,6 +617,8 @@ platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::We
 {
     if (row < 0 || row >= rowCount())
         return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoCurrentCompetitor).arg(table().path()));
+    if (const std::optional<QString> why = moveRefused(row, weight.code))
+        return platform::makeError(platform::ErrorKind::Invalid, *why);
     if (!setField(row, Champ::PDS, QString::number(weight.code)) || !setField(row, Champ::NPOIDS, weight.label))
         return lastError();
     return submitRow();
@@ -592,6 +664,7 @@ void EntryGridModel::setOrdering(const Ordering& ordering)
         setRowFilter({});
         setRowOrder(sorted ? textOrder(sortFields(ordering.sortColumn)) : RowLess());
     }
+    Q_EMIT orderingChanged();
 }
 
 platform::Status EntryGridModel::sortByColumn(int column)

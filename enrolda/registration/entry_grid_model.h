@@ -19,12 +19,23 @@
 // code resets are told (marksReset), while the code the row holds already
 // changes nothing. A weight code or label emptied on a row that has a class
 // is refused: the row keeps it (only a row without one takes the weight
-// list's). A birth date refused says whether the row keeps a date or is
+// list's). A weight label typed is the row's own class when it carries that
+// label, else the one class of that label; a label several classes share (an
+// age group's team classes) is refused with their codes, for the code to be
+// typed in pds. A birth date refused says whether the row keeps a date or is
 // stored without one. Program writes (fills, shortcuts) go through setField.
 //
 // A stored row may be deleted unless its weight class is drawn (the draw
 // check says so): the draw holds its competitor, who is then to be marked
-// absent instead (deletionRefused).
+// absent instead (deletionRefused). For the same reason he never leaves a
+// drawn class, whichever way another class is given to him (a code or a
+// label typed, the weight change, Ctrl+digit): moveRefused says why and what
+// to do.
+//
+// A club typed in the Club column brings its codes (Dép., Ligue, IR), as the
+// club lookup finds them; a code the row holds that came from the club it
+// had before, or an empty one, takes the new club's (empty when the lookup
+// knows the new club not); a code typed by hand stays.
 //
 // The birth date is shown as DD/MM/YYYY and typed in any form of the
 // registration's date rule (birth_date.h), the licence import's; rowValues()
@@ -106,6 +117,16 @@ public:
     // The competitor of `row` as a question or a refusal names him: name,
     // club and weight class as stored.
     QString competitorOf(int row) const;
+    // Why the competitor of `row` may not go to the class of code `code`: his
+    // class as stored is drawn and `code` is another one. Nothing when he may
+    // (a row not stored yet, a class not drawn, the class he has).
+    std::optional<QString> moveRefused(int row, int code) const;
+
+    // The codes of the club named `name` (Dép., Ligue, IR in the Club's
+    // fields), as the club list or the licence base holds them; nothing for a
+    // club neither knows. Without one, no club is known.
+    using ClubLookup = std::function<std::optional<common::ClubTable::Club>(const QString& name)>;
+    void setClubLookup(ClubLookup clubs) { clubs_ = std::move(clubs); }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -190,6 +211,8 @@ public:
 Q_SIGNALS:
     // An operator's edit was refused; `message` names the column and value.
     void editRefused(const QString& message);
+    // The order or the filter changed (setOrdering).
+    void orderingChanged();
     // A weight code typed reset the competitor's presence, seed or placing;
     // `message` names him, his new class and what was reset.
     void marksReset(const QString& message);
@@ -203,16 +226,26 @@ private:
     // The heading of `column` as the grid shows it.
     QString heading(int column) const;
 
-    const common::Catpoids::WeightClass* weightByLabel(const QString& label,
-                                                       Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
     // The class whose code is `text` (digits only); null when none is.
     const common::Catpoids::WeightClass* weightByCode(const QString& text) const;
     // The class selected in the weight list; null when none is.
     const common::Catpoids::WeightClass* selectedClass() const;
-    // The class a label typed in row `row` names: the row's own class or the
-    // selected one when it carries that label (team classes share theirs),
-    // else the first of that label; null when none carries it.
+    // The class of stored row `row` as the file holds it (code, label), when
+    // it is drawn; nothing for a row not stored or a class not drawn.
+    struct DrawnClass {
+        int code = 0;
+        QString label;
+    };
+    std::optional<DrawnClass> drawnClassOf(int row) const;
+    // The classes that carry `label` (letter case aside), in code order.
+    QList<const common::Catpoids::WeightClass*> weightsOfLabel(const QString& label) const;
+    // The class a label typed in row `row` names: the row's own class when it
+    // carries that label, else the one class that does; null when none or
+    // several carry it.
     const common::Catpoids::WeightClass* weightOfLabel(int row, const QString& label) const;
+    // The club step of the Club column: the codes of the club typed, in
+    // place of those of `before`, the club the row held (see above).
+    void takeClubCodes(int row, const QString& before);
     // The pds rule: the class typed (or, with nothing typed, the selected
     // one) and the marks reset, told when one changed.
     void takeWeightCode(int row, const QString& kept);
@@ -232,6 +265,7 @@ private:
     QList<common::Catpoids::WeightClass> weights_;
     int selectedWeight_ = 0;
     DrawnCheck drawn_;
+    ClubLookup clubs_;
 };
 
 }  // namespace enrolda

@@ -87,6 +87,24 @@ common::ClubTable::Club clubOfRow(const platform::DbfTableModel& clubs, int club
     return club;
 }
 
+std::optional<common::ClubTable::Club> clubCodes(const QString& name, const platform::DbfTableModel* clubs,
+                                                 LicenceBase* base)
+{
+    const QString form = platform::readingForm(withoutTrailingBlanks(name));
+    if (form.isEmpty())
+        return std::nullopt;
+    const int nom = clubs ? clubField(*clubs, common::ClubTable::kNom) : -1;
+    for (int row = 0; nom >= 0 && row < clubs->rowCount(); ++row) {
+        const QStringList stored = clubs->storedValues(row);
+        if (!stored.isEmpty() && platform::readingForm(withoutTrailingBlanks(stored.at(nom))) == form)
+            return clubOfRow(*clubs, row);
+    }
+    if (!base)
+        return std::nullopt;
+    platform::Result<std::optional<common::ClubTable::Club>> held = base->clubCodes(name);
+    return held ? held.value() : std::nullopt;
+}
+
 int findAtOrAfter(const QAbstractItemModel& model, int column, const QString& text)
 {
     for (int row = 0; row < model.rowCount(); ++row) {

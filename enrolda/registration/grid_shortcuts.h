@@ -45,6 +45,14 @@ bool namesHolder(const QString& typed, const Licence& licence);
 // Precondition: `clubs` is over club.dbf, 0 <= clubRow < clubs.rowCount().
 common::ClubTable::Club clubOfRow(const platform::DbfTableModel& clubs, int clubRow);
 
+// The codes a club typed in the Club column brings (the entry grid's club
+// lookup): the club of `clubs` (the club list, may be null) whose NOM reads
+// as `name` (letter case, accents and trailing blanks aside), else the codes
+// most holders of that club share in `base` (may be null; a base that cannot
+// be read knows no club). Nothing when neither knows it.
+std::optional<common::ClubTable::Club> clubCodes(const QString& name, const platform::DbfTableModel* clubs,
+                                                 LicenceBase* base);
+
 // The first row of `model`, in its order, whose display text in `column` is
 // at or after `text` (letter case aside); -1 when none. Positions the club
 // list whatever proxy orders it.

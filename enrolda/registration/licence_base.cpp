@@ -7,11 +7,15 @@
 #include "platform/platform_texts.h"
 #include "platform/reading_order.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 
 using platform::withoutTrailingBlanks;
 
@@ -103,9 +107,16 @@ QString LicenceBase::basePath(const QString& baseFolder)
 platform::Result<LicenceBase> LicenceBase::open(const QString& baseFolder)
 {
     const QString path = basePath(baseFolder);
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
         if (platform::Status created = Cree_Fichier_base(path); !created)
             return created.error();
+    } else if (file.isFile() && file.size() == 0) {
+        // SQLite would take an empty file for an empty database and the
+        // table would be made in it: a file that is there is never made
+        // into a base.
+        return notOpened(path, platform::makeError(platform::ErrorKind::Malformed,
+                                                   platform::wording(messages::kLicenceBaseEmptyFile)));
     }
     platform::Result<platform::Database> opened = platform::Database::open(path, platform::Database::Mode::OpenExisting);
     if (!opened.ok())
@@ -124,11 +135,29 @@ platform::Status LicenceBase::Cree_Fichier_base(const QString& path)
         return platform::makeError(platform::ErrorKind::Invalid,
                                    platform::wording(messages::kLicenceBaseExists).arg(path));
     }
-    platform::Result<platform::Database> created =
-        platform::Database::open(path, platform::Database::Mode::CreateIfMissing);
-    if (!created.ok())
-        return created.error();
-    return createSchema(created.value());
+    // Made beside it under a name nobody opens, then put in its place whole:
+    // a creation cut short leaves no file without the table, which the next
+    // start would refuse as no base.
+    const QFileInfo file(path);
+    QTemporaryFile aside(file.absoluteDir().filePath(QStringLiteral(".fichcbt-XXXXXX")));
+    if (!aside.open())
+        return platform::makeError(platform::ErrorKind::Io, platform::wording(platform::texts::kFileCannotWrite)
+                                                                .arg(aside.fileTemplate(), platform::systemErrorText(errno)));
+    aside.close();
+    {
+        platform::Result<platform::Database> created =
+            platform::Database::open(aside.fileName(), platform::Database::Mode::OpenExisting);
+        if (!created.ok())
+            return created.error();
+        if (platform::Status made = createSchema(created.value()); !made)
+            return made;
+    }
+    // QFile::rename never replaces: a base another PC made meanwhile stays,
+    // and this one is dropped.
+    if (!QFile::rename(aside.fileName(), path) && !QFileInfo::exists(path))
+        return platform::makeError(platform::ErrorKind::Io, platform::wording(platform::texts::kFileCannotWrite)
+                                                                .arg(path, platform::systemErrorText(errno)));
+    return {};
 }
 
 platform::Status LicenceBase::createSchema(platform::Database& database)
@@ -168,18 +197,8 @@ platform::Status LicenceBase::checkSchema(platform::Database& database)
 {
     const QString table = QLatin1String(fmt::kTable);
     if (!database.hasTable(table)) {
-        // A database without any table (a creation that failed half-way, an
-        // empty file) holds nothing to lose: give it the table.
-        platform::Result<QSqlQuery> any = database.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (!any.ok())
-            return any.error();
-        const bool empty = any.value().next() && any.value().value(0).toLongLong() == 0;
-        any.value().finish();
-        if (!empty) {
-            return platform::makeError(platform::ErrorKind::Malformed,
-                                       platform::wording(platform::texts::kDatabaseNoTable).arg(database.path(), table));
-        }
-        return createSchema(database);
+        return platform::makeError(platform::ErrorKind::Malformed,
+                                   platform::wording(messages::kLicenceBaseNoTable).arg(table));
     }
     platform::Result<QSqlQuery> info = database.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
     if (!info.ok())
@@ -251,13 +270,22 @@ platform::Status LicenceBase::reread()
     return {};
 }
 
-platform::Status LicenceBase::readNames()
+platform::Result<qint64> LicenceBase::dataVersion()
 {
     platform::Result<QSqlQuery*> version = run(QStringLiteral("PRAGMA data_version"), {});
     if (!version.ok())
         return version.error();
     const qint64 now = version.value()->next() ? version.value()->value(0).toLongLong() : -1;
     version.value()->finish();
+    return now;
+}
+
+platform::Status LicenceBase::readNames()
+{
+    platform::Result<qint64> version = dataVersion();
+    if (!version.ok())
+        return version.error();
+    const qint64 now = version.value();
     if (namesRead_ && now == namesVersion_)
         return {};
     platform::Result<QSqlQuery*> q =
@@ -277,6 +305,74 @@ platform::Status LicenceBase::readNames()
     namesRead_ = true;
     namesVersion_ = now;
     return {};
+}
+
+platform::Status LicenceBase::readClubs()
+{
+    platform::Result<qint64> version = dataVersion();
+    if (!version.ok())
+        return version.error();
+    if (clubsRead_ && version.value() == clubsVersion_)
+        return {};
+    platform::Result<QSqlQuery*> q =
+        run(QStringLiteral("SELECT Club, Dep, Ligue, IR, count(*) FROM %1 WHERE Club IS NOT NULL "
+                           "GROUP BY Club, Dep, Ligue, IR ORDER BY min(rowid)")
+                .arg(QLatin1String(fmt::kTable)),
+            {});
+    if (!q.ok())
+        return q.error();
+    // One club may be spelt several ways (case, accents, padding): its
+    // spellings are counted together.
+    struct Tally {
+        common::ClubTable::Club club;
+        int holders = 0;
+    };
+    QHash<QString, QList<Tally>> tallies;
+    QStringList order;
+    while (q.value()->next()) {
+        common::ClubTable::Club club;
+        club.nom = withoutTrailingBlanks(q.value()->value(0).toString());
+        club.dep = withoutTrailingBlanks(q.value()->value(1).toString());
+        club.ligue = withoutTrailingBlanks(q.value()->value(2).toString());
+        club.ir = withoutTrailingBlanks(q.value()->value(3).toString());
+        const QString form = platform::readingForm(club.nom);
+        if (form.isEmpty() || (club.dep.isEmpty() && club.ligue.isEmpty() && club.ir.isEmpty()))
+            continue;
+        QList<Tally>& codes = tallies[form];
+        auto same = std::find_if(codes.begin(), codes.end(), [&club](const Tally& t) {
+            return t.club.dep == club.dep && t.club.ligue == club.ligue && t.club.ir == club.ir;
+        });
+        const int holders = q.value()->value(4).toInt();
+        if (same == codes.end())
+            codes.append({club, holders});
+        else
+            same->holders += holders;
+    }
+    q.value()->finish();
+    QHash<QString, common::ClubTable::Club> clubs;
+    for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
+        // The first of the most shared codes: rows come in the order stored.
+        const Tally* most = &it.value().first();
+        for (const Tally& t : it.value()) {
+            if (t.holders > most->holders)
+                most = &t;
+        }
+        clubs.insert(it.key(), most->club);
+    }
+    clubs_ = std::move(clubs);
+    clubsRead_ = true;
+    clubsVersion_ = version.value();
+    return {};
+}
+
+platform::Result<std::optional<common::ClubTable::Club>> LicenceBase::clubCodes(const QString& club)
+{
+    if (platform::Status read = readClubs(); !read)
+        return read.error();
+    const auto found = clubs_.constFind(platform::readingForm(withoutTrailingBlanks(club)));
+    if (found == clubs_.cend())
+        return std::optional<common::ClubTable::Club>();
+    return std::optional<common::ClubTable::Club>(found.value());
 }
 
 std::vector<LicenceBase::NameKey>::const_iterator LicenceBase::firstAtOrAfter(const QString& form) const
@@ -398,6 +494,7 @@ platform::Result<qint64> LicenceBase::add(const Licence& licence)
     const qint64 id = q.value()->lastInsertId().toLongLong();
     q.value()->finish();
     namesRead_ = false;
+    clubsRead_ = false;
     return id;
 }
 
@@ -417,6 +514,7 @@ platform::Status LicenceBase::update(const Licence& licence)
     const int changed = q.value().numRowsAffected();
     q.value().finish();
     namesRead_ = false;
+    clubsRead_ = false;
     if (changed != 1) {
         return platform::makeError(platform::ErrorKind::NotFound,
                                    platform::wording(messages::kLicenceRowMissing).arg(path()).arg(licence.id));

@@ -3,11 +3,12 @@
 // competitors, one row per licence in table Fichcbt, from which the
 // registration takes a competitor's identity by licence number or by name.
 //
-// The base is created only when no file of that name exists. A file that
-// exists but cannot be opened (another program holds it locked, it is
-// damaged, it is not a database, it lacks the table) is reported and left
-// exactly as it is: its licences are worth more than a working look-up, so
-// the caller turns the licence features off for the session instead.
+// The base is created only when no file of that name exists, and appears
+// whole (made aside, then renamed). A file that exists but cannot be opened
+// (another program holds it locked, it is empty, damaged, not a database,
+// or lacks the table) is reported and left exactly as it is: its licences
+// are worth more than a working look-up, so the caller turns the licence
+// features off for the session instead.
 //
 // The object also keeps the state of the main window's view of the base,
 // which every look-up shares: the current row and the no-match flag. Each
@@ -30,6 +31,7 @@
 // Owns one open connection to the file (platform::Database) for its whole
 // life; move-only. One UI thread.
 
+#include "common/club_table.h"
 #include "enrolda/registration/licence.h"
 #include "platform/database.h"
 #include "platform/result.h"
@@ -117,6 +119,13 @@ public:
     // The number of rows.
     platform::Result<qint64> count();
 
+    // The codes of club `club` as its holders have them: the Dep, Ligue and
+    // IR (without trailing blanks) that most holders of that club share, the
+    // club compared as people read it (letter case and accents aside), its
+    // name as the first of them spells it. Nothing when no holder is of that
+    // club or none of them has a code.
+    platform::Result<std::optional<common::ClubTable::Club>> clubCodes(const QString& club);
+
     // The connection, for a list view bound to the table. Valid while open.
     QSqlDatabase connection() const { return database_.connection(); }
     // The base's database, for copying it whole.
@@ -141,6 +150,10 @@ private:
         QString sexe;  // without its trailing blanks
     };
     platform::Status readNames();
+    // PRAGMA data_version: it changes when another connection writes.
+    platform::Result<qint64> dataVersion();
+    // The codes of every club, read again when stale (as the names are).
+    platform::Status readClubs();
     std::vector<NameKey>::const_iterator firstAtOrAfter(const QString& form) const;
 
     platform::Database database_;
@@ -153,6 +166,10 @@ private:
     bool namesRead_ = false;
     // PRAGMA data_version when the names were read.
     qint64 namesVersion_ = -1;
+    // By club, in platform::readingForm: the codes most of its holders share.
+    QHash<QString, common::ClubTable::Club> clubs_;
+    bool clubsRead_ = false;
+    qint64 clubsVersion_ = -1;
 };
 
 }  // namespace enrolda

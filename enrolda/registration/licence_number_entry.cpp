@@ -8,6 +8,22 @@ namespace enrolda {
 
 namespace cat = common::Fichier_Categorie;
 
+platform::Result<bool> LicenceNumberEntry::inFile(const platform::DbfTable& table, const QString& number, int except)
+{
+    const QString key = platform::withoutTrailingBlanks(number);
+    if (key.isEmpty())
+        return false;
+    bool held = false;
+    platform::Status searched = table.forEachRow([&](int record, const QStringList& values) {
+        held = record != except
+               && platform::withoutTrailingBlanks(values.value(cat::NLICENCE)).compare(key, Qt::CaseInsensitive) == 0;
+        return !held;
+    });
+    if (!searched)
+        return searched.error();
+    return held;
+}
+
 platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(LicenceBase& base,
                                                                               const QString& boxText,
                                                                               const Context& context,
@@ -29,14 +45,10 @@ platform::Result<LicenceNumberEntry::Outcome> LicenceNumberEntry::Text4_Enter(Li
     if (!opened.ok())
         return opened.error();
     platform::DbfTable& table = opened.value();
-    bool already = false;
-    platform::Status searched = table.forEachRow([&](int, const QStringList& values) {
-        already = values.value(cat::NLICENCE).compare(key, Qt::CaseInsensitive) == 0;
-        return !already;
-    });
-    if (!searched)
-        return searched.error();
-    if (already)
+    platform::Result<bool> already = inFile(table, key);
+    if (!already)
+        return already.error();
+    if (already.value())
         return Outcome::AlreadyInFile;
     if (licence.Sexe != context.gSexe)
         return Outcome::OtherSex;

@@ -17,6 +17,7 @@
 
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_nearest_form.h"
+#include "platform/dbf_table.h"
 #include "platform/result.h"
 
 #include <QString>
@@ -54,6 +55,12 @@ struct LicenceNumberEntry {
     // When a row is added, `changes` (if given) receives the texts of the
     // licence that took their nearest Windows-1252 form, for the window to
     // say; a licence held whole leaves it empty.
+    // Whether a row of the category file `table`, as it stands on disk, other
+    // than record `except` (-1: none), holds licence number `number`
+    // (LicenceBase::licenceNumberKey form; letter case aside). An empty
+    // number is held by nobody. Errors: the file's.
+    static platform::Result<bool> inFile(const platform::DbfTable& table, const QString& number, int except = -1);
+
     static platform::Result<Outcome> Text4_Enter(LicenceBase& base, const QString& boxText, const Context& context,
                                                  QList<NearestFormChange>* changes = nullptr);
 };

@@ -557,6 +557,9 @@ void EntryWindow::importLicences()
 
 void EntryWindow::closeEvent(QCloseEvent* event)
 {
+    // A cell left typed while the operator was away stays open: what it
+    // shows is stored with the row.
+    entry_->finishTyping();
     platform::DbfTableModel* entries = entry_->data2();
     if (entries && entries->hasPendingRow()) {
         if (platform::Status written = entries->submitRow(); !written) {

@@ -2,10 +2,29 @@
 // bytes (NUL in a text field written back as a blank, which reads the same),
 // and written back in place reads as before; a torn last record reads as past
 // the end, and a write past it leaves it blank instead of bringing it back.
+//
+// The check made before any write: bytes that no draw writer writes (a
+// control character, or a zero byte among others, in a name of a record
+// outside the header; a header count that is no number) are refused, naming
+// the file, and the check writes nothing. And no real draw is refused: the
+// input also gives a draw (its count, its competitors' lines, where the
+// draw writer blanks any control character), which, written by the draw
+// writer and opened by Tableau (its byes carried, its count settled), passes
+// the check.
 
 #include "common/draw_file.h"
+#include "common/ecrit_fichier_tiv.h"
 #include "common/enreg_tirage.h"
+#include "common/ligne_combattant.h"
+#include "fuzz/draw_header.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/cp1252.h"
+#include "platform/manual_clock.h"
+#include "tableau/bracket/bracket_opening.h"
+
+#include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +42,45 @@ QByteArray normalised(QByteArray record)
             record[i] = ' ';
     }
     return record;
+}
+
+// A draw made from the input: the first byte is the number of competitors
+// (0 to 128), placed in slot order; each competitor's line is 51 bytes of the
+// rest, read as Windows-1252, so that its name parts hold any character,
+// control characters included.
+void checkRealDraw(const QByteArray& input)
+{
+    namespace lc = common::ligne_combattant;
+    common::WeightClassDraw::DrawFileInput draw;
+    draw.folder = fuzz_support::freshFolder();
+    draw.sex = QStringLiteral("M");
+    draw.ageLetter = QStringLiteral("S");
+    draw.weightCode = QStringLiteral("2");
+    draw.competitorCount = input.isEmpty() ? 0 : static_cast<unsigned char>(input.at(0)) % 129;
+    draw.lines.append(QString());
+    draw.places.append(0);
+    for (int n = 1; n <= draw.competitorCount; ++n) {
+        QString line = platform::cp1252::decode(input.mid(1 + qsizetype(n - 1) * lc::kLength, lc::kLength));
+        line = line.leftJustified(lc::kLength, QLatin1Char(' '));
+        // A competitor has a name: an all-blank line is an empty slot.
+        if (line.trimmed().isEmpty())
+            line.replace(lc::kNom.from, 1, QLatin1Char('X'));
+        draw.lines.append(line);
+        draw.places.append(n);
+    }
+    const platform::ManualClock clock;
+    const auto written = common::WeightClassDraw::Ecrit_Fichier_TIV(draw, clock);
+    FUZZ_CHECK_MSG(written.ok(), written.error().message);
+    {
+        auto opened = common::DrawFile::open(written.value(), common::DrawFile::Mode::ReadOnly);
+        FUZZ_CHECK(opened.ok());
+        const platform::Status check = opened.value()->drawCheck();
+        FUZZ_CHECK_MSG(check.ok(), check.error().message);
+    }
+    auto bracket = tableau::Ouvre_Tableau(draw.folder + QLatin1Char('/'), QStringLiteral("MS2"), false);
+    FUZZ_CHECK_MSG(bracket.ok(), bracket.error().message);
+    const platform::Status check = bracket.value().file->drawCheck();
+    FUZZ_CHECK_MSG(check.ok(), check.error().message);
 }
 
 }  // namespace
@@ -46,6 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(opened.ok(), opened.error().message);
     common::DrawFile& file = *opened.value();
     FUZZ_CHECK(file.recordCount().valueOr(-1) == whole);
+
+    if (fuzz_support::holdsForeignBytes(input)) {
+        const platform::Status check = file.drawCheck();
+        FUZZ_CHECK(!check.ok() && check.error().kind == platform::ErrorKind::Malformed);
+        FUZZ_CHECK_MSG(check.error().message.contains(QDir::toNativeSeparators(path)), check.error().message);
+        FUZZ_CHECK(fuzz_support::readFile(path) == input);
+    }
 
     QByteArray written;
     for (qint64 n = 1; n <= whole + 1; ++n) {
@@ -77,5 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fuzz_support::readRange(path, 0, (whole + 1) * format::kRecordLength)
                == written + QByteArray(format::kRecordLength, '\0'));
     FUZZ_CHECK(file.read(beyond).value().record == last);
+    opened.value().reset();
+
+    checkRealDraw(input);
     return 0;
 }

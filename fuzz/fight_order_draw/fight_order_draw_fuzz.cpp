@@ -2,8 +2,11 @@
 // or is refused naming the file (empty, or larger than a draw); every record
 // reads as its bytes decode, blank past the end; a fight number planned into
 // a winner record that holds no recorded winner is written by the commit and
-// reads back, and no other byte of the file changes. Its competitor count is
-// the header's, or refused naming the file when no draw holds it.
+// reads back, and no other byte of the file changes; a file that can be no
+// draw (bytes no draw writer writes, a count no draw holds, neither count nor
+// competitor) takes none: the commit is refused naming it, and the file
+// keeps every byte. Its competitor count is the header's, or refused naming
+// the file when no draw holds it.
 
 #include "common/enreg_tirage.h"
 #include "common/fight_number.h"
@@ -56,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     QByteArray expected = input;
+    bool anyWanted = false;
     int number = 100;
     for (const int n : kWinners) {
         const Enreg_Tirage before = draw.read(n).value();
@@ -64,10 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(planned.ok());
         const bool wanted = n <= whole && !common::holdsRecordedWinner(before) && before.encode() != numbered.encode();
         FUZZ_CHECK(planned.value() == wanted);
+        anyWanted = anyWanted || wanted;
         if (wanted)
             expected.replace(qsizetype(n - 1) * format::kRecordLength, format::kRecordLength, numbered.encode());
     }
     const auto committed = draw.commit();
+    if (anyWanted && fuzz_support::noDraw(input)) {
+        // Refused before any write, naming the file.
+        FUZZ_CHECK(!committed.ok() && committed.error().kind == platform::ErrorKind::Malformed);
+        FUZZ_CHECK_MSG(committed.error().message.contains(QDir::toNativeSeparators(path)), committed.error().message);
+        FUZZ_CHECK(fuzz_support::readFile(path) == input);
+        return 0;
+    }
     FUZZ_CHECK_MSG(committed.ok(), committed.error().message);
     FUZZ_CHECK(fuzz_support::readFile(path) == expected);
     return 0;

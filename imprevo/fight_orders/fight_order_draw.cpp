@@ -154,6 +154,11 @@ platform::Result<int> FightOrderDraw::commit()
         auto writer = DrawFile::open(path_, DrawFile::Mode::ReadWriteExisting);
         if (!writer)
             return writer.error();
+        // A file that holds what no draw writes takes no fight number.
+        if (platform::Status check = writer.value()->drawCheck(); !check) {
+            pending_.clear();
+            return check.error();
+        }
         writer_ = std::move(writer).value();
     }
     QList<qint64> numbers;

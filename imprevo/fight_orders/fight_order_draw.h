@@ -67,7 +67,9 @@ public:
     platform::Result<bool> rewrite(int n, const common::Enreg_Tirage& record);
 
     // Writes the records still to be written, as the header says. Returns
-    // how many it wrote; nothing is opened when none is to be written.
+    // how many it wrote; nothing is opened when none is to be written. A
+    // file that cannot be a draw (common::DrawFile::drawCheck) is refused,
+    // naming it and why, and nothing is written.
     platform::Result<int> commit();
 
     const QString& path() const { return path_; }

@@ -73,6 +73,12 @@ public:
             report_.problems.append(opened.error());
             return;
         }
+        // A file cut short holds only part of the class: the finalists it
+        // lacks would be told as not found in it.
+        if (platform::Status whole = cat::checkWhole(opened.value()); !whole) {
+            report_.problems.append(whole.error());
+            return;
+        }
         table_ = std::move(opened).value();
         pds_ = table_->fieldIndex(QString::fromLatin1(cat::kChamps[cat::PDS].nom));
         nom_ = table_->fieldIndex(QString::fromLatin1(cat::kChamps[cat::NOM].nom));

@@ -91,7 +91,7 @@ QVariantList CompetitionResults::medailleRow(const ResultsCategory& category, co
             fixed(r.Nom, tf::kNom.width),
             fixed(r.Club, tf::kClub.width),
             fixed(r.Code, tf::kCode.width),
-            QVariant(),
+            category.label.isEmpty() ? QVariant() : QVariant(category.label),
             category.sexLetter(),
             category.ageLetter()};
 }

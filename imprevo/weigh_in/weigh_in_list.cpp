@@ -1,5 +1,6 @@
 #include "imprevo/weigh_in/weigh_in_list.h"
 
+#include "common/catpoids.h"
 #include "common/fichier_categorie.h"
 #include "common/fichier_titre.h"
 #include "common/print/title_line.h"
@@ -122,6 +123,7 @@ struct WeighInList::Walk {
     int runningNumber = 0;
     double rowTop = 0;
     double offset = 0;
+    bool teams = false;  // the rows are the teams of a team class
 
     bool atEnd() const { return current >= rows.size(); }
 };
@@ -142,6 +144,8 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
                                    platform::wording(messages::kNotCategoryFile).arg(path, table.error().message));
     }
     const common::ReferenceTable& ref = table.value();
+    if (platform::Status whole = cat::checkWhole(ref.table()); !whole)
+        return whole.error();
     QList<WeighInRow> rows;
     const platform::Status lu = ref.table().forEachRow([&](int, const QStringList& values) {
         WeighInRow row{ref.field(values, Pds), ref.field(values, Nom), ref.field(values, Club),
@@ -192,6 +196,8 @@ platform::Result<int> WeighInList::print(PageCanvas& canvas)
     }
     if (walk.atEnd())
         return 0;
+    const int chosen = platform::vb::ValInRange(request_.numPoids, 1, int(request_.weightCaptions.size())).value_or(0);
+    walk.teams = chosen > 0 && common::Catpoids::isTeamShown(request_.weightCaptions[chosen - 1]);
 
     const QFileInfo file(request_.categoryFile);
     const QString table = file.fileName().section(QLatin1Char('.'), 0, 0);
@@ -295,7 +301,10 @@ void WeighInList::TetePesee(PageCanvas& canvas, const Headings& h)
            && kHeaderLineWeighInList + perColumn * canvas.textHeight() > kHeaderBottomWeighInList)
         canvas.setFontSize(canvas.font().size - 0.5);
     for (int entry = 1; entry <= classes.size(); ++entry) {
-        const QString text = classes[entry - 1] + kKg;
+        // The class as the weight menu names it: a team class, no weight,
+        // without the unit.
+        const QString& caption = classes[entry - 1];
+        const QString text = common::Catpoids::isTeamShown(caption) ? caption : caption + kKg;
         canvas.setCurrentX(entry <= perColumn ? kStripLeft : kStripRight);
         if (entry == 1 || entry == perColumn + 1)
             canvas.setCurrentY(kHeaderLineWeighInList);
@@ -356,12 +365,18 @@ void WeighInList::ImpLignesPesee(PageCanvas& canvas, Walk& walk)
         canvas.setCurrentY(walk.rowTop + 2);
         canvas.setCurrentX(6);
         canvas.print(platform::vb::Str(walk.runningNumber), PrintEnd::Adjacent);
-        const SplitName name = SplitName::of(row.nom);
         const double y = walk.rowTop + 2;
-        printWithin(canvas, kSurnameLeft, y, name.surname, kFirstNameLeft - kSurnameLeft - kColumnGap,
-                    kSmallestNameSize);
-        printWithin(canvas, kFirstNameLeft, y, name.firstName, kEdges[2] - kFirstNameLeft - kColumnGap,
-                    kSmallestNameSize);
+        if (walk.teams) {
+            // A team's name is no person's: whole, across both name columns.
+            printWithin(canvas, kSurnameLeft, y, row.nom.trimmed(), kEdges[2] - kSurnameLeft - kColumnGap,
+                        kSmallestNameSize);
+        } else {
+            const SplitName name = SplitName::of(row.nom);
+            printWithin(canvas, kSurnameLeft, y, name.surname, kFirstNameLeft - kSurnameLeft - kColumnGap,
+                        kSmallestNameSize);
+            printWithin(canvas, kFirstNameLeft, y, name.firstName, kEdges[2] - kFirstNameLeft - kColumnGap,
+                        kSmallestNameSize);
+        }
         canvas.setCurrentX(kClubLeft);
         canvas.setCurrentY(y);
         canvas.print(row.club, PrintEnd::Adjacent);

@@ -9,7 +9,8 @@
 // of the printable area. A competitor marked absent (XTYPE "R") is not
 // listed, and a class that fills its last page ends there. Each name is
 // split into its surname and first name under their two headings, each kept
-// to its column. Headings come
+// to its column; a team class's (its label EQU or TEAM, as the weight menu
+// names it) prints each team's name whole across both. Headings come
 // from the text table (form keys "tetepesee", "impcadrepesee",
 // "imppiedpesee").
 //
@@ -42,7 +43,8 @@ enum class WeighInKind {
 // The rows of the category file at `path` that a list walks, sorted by CLUB
 // (without regard to case, file order among equals); for Selected only those
 // of weight class `numPoids` with GROUPE "S". Error: the file is missing, is
-// not a dBASE table, or lacks a field of a category file that the list binds.
+// not a dBASE table, lacks a field of a category file that the list binds, or
+// is cut short (common::Fichier_Categorie::checkWhole): nothing is listed.
 platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, WeighInKind kind,
                                                       const QString& numPoids);
 
@@ -50,8 +52,10 @@ struct WeighInRequest {
     QString categoryFile;  // full path of the category file
     WeighInKind kind = WeighInKind::All;
     QString numPoids;      // the weight class, "1" to "n"
-    // The labels of every weight class of the category, in weight order:
-    // the header's strip lists them all and frames the chosen one.
+    // The names of every weight class of the category as the weight menu
+    // gives them (an age group's team classes with their codes, "EQU 9"),
+    // in weight order: the header's strip lists them all, a weight with
+    // " Kg", and frames the chosen one.
     QStringList weightCaptions;
     QString datePrinted;   // the main window's date box
 };

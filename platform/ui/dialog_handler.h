@@ -31,6 +31,10 @@ struct MessageRequest {
     // The buttons' captions in the program's language (Dialogs::setAnswerCaptions);
     // a button without one keeps the toolkit's own.
     QMap<MessageAnswer, QString> captions = {};
+    // What Escape and the close box answer in a box without Cancel, where
+    // they would otherwise do nothing: the answer that writes nothing, for
+    // a question whose "No" loses nothing. One of the box's buttons.
+    std::optional<MessageAnswer> escapeAnswer = std::nullopt;
 };
 
 struct InputRequest {

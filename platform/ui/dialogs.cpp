@@ -33,6 +33,13 @@ MessageAnswer Dialogs::message(QWidget* parent, const QString& text, MessageButt
     return current().message(MessageRequest{parent, text, buttons, icon, titleOrProgram(title), answerCaptions});
 }
 
+MessageAnswer Dialogs::question(QWidget* parent, const QString& text, MessageAnswer onEscape, MessageIcon icon,
+                                const QString& title)
+{
+    return current().message(MessageRequest{parent, text, MessageButtons::YesNo, icon, titleOrProgram(title),
+                                            answerCaptions, onEscape});
+}
+
 std::optional<QString> Dialogs::input(QWidget* parent, const QString& prompt,
                                       const QString& title, const QString& defaultText)
 {

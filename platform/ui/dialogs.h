@@ -25,6 +25,12 @@ public:
                                  MessageIcon icon = MessageIcon::None,
                                  const QString& title = {});
 
+    // A Yes/No question whose Escape key and close box answer `onEscape`
+    // (see MessageRequest::escapeAnswer): for a question where one answer
+    // writes nothing, so that the key that means "leave it" gives that.
+    static MessageAnswer question(QWidget* parent, const QString& text, MessageAnswer onEscape,
+                                  MessageIcon icon = MessageIcon::Question, const QString& title = {});
+
     // An input box; the text entered, or nothing when cancelled. An empty title
     // shows the program's title.
     static std::optional<QString> input(QWidget* parent, const QString& prompt,

@@ -191,8 +191,14 @@ std::unique_ptr<QMessageBox> QtDialogHandler::makeMessageBox(const MessageReques
             button->setText(caption);
     }
     box->setDefaultButton(buttons.front().button);
-    if (request.buttons == MessageButtons::YesNo)
+    if (request.escapeAnswer && offers(request.buttons, *request.escapeAnswer)) {
+        for (const ButtonAnswer& b : buttons) {
+            if (b.answer == *request.escapeAnswer)
+                box->setEscapeButton(b.button);
+        }
+    } else if (request.buttons == MessageButtons::YesNo) {
         box->installEventFilter(new NoEscapeFilter(box.get()));
+    }
     keepOnScreen(*box, request.parent.data());
     return box;
 }

@@ -5,7 +5,9 @@
 // Message boxes behave as the programs' boxes always did: the first button is
 // the default; Escape and the close box choose Cancel when there is one, Ok in
 // a box with Ok alone, and do nothing in a Yes/No box, so that a stray Escape
-// never answers "No" to a question such as whether to save a result.
+// never answers "No" to a question such as whether to save a result; a
+// question that names its Escape answer (MessageRequest::escapeAnswer, the
+// one that writes nothing) takes it.
 //
 // With no screen to show them on (the offscreen or minimal platform, as in
 // tests) nobody could ever answer, so instead of waiting for ever the program

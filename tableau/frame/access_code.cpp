@@ -32,8 +32,12 @@ void AccessCode::validate(bool right, By by, TableauState& state, MenuBar& menus
 {
     state.run.gModifAutorisee = right;
     menus.show({Menu::param}, right);
-    if (right)
-        menus.show({Menu::Corg, Menu::clas}, state.settings.gLangue == 0);
+    if (right) {
+        // "Pts" in every language; "Classement", which leads nowhere, only in
+        // French.
+        menus.show({Menu::Corg});
+        menus.show({Menu::clas}, state.settings.gLangue == 0);
+    }
     else if (by == By::Button)
         menus.show({Menu::Corg, Menu::clas}, false);
 }

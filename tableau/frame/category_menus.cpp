@@ -289,6 +289,12 @@ void CategoryMenus::cat1_Click(int index)
 
     host_.closeOpenFiles();
     classe.gSystemeTableau = !state_.settings.poolSystem();
+    // The menus of the system the class opens in: a system chosen in the
+    // parameters while another class was shown takes effect here.
+    if (classe.gSystemeTableau)
+        menus_.Menus_Tableau();
+    else
+        menus_.Menus_Poule();
     const bool opened = classe.gSystemeTableau ? host_.Ouvre_Tableau() : host_.Ouvre_Fichier_Poule();
     if (!opened) {
         // Neither the class chosen nor another picked instead: nothing of the

@@ -350,6 +350,33 @@ platform::Result<QList<Base::CombatRow>> boutRowsNow(platform::Database& db, con
     return now.value().boutRows(a, b);
 }
 
+// The pools whose marks the category file carries, each as its fighters
+// with the ranks the pool database holds: every pool fought to its end. A
+// fighter alone in his pool carries his once the sheet ranked him.
+platform::Result<QList<QList<Ranked>>> markedPools(platform::Database& db)
+{
+    platform::Result<QList<int>> numbers = Base::poolNumbers(db);
+    if (!numbers.ok())
+        return numbers.error();
+    QList<QList<Ranked>> pools;
+    for (const int number : numbers.value()) {
+        platform::Result<QList<Base::PouleRow>> rows = Base::readPoule(db, QString::number(number));
+        if (!rows.ok())
+            return rows.error();
+        QList<Ranked> ranking;
+        for (const Base::PouleRow& row : rows.value())
+            ranking.append({row, row.rank()});
+        if (ranking.size() == 1 && !ranking.first().rank)
+            continue;
+        platform::Result<bool> fought = everyBoutFought(db, ranking);
+        if (!fought.ok())
+            return fought.error();
+        if (fought.value())
+            pools.append(ranking);
+    }
+    return pools;
+}
+
 }  // namespace
 
 platform::Result<BoutRowsOutcome> createBoutRows(platform::Database& db, const QString& pool, int a,
@@ -542,6 +569,35 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
     if (!saved)
         return saved.error();
     return outcome;
+}
+
+platform::Result<std::optional<PoolRankOutcome>> rewriteCategoryMarks(platform::Database& db,
+                                                                      const RankingTarget& target)
+{
+    platform::Result<QList<QList<Ranked>>> before = markedPools(db);
+    if (!before.ok())
+        return before.error();
+    if (before.value().isEmpty())
+        return std::optional<PoolRankOutcome>();
+    PoolRankOutcome outcome;
+    const QString firstPool = before.value().first().first().row.poule.trimmed();
+    platform::Status saved = withCategoryFile(db, target, firstPool, outcome, {}, [&](const std::optional<Registration>& reg) -> platform::Status {
+        if (!reg)
+            return {};
+        // Read again inside the transaction: another PC may have saved a
+        // bout since.
+        platform::Result<QList<QList<Ranked>>> pools = markedPools(db);
+        if (!pools.ok())
+            return pools.error();
+        for (const QList<Ranked>& ranking : pools.value()) {
+            if (platform::Status s = markRegistration(db, *reg, poolMarkOf(ranking.first().row.poule), ranking); !s)
+                return s;
+        }
+        return {};
+    });
+    if (!saved)
+        return saved.error();
+    return std::optional<PoolRankOutcome>(outcome);
 }
 
 }  // namespace tableau

@@ -139,6 +139,19 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
                                                         const RankingTarget& target,
                                                         const std::optional<PoolSnapshot>& read = std::nullopt);
 
+// The category file's marks of the class written again from its pool
+// database wherever the file disagrees with it, as a save writes them: for
+// every pool fought to its end, ranks 1 and 2 qualified and any other rank
+// and none not retained, as the pool's rows hold their ranks (a fighter
+// alone in his pool, once he is ranked). Nothing else in the file is
+// touched. The pool database is whole after a save killed midway (its
+// journal), the category file need not be: this puts it back in step.
+// Nothing when no pool carries marks (the category file is not opened);
+// else the outcome's categoryFile says why the file was not written. An
+// error means that nothing was written.
+platform::Result<std::optional<PoolRankOutcome>> rewriteCategoryMarks(platform::Database& db,
+                                                                      const RankingTarget& target);
+
 // Victories and points of place `place` of pool `pool`, summed from its
 // Combat rows that hold a result (common/fought_bouts.h), as the sheet
 // shows them; nothing when it has no row.

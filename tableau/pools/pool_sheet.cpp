@@ -85,6 +85,7 @@ PoolOutcome PoolSheet::Ouvre_Fichier_Poule()
     rankEditing_ = false;
     frames_.cadre2 = true;
     frames_.frame2 = false;
+    const PoolOutcome marked = rewriteCategoryMarks();
     PoolOutcome shown = Affiche_Poule();
     if (shown && shown->text == PoolText::CannotRead) {
         closePoolDatabase();
@@ -92,7 +93,7 @@ PoolOutcome PoolSheet::Ouvre_Fichier_Poule()
     }
     std::tie(state_.classe.gTitre1, state_.classe.gTitre2) = classTitles(folder, state_.classe.gCodeCategorie);
     updateFinaleButton();
-    return shown;
+    return shown ? shown : marked;
 }
 
 PoolOutcome PoolSheet::Ouvre_Poule()

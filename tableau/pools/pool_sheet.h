@@ -81,8 +81,12 @@ public:
     PoolSheet(TableauState& state, MainWindowFrames& frames);
 
     // Ouvre_Fichier_Poule: opens gCodeCategorie's pool database in
-    // gDossierCategorie (any letter case) and shows pool 1. A notice means
-    // the class is not open; CannotOpen with an empty detail: no such file.
+    // gDossierCategorie (any letter case) and shows pool 1. CannotOpen means
+    // the class is not open, with an empty detail: no such file.
+    // With the right to write, the category file's marks of every pool
+    // fought to its end are first written again where the file disagrees
+    // with the pool database (a save killed between the two); when the file
+    // refuses, RanksCategoryNotWritten says why and the class is open.
     PoolOutcome Ouvre_Fichier_Poule();
     // Ouvre_Poule: the same, from the directory chooser; gSystemeTableau
     // false when opened, true when not.
@@ -234,6 +238,10 @@ private:
     PoolOutcome Cree_Combat_Poule();
     PoolOutcome endEmptyEntry();
     PoolOutcome rankLoneFighter();
+    // The category file's marks of the class brought back in step with the
+    // pool database (tableau::rewriteCategoryMarks), with the right to
+    // write; RanksCategoryNotWritten when the file is there and refused.
+    PoolOutcome rewriteCategoryMarks();
     RankingTarget rankingTarget() const;
     // The ranks and the category table of a ranking just written, shown;
     // with rankingWritten, RanksCategoryNotWritten when the category file

@@ -36,6 +36,31 @@ PoolOutcome PoolSheet::rankLoneFighter()
     return rankingWritten(ranked.value());
 }
 
+PoolOutcome PoolSheet::rewriteCategoryMarks()
+{
+    // With the right to write alone, as every write of the sheet.
+    if (!state_.run.gModifAutorisee)
+        return std::nullopt;
+    RankingTarget target = rankingTarget();
+    target.beforeWriteBack = nullptr;
+    platform::Result<std::optional<PoolRankOutcome>> rewritten = tableau::rewriteCategoryMarks(*db_, target);
+    if (!rewritten.ok())
+        return PoolNotice{PoolText::RanksCategoryNotWritten, rewritten.error().message};
+    if (!rewritten.value())
+        return std::nullopt;
+    const PoolRankOutcome& outcome = *rewritten.value();
+    if (outcome.table) {
+        state_.classe.gTableCategorie = outcome.table->gTableCategorie;
+        state_.classe.gTailleEquipe = outcome.table->gTailleEquipe;
+    }
+    // A class whose category file is not here (its pool database alone
+    // copied to the mat's PC, or a code of no category file) has nothing to
+    // bring in step; a save says so.
+    if (outcome.categoryFile.ok() || !outcome.table || outcome.categoryFile.error().kind == platform::ErrorKind::NotFound)
+        return std::nullopt;
+    return PoolNotice{PoolText::RanksCategoryNotWritten, outcome.categoryFile.error().message};
+}
+
 void PoolSheet::showRanking(const PoolRankOutcome& outcome)
 {
     for (auto it = outcome.ranks.cbegin(); it != outcome.ranks.cend(); ++it) {

@@ -47,7 +47,7 @@ struct BracketSheetInput {
     BracketPrintSettings settings;
     QString titre1;          // gTitre1
     QString titre2;          // gTitre2
-    QString poidsCategorie;  // gPoidsCategorie
+    QString poidsCategorie;  // OpenClass::shownWeight: line 3 names the class by it
     bool teamClass = false;  // OpenClass::isTeamClass
     BracketSheetTexts texts;
 };

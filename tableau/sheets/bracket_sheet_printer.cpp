@@ -85,9 +85,10 @@ void BracketSheetPrinter::header(int sheet)
 
     const bool equipe = input_.teamClass;
     const BracketSheetTexts& texts = input_.texts;
-    QString ligne3;
+    // A team class is named too: an age group's team classes share their
+    // label, and the caption tells them apart ("EQU 9").
+    QString ligne3 = texts.categorie + input_.poidsCategorie;
     if (!equipe) {
-        ligne3 = texts.categorie + input_.poidsCategorie;
         if (count_ > kDeuxFeuilles)
             ligne3 += QStringLiteral("      ") + texts.feuille
                       + (sheet == 1 ? QStringLiteral("1/2 ") : QStringLiteral("2/2"));

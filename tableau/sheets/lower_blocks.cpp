@@ -29,6 +29,7 @@ constexpr double kLargeurLadder = kLargeurRep - 0.5;
 constexpr double kLargeurFinale = 20.5;        // the final between the sheets, left of its line
 constexpr double kColonneCodes = 8;             // where the ladders' codes stand, right of the first column
 constexpr double kEcartTextes = 0.2;            // least space between two texts of a ladder
+constexpr double kEcartPied = 0.5;              // least space between the lower blocks and the footer line
 
 // The whole name: a long one prints smaller in its box, never cut.
 QString ladderName(const Enreg_Tirage& r)
@@ -97,6 +98,54 @@ constexpr int kBronzeStep = 20;            // index of the step of the bronze en
 constexpr int kSecondHalfBronzeEntrant = 190;
 constexpr int kSecondHalfOffset = 32;
 
+// A step of the ladder texts as a pass prints it: its record and its rows.
+struct PlacedStep {
+    int index;
+    int record;
+    double ligne;  // the pass's base row
+    double nameRow;
+    double scoreRow;  // before it is kept under its name
+};
+
+// The steps a block prints for `count`, pass by pass, from the ladder texts'
+// base row `ligne`; returns the row the passes leave (the base of the final
+// block or of the right-hand ladder).
+template <class Print>
+double forEachStep(int count, bool groups, int decalage, double ligne, Print print)
+{
+    const bool over64 = count > 64;
+    const int passes = count <= 32 ? 2 : 1;
+    int o = 0;
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (int i = 0; i < int(kSteps.size()); ++i) {
+            const LadderStep& step = kSteps[i];
+            if (count <= step.after || (step.group != 0 && !groups))
+                continue;
+            int record = over64 ? decalage + step.recordOver64 : step.record64 + o;
+            if (!over64 && i == kBronzeStep && pass == 2)
+                record = kSecondHalfBronzeEntrant;
+            print(PlacedStep{i, record, ligne, ligne + (over64 ? step.nameRowOver64 : step.nameRow),
+                             ligne + (over64 ? step.scoreRowOver64 : step.scoreRow)});
+        }
+        if (passes == 2)
+            ligne += kEcartPasses;
+        o = kSecondHalfOffset;
+    }
+    return ligne;
+}
+
+// The row of a score line: under its name, however tall the name's font is.
+double scoreRowUnder(const PlacedStep& placed, double textHeight)
+{
+    return std::max(placed.scoreRow, placed.nameRow + textHeight);
+}
+
+// The ladder texts' base row, from the block's top.
+double ladderBase(double top, int count)
+{
+    return top + 1 + (count <= 32 ? 0.5 : 0);
+}
+
 bool codePrinted(CodeWhen when, int count)
 {
     switch (when) {
@@ -123,6 +172,10 @@ constexpr std::array<RightHandText, 17> kRightHand{{
     {188, 21, 24, false}, {190, 41, 29, false},
 }};
 constexpr double kRightHandEdge = 8.5;
+// The final between the sheets: its frame ends this far below the base row,
+// its lowest text starts this far below it.
+constexpr double kFinaleBas = 34;
+constexpr double kFinaleDernierTexte = 29;
 
 }  // namespace
 
@@ -196,18 +249,46 @@ void LowerBlocks::masterBlock(PageCanvas& canvas, const SheetRecords& records, i
     }
 }
 
+double LowerBlocks::depth(Variant variant, int count, bool groups, double textHeight)
+{
+    const bool over64 = count > 64;
+    const int passes = count <= 32 ? 2 : 1;
+    // The skeleton's last box.
+    double deepest = (passes - 1) * kEcartPasses + (over64 ? 33 : variant == Variant::Double ? 30 : 24);
+    const double base = forEachStep(count, groups, 0, ladderBase(0, count), [&](const PlacedStep& placed) {
+        const LadderStep& step = kSteps[std::size_t(placed.index)];
+        deepest = std::max(deepest, placed.nameRow + textHeight);
+        if (step.score)
+            deepest = std::max(deepest, scoreRowUnder(placed, textHeight) + textHeight);
+    });
+    if (over64) {
+        deepest = std::max({deepest, base + kFinaleBas, base + kFinaleDernierTexte + textHeight});
+    } else if (count > 32) {
+        for (const RightHandText& t : kRightHand) {
+            deepest = std::max(deepest, base + t.dy + textHeight);
+            if (t.score)
+                deepest = std::max(deepest, base + std::max(t.dy + 2, t.dy + textHeight) + textHeight);
+        }
+    }
+    return deepest;
+}
+
 void LowerBlocks::ladderBlock(PageCanvas& canvas, const BracketSheetInput& input, Variant variant, int count,
                               int decalage, double width, PrintOutcome& outcome)
 {
-    const double top = hautRepechage(canvas.currentY(), count);
+    // Below the bracket, and above the footer line whatever the size of the
+    // texts: a block that would reach it starts higher.
+    const double footer = canvas.scaleHeight() - kPiedDePageMarge;
+    const bool groups = variant == Variant::Double || input.settings.doubleRep;
+    double top = hautRepechage(canvas.currentY(), count);
+    top = std::min(top, footer - kEcartPied - depth(variant, count, groups, canvas.textHeight()));
     skeleton(canvas, variant, count, top, width);
     const double y = ladderTexts(canvas, input, variant, count, decalage, top, outcome);
     if (count > 64)
         finalBetweenSheets(canvas, input.records, y, outcome);
     else if (count > 32)
         rightHandLadder(canvas, input.records, y, width, outcome);
-    common::sheet_fit::print(canvas, kPiedDePageX, canvas.scaleHeight() - kPiedDePageMarge, input.texts.piedDePage,
-                     width - 2 * kPiedDePageX);
+    common::sheet_fit::print(canvas, kPiedDePageX, footer, input.texts.piedDePage, width - 2 * kPiedDePageX);
 }
 
 void LowerBlocks::skeleton(PageCanvas& canvas, Variant variant, int count, double top, double width)
@@ -267,45 +348,32 @@ double LowerBlocks::ladderTexts(PageCanvas& canvas, const BracketSheetInput& inp
                                 int decalage, double top, PrintOutcome& outcome)
 {
     const bool over64 = count > 64;
-    const int passes = count <= 32 ? 2 : 1;
     const bool groups = variant == Variant::Double || input.settings.doubleRep;
-    double ligne = top + 1 + (count <= 32 ? 0.5 : 0);
-    int o = 0;
-    for (int pass = 1; pass <= passes; ++pass) {
-        for (int i = 0; i < int(kSteps.size()); ++i) {
-            const LadderStep& step = kSteps[i];
-            if (count <= step.after || (step.group != 0 && !groups))
-                continue;
-            int record = over64 ? decalage + step.recordOver64 : step.record64 + o;
-            if (!over64 && i == kBronzeStep && pass == 2)
-                record = kSecondHalfBronzeEntrant;
-            const Result<Enreg_Tirage> read = input.records.at(record);
-            if (!read) {
-                outcome.fail(read.error());
-                continue;
-            }
-            const Enreg_Tirage& r = read.value();
-            const double nameX = over64 ? step.nameXOver64 : step.nameX;
-            const double nameRow = ligne + (over64 ? step.nameRowOver64 : step.nameRow);
-            // A name of the first column keeps clear of the codes beside it.
-            const double room = nameX < kColonneCodes ? kColonneCodes - nameX - kEcartTextes : kLargeurLadder;
-            common::sheet_fit::print(canvas, nameX, nameRow, ladderName(r), std::min(room, kLargeurLadder));
-            if (codePrinted(step.code, count))
-                common::sheet_fit::print(canvas, step.codeX, ligne + step.codeRow, stored(r.Code, 3),
-                                 nameX - step.codeX - 0.2);
-            if (step.score) {
-                // Under its name, however tall the name's font is.
-                const QString prefix = count <= step.limit ? QString::fromUtf8(step.prefix) : scorePair(r);
-                const double row = ligne + (over64 ? step.scoreRowOver64 : step.scoreRow);
-                common::sheet_fit::print(canvas, step.scoreX, std::max(row, nameRow + canvas.textHeight()),
-                                 prefix + technique10(r), kLargeurLadder);
-            }
+    return forEachStep(count, groups, decalage, ladderBase(top, count), [&](const PlacedStep& placed) {
+        const LadderStep& step = kSteps[std::size_t(placed.index)];
+        const Result<Enreg_Tirage> read = input.records.at(placed.record);
+        if (!read) {
+            outcome.fail(read.error());
+            return;
         }
-        if (passes == 2)
-            ligne += kEcartPasses;
-        o = kSecondHalfOffset;
-    }
-    return ligne;
+        const Enreg_Tirage& r = read.value();
+        const double nameX = over64 ? step.nameXOver64 : step.nameX;
+        // A name of the first column keeps clear of the codes beside it.
+        const double room = nameX < kColonneCodes ? kColonneCodes - nameX - kEcartTextes : kLargeurLadder;
+        common::sheet_fit::print(canvas, nameX, placed.nameRow, ladderName(r), std::min(room, kLargeurLadder));
+        if (codePrinted(step.code, count))
+            common::sheet_fit::print(canvas, step.codeX, placed.ligne + step.codeRow,
+                                     stored(r.Code, 3), nameX - step.codeX - 0.2);
+        if (step.score) {
+            // A fight fought prints its scores, whatever the size of the
+            // class; one not fought its fixed prefix in a small class.
+            QString prefix = scorePair(r);
+            if (prefix.isEmpty() && count <= step.limit)
+                prefix = QString::fromUtf8(step.prefix);
+            common::sheet_fit::print(canvas, step.scoreX, scoreRowUnder(placed, canvas.textHeight()),
+                                     prefix + technique10(r), kLargeurLadder);
+        }
+    });
 }
 
 void LowerBlocks::finalBetweenSheets(PageCanvas& canvas, const SheetRecords& records, double y,

@@ -32,6 +32,10 @@ public:
     static double hautRepechage(double penRow, int count);
     // The first ladder column that holds short boxes.
     static int colonneDepart(int count, Variant variant);
+    // The rows below its top that a ladder block of `count` reaches, with
+    // its final between the sheets or its right-hand ladder, in a font
+    // `textHeight` rows high; `groups`: the double repechage's texts too.
+    static double depth(Variant variant, int count, bool groups, double textHeight);
 
 private:
     static void masterBlock(platform::PageCanvas& canvas, const SheetRecords& records, int count, int decalage,

@@ -105,7 +105,7 @@ struct PoolSheetTexts {
 
 struct PoolSheetInput {
     std::optional<common::Fichier_Titre> titre;  // none: the title file could not be read
-    QString poidsCategorie;                     // gPoidsCategorie
+    QString poidsCategorie;                     // OpenClass::shownWeight: line 3 names the class by it
     bool teamClass = false;                     // OpenClass::isTeamClass: encounters won printed too
     QList<PoolSheetPool> pools;                 // in increasing pool number
     PoolSheetFinalBlock finale;

@@ -60,10 +60,11 @@ void PoolSheetPrinter::Entete_Resultats()
     canvas_.print();
     const bool equipe = input_.teamClass;
     const PoolSheetTexts& texts = input_.texts;
-    QString ligne3 = QStringLiteral(" ");
+    // A team class is named too: an age group's team classes share their
+    // label, and the caption tells them apart ("EQU 9").
+    QString ligne3 = texts.categorie + input_.poidsCategorie;
     QString ligne4 = texts.equipes + platform::vb::Str(count_);
     if (!equipe) {
-        ligne3 = texts.categorie + input_.poidsCategorie;
         if (count_ > 64)
             ligne3 += QString(17, QLatin1Char(' ')) + texts.numero;
         ligne4 = texts.judokas + platform::vb::Str(count_);

@@ -1,21 +1,11 @@
 #pragma once
-// The team encounter reports, written in code under the report files' names:
-// "sortierencontre.rpt" (the bout rows of one or every encounter, encounter
-// by encounter), "sortierencontreTABLE.rpt" (one encounter as a ruled table),
-// "sortierencontreRECAP.rpt" (each club's fighters with the opponents,
-// bouts, scores and victories of their saved encounters) and
-// "sortierencontreCLASSEMENT.rpt" (the class's places, as a two-pool sheet
-// prints its final block's ranking: "1 - NAME CODE"). The first three read
-// the team database given as data file 0 with one statement, so a save
-// running meanwhile on another PC shows wholly or not at all; the places
-// read the class's own file, as the results of Imprevo and Enrolda do: its
-// pool database, whose final block gives them for two pools and whose
-// ranking gives them for one (a pool not fought or not ranked yet is named
-// so, with its bouts left), or its draw file, through the results' place
-// reader. A bout with an empty side prints its present fighter's score in
-// words (won by default, or not fought); an encounter's deciding bout
-// prints under its heading after the bouts, its winner marked won, and
-// never counts among the bouts won.
+// The team encounter reports, written in code under the report files' names,
+// each in its own file by what it prints: the encounters bout by bout and
+// as a ruled table (encounter_reports.h), each club's fighters with their
+// bouts (recap_report.h) and the class's places (team_places_report.h).
+// Here: their names, their words, the settings a window prints them with
+// (the title and the class every page is headed with), and the registry
+// that holds them.
 //
 // Plain functions; one UI thread.
 
@@ -50,6 +40,8 @@ struct TeamReportTexts {
     QString notFought = QStringLiteral("Non combattu");
     // The heading of an encounter's deciding bout.
     QString decider = QStringLiteral("Combat décisif");
+    // Before the class's name under the title, as a sheet names its class.
+    QString category = QStringLiteral("Cat. ");
 };
 
 class TeamReports {
@@ -80,6 +72,13 @@ public:
     // read with the play-off system when `playOff`.
     static platform::ReportSettings placesSettings(const QString& file, bool pools, bool playOff,
                                                    const QString& title);
+
+    // `settings` with the class named under the title of every page, as the
+    // main window names it ("EQU 9": an age group's team classes share their
+    // label); an empty name prints no such line.
+    static platform::ReportSettings namingClass(platform::ReportSettings settings, const QString& className);
+    // The class `settings` names; empty when none.
+    static QString className(const platform::ReportSettings& settings);
 };
 
 }  // namespace tableau

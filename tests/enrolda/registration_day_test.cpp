@@ -714,7 +714,8 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
         expected << licenceRow(list[i], QStringLiteral("9"), QStringLiteral("-55"));
     }
     // A team: the club's name in Nom and Club, in the team class, which the
-    // hint line explains.
+    // hint line explains; the club brings the codes its holders have in the
+    // licence base (inter-region, league, département of its club code).
     chooseWeight(QStringLiteral("EQU"));
     EXPECT_TRUE(child<QLabel>("DBGrid1Hint")->text().startsWith(QStringLiteral("Team class: one row per team")));
     typeCompetitor(QStringLiteral("JUDO CLUB NORD"), QStringLiteral("JUDO CLUB NORD"));
@@ -722,6 +723,9 @@ TEST_F(RegistrationDay, FromAnEmptyFolderToDrawnClassesOfSeventyNineFourAndTwo)
         Row team = defaultsOf(QStringLiteral("8"), QStringLiteral("EQU"));
         team["NOM"] = QStringLiteral("JUDO CLUB NORD");
         team["CLUB"] = QStringLiteral("JUDO CLUB NORD");
+        team["IR"] = QStringLiteral("01");
+        team["LIGUE"] = QStringLiteral("59");
+        team["DEP"] = QStringLiteral("01");
         expected << team;
     }
     EXPECT_EQ(told_.size(), 2) << told_.join(QStringLiteral("\n---\n")).toStdString();

@@ -210,7 +210,7 @@ TEST_P(WindowLayoutTest, Count)
     // The longest thing it says: a class of four going to pools at the
     // international level, and why.
     window.setAnnouncement(enrolda::poolAnnouncement(captions, {false, false, QStringLiteral("INT"), 5},
-                                                     QStringLiteral("-60"), 4));
+                                                     QStringLiteral("-60"), false, 4));
     check(window, QStringLiteral("count"), {QStringLiteral("-60")});
 }
 

@@ -96,10 +96,31 @@ inline ::testing::AssertionResult recordedTextsApart(const RecordingBackend& bac
     return verdict(faults, name);
 }
 
-// In the PDF at `pdf`, read back with pdftotext, no word's box runs into
-// another's and none leaves its page. The PDF's real fonts are wider than
-// the recording's.
-inline ::testing::AssertionResult pdfWordsApart(const QString& pdf, const QString& name)
+// A word of a PDF page as pdftotext reads it back, its box in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+struct PdfPage {
+    QRectF paper;
+    QList<PdfWord> words;
+};
+
+// A word's text as pdftotext escapes it in its XML: "l&apos;impression".
+inline QString fromXml(QString text)
+{
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+// The pages of the PDF at `pdf` with their words, read back with pdftotext;
+// none when it cannot be read.
+inline QList<PdfPage> pdfPages(const QString& pdf)
 {
     const QString words = QString::fromUtf8(
         test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
@@ -107,35 +128,47 @@ inline ::testing::AssertionResult pdfWordsApart(const QString& pdf, const QStrin
     static const QRegularExpression pageSize(QLatin1String("<page width=\"([^\"]+)\" height=\"([^\"]+)\">"));
     static const QRegularExpression word(QLatin1String(
         "<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
-    // Points; a glyph's box reaches a little beyond its letter.
-    constexpr double kTolerance = 0.6;
-    const QStringList pages = words.split(QStringLiteral("</page>"));
-    if (pages.size() < 2)
-        return ::testing::AssertionFailure() << name.toStdString() << ": no page in " << pdf.toStdString();
-    QStringList faults;
-    const auto describeWord = [](const std::pair<QString, QRectF>& w) {
-        return QStringLiteral("\"%1\" (x %2..%3, y %4..%5 pt)")
-            .arg(w.first)
-            .arg(w.second.left(), 0, 'f', 1)
-            .arg(w.second.right(), 0, 'f', 1)
-            .arg(w.second.top(), 0, 'f', 1)
-            .arg(w.second.bottom(), 0, 'f', 1);
-    };
-    for (int p = 0; p + 1 < pages.size(); ++p) {
-        const QRegularExpressionMatch size = pageSize.match(pages.at(p));
+    QList<PdfPage> pages;
+    for (const QString& page : words.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch size = pageSize.match(page);
         if (!size.hasMatch())
             continue;
-        const QRectF paper(0, 0, size.captured(1).toDouble(), size.captured(2).toDouble());
-        QList<std::pair<QString, QRectF>> boxes;
-        for (const QRegularExpressionMatch& m : word.globalMatch(pages.at(p)))
-            boxes.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        PdfPage read{QRectF(0, 0, size.captured(1).toDouble(), size.captured(2).toDouble()), {}};
+        for (const QRegularExpressionMatch& m : word.globalMatch(page))
+            read.words.append({fromXml(m.captured(5)), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        pages.append(read);
+    }
+    return pages;
+}
+
+// In the PDF at `pdf`, read back with pdftotext, no word's box runs into
+// another's and none leaves its page. The PDF's real fonts are wider than
+// the recording's.
+inline ::testing::AssertionResult pdfWordsApart(const QString& pdf, const QString& name)
+{
+    // Points; a glyph's box reaches a little beyond its letter.
+    constexpr double kTolerance = 0.6;
+    const QList<PdfPage> pages = pdfPages(pdf);
+    if (pages.isEmpty())
+        return ::testing::AssertionFailure() << name.toStdString() << ": no page in " << pdf.toStdString();
+    QStringList faults;
+    const auto describeWord = [](const PdfWord& w) {
+        return QStringLiteral("\"%1\" (x %2..%3, y %4..%5 pt)")
+            .arg(w.text)
+            .arg(w.box.left(), 0, 'f', 1)
+            .arg(w.box.right(), 0, 'f', 1)
+            .arg(w.box.top(), 0, 'f', 1)
+            .arg(w.box.bottom(), 0, 'f', 1);
+    };
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QList<PdfWord>& boxes = pages.at(p).words;
         const QString at = QStringLiteral("page %1, ").arg(p + 1);
-        for (int i = 0; i < boxes.size(); ++i) {
-            if (!paper.contains(boxes.at(i).second))
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            if (!pages.at(p).paper.contains(boxes.at(i).box))
                 faults << at + QStringLiteral("off the page: ") + describeWord(boxes.at(i));
-            for (int j = i + 1; j < boxes.size(); ++j) {
-                const QRectF common = boxes.at(i).second.intersected(boxes.at(j).second);
+            for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+                const QRectF common = boxes.at(i).box.intersected(boxes.at(j).box);
                 if (common.width() > kTolerance && common.height() > kTolerance)
                     faults << at + QStringLiteral("overlap: ") + describeWord(boxes.at(i)) + QStringLiteral(" and ")
                                   + describeWord(boxes.at(j));

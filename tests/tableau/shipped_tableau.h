@@ -54,13 +54,22 @@ public:
             }
             shown.reject();
         });
-        program->start();
-        mainWindow().show();
-        mainWindow().askLanguageAtFirstStart();
-        ASSERT_EQ(dialogs.pending(), 0);
+        launch();
         ASSERT_EQ(state.settings.gChrono, teams);
-        ASSERT_TRUE(state.run.gModifAutorisee);
-        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
+    }
+
+    // A later start in `language`, which the shipped settings hold as the
+    // parameters window wrote it (`Langue=1`): nothing is asked.
+    void startWithLanguageStored(int language)
+    {
+        QFile ini(folders.iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QStringLiteral("Langue=%1\r\n").arg(language).toLatin1());
+        ini.close();
+        state = folders.state();
+        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
+        launch();
+        ASSERT_TRUE(dialogs.windows().isEmpty()) << "nothing asked at a later start";
     }
 
     // The fight clock ticked in the parameters window: a click on a fight
@@ -74,6 +83,19 @@ public:
         });
         choose(tableau::Menu::param);
         ASSERT_TRUE(state.settings.gChrono);
+    }
+
+    // The program started, shown, and asked for its language when its
+    // settings hold none; its classes then looked for in the competition
+    // folder.
+    void launch()
+    {
+        program->start();
+        mainWindow().show();
+        mainWindow().askLanguageAtFirstStart();
+        ASSERT_EQ(dialogs.pending(), 0);
+        ASSERT_TRUE(state.run.gModifAutorisee);
+        state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
     }
 
     QString competition(const QString& file) const { return folders.competition() + QLatin1Char('/') + file; }

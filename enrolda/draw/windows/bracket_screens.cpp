@@ -43,6 +43,10 @@ constexpr int kTexteTitreEcranTableau = 400;
 constexpr int kTexteTitreEnTableau = 7100;
 constexpr int kTexteTitreEnPoules = 7101;
 constexpr int kTexteTitreFeuille1 = 7040;
+constexpr int kTexteTitreFeuille1Equipes = 7041;
+// A team class's titles, each this many numbers after the competitors'
+// (the first sheet's excepted).
+constexpr int kTextesEquipes = 10;
 // The second screen's title, under its own form key.
 constexpr char kFormeSecondEcran[] = "FORM5";
 constexpr int kTexteTitreSecond = 500;
@@ -62,32 +66,39 @@ QString imprime(EnroldaTexts& texts)
 // The class as the operator knows it, and the stem of its files.
 QString classLabel(const DrawOutput& output)
 {
-    const QString label = output.data().classe.weightLabel.trimmed();
+    const QString label = output.data().shownWeight();
     return label.isEmpty() ? output.documentName()
                            : QStringLiteral("%1 (%2)").arg(label, output.documentName());
 }
 
 // What each screen shows: the bracket (and which sheet), or the draw cut
-// into pools, for which class and how many.
+// into pools, for which class and how many competitors, or teams.
 QString screenTitle(EnroldaTexts& texts, const DrawOutput& output, int screen)
 {
     const DrawSheetData& data = output.data();
-    const QString label = data.classe.weightLabel.trimmed();
+    const QString label = data.shownWeight();
     const QString count = QString::number(data.nbCombattants);
+    // A team class's texts are numbered this many after the competitors'.
+    const int teams = data.isTeamEvent() ? kTextesEquipes : 0;
     if (output.printsPools()) {
         const platform::Result<PoolCut> cut = DrawOutput::cutPools(data);
         const QString pools = QString::number(cut ? cut.value().pools().size() : 0);
-        return text(texts, kTexteTitreEnPoules, "Poules de %1, %2 judoka(s) : le tirage, coupé en %3 poule(s)")
+        return text(texts, kTexteTitreEnPoules + teams,
+                    teams ? "Poules de %1, %2 équipe(s) : le tirage, coupé en %3 poule(s)"
+                          : "Poules de %1, %2 judoka(s) : le tirage, coupé en %3 poule(s)")
             .arg(label, count, pools);
     }
     if (screen == 2)
-        return texts.text(kFormeSecondEcran, kTexteTitreFeuille2, QStringLiteral("%1, feuille 2 : %2, %3 judoka(s)"))
+        return texts
+            .text(kFormeSecondEcran, kTexteTitreFeuille2 + teams,
+                  teams ? QStringLiteral("%1, feuille 2 : %2, %3 équipe(s)") : QStringLiteral("%1, feuille 2 : %2, %3 judoka(s)"))
             .arg(texts.text(kFormeSecondEcran, kTexteTitreSecond, QStringLiteral("Tableau de compétition")), label, count);
     // A class on two sheets: this screen shows the first one only.
     if (data.nbCombattants > WeightClassDraw::kPlacesParFeuille)
-        return text(texts, kTexteTitreFeuille1, "%1, feuille 1 : %2, %3 judoka(s)")
+        return text(texts, teams ? kTexteTitreFeuille1Equipes : kTexteTitreFeuille1,
+                    teams ? "%1, feuille 1 : %2, %3 équipe(s)" : "%1, feuille 1 : %2, %3 judoka(s)")
             .arg(text(texts, kTexteTitreEcranTableau, "Tableau de Compétition"), label, count);
-    return text(texts, kTexteTitreEnTableau, "%1 : %2, %3 judoka(s)")
+    return text(texts, kTexteTitreEnTableau + teams, teams ? "%1 : %2, %3 équipe(s)" : "%1 : %2, %3 judoka(s)")
         .arg(text(texts, kTexteTitreEcranTableau, "Tableau de Compétition"), label, count);
 }
 

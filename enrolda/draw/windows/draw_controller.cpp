@@ -12,6 +12,7 @@
 #include "enrolda/draw/windows/weight_class_dialog.h"
 #include "enrolda/draw/windows/separation_level_dialog.h"
 #include "enrolda/draw/windows/seeds_dialog.h"
+#include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "platform/ui/dialogs.h"
 
 #include <QListWidget>
@@ -87,6 +88,7 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
         }
         tirage_.gCodePoids = WeightList::codePoids(weightClassDialog_->chosenIndex());
         tirage_.gLibellePoids = weightClassDialog_->chosenLabel();
+        tirage_.gPoidsAffiche = weightClassDialog_->chosenShown();
 
         const CategorySession& category = state_.category;
         auto loaded = tirage_.Charge_Categorie({category.gCheminFichier(), category.gCodeAge(), titre1_, titre2_});
@@ -110,9 +112,9 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
             message(texts.text(kFormePoids, kTexteAgeDeRepli,
                                QStringLiteral("Aucun judoka de la catégorie %1 n'a de lettre d'âge : son fichier de "
                                               "tirage prend la lettre %2 de la catégorie d'âge."))
-                        .arg(tirage_.gLibellePoids.trimmed(), tirage_.gAgeFichier));
+                        .arg(tirage_.shownWeight(), tirage_.gAgeFichier));
 
-        const AfterDraw next = rollCallAndSeeds(texts, tirage_.gLibellePoids);
+        const AfterDraw next = rollCallAndSeeds(texts);
         if (next == AfterDraw::Failed || next == AfterDraw::ChooseDrawMethod)
             tirage_.Efface_Combattants();
         drawMethodWanted_ = next == AfterDraw::ChooseDrawMethod;
@@ -122,11 +124,12 @@ void DrawController::chooseWeightClasses(EnroldaTexts& texts)
     }
 }
 
-DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, const QString& libellePoids)
+DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts)
 {
+    const QString weight = tirage_.shownWeight();
     const QString& chemin = state_.category.gCheminFichier();
     RollCallDialog rollCallDialog(tirage_, texts, state_.settings.gNiveau, state_.settings.gDossierBase, chemin,
-                                  libellePoids, mainWindow_);
+                                  weight, mainWindow_);
     for (;;) {
         if (platform::Dialogs::exec(rollCallDialog) != QDialog::Accepted) {
             tirage_.Efface_Combattants();
@@ -135,7 +138,9 @@ DrawController::AfterDraw DrawController::rollCallAndSeeds(EnroldaTexts& texts, 
         RollCall rollCall(tirage_, chemin);
         const int presents = rollCall.Compte_Presents();
         PresentCountDialog countDialog(texts, presents, printer_ ? printer_() : nullptr, mainWindow_);
-        countDialog.setAnnouncement(announcement(texts, libellePoids, presents));
+        if (DrawSheetData::isTeamLabel(tirage_.gLibellePoids))
+            countDialog.countTeams(texts);
+        countDialog.setAnnouncement(announcement(texts, presents));
         // Pools for want of competitors: the bracket is a draw method away.
         const PoolReason reason = poolDecision().reason(presents);
         if (reason == PoolReason::FewerThanEight || reason == PoolReason::AtMostMiniCbt)
@@ -163,9 +168,10 @@ PoolDecision DrawController::poolDecision() const
     return {settings.gModePoule, state_.gModeTableauFinal, settings.gNiveau, static_cast<int>(settings.gMiniCbt)};
 }
 
-QString DrawController::announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const
+QString DrawController::announcement(EnroldaTexts& texts, int presents) const
 {
-    return poolAnnouncement(texts, poolDecision(), libellePoids, presents);
+    return poolAnnouncement(texts, poolDecision(), tirage_.shownWeight(), DrawSheetData::isTeamLabel(tirage_.gLibellePoids),
+                            presents);
 }
 
 void DrawController::message(const QString& text)

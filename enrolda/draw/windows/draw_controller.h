@@ -88,10 +88,11 @@ public:
 
 private:
     void chooseWeightClasses(EnroldaTexts& texts);
-    AfterDraw rollCallAndSeeds(EnroldaTexts& texts, const QString& libellePoids);
-    // What the count window says of the class before it is drawn: a bracket,
-    // or pools and the reason (PoolDecision) with the way to a bracket.
-    QString announcement(EnroldaTexts& texts, const QString& libellePoids, int presents) const;
+    AfterDraw rollCallAndSeeds(EnroldaTexts& texts);
+    // What the count window says of the class chosen before it is drawn: a
+    // bracket, or pools and the reason (PoolDecision) with the way to a
+    // bracket.
+    QString announcement(EnroldaTexts& texts, int presents) const;
     // How the class of the settings and the draw method chosen is drawn.
     PoolDecision poolDecision() const;
     void message(const QString& text);

@@ -20,10 +20,13 @@ constexpr int kTexteImprimante = 302;
 constexpr int kTexteMethodeTirage = 9410;
 // The count's caption is a text of the main window's form.
 constexpr int kTexteCompte = 310;
+// A team class's title and caption.
+constexpr int kTexteTitreEquipes = 303;
+constexpr int kTexteCompteEquipes = 311;
 }  // namespace
 
 PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), printer_(printer)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), printer_(printer), presents_(presents)
 {
     setObjectName(QStringLiteral("PresentCountDialog"));
     // A text table without the title's row still names the window.
@@ -66,6 +69,16 @@ PresentCountDialog::PresentCountDialog(EnroldaTexts& texts, int presents, QPrint
     connect(commande1_, &QPushButton::clicked, this, &QDialog::accept);
     connect(command1_, &QPushButton::clicked, this, &PresentCountDialog::Command1_Click);
     connect(drawMethod_, &QPushButton::clicked, this, [this] { done(kChooseDrawMethod); });
+}
+
+void PresentCountDialog::countTeams(EnroldaTexts& texts)
+{
+    setWindowTitle(texts.text(kFormePresentCountDialog, kTexteTitreEquipes, QStringLiteral("Équipes présentes"),
+                              QStringLiteral("Present teams")));
+    etiquette1_->setText(texts.text(EnroldaTexts::kFormeSaisie, kTexteCompteEquipes,
+                                    QStringLiteral("Nb d'équipes présentes : "))
+                         + platform::vb::Str(presents_));
+    adjustSize();
 }
 
 void PresentCountDialog::offerDrawMethod()

@@ -30,6 +30,9 @@ public:
     // printer button is then disabled.
     PresentCountDialog(EnroldaTexts& texts, int presents, QPrinter* printer, QWidget* parent = nullptr);
 
+    // The count of a team class: its title and caption count teams.
+    void countTeams(EnroldaTexts& texts);
+
     QLabel* Etiquette1() const { return etiquette1_; }
     // Whether the class goes to a bracket or to pools, and why; empty hides it.
     void setAnnouncement(const QString& text);
@@ -47,6 +50,7 @@ public Q_SLOTS:
 
 private:
     QPrinter* printer_ = nullptr;
+    int presents_ = 0;
     QLabel* etiquette1_ = nullptr;
     QLabel* annonce_ = nullptr;
     QPushButton* commande1_ = nullptr;

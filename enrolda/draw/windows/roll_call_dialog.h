@@ -37,7 +37,8 @@ class RollCallDialog : public QDialog {
 public:
     // `niveau`: gNiveau; `dossierBase`: gDossierBase (the flags are in its
     // folder FLAGS); `cheminFichier`: the open category file;
-    // `libellePoids`: the weight label appended to the heading.
+    // `libellePoids`: the class as the weight list names it, appended to
+    // the heading.
     // Precondition: the weight class was loaded into `tirage`.
     RollCallDialog(WeightClassDraw& tirage, EnroldaTexts& texts, const QString& niveau, const QString& dossierBase,
           const QString& cheminFichier, const QString& libellePoids, QWidget* parent = nullptr);

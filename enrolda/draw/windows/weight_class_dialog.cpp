@@ -199,6 +199,7 @@ void WeightClassDialog::Commande1_Click()
     }
     chosenIndex_ = row;
     chosenLabel_ = liste1_->item(row)->data(kLabelRole).toString();
+    chosenShown_ = liste1_->item(row)->text();
     accept();
 }
 

@@ -49,6 +49,9 @@ public:
     // the weight class chosen by the last Ok; -1 and empty before.
     int chosenIndex() const { return chosenIndex_; }
     const QString& chosenLabel() const { return chosenLabel_; }
+    // The name the list gave that class ("EQU 9" where the age group has
+    // several team classes); empty before.
+    const QString& chosenShown() const { return chosenShown_; }
 
     void Liste1_Click();
     void Liste1_dblClick();
@@ -68,6 +71,7 @@ private:
     QPushButton* commande2_ = nullptr;
     int chosenIndex_ = -1;
     QString chosenLabel_;
+    QString chosenShown_;
     // Why Ok does nothing: no weight chosen, or none to choose.
     QString choisir_;
     QString listeVide_;

@@ -4,6 +4,7 @@
 #include "enrolda/frame/reference_table_model.h"
 #include "enrolda/frame/storable_text.h"
 #include "enrolda/frame/windows/heading_proxy_model.h"
+#include "enrolda/frame/windows/spare_line_proxy_model.h"
 #include "platform/ui/dialogs.h"
 
 #include <QHBoxLayout>
@@ -92,7 +93,9 @@ ReferenceTableGrid::ReferenceTableGrid(const EnroldaSettings& settings, const ch
     // Room for a good part of the table, not a slit of two rows.
     grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * kRangeesGrille
                             + grid_->horizontalHeader()->sizeHint().height() + 2 * grid_->frameWidth());
+    spare_ = new SpareLineProxyModel(this);
     headings_ = new HeadingProxyModel(this);
+    headings_->setSourceModel(spare_);
     grid_->setModel(headings_);
     grid_->setItemDelegate(new RefusalDelegate(
         [this](const QModelIndex& index, const QString& typed) { tellRefusal(index, typed); },
@@ -129,7 +132,7 @@ ReferenceTableGrid::ReferenceTableGrid(const EnroldaSettings& settings, const ch
 void ReferenceTableGrid::setModel(ReferenceTableModel* model)
 {
     model_ = model;
-    headings_->setSourceModel(model);
+    spare_->setTable(model);
     add_->setEnabled(model != nullptr);
     delete_->setEnabled(model != nullptr);
 }
@@ -187,7 +190,9 @@ void ReferenceTableGrid::addRow()
 {
     if (!model_)
         return;
-    if (model_->hasPendingChanges() && model_->pendingRow() != model_->newLineRow()) {
+    // The row being typed, the new line's too, is stored before a new one
+    // starts.
+    if (model_->hasPendingChanges()) {
         if (platform::Status stored = model_->submitRow(); !stored) {
             tell(stored.error().message);
             goToRow(model_->pendingRow());
@@ -203,7 +208,7 @@ void ReferenceTableGrid::addRow()
 void ReferenceTableGrid::deleteRow()
 {
     const int row = grid_->currentIndex().row();
-    if (!model_ || row < 0)
+    if (!model_ || row < 0 || row >= model_->rowCount())
         return;
     // The line being typed is no record yet: it only goes.
     if (!model_->storedValues(row).isEmpty()) {

@@ -3,9 +3,10 @@
 // classes, the clubs): its caption, the grid over a ReferenceTableModel, and
 // the buttons that add and delete rows.
 //
-// A row is typed into the blank line at the end ("Add a row" goes there); it
-// is stored when the operator leaves it, and a refused row is told and gone
-// back to. "Delete the row" (or the Delete key on the grid) deletes the
+// A row is typed into the blank line at the end ("Add a row" stores the row
+// being typed and goes there); it is stored when the operator leaves it, for
+// which a blank line always follows the one typed into, and a refused row is
+// told and gone back to. "Delete the row" (or the Delete key on the grid) deletes the
 // current row once the operator confirms. Every refusal says why, through
 // platform::Dialogs, in the language of the settings.
 //
@@ -25,6 +26,7 @@ namespace enrolda {
 
 class HeadingProxyModel;
 class ReferenceTableModel;
+class SpareLineProxyModel;
 
 class ReferenceTableGrid : public QGroupBox {
     Q_OBJECT
@@ -65,6 +67,7 @@ private:
 
     const EnroldaSettings& settings_;
     ReferenceTableModel* model_ = nullptr;
+    SpareLineProxyModel* spare_ = nullptr;
     HeadingProxyModel* headings_ = nullptr;
     QTableView* grid_ = nullptr;
     QPushButton* add_ = nullptr;

@@ -3,9 +3,11 @@
 #include "enrolda/registration/entry_grid_model.h"
 #include "enrolda/registration/grid_shortcuts.h"
 #include "enrolda/registration/licence_base.h"
+#include "enrolda/registration/licence_number_entry.h"
 #include "enrolda/registration/weight_class_model.h"
 #include "enrolda/registration/windows/entry_grid_delegate.h"
 #include "platform/fixed_field.h"
+#include "platform/reading_order.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -291,6 +294,25 @@ void EntryGrid::goToNewLine()
 
 bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    // Keys typed in the licence list while a cell is typed go on into it:
+    // the list was only clicked to pick a holder.
+    auto* view = qobject_cast<QAbstractItemView*>(watched);
+    if (view && view != weightList_ && licenceList_ && licenceList_->isAncestorOf(view)
+        && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* editor = currentIndex().isValid() ? indexWidget(currentIndex()) : nullptr;
+        const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                            && ((!key->text().isEmpty() && key->text().at(0).isPrint())
+                                || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
+                                || key->key() == Qt::Key_Enter);
+        if (editor && typing) {
+            editor->setFocus(Qt::OtherFocusReason);
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                            ushort(key->count()));
+            QApplication::sendEvent(editor, &again);
+            return true;
+        }
+    }
     if (watched == weightList_ && weightList_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -398,33 +420,20 @@ void EntryGrid::handleEnter()
         return;
     if (current.column() == eg::Club && model_->cell(row, eg::Dep).trimmed().isEmpty() && clubList_
         && clubList_->currentIndex().isValid()) {
-        model_->copyClub(row, clubOfList());
+        // The list stands on the first club at or after the text typed: it
+        // completes the club typed, but one that only comes after it in the
+        // list is another club, which must not take the typed one's place.
+        const common::ClubTable::Club listed = clubOfList();
+        if (platform::startsAsRead(platform::withoutTrailingBlanks(listed.nom), model_->cell(row, eg::Club).trimmed()))
+            model_->copyClub(row, listed);
     }
     if (current.column() == eg::Nom && licenceBase_) {
-        const QString typed = model_->cell(row, eg::Nom).trimmed();
-        const QString sexe = model_->context().gSexe;
-        // The licence the list stands on, when its holder is one the text
-        // names (a homonym clicked in the list stays chosen); else the first
-        // holder of the category's sex whose name starts so, past a holder
-        // of the other sex that the typed look-up stood on.
-        auto standsOnHolder = [&]() {
-            const std::optional<Licence>& holder = licenceBase_->current();
-            return !licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)
-                   && platform::withoutTrailingBlanks(holder->Sexe) == sexe;
-        };
-        bool found = standsOnHolder();
-        if (!found && !typed.isEmpty()) {
-            platform::Result<bool> holder = licenceBase_->findHolder(typed, sexe);
-            found = holder.ok() && holder.value();
-            Q_EMIT licenceMoved();
-        }
         bool taken = false;
-        if (found) {
-            QList<NearestFormChange> changes;
-            taken = grid_shortcuts::fillFromLicence(*model_, row, *licenceBase_->current(), sexe, &changes);
-            tellNearestForms(changes);
+        if (!takeHolder(row, &taken)) {
+            typeOnIn(current);
+            return;
         }
-        Q_EMIT nameEntered(typed, taken);
+        Q_EMIT nameEntered(model_->cell(row, eg::Nom).trimmed(), taken);
     }
     viewport()->update();
     model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
@@ -433,6 +442,75 @@ void EntryGrid::handleEnter()
     const bool added = row == model_->newLineRow();
     if (commitRow() && added && !model_->storedValues(row).isEmpty())
         goToNewLine();
+}
+
+bool EntryGrid::takeHolder(int row, bool* taken)
+{
+    *taken = false;
+    const QString typed = model_->cell(row, eg::Nom).trimmed();
+    const QString sexe = model_->context().gSexe;
+    // The licence the list stands on, when its holder is one the text names
+    // (a homonym clicked in the list stays chosen); else the first holder of
+    // the category's sex whose name starts so, past a holder of the other
+    // sex that the typed look-up stood on.
+    auto standsOnHolder = [&]() {
+        const std::optional<Licence>& holder = licenceBase_->current();
+        return !licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)
+               && platform::withoutTrailingBlanks(holder->Sexe) == sexe;
+    };
+    bool found = standsOnHolder();
+    if (!found && !typed.isEmpty()) {
+        platform::Result<bool> holder = licenceBase_->findHolder(typed, sexe);
+        found = holder.ok() && holder.value();
+        Q_EMIT licenceMoved();
+    }
+    if (!found)
+        return true;
+    const Licence holder = *licenceBase_->current();
+    // A competitor is registered once: a holder another row holds already
+    // (another PC's included, as the file stands) is refused as his licence
+    // number typed is.
+    const QString number = LicenceBase::licenceNumberKey(holder.CodeOlympique);
+    platform::Result<bool> already = LicenceNumberEntry::inFile(model_->table(), number, model_->recordOfRow(row));
+    if (!already) {
+        tellFailure(already.error());
+        return false;
+    }
+    if (already.value()) {
+        Q_EMIT holderAlreadyInFile(number, platform::withoutTrailingBlanks(holder.Nom));
+        return false;
+    }
+    QList<NearestFormChange> changes;
+    *taken = grid_shortcuts::fillFromLicence(*model_, row, holder, sexe, &changes);
+    tellNearestForms(changes);
+    return true;
+}
+
+void EntryGrid::typeOnIn(const QModelIndex& index)
+{
+    setCurrentIndex(index);
+    setFocus(Qt::OtherFocusReason);
+    edit(index);
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
+        editor->deselect();
+        editor->end(false);
+    }
+}
+
+void EntryGrid::setLicenceList(QWidget* list)
+{
+    if (licenceList_) {
+        for (QAbstractItemView* view : licenceList_->findChildren<QAbstractItemView*>())
+            view->removeEventFilter(this);
+    }
+    licenceList_ = list;
+    delegate_->setFocusKeeper([this](QWidget* focus) {
+        return licenceList_ && (focus == licenceList_ || licenceList_->isAncestorOf(focus));
+    });
+    if (!list)
+        return;
+    for (QAbstractItemView* view : list->findChildren<QAbstractItemView*>())
+        view->installEventFilter(this);
 }
 
 void EntryGrid::typed(int column, const QString& text)
@@ -477,6 +555,14 @@ void EntryGrid::updateGeometries()
         if (bar->value() < before)
             bar->setValue(std::min(before, bar->maximum()));
     }
+}
+
+void EntryGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // Back from the licence list, the cell left typed takes the keys again.
+    if (QWidget* editor = currentIndex().isValid() ? indexWidget(currentIndex()) : nullptr)
+        editor->setFocus(event->reason());
 }
 
 void EntryGrid::focusOutEvent(QFocusEvent* event)
@@ -635,6 +721,10 @@ void EntryGrid::DBList1_DblClick()
     const int row = currentIndex().row();
     if (!model_ || row < 0)
         return;
+    if (const std::optional<QString> why = model_->moveRefused(row, model_->selectedWeight())) {
+        tell(*why);
+        return;
+    }
     if (platform::Dialogs::message(this, text(kTexteChangerPoids, QString::fromUtf8(kChangerPoids)),
                                    platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return;

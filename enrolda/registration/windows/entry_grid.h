@@ -78,7 +78,9 @@ public:
     // `clubs`: the club table's model under the list's model (the list may
     // show it through a sorting proxy).
     void setClubList(QAbstractItemView* list, platform::DbfTableModel* clubs);
-    void setLicenceList(QWidget* list) { licenceList_ = list; }
+    // A cell being typed stays open while the licence list has the focus
+    // (a homonym clicked there), and the keys typed there go on into it.
+    void setLicenceList(QWidget* list);
     // Null turns the licence features off (a base that could not be opened).
     void setLicenceBase(LicenceBase* base) { licenceBase_ = base; }
     // The panel labels are looked up once per lookup set, not at every move.
@@ -129,6 +131,10 @@ Q_SIGNALS:
     // name the row holds, `licenceTaken` whether a licence holder's identity
     // was taken for it (the name typed is the start of his).
     void nameEntered(const QString& typed, bool licenceTaken);
+    // Enter in the Nom column named the holder of licence `number`, `nom`,
+    // whom another row of the category file holds already: nothing was taken
+    // or stored, and the cell keeps what was typed.
+    void holderAlreadyInFile(const QString& number, const QString& nom);
     // A write found another category file at the path (replaced on disk)
     // and wrote nothing: the file is to be opened again. Sent after the
     // message, once the grid's event is over.
@@ -139,6 +145,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void updateGeometries() override;
@@ -150,6 +157,13 @@ private:
     void showCurrentCounters();
     void handleShortcut(int key);
     void handleEnter();
+    // Enter's licence step in the Nom column of `row`: the holder the text
+    // names taken (taken: whether he was). False when he is refused, being
+    // in the file already, or the file cannot be read: the row is to stay
+    // as typed, nothing stored.
+    bool takeHolder(int row, bool* taken);
+    // The cell `index` open again for typing, the cursor after its text.
+    void typeOnIn(const QModelIndex& index);
     void finishEditor(QWidget* editor);
     void typed(int column, const QString& text);
     bool commitRow();

@@ -2,10 +2,11 @@
 
 #include "enrolda/registration/entry_grid_columns.h"
 
+#include <QApplication>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-
 
 namespace enrolda {
 
@@ -62,6 +63,15 @@ bool EntryGridDelegate::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT shortcutPressed(editor, key->key());
             return true;
         }
+    }
+    if (editor && event->type() == QEvent::FocusOut) {
+        // Away from the window, or in a popup or the list that keeps it: the
+        // cell stays as typed, to be gone on with.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* now = QApplication::focusWidget();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+            || (now && now != editor && keeper_ && keeper_(now)))
+            return false;
     }
     const bool handled = QStyledItemDelegate::eventFilter(watched, event);
     if (editor && event->type() == QEvent::FocusOut)

@@ -4,9 +4,17 @@
 // hands the grid the keys it acts on while a cell is being typed (Enter and
 // the Ctrl shortcuts) instead of letting the editor close on its own.
 //
+// A cell being typed stays open, with what it holds and nothing stored, while
+// the focus is away in another window or a popup, or in a widget the focus
+// keeper names (the licence list, where a homonym is picked): the operator
+// comes back to the same cell and goes on typing. Elsewhere in this window
+// the focus ends the typing, as a move does.
+//
 // Owned by the grid it edits for. One UI thread.
 
 #include <QStyledItemDelegate>
+
+#include <functional>
 
 class QKeyEvent;
 
@@ -24,6 +32,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    // Whether a cell being typed stays open while `focus` has the focus.
+    using FocusKeeper = std::function<bool(QWidget* focus)>;
+    void setFocusKeeper(FocusKeeper keeper) { keeper_ = std::move(keeper); }
+
 Q_SIGNALS:
     // The text of the editor of `column` changed by typing.
     void textEdited(int column, const QString& text);
@@ -38,6 +50,9 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FocusKeeper keeper_;
 };
 
 }  // namespace enrolda

@@ -7,6 +7,7 @@
 #include "enrolda/frame/enrolda_ini_format.h"
 #include "enrolda/frame/enrolda_texts.h"
 #include "enrolda/frame/windows/heading_proxy_model.h"
+#include "enrolda/registration/grid_shortcuts.h"
 #include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/licence_list_model.h"
 #include "enrolda/registration/weight_class_model.h"
@@ -16,6 +17,7 @@
 #include "enrolda/registration/windows/licence_panel.h"
 #include "platform/dbf_table_model.h"
 #include "platform/file_watch.h"
+#include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 #include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
@@ -54,6 +56,9 @@ constexpr int kTexteAideSaisie = 7104;
 constexpr int kTexteAideEquipe = 7105;
 // A name entered with Enter that took no licence.
 constexpr int kTexteSansLicence = 9300;
+// The grid filtered by the toolbar's "Trier" (its tooltip, text 5).
+constexpr int kTexteFiltre = 7152;
+constexpr int kTexteTrier = 5;
 
 constexpr const char* kGrid2Columns[] = {"Nom du Club", "Dép.", "Ligue", "IR"};
 constexpr const char* kGrid2Fields[] = {common::ClubTable::kNom, common::ClubTable::kDep,
@@ -93,7 +98,15 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     dbGrid1Frame_ = new QGroupBox(QStringLiteral("Fichier des Combattant(e)s"), this);
     dbGrid1Frame_->setObjectName(QStringLiteral("DBGrid1Caption"));
     dbGrid1_ = new EntryGrid(dbGrid1Frame_);
-    (new QVBoxLayout(dbGrid1Frame_))->addWidget(dbGrid1_);
+    // The rows the "Trier" command left out are not gone: said over the grid.
+    filter_ = new QLabel(dbGrid1Frame_);
+    filter_->setObjectName(QStringLiteral("DBGrid1Filter"));
+    filter_->setWordWrap(true);
+    filter_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: #5a4500; padding: 3px; }"));
+    filter_->hide();
+    auto* gridColumn = new QVBoxLayout(dbGrid1Frame_);
+    gridColumn->addWidget(filter_);
+    gridColumn->addWidget(dbGrid1_);
     grid1Headings_ = new HeadingProxyModel(this);
     dbGrid1_->bind(nullptr, grid1Headings_);
     dbGrid1_->verticalHeader()->setDefaultSectionSize(dbGrid1_->fontMetrics().height() + 6);
@@ -144,6 +157,10 @@ EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), stat
     notice_->setStyleSheet(QStringLiteral("QLabel { color: #9c1c1c; font-weight: bold; }"));
     notice_->hide();
     connect(dbGrid1_, &EntryGrid::nameEntered, this, &EntryTab::showNameNotice);
+    connect(dbGrid1_, &EntryGrid::holderAlreadyInFile, this, [this](const QString& number, const QString& nom) {
+        notice_->hide();
+        box_->tellAlreadyInFile(number, nom);
+    });
     connect(box_, &LicenceNumberBox::licenceTaken, notice_, &QWidget::hide);
     connect(dbList1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &EntryTab::showEntryHint);
 
@@ -242,6 +259,7 @@ void EntryTab::translate(EnroldaTexts& texts)
     grid_fitting::fitColumns(dbGrid2_, clubColumnChars());
     command5_->setText(EnroldaTexts::literal(text(148, "Tête Série")));
     showEntryHint();
+    showFilter();
     if (!data2_) {
         const QStringList panels = dbGrid1_->initialPanels();
         for (int i = 0; i < panels_.size() && i < panels.size(); ++i)
@@ -321,7 +339,11 @@ void EntryTab::bindCategory(const EntryGridModel::Ordering& ordering)
         const CategorySession& open = state_.category;
         return isWeightClassDrawn(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(), code);
     });
+    grid->setClubLookup([this](const QString& name) {
+        return grid_shortcuts::clubCodes(name, data3_.get(), licences_->base());
+    });
     grid->setOrdering(ordering);
+    connect(grid.get(), &EntryGridModel::orderingChanged, this, &EntryTab::showFilter);
     EntryGridModel* entry = grid.get();
     data2_ = std::move(grid);
     if (platform::Status lu = data2_->refresh(); !lu)
@@ -334,6 +356,29 @@ void EntryTab::bindCategory(const EntryGridModel::Ordering& ordering)
     for (const eg::ColonneDef& column : eg::kColonnes)
         chars << column.longueur;
     grid_fitting::fitColumns(dbGrid1_, chars);
+    box_->showCategory(entry->table().path());
+    showFilter();
+}
+
+void EntryTab::showFilter()
+{
+    EntryGridModel* entry = dbGrid1_->entryModel();
+    const int field = entry ? entry->ordering().filterField : -1;
+    const int column = field >= 0 ? eg::colonneDuChamp(field) : -1;
+    if (column < 0) {
+        filter_->hide();
+        return;
+    }
+    EnroldaTexts texts(state_.settings);
+    const eg::ColonneDef& def = eg::kColonnes[column];
+    filter_->setText(texts.text(kFormeEntryTab, kTexteFiltre,
+                                QStringLiteral("Grille filtrée par « %1 » : seules les lignes dont « %2 » vaut « %3 » "
+                                               "sont montrées, les autres restent dans le fichier. Cliquez le titre "
+                                               "d'une colonne pour revoir toutes les lignes."))
+                         .arg(texts.text(kFormeEntryTab, kTexteTrier, QStringLiteral("Trier")),
+                              texts.text(kFormeEntryTab, def.texte, QString::fromUtf8(def.entete)),
+                              platform::withoutTrailingBlanks(entry->ordering().filterValue)));
+    filter_->show();
 }
 
 void EntryTab::bindCategoryAgain()
@@ -432,9 +477,8 @@ platform::Result<platform::DbfTable> EntryTab::offerRepair(const platform::DbfTa
                      QStringLiteral("Le réparer maintenant ? Les %1 combattant(e)s lus sont enregistrés à sa place "
                                     "et l'original est gardé à côté."))
               .arg(present);
-    if (platform::Dialogs::message(window(), question, platform::MessageButtons::YesNo,
-                                   platform::MessageIcon::Question)
-        != platform::MessageAnswer::Yes)
+    // Escape leaves the file as it is: "No" writes nothing.
+    if (platform::Dialogs::question(window(), question, platform::MessageAnswer::No) != platform::MessageAnswer::Yes)
         return damaged;
     auto kept = state_.category.repairDamagedTail(damaged);
     if (!kept) {

@@ -4,8 +4,9 @@
 // competitor's name, the seed button, the flag of the
 // competitor's country, the weight list (DBList1 over Data1), the entry grid
 // (DBGrid1 over Data2, the open category file), the club list (DBGrid2 over
-// the club table), the licence list (LicencePanel), the line that says a name
-// entered took no licence, the hint line and the status panels.
+// the club table), the licence list (LicencePanel), the line over the grid
+// that says it is filtered, the line that says a name entered took no
+// licence, the hint line and the status panels.
 //
 // Owns the models it binds and, through its LicencePanel, the licence base.
 // Does not own the state, which must outlive it. Messages go through
@@ -128,6 +129,9 @@ private:
     void showFlag(const QString& path);
     // The hint line under the grid, for the weight class selected.
     void showEntryHint();
+    // Over the grid, while the "Trier" command filters it: which rows it
+    // shows, and how to show them all again; nothing otherwise.
+    void showFilter();
     // Under the grid, the name just entered that took no licence; nothing
     // once a licence is taken.
     void showNameNotice(const QString& typed, bool licenceTaken);
@@ -152,6 +156,7 @@ private:
     QLabel* image9_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* notice_ = nullptr;
+    QLabel* filter_ = nullptr;
 
     WeightClassModel* data1_ = nullptr;
     std::unique_ptr<platform::DbfTableModel> data2_;

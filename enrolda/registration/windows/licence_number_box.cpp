@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,7 +148,7 @@ void LicenceNumberBox::Text4_Enter()
     };
     switch (outcome.value()) {
     case LicenceNumberEntry::Outcome::AlreadyInFile:
-        list(line(text(kTexteDejaInscrit, LicenceNumberEntry::kDejaDansLeFichier)), true);
+        tellAlreadyInFile(number, nom);
         break;
     case LicenceNumberEntry::Outcome::NotInBase:
         list(text(kTexteNumeroInconnu, QString::fromUtf8(kNumeroInconnu)).arg(number), true);
@@ -168,6 +169,30 @@ void LicenceNumberBox::Text4_Enter()
         break;
     }
     }
+}
+
+void LicenceNumberBox::tellAlreadyInFile(const QString& number, const QString& nom)
+{
+    list(text(kTexteLigneRefus, QString::fromUtf8(kLigneRefus))
+             .arg(number, nom, text(kTexteDejaInscrit, LicenceNumberEntry::kDejaDansLeFichier)),
+         true);
+}
+
+void LicenceNumberBox::showCategory(const QString& path)
+{
+    // One file may be named in other letter cases: its lines stay its own.
+    const QString category = QFileInfo(path).absoluteFilePath().toCaseFolded();
+    if (category == category_)
+        return;
+    QStringList lines;
+    for (int i = 0; i < refused_->count(); ++i)
+        lines << refused_->item(i)->text();
+    if (!category_.isEmpty())
+        otherCategories_.insert(category_, lines);
+    refused_->clear();
+    category_ = category;
+    refused_->addItems(otherCategories_.take(category));
+    refused_->scrollToBottom();
 }
 
 bool LicenceNumberBox::showAdded(const QString& key, QString* why)

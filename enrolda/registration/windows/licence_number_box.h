@@ -12,14 +12,17 @@
 // registered with letters the category file cannot hold is added with what
 // they became. A licence scanner sends the next number without waiting; its
 // keys always reach the box, and every number scanned is either in the file
-// or in the list, which stays in view.
+// or in the list, which stays in view. The list is the open category's: each
+// category shows its own lines again when it is opened again.
 //
 // Owns its widgets (children of `host`). The state, the licence panel, the
 // grid and the weight list are the host's and must outlive the box. One UI
 // thread.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemView;
 class QGroupBox;
@@ -55,6 +58,13 @@ public:
     // Enter in the box (Text4_KeyPress with character 13).
     void Text4_Enter();
 
+    // The list of the category file at `path` (one UI text per line kept
+    // for each category opened in this session).
+    void showCategory(const QString& path);
+    // A holder named in the entry grid whom the file holds already, refused
+    // as his licence number `number` typed in the box is.
+    void tellAlreadyInFile(const QString& number, const QString& nom);
+
 Q_SIGNALS:
     // A competitor was registered from the number typed.
     void licenceTaken();
@@ -77,6 +87,9 @@ private:
     QLineEdit* text4_ = nullptr;
     QGroupBox* refusedFrame_ = nullptr;
     QListWidget* refused_ = nullptr;
+    // The category whose lines the list shows, and the lines of the others.
+    QString category_;
+    QHash<QString, QStringList> otherCategories_;
 };
 
 }  // namespace enrolda

@@ -46,6 +46,9 @@ LicencePanel::LicencePanel(QWidget* parent) : QGroupBox(QStringLiteral("Fichier 
     dbGrid3_->verticalHeader()->hide();
     dbGrid3_->verticalHeader()->setDefaultSectionSize(dbGrid3_->fontMetrics().height() + 6);
     dbGrid3_->horizontalHeader()->setStretchLastSection(true);
+    // The birth date tells homonyms apart: beside the names, in view
+    // whatever the width of the panel.
+    dbGrid3_->horizontalHeader()->moveSection(LicenceListModel::Date, LicenceListModel::Nom + 1);
     connect(dbGrid3_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LicencePanel::DBGrid3_RowChange);
 }

@@ -259,8 +259,9 @@ void MainWindow::Form_Initialize()
                                  .arg(*refused)
                                  .arg(langues - 1));
     frames_.cadre2 = false;
-    if (state_.langue.gColLangue != LanguageState::kColonneFrancais)
-        menus_.show({Menu::tablplus64, Menu::Corg, Menu::xfinale}, false);
+    // "Tableau 2", "Barrage" and "Pts" stay as the system's menus left them,
+    // whatever the language: a class over 64 gets its final between the
+    // sheets on every PC.
     menus_.Init_Menus();
     state_.run.gModeReseau = modeReseau(state_.run.commandLine);
     const bool asked = accessCodeAsked(state_.settings.gMotDePasse);
@@ -316,9 +317,7 @@ platform::Status MainWindow::Form_Load()
                 kTexteBoutonOk);
             common::applyLanguage(common::kTextesTableau, state_.settings.systemFolderPath(),
                                   langue.gColLangue - LanguageState::kColonneFrancais);
-            const QString masculin = menus_.translate(texts);
-            if (masculin.trimmed() != QLatin1String("Male"))
-                menus_.show({Menu::Corg});
+            menus_.translate(texts);
             langue.gForme = QString::fromLatin1(TableauTexts::kFormeFinalePoule);
             command12_->setText(texts.text(TableauTexts::kFormeFinalePoule, 1, command12_->text()));
             label6_[0]->setText(texts.text(TableauTexts::kFormeFinalePoule, 2, label6_[0]->text()));
@@ -549,15 +548,20 @@ void MainWindow::param_Click()
         Form_Resize();
         Q_EMIT languageChanged();
     }
-    // The load step and the system's menus greyed Age, Poids and "Tableau 2"
-    // (and showed the bracket's menus over a class of one sheet): within the
-    // same system they stay as the class left them.
-    if (state_.settings.gPoule == pouleBefore) {
-        for (const Menu m : {Menu::age, Menu::pds, Menu::tablplus64, Menu::Tableau, Menu::finale, Menu::rep,
-                             Menu::xfinale}) {
-            menus_[m].enabled = before[m].enabled;
-            menus_[m].visible = before[m].visible;
-        }
+    // The load step greyed Age and Poids, the system's menus "Tableau 2",
+    // and a system chosen anew hid or showed the bracket's menus: the class
+    // menus stay as the operator left them, and the class on the screen
+    // keeps the menus of the system it was opened in. A new system takes
+    // effect with the next class opened, or at once when none is shown.
+    const bool classShown = frames_.cadre1 || frames_.cadre2;
+    const bool keepSystemMenus = classShown || state_.settings.gPoule == pouleBefore;
+    for (const Menu m : {Menu::age, Menu::pds, Menu::tablplus64, Menu::Tableau, Menu::finale, Menu::rep,
+                         Menu::xfinale}) {
+        const bool systemMenu = m != Menu::age && m != Menu::pds;
+        if (systemMenu && !keepSystemMenus)
+            continue;
+        menus_[m].enabled = before[m].enabled;
+        menus_[m].visible = before[m].visible;
     }
     showMenus();
     showFrames();

@@ -130,8 +130,10 @@ void RepechageResultDialog::fill(const RepechageResultTexts& texts, const common
     text1_->setText(texts.club);
     text3_->setText(texts.ligue);
     text4_->setText(texts.code);
-    texte1_->setText(texts.score1.leftJustified(common::tirage_format::kScore1.width, QLatin1Char(' ')));
-    texte2_->setText(texts.score2.leftJustified(common::tirage_format::kScore2.width, QLatin1Char(' ')));
+    // The stored scores without their padding: a box full of blanks up to
+    // its length would take no typed character. Validation pads them again.
+    texte1_->setText(texts.score1);
+    texte2_->setText(texts.score2);
     texte3_->setText(texts.texte);
 }
 

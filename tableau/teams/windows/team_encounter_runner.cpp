@@ -343,9 +343,13 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
         }
         printed = true;
         const QString title = TeamReports::title(hooks_.mainCaption ? hooks_.mainCaption() : QString(), state_.classe.shownWeight());
+        // Named after its class too: the encounters of an age group's team
+        // classes may bring the same clubs together.
+        const QString stem = Base_Equipe::stem(state_.classe.gCodeCategorie, state_.classe.gSystemeTableau);
         printReports({{button == 0 ? TeamReports::kRencontre : TeamReports::kTable,
-                       TeamReports::encounterSettings(encounter.database().path(), key, title),
-                       encounter.team(0) + QStringLiteral(" - ") + encounter.team(1)}});
+                       TeamReports::namingClass(TeamReports::encounterSettings(encounter.database().path(), key, title),
+                                                state_.classe.shownWeight()),
+                       stem + QLatin1Char(' ') + encounter.team(0) + QStringLiteral(" - ") + encounter.team(1)}});
     };
     if (writable) {
         hooks.changeLineUp = [this, &encounter, &edits, &asRead](int side, const EncounterSheet& current) {
@@ -485,6 +489,8 @@ TeamReportTexts TeamEncounterRunner::reportTexts() const
     words.byDefault = text(EncounterSheetWindow::kForme, kByDefault, words.byDefault);
     words.notFought = text(EncounterSheetWindow::kForme, kNotFought, words.notFought);
     words.decider = text(EncounterSheetWindow::kForme, kDecider, words.decider);
+    // As the class's sheets name it.
+    words.category = text(BracketPrintJob::kForme, BracketPrintJob::kTexteCategorie, words.category);
     return words;
 }
 
@@ -528,11 +534,16 @@ void TeamEncounterRunner::printAll()
     const platform::Result<QString> placesFile = classe.gSystemeTableau
                                                      ? BracketPrintJob::drawFilePath(classe, state_.settings.gSystematique)
                                                      : PoolPrintJob::databasePath(classe);
-    printReports({{TeamReports::kRencontre, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" rencontres")},
-                  {TeamReports::kRecap, TeamReports::wholeSettings(file.value(), title), stem + QStringLiteral(" recap")},
+    const QString named = classe.shownWeight();
+    printReports({{TeamReports::kRencontre, TeamReports::namingClass(TeamReports::wholeSettings(file.value(), title), named),
+                   stem + QStringLiteral(" rencontres")},
+                  {TeamReports::kRecap, TeamReports::namingClass(TeamReports::wholeSettings(file.value(), title), named),
+                   stem + QStringLiteral(" recap")},
                   {TeamReports::kPlaces,
-                   TeamReports::placesSettings(placesFile ? placesFile.value() : QString(), !classe.gSystemeTableau,
-                                               state_.settings.gMaster, title),
+                   TeamReports::namingClass(TeamReports::placesSettings(placesFile ? placesFile.value() : QString(),
+                                                                        !classe.gSystemeTableau, state_.settings.gMaster,
+                                                                        title),
+                                            named),
                    stem + QStringLiteral(" classement")}});
 }
 

@@ -9,6 +9,7 @@
 #include "enrolda/windows/entry_window.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/category_bytes.h"
+#include "tests/enrolda/draw/men_seniors_draw.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/common/three_team_classes.h"
@@ -52,17 +53,8 @@ protected:
 TEST_P(TeamClassesDrawList, TheWeightClassListNamesEachTeamClassByItsCode)
 {
     enrolda::EntryWindow window(state_);
-    window.setPrinterCheck([] { return false; });
-    ASSERT_TRUE(window.folderList()->setFolder(folders_.competition()));
-    window.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
-    window.findChild<QRadioButton*>(QStringLiteral("Option2_0"))->click();
-    window.show();
-
-    dialogs_.driveWindow([](QDialog& shown) {
-        auto& level = dynamic_cast<enrolda::SeparationLevelDialog&>(shown);
-        level.Liste1()->setCurrentRow(3);
-        level.Commande1()->click();
-    });
+    men_seniors_draw::open(window, folders_.competition());
+    men_seniors_draw::chooseClubLevel(dialogs_);
     QStringList listed;
     QString chosenLabel;
     int chosenIndex = -1;

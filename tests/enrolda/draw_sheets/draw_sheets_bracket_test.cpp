@@ -504,23 +504,27 @@ TEST_F(BracketSheetTest, APortraitHeaderStandsAsHighWithoutRepechageAsWithIt)
     EXPECT_NEAR(titles.at(0), titles.at(1), 0.01);
 }
 
-TEST_F(BracketSheetTest, HeaderLinesFollowTheCountAndTheTeamLabel)
+TEST_F(BracketSheetTest, HeaderLinesFollowTheCountAndNameEveryClassTeamsIncluded)
 {
     struct Row {
         const char* name;
         int count;
         const char* label;
+        const char* shown;     // as the weight list named the class
         QStringList expected;  // lines 3 and 4
     };
     const Row rows[] = {
-        {"64 entries, no sheet number", 64, "-66", {"Cat. -66", "Nb. Judokas :  64"}},
-        {"65 entries, sheet number", 65, "-66", {"Cat. -66            N° 2", "Nb. Judokas :  65"}},
-        {"label kept untrimmed", 7, " -66 ", {"Cat.  -66 ", "Nb. Judokas :  7"}},
-        {"team event, any case", 4, " equ ", {" ", "Nombre d'Equipes: 4"}},
+        {"64 entries, no sheet number", 64, "-66", "", {"Cat. -66", "Nb. Judokas :  64"}},
+        {"65 entries, sheet number", 65, "-66", "", {"Cat. -66            N° 2", "Nb. Judokas :  65"}},
+        {"label kept untrimmed", 7, " -66 ", "", {"Cat.  -66 ", "Nb. Judokas :  7"}},
+        {"team event, any case", 4, " equ ", "", {"Cat. equ", "Nombre d'Equipes: 4"}},
+        {"one of an age group's team classes", 4, "EQU", "EQU 9", {"Cat. EQU 9", "Nombre d'Equipes: 4"}},
+        {"no sheet number for teams", 65, "EQU", "EQU 10", {"Cat. EQU 10", "Nombre d'Equipes: 65"}},
     };
     for (const Row& row : rows) {
         DrawSheetData data = baseData(dir.path(), row.count);
         data.classe.weightLabel = QString::fromUtf8(row.label);
+        data.weightShown = QString::fromUtf8(row.shown);
         data.lieuPesee.clear();
         data.heureNonOfficielle.clear();
         data.heureOfficielle.clear();

@@ -4,6 +4,7 @@
 #include "enrolda/registration/licence_base.h"
 
 #include "common/fichier_categorie.h"
+#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/registration/licence_number_entry.h"
 #include "platform/dbf_table.h"
 #include "platform/platform_texts.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -20,6 +23,8 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -130,11 +135,10 @@ TEST_F(LicenceBaseTest, ExistingBaseIsOpenedNotRecreated)
     EXPECT_EQ(base.count().valueOr(-1), 1);
 }
 
-TEST_F(LicenceBaseTest, EmptyFileGetsTheTable)
+TEST_F(LicenceBaseTest, ACreatedBaseLeavesNoOtherFileBesideIt)
 {
-    test_files::write(basePath(), QByteArray());
     auto base = openBase();
-    EXPECT_EQ(base.count().valueOr(-1), 0);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList({"fichcbt.mdb"}));
 }
 
 TEST_F(LicenceBaseTest, CreationNeverReplacesAFile)
@@ -281,6 +285,57 @@ TEST_F(LicenceBaseTest, TypedLookUpsReadNamesAsPeopleDo)
     EXPECT_TRUE(added.value());
 }
 
+// A club's codes as its holders have them: the set most of them share, the
+// club's name read as people read it, whatever the spelling of each holder's
+// row; a holder another program adds since counts at the next look-up.
+TEST_F(LicenceBaseTest, AClubsCodesAreThoseMostOfItsHoldersShare)
+{
+    {
+        auto created = openBase();
+    }
+    RawSqlite raw(basePath());
+    const QList<QStringList> holders = {
+        // Club, Dep, Ligue, IR
+        {"JC BREST", "29", "BRE", "03"},      {"jc brest  ", "29", "BRE", "03"}, {"JC BREST", "22", "BRE", "03"},
+        {"ÉVEIL JUDO", "69", "ARA", "06"},    {"SANS CODE", "", "", ""},         {"", "75", "IDF", "01"},
+        {"JUDO CLUB NORD", "59", "HDF", "01"}, {"JUDO CLUB NORD", "62", "HDF", "01"},
+    };
+    for (const QStringList& h : holders)
+        raw.exec(QStringLiteral("INSERT INTO Fichcbt (Nom, Sexe, Club, Dep, Ligue, IR) VALUES ('X', 'M', ?, ?, ?, ?)"),
+                 {h[0], h[1], h[2], h[3]});
+    struct Case {
+        const char* name;
+        const char* club;
+        const char* codes;  // "Dep|Ligue|IR"; nullptr for none
+    };
+    const Case cases[] = {
+        {"most holders' codes, spellings counted together", "JC BREST", "29|BRE|03"},
+        {"letter case, accents and blanks aside", "eveil judo ", "69|ARA|06"},
+        {"a tie: the first stored", "Judo Club Nord", "59|HDF|01"},
+        {"holders without codes", "SANS CODE", nullptr},
+        {"no holder of that club", "ASPTT PAU", nullptr},
+        {"an empty name", "", nullptr},
+    };
+    auto base = openBase();
+    auto codesOf = [&base](const char* club) -> std::optional<QString> {
+        auto found = base.clubCodes(QString::fromUtf8(club));
+        EXPECT_TRUE(found.ok()) << found.error().message.toStdString();
+        if (!found.ok() || !found.value())
+            return std::nullopt;
+        return QStringList{found.value()->dep, found.value()->ligue, found.value()->ir}.join(QLatin1Char('|'));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(codesOf(c.club), c.codes ? std::optional<QString>(QString::fromLatin1(c.codes)) : std::nullopt);
+    }
+    // Two more holders of the Nord club with the other codes, written by
+    // another connection (the licence import on another PC).
+    for (int i = 0; i < 2; ++i)
+        raw.exec(QStringLiteral("INSERT INTO Fichcbt (Nom, Sexe, Club, Dep, Ligue, IR) VALUES ('Y', 'M', ?, ?, ?, ?)"),
+                 {QStringLiteral("JUDO CLUB NORD"), QStringLiteral("62"), QStringLiteral("HDF"), QStringLiteral("01")});
+    EXPECT_EQ(codesOf("JUDO CLUB NORD"), std::optional<QString>(QStringLiteral("62|HDF|01")));
+}
+
 TEST_F(LicenceBaseTest, AddAndUpdateKeepEveryFieldCutToItsWidth)
 {
     auto base = openBase();
@@ -375,6 +430,8 @@ struct DamagedCase {
     const char* name;
     platform::ErrorKind kind;
     std::function<void(const QString& path)> make;
+    // The cause the message gives, when the case's own; none: the layer's.
+    std::function<QString()> cause = {};
 };
 
 TEST_F(LicenceBaseTest, DamagedOrForeignBaseIsKept)
@@ -402,6 +459,12 @@ TEST_F(LicenceBaseTest, DamagedOrForeignBaseIsKept)
              raw.exec(QStringLiteral("CREATE TABLE fichcbt (CodeOlympique TEXT, Nom TEXT, Club TEXT)"));
              raw.exec(QStringLiteral("INSERT INTO fichcbt VALUES ('1', 'MARTIN', 'X')"));
          }},
+        // A file that is there but holds no base is never made into one.
+        {"an empty file", platform::ErrorKind::Malformed, [](const QString& p) { test_files::write(p, QByteArray()); },
+         [] { return platform::wording(enrolda::messages::kLicenceBaseEmptyFile); }},
+        {"a database without any table", platform::ErrorKind::Malformed,
+         [](const QString& p) { RawSqlite(p).exec(QStringLiteral("PRAGMA user_version = 7")); },
+         [] { return platform::wording(enrolda::messages::kLicenceBaseNoTable).arg(QStringLiteral("Fichcbt")); }},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,13 +472,16 @@ TEST_F(LicenceBaseTest, DamagedOrForeignBaseIsKept)
         const QString path = dir.filePath(QStringLiteral("fichcbt.mdb"));
         c.make(path);
         const QByteArray before = test_files::read(path);
-        ASSERT_FALSE(before.isEmpty());
+        ASSERT_TRUE(QFileInfo(path).isFile());
         auto opened = LicenceBase::open(dir.path());
         ASSERT_FALSE(opened.ok());
         EXPECT_EQ(opened.error().kind, c.kind) << opened.error().message.toStdString();
         EXPECT_TRUE(opened.error().message.contains(path)) << opened.error().message.toStdString();
+        if (c.cause) {
+            EXPECT_EQ(opened.error().message, platform::wording(enrolda::messages::kLicenceBaseNotOpened).arg(path, c.cause()));
+        }
         EXPECT_TRUE(test_files::sameBytes(before, test_files::read(path)));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"fichcbt.mdb"}));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fichcbt.mdb"}));
     }
 }
 

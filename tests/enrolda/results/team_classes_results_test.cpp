@@ -1,6 +1,7 @@
 // Three team classes in the men's seniors (codes 8, 9 and 10, each labelled
 // EQU), each fought: Enrolda's results window and its crossed medal list
-// name each by its code, in both languages, and the files keep the label.
+// name each by its code, in both languages; the I file heads each by its
+// code too, and the other files keep the label.
 
 #include "enrolda/results/windows/results_sheet.h"
 #include "enrolda/results/windows/results_window.h"
@@ -100,6 +101,23 @@ TEST_P(TeamClassesResults, EachTeamClassIsNamedByItsCodeInTheResultsAndTheMedalL
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
                            file(QStringLiteral("ListeMEDAILLEScroisees.pdf")), page});
     }
+}
+
+TEST_P(TeamClassesResults, TheIFileHeadsEachTeamClassByItsCodeTheRFileKeepsItsLabel)
+{
+    enrolda::EnroldaTexts texts(settings());
+    ResultsWindow results(context(), 1, texts, clock_);
+    results.Form_Load();
+    const QString iFile = QString::fromLatin1(test_files::read(file(QStringLiteral("I92025.txt"))));
+    QStringList headings;
+    for (const QString& line : iFile.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1Char('/')) && !line.startsWith(QStringLiteral("//")))
+            headings << line;
+    }
+    EXPECT_EQ(headings, (QStringList{"/EQU 8 Kg", "/EQU 9 Kg", "/EQU 10 Kg"})) << iFile.toStdString();
+    const QString rFile = QString::fromLatin1(test_files::read(file(QStringLiteral("R92025.txt"))));
+    EXPECT_FALSE(rFile.contains(QStringLiteral("EQU 9"))) << rFile.toStdString();
+    EXPECT_EQ(rFile.count(QStringLiteral(" 0EQU")), 3 * 8) << rFile.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TeamClassesResults, ::testing::ValuesIn(three_team_classes::kLanguages),

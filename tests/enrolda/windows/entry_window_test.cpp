@@ -15,6 +15,7 @@
 #include "platform/file_lock.h"
 #include "enrolda/frame/weight_table_model.h"
 #include "enrolda/frame/windows/parameters_window.h"
+#include "platform/ui/qt_dialog_handler.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/enrolda/licence_rows.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -508,8 +510,11 @@ TEST_F(EntryWindowTest, ParametersWindowKeepsTheOpenCategoryWhileTheSettingsOffe
     };
     const auto toInt = [](QDialog& w) { w.findChild<QListWidget*>("List2")->setCurrentRow(1); };
     const auto addClass = [](QDialog& w) {
-        auto* headings = qobject_cast<QAbstractProxyModel*>(w.findChild<QTableView*>("SSDBGrid1")->model());
-        auto* weights = qobject_cast<enrolda::WeightTableModel*>(headings->sourceModel());
+        // The grid shows the table through its proxies (headings, spare line).
+        QAbstractItemModel* shown = w.findChild<QTableView*>("SSDBGrid1")->model();
+        while (auto* proxy = qobject_cast<QAbstractProxyModel*>(shown))
+            shown = proxy->sourceModel();
+        auto* weights = qobject_cast<enrolda::WeightTableModel*>(shown);
         ASSERT_NE(weights, nullptr);
         auto code = weights->addClass("M", "S", "+120", "4", "00");
         ASSERT_TRUE(code.ok()) << code.error().message.toStdString();
@@ -714,6 +719,29 @@ TEST_F(EntryWindowDamagedTest, OpensReadOnlyWithTheCountsNamed)
     EXPECT_FALSE(window_->data2()->insertRows(2, 1));
     EXPECT_TRUE(test_files::sameBytes(damaged_, test_files::read(competitionFile("MSEN.DBF"))));
     EXPECT_FALSE(QFile::exists(competitionFile("MSEN-damaged.DBF")));
+}
+
+TEST_F(EntryWindowDamagedTest, EscapeClosesTheRepairQuestionWithTheAnswerThatWritesNothing)
+{
+    bool closed = false;
+    dialogs_.answerMessage([&closed](const platform::MessageRequest& request) {
+        // The box the program shows, and the key an operator presses.
+        const std::unique_ptr<QMessageBox> box = platform::QtDialogHandler::makeMessageBox(request);
+        box->show();
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        closed = !box->isVisible();
+        if (!closed)
+            box->close();
+        return platform::QtDialogHandler::answerOf(*box, request.buttons);
+    });
+    openEntryTab();
+    ASSERT_EQ(dialogs_.messages().size(), 1);
+    EXPECT_TRUE(question().contains(QDir::toNativeSeparators(competitionFile("MSEN.DBF"))));
+    EXPECT_TRUE(closed) << "Escape left the repair question open";
+    EXPECT_TRUE(test_files::sameBytes(damaged_, test_files::read(competitionFile("MSEN.DBF"))));
+    EXPECT_FALSE(QFile::exists(competitionFile("MSEN-damaged.DBF")));
+    ASSERT_NE(window_->data2(), nullptr);
+    EXPECT_FALSE(window_->data2()->flags(window_->data2()->index(0, enrolda::entry_grid::Nom)) & Qt::ItemIsEditable);
 }
 
 TEST_F(EntryWindowDamagedTest, RepairedOnRequestWithTheOriginalKeptBeside)

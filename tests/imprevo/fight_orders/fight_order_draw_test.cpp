@@ -52,6 +52,31 @@ TEST_F(FightOrderDrawTest, NumbersAreReadAtOnceAndWrittenByTheCommit)
     EXPECT_EQ(draw.value().commit().value(), 0);
 }
 
+TEST_F(FightOrderDrawTest, AFileHoldingWhatNoDrawWritesTakesNoNumber)
+{
+    // A name holding a tab: no draw writes one.
+    write(QStringLiteral("MS1.TIV"), Draw(4)
+                                         .set(1, competitor("A1", "ALPHA\tX"))
+                                         .set(3, competitor("B1", "BRAVO"))
+                                         .set(5, competitor("C1", "CHARLIE"))
+                                         .set(7, competitor("D1", "DELTA")));
+    auto draw = FightOrderDraw::open(path(QStringLiteral("MS1.TIV")));
+    ASSERT_TRUE(draw.ok()) << draw.error().message.toStdString();
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+    ASSERT_TRUE(draw.value().writeFightNumber(2, numbered(12)).value());
+
+    auto written = draw.value().commit();
+
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message,
+              platform::wording(common::texts::kNotADrawFile)
+                  .arg(QDir::toNativeSeparators(path(QStringLiteral("MS1.TIV"))),
+                       platform::wording(common::texts::kDrawFileForeignByte)
+                           .arg(1)
+                           .arg(QStringLiteral("Nom"), QStringLiteral("0x09"))));
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), before);
+}
+
 TEST_F(FightOrderDrawTest, AWinnerRecordedMeanwhileIsNeverWrittenOver)
 {
     auto draw = FightOrderDraw::open(path(QStringLiteral("MS1.TIV")));

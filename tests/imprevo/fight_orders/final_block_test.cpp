@@ -1,8 +1,11 @@
+#include "common/format_texts.h"
 #include "imprevo/fight_orders/final_block.h"
 #include "imprevo/fight_orders/repechage_file.h"
 
 #include "tests/common/category_bytes.h"
 #include "tests/imprevo/fight_orders/fight_order_fixture.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +279,28 @@ TEST_F(FinalBlockTest, PhaseOneIsRefusedForABadFirstNumberOrACutDrawItWouldRenum
     EXPECT_EQ(bytesOf(QStringLiteral("MS1.tiv")), cut);
     EXPECT_EQ(bytesOf(QStringLiteral("MSEN.DBF")), category);
     EXPECT_EQ(files(), (QStringList{QStringLiteral("MS1.tiv"), QStringLiteral("MSEN.DBF")}));
+}
+
+TEST_F(FinalBlockTest, ACategoryFileCutShortIsSaidWithBothCountsAndNobodyIsMarked)
+{
+    write(QStringLiteral("MS1.tiv"), finalBlockDraw());
+    // The header promises the twelve rows, the file holds the first six
+    // whole and part of the seventh: a copy interrupted.
+    QByteArray cut = test_category::categoryBytes(kRows);
+    cut.truncate(kDbfHeader + 6 * kDbfRecord + 40);
+    test_files::write(path(QStringLiteral("MSEN.DBF")), cut);
+
+    const FinalBlockReport report = run(request(1));
+
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_EQ(report.problems[0].message, platform::wording(common::texts::kCategoryCutShort)
+                                              .arg(QDir::toNativeSeparators(path(QStringLiteral("MSEN.DBF"))))
+                                              .arg(12)
+                                              .arg(6))
+        << report.problems[0].message.toStdString();
+    // Finalists past the sixth row are not "not found": nobody is looked for.
+    EXPECT_TRUE(report.unmarked.isEmpty()) << report.unmarked.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(bytesOf(QStringLiteral("MSEN.DBF")), cut);
 }
 
 TEST_F(FinalBlockTest, ATenthWeightClassTakesItsOwnLabelAndRows)

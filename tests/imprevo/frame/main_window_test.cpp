@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,16 @@ protected:
         QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
+    }
+
+    // The men's category file `msen` chosen in Fichier, its title file
+    // beside it, and weight class `weight` ("XPDS_2") in Poids.
+    void chooseMenClass(MainWindow& window, const QString& msen, const char* weight)
+    {
+        test_files::write(QFileInfo(msen).dir().filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
+        chooser.answer(msen);
+        action(window, "mas")->trigger();
+        action(window, weight)->trigger();
     }
 
     QString stored(const char* section, const char* key) const
@@ -574,10 +585,7 @@ TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFol
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     const QString msen = QDir(elsewhere).filePath(QStringLiteral("MSEN.DBF"));
     test_category::writeCategory(msen, {{{"PDS", "2"}, {"NOM", "DURAND Paul"}, {"CLUB", "Nord"}, {"XTYPE", "Q"}}});
-    test_files::write(QDir(elsewhere).filePath(QStringLiteral("MSEN.par")), "Open\r\nLyon\r\n");
-    chooser.answer(msen);
-    action(*window, "mas")->trigger();
-    action(*window, "XPDS_2")->trigger();
+    chooseMenClass(*window, msen, "XPDS_2");
     dialogs.answerMessage(MessageAnswer::Ok);
     window->pesee_Click();
     ASSERT_EQ(dialogs.messages().size(), 2);
@@ -592,6 +600,36 @@ TEST_F(MainWindowTest, AWeighInListWithoutPrinterIsWrittenAsPdfIntoTheWorkingFol
     ASSERT_EQ(dialogs.messages().size(), 3);
     EXPECT_TRUE(dialogs.messages()[2].text.contains(QDir::toNativeSeparators(msen)));
     EXPECT_FALSE(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Pesee MSEN 4.pdf"))));
+}
+
+TEST_F(MainWindowTest, AWeighInListOfACategoryFileCutShortSaysSoWithBothCountsAndPrintsNothing)
+{
+    storeLanguage("3");
+    auto window = open();
+    // The header promises five competitors of class 2; a copy interrupted
+    // left two whole and part of the third.
+    QList<test_category::CategoryRow> rows;
+    for (const char* nom : {"ARNAUD Leo", "BLANC Yves", "CARON Noel", "DUMAS Eric", "ESNAULT Jo"})
+        rows.append({{"PDS", "2"}, {"NOM", nom}, {"CLUB", "Nord"}, {"XTYPE", "Q"}});
+    QByteArray cut = test_category::categoryBytes(rows);
+    const int header = 32 + 21 * 32 + 1;
+    cut.truncate(header + 2 * 100 + 30);
+    const QString msen = QDir(folders.competition()).filePath(QStringLiteral("MSEN.DBF"));
+    test_files::write(msen, cut);
+    chooseMenClass(*window, msen, "XPDS_2");
+    dialogs.answerMessage(MessageAnswer::Ok);
+
+    window->pesee_Click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString told = dialogs.messages()[0].text;
+    EXPECT_TRUE(told.contains(platform::wording(common::texts::kCategoryCutShort)
+                                  .arg(QDir::toNativeSeparators(msen))
+                                  .arg(5)
+                                  .arg(2)))
+        << told.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(folders.competition()).filePath(QStringLiteral("Pesee MSEN 2.pdf"))));
+    EXPECT_EQ(test_files::read(msen), cut);
 }
 
 TEST_F(MainWindowTest, AWeighInListNamesEveryClassOfItsCategoryAndSplitsTheNames)

@@ -128,9 +128,9 @@ TEST_F(CompetitionResultsTest, MedailleRowsAndMedalTablesCountTheDrawCodes)
 
     const QStringList rows = medaille();
     ASSERT_EQ(rows.size(), 8 + 8);
-    EXPECT_EQ(rows[0], QStringLiteral("1|1|ALPHA Anne          |JC PARIS       |IDF|~|F|S"));
-    EXPECT_EQ(rows[8], QStringLiteral("3|1|PETIT Paul          |JC LILLE       |NOR|~|M|S"));
-    EXPECT_EQ(rows[11], QStringLiteral("3|3|ROUX Romain         |JC MELUN       |IDF|~|M|S"));
+    EXPECT_EQ(rows[0], QStringLiteral("1|1|ALPHA Anne          |JC PARIS       |IDF|-48|F|S"));
+    EXPECT_EQ(rows[8], QStringLiteral("3|1|PETIT Paul          |JC LILLE       |NOR|-62|M|S"));
+    EXPECT_EQ(rows[11], QStringLiteral("3|3|ROUX Romain         |JC MELUN       |IDF|-62|M|S"));
 
     const std::optional<int> none;
     EXPECT_EQ(table("sortieF"), (QList<MedalRow>{{"IDF", 1, 1, none, none, "F"},
@@ -329,11 +329,11 @@ TEST_F(OnePoolTest, IsPlacedFromTheRanksItsPoolWasGivenAndCountsItsThreeMedals)
               (QStringList{"Samedi", "       Cadets masculins -51 kg", "1 - IDF CADET B             ", "2 - EST CADET D             ",
                            "3 - NOR CADET A             ", "4 - IDF CADET E             ",
                            "5 - SUD CADET C             "}));
-    EXPECT_EQ(medaille(), (QStringList{"1|1|CADET B             |JC 2           |IDF|~|M|C",
-                                       "1|2|CADET D             |JC 4           |EST|~|M|C",
-                                       "1|3|CADET A             |JC 1           |NOR|~|M|C",
-                                       "1|4|CADET E             |JC 5           |IDF|~|M|C",
-                                       "1|5|CADET C             |JC 3           |SUD|~|M|C"}));
+    EXPECT_EQ(medaille(), (QStringList{"1|1|CADET B             |JC 2           |IDF|-51|M|C",
+                                       "1|2|CADET D             |JC 4           |EST|-51|M|C",
+                                       "1|3|CADET A             |JC 1           |NOR|-51|M|C",
+                                       "1|4|CADET E             |JC 5           |IDF|-51|M|C",
+                                       "1|5|CADET C             |JC 3           |SUD|-51|M|C"}));
     // A gold, a silver and a bronze: the fourth (IDF again) and the fifth win none.
     const std::optional<int> none;
     EXPECT_EQ(table("sortieM"), (QList<MedalRow>{{"IDF", 1, 1, none, none, "M"},
@@ -505,7 +505,11 @@ TEST_F(CompetitionResultsTest, WhatCannotBeReadIsNamedAndTheRestIsBuilt)
     EXPECT_TRUE(outcome.problems[0].message.contains(QStringLiteral("catpoids"), Qt::CaseInsensitive));
     ASSERT_EQ(outcome.passes[0].categories.size(), 2);
     EXPECT_TRUE(outcome.passes[0].categories[1].label.isEmpty());
-    EXPECT_EQ(medaille().size(), 16);
+    const QStringList rows = medaille();
+    ASSERT_EQ(rows.size(), 16);
+    // No weight label to file: poids stays NULL.
+    for (const QString& row : rows)
+        EXPECT_EQ(row.section(QLatin1Char('|'), 5, 5), QStringLiteral("~")) << row.toStdString();
 }
 
 TEST_F(CompetitionResultsTest, TheWindowDrawsTheDaysAtZeroAndNineCentimetresUnderTheTitle)

@@ -30,24 +30,7 @@
 // Named: the tests of a folder are compiled together.
 namespace class_of_seventy_test {
 
-using repechage_draws::competitor;
-using repechage_draws::HandDraw;
 using tableau::Menu;
-
-// Seventy competitors: 1 to 35 in slots 1 to 35 of sheet 1, fought to the
-// sheet's winner (each fight to the upper competitor), 36 to 70 in slots 1
-// to 35 of sheet 2, nothing fought there.
-HandDraw seventyWithTheFirstSheetFought()
-{
-    HandDraw draw;
-    for (int s = 1; s <= 35; ++s) {
-        draw.place(2 * s - 1, competitor(s));
-        draw.place(300 + 2 * s - 1, competitor(35 + s));
-    }
-    draw.play(0, 6);
-    draw.at(193).code = " 70";
-    return draw;
-}
 
 // One PC of the mat: Tableau as it first starts on its shipped settings.
 class SeventyPc : public tableau_test::ShippedTableau {
@@ -84,7 +67,8 @@ protected:
     {
         language = GetParam();
         writeWeights(table);
-        seventyWithTheFirstSheetFought().writeTo(table.competition(QStringLiteral("MS3.TIV")), 492);
+        // The first sheet fought to its winner, nothing fought on the second.
+        repechage_draws::seventy(1).writeTo(table.competition(QStringLiteral("MS3.TIV")), 492);
         table.start(language);
         // The display's dialog seam, installed last, answers both PCs.
         display.emplace();

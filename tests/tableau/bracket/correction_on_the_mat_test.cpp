@@ -281,16 +281,10 @@ TEST_F(CorrectionOnTheMatTest, ARepechageFinalGivenToTheOtherCompetitorEmptiesIt
     // Eight competitors played to the final; in half 1 of the repechage,
     // COMBATTANT 2 and COMBATTANT 4 past the empty boxes, COMBATTANT 2 won
     // the repechage final and the bronze fight over COMBATTANT 7.
-    HandDraw draw = repechage_draws::drawOf(8);
-    draw.play(0, 6);
-    draw.at(140) = competitor(2);
-    draw.at(136) = competitor(2);
-    draw.at(156) = competitor(4);
-    draw.at(152) = competitor(4);
+    HandDraw draw = repechage_draws::eightAtTheirRepechageFinal();
     draw.at(144) = won(2);
     draw.at(159) = competitor(7);
     draw.at(160) = won(2);
-    draw.at(193).code = "  8";
     draw.writeTo(drawPath(), 197);
     start();
     chooseClass(3, false);

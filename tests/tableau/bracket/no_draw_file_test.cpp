@@ -40,11 +40,74 @@ struct NoDraw {
     std::function<QString()> why;
 };
 
+// A draw of two as Enrolda writes one, its header counting them.
+QByteArray drawOfTwo(const char* count = " 2")
+{
+    return drawBytes({{1, person("DUPONT Jean")}, {3, person("MARTIN Paul")}, {193, header(count)}});
+}
+
+// The same bytes saved again in UTF-16, as a text editor may: each byte
+// followed by a zero byte.
+QByteArray inUtf16(const QByteArray& bytes)
+{
+    QByteArray wide;
+    for (const char c : bytes)
+        wide.append(c).append('\0');
+    return wide;
+}
+
+// Bytes of the length of a draw of two, drawn from a fixed seed: a draw
+// file written over by another file of the same size.
+QByteArray otherBytes()
+{
+    QByteArray bytes(drawOfTwo().size(), '\0');
+    quint32 state = 20261216;
+    for (char& c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = char(state >> 24);
+    }
+    return bytes;
+}
+
+// The first name field (Nom, Ligue, Club of each record outside the
+// header, in that order) holding a byte no draw writes, read from the
+// bytes alone: record, field, byte.
+std::tuple<int, QString, QString> firstForeignByte(const QByteArray& bytes)
+{
+    namespace tf = common::tirage_format;
+    const std::pair<tf::Field, const char*> names[] = {{tf::kNom, "Nom"}, {tf::kLigue, "Ligue"}, {tf::kClub, "Club"}};
+    for (int n = 1; n <= bytes.size() / tf::kRecordLength; ++n) {
+        if (n >= tf::kTitle1Record && n <= tf::kMatRecord)
+            continue;
+        for (const auto& [field, name] : names) {
+            const QByteArray value = bytes.mid((n - 1) * tf::kRecordLength + field.offset, field.width);
+            if (value == QByteArray(value.size(), '\0'))
+                continue;
+            for (const char c : value) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte < 0x20 || byte == 0x7F)
+                    return {n, QString::fromLatin1(name), QStringLiteral("0x%1").arg(uint(byte), 2, 16, QLatin1Char('0'))};
+            }
+        }
+    }
+    return {0, QString(), QString()};
+}
+
+QString foreignByteReason(const QByteArray& bytes)
+{
+    const auto [record, field, byte] = firstForeignByte(bytes);
+    return platform::wording(common::texts::kDrawFileForeignByte).arg(record).arg(field, byte);
+}
+
 std::vector<NoDraw> noDraws()
 {
     namespace tf = common::tirage_format;
     constexpr int kBlanks = 50000;  // 4.5 MB of blanks
     return {
+        {"other bytes the length of a draw", otherBytes(), [] { return foreignByteReason(otherBytes()); }},
+        {"a draw saved in UTF16", inUtf16(drawOfTwo()), [] { return foreignByteReason(inUtf16(drawOfTwo())); }},
+        {"a header count of letters", drawOfTwo("abc"),
+         [] { return platform::wording(common::texts::kDrawFileCountNoNumber).arg(QStringLiteral("abc")); }},
         {"zero bytes", QByteArray(), [] { return platform::wording(common::texts::kDrawFileEmpty).arg(QString()); }},
         {"a line of text", QByteArray("Tirage MS3 a refaire : voir la table de pesee du samedi !!\r\n"),
          [] { return platform::wording(common::texts::kDrawFileCutInFirstRecord).arg(QString()).arg(60).arg(tf::kRecordLength); }},

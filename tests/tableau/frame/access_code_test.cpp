@@ -86,6 +86,8 @@ TEST(AccessCode, TheCommandPrintsTheLineOfANewCode)
 }
 
 // The dialog's answer: rights and the menus Paramêtres, Pts and Classement.
+// "Pts" shows in every language; "Classement", which leads nowhere, only in
+// French.
 TEST(AccessCode, TheAnswerSetsTheRightsAndTheMenus)
 {
     const struct {
@@ -94,12 +96,13 @@ TEST(AccessCode, TheAnswerSetsTheRightsAndTheMenus)
         AccessCode::By by;
         int langue;
         bool param;
-        bool corg;  // also Classement
+        bool corg;
+        bool clas;
     } cases[] = {
-        {"right code in French", true, AccessCode::By::Button, 0, true, true},
-        {"right code in English", true, AccessCode::By::Enter, 1, true, false},
-        {"wrong code by the button", false, AccessCode::By::Button, 0, false, false},
-        {"wrong code by Enter", false, AccessCode::By::Enter, 0, false, true},
+        {"right code in French", true, AccessCode::By::Button, 0, true, true, true},
+        {"right code in English", true, AccessCode::By::Enter, 1, true, true, false},
+        {"wrong code by the button", false, AccessCode::By::Button, 0, false, false, false},
+        {"wrong code by Enter", false, AccessCode::By::Enter, 0, false, true, true},
     };
     for (const auto& c : cases) {
         tableau::TableauState state;
@@ -111,7 +114,7 @@ TEST(AccessCode, TheAnswerSetsTheRightsAndTheMenus)
         EXPECT_EQ(state.run.gModifAutorisee, c.right) << c.name;
         EXPECT_EQ(menus[Menu::param].visible, c.param) << c.name;
         EXPECT_EQ(menus[Menu::Corg].visible, c.corg) << c.name;
-        EXPECT_EQ(menus[Menu::clas].visible, c.corg) << c.name;
+        EXPECT_EQ(menus[Menu::clas].visible, c.clas) << c.name;
     }
 }
 

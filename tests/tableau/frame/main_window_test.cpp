@@ -367,9 +367,11 @@ TEST_F(MainWindowTest, WithoutTheTextDatabaseTheStartGoesOnInFrenchAndSaysWhy)
     EXPECT_FALSE(state.langue.gLangueChargee);
     EXPECT_TRUE(state.bracket.gRafraichirAutorise) << "the load step's last part still runs";
     EXPECT_EQ(f.action(Menu::sexe)->text(), "&Sexe");
-    EXPECT_FALSE(shown(Menu::tablplus64));
-    EXPECT_FALSE(shown(Menu::Corg));
-    EXPECT_FALSE(shown(Menu::xfinale));
+    // The bracket system's menus all the same: a class over 64 still gets
+    // its final between the sheets.
+    EXPECT_TRUE(shown(Menu::tablplus64));
+    EXPECT_TRUE(shown(Menu::Corg));
+    EXPECT_TRUE(shown(Menu::xfinale));
 }
 
 // A text table that is there and cannot be read (a file that is no

@@ -3,6 +3,7 @@
 // printed sheet, where the label alone would read the same for all three;
 // the files and the scoreboard keep the label.
 
+#include "tableau/frame/tableau_texts.h"
 #include "tableau/sheets/bracket_print_job.h"
 #include "tests/common/three_team_classes.h"
 #include "tests/tableau/shipped_tableau.h"

@@ -308,6 +308,13 @@ TEST_F(PoolRecordingTest, APoolRanksOnVictoriesThenPointsATeamPoolOnEncountersWo
          {VP{{2, 14}}, VP{{2, 14}}, VP{{2, 14}}, VP{{1, 7}}, VP{{3, 21}}},
          {"4", "3", "2", "5", "1"}},
         {"no saved bout ranks last", {{2, 3, "0000", "0001"}}, false, {std::nullopt, VP{{0, 0}}, VP{{1, 3}}}, {"3", "2", "1"}},
+        // As README says: while bouts remain, a fighter who lost his only
+        // bout stands above those still to fight, who stand in place order.
+        {"while bouts remain, those who fought first, the others in place order",
+         {{3, 4, "0000", "0001"}},
+         false,
+         {std::nullopt, std::nullopt, VP{{0, 0}}, VP{{1, 3}}},
+         {"3", "4", "2", "1"}},
         // Team 1 wins both its encounters by three bouts to two, each by
         // koka, and loses the two by ippon; team 3 wins none.
         {"team pool: encounters won first, whatever the bouts and points",

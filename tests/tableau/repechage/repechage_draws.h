@@ -123,6 +123,39 @@ inline HandDraw drawOf(int count, int b = 0, int firstNumber = 1)
     return d;
 }
 
+// Eight competitors fought to the final, each fight to the upper one; in
+// half 1 of the double repechage COMBATTANT 2 and COMBATTANT 4 have come
+// past the empty boxes and meet in the repechage final (136 against 152,
+// its winner into 144), whose winner meets the other half's beaten
+// semi-finalist (159) in the bronze fight (160).
+inline HandDraw eightAtTheirRepechageFinal()
+{
+    HandDraw draw = drawOf(8);
+    draw.play(0, 6);
+    draw.at(140) = competitor(2);
+    draw.at(136) = competitor(2);
+    draw.at(156) = competitor(4);
+    draw.at(152) = competitor(4);
+    draw.at(193).code = "  8";
+    return draw;
+}
+
+// Seventy competitors, 1 to 35 in slots 1 to 35 of sheet 1 and 36 to 70 in
+// slots 1 to 35 of sheet 2; the first `sheetsFought` sheets fought to their
+// winner (each fight to the upper competitor: COMBATTANT 1 and 36).
+inline HandDraw seventy(int sheetsFought)
+{
+    HandDraw draw;
+    for (int s = 1; s <= 35; ++s) {
+        draw.place(2 * s - 1, competitor(s));
+        draw.place(300 + 2 * s - 1, competitor(35 + s));
+    }
+    for (int sheet = 0; sheet < sheetsFought; ++sheet)
+        draw.play(300 * sheet, 6);
+    draw.at(193).code = " 70";
+    return draw;
+}
+
 // 100 competitors: 1 to 64 in the slots of sheet 1, 65 to 100 in slots 1 to
 // 36 of sheet 2, both sheets played to their winner (upper wins).
 inline HandDraw hundred()

@@ -22,7 +22,6 @@
 
 namespace {
 
-using repechage_draws::competitor;
 using repechage_draws::HandDraw;
 using tableau::RepechageResultDialog;
 
@@ -46,13 +45,7 @@ TEST_P(RepechageResultCaptionsTest, EachBoxSaysWhatItTakesAndWhoseItIs)
     // Eight competitors fought to the final; in half 1 of the ladder
     // COMBATTANT 2 and COMBATTANT 4 have come past the empty boxes and meet
     // in the repechage final.
-    HandDraw draw = repechage_draws::drawOf(8);
-    draw.play(0, 6);
-    draw.at(140) = competitor(2);
-    draw.at(136) = competitor(2);
-    draw.at(156) = competitor(4);
-    draw.at(152) = competitor(4);
-    draw.at(193).code = "  8";
+    const HandDraw draw = repechage_draws::eightAtTheirRepechageFinal();
     const QString path = competition(QStringLiteral("MS3.TIV"));
     draw.writeTo(path, 197);
     start(language);

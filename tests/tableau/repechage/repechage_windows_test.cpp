@@ -200,7 +200,7 @@ TEST_F(RepechageWindowsTest, ResultDialogRefusesACodeThenValidates)
             EXPECT_NE(other, QStringLiteral("COMBATTANT 2"));
             EXPECT_TRUE(r.opponent()->isVisibleTo(&r));
             EXPECT_EQ(r.opponent()->nom()->text().trimmed(), other);
-            EXPECT_EQ(r.Texte1()->text(), QStringLiteral("     "));
+            EXPECT_EQ(r.Texte1()->text(), QString()) << "nothing fought: an empty box to type into";
             EXPECT_EQ(r.Commande1()->text(), QStringLiteral("Validation"));
             r.Texte1()->setText(QStringLiteral("0000X"));
             r.Texte2()->setText(QStringLiteral("0000h"));
@@ -282,7 +282,7 @@ TEST_F(RepechageWindowsTest, AnnulerKeepsADecidedFightAndItsBox)
         auto& w = dynamic_cast<RepechageLadderWindow&>(dialog);
         dialogs.driveWindow([&](QDialog& result) {
             auto& r = dynamic_cast<tableau::RepechageResultDialog&>(result);
-            EXPECT_EQ(r.Texte1()->text(), QStringLiteral("1000 "));  // the earlier result
+            EXPECT_EQ(r.Texte1()->text(), QStringLiteral("1000"));  // the earlier result, without its padding
             EXPECT_EQ(record(130), original);                       // no provisional winner in the file
             r.Command1()->click();
         });

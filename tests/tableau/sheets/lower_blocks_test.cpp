@@ -6,6 +6,13 @@
 
 #include "tableau/sheets/lower_blocks.h"
 
+#include "common/zone_repechage.h"
+#include "data/tools/csv_file.h"
+#include "tests/support/sheet_layout.h"
+
+#include <algorithm>
+#include <set>
+
 using namespace bracket_sheet_test;
 using tableau::LowerBlocks;
 
@@ -199,12 +206,13 @@ TEST(LowerBlocks, LadderTextsOfFourCompetitors)
         const int o = half ? 32 : 0;
         expectAt(*simple, QStringLiteral("R%1").arg(132 + o), 20.5, b + half + 6);
         expectAt(*simple, QString::number(132 + o), 18, b + half + 6);
-        expectAt(*simple, scoreLine(QStringLiteral("-"), 132 + o), 20.5, scoreRow(4, b + half + 6, b + half + 8));
-        expectAt(*simple, scoreLine(QStringLiteral("-"), 136 + o), 30.5, scoreRow(4, b + half + 9, b + half + 11));
+        // Every fight fought prints its scores, however small the class.
+        expectAt(*simple, scoreLine(pair(), 132 + o), 20.5, scoreRow(4, b + half + 6, b + half + 8));
+        expectAt(*simple, scoreLine(pair(), 136 + o), 30.5, scoreRow(4, b + half + 9, b + half + 11));
         expectAt(*simple, QStringLiteral("R%1").arg(140 + o), 20.5, b + half + 12);
         expectAt(*simple, QStringLiteral("R%1").arg(144 + o), 40.5, b + half + 15);
-        expectAt(*simple, scoreLine(QString(), 144 + o), 40.5, scoreRow(4, b + half + 15, b + half + 17));
-        expectAt(*simple, scoreLine(QString(), 152 + o), 30.5, scoreRow(4, b + half + 21, b + half + 23));
+        expectAt(*simple, scoreLine(pair(), 144 + o), 40.5, scoreRow(4, b + half + 15, b + half + 17));
+        expectAt(*simple, scoreLine(pair(), 152 + o), 30.5, scoreRow(4, b + half + 21, b + half + 23));
     }
     EXPECT_FALSE(find(*simple, QString::number(140)));  // step 7 shows no code up to 8
     for (int r : {129, 130, 131, 134, 145, 146, 148, 156, 159, 160})
@@ -214,7 +222,8 @@ TEST(LowerBlocks, LadderTextsOfFourCompetitors)
     const auto dbl = run(ladders(4, settingsOf(false, true, false, true)));
     expectAt(*dbl, QStringLiteral("R148"), 20.5, d + 18);
     expectAt(*dbl, QString::number(148), 18, d + 18);
-    expectAt(*dbl, scoreLine(QString(), 148), 20.5, scoreRow(4, d + 18, d + 20));
+    expectAt(*dbl, scoreLine(pair(), 148), 20.5, scoreRow(4, d + 18, d + 20));
+    expectAt(*dbl, scoreLine(pair(), 160), 50.5, scoreRow(4, d + 21, d + 23));
     expectAt(*dbl, QStringLiteral("R160"), 50.5, d + 21);
     expectAt(*dbl, QStringLiteral("R156"), 20.5, d + 24);
     EXPECT_FALSE(find(*dbl, QString::number(156)));
@@ -222,6 +231,25 @@ TEST(LowerBlocks, LadderTextsOfFourCompetitors)
     // The second half's bronze entrant is record 190 itself.
     expectAt(*dbl, QStringLiteral("R190"), 40.5, d + 25 + 28.5);
     EXPECT_FALSE(find(*dbl, QStringLiteral("R191")));
+}
+
+// A fight not fought yet prints its fixed prefix in a small class: "-" under
+// steps 4 and 6, nothing before the technique under steps 11 and 17.
+TEST(LowerBlocks, LadderFightsNotFoughtOfFourCompetitors)
+{
+    BracketSheetInput input = ladders(4, settingsOf(false, true, true, false));
+    for (int n = 129; n <= 192; ++n) {
+        Enreg_Tirage r = repechage(n);
+        r.Score1.clear();
+        r.Score2.clear();
+        input.records.set(n, r);
+    }
+    const auto job = run(input);
+    const double b = ladderBase(4, 20);
+    expectAt(*job, scoreLine(QStringLiteral("-"), 132), 20.5, scoreRow(4, b + 6, b + 8));
+    expectAt(*job, scoreLine(QStringLiteral("-"), 136), 30.5, scoreRow(4, b + 9, b + 11));
+    expectAt(*job, scoreLine(QString(), 144), 40.5, scoreRow(4, b + 15, b + 17));
+    expectAt(*job, scoreLine(QString(), 152), 30.5, scoreRow(4, b + 21, b + 23));
 }
 
 TEST(LowerBlocks, LadderTextsByCount)
@@ -234,9 +262,10 @@ TEST(LowerBlocks, LadderTextsByCount)
         bool step4Code, step7Code, outerEntrants;
     };
     const Case cases[] = {
-        {"8", 8, 20, pair(), QStringLiteral("-"), {}, {}, true, false, false},
+        // A fight fought prints its scores at every size.
+        {"8", 8, 20, pair(), pair(), {}, {}, true, false, false},
         {"12", 12, 20, pair(), pair(), {}, {}, true, true, false},
-        {"24", 24, 20, pair(), pair(), QStringLiteral("-"), QStringLiteral("="), false, true, false},
+        {"24", 24, 20, pair(), pair(), pair(), pair(), false, true, false},
         {"48", 48, 30, pair(), pair(), pair(), pair(), false, true, true},
     };
     for (const Case& c : cases) {
@@ -254,8 +283,7 @@ TEST(LowerBlocks, LadderTextsByCount)
             expectAt(*job, QStringLiteral("130"), 8, b + 3);
             expectAt(*job, scoreLine(c.step2Score, 130), 10.5, scoreRow(c.count, b + 3, b + 5));
             expectAt(*job, QStringLiteral("134"), 8, b + 9);
-            expectAt(*job, scoreLine(c.step10Score == QStringLiteral("=") ? QString() : c.step10Score, 146), 10.5,
-                     scoreRow(c.count, b + 15, b + 17));
+            expectAt(*job, scoreLine(c.step10Score, 146), 10.5, scoreRow(c.count, b + 15, b + 17));
         }
         EXPECT_EQ(find(*job, QStringLiteral("R129")).has_value(), c.outerEntrants);
         if (c.outerEntrants) {
@@ -379,3 +407,164 @@ TEST(LowerBlocks, FailedRecordLeavesOnlyItsStep)
     EXPECT_TRUE(find(*job, QStringLiteral("PIED")));
     EXPECT_EQ(job->outcome.failures, QStringList{QStringLiteral("record 132")});
 }
+
+// Every class size from 2 to 128, on the simple and on the double
+// repechage, with the footer line Tableau ships in French and in English:
+// every text of the sheet stands above the footer line and none runs into
+// it, and every repechage fight whose winner the sheet names prints its
+// scores under him, whatever the size of the class (a class of 5 fights
+// its bronze fights too).
+namespace footer_cases {
+
+namespace zone = common::Zone_Repechage;
+
+// The footer line as the shipped text table holds it (`column` 0 French,
+// 1 English).
+QString shippedFooter(int column)
+{
+    auto records = system_folder::readCsvFile(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"));
+    EXPECT_TRUE(records.ok());
+    for (const system_folder::CsvRecord& record : records.valueOr({})) {
+        if (record.fields.size() >= 5 && record.fields[0] == QLatin1String("TABLEAU")
+            && record.fields[1] == QLatin1String("TAB1281") && record.fields[2] == QLatin1String("4"))
+            return record.fields[3 + column];
+    }
+    ADD_FAILURE() << "no footer line in the shipped texts";
+    return {};
+}
+
+struct FooterCase {
+    int count;
+    bool doubleTables;
+    int language;
+};
+
+std::string caseLabel(const FooterCase& c)
+{
+    return std::string(c.doubleTables ? "double" : "simple") + std::to_string(c.count)
+           + (c.language == 0 ? "French" : "English");
+}
+
+void PrintTo(const FooterCase& c, std::ostream* os)
+{
+    *os << caseLabel(c);
+}
+
+// Each record's own name and scores, found on no other record.
+QString footerCaseName(int record)
+{
+    return QStringLiteral("DORÉ Maëlys %1").arg(record);
+}
+
+QString footerCaseScores(int record)
+{
+    return QString::number(record).rightJustified(4, QLatin1Char('0')) + QLatin1Char('H') + QLatin1Char('/')
+           + QLatin1Char('0') + QString::number(record).rightJustified(4, QLatin1Char('0'));
+}
+
+BracketSheetInput sheetOf(const FooterCase& c)
+{
+    BracketSheetInput input = inputFor(c.count, settingsOf(false, true, !c.doubleTables, c.doubleTables));
+    input.texts.piedDePage = shippedFooter(c.language);
+    const int sheets = c.count > 64 ? 2 : 1;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        for (int o = 1; o <= 192; ++o) {
+            if (o == 128)
+                continue;
+            const int record = sheet * 300 + o;
+            const QString score = footerCaseScores(record);
+            input.records.set(record, winner(footerCaseName(record), score.left(5), score.mid(6), QStringLiteral("uchi-mata")));
+        }
+    }
+    for (int r : {199, 200, 201})
+        input.records.set(r, winner(footerCaseName(r), footerCaseScores(r).left(5), footerCaseScores(r).mid(6), QStringLiteral("seoi-nage")));
+    return input;
+}
+
+// The fights of the repechage of `c`, by the record of their winner.
+std::set<int> repechageFights(const FooterCase& c)
+{
+    std::set<int> fights;
+    if (c.count > 64) {
+        for (const int offset : zone::DeuxFeuilles::kSheetOffset) {
+            for (const zone::Fight& f : zone::DeuxFeuilles::kFights)
+                fights.insert(f.winner + offset);
+        }
+        return fights;
+    }
+    const auto add = [&fights](const auto& entries) {
+        for (const zone::Entry& e : entries) {
+            fights.insert(e.record);
+            fights.insert(e.record + zone::kHalfOffset);
+        }
+    };
+    if (c.doubleTables)
+        add(zone::kDoubleFights);
+    else
+        add(zone::kSimpleFights);
+    return fights;
+}
+
+class LowerBlocksFooterTest : public ::testing::TestWithParam<FooterCase> {};
+
+TEST_P(LowerBlocksFooterTest, EveryTextStandsAboveTheFooterAndEveryFightPrintsItsScores)
+{
+    const FooterCase& c = GetParam();
+    const std::unique_ptr<Job> job = bracket_sheet_test::run(sheetOf(c));
+    ASSERT_TRUE(job->outcome.complete()) << job->outcome.failures.join(QLatin1Char('\n')).toStdString();
+
+    const QString footer = shippedFooter(c.language);
+    int footers = 0;
+    for (const PageOperation& page : sheet_layout::operations(job->backend, PageOperation::Kind::Page)) {
+        const QList<PageOperation> onPage = sheet_layout::operations(job->backend, PageOperation::Kind::Text, page.page);
+        const auto foot = std::find_if(onPage.begin(), onPage.end(),
+                                       [&footer](const PageOperation& op) { return op.text == footer; });
+        ASSERT_NE(foot, onPage.end()) << "page " << page.page << ": no footer line";
+        ++footers;
+        const QRectF footBox = sheet_layout::boxOf(job->backend, *foot);
+        for (const PageOperation& op : onPage) {
+            if (op.text == footer || op.text.trimmed().isEmpty())
+                continue;
+            const QRectF box = sheet_layout::boxOf(job->backend, op);
+            // A hair, as rounding leaves, is no collision.
+            EXPECT_LE(box.bottom(), footBox.top() + 1)
+                << "page " << page.page << ": " << sheet_layout::describe(op, box).toStdString() << " reaches the footer "
+                << sheet_layout::describe(*foot, footBox).toStdString();
+        }
+    }
+    EXPECT_EQ(footers, c.count > 64 ? 2 : 1);
+
+    // A fight whose winner is named prints its scores, once on each sheet
+    // that names him.
+    const QList<Text> printed = bracket_sheet_test::texts(*job);
+    for (const int record : repechageFights(c)) {
+        // Named by the ladders as they name a winner, whole and unpadded
+        // (the ranking block pads its names to their field).
+        const bool named = std::any_of(printed.begin(), printed.end(), [record](const Text& t) {
+            return t.text == footerCaseName(record);
+        });
+        if (!named)
+            continue;
+        const bool scored = std::any_of(printed.begin(), printed.end(), [record](const Text& t) {
+            return t.text.contains(footerCaseScores(record));
+        });
+        EXPECT_TRUE(scored) << "record " << record << " names its winner without the scores " << footerCaseScores(record).toStdString();
+    }
+}
+
+std::vector<FooterCase> allSizes()
+{
+    std::vector<FooterCase> cases;
+    for (int count = 2; count <= 128; ++count) {
+        for (const bool doubleTables : {false, true}) {
+            for (const int language : {0, 1})
+                cases.push_back({count, doubleTables, language});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LowerBlocksFooterTest, ::testing::ValuesIn(allSizes()),
+                         [](const ::testing::TestParamInfo<FooterCase>& info) { return caseLabel(info.param); });
+
+}  // namespace footer_cases

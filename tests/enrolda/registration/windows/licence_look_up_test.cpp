@@ -132,11 +132,15 @@ TEST_P(LicenceLookUpTest, ANameTypedWithoutItsAccentsFindsItsHolder)
         EXPECT_FALSE(noticeOf(window_.get())->isVisible()) << noticeOf(window_.get())->text().toStdString();
     }
 
-    // At scanner speed, the name and Enter at once.
+    // At scanner speed, the name and Enter at once: found, and refused as
+    // registered already.
     goTo(window_->data2()->newLineRow(), eg::Nom);
     scan(QStringLiteral("Emery Raph"));
-    expected << expected.first();
     expectRecords(expected);
+    const QListWidget* refused = child<QListWidget>("Text4Refused");
+    ASSERT_GT(refused->count(), 0);
+    EXPECT_TRUE(refused->item(refused->count() - 1)->text().startsWith(QString::fromUtf8("M101 (ÉMERY Raphaël)")))
+        << refused->item(refused->count() - 1)->text().toStdString();
     EXPECT_FALSE(noticeOf(window_.get())->isVisible());
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
@@ -211,7 +215,9 @@ TEST_P(LicenceLookUpTest, EnterTakesTheFirstHolderOfTheCategorysSexOnTwoPcs)
 
 // README's words on homonyms, found in its section, then done as it says
 // through the window: the name typed takes the first holder of the name,
-// the licence number or a click in the licence list the other.
+// the licence number or a click in the licence list the other; a row that
+// took the wrong one is mended from the list; and either, once registered,
+// is refused however he is named.
 TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
 {
     QFile readme(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
@@ -222,8 +228,9 @@ TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
     const QString section = text.mid(start, text.indexOf(QStringLiteral("\n- **"), start) - start).simplified();
     for (const char* words : {"the name typed takes the first in the list, whatever his age or birth date",
                               "type his licence number in \"Saisie du n° de Licence\"",
-                              "click his line in the licence list under the grid",
-                              "click the Nom cell again and press Enter",
+                              "click his line in the licence list beside the grid",
+                              "then press Enter (or click the Nom cell again, still holding what you typed, and "
+                              "press Enter)",
                               "the cursor in its Nom cell, his line clicked in the list, the Nom cell clicked "
                               "again, Enter"}) {
         EXPECT_TRUE(section.contains(QString::fromUtf8(words))) << "README no longer says: " << words;
@@ -243,26 +250,7 @@ TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
                                            {Champ::DATENAIS, QString::fromLatin1(born)}});
     };
     QList<Expected> expected;
-
-    // The name typed: the first of the two, the junior.
-    goTo(window_->data2()->newLineRow(), eg::Nom);
-    scan(QStringLiteral("dupont j"));
-    expected << dupont("JC LENS", "J501", "20060110");
-    expectRecords(expected);
-
-    // His licence number: the cadet.
-    auto* number = child<QLineEdit>("Text4");
-    number->setFocus();
-    scan(QStringLiteral("C502"));
-    expected << dupont("JC ARRAS", "C502", "20100304");
-    expectRecords(expected);
-
-    // The name typed, the cadet's line clicked in the licence list, the Nom
-    // cell clicked again, Enter.
-    goTo(window_->data2()->newLineRow(), eg::Nom);
-    const int row = window_->data2()->newLineRow();
-    enrolda_test::typeKeys(QStringLiteral("dupont jean"));
-    auto takeCadetFromTheList = [this](int row) {
+    auto clickCadet = [this] {
         auto* list = child<QTableView>("DBGrid3");
         int cadet = -1;
         for (int r = 0; r < list->model()->rowCount(); ++r) {
@@ -273,26 +261,51 @@ TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
         const QModelIndex line = list->model()->index(cadet, enrolda::LicenceListModel::Nom);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
         EXPECT_EQ(listedOf(window_.get()), QStringLiteral("DUPONT Jean"));
+    };
+    // The cadet's line clicked in the licence list, the Nom cell of `row`
+    // clicked again, Enter.
+    auto takeCadetFromTheList = [this, &clickCadet](int row) {
+        clickCadet();
         const QModelIndex cell = grid()->model()->index(row, eg::Nom);
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cell).center());
         pressKey(Qt::Key_Return);
         QTest::qWait(enrolda_test::kBetweenEntriesMs);
     };
-    takeCadetFromTheList(row);
-    expected << dupont("JC ARRAS", "C502", "20100304");
+
+    // The name typed: the first of the two, the junior.
+    goTo(window_->data2()->newLineRow(), eg::Nom);
+    scan(QStringLiteral("dupont j"));
+    expected << dupont("JC LENS", "J501", "20060110");
     expectRecords(expected);
 
-    // The first row, which took the junior, mended the same way from its
-    // Nom cell.
-    int junior = -1;
-    for (int r = 0; r < window_->data2()->newLineRow(); ++r) {
-        if (grid()->model()->index(r, eg::Clef).data().toString() == QStringLiteral("J501"))
-            junior = r;
-    }
-    ASSERT_GE(junior, 0);
-    goTo(junior, eg::Nom);
-    takeCadetFromTheList(junior);
+    // The row mended from its Nom cell: the cadet in the junior's place.
+    goTo(0, eg::Nom);
+    takeCadetFromTheList(0);
     expected[0] = dupont("JC ARRAS", "C502", "20100304");
+    expectRecords(expected);
+
+    // The junior by his licence number.
+    auto* number = child<QLineEdit>("Text4");
+    number->setFocus();
+    scan(QStringLiteral("J501"));
+    expected << dupont("JC LENS", "J501", "20060110");
+    expectRecords(expected);
+
+    // Both registered: the cadet picked in the list, then Enter, and the
+    // name typed (the junior's) are refused, nothing stored.
+    const QListWidget* refused = child<QListWidget>("Text4Refused");
+    const int listed = refused->count();
+    goTo(window_->data2()->newLineRow(), eg::Nom);
+    enrolda_test::typeKeys(QStringLiteral("dupont jean"));
+    clickCadet();
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Escape);
+    goTo(window_->data2()->newLineRow(), eg::Nom);
+    scan(QStringLiteral("dupont jean"));
+    pressKey(Qt::Key_Escape);
+    ASSERT_EQ(refused->count(), listed + 2);
+    EXPECT_TRUE(refused->item(listed)->text().startsWith(QStringLiteral("C502 (DUPONT Jean)")));
+    EXPECT_TRUE(refused->item(listed + 1)->text().startsWith(QStringLiteral("J501 (DUPONT Jean)")));
     expectRecords(expected);
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }

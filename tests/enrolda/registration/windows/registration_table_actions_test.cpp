@@ -30,15 +30,8 @@ namespace {
 
 using namespace enrolda_test::scanner;
 
-class RegistrationTableActionsTest : public ScannerSpeedTest, public ::testing::WithParamInterface<const char*> {
+class RegistrationTableActionsTest : public ScannerSpeedLanguageTest {
 protected:
-    void SetUp() override
-    {
-        ScannerSpeedTest::SetUp();
-        folders_.writeIni(folders_.ini() + GetParam());
-    }
-    bool english() const { return *GetParam() != '\0'; }
-    QString language() const { return english() ? QStringLiteral("GBR") : QStringLiteral("FRA"); }
 
     // The text of the status line's panel `number` (1: the weight class's count).
     QString panel(int number)
@@ -279,9 +272,6 @@ TEST_P(RegistrationTableActionsTest, ThePrintedWeighInListLeavesOutTheCompetitor
     EXPECT_TRUE(text.contains(QStringLiteral("-66 (12)"))) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RegistrationTableActionsTest, ::testing::Values("", "Langue= 1\r\n"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(*info.param ? "English" : "French");
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, RegistrationTableActionsTest, kLanguageSettings, languageName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/fichier_categorie.h"
 #include "enrolda/registration/entry_grid_columns.h"
+#include "enrolda/registration/licence_list_model.h"
 #include "enrolda/registration/windows/entry_grid.h"
 #include "enrolda/side_tools/windows/folder_list.h"
 #include "enrolda/windows/entry_window.h"
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QScrollBar>
+#include <QTableView>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace enrolda_test::scanner {
 
@@ -73,6 +77,17 @@ inline Expected with(Expected row, const Expected& fields)
     for (const auto& [champ, value] : fields)
         row[champ] = value;
     return row;
+}
+
+// A licence holder (a row of seedLicences: CodeOlympique, Nom, Club, IR,
+// Sexe, DATENAIS as YYYY-MM-DD) as the grid registers him in class -66.
+inline Expected registeredHolder(const QStringList& licence)
+{
+    return with(defaults("2", "-66"), {{Champ::NLICENCE, licence[0]},
+                                       {Champ::NOM, licence[1]},
+                                       {Champ::CLUB, licence[2]},
+                                       {Champ::IR, licence[3]},
+                                       {Champ::DATENAIS, QString(licence[5]).remove(QLatin1Char('-'))}});
 }
 
 // Three competitors as a grid stores them: Bernard of -66 seeded 2 and
@@ -178,6 +193,19 @@ protected:
 
     void chooseWeight(const QString& label) { enrolda_test::chooseWeight(child<QListView>("DBList1"), label); }
 
+    // A double click on the weight list's class shown as `shown`, where the
+    // operator sees it, after the click that selects it.
+    void doubleClickWeight(const QString& shown)
+    {
+        auto* weights = child<QListView>("DBList1");
+        const QModelIndexList found =
+            weights->model()->match(weights->model()->index(0, 0), Qt::DisplayRole, shown, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << shown.toStdString();
+        const QPoint centre = weights->visualRect(found.first()).center();
+        QTest::mouseClick(weights->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(weights->viewport(), Qt::LeftButton, {}, centre);
+    }
+
     // The three competitors of kThree in the category file, the window open
     // on `weight`, every message answered; what the file holds, record by
     // record.
@@ -257,5 +285,76 @@ protected:
     platform::ScriptedDialogs dialogs_;
     std::unique_ptr<enrolda::EntryWindow> window_;
 };
+
+// The same in each language the program ships: the parameter is what the
+// shipped settings get appended ("" French, "Langue= 1" English).
+class ScannerSpeedLanguageTest : public ScannerSpeedTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ScannerSpeedTest::SetUp();
+        folders_.writeIni(folders_.ini() + GetParam());
+    }
+    bool english() const { return *GetParam() != '\0'; }
+    // The language's code in picture names.
+    QString language() const { return english() ? QStringLiteral("GBR") : QStringLiteral("FRA"); }
+
+    static enrolda::EntryGrid* gridOf(QWidget* window)
+    {
+        return window->findChild<enrolda::EntryGrid*>(QStringLiteral("DBGrid1"));
+    }
+    // The cursor on the new line's Nom cell of `window`, the focus in its grid.
+    static void toNewLine(QWidget* window)
+    {
+        enrolda::EntryGrid* grid = gridOf(window);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(grid->entryModel()->newLineRow(), eg::Nom));
+    }
+    // The text of the cell being typed in `window`'s grid; nothing when no
+    // cell is being typed.
+    static std::optional<QString> typing(QWidget* window)
+    {
+        enrolda::EntryGrid* grid = gridOf(window);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        return editor ? std::optional<QString>(editor->text()) : std::nullopt;
+    }
+    // The lines of `window`'s list of refused numbers and remarks.
+    static QStringList refusedLines(QWidget* window)
+    {
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("Text4Refused"));
+        QStringList lines;
+        for (int i = 0; list && i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+    // A click on the line of licence `number` in `window`'s licence list.
+    static void clickLicence(QWidget* window, const QString& number)
+    {
+        auto* list = window->findChild<QTableView*>(QStringLiteral("DBGrid3"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isVisible());
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            if (list->model()->index(r, enrolda::LicenceListModel::OlymCode).data().toString() == number) {
+                const QModelIndex line = list->model()->index(r, enrolda::LicenceListModel::Nom);
+                list->scrollTo(line);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no licence " << number.toStdString() << " in the list";
+    }
+    // `window` made the active one, as the operator of that PC has it.
+    static void activate(QWidget* window)
+    {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+};
+
+inline std::string languageName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return *info.param ? "English" : "French";
+}
+inline const auto kLanguageSettings = ::testing::Values("", "Langue= 1\r\n");
 
 }  // namespace enrolda_test::scanner

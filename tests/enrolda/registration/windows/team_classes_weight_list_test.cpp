@@ -31,17 +31,6 @@ protected:
             shown << list->index(row, 0).data().toString();
         return shown;
     }
-
-    void doubleClickWeight(const QString& shown)
-    {
-        auto* weights = child<QListView>("DBList1");
-        const QModelIndexList found =
-            weights->model()->match(weights->model()->index(0, 0), Qt::DisplayRole, shown, 1, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << shown.toStdString();
-        const QPoint centre = weights->visualRect(found.first()).center();
-        QTest::mouseClick(weights->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(weights->viewport(), Qt::LeftButton, {}, centre);
-    }
 };
 
 TEST_P(TeamClassesWeightListTest, EachTeamGoesIntoTheTeamClassClicked)
