@@ -156,7 +156,7 @@ Fichier_Resultats::Contents Fichier_Resultats::build(const QList<ResultsPass>& p
                 lines << QLatin1Char('/') + category.shownLabel() + QStringLiteral(" Kg");
                 for (const PlaceFinder::Placed& placed : category.places.placed)
                     lines << lineI(placed);
-                if (category.places.repechagePlaces)
+                if (category.closesWithRule())
                     lines << QStringLiteral(" ");
             }
         }

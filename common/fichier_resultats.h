@@ -17,8 +17,9 @@
 //   blank line, the women's classes, then the same for the men; per class
 //   "/" + label + " Kg" (the label as the results name the class: an age
 //   group's team classes with their codes, "/EQU 9 Kg"), one line per place
-//   ("- 1-" + Nom + " - " + Club) and a blank line once its fifths and
-//   sevenths were read.
+//   ("- 1-" + Nom + " - " + Club) and a line " " once its fifths and
+//   sevenths were read, or after the places of a pool class
+//   (ResultsCategory::closesWithRule).
 //
 // The weight digit is the third character of the draw code: classes 1 and
 // 10 to 19 share the digit "1".

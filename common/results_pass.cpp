@@ -151,9 +151,11 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             reading.pass.skipped.append(
                 {drawn.code, drawn.label, why, reading.pass.categories.size(), missing, drawn.shown});
         };
-        const auto place = [&](PlaceFinder::Places places, const QString& drawDate, const QStringList& undecided = {}) {
+        const auto place = [&](PlaceFinder::Places places, const QString& drawDate, const QStringList& undecided = {},
+                               bool fromPools = false) {
             const QDate date = classDate(drawDate, drawn);
-            reading.pass.categories.append({drawn.code, drawn.label, std::move(places), undecided, date, drawn.shown});
+            reading.pass.categories.append(
+                {drawn.code, drawn.label, std::move(places), undecided, date, drawn.shown, fromPools});
         };
         auto pools = poolRows(drawn.poolPath);
         if (!pools.ok()) {
@@ -196,7 +198,7 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             if (rows.pools.size() == 1) {
                 PlaceFinder::PoolPlaces one = PlaceFinder::readPool(rows.pools.first());
                 if (one.places)
-                    place(std::move(*one.places), drawDate, one.undecided);
+                    place(std::move(*one.places), drawDate, one.undecided, true);
                 else
                     skip(Why::PoolUnfought, one.unfought);
                 continue;
@@ -210,7 +212,7 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             for (const Base::FinalBlockPlace& p : block)
                 places.placed.append({p.place, 0, PlaceFinder::competitorOf(p.competitor)});
             places.unfinished = finalBlockUnfinished(block);
-            place(std::move(places), drawDate);
+            place(std::move(places), drawDate, {}, true);
             continue;
         }
         if (bracket)

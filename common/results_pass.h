@@ -35,8 +35,15 @@ struct ResultsCategory {
     // The name the results head the class with, where it differs from its
     // label (common::Catpoids::shownLabel: an age group's team classes).
     QString shown = {};
+    // Placed from its pools (one pool's ranks, or two pools' final block).
+    bool pools = false;
 
     QString shownLabel() const { return shown.isEmpty() ? label : shown; }
+    // Whether the readable lists close the class's places with a rule (the
+    // I file's line " ", the printed results' dashes): a bracket class once
+    // its final is fought outside the play-off system (its fifths and
+    // sevenths read), a pool class once it has places.
+    bool closesWithRule() const { return places.repechagePlaces || (pools && !places.placed.isEmpty()); }
     QString sexLetter() const { return code.mid(0, 1); }
     QString ageLetter() const { return code.mid(1, 1); }
     QString weightDigit() const { return code.mid(2, 1); }

@@ -127,6 +127,9 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
         const auto found = records.constFind(number);
         return found != records.constEnd() && found->isNamed() ? &*found : nullptr;
     };
+    // Where the names of the round after the first printed one stand: a
+    // bracket of 16 or fewer starts a round later, in a column twice as wide.
+    const double nextNames = size.firstColumn + 1 + kLaterColumn * (size.startLevel - 1);
     for (int level = size.startLevel; level <= kLevels; ++level) {
         const int i = level - 1;
         const bool isStart = level == size.startLevel;
@@ -135,7 +138,7 @@ void printCompetitors(platform::PageCanvas& canvas, const BracketSheet::SizeClas
             canvas.setCurrentY(y0 + row - kTextAboveRow);
             if (const common::Enreg_Tirage* left = named(number)) {
                 if (isStart)
-                    printStartLeft(canvas, *left, start, s, std::min(start.grade, size.firstColumn + 1));
+                    printStartLeft(canvas, *left, start, s, std::min(start.grade, nextNames));
                 else {
                     // A name of level 2 stands between two rows of level 1,
                     // whose grades in landscape stand inside the next column.

@@ -165,8 +165,10 @@ AgeGroupResults::Outcome AgeGroupResults::run(const Input& input, const platform
         const char* sex;
         ResultsPass::Heading heading;
     } passes[] = {{"F", ResultsPass::Heading::Feminins}, {"M", ResultsPass::Heading::Masculins}};
+    QList<common::DrawCategory> everyClass;
     for (const auto& pass : passes) {
         const QList<common::DrawCategory> classes = classesOf(input, QLatin1String(pass.sex), outcome.problems);
+        everyClass += classes;
         common::PassReading reading = common::readResultsPass(pass.heading, classes, input.master);
         outcome.problems += reading.problems;
         outcome.passes.append(std::move(reading.pass));
@@ -176,7 +178,8 @@ AgeGroupResults::Outcome AgeGroupResults::run(const Input& input, const platform
 
     RegisteredCodes registered;
     if (input.grouping == IR || input.grouping == Departement)
-        registered = RegisteredCodes::read(input.competitionFolder, input.systemFolder, input.ageCode, outcome.problems);
+        registered = RegisteredCodes::read(input.competitionFolder, input.systemFolder, input.ageCode, everyClass,
+                                           outcome.problems);
     outcome.medaille = medailleRows(outcome.passes, input.grouping, registered);
     if (platform::Status built =
             common::ResultatDatabase::build(input.competitionFolder, medailleColumns(), outcome.medaille);

@@ -1,9 +1,12 @@
 #include "enrolda/results/registered_codes.h"
 
+#include "common/base_categorie.h"
 #include "common/fichier_categorie.h"
+#include "common/pool_rows.h"
 #include "platform/folder_lookup.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 
 namespace enrolda {
@@ -26,10 +29,38 @@ std::optional<QString> agreed(const QList<std::optional<QString>>& values)
     return one;
 }
 
+// The Poule rows of the classes whose pool databases stand that keep a
+// département.
+QList<RegisteredCodes::PoolRow> keptDepartements(const QList<common::DrawCategory>& classes,
+                                                 QList<platform::Error>& problems)
+{
+    QList<RegisteredCodes::PoolRow> kept;
+    for (const common::DrawCategory& drawn : classes) {
+        if (drawn.poolPath.isEmpty() || !QFileInfo::exists(drawn.poolPath))
+            continue;
+        auto db = common::Base_Categorie::open(drawn.poolPath);
+        if (!db.ok()) {
+            problems.append(db.error());
+            continue;
+        }
+        auto rows = common::Base_Categorie::readAllPoule(db.value());
+        if (!rows.ok()) {
+            problems.append(rows.error());
+            continue;
+        }
+        for (const common::Base_Categorie::PouleRow& row : rows.value()) {
+            const QString dep = row.dep.trimmed();
+            if (!dep.isEmpty() && !fc::isPoolMark(dep))
+                kept.append({drawn.code, row.nom.trimmed(), row.club.trimmed(), dep});
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 RegisteredCodes RegisteredCodes::read(const QString& folder, const QString& systemFolder, const QString& ageCode,
-                                      QList<platform::Error>& problems)
+                                      const QList<common::DrawCategory>& classes, QList<platform::Error>& problems)
 {
     QList<Row> rows;
     for (const char* sexe : {"F", "M"}) {
@@ -54,7 +85,8 @@ RegisteredCodes RegisteredCodes::read(const QString& folder, const QString& syst
     QList<common::ClubTable::Club> clubs;
     if (auto read = common::ClubTable::clubs(systemFolder); read.ok())
         clubs = read.value();
-    return RegisteredCodes(std::move(rows), std::move(clubs));
+    QList<PoolRow> poolRows = keptDepartements(classes, problems);
+    return RegisteredCodes(std::move(rows), std::move(clubs), std::move(poolRows));
 }
 
 std::optional<QString> RegisteredCodes::clubDepartement(const QString& club) const
@@ -66,6 +98,26 @@ std::optional<QString> RegisteredCodes::clubDepartement(const QString& club) con
             deps.append(c.dep.trimmed());
     }
     return agreed(deps);
+}
+
+std::optional<QString> RegisteredCodes::poolDepartement(const QString& code, const QString& nom,
+                                                        const QString& club) const
+{
+    QList<std::optional<QString>> deps;
+    for (const PoolRow& row : poolRows_) {
+        if (row.code.compare(code, Qt::CaseInsensitive) == 0 && row.nom == nom && row.club == club)
+            deps.append(row.dep);
+    }
+    if (deps.isEmpty())
+        return std::nullopt;
+    return agreed(deps);
+}
+
+std::optional<QString> RegisteredCodes::markedDepartement(const QString& code, const Row& row) const
+{
+    if (std::optional<QString> kept = poolDepartement(code, row.nom, row.club))
+        return kept;
+    return clubDepartement(row.club);
 }
 
 std::optional<QString> RegisteredCodes::codeOf(const common::ResultsCategory& category,
@@ -92,7 +144,8 @@ std::optional<QString> RegisteredCodes::codeOf(const common::ResultsCategory& ca
         if (code == Code::IR)
             values.append(row->ir);
         else
-            values.append(fc::isPoolMark(row->dep) ? clubDepartement(row->club) : std::optional<QString>(row->dep));
+            values.append(fc::isPoolMark(row->dep) ? markedDepartement(category.code.left(2) + row->pds, *row)
+                                                   : std::optional<QString>(row->dep));
     }
     return agreed(values);
 }

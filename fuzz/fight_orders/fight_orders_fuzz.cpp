@@ -8,7 +8,9 @@
 // by CR LF: a line break inside a name would add a line. A count in the
 // header that no draw holds is reported naming the file, which stays as it
 // was; so is a file that ends before the last record its draw writes, of
-// which no fight is listed.
+// which no fight is listed. The classes named with fights not listed yet
+// are the mat's own boxes, each once, with what they wait for, and a second
+// run names the same.
 
 #include "common/fight_number.h"
 #include "common/enreg_tirage.h"
@@ -17,6 +19,7 @@
 #include "fuzz/fuzz_support.h"
 #include "imprevo/fight_orders/fight_order_format.h"
 #include "imprevo/fight_orders/mat_dispatch.h"
+#include "imprevo/fight_orders/waiting_fights.h"
 
 #include <QDir>
 
@@ -71,6 +74,32 @@ void checkLines(const QByteArray& list)
     }
 }
 
+// Each waiting box is one of the mat's, once, waiting for something known.
+void checkWaiting(const QList<imprevo::FightOrderContext::WaitingBox>& waiting)
+{
+    constexpr imprevo::Waits kKnownWaits = imprevo::kQuarterFinals | imprevo::kSemiFinals | imprevo::kSheetFinals
+                                           | imprevo::kRepechageNotOpened | imprevo::kRepechageUnderWay;
+    QStringList boxes;
+    for (const imprevo::FightOrderContext::WaitingBox& box : waiting) {
+        FUZZ_CHECK_MSG(box.box == QLatin1String("MS1") || box.box == QLatin1String("MS1A"), box.box);
+        FUZZ_CHECK_MSG(!boxes.contains(box.box), box.box);
+        FUZZ_CHECK(box.waits != 0 && (box.waits & ~kKnownWaits) == 0);
+        boxes << box.box;
+    }
+}
+
+bool sameWaiting(const QList<imprevo::FightOrderContext::WaitingBox>& a,
+                 const QList<imprevo::FightOrderContext::WaitingBox>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].box != b[i].box || a[i].waits != b[i].waits)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -87,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     imprevo::MatDispatchState state;
     const Run first = dispatch(folder, phase, renumber, state);
     checkLines(first.list);
+    checkWaiting(first.report.waiting);
     const auto namesThePath = [&path](const QList<platform::Error>& errors) {
         bool named = false;
         for (const platform::Error& error : errors)
@@ -100,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QByteArray& line : fuzz_support::fightOrderLines(first.list))
             FUZZ_CHECK_MSG(line.startsWith(QByteArray(of::kZoneWidth, ' ')), QString::fromLatin1(line));
         FUZZ_CHECK(first.draw == input);
+        FUZZ_CHECK(first.report.waiting.isEmpty());
         return 0;
     }
     if (!fuzz_support::countReadable(input)) {
@@ -110,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run second = dispatch(folder, phase, renumber, state);
     FUZZ_CHECK(second.list == first.list);
     FUZZ_CHECK(second.draw == first.draw);
+    FUZZ_CHECK(sameWaiting(second.report.waiting, first.report.waiting));
     if (!renumber) {
         FUZZ_CHECK(first.draw == input);
         return 0;

@@ -100,6 +100,19 @@ std::optional<double> FightOrderContext::fightInto(const QString& code, int reco
     return found->second;
 }
 
+void FightOrderContext::waiting(const QString& box, Waits waits)
+{
+    if (waits == 0)
+        return;
+    for (WaitingBox& known : waiting_) {
+        if (known.box == box) {
+            known.waits |= waits;
+            return;
+        }
+    }
+    waiting_.append({box, waits});
+}
+
 void FightOrderContext::noteProblem(const platform::Error& error)
 {
     for (const platform::Error& known : problems_) {

@@ -17,6 +17,7 @@
 // thread; one object per run.
 
 #include "imprevo/fight_orders/fight_order_draw.h"
+#include "imprevo/fight_orders/waiting_fights.h"
 #include "imprevo/frame/weight_menu.h"
 #include "imprevo/frame/working_folder.h"
 #include "platform/result.h"
@@ -68,6 +69,17 @@ public:
     // the draw `code`; nothing when no fight listed so far feeds it.
     std::optional<double> fightInto(const QString& code, int record) const;
 
+    // A box with fights its order could not list yet, and what they wait
+    // for (WaitingFights).
+    struct WaitingBox {
+        QString box;  // as typed
+        Waits waits = 0;
+    };
+    // Notes what a fight of `box` left out waits for; nothing for 0.
+    void waiting(const QString& box, Waits waits);
+    // The boxes noted, each once, in the order met.
+    const QList<WaitingBox>& waitingBoxes() const { return waiting_; }
+
     // The boxes whose draws were not found, as typed, each once, in the
     // order met.
     const QStringList& missingCodes() const { return missing_; }
@@ -109,6 +121,7 @@ private:
     QStringList missing_;
     QStringList pools_;
     QStringList damaged_;
+    QList<WaitingBox> waiting_;
     QList<platform::Error> damagedFiles_;
     QList<platform::Error> problems_;
 };

@@ -74,6 +74,7 @@ FightOrderReport report(const FightOrderContext& context, QString path, QList<pl
     r.poolCodes = context.poolCodes();
     r.damagedCodes = context.damagedCodes();
     r.damagedFiles = context.damagedFiles();
+    r.waiting = context.waitingBoxes();
     r.problems = context.problems() + saveProblems;
     return r;
 }

@@ -51,6 +51,8 @@ struct FightOrderReport {
     // FightOrderContext); the boxes, each once, and why, each file once.
     QStringList damagedCodes;
     QList<platform::Error> damagedFiles;
+    // Boxes with fights the order could not list yet, and why.
+    QList<FightOrderContext::WaitingBox> waiting;
     QList<platform::Error> problems;
     // The mat's first-number box as typed, when it holds no whole number
     // from 0 up: the run was refused and nothing was written or changed.

@@ -6,6 +6,7 @@
 #include "common/zone_repechage.h"
 #include "imprevo/fight_orders/fight_order_format.h"
 #include "imprevo/fight_orders/repechage_ladders.h"
+#include "imprevo/fight_orders/waiting_fights.h"
 
 #include <QList>
 
@@ -173,6 +174,7 @@ std::optional<bool> twoSheetsOf(FightOrderContext& context, const FightOrderDraw
 
 // A box of the mat with the draw it names open.
 struct BoxDraw {
+    QString box;  // as typed
     QString code;
     FightOrderDraw* draw = nullptr;
     Half half = Half::Both;
@@ -192,7 +194,14 @@ std::optional<BoxDraw> openBox(FightOrderContext& context, const QString& box)
     const std::optional<bool> twoSheets = twoSheetsOf(context, *draw);
     if (!twoSheets)
         return std::nullopt;
-    return BoxDraw{code, draw, halfOf(box), *twoSheets};
+    return BoxDraw{box, code, draw, halfOf(box), *twoSheets};
+}
+
+// Notes what a fight of the box left out waits for, a place of it blank.
+void noteWaiting(FightOrderContext& context, const BoxDraw& box, const zr::Fight& fight)
+{
+    WaitingFights waiting([&context, &box](int n) { return readRecord(context, *box.draw, n); }, box.twoSheets);
+    context.waiting(box.box, waiting.whyWaiting(fight.first, fight.second));
 }
 
 struct Fighters {
@@ -290,8 +299,10 @@ double fixedTable(FightOrderContext& context, const MatBoxes& mat, FightOrderTex
             const Read read = readFighters(context, *box->draw, entry.fight.first, entry.fight.second, true, fighters);
             if (read == Read::Failed)
                 break;
-            if (read == Read::Unnamed)
+            if (read == Read::Unnamed) {
+                noteWaiting(context, *box, entry.fight);
                 continue;
+            }
             n += 1;
             listFight(context, out, n, *box, listing, entry.fight, fighters);
             if (mat.renumber)
@@ -390,8 +401,10 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
                 const Read read = readFighters(context, *box->draw, fight.first, fight.second, !started[k], fighters);
                 if (read == Read::Failed)
                     break;
-                if (read == Read::Unnamed)
+                if (read == Read::Unnamed) {
+                    noteWaiting(context, *box, fight);
                     continue;
+                }
                 n += 1;
                 listFight(context, out, n, *box, listing, fight, fighters);
                 wrote = true;

@@ -148,7 +148,7 @@ QStringList CompetitionResults::categoryLines(const ResultsCategory& category, c
         lines.append(common::placeLine(placed));
     for (const QString& note : texts.skip.notes(category))
         lines << QStringLiteral("  ") + note;
-    if (category.places.repechagePlaces)
+    if (category.closesWithRule())
         lines.append(QLatin1String(kDashes));
     return lines;
 }

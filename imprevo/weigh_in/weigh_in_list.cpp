@@ -157,8 +157,10 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
     });
     if (!lu)
         return lu.error();
+    // By club, and within a club by name, as people read them.
     std::stable_sort(rows.begin(), rows.end(), [](const WeighInRow& a, const WeighInRow& b) {
-        return platform::compareAsRead(a.club, b.club) < 0;
+        const int club = platform::compareAsRead(a.club, b.club);
+        return club != 0 ? club < 0 : platform::compareAsRead(a.nom, b.nom) < 0;
     });
     return rows;
 }

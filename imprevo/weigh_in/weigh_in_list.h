@@ -1,6 +1,7 @@
 #pragma once
 // The printed weigh-in list of one weight class: the competitors of that
-// class in a category file, in club order, sixteen to a page, with empty
+// class in a category file, in club order and by name within a club,
+// sixteen to a page, with empty
 // columns for the exact weight, the signature and remarks, and a footer with
 // the officials' signature boxes and two notices. The first list takes every
 // competitor of the class; the second only those selected (GROUPE "S").
@@ -40,8 +41,8 @@ enum class WeighInKind {
     Selected,  // judogi: the rows of the weight class with GROUPE "S"
 };
 
-// The rows of the category file at `path` that a list walks, sorted by CLUB
-// (without regard to case, file order among equals); for Selected only those
+// The rows of the category file at `path` that a list walks, sorted by CLUB,
+// then by NOM within a club, as people read them (file order among equals); for Selected only those
 // of weight class `numPoids` with GROUPE "S". Error: the file is missing, is
 // not a dBASE table, lacks a field of a category file that the list binds, or
 // is cut short (common::Fichier_Categorie::checkWhole): nothing is listed.

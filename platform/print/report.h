@@ -37,6 +37,9 @@ struct ReportSettings {
     QList<SortField> sortFields;      // within a group, in order
     QMap<int, QString> formulas;      // numbered formulas, as the programs set them
     QString title;
+    // The line under the title (a competition's date and place), where the
+    // report cannot take it from its data files; empty: the report's own.
+    QString subtitle = {};
 };
 
 class Report {

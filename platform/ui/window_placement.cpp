@@ -75,6 +75,16 @@ void placeOnScreen(QWidget& window, const QWidget* over, bool shrink)
     window.move(x, y);
 }
 
+void sizeToScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window.resize(area.size() - frameBeforeShown() - QSize(0, kTitleBarHeight));
+    window.move(area.left(), area.top() + kTitleBarHeight);
+}
+
 void placeModal(QWidget& window)
 {
     const bool sized = window.testAttribute(Qt::WA_Resized);

@@ -37,6 +37,15 @@ int titleBarWidth(const QString& title);
 // the window is shown.
 void placeOnScreen(QWidget& window, const QWidget* over = nullptr, bool shrink = true);
 
+// Sizes `window` to the available area of its screen, less the frame the
+// window manager adds, and places it at the area's left: the size and place
+// a window that opens maximised keeps when the operator restores it, or
+// where no window manager maximises it. Its title bar stays on the screen
+// whether the window manager reads the place as the frame's corner or as
+// the window's own (it then puts the title bar above it). Call before the
+// window is shown.
+void sizeToScreen(QWidget& window);
+
 // A modal window as the dialog seam opens it: at the size its layout gives
 // it (unless it was sized already, and then never cut down), placed on the
 // screen over the window it belongs to.

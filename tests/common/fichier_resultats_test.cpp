@@ -135,6 +135,27 @@ TEST(FichierResultats, ListHasPassHeadingsClassLinesAndTheClosingBlankWhenRepech
     EXPECT_TRUE(none.r.isEmpty());
 }
 
+// A class placed from its pools closes with the line " " as a bracket
+// class does once its repechage places are read; a pool class without
+// places yet is not listed.
+TEST(FichierResultats, APoolClassClosesWithTheBlankLineAsABracketClassDoes)
+{
+    ResultsCategory pool = won("MS4", "-81", "POOL A", "JC PARIS");
+    pool.places.placed.append(placed('2', QStringLiteral("POOL B"), QStringLiteral("JC LILLE"), {}, {}));
+    pool.pools = true;
+    const ResultsPass men{ResultsPass::Heading::Masculins, {won("MS1", "-60", "B", "D", true), pool}, {}};
+    const QByteArray expected = "//R\xE9sultats Masculins\r\n"
+                                " \r\n"
+                                "/-60 Kg\r\n"
+                                "- 1-B                    - D              \r\n"
+                                " \r\n"
+                                "/-81 Kg\r\n"
+                                "- 1-POOL A               - JC PARIS       \r\n"
+                                "- 2-POOL B               - JC LILLE       \r\n"
+                                " \r\n";
+    EXPECT_TRUE(test_files::sameBytes(expected, Fichier_Resultats::build({men}).i));
+}
+
 TEST(FichierResultats, WriteReplacesTheFilesOfTheMonthWhateverTheirCase)
 {
     QTemporaryDir dir;

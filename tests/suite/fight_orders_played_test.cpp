@@ -102,14 +102,21 @@ protected:
         const qsizetype told = dialogs.messages().size();
         dialogs.answerMessage(MessageAnswer::Ok);
         child<QPushButton>("Command_0")->click();
-        // One message, naming the pool classes alone.
+        // One message, naming the pool classes, then the bracket class
+        // while it has fights the order cannot list yet.
         EXPECT_EQ(dialogs.messages().size(), told + 1);
         if (dialogs.messages().size() == told + 1) {
             const QString said = dialogs.messages().constLast().text;
             EXPECT_TRUE(said.startsWith(GetParam() == 0 ? QStringLiteral("Catégories en poules :")
                                                         : QStringLiteral("Pool classes:")))
                 << said.toStdString();
-            EXPECT_TRUE(said.endsWith(QStringLiteral(":\nMS2, MS3, MS4"))) << said.toStdString();
+            EXPECT_TRUE(said.section(QStringLiteral("\n\n"), 0, 0).endsWith(QStringLiteral(":\nMS2, MS3, MS4")))
+                << said.toStdString();
+            const QString waiting = said.section(QStringLiteral("\n\n"), 1);
+            EXPECT_TRUE(waiting.isEmpty()
+                        || waiting.startsWith(GetParam() == 0 ? QStringLiteral("Combats pas encore dans l'ordre")
+                                                              : QStringLiteral("Fights not in the order yet")))
+                << said.toStdString();
         }
         auto read = imprevo::readFightOrderSheetFile(orderFile(option));
         EXPECT_TRUE(read.ok());

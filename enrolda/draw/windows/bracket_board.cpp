@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace enrolda {
 
@@ -21,6 +22,13 @@ constexpr int kLabelHeight = 285;
 constexpr int kFontTwips = 240;  // Arial 12
 constexpr int kMinFontPixels = 6;
 constexpr int kBorder = 1;  // the labels' border, in pixels
+// Between a name and its box's border, on either side, in pixels: a name
+// touching its border reads as cut.
+constexpr int kPadding = 4;
+// Between the boxes of neighbouring columns, in pixels. The design leaves
+// only 15 twips there, a pixel or two on a screen: two borders side by side
+// read as one long box holding two names.
+constexpr int kColumnGap = 6;
 constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 
 // The bands behind the columns of the first screen, in millimetres.
@@ -57,6 +65,9 @@ BracketBoard::BracketBoard(Background background, QWidget* parent) : QWidget(par
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(k));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Left to itself a bordered label indents its text by half an "x",
+        // which the fit below would not know of.
+        label->setIndent(kPadding);
         label->hide();
         labels_[k] = label;
     }
@@ -93,9 +104,16 @@ QRect BracketBoard::designRect(int k) const
     const double sy = height() / double(kDesignHeight);
     const int column = k / BracketScreenSlots::kRows;
     const int row = k % BracketScreenSlots::kRows;
-    return QRectF(kColumnLeft[column] * sx, (kFirstTop + row * kRowPitch) * sy, kLabelWidth * sx,
-                  kLabelHeight * sy)
-        .toRect();
+    // A box ends a gap short of where the next column starts, measured on
+    // the narrowest step between columns, so that every box keeps one width.
+    int room = kDesignWidth;
+    for (int c = 1; c < BracketScreenSlots::kColumns; ++c)
+        room = std::min(room, kColumnLeft[c] - kColumnLeft[c - 1]);
+    const QRect box = QRectF(kColumnLeft[column] * sx, (kFirstTop + row * kRowPitch) * sy, kLabelWidth * sx,
+                             kLabelHeight * sy)
+                          .toRect();
+    const int right = int(std::floor((kColumnLeft[column] + room) * sx)) - kColumnGap;
+    return box.right() < right ? box : QRect(box.topLeft(), QPoint(right, box.bottom()));
 }
 
 void BracketBoard::layoutLabels()
@@ -111,7 +129,7 @@ void BracketBoard::layoutLabels()
     QSize box = designRect(0).size();
     for (int k = 1; k < BracketScreenSlots::kLabels; ++k)
         box = box.boundedTo(designRect(k).size());
-    box -= QSize(2 * kBorder, 2 * kBorder);
+    box -= QSize(2 * (kBorder + kPadding), 2 * kBorder);
     int widest = 0;
     for (int pixels = std::max(kMinFontPixels, int(kFontTwips * scale)); pixels >= kMinFontPixels; --pixels) {
         font.setPixelSize(pixels);

@@ -2,6 +2,7 @@
 
 #include "enrolda/draw/windows/bracket_board.h"
 #include "enrolda/frame/enrolda_texts.h"
+#include "platform/ui/window_placement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,6 +25,8 @@ FirstBracketScreen::FirstBracketScreen(EnroldaTexts& texts, platform::RandomSour
     setObjectName(QStringLiteral("FirstBracketScreen"));
     setWindowTitle(texts.text(kFormeFirstBracketScreen, kTexteTitre, QStringLiteral("Tableau de Compétition")));
     setWindowState(Qt::WindowMaximized);
+    // Restored, the screen keeps its names as large as maximised.
+    platform::sizeToScreen(*this);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);

@@ -3,6 +3,7 @@
 #include "enrolda/draw/windows/bracket_board.h"
 #include "enrolda/draw_sheets/bracket_sheet.h"
 #include "enrolda/frame/enrolda_texts.h"
+#include "platform/ui/window_placement.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/painter_backend.h"
 
@@ -31,6 +32,8 @@ SecondBracketScreen::SecondBracketScreen(EnroldaTexts& texts, platform::RandomSo
     setObjectName(QStringLiteral("SecondBracketScreen"));
     setWindowTitle(texts.text(kFormeSecondBracketScreen, kTexteTitreSecondBracketScreen, QStringLiteral("Tableau de compétition")));
     setWindowState(Qt::WindowMaximized);
+    // Restored, the screen keeps its names as large as maximised.
+    platform::sizeToScreen(*this);
 
     board_ = new BracketBoard(BracketBoard::Background::Plain, this);
     board_->setObjectName(QStringLiteral("Tableau"));

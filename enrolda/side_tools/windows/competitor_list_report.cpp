@@ -20,6 +20,7 @@ constexpr double kSubtitleSize = 10;
 constexpr double kGroupSize = 10;
 constexpr double kBodySize = 9;
 constexpr double kCellPadding = 1;
+constexpr double kSmallestCellSize = 6;
 constexpr double kGapAfterHeader = 2;
 constexpr double kGapBeforeGroup = 2;
 constexpr char kFontName[] = "Arial";
@@ -65,6 +66,20 @@ QString fitted(const platform::PageCanvas& canvas, QString text, double width)
     return text;
 }
 
+// Prints a cell's text at (x, y) no wider than `width`: smaller down to
+// kSmallestCellSize so that a club or name of its field's full width prints
+// whole, cut only past that. The font size is put back after.
+void printCell(platform::PageCanvas& canvas, double x, double y, const QString& text, double width)
+{
+    const double own = canvas.font().size;
+    while (canvas.font().size > kSmallestCellSize && canvas.textWidth(text) > width)
+        canvas.setFontSize(canvas.font().size - 0.5);
+    canvas.setCurrentX(x);
+    canvas.setCurrentY(y);
+    canvas.print(fitted(canvas, text, width), platform::PrintEnd::Adjacent);
+    canvas.setFontSize(own);
+}
+
 QList<platform::ReportRecord> keepGroups(const QList<platform::ReportRecord>& ordered,
                                          const platform::ReportSettings& settings)
 {
@@ -87,14 +102,14 @@ QList<platform::ReportRecord> keepGroups(const QList<platform::ReportRecord>& or
     return kept;
 }
 
-QString dateEtLieu(const QString& categoryPath)
+}  // namespace
+
+QString CompetitorListReport::dateEtLieu(const QString& categoryPath)
 {
     const QFileInfo info(categoryPath);
     auto titre = common::lireFichierTitre(common::cheminFichierTitre(info.path(), info.completeBaseName()));
     return titre.ok() ? titre.value().dateLieu : QString();
 }
-
-}  // namespace
 
 platform::Result<QList<platform::ReportRecord>> CompetitorListReport::readCategory(const QString& path)
 {
@@ -141,7 +156,7 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
     ordering.groupSelection = nullptr;
     const QList<platform::ReportRecord> rows = keepGroups(select(records.value(), ordering), settings);
     const QList<Column>& cols = columns_;
-    const QString subtitle = dateEtLieu(settings.dataFiles.first());
+    const QString subtitle = settings.subtitle.isEmpty() ? dateEtLieu(settings.dataFiles.first()) : settings.subtitle;
 
     canvas.setOrientation(platform::PageOrientation::Portrait);
     canvas.setScaleMode(platform::ScaleMode::Millimetres);
@@ -228,8 +243,8 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
         }
         double x = 0;
         for (const Column& c : cols) {
-            text(x + kCellPadding, y,
-                 fitted(canvas, displayed(rows[i], QString::fromLatin1(c.field)), c.width - 2 * kCellPadding));
+            printCell(canvas, x + kCellPadding, y, displayed(rows[i], QString::fromLatin1(c.field)),
+                      c.width - 2 * kCellPadding);
             x += c.width;
         }
         y += lineHeight;

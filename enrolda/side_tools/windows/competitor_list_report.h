@@ -3,7 +3,7 @@
 // (data file 0, a dBASE table the formulas call `fsen`), keep and order its
 // rows as the run's settings say, and draw them as a table on A4 portrait
 // pages: the competition title with the date and place of the category's
-// title file, the column headings (again on each page), one header per group
+// title file (or the settings' subtitle, for a file that has none), the column headings (again on each page), one header per group
 // with the number of distinct names in it, and the page number at the foot.
 //
 // Captions: each column has a French caption of its own, which a numbered
@@ -46,6 +46,10 @@ public:
     // Rows of the category file at `path`, one record per live row, fields
     // named in capitals with their text values.
     static platform::Result<QList<platform::ReportRecord>> readCategory(const QString& path);
+
+    // The date and place of the category file at `categoryPath`: the second
+    // line of its title file; empty when it has none.
+    static QString dateEtLieu(const QString& categoryPath);
 
 private:
     QString name_;

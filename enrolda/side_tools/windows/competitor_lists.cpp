@@ -4,6 +4,8 @@
 
 #include "common/fichier_categorie.h"
 
+#include <utility>
+
 namespace enrolda {
 
 namespace {
@@ -24,12 +26,21 @@ constexpr SortChoice kSortChoices[] = {
     {"PDS", "DEP", "totalPDS= distinctcount({fsen.nom},{fsen.DEP})"},
 };
 
-// Formulas 1 to 10 of the English weigh-in list. The seed column is headed
-// in English too: "TS" (têtes de série) would be the only French word of it.
+// Formulas 1 to 10 of the English weigh-in list: every column headed, the
+// club as the club (a competitor's club, not his country). The seed column
+// is headed in English too: "TS" (têtes de série) would be the only French
+// word of it.
 constexpr const char* kEnglishCaptions[] = {
-    "Poids='Weight'", "IR='Code'",  "Ligue=' '",           "GRADE=' '",   "PI='Cl.'",
-    "PN='Seed'",      "DateNais='Birth Date'", "Nlicence='N°'", "Nom='Name'", "Club='Country'",
+    "Poids='Weight'", "IR='Code'",  "Ligue='League'",      "GRADE='Grade'", "PI='Cl.'",
+    "PN='Seed'",      "DateNais='Birth Date'", "Nlicence='N°'", "Nom='Name'",  "Club='Club'",
 };
+
+// Sorted by name, a list reads in name order within each weight class,
+// whatever code the competitors carry: the code only parts namesakes.
+bool byName(const SortChoice& choice)
+{
+    return QLatin1String(choice.sortField) == QLatin1String("NOM");
+}
 
 using ListColumn = CompetitorListReport::Column;
 
@@ -107,6 +118,8 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
         s.sortFields = {{QStringLiteral("IR"), true},
                         {QString::fromLatin1(choice.sortField), true},
                         {QStringLiteral("PI"), true}};
+        if (byName(choice))
+            std::swap(s.sortFields[0], s.sortFields[1]);
         s.groupField = QString::fromLatin1(choice.groupField);
         s.formulas.insert(0, QString::fromLatin1(choice.formula));
         if (context.gLangue != 0) {
@@ -121,6 +134,8 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
         break;
     case Liste::Participants:
         s.recordSelection = fieldAbove("PDS", "0");
+        if (byName(choice))
+            s.sortFields = {{QString::fromLatin1(choice.sortField), true}};
         s.groupField = QString::fromLatin1(choice.groupField);
         s.formulas.insert(0, QString::fromLatin1(choice.formula));
         break;
@@ -129,11 +144,14 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
 }
 
 platform::ReportSettings CompetitorLists::exportSettings(const QString& exportPath, const QString& title,
-                                                         const QHash<QString, QString>& captions)
+                                                         const QHash<QString, QString>& captions,
+                                                         const QString& categoryPath)
 {
     platform::ReportSettings s;
     s.dataFiles = {exportPath};
     s.title = title;
+    if (!categoryPath.isEmpty())
+        s.subtitle = CompetitorListReport::dateEtLieu(categoryPath);
     addCaptions(s, captions);
     s.recordSelection = fieldAbove("PDS", "0");
     s.sortFields = {{QStringLiteral("LIGUE"), true}};

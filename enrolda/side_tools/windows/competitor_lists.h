@@ -48,10 +48,12 @@ public:
 
     // The settings of the list of an export of the selected competitors
     // ("ListeCbt.rpt" on the export file): its rows with a weight class, in
-    // league order, under the competition title, headed by `captions` (as
-    // Context::captions).
+    // league order, under the competition title and the date and place of
+    // the category exported from (`categoryPath`'s title file, as every
+    // list of the category), headed by `captions` (as Context::captions).
     static platform::ReportSettings exportSettings(const QString& exportPath, const QString& title,
-                                                   const QHash<QString, QString>& captions);
+                                                   const QHash<QString, QString>& captions,
+                                                   const QString& categoryPath = QString());
 
     // The form key of the lists' texts in the UI-text table.
     static constexpr char kFormeTextes[] = "FORM10";

@@ -180,7 +180,8 @@ void ExportSelectionDialog::Command1_Click()
     const platform::ReportSettings list = CompetitorLists::exportSettings(
         path, context_.title, CompetitorLists::captions([this](int number, const QString& design) {
             return texts_.text(CompetitorLists::kFormeTextes, number, design);
-        }));
+        }),
+        context_.categoryPath);
     auto printed = platform::printDocument(this, printerCheck_(), folder, QFileInfo(path).completeBaseName(),
                                  [&](platform::PageCanvas& canvas) {
                                      return registry_.run(CompetitorLists::kListeCbt, list, canvas);

@@ -40,6 +40,21 @@ constexpr int kPremierNumeroRefuse = 930;
 constexpr int kTiragesAbimes = 931;
 constexpr int kClassesEnPoules = 7700;
 constexpr int kVainqueurCombat = 7720;
+// The classes with fights an order could not list yet: the heading, a line
+// per box ("%1" the box, "%2" the reasons) and each reason.
+constexpr int kCombatsEnAttente = 7730;
+constexpr int kLigneEnAttente = 7731;
+constexpr struct {
+    Waits wait;
+    int id;
+    const char* french;
+} kRaisons[] = {
+    {kQuarterFinals, 7732, "quarts de finale en attente"},
+    {kSemiFinals, 7733, "demi-finales en attente"},
+    {kSheetFinals, 7734, "finales des deux feuilles en attente"},
+    {kRepechageNotOpened, 7735, "repêchage pas encore ouvert au tapis"},
+    {kRepechageUnderWay, 7736, "repêchage en cours au tapis"},
+};
 
 // The file choices: text number (of the main window's form), design
 // description and pattern.
@@ -223,7 +238,16 @@ void FightOrders::tellReport(const FightOrderReport& report) const
         refuseFirstNumber(*report.refusedFirstNumber);
         return;
     }
-    tellProblems({report.missingCodes, report.poolCodes, report.damagedFiles, {}, report.problems});
+    Left left{report.missingCodes, report.poolCodes, report.damagedFiles, {}, report.problems};
+    for (const FightOrderContext::WaitingBox& box : report.waiting) {
+        QStringList reasons;
+        for (const auto& reason : kRaisons) {
+            if (box.waits & reason.wait)
+                reasons << text(reason.id, reason.french);
+        }
+        left.waiting << text(kLigneEnAttente, "%1 : %2").arg(box.box, reasons.join(QStringLiteral(", ")));
+    }
+    tellProblems(left);
 }
 
 void FightOrders::refuseFirstNumber(const QString& box) const
@@ -245,6 +269,10 @@ void FightOrders::tellProblems(const Left& left) const
     part(left.pools, kClassesEnPoules,
          "Catégories en poules : l'ordre de leurs combats est sur leur feuille de poules, aucun combat écrit "
          "pour elles :");
+    if (!left.waiting.isEmpty())
+        parts << text(kCombatsEnAttente, "Combats pas encore dans l'ordre (un combattant n'est pas encore "
+                                         "connu) ; refaire l'ordre plus tard :")
+                     + QLatin1Char('\n') + left.waiting.join(QLatin1Char('\n'));
     // Each error on its own line: it names its file.
     const auto errors = [this, &parts](const QList<platform::Error>& listed, int id, const char* french) {
         if (listed.isEmpty())

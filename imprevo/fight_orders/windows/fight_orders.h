@@ -52,6 +52,8 @@ private:
         QList<platform::Error> damaged;  // draws cut short, each with what it lacks
         QStringList unmarked;  // finalists not found in the category file
         QList<platform::Error> problems;
+        // Boxes with fights not listed yet, each "box : why".
+        QStringList waiting = {};
     };
     void tellProblems(const Left& left) const;
     // A mat dispatch's report: its refusal, or its problems.

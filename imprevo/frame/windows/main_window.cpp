@@ -47,6 +47,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     buildMenus();
     buildControls();
+    keepBoxesAsTheyChange();
     setTabOrder();
     Form_Load();
     if (platform::Status readable = services_.store.readable(); !readable)

@@ -149,6 +149,11 @@ private:
     void applySettings(const ImprevoSettings& settings);
     ImprevoSettings settings() const;
     void Sauve_Parametres();
+    // Stores the boxes as they stand, at each change the operator makes, so
+    // that a program killed or a PC switched off loses nothing typed. A
+    // failure is told once, until a later store succeeds.
+    void keepBoxes();
+    void keepBoxesAsTheyChange();
     void chooseCategoryFile(const FileFilter& filter);
     void runFinalBlock(int phase, const QString& jour);
     void tell(const QString& text, bool problem);
@@ -158,6 +163,7 @@ private:
     ImprevoState state_;
     mutable std::unique_ptr<QPrinter> printer_;
     bool ending_ = false;
+    bool keepFailureTold_ = false;
 
     std::function<void(bool)> weighInLists_;
     std::function<void(int)> matDispatch_;

@@ -56,6 +56,7 @@ void MainWindow::Ordrecat_Click()
 void MainWindow::Check3_Click()
 {
     state_.gMasters = frame3_->masters();
+    keepBoxes();
 }
 
 void MainWindow::Frame2_DblClick(int index)

@@ -16,6 +16,7 @@
 #include "platform/vb_conversions.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -189,6 +190,34 @@ void MainWindow::Sauve_Parametres()
         tell(message(kParametresNonEnregistres, "Les paramètres n'ont pas pu être enregistrés :") + QLatin1Char('\n')
                  + saved.error().message,
              true);
+}
+
+void MainWindow::keepBoxes()
+{
+    const platform::Status saved = imprevo::Sauve_Parametres(services_.store, settings());
+    if (saved) {
+        keepFailureTold_ = false;
+        return;
+    }
+    if (keepFailureTold_)
+        return;
+    keepFailureTold_ = true;
+    tell(message(kParametresNonEnregistres, "Les paramètres n'ont pas pu être enregistrés :") + QLatin1Char('\n')
+             + saved.error().message,
+         true);
+}
+
+void MainWindow::keepBoxesAsTheyChange()
+{
+    QList<QLineEdit*> typed = {text3_, text4_, text5_[0], text5_[1]};
+    for (QLineEdit* box : frame3_->dayBoxes())
+        typed.append(box);
+    for (QLineEdit* box : mats_->categoryBoxes())
+        typed.append(box);
+    for (QLineEdit* box : typed)
+        connect(box, &QLineEdit::textEdited, this, &MainWindow::keepBoxes);
+    if (auto* couleur = frame1_->findChild<QCheckBox*>(QStringLiteral("Check1")))
+        connect(couleur, &QCheckBox::clicked, this, &MainWindow::keepBoxes);
 }
 
 // ---------------------------------------------------------------- the system panel

@@ -13,6 +13,7 @@
 #include "platform/print/recording_backend.h"
 #include "platform/seeded_random_source.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/enrolda/draw/bracket_screen_check.h"
 #include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/poppler.h"
@@ -481,18 +482,12 @@ TEST(BracketBoard, TheWholeNameShowsAtTheScreensOwnSizeWithoutOverlap)
         board.show();
         platform::SeededRandomSource random(5);
         board.present(false, random);
-        QList<QRect> shown;
         for (int k = 0; k < enrolda::BracketScreenSlots::kLabels; ++k) {
             QLabel* label = board.Label1(k);
             ASSERT_TRUE(label->isVisible()) << k;
             EXPECT_EQ(label->text().size(), 25) << k;
-            EXPECT_GE(label->font().pixelSize(), 12) << k;
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << k;
-            EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << k;
-            for (const QRect& other : shown)
-                EXPECT_FALSE(other.intersects(label->geometry())) << k;
-            shown.append(label->geometry());
         }
+        EXPECT_TRUE(bracket_screen_check::boxesWholeAndApart(board));
     }
 }
 

@@ -15,6 +15,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 // A namespace of its own, so that no helper here can clash with those of
@@ -76,6 +78,8 @@ public:
         competitors.clear();
         for (int i = 0; i < count; ++i) {
             Competitor c = competitor(i, clubs);
+            if (names)
+                c.nom = pad(names(i), 20);
             if (i < seeds)
                 c.pn = QByteArray::number(i + 1);
             competitors.append(c);
@@ -124,6 +128,9 @@ public:
                 return &c;
         return nullptr;
     }
+
+    // Competitor i's name in the file's bytes, when the test names them.
+    std::function<QByteArray(int)> names;
 
     EnroldaFolders folders;
     enrolda::EnroldaState state;

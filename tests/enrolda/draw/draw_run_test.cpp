@@ -182,7 +182,7 @@ protected:
         dialogs_.driveWindow([](QDialog& shown) { dynamic_cast<enrolda::SeedsDialog&>(shown).Commande2()->click(); });
         dialogs_.driveWindow([this, draw, last](QDialog& shown) {
             auto& screen = dynamic_cast<enrolda::FirstBracketScreen&>(shown);
-            bracket_screen_check::showAtLaptopSize(screen);
+            bracket_screen_check::showMaximised(screen);
             screen.board()->finishAnimation();
             QApplication::processEvents();
             nameSizes_.append(screen.board()->Label1(0)->font().pixelSize());
@@ -192,6 +192,8 @@ protected:
             // And at every width the window takes on the screens of the PCs a
             // secretariat borrows: the boxes of one column come a pixel
             // narrower than another's at some of them.
+            if (draw == 0)
+                bracket_screen_check::showRestored(screen);
             for (int width = kNarrowestScreen; draw == 0 && width <= kWidestScreen; ++width) {
                 screen.resize(width, bracket_screen_check::kLaptop.height() - platform::kTitleBarHeight);
                 QApplication::processEvents();

@@ -153,6 +153,31 @@ TEST_P(DrawSheetLayout, NoTextRunsIntoAnotherOrOffThePage)
     }
 }
 
+// Every competitor's name in the first round prints large enough to read:
+// a name longer than its room prints smaller, but it has all the room up to
+// its grade or the next round's names. A bracket of 9 to 16 starts a round
+// later than one of 17 to 32, in a column twice as wide.
+TEST_P(DrawSheetLayout, EveryFirstRoundNamePrintsLargeEnoughToRead)
+{
+    constexpr double kReadablePoints = 5.5;  // the size of the landscape sheets' names
+    const LayoutCase& c = GetParam();
+    if (c.kind != LayoutCase::Bracket)
+        return;
+    const DrawSheetData data = prepare(c);
+    platform::PageCanvas canvas(backend);
+    DrawSheetContext context{random, clock, {}};
+    ASSERT_TRUE(DrawOutput::printSheets(canvas, data, context).ok());
+    // The first round's names print first, one per competitor.
+    QList<PageOperation> names;
+    for (const PageOperation& text : ops(backend, PageOperation::Kind::Text)) {
+        if (text.text.startsWith(QStringLiteral("DELACROIX-MARTINEZ")))
+            names.append(text);
+    }
+    ASSERT_GE(names.size(), c.count);
+    for (const PageOperation& name : names.mid(0, c.count))
+        EXPECT_GE(name.font.size, kReadablePoints) << c.name << ": " << name.text.toStdString();
+}
+
 // The information lines print opaque: on a landscape bracket they stand
 // between the two halves and hide none of its lines.
 TEST_P(DrawSheetLayout, InformationLinesHideNoLineOfTheBracket)
@@ -207,6 +232,7 @@ TEST_P(DrawSheetLayout, InThePdfsFontsNoWordRunsIntoAnother)
 INSTANTIATE_TEST_SUITE_P(
     DrawSheets, DrawSheetLayout,
     ::testing::Values(LayoutCase{"bracket11", 11, LayoutCase::Bracket, true},
+                      LayoutCase{"bracket14", 14, LayoutCase::Bracket, true},
                       LayoutCase{"bracket21", 21, LayoutCase::Bracket, true},
                       LayoutCase{"bracket21NoRepechage", 21, LayoutCase::Bracket, false},
                       LayoutCase{"bracket34", 34, LayoutCase::Bracket, true},

@@ -15,6 +15,7 @@
 #include "tests/enrolda/category_fixture.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/support/poppler.h"
+#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
 
@@ -703,6 +704,56 @@ TEST_P(ResultsByRegistrationTest, MedalsByDepartementOrByIrCountUnderEachMedalli
         keepPages(QStringLiteral("%1-%2").arg(QLatin1String(k.option == 2 ? "departement" : "ir"),
                                               QLatin1String(GetParam() == 0 ? "fr" : "en")));
     }
+}
+
+// Competitors registered from the licence base, the club list left empty as
+// shipped: a pool class's gold and silver hold their pool mark in their
+// category file's rows, and their départements in their rows of the pool
+// database, where the mat kept them when the marks took their place. Counted
+// by département, every medal of the pool counts under its medallist's own
+// département, the bronze's (no mark) as his row holds it.
+TEST_P(ResultsByRegistrationTest, PoolMedallistsCountUnderTheDepartementTheirPoolRowsKeep)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    ASSERT_NO_FATAL_FAILURE(shipped_system_folder::copyInto(folders_.system()));
+    for (const char* bracket : {"FS1.TIV", "MS10.TIV"})
+        ASSERT_TRUE(QFile::remove(file(bracket)));
+    QFile::remove(file("FSEN.DBF"));
+    enrolda_test::writeCategory(file("MSEN.DBF"), {registered("4", "POOL A", "JC PARIS", "75", "06"),
+                                                   registered("4", "POOL B", "JC LILLE", "P1", "01"),
+                                                   registered("4", "POOL C", "JC ARRAS", "P1", "01")});
+    QList<pool_test::Fighter> three = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL "));
+    const char* clubs[] = {"JC PARIS", "JC LILLE", "JC ARRAS"};
+    const char* kept[] = {nullptr, "59", "62"};
+    for (int k = 0; k < 3; ++k) {
+        three[k].classement = QString::number(3 - k);
+        three[k].club = QLatin1String(clubs[k]);
+        three[k].pds = QStringLiteral(" 4");
+        if (kept[k])
+            three[k].dep = QLatin1String(kept[k]);
+    }
+    pool_test::writePoolDatabase(file("MS4.mdb"), three, pool_test::foughtBouts(QStringLiteral("1"), 3));
+
+    QString places;
+    results(2, [&places, this](ResultsWindow& shown) {
+        ASSERT_EQ(shown.sheet->passes()[1].categories.size(), 1);
+        for (const common::PlaceFinder::Placed& placed : shown.sheet->passes()[1].categories[0].places.placed)
+            places += QLatin1Char(placed.place);
+        shown.resize(1366, 768);
+        shown.show();
+        QCoreApplication::processEvents();
+        keep(shown, QStringLiteral("pool-medals-window-%1.png").arg(GetParam() == 0 ? "fr" : "en"));
+    });
+    EXPECT_EQ(places, QStringLiteral("123"));
+    EXPECT_EQ(codes("sortieT"), (QStringList{"62 1", "59 1", "75 1"}));
+    EXPECT_EQ(codes("sortieM"), (QStringList{"62 1", "59 1", "75 1"}));
+    const QString total = pdfText("TOTALMEDAILLES.pdf");
+    for (const char* dep : {"62", "59", "75"})
+        EXPECT_TRUE(total.contains(QLatin1String(dep))) << total.toStdString();
+    EXPECT_FALSE(total.contains(GetParam() == 0 ? QStringLiteral("Non comptés") : QStringLiteral("Not counted")))
+        << total.toStdString();
+    keepPages(QStringLiteral("pool-%1").arg(QLatin1String(GetParam() == 0 ? "fr" : "en")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultsByRegistrationTest, ::testing::Values(0, 1),

@@ -119,7 +119,9 @@ TEST_F(CompetitorListsTest, EachListHoldsItsCompetitorsInItsOrder)
     const ListCase cases[] = {
         {"weigh-in list by weight", Liste::Pesee, Tri::Poids, kWeighInOrder},
         {"weigh-in list by name", Liste::Pesee, Tri::Nom,
-         {"D'ANNECY Jean", "BERNARD Paul", "DURAND Marc", "MARTIN Luc"}},
+         {"BERNARD Paul", "D'ANNECY Jean", "DURAND Marc", "MARTIN Luc"}},
+        {"participants list by name", Liste::Participants, Tri::Nom,
+         {"AUBERT Hugo", "BERNARD Paul", "D'ANNECY Jean", "DURAND Marc", "MARTIN Luc", "NOIR Alain"}},
         {"weigh-in list by club", Liste::Pesee, Tri::Club,
          {"D'ANNECY Jean", "BERNARD Paul", "MARTIN Luc"}},
         {"seeds list", Liste::TetesDeSerie, Tri::Poids, {"D'ANNECY Jean", "BERNARD Paul", "PETIT No\u00e9"}},
@@ -152,6 +154,23 @@ TEST_F(CompetitorListsTest, TheListByNameOrdersNamesAsPeopleReadThem)
     EXPECT_EQ(listed.join(QLatin1Char('|')).toStdString(), "ADAM Jean|ÉMERY Luc|ÉTIENNE Marc|EVRARD Guy|VINCENT Paul");
 }
 
+// A club and a name as wide as their fields, in the widest capitals, print
+// whole on both lists, in French and in English: smaller, never cut.
+TEST_F(CompetitorListsTest, AClubOrANameOfItsFieldsFullWidthPrintsWhole)
+{
+    const char club[] = "WMWMWMWMWMWMWMW";   // 15 characters, the category file's CLUB
+    const char nom[] = "MWMWMWMWMW WMWMWMWMW";  // 20, its NOM
+    enrolda_test::writeCategory(categoryPath_, {{{"NOM", nom}, {"PDS", "1"}, {"NPOIDS", "-60"}, {"IR", "IDF"},
+                                                 {"PI", "3"}, {"PN", "0"}, {"XTYPE", "Q"}, {"CLUB", club}}});
+    for (const Liste liste : {Liste::Pesee, Liste::Participants}) {
+        for (const double language : {0.0, 10000.0}) {
+            const QStringList texts = drawnTexts(liste, Tri::Nom, context(language));
+            EXPECT_TRUE(texts.contains(QLatin1String(club))) << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(texts.contains(QLatin1String(nom))) << texts.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 TEST_F(CompetitorListsTest, SettingsOfEachRun)
 {
     const auto pesee = CompetitorLists::settings(Liste::Pesee, Tri::Departement, context(10000));
@@ -163,7 +182,7 @@ TEST_F(CompetitorListsTest, SettingsOfEachRun)
     EXPECT_EQ(pesee.sortFields[1].field, "PDS");
     EXPECT_EQ(pesee.sortFields[2].field, "PI");
     EXPECT_EQ(pesee.formulas.value(0), "totalPDS= distinctcount({fsen.nom},{fsen.DEP})");
-    EXPECT_EQ(pesee.formulas.value(10), "Club='Country'");
+    EXPECT_EQ(pesee.formulas.value(10), "Club='Club'");
     EXPECT_EQ(pesee.title, "Championnat départemental");
 
     const auto seeds = CompetitorLists::settings(Liste::TetesDeSerie, Tri::Departement, context(10000));
@@ -182,17 +201,17 @@ TEST_F(CompetitorListsTest, SettingsOfEachRun)
 TEST_F(CompetitorListsTest, EnglishCaptionsDoNotReachTheNextList)
 {
     const QStringList english = drawnTexts(Liste::Pesee, Tri::Poids, context(10000));
-    for (const char* caption : {"Weight", "Code", "Birth Date", "N°", "Name", "Country", "Cl.", "Seed"})
+    for (const char* caption : {"Weight", "Code", "League", "Grade", "Birth Date", "N°", "Name", "Club", "Cl.", "Seed"})
         EXPECT_TRUE(english.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_FALSE(english.contains("Ligue"));
-    EXPECT_FALSE(english.contains("Grade"));
+    EXPECT_FALSE(english.contains("Country"));
     EXPECT_FALSE(english.contains("TS"));
     EXPECT_TRUE(english.contains("Weight : -60 (2)"));
 
     const QStringList french = drawnTexts(Liste::Pesee, Tri::Poids, context(0));
     for (const char* caption : {"Poids", "Nom", "Club", "Ligue", "Grade", "Né le"})
         EXPECT_TRUE(french.contains(QString::fromUtf8(caption))) << caption;
-    for (const char* caption : {"Weight", "Name", "Country"})
+    for (const char* caption : {"Weight", "Name", "League", "Country"})
         EXPECT_FALSE(french.contains(QString::fromUtf8(caption))) << caption;
 }
 
@@ -288,6 +307,62 @@ TEST_F(PrintedListsDialogTest, WeighInListSavedAsPdfWhenNoPrinter)
     if (const QString keep = qEnvironmentVariable("JUDO_KEEP_OUTPUT"); !keep.isEmpty()) {
         QFile::copy(pdf, keep + QStringLiteral("/weigh-in.pdf"));
         QFile::copy(dir_.filePath(pages.first()), keep + QStringLiteral("/weigh-in.png"));
+    }
+}
+
+// The weigh-in and participants lists sorted by "Nom", printed as PDF in
+// French and in English: the names of each weight class in name order, a
+// club of 15 characters whole, every column of the weigh-in list headed in
+// the language of the list.
+TEST_F(PrintedListsDialogTest, ListsByNameReadInNameOrderWithEveryColumnHeadedInTheirLanguage)
+{
+    if (!test_poppler::installed())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    QList<enrolda_test::CategoryRow> rows = kCompetitors;
+    rows.append({{"NOM", "ALLARD Marc"}, {"PDS", "1"}, {"NPOIDS", "-60"}, {"IR", "NO"}, {"PI", "5"}, {"PN", "0"},
+                 {"XTYPE", "Q"}, {"CLUB", "WMWMWMWMWMWMWMW"}});
+    enrolda_test::writeCategory(categoryPath_, rows);
+    for (const double language : {0.0, 10000.0}) {
+        const bool english = language != 0;
+        SCOPED_TRACE(english ? "English" : "French");
+        for (const Liste liste : {Liste::Pesee, Liste::Participants}) {
+            for (const QString& old : pdfFiles())
+                QFile::remove(competition() + QLatin1Char('/') + old);
+            platform::ScriptedDialogs dialogs;
+            dialogs.answerMessage(platform::MessageAnswer::Ok);
+            auto form = std::make_unique<PrintedListsDialog>(
+                PrintedListsDialog::Context{context(language), competition(), QStringLiteral("MSEN")}, nullptr);
+            form->setPrinterCheck([] { return false; });
+            form->List1->setCurrentRow(int(liste));
+            form->Option1[int(Tri::Nom)]->setChecked(true);
+            form->button(QLatin1String(PrintedListsDialog::kKeyImprime))->trigger();
+            ASSERT_EQ(pdfFiles().size(), 1);
+            const QString pdf = competition() + QLatin1Char('/') + pdfFiles().first();
+            const QString text =
+                QString::fromUtf8(test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
+                                                                                  QStringLiteral("-")})
+                                      .value_or(QByteArray()));
+            qsizetype last = -1;
+            for (const char* name : {"ALLARD Marc", "BERNARD Paul", "D'ANNECY Jean"}) {
+                const qsizetype at = text.indexOf(QLatin1String(name));
+                EXPECT_GT(at, last) << name << " missing or out of order in\n" << text.toStdString();
+                last = at;
+            }
+            EXPECT_TRUE(text.contains(QStringLiteral("WMWMWMWMWMWMWMW"))) << text.toStdString();
+            if (liste == Liste::Pesee && english) {
+                for (const char* heading : {"Name", "Club", "League", "Code", "Grade", "Birth Date", "Weight", "Seed"})
+                    EXPECT_TRUE(text.contains(QLatin1String(heading))) << heading << "\n" << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("Country"))) << text.toStdString();
+            }
+            if (const QString keep = qEnvironmentVariable("JUDO_KEEP_OUTPUT"); !keep.isEmpty()) {
+                const QString name = QStringLiteral("%1-by-name-%2")
+                                         .arg(QLatin1String(liste == Liste::Pesee ? "weigh-in" : "participants"),
+                                              QLatin1String(english ? "en" : "fr"));
+                test_poppler::run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                               QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                                                               keep + QLatin1Char('/') + name});
+            }
+        }
     }
 }
 

@@ -231,6 +231,8 @@ TEST_F(ExportTest, ExportsListsAndSavesTheMessageWithoutAMailClient)
     test_support::FakeLauncher launcher;
     QList<MessageRequest> told;
     answer(MessageAnswer::Ok, &told);
+    // The category's title file, as Enrolda keeps the two title lines.
+    test_files::write(competitionFile(QStringLiteral("MSEN.par")), "Open de la Ligue\r\nStrasbourg, 12 mars 2025\r\n");
     exportWith(QStringLiteral(" 0175A0 "), launcher);
 
     const QList<QStringList> rows = storedRows(exportFile());
@@ -253,6 +255,9 @@ TEST_F(ExportTest, ExportsListsAndSavesTheMessageWithoutAMailClient)
     const qsizetype paris = text.indexOf(QStringLiteral("MARTIN Paul"));
     EXPECT_GE(title, 0) << text.toStdString();
     EXPECT_TRUE(title < alsace && alsace < nord && nord < paris) << text.toStdString();
+    // Under the title, the date and place, as on every other printout.
+    const qsizetype datePlace = text.indexOf(QStringLiteral("Strasbourg, 12 mars 2025"));
+    EXPECT_TRUE(title < datePlace && datePlace < alsace) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("DURAND Luc")));
 
     // The message, beside the export.

@@ -198,7 +198,12 @@ TEST_F(FightOrdersWindowTest, PoolClassesBesideTheirDrawFilesAreNamedAndNoneOfTh
             asked.answerMessage(MessageAnswer::Ok);
             child<QPushButton>(QStringLiteral("Command_0"))->click();
             ASSERT_EQ(asked.messages().size(), renumber ? 2 : 1);
-            EXPECT_EQ(asked.messages().back().text, told);
+            // The pool classes, then the bracket's fights not listed yet, if
+            // any, as the bracket alone tells them.
+            const QString said = asked.messages().back().text;
+            ASSERT_TRUE(said.startsWith(told)) << said.toStdString();
+            const QString waiting = said.mid(told.size() + 2);
+            EXPECT_TRUE(waiting.isEmpty() || said.mid(told.size(), 2) == QStringLiteral("\n\n")) << said.toStdString();
             const QByteArray mat1 = bytesOf(QStringLiteral("Tapis 1%1.txt").arg(QLatin1Char(letters[option])));
             for (auto file = poolFiles.cbegin(); file != poolFiles.cend(); ++file)
                 EXPECT_EQ(bytesOf(file.key()), file.value()) << file.key().toStdString();
@@ -206,8 +211,13 @@ TEST_F(FightOrdersWindowTest, PoolClassesBesideTheirDrawFilesAreNamedAndNoneOfTh
                 continue;
             // The bracket alone, on mat 2, as it stood.
             test_files::write(path(QStringLiteral("MS1.TIV")), before);
+            if (!waiting.isEmpty())
+                asked.answerMessage(MessageAnswer::Ok);
             child<QPushButton>(QStringLiteral("Command_1"))->click();
-            EXPECT_EQ(asked.messages().size(), 1);
+            ASSERT_EQ(asked.messages().size(), waiting.isEmpty() ? 1 : 2);
+            if (!waiting.isEmpty()) {
+                EXPECT_EQ(asked.messages().back().text, waiting);
+            }
             const QByteArray mat2 = bytesOf(QStringLiteral("Tapis 2%1.txt").arg(QLatin1Char(letters[option])));
             const qsizetype heading = mat2.indexOf("\r\n") + 2;
             EXPECT_GT(mat2.size(), heading) << "the bracket has fights in this phase";

@@ -514,6 +514,35 @@ TEST_F(MainWindowTest, ClosingSavesTheBoxesAndEndsTheProgramOnce)
     EXPECT_EQ(store.syncs, 1);
 }
 
+// What the operator types or ticks is stored at once, without closing the
+// window: a program killed (or a PC switched off) keeps every box typed. A
+// store that cannot be written is told once, however many keys follow.
+TEST_F(MainWindowTest, TypedBoxesAreStoredAsTheyChangeSoThatAKillLosesNothing)
+{
+    storeLanguage("3");
+    auto window = open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClicks(child<QLineEdit>(*window, "Text6_5"), QStringLiteral("MS3A"));
+    QTest::keyClicks(child<QLineEdit>(*window, "Text1_9"), QStringLiteral("FJ2"));
+    QTest::keyClicks(child<QLineEdit>(*window, "Text5_1"), QStringLiteral("LYON"));
+    child<QCheckBox>(*window, "Check1")->click();
+    EXPECT_EQ(stored("Tapis", "T5"), QStringLiteral("MS3A"));
+    EXPECT_EQ(stored("Dimanche", "c2"), QStringLiteral("FJ2"));
+    EXPECT_EQ(stored("Titre", "Lieu"), QStringLiteral("LYON"));
+    EXPECT_EQ(stored("Judogi", "Couleur"), QStringLiteral(" 1"));
+    EXPECT_GE(store.syncs, 4 + 3 + 4 + 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    store.failSync = true;
+    dialogs.answerMessage(MessageAnswer::Ok);
+    QTest::keyClicks(child<QLineEdit>(*window, "Text6_0"), QStringLiteral("FS2"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("sort_kav.ini")));
+    // The window still holds what was typed.
+    EXPECT_EQ(child<QLineEdit>(*window, "Text6_0")->text(), QStringLiteral("FS2"));
+}
+
 TEST_F(MainWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheProgramStillEnds)
 {
     storeLanguage("3");

@@ -328,7 +328,7 @@ TEST_F(OnePoolTest, IsPlacedFromTheRanksItsPoolWasGivenAndCountsItsThreeMedals)
     EXPECT_EQ(lines(outcome)[0],
               (QStringList{"Samedi", "       Cadets masculins -51 kg", "1 - IDF CADET B             ", "2 - EST CADET D             ",
                            "3 - NOR CADET A             ", "4 - IDF CADET E             ",
-                           "5 - SUD CADET C             "}));
+                           "5 - SUD CADET C             ", QLatin1String(CompetitionResults::kDashes)}));
     EXPECT_EQ(medaille(), (QStringList{"1|1|CADET B             |JC 2           |IDF|-51|M|C",
                                        "1|2|CADET D             |JC 4           |EST|-51|M|C",
                                        "1|3|CADET A             |JC 1           |NOR|-51|M|C",
@@ -391,22 +391,24 @@ TEST_F(OnePoolTest, APoolFoughtListsItsDecidedPlacesAndNamesTheOthersUndecided)
         int medals;
     };
     const QString undecided = QStringLiteral("  Places pas encore décidées :");
+    // A pool class with places closes them with the rule a bracket class has.
+    const QString dashes = QLatin1String(CompetitionResults::kDashes);
     const Case cases[] = {
         {"no rank yet", ranks({nullptr, nullptr, nullptr, nullptr, nullptr}),
          {undecided, QStringLiteral("  CADET A, CADET B, CADET C, CADET D, CADET E")}, 0},
         {"three level, left to a deciding contest", ranks({nullptr, "2", nullptr, "1", nullptr}),
          {QStringLiteral("1 - EST CADET D             "), QStringLiteral("2 - IDF CADET B             "), undecided,
-          QStringLiteral("  CADET A, CADET C, CADET E")},
+          QStringLiteral("  CADET A, CADET C, CADET E"), dashes},
          2},
         {"a rank cleared by hand", ranks({"3", "1", " ", "2", "4"}),
          {QStringLiteral("1 - IDF CADET B             "), QStringLiteral("2 - EST CADET D             "),
           QStringLiteral("3 - NOR CADET A             "), QStringLiteral("4 - IDF CADET E             "), undecided,
-          QStringLiteral("  CADET C")},
+          QStringLiteral("  CADET C"), dashes},
          4},
         {"a rank past the pool's size", ranks({"3", "1", "7", "2", "4"}),
          {QStringLiteral("1 - IDF CADET B             "), QStringLiteral("2 - EST CADET D             "),
           QStringLiteral("3 - NOR CADET A             "), QStringLiteral("4 - IDF CADET E             "), undecided,
-          QStringLiteral("  CADET C")},
+          QStringLiteral("  CADET C"), dashes},
          4},
     };
     for (const Case& c : cases) {

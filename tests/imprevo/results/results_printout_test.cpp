@@ -207,6 +207,23 @@ TEST_F(ResultsPrintoutTest, ClassesWithoutPlacesPrintTheirLabelAndWhyAndATeamCla
                            "  Pas de fichier de tirage", "       Juniors féminines EQU"}));
 }
 
+// A class of one pool fought to its end prints its ranks, then the dashed
+// line every bracket class prints after its places.
+TEST_F(ResultsPrintoutTest, APoolClassPrintsItsDashedLineAfterItsPlaces)
+{
+    QList<pool_test::Fighter> three = pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL "));
+    for (int k = 0; k < 3; ++k)
+        three[k].classement = QString::number(k + 1);
+    pool_test::writePoolDatabase(QDir(folders.competition()).filePath(QStringLiteral("MS2.mdb")), three,
+                                 pool_test::foughtBouts(QStringLiteral("1"), 3));
+    request.jours = {};
+    request.jours[0] = QStringLiteral("MS2");
+    load();
+    print();
+    EXPECT_EQ(column(11), (QStringList{"Samedi", "       Seniors masculins -61 kg", "1 - IDF POOL A              ",
+                                       "2 - IDF POOL B              ", "3 - IDF POOL C              ", kDashes}));
+}
+
 TEST_F(ResultsPrintoutTest, MastersPrintsFourLinesAndNoDashedLine)
 {
     result_draws::Draw masters = competition_draws::men();

@@ -196,6 +196,20 @@ TEST_F(WeighInListTest, ClubsAreInTheOrderPeopleReadThem)
     EXPECT_EQ(clubs.join(QLatin1Char('|')).toStdString(), "AMIS DU JUDO|ECOLE JUDO|ÉTOILE JUDO|VILLE JUDO");
 }
 
+// Within a club, the names stand as people read them, whatever order the
+// file holds them in.
+TEST_F(WeighInListTest, WithinAClubTheNamesAreInTheOrderPeopleReadThem)
+{
+    const QString path = writeCategory({row("3", "VINCENT Paul", "JUDO CLUB"), row("3", "\xC9MERY Luc", "JUDO CLUB"),
+                                        row("3", "ZOLA Marc", "AMIS DU JUDO"), row("3", "ADAM Jean", "JUDO CLUB"),
+                                        row("3", "EVRARD Guy", "JUDO CLUB")});
+    ASSERT_TRUE(print(request(path, "3")).ok());
+    QStringList names;
+    for (double y : {87.0, 95.0, 103.0, 111.0, 119.0})
+        names << (at(1, 21, y) ? at(1, 21, y)->text : QString());
+    EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), "ZOLA|ADAM|ÉMERY|EVRARD|VINCENT");
+}
+
 // A title stored with blanks after it, as a title file may hold it: the
 // title is measured and placed without them, centred on the page, its
 // first letter on the page.

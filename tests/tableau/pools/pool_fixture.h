@@ -37,6 +37,8 @@ struct Fighter {
     QString club = QStringLiteral("JUDO CLUB");
     QString pds = QStringLiteral(" 3");
     std::optional<QString> classement = std::nullopt;
+    // The département a qualifier's row keeps; NULL as the draw writes it.
+    std::optional<QString> dep = std::nullopt;
 };
 
 struct Bout {
@@ -70,10 +72,10 @@ inline void writePoolDatabase(const QString& path, const QList<Fighter>& fighter
         ASSERT_TRUE(db.exec(sql).ok()) << sql.toStdString();
     for (const Fighter& f : fighters) {
         ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Poule (PDS, NPoids, Nom, Club, IR, Ligue, Sexe, Age, Grade, "
-                                           "Poule, Place, Classement) VALUES (?, '-73', ?, ?, ?, 'PARIS', 'M', 'S', "
-                                           "'1D', ?, ?, ?)"),
+                                           "Poule, Place, Classement, Dep) VALUES (?, '-73', ?, ?, ?, 'PARIS', 'M', 'S', "
+                                           "'1D', ?, ?, ?, ?)"),
                             {f.pds, f.nom, f.club, f.ir, f.poule, f.place,
-                             f.classement ? QVariant(*f.classement) : QVariant()})
+                             f.classement ? QVariant(*f.classement) : QVariant(), f.dep ? QVariant(*f.dep) : QVariant()})
                         .ok());
     }
     for (const Bout& b : bouts) {

@@ -1,0 +1,234 @@
+#include "imprevo/fight_orders/waiting_fights.h"
+
+#include "common/arbre_tableau.h"
+#include "common/fight_number.h"
+
+namespace imprevo {
+
+namespace {
+
+namespace arbre = common::Arbre_Tableau;
+namespace zr = common::Zone_Repechage;
+namespace df = zr::DeuxFeuilles;
+
+// A place taken by the bracket or the repechage for good.
+constexpr Waits kKnown = 1u << 31;
+
+// The fighter wins his fight whatever decision code the loser carries, but
+// the mat takes no beaten opponent of a loss by these into the repechage.
+bool lostWithoutRepechage(const common::Enreg_Tirage& winner)
+{
+    const QString score = winner.Score2.trimmed();
+    if (score.isEmpty())
+        return false;
+    const QChar code = score.back().toUpper();
+    return code == QLatin1Char('X') || code == QLatin1Char('W');
+}
+
+}  // namespace
+
+WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read)), twoSheets_(twoSheets)
+{
+    using Kind = RepechageRecord::Kind;
+    const auto fight = [this](int half, const zr::Fight& f) {
+        repechage_.insert(f.winner, {Kind::Fight, half, 0, 0, f.first, f.second});
+    };
+    const auto entry = [this](Half& h, int half, int record, int searched, int round) {
+        repechage_.insert(record, {Kind::Entry, half, searched, round, 0, 0});
+        h.entries.append(record);
+    };
+    if (!twoSheets_) {
+        for (int half = 1; half <= zr::kHalves; ++half) {
+            Half h;
+            const int o = zr::halfBase(half);
+            for (const zr::Searched& s : zr::kDoubleSearched[half - 1]) {
+                h.semiFinalists.append(s.record);
+                for (int k = 0; k < int(std::size(zr::kDoubleEntries)); ++k)
+                    entry(h, half, zr::kDoubleEntries[k].record + s.entryOffset, s.record, k + 1);
+            }
+            for (int ladder = 2 * half - 1; ladder <= 2 * half; ++ladder) {
+                for (int level = 1; level <= zr::kLadderLevels; ++level)
+                    fight(half, zr::ladderFight(ladder, level));
+            }
+            fight(half, zr::kRepechageFinals[half - 1]);
+            fight(half, zr::kBronzeFights[half - 1]);
+            h.bronzeEntry = zr::kBronzeEntry[half - 1];
+            h.otherFinal = zr::kOtherFinalist[half - 1];
+            h.simpleEntry = zr::kSimpleEntries[std::size(zr::kSimpleEntries) - 1].record + o;
+            repechage_.insert(h.bronzeEntry, {Kind::BronzeEntry, half, 0, 0, 0, 0});
+            h.entries.append(h.bronzeEntry);
+            halves_.append(h);
+        }
+        return;
+    }
+    for (int sheet = 1; sheet <= df::kSheets; ++sheet) {
+        Half h;
+        const int o = df::kSheetOffset[sheet - 1];
+        for (const zr::Searched& s : df::kSemiFinalists[sheet - 1]) {
+            h.semiFinalists.append(s.record);
+            for (int k = 0; k < df::kRounds; ++k)
+                entry(h, sheet, df::kEntryRows[k] + s.entryOffset, s.record, k + 1);
+        }
+        for (const zr::Fight& f : df::kFights)
+            fight(sheet, {f.first + o, f.second + o, f.winner + o});
+        h.bronzeEntry = df::kOtherFinalLoser + o;
+        h.otherFinal = df::kSheetWinner[df::kSheets - sheet];
+        repechage_.insert(h.bronzeEntry, {Kind::BronzeEntry, sheet, 0, 0, 0, 0});
+        h.entries.append(h.bronzeEntry);
+        halves_.append(h);
+    }
+}
+
+common::Enreg_Tirage WaitingFights::record(int n)
+{
+    if (auto cached = records_.constFind(n); cached != records_.constEnd())
+        return *cached;
+    const common::Enreg_Tirage r = read_(n).value_or(common::Enreg_Tirage());
+    records_.insert(n, r);
+    return r;
+}
+
+bool WaitingFights::known(int n)
+{
+    const common::Enreg_Tirage r = record(n);
+    return r.isNamed() && !common::isFightNumber(r);
+}
+
+int WaitingFights::treeBase(int n) const
+{
+    if (n >= 1 && n <= arbre::kLastTreeOffset)
+        return arbre::base(1);
+    const int second = arbre::base(2);
+    if (twoSheets_ && n > second && n <= second + arbre::kLastTreeOffset)
+        return second;
+    return -1;
+}
+
+int WaitingFights::treeLevel(int n) const
+{
+    return arbre::level(n - treeBase(n));
+}
+
+Waits WaitingFights::whyWaiting(int first, int second)
+{
+    Waits both = 0;
+    for (int place : {first, second}) {
+        const Waits w = known(place) ? kKnown : waitOf(place);
+        if (w == 0)
+            return 0;
+        both |= w;
+    }
+    return both & ~kKnown;
+}
+
+Waits WaitingFights::waitOf(int n)
+{
+    if (treeBase(n) >= 0)
+        return treeWait(n);
+    const auto found = repechage_.constFind(n);
+    if (found == repechage_.constEnd())
+        return 0;
+    const RepechageRecord& r = *found;
+    switch (r.kind) {
+    case RepechageRecord::Kind::Entry:
+        return entryWait(r);
+    case RepechageRecord::Kind::BronzeEntry:
+        return bronzeEntryWait(r);
+    case RepechageRecord::Kind::Fight:
+        break;
+    }
+    Waits children = 0;
+    for (int place : {r.first, r.second}) {
+        const Waits w = known(place) ? kKnown : waitOf(place);
+        children |= w;
+    }
+    if (children == 0)
+        return 0;
+    if (opened(r.half))
+        return kRepechageUnderWay;
+    return children & ~kKnown;
+}
+
+Waits WaitingFights::treeWait(int n)
+{
+    const int level = treeLevel(n);
+    if (level == 0)
+        return 0;
+    const int half = 1 << (level - 1);
+    if (!known(n - half) && !known(n + half) && treeWait(n - half) == 0 && treeWait(n + half) == 0)
+        return 0;
+    if (level >= arbre::kTopLevel)
+        return kSheetFinals;
+    return level == arbre::kTopLevel - 1 ? kSemiFinals : kQuarterFinals;
+}
+
+Waits WaitingFights::entryWait(const RepechageRecord& entry)
+{
+    if (opened(entry.half))
+        return 0;
+    if (!common::holdsRecordedWinner(record(entry.searched)))
+        return treeWait(entry.searched);
+    return beatenAt(entry.searched, entry.round) != 0 ? kRepechageNotOpened : 0;
+}
+
+Waits WaitingFights::bronzeEntryWait(const RepechageRecord& entry)
+{
+    if (simple(entry.half))
+        return 0;
+    const int final = halves_[entry.half - 1].otherFinal;
+    const common::Enreg_Tirage winner = record(final);
+    if (!common::holdsRecordedWinner(winner))
+        return treeWait(final);
+    const int level = treeLevel(final);
+    const int a = final - (1 << (level - 1));
+    const int b = final + (1 << (level - 1));
+    const int loser = record(a).Nom == winner.Nom ? b : a;
+    return known(loser) ? kRepechageNotOpened : 0;
+}
+
+bool WaitingFights::opened(int half)
+{
+    const Half& h = halves_[half - 1];
+    for (int n : h.entries) {
+        if (known(n))
+            return true;
+    }
+    // The simple repechage's fifth entry, the losing semi-finalist.
+    return h.simpleEntry != 0 && known(h.simpleEntry);
+}
+
+bool WaitingFights::simple(int half)
+{
+    const Half& h = halves_[half - 1];
+    if (h.simpleEntry == 0 || !known(h.simpleEntry))
+        return false;
+    const QString nom = record(h.simpleEntry).Nom;
+    for (int s : h.semiFinalists) {
+        if (record(s).Nom == nom)
+            return true;
+    }
+    return false;
+}
+
+int WaitingFights::beatenAt(int searched, int round)
+{
+    const common::Enreg_Tirage fighter = record(searched);
+    int node = searched;
+    for (int level = treeLevel(searched); level >= round; --level) {
+        const int a = node - (1 << (level - 1));
+        const int b = node + (1 << (level - 1));
+        const bool firstIsHim = record(a).Nom == fighter.Nom;
+        if (!firstIsHim && record(b).Nom != fighter.Nom)
+            return 0;
+        if (level == round) {
+            if (lostWithoutRepechage(record(node)))
+                return 0;
+            const int beaten = firstIsHim ? b : a;
+            return known(beaten) ? beaten : 0;
+        }
+        node = firstIsHim ? a : b;
+    }
+    return 0;
+}
+
+}  // namespace imprevo
