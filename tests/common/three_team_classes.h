@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,10 @@ struct Language {
     int position;     // 0 French, 1 English
     const char* men;  // the group's name in the results
 };
+inline void PrintTo(const Language& language, std::ostream* os)
+{
+    *os << language.name;
+}
 inline constexpr Language kLanguages[] = {
     {"French", 0, "Seniors masculins"},
     {"English", 1, "Men seniors"},

@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         if (!test_poppler::installed())
-            GTEST_SKIP() << "poppler-utils not installed";
+            return;
         platform::Dialogs::setAnswerCaptions({});
     }
 

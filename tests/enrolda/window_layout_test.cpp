@@ -25,6 +25,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/support/fake_launcher.h"
 #include "tests/support/poppler.h"
+#include "tests/support/test_language.h"
 #include "tests/support/window_check.h"
 
 #include <QAction>
@@ -72,10 +73,7 @@ const QStringList kLanguagesAndLevels{QStringLiteral("Français"), QStringLitera
                                       QStringLiteral("INT")};
 const QStringList kShippedWeights{QStringLiteral("EQU")};
 
-struct Language {
-    const char* name;
-    int index;  // position in the language list: 0 French, 1 English
-};
+using test_language::Language;
 
 class WindowLayoutTest : public ::testing::TestWithParam<Language> {
 protected:

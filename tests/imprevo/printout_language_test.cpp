@@ -7,16 +7,10 @@
 //
 // Set JUDO_KEEP_SHEETS to a folder to keep every PDF and its pages there.
 
-#include "common/program_language.h"
-#include "imprevo/frame/windows/main_window.h"
-#include "imprevo/imprevo_program.h"
 #include "imprevo/results/windows/results_window.h"
-#include "platform/manual_clock.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "tests/common/category_bytes.h"
-#include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
+#include "tests/imprevo/shipped_imprevo.h"
 #include "tests/support/printout_language.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
@@ -29,12 +23,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace imprevo_printout {
 
-using imprevo::MainWindow;
-using imprevo_test::ImprevoFolders;
 using platform::MessageAnswer;
 using printout_language::Exempt;
 using printout_language::Language;
@@ -70,27 +60,15 @@ const QList<RowRange> kResultsBilingual = {
     {"IMPREVO", "DOC1", 7410, 7410},
 };
 
-class ImprevoPrintoutLanguageTest : public ::testing::TestWithParam<Language> {
+class ImprevoPrintoutLanguageTest : public ::testing::TestWithParam<Language>, protected imprevo_test::ShippedImprevo {
 protected:
-    ImprevoPrintoutLanguageTest() : folder(folders.competition()), chooser(folder)
-    {
-        imprevo_test::useShippedSystem(folders, store, int(GetParam()));
-        platform::Dialogs::setAnswerCaptions({});
-    }
-
-    ~ImprevoPrintoutLanguageTest() override
-    {
-        platform::Dialogs::setAnswerCaptions({});
-        common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
-    }
+    ImprevoPrintoutLanguageTest() : ShippedImprevo(int(GetParam()), QDateTime(QDate(2025, 3, 12), QTime(9, 30))) {}
 
     void SetUp() override
     {
         if (!test_poppler::installed())
-            GTEST_SKIP() << "poppler-utils not installed";
-        window = std::make_unique<MainWindow>(
-            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
-        imprevo::hangSubsystems(*window, clock);
+            return;
+        open();
         box("Text5_0")->setText(QString::fromLatin1(kTitle));
         box("Text5_1")->setText(QString::fromLatin1(kPlace));
         box("Text2")->setText(QStringLiteral("2"));
@@ -121,15 +99,6 @@ protected:
                                                   QFileInfo(pdf).completeBaseName(),
                                                   QLatin1String(printout_language::nameOf(GetParam()))));
     }
-
-    ImprevoFolders folders;
-    imprevo::WorkingFolder folder;
-    imprevo_test::ScriptedChooser chooser;
-    imprevo_test::RecordingStore store;
-    imprevo_test::FakeLauncher launcher;
-    platform::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(9, 30))};
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(ImprevoPrintoutLanguageTest, WeighInList)

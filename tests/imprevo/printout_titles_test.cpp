@@ -7,20 +7,13 @@
 //
 // Set JUDO_KEEP_SHEETS to a folder to keep every PDF and its pages there.
 
-#include "common/program_language.h"
-#include "imprevo/frame/windows/main_window.h"
-#include "imprevo/imprevo_program.h"
 #include "imprevo/results/windows/results_window.h"
 #include "platform/cp1252.h"
-#include "platform/manual_clock.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "tests/common/category_bytes.h"
-#include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
+#include "tests/imprevo/shipped_imprevo.h"
 #include "tests/support/printed_titles.h"
 #include "tests/support/printout_language.h"
-#include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
 
 #include <QAction>
@@ -32,30 +25,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <tuple>
 
 namespace imprevo_titles {
 
-using imprevo::MainWindow;
 using platform::MessageAnswer;
 using printed_titles::Titles;
 using printout_language::Language;
 
-class ImprevoPrintoutTitlesTest : public ::testing::TestWithParam<std::tuple<Titles, Language>> {
+class ImprevoPrintoutTitlesTest : public ::testing::TestWithParam<std::tuple<Titles, Language>>,
+                                  protected imprevo_test::ShippedImprevo {
 protected:
-    ImprevoPrintoutTitlesTest() : folder(folders.competition()), chooser(folder)
+    ImprevoPrintoutTitlesTest()
+        : ShippedImprevo(int(std::get<1>(GetParam())), QDateTime(QDate(2026, 12, 19), QTime(8, 0)))
     {
-        shipped_system_folder::copyInto(folders.system());
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + int(language())));
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
-        platform::Dialogs::setAnswerCaptions({});
-    }
-
-    ~ImprevoPrintoutTitlesTest() override
-    {
-        platform::Dialogs::setAnswerCaptions({});
-        common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
     }
 
     const Titles& titles() const { return std::get<0>(GetParam()); }
@@ -65,10 +48,8 @@ protected:
     void SetUp() override
     {
         if (!test_poppler::installed())
-            GTEST_SKIP() << "poppler-utils not installed";
-        window = std::make_unique<MainWindow>(
-            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
-        imprevo::hangSubsystems(*window, clock);
+            return;
+        open();
         // The title boxes of the main window, typed.
         for (const auto& [name, text] : {std::pair{"Text5_0", titles().title()}, std::pair{"Text5_1", place()}}) {
             QLineEdit* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -96,15 +77,6 @@ protected:
                                                        QLatin1String(titles().name),
                                                        QLatin1String(printout_language::nameOf(language()))));
     }
-
-    imprevo_test::ImprevoFolders folders;
-    imprevo::WorkingFolder folder;
-    imprevo_test::ScriptedChooser chooser;
-    imprevo_test::RecordingStore store;
-    imprevo_test::FakeLauncher launcher;
-    platform::ManualClock clock{QDateTime(QDate(2026, 12, 19), QTime(8, 0))};
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 // The weigh-in list prints the category's title file.

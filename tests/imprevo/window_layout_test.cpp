@@ -20,6 +20,7 @@
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/shipped_system_folder.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_language.h"
 #include "tests/support/window_check.h"
 #include "tests/tableau/pools/pool_fixture.h"
 
@@ -44,10 +45,7 @@ using imprevo::MainWindow;
 using imprevo_test::ImprevoFolders;
 using platform::MessageAnswer;
 
-struct Language {
-    const char* name;
-    int index;  // position in the language list: 0 French, 1 English
-};
+using test_language::Language;
 
 // What Qt's file dialog and its list show, in Qt's own words.
 const QList<std::pair<const char*, const char*>> kFileDialogTexts = {

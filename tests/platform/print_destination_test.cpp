@@ -3,6 +3,7 @@
 
 #include "platform/print/page_canvas.h"
 #include "platform/print/print_destination.h"
+#include "tests/support/poppler.h"
 
 #include <gtest/gtest.h>
 
@@ -144,9 +145,9 @@ TEST(PrintDestination, PrintersWithoutAChosenOneIsRefused)
 
 TEST(PrintDestination, WithoutPrinterWritesAPdfThatHoldsTheText)
 {
+    if (!test_poppler::installed())
+        return;
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
 
@@ -184,8 +185,6 @@ TEST(PrintDestination, WithoutPrinterWritesAPdfThatHoldsTheText)
 
     // Each page in the orientation it was begun with (A4: 595 x 842 points).
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
-    if (pdfinfo.isEmpty())
-        return;
     process.start(pdfinfo, {"-f", "1", "-l", "2", target.value().pdfPath});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString info = QString::fromUtf8(process.readAllStandardOutput());

@@ -16,25 +16,18 @@
 // Set JUDO_KEEP_SHEETS to a folder to keep the printed orders and their pages.
 
 #include "common/base_categorie.h"
-#include "common/program_language.h"
 #include "common/results_pass.h"
 #include "enrolda/draw_sheets/draw_output.h"
 #include "imprevo/fight_orders/fight_order_sheet_file.h"
-#include "imprevo/frame/windows/main_window.h"
-#include "imprevo/imprevo_program.h"
 #include "imprevo/results/competition_results.h"
-#include "platform/manual_clock.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/category_menus.h"
 #include "tableau/frame/tableau_settings.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/pools/pool_sheet.h"
-#include "tests/imprevo/imprevo_fixture.h"
+#include "tests/imprevo/shipped_imprevo.h"
 #include "tests/suite/played_draws.h"
 #include "tests/support/poppler.h"
 #include "tests/support/printout_language.h"
-#include "tests/support/shipped_system_folder.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,8 +37,6 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -59,29 +50,13 @@ const QString kBoxes[] = {QStringLiteral("MS2"), QStringLiteral("MS3"), QStringL
 constexpr int kOptions = 7;
 constexpr char kLetters[] = "ERTTBFX";
 
-class FightOrdersOfAPlayedClassTest : public ::testing::TestWithParam<int> {
+class FightOrdersOfAPlayedClassTest : public ::testing::TestWithParam<int>, protected imprevo_test::ShippedImprevo {
 protected:
-    FightOrdersOfAPlayedClassTest() : folder(folders.competition()), chooser(folder)
-    {
-        shipped_system_folder::copyInto(folders.system());
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("Langue"), QString::number(3 + GetParam()));
-        store.setValue(QStringLiteral("FICHIER"), QStringLiteral("System"), folders.system());
-        platform::Dialogs::setAnswerCaptions({});
-    }
-
-    ~FightOrdersOfAPlayedClassTest() override
-    {
-        if (window)
-            window->close();
-        platform::Dialogs::setAnswerCaptions({});
-        common::applyLanguage(common::kTextesImprevo, folders.system(), 1);
-    }
+    FightOrdersOfAPlayedClassTest() : ShippedImprevo(GetParam(), QDateTime(QDate(2025, 3, 12), QTime(9, 30))) {}
 
     void SetUp() override
     {
-        window = std::make_unique<imprevo::MainWindow>(imprevo::MainWindow::Services{
-            store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
-        imprevo::hangSubsystems(*window, clock);
+        open();
         child<QLineEdit>("Text5_0")->setText(QStringLiteral("OPEN 2025"));
         child<QLineEdit>("Text5_1")->setText(QStringLiteral("LYON 12-03-2025"));
         // The pool classes first, the bracket after them.
@@ -166,15 +141,6 @@ protected:
     {
         return GetParam() == 0 ? QStringLiteral("Vainqueur combat ") : QStringLiteral("Winner of fight ");
     }
-
-    imprevo_test::ImprevoFolders folders;
-    imprevo::WorkingFolder folder;
-    imprevo_test::ScriptedChooser chooser;
-    imprevo_test::RecordingStore store;
-    imprevo_test::FakeLauncher launcher;
-    platform::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(9, 30))};
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<imprevo::MainWindow> window;
 };
 
 // The fight number of a number line.
@@ -322,13 +288,21 @@ TEST_P(FightOrdersOfAPlayedClassTest, AClassDrawnAgainAsABracketIsABracketEveryw
     input.workingFolder = folders.competition();
     input.systemFolder = folders.system();
     const imprevo::CompetitionResults::Outcome outcome = imprevo::CompetitionResults::load(input, QDate(2025, 3, 12));
+    // The class read once, from its draw file, never as pools.
+    int read = 0;
     for (const common::ResultsPass& pass : outcome.passes) {
+        for (const common::ResultsCategory& category : pass.categories)
+            read += category.code == QLatin1String("MS5") ? 1 : 0;
         for (const common::SkippedClass& skipped : pass.skipped) {
+            if (skipped.code != QLatin1String("MS5"))
+                continue;
+            ++read;
             EXPECT_NE(skipped.why, common::SkippedClass::Why::Pools);
             EXPECT_NE(skipped.why, common::SkippedClass::Why::PoolUnfought);
             EXPECT_NE(skipped.why, common::SkippedClass::Why::FinalBlockPending);
         }
     }
+    EXPECT_EQ(read, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FightOrdersOfAPlayedClassTest, ::testing::Values(0, 1),

@@ -4,6 +4,12 @@
 // would hang: a watchdog becomes that writer after a while (it opens the
 // pipe for writing and closes it at once), the program reads an empty pipe
 // and goes on, and wasNeverWaitedOn() fails the test.
+//
+// A program that opened the pipe for reading and writing is its own writer:
+// it never reads the end of the pipe and no other writer can free it. When
+// the pipe still has a reader a while after it was freed, the watchdog says
+// so and ends the test process with a failure, so that the test fails
+// within its patience instead of hanging until its time-out.
 
 #include <QFile>
 #include <QString>
@@ -12,6 +18,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <fcntl.h>
@@ -55,18 +63,34 @@ public:
 private:
     void watch(std::chrono::milliseconds patience)
     {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
+        auto deadline = std::chrono::steady_clock::now() + patience;
+        bool freed = false;
         while (!stopping_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (std::chrono::steady_clock::now() < deadline)
                 continue;
-            // Succeeds only while a reader has the pipe open, that is waits in open().
+            // Succeeds only while a reader has the pipe open, waiting in
+            // open() or in read().
             const int fd = ::open(native_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                ::close(fd);
-                ++released_;
-            }
+            if (fd < 0)
+                continue;
+            ::close(fd);
+            if (freed)
+                giveUp();
+            ++released_;
+            freed = true;
+            deadline = std::chrono::steady_clock::now() + patience;
         }
+    }
+    // The test cannot go on: its thread waits on the pipe for ever.
+    [[noreturn]] void giveUp() const
+    {
+        std::fprintf(stderr,
+                     "%s: a program still waits on the named pipe after it was freed: it opened it for reading "
+                     "and writing, so nothing can end its wait; the test process ends here\n",
+                     native_.constData());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
     }
     void stop()
     {

@@ -1,6 +1,7 @@
 #pragma once
 // The poppler tools that read back the PDF files the programs write:
-// pdftotext for their text, pdftoppm for a page image to look at.
+// pdftotext for their text, pdftoppm for a page image to look at, pdfinfo
+// for the size of its pages.
 
 #include <QByteArray>
 #include <QProcess>
@@ -9,17 +10,39 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <iostream>
 
 #include <optional>
 
 namespace test_poppler {
 
-// Whether pdftotext and pdftoppm are installed.
+namespace detail {
+
+inline void failWithout(const QStringList& missing)
+{
+    FAIL() << "poppler-utils, which the tests need to read back what is printed, lacks "
+           << missing.join(QStringLiteral(", ")).toStdString() << ": scripts/install-deps.sh installs it";
+}
+
+}  // namespace detail
+
+// Whether poppler's tools are installed: pdftotext, pdftoppm and pdfinfo.
+// poppler-utils is a dependency of the tests, so without them the calling
+// test fails with a fatal failure naming what is missing (a test whose
+// SetUp asks stops there), rather than passing without reading its PDF.
 inline bool installed()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+    QStringList missing;
+    for (const char* tool : {"pdftotext", "pdftoppm", "pdfinfo"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            missing << QLatin1String(tool);
+    }
+    if (missing.isEmpty())
+        return true;
+    detail::failWithout(missing);
+    return false;
 }
 
 // Runs a poppler tool; its standard output, or nothing when it fails.

@@ -39,6 +39,11 @@ inline const char* nameOf(Language language)
     return language == Language::French ? "French" : "English";
 }
 
+inline void PrintTo(Language language, std::ostream* os)
+{
+    *os << nameOf(language);
+}
+
 // A row of the UI-text table: program key, form key (any case) and number.
 struct Row {
     const char* programme;

@@ -72,7 +72,7 @@ protected:
     void SetUp() override
     {
         if (!test_poppler::installed())
-            GTEST_SKIP() << "poppler-utils not installed";
+            return;
         tableau_test::useShippedTexts(folders);
         folders.writeIni(QByteArrayLiteral("[PARAM]\r\nsystematique=0\r\nMASTER=0\r\nGRAND_PRIX=0\r\nRepechage=1\r\n"
                                            "DOUBLE_REP=1\r\nSIMPLE_REP=0\r\nLangue=")

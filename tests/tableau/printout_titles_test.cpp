@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         if (!test_poppler::installed())
-            GTEST_SKIP() << "poppler-utils not installed";
+            return;
         test_files::write(mat.competition(QStringLiteral("MSEN.par")),
                           platform::cp1252::encode(titles().title()) + "\r\n"
                               + platform::cp1252::encode(place()) + "\r\n");

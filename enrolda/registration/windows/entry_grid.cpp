@@ -617,14 +617,17 @@ void EntryGrid::deleteCurrentRow()
         return;
     // The grid stays where it is: the competitor below takes the deleted
     // one's place under the mouse and the cursor, so that the next click
-    // lands on the row the operator sees there.
+    // lands on the row the operator sees there. Below the last one stands
+    // the new line, no competitor: the cursor goes to the one above.
     const int scrolled = verticalScrollBar()->value();
     const int column = current.column();
     if (platform::Status deleted = model_->deleteRow(row); !deleted) {
         tellFailure(deleted.error());
         return;
     }
-    const int next = std::min(row, model()->rowCount() - 1);
+    int next = std::min(row, model()->rowCount() - 1);
+    if (next == model_->newLineRow() && next > 0)
+        --next;
     if (next >= 0)
         setCurrentIndex(model()->index(next, column));
     executeDelayedItemsLayout();

@@ -24,8 +24,6 @@
 #include <QPrinter>
 #include <QStackedWidget>
 
-#include <utility>
-
 namespace imprevo {
 
 namespace {
@@ -67,8 +65,8 @@ void MainWindow::Form_Load()
 
     if (printer_)
         printer_->setPageOrientation(QPageLayout::Portrait);
-    // The date in the language the texts speak: translateCaptions made that
-    // language the default locale.
+    // The date in the language the texts speak: translateCaptions made it
+    // the process's locale.
     frame1_->setDateImprimee(QLocale().toString(services_.clock.now().date(), QStringLiteral("dd MMM yyyy")));
     applySettings(Charge_Parametres(services_.store));
     mats_->setEnlarged(false);

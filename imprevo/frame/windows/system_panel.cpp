@@ -85,14 +85,6 @@ void SystemPanel::setLanguages(const QStringList& names)
     list1_->addItems(names);
 }
 
-QStringList SystemPanel::languages() const
-{
-    QStringList names;
-    for (int row = 0; row < list1_->count(); ++row)
-        names.append(list1_->item(row)->text());
-    return names;
-}
-
 void SystemPanel::selectLanguage(int row)
 {
     if (row >= 0)

@@ -39,7 +39,6 @@ public:
     // List1: the languages of the text table; `row` is selected, none when
     // negative.
     void setLanguages(const QStringList& names);
-    QStringList languages() const;
     void selectLanguage(int row);
     // The row of the language chosen, negative when none is.
     int chosenLanguage() const;

@@ -18,6 +18,7 @@
 #include "tests/enrolda/draw/bracket_screen_check.h"
 #include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
+#include "tests/support/test_language.h"
 #include "tests/support/window_check.h"
 
 #include <QApplication>
@@ -32,10 +33,7 @@ namespace bracket_screens_layout_test {
 using draw_output_test::DrawFixture;
 using platform::MessageAnswer;
 
-struct Language {
-    const char* name;
-    int index;  // position in the language list: 0 French, 1 English
-};
+using test_language::Language;
 
 using bracket_screen_check::boxesWholeAndApart;
 using bracket_screen_check::showMaximised;

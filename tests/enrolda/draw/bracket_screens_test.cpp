@@ -17,6 +17,7 @@
 #include "tests/enrolda/draw/draw_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
 #include "tests/support/poppler.h"
+#include "tests/support/test_language.h"
 #include "tests/support/window_check.h"
 
 #include <QDir>
@@ -753,10 +754,7 @@ TEST(BracketScreens, TheNamesSlideInOnATimerThatNeverBlocksTheButtons)
 
 namespace one_language {
 
-struct Language {
-    const char* name;
-    int index;  // position in the language list: 0 French, 1 English
-};
+using test_language::Language;
 
 // The slot texts of a screen: the competitors' data.
 QStringList slotTexts(enrolda::BracketBoard* board)
@@ -829,7 +827,7 @@ TEST_P(DrawInOneLanguage, BothScreensAndTheNoPrinterNotice)
 TEST_P(DrawInOneLanguage, PoolSheetsTitleEachPoolInTheLanguage)
 {
     if (!test_poppler::installed())
-        GTEST_SKIP() << "pdftotext is not installed";
+        return;
     f.state.settings.gModePoule = true;
     f.draw(20, 77);
     ScreensRun run(f);

@@ -44,6 +44,11 @@ struct Language {
     const char* bracket;  // the announcement once "Tableau Final" is chosen
 };
 
+void PrintTo(const Language& language, std::ostream* os)
+{
+    *os << language.name;
+}
+
 enrolda_test::CategoryRow sixth(int i)
 {
     return {{"PDS", "1"},     {"CLUB", "JC " + QByteArray::number(i)}, {"NOM", "NOM" + QByteArray::number(i) + " Jean"},

@@ -29,6 +29,7 @@
 #include "tests/enrolda/draw/bracket_screen_check.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
+#include "tests/support/test_language.h"
 #include "tests/support/window_check.h"
 
 #include <QApplication>
@@ -49,10 +50,7 @@ using platform::MessageAnswer;
 using platform::MessageRequest;
 using test_category::CategoryRow;
 
-struct Language {
-    const char* name;
-    int index;  // position in the language list: 0 French, 1 English
-};
+using test_language::Language;
 
 // The men seniors' classes drawn, by their shipped labels, and how many
 // competitors each holds: brackets of one sheet, on the portrait and the

@@ -9,15 +9,9 @@
 // Set JUDO_KEEP_SHEETS to a folder to keep the printed results there, and
 // JUDO_WINDOW_SHOTS to keep the window.
 
-#include "common/program_language.h"
-#include "imprevo/frame/windows/main_window.h"
-#include "imprevo/imprevo_program.h"
 #include "imprevo/results/windows/results_window.h"
-#include "platform/manual_clock.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/scripted_dialogs.h"
-#include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
+#include "tests/imprevo/shipped_imprevo.h"
 #include "tests/support/printout_language.h"
 #include "tests/support/test_files.h"
 #include "tests/support/window_check.h"
@@ -34,11 +28,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-using imprevo::MainWindow;
 using imprevo::ResultsWindow;
 
 // What each language says of the classes.
@@ -89,14 +80,9 @@ QStringList lines(const QByteArray& bytes)
     return read;
 }
 
-class ResultsFilesTest : public ::testing::TestWithParam<int> {
+class ResultsFilesTest : public ::testing::TestWithParam<int>, protected imprevo_test::ShippedImprevo {
 protected:
-    ResultsFilesTest() : folder(folders.competition()), chooser(folder)
-    {
-        imprevo_test::useShippedSystem(folders, store, GetParam());
-    }
-
-    ~ResultsFilesTest() override { common::applyLanguage(common::kTextesImprevo, folders.system(), 1); }
+    ResultsFilesTest() : ShippedImprevo(GetParam(), QDateTime(QDate(2025, 3, 12), QTime(9, 30))) {}
 
     void SetUp() override
     {
@@ -121,9 +107,7 @@ protected:
         pool_test::writePoolDatabase(dir.filePath(QStringLiteral("MS4.mdb")),
                                      pool_test::pool(QStringLiteral("1"), 3, QStringLiteral("POOL ")));
 
-        window = std::make_unique<MainWindow>(
-            MainWindow::Services{store, chooser, launcher, clock, folders.system(), [] { return false; }, {}});
-        imprevo::hangSubsystems(*window, clock);
+        open();
         const std::array<QString, 16> days = {"MS3", "MC1", "FS2", {}, {}, {}, {}, {}, "FS1", "MS4"};
         for (int k = 0; k < 16; ++k)
             window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->setText(days[std::size_t(k)]);
@@ -135,14 +119,6 @@ protected:
 
     QByteArray read(const char* name) const { return test_files::read(QDir(folders.competition()).filePath(QLatin1String(name))); }
 
-    imprevo_test::ImprevoFolders folders;
-    imprevo::WorkingFolder folder;
-    imprevo_test::ScriptedChooser chooser;
-    imprevo_test::RecordingStore store;
-    imprevo_test::FakeLauncher launcher;
-    platform::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(9, 30))};
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
     ResultsWindow* results = nullptr;
 };
 
@@ -211,7 +187,7 @@ TEST_P(ResultsFilesTest, EveryClassSaysItsSexAgeAndWeightAndWhatItLacks)
     screen_picture::keep(*results, QStringLiteral("imprevo-results-files-held"), GetParam());
 
     if (!test_poppler::installed())
-        GTEST_SKIP() << "poppler-utils not installed";
+        return;
     dialogs.answerMessage(platform::MessageAnswer::Ok);
     results->Imprimer->click();
     const QString pdf = QDir(folders.competition()).filePath(QStringLiteral("Resultats.pdf"));

@@ -89,7 +89,7 @@ TEST_P(LevelEncounterTest, ALevelEncounterSavedWithoutItsDecidingBoutCountsAndWa
     const QString waits = team_day::shippedText("poule", kAwaitsDecider, GetParam(), {QStringLiteral("1x2")})
                           + QStringLiteral("\n") + team_day::kMarseille + QStringLiteral(" - ") + team_day::kBordeaux;
     EXPECT_TRUE(table.pools().sheet().labelWaiting(30));
-    EXPECT_FALSE(table.pools().sheet().labelRed(30) && !table.pools().sheet().labelWaiting(30));
+    EXPECT_NE(view.Label3(30)->palette().color(QPalette::Window), QColor(255, 0, 0)) << "not red as a fought one";
     EXPECT_EQ(view.Label3(30)->toolTip().toStdString(), waits.toStdString());
     // Amber: neither the white of a bout to fight nor the red of one decided.
     const QColor waiting = view.Label3(30)->palette().color(QPalette::Window);

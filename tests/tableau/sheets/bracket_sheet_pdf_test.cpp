@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         if (!test_poppler::installed())
-            GTEST_SKIP() << "poppler-utils not installed";
+            return;
         test_poppler::keepSheetsWhenAsked(dir);
     }
 
