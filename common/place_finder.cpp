@@ -4,6 +4,8 @@
 #include "common/fight_number.h"
 #include "common/fought_bouts.h"
 #include "common/pool_fight_order.h"
+#include "common/repechage_byes.h"
+#include "common/repechage_fill.h"
 #include "platform/fixed_field.h"
 
 #include <algorithm>
@@ -37,13 +39,12 @@ constexpr Fight kNoFight{0, 0, 0};
 struct Half {
     Side doubleLadder;
     Side simpleLadder;
-    int simpleEntry;       // the losing semi-finalist's entry of the simple ladder
     int semiFinalists[2];
 };
 
 constexpr Half kHalves[] = {
-    {{{159, 144, 160}, {136, 152, 144}}, {{136, 152, 144}, kNoFight}, 152, {16, 48}},
-    {{{190, 176, 192}, {168, 184, 176}}, {{168, 184, 176}, kNoFight}, 184, {80, 112}},
+    {{{159, 144, 160}, {136, 152, 144}}, {{136, 152, 144}, kNoFight}, {16, 48}},
+    {{{190, 176, 192}, {168, 184, 176}}, {{168, 184, 176}, kNoFight}, {80, 112}},
 };
 
 constexpr Side kTwoSheetSides[] = {
@@ -70,17 +71,9 @@ private:
     const PlaceFinder::RecordSource& source_;
 };
 
-// Whole-field name equality; blanks on the right are not stored in memory.
-bool sameName(const Enreg_Tirage& a, const Enreg_Tirage& b)
-{
-    return a.Nom == b.Nom;
-}
-
-// The same competitor: every field a copy carries along (the grade is not
-// always copied), so that two namesakes of different clubs stay two.
 bool sameCompetitor(const Enreg_Tirage& a, const Enreg_Tirage& b)
 {
-    return sameName(a, b) && a.Club == b.Club && a.Ligue == b.Ligue && a.Code == b.Code;
+    return RepechageFill::sameCompetitor(a, b);
 }
 
 struct Finder {
@@ -133,18 +126,10 @@ Result<std::array<Side, 2>> oneSheetSides(const Reader& reader)
 {
     std::array<Side, 2> sides{};
     for (int h = 0; h < 2; ++h) {
-        const Half& half = kHalves[h];
-        auto entry = reader(half.simpleEntry);
-        if (!entry.ok())
-            return entry.error();
-        bool simple = false;
-        for (int semi : half.semiFinalists) {
-            auto semiFinalist = reader(semi);
-            if (!semiFinalist.ok())
-                return semiFinalist.error();
-            simple = simple || (entry.value().isNamed() && sameCompetitor(entry.value(), semiFinalist.value()));
-        }
-        sides[h] = simple ? half.simpleLadder : half.doubleLadder;
+        auto simple = RepechageFill::ranSimple(reader, h + 1);
+        if (!simple.ok())
+            return simple.error();
+        sides[h] = simple.value() ? kHalves[h].simpleLadder : kHalves[h].doubleLadder;
     }
     return sides;
 }
@@ -238,11 +223,16 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
         }
     }
 
+    auto waiting = RepechageByes::waiting(reader, competitors);
+    if (!waiting.ok())
+        return waiting.error();
+    places.waiting = waiting.value();
+
     if (playOff) {
         if (auto added = finder.add('3', twoSheets ? pr::kMastersThirdOverTwoSheets : pr::kMastersThird);
             !added.ok())
             return added.error();
-        places.unfinished = !first.isNamed() && !places.placed.isEmpty();
+        places.unfinished = !places.placed.isEmpty() && (!first.isNamed() || !places.waiting.isEmpty());
         return places;
     }
 
@@ -263,12 +253,11 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
     auto pending = pendingFight(reader, sides, twoSheets, thirds);
     if (!pending.ok())
         return pending.error();
-    places.unfinished = !places.placed.isEmpty() && (!first.isNamed() || pending.value());
-
-    // The places behind the podium wait for the final.
-    if (!first.isNamed())
-        return places;
-    places.repechagePlaces = true;
+    // A fifth or a seventh is given once the fight that decides it has a
+    // winner, whatever is still to come before or after it: a correction
+    // that empties the final, or one half's fights, leaves the other
+    // fights' places standing.
+    places.repechagePlaces = first.isNamed();
     for (const Side& side : sides) {
         if (platform::Status s = finder.addLoser('5', side.bronze); !s)
             return s.error();
@@ -277,17 +266,19 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
         if (platform::Status s = finder.addLoser('7', side.seventh); !s)
             return s.error();
     }
+    places.unfinished =
+        !places.placed.isEmpty() && (!first.isNamed() || pending.value() || !places.waiting.isEmpty());
     return places;
 }
 
 Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool playOff)
 {
-    const RecordSource source = [&draw](int n) -> Result<Enreg_Tirage> {
-        auto got = draw.read(n);
-        if (!got.ok())
-            return got.error();
-        return got.value().record;
-    };
+    // One read of the whole file: the places come from one state of it,
+    // whatever another PC writes meanwhile.
+    auto bytes = draw.readAll();
+    if (!bytes.ok())
+        return bytes.error();
+    const RecordSource source = RepechageFill::readerOf(bytes.value());
     auto count = source(tirage_format::kTitle1Record);
     if (!count.ok())
         return count.error();

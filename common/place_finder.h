@@ -5,13 +5,15 @@
 // and Tableau's printed ranking block all read places here, so that a class
 // gets one podium in the three programs.
 //
-// A place is given only once the fight that decides it is fought: the
-// first and the second once the final has a winner; a third once the bronze
-// fight (or the play-off) has one; a fifth, the loser of that bronze fight,
-// and a seventh, the loser of the fight before it, once that fight has a
-// winner and the final is fought. A place whose competitor is blank is not
-// given. The place codes Tableau stores in the records are not read: a place
-// follows from where a competitor stands.
+// A place is given once the fight that decides it is fought, and only
+// then: the first and the second once the final has a winner; a third once
+// the bronze fight (or the play-off) has one; a fifth, the loser of that
+// bronze fight, and a seventh, the loser of the fight before it, once that
+// fight has a winner, whether or not the final is fought (a correction that
+// empties the final or one half's fights leaves the places of the fights
+// that stand). A place whose competitor is blank is not given. The place
+// codes Tableau stores in the records are not read: a place follows from
+// where a competitor stands.
 //
 // What each competition system awards:
 //
@@ -88,14 +90,20 @@ public:
     struct Places {
         QString drawDate;           // Club of record 195 as stored: "MM-DD-YYYY", blanks after
         QList<Placed> placed;       // in the order 1, 2, 3, 3, 5, 5, 7, 7, those decided
-        bool repechagePlaces = false;  // the final is fought and the system has fifths and sevenths
+        // The final is fought and the system has fifths and sevenths: the
+        // class's list of places closes with a line of its own.
+        bool repechagePlaces = false;
         // Places are given while a fight that gives another is still to be
         // fought: the final, a bronze or seventh-place fight that has its two
         // competitors and no winner, or, up to 64 competitors, the third of
         // a semi-final that had two competitors (as after a correction
-        // emptied the repechage). The class is not fought to its end, and
-        // its printouts say so.
+        // emptied the repechage), or a repechage competitor alone for good
+        // in a fight whose winner's box is still empty (waiting). The class
+        // is not fought to its end, and its printouts say so.
         bool unfinished = false;
+        // The repechage competitors the mat is still to move on alone in
+        // "Rep." (common::RepechageByes::waiting), their names as stored.
+        QStringList waiting = {};
     };
 
     // Record n of a draw, from its file or from a copy of its records; a

@@ -3,6 +3,7 @@
 #include "common/base_categorie.h"
 #include "common/final_block_places.h"
 #include "common/format_texts.h"
+#include "platform/fixed_field.h"
 
 #include <QFileInfo>
 
@@ -50,12 +51,25 @@ QStringList SkipReasons::lines(const SkippedClass& skipped, int perLine) const
     QStringList lines{of(skipped.why)};
     for (qsizetype k = 0; k < skipped.missing.size(); k += perLine)
         lines << skipped.missing.mid(k, perLine).join(QStringLiteral(", "));
-    return lines;
+    return lines + atTheMat(skipped.waiting, perLine);
 }
 
 QStringList SkipReasons::notes(const ResultsCategory& category, int perLine) const
 {
-    return notes(category.places.unfinished, category.undecided, perLine);
+    return notes(category.places.unfinished, category.undecided, perLine) + atTheMat(category.places.waiting, perLine);
+}
+
+QStringList SkipReasons::atTheMat(const QStringList& names, int perLine) const
+{
+    if (names.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString& name : names)
+        shown << platform::withoutOuterBlanks(name);
+    QStringList lines{waiting};
+    for (qsizetype k = 0; k < shown.size(); k += perLine)
+        lines << shown.mid(k, perLine).join(QStringLiteral(", "));
+    return lines;
 }
 
 QStringList SkipReasons::notes(bool notToItsEnd, const QStringList& withoutPlace, int perLine) const
@@ -147,9 +161,9 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
     for (const DrawCategory& drawn : classes) {
         if (drawn.drawPath.isEmpty())
             continue;
-        const auto skip = [&](Why why, const QStringList& missing = {}) {
+        const auto skip = [&](Why why, const QStringList& missing = {}, const QStringList& waiting = {}) {
             reading.pass.skipped.append(
-                {drawn.code, drawn.label, why, reading.pass.categories.size(), missing, drawn.shown});
+                {drawn.code, drawn.label, why, reading.pass.categories.size(), missing, drawn.shown, waiting});
         };
         const auto place = [&](PlaceFinder::Places places, const QString& drawDate, const QStringList& undecided = {},
                                bool fromPools = false) {
@@ -216,7 +230,7 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             continue;
         }
         if (bracket)
-            skip(Why::BracketUnfought);
+            skip(Why::BracketUnfought, {}, bracket->waiting);
         else
             skip(drawFile ? Why::EmptyDraw : Why::NoDraw);
     }

@@ -70,6 +70,9 @@ struct SkippedClass {
     // fight order ("1x3", "2x4").
     QStringList missing = {};
     QString shown = {};  // as ResultsCategory's
+    // A bracket without places yet: the repechage competitors the mat is
+    // still to move on alone (PlaceFinder::Places::waiting).
+    QStringList waiting = {};
 
     QString shownLabel() const { return shown.isEmpty() ? label : shown; }
 };
@@ -90,7 +93,8 @@ struct SkipReasons {
     // The reason of a skipped class, then what is missing, on one line.
     QString of(const SkippedClass& skipped) const;
     // The same on lines that fit a results column: the reason, then what is
-    // missing, `perLine` items a line.
+    // missing, `perLine` items a line, then what is left to do at the mat
+    // (atTheMat).
     static constexpr int kMissingPerLine = 5;
     QStringList lines(const SkippedClass& skipped, int perLine = kMissingPerLine) const;
 
@@ -101,6 +105,11 @@ struct SkipReasons {
     QString undecided = QStringLiteral("Places pas encore décidées :");
     QStringList notes(const ResultsCategory& category, int perLine = kMissingPerLine) const;
     QStringList notes(bool notToItsEnd, const QStringList& withoutPlace, int perLine = kMissingPerLine) const;
+    // What is left to do at the mat for a bracket whose repechage holds
+    // competitors alone for good (PlaceFinder::Places::waiting): this line,
+    // then their names, `perLine` a line; nothing when none.
+    QString waiting = QStringLiteral("Au tapis, ouvrir « Rep. » et faire avancer (seuls dans leur combat) :");
+    QStringList atTheMat(const QStringList& names, int perLine = kMissingPerLine) const;
 };
 
 struct ResultsPass {

@@ -143,12 +143,19 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
     const QList<QStringList> columns = AgeGroupResults::columns(outcome.passes);
     FUZZ_CHECK(columns.size() == 2 && columns[0] == QStringList{texts.women});
     const QStringList notes = placed ? texts.skip.notes(men.categories[0]) : QStringList();
-    FUZZ_CHECK_MSG(columns[1].size() == 1 + (placed ? 1 + places.size() + notes.size() : (found.value() ? 2 : 0)),
+    // A bracket without places yet says what is left to do at the mat
+    // under its reason.
+    const QStringList atTheMat = found.value() ? texts.skip.atTheMat(found.value()->waiting) : QStringList();
+    FUZZ_CHECK_MSG(columns[1].size()
+                       == 1 + (placed ? 1 + places.size() + notes.size() : (found.value() ? 2 + atTheMat.size() : 0)),
                    columns[1].join(u'|'));
     FUZZ_CHECK(columns[1][0] == texts.men);
-    if (found.value() && !placed)
+    if (found.value() && !placed) {
         FUZZ_CHECK(!men.skipped.isEmpty() && men.skipped[0].why == common::SkippedClass::Why::BracketUnfought
                    && columns[1][2] == texts.skip.bracketUnfought);
+        for (qsizetype i = 0; i < atTheMat.size(); ++i)
+            FUZZ_CHECK(columns[1][3 + i] == atTheMat[i]);
+    }
     for (qsizetype i = 0; i < notes.size(); ++i)
         FUZZ_CHECK(columns[1][2 + places.size() + i] == notes[i]);
 

@@ -146,15 +146,19 @@ void checkLines(const QStringList& lines, const std::optional<common::PlaceFinde
 {
     const common::SkipReasons skip = CompetitionResults::Texts().skip;
     const bool placed = places && !places->placed.isEmpty();
-    const QStringList notes = placed ? skip.notes(places->unfinished, {}) : QStringList();
+    // What is left to do at the mat follows the notes, or the reason.
+    const QStringList atTheMat = places ? skip.atTheMat(places->waiting) : QStringList();
+    const QStringList notes = placed ? skip.notes(places->unfinished, {}) + atTheMat : QStringList();
     const qsizetype classLines =
-        placed ? 1 + places->placed.size() + notes.size() + (places->repechagePlaces ? 1 : 0) : 2;
+        placed ? 1 + places->placed.size() + notes.size() + (places->repechagePlaces ? 1 : 0) : 2 + atTheMat.size();
     FUZZ_CHECK_MSG(lines.size() == classLines + 2, lines.join(u'|'));
     FUZZ_CHECK(lines.first() == QStringLiteral("       Seniors masculins -60 kg"));
     FUZZ_CHECK(lines.at(classLines) == QStringLiteral("       Seniors masculins -66 kg")
                && lines.last() == QStringLiteral("  ") + skip.noDraw);
     if (!placed) {
         FUZZ_CHECK(lines[1] == QStringLiteral("  ") + (places ? skip.bracketUnfought : skip.emptyDraw));
+        for (qsizetype i = 0; i < atTheMat.size(); ++i)
+            FUZZ_CHECK(lines[2 + i] == QStringLiteral("  ") + atTheMat[i]);
         return;
     }
     for (qsizetype i = 0; i < places->placed.size(); ++i)
@@ -207,7 +211,7 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
             pass.skipped.append({QStringLiteral("MS1"), QStringLiteral("-60"),
                                  found.value() ? common::SkippedClass::Why::BracketUnfought
                                                : common::SkippedClass::Why::EmptyDraw,
-                                 0});
+                                 0, {}, {}, found.value() ? found.value()->waiting : QStringList()});
         pass.skipped.append({QStringLiteral("MS2"), QStringLiteral("-66"), common::SkippedClass::Why::NoDraw,
                              pass.categories.size()});
         const QStringList lines = CompetitionResults::windowLines(pass, CompetitionResults::Texts());

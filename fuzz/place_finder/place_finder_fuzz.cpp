@@ -3,7 +3,8 @@
 // from (never a blank place, never a fight number), no record gives two
 // places, the places come in their order, the file is left as it was, and
 // each result line of R keeps its fixed width and ends once, whatever bytes
-// the names hold. A count in the header that no draw holds is refused, naming
+// the names hold; a repechage competitor named as left to move on at the
+// mat is a named one. A count in the header that no draw holds is refused, naming
 // the file, by the finder and by the results pass. The results pass gives a
 // file cut short no place and names it.
 
@@ -52,6 +53,14 @@ void checkPlaces(const QByteArray& input, const common::PlaceFinder::Places& pla
     FUZZ_CHECK(records.size() == places.placed.size());
     FUZZ_CHECK(places.placed.size() <= 8);
     FUZZ_CHECK(!(masters && places.repechagePlaces));
+    // A competitor left to move on at the mat is named, and a class with
+    // places and such a step is not fought to its end.
+    for (const QString& name : places.waiting) {
+        Enreg_Tirage named;
+        named.Nom = name;
+        FUZZ_CHECK_MSG(named.isNamed(), name);
+    }
+    FUZZ_CHECK(places.waiting.isEmpty() || places.placed.isEmpty() || places.unfinished);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr Reason kReasons[] = {
     {&common::SkipReasons::poolUnfought, ResultsTexts::kPoolUnfought},
     {&common::SkipReasons::unfinished, ResultsTexts::kUnfinished},
     {&common::SkipReasons::undecided, ResultsTexts::kUndecided},
+    {&common::SkipReasons::waiting, ResultsTexts::kWaiting},
 };
 
 }  // namespace

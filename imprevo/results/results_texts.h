@@ -37,6 +37,9 @@ struct ResultsTexts {
     // of the members of a pool whose places are not decided yet.
     static constexpr Text kUnfinished{9120, "Pas encore combattue jusqu'au bout : d'autres places sont à venir"};
     static constexpr Text kUndecided{9121, "Places pas encore décidées :"};
+    // What is left to do at the mat: repechage competitors alone in their
+    // fight.
+    static constexpr Text kWaiting{9123, "Au tapis, ouvrir « Rep. » et faire avancer (seuls dans leur combat) :"};
 
     using Days = std::array<QString, std::size(kDays)>;
     static Days frenchDays();

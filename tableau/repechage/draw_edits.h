@@ -31,6 +31,13 @@ public:
     // Record n as this pass leaves it (the file's copy with the pass's changes).
     platform::Result<common::Enreg_Tirage> read(int n);
 
+    // read() as the fill's reckoning takes it (common::RepechageFill::Read);
+    // valid while the pass lives.
+    std::function<platform::Result<common::Enreg_Tirage>(int n)> reader()
+    {
+        return [this](int n) { return read(n); };
+    }
+
     // Applies change to record n for the rest of the pass and keeps it for the
     // write.
     platform::Status edit(int n, const Change& change);

@@ -6,12 +6,7 @@
 // dropped (as every copy into the ladder drops them) and the link of this
 // fight naming the empty side; no board or dialog opens on nobody.
 //
-// Nobody can come any more when the other side is blank and is either an
-// entry whose competitor is known (the semi-finalist or finalist whose beaten
-// opponents fill it stands in its node, so the ladder filled it or left it
-// empty for good) or can never be (the draw put nobody in that part of the
-// bracket), or a fight record whose two sides are so in turn. A side not
-// known yet is never taken for empty.
+// Nobody can come any more as common::RepechageByes::settledEmpty says.
 //
 // Ladders of brackets up to 64 (common/zone_repechage.h); the caller brings
 // the ladder up to date first. Plain functions; one UI thread.

@@ -1,6 +1,6 @@
 #include "tableau/repechage/repechage_ladder.h"
 
-#include "common/arbre_tableau.h"
+#include "common/repechage_fill.h"
 
 #include <span>
 
@@ -9,65 +9,25 @@ namespace tableau {
 namespace {
 
 namespace zone = common::Zone_Repechage;
-namespace arbre = common::Arbre_Tableau;
 using common::Enreg_Tirage;
+using common::RepechageFill;
 
-// The fifth character of a winner node's Score2 is the loser's decision
-// code; X and W leave no link to the loser.
-bool linksTheLoser(const Enreg_Tirage& node)
+platform::Status setLinks(DrawEdits& pass, int n, const std::array<int, 5>& links)
 {
-    const QChar code = node.Score2.leftJustified(5, QLatin1Char(' ')).at(4).toUpper();
-    return code != QLatin1Char('X') && code != QLatin1Char('W');
-}
-
-// The nodes of level L on the path of the winner at node n: inside n's
-// subtree up to n's level, n's ancestor above it; ascending.
-std::vector<int> pathNodes(int n, int L)
-{
-    const int own = arbre::level(n);
-    std::vector<int> nodes;
-    if (L <= own) {
-        const int half = 1 << own;
-        for (int j = n - half + (1 << L); j <= n + half - (1 << L); j += 1 << (L + 1))
-            nodes.push_back(j);
-        return nodes;
-    }
-    int ancestor = n;
-    while (arbre::level(ancestor) < L && ancestor != arbre::kWinnerOffset)
-        ancestor = arbre::parent(ancestor);
-    if (arbre::level(ancestor) == L)
-        nodes.push_back(ancestor);
-    return nodes;
+    return pass.edit(n, [links](Enreg_Tirage& record) {
+        for (std::size_t k = 0; k < links.size(); ++k)
+            record.Liens[k] = static_cast<qint16>(links[k]);
+    });
 }
 
 }  // namespace
 
 platform::Status RECHERCHE_BATTU(DrawEdits& pass, int n, bool simpleRep)
 {
-    auto winner = pass.read(n);
-    if (!winner.ok())
-        return winner.error();
-    const QString name = winner.value().Nom;
-    std::array<int, 5> opponents{};
-    for (int L = 1; L <= zone::deepestLevel(simpleRep); ++L) {
-        for (const int j : pathNodes(n, L)) {
-            auto node = pass.read(j);
-            if (!node.ok())
-                return node.error();
-            if (node.value().Nom != name || !linksTheLoser(node.value()))
-                continue;
-            const int step = 1 << (L - 1);
-            auto first = pass.read(j - step);
-            if (!first.ok())
-                return first.error();
-            opponents[L - 1] = first.value().Nom == name ? j + step : j - step;
-            break;
-        }
-    }
-    return pass.edit(n, [opponents](Enreg_Tirage& record) {
-        for (int k = 0; k < 5; ++k)
-            record.Liens[k] = static_cast<qint16>(opponents[k]);
-    });
+    auto opponents = RepechageFill::beatenOpponents(pass.reader(), n, zone::deepestLevel(simpleRep));
+    if (!opponents.ok())
+        return opponents.error();
+    return setLinks(pass, n, opponents.value());
 }
 
 platform::Result<QString> Mise_Jour_Repechage(DrawEdits& pass, int source, int target, RepechageState& state)
@@ -109,52 +69,38 @@ platform::Result<LadderFill> AFREP(common::DrawFile& file, int rep, TableauState
         return fill;
 
     const bool isDouble = fill.tables == zone::Tables::Double;
-    const int half = rep - 1;
-    const std::span<const zone::Searched> searched =
-        isDouble ? std::span<const zone::Searched>(zone::kDoubleSearched[half])
-                 : std::span<const zone::Searched>(zone::kSimpleSearched[half]);
-    const std::span<const zone::Entry> entries = isDouble ? std::span<const zone::Entry>(zone::kDoubleEntries)
-                                                          : std::span<const zone::Entry>(zone::kSimpleEntries);
     const std::span<const zone::Entry> fights = isDouble ? std::span<const zone::Entry>(zone::kDoubleFights)
                                                          : std::span<const zone::Entry>(zone::kSimpleFights);
 
     DrawEdits pass(file);
-    for (std::size_t w = 0; w < searched.size(); ++w) {
-        const zone::Searched& winner = searched[w];
-        auto record = pass.read(winner.record);
-        if (!record.ok())
-            return record.error();
-        if (record.value().Nom.trimmed().isEmpty())
-            continue;
-        if (platform::Status found = RECHERCHE_BATTU(pass, winner.record, state.settings.gSimpleRep); !found.ok())
-            return found.error();
-        record = pass.read(winner.record);
-        for (std::size_t k = 0; k < entries.size(); ++k) {
-            const int link = record.value().Liens[k];
-            if (link <= 0)
-                continue;
-            auto name = Mise_Jour_Repechage(pass, link, entries[k].record + winner.entryOffset, state.repechage);
-            if (!name.ok())
-                return name.error();
-            fill.boxes[entries[k].box + winner.boxOffset] = name.value();
+    auto plan = RepechageFill::half(pass.reader(), rep, fill.tables, state.settings.gSimpleRep);
+    if (!plan.ok())
+        return plan.error();
+    const auto copy = [&](const RepechageFill::EntryCopy& c) -> platform::Status {
+        auto name = Mise_Jour_Repechage(pass, c.source, c.target, state.repechage);
+        if (!name.ok())
+            return name.error();
+        fill.boxes[std::size_t(c.box)] = name.value();
+        return {};
+    };
+    for (const RepechageFill::Searched& winner : plan.value().searched) {
+        if (platform::Status linked = setLinks(pass, winner.record, winner.links); !linked.ok())
+            return linked.error();
+        for (const RepechageFill::EntryCopy& c : winner.copies) {
+            if (platform::Status copied = copy(c); !copied.ok())
+                return copied.error();
         }
-        if (w != 0)
+        if (!winner.first)
             continue;
         for (const zone::Entry& fight : fights) {
-            auto shown = pass.read(fight.record + winner.entryOffset);
+            auto shown = pass.read(fight.record + zone::halfBase(rep));
             if (!shown.ok())
                 return shown.error();
             fill.boxes[fight.box] = shown.value().Nom;
         }
-        if (isDouble) {
-            auto finalist = pass.read(zone::kOtherFinalist[half]);
-            if (!finalist.ok())
-                return finalist.error();
-            const int beaten = finalist.value().Liens[zone::kFinalistLink - 1];
-            auto name = Mise_Jour_Repechage(pass, beaten, zone::kBronzeEntry[half], state.repechage);
-            if (!name.ok())
-                return name.error();
-            fill.boxes[zone::kBronzeEntryBox] = name.value();
+        if (plan.value().bronze) {
+            if (platform::Status copied = copy(*plan.value().bronze); !copied.ok())
+                return copied.error();
         }
     }
     auto written = pass.commit(state.run.gModifAutorisee);

@@ -11,9 +11,8 @@
 // write the shared file. Without the right the boxes show the ladder as it
 // would be.
 //
-// The search follows the winner's own path: at a level up to the winner's
-// own, the nodes of that level inside the winner's subtree; above it, the
-// winner's ancestor. A namesake elsewhere in the bracket is never taken.
+// What the fill copies where is common::RepechageFill's reckoning, which the
+// results share.
 
 #include "common/draw_file.h"
 #include "common/zone_repechage.h"

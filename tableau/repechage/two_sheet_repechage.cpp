@@ -1,5 +1,6 @@
 #include "tableau/repechage/two_sheet_repechage.h"
 
+#include "common/repechage_fill.h"
 #include "common/zone_repechage.h"
 #include "tableau/repechage/draw_edits.h"
 
@@ -37,42 +38,19 @@ platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& st
     const int sheet = state.repechage.gFeuilleRep2 == 2 ? 2 : 1;
     const int b = deux::kSheetOffset[sheet - 1];
     DrawEdits pass(file);
-    for (const common::Zone_Repechage::Searched& semi : deux::kSemiFinalists[sheet - 1]) {
-        auto record = pass.read(semi.record);
-        if (!record.ok())
-            return record.error();
-        for (int k = 1; k <= deux::kRounds; ++k) {
-            const int link = record.value().Liens[k - 1];
-            if (link == 0)
-                continue;
-            auto beaten = pass.read(link);
-            if (!beaten.ok())
-                return beaten.error();
-            const Enreg_Tirage identity = beaten.value();
-            const platform::Status edited =
-                pass.edit(semi.entryOffset + deux::kEntryRows[k - 1], [identity](Enreg_Tirage& entry) {
-                    entry.Nom = identity.Nom;
-                    entry.Club = identity.Club;
-                    entry.Ligue = identity.Ligue;
-                    entry.Code = identity.Code;
-                });
-            if (!edited.ok())
-                return edited.error();
-        }
-    }
-    auto otherWinner = pass.read(deux::kSheetWinner[2 - sheet]);
-    if (!otherWinner.ok())
-        return otherWinner.error();
-    if (const int link = otherWinner.value().Liens[deux::kFinalLoserLink - 1]; link != 0) {
-        auto loser = pass.read(link);
-        if (!loser.ok())
-            return loser.error();
-        const Enreg_Tirage identity = loser.value();
-        const platform::Status edited = pass.edit(b + deux::kOtherFinalLoser, [identity](Enreg_Tirage& entry) {
+    auto copies = common::RepechageFill::sheet(pass.reader(), sheet);
+    if (!copies.ok())
+        return copies.error();
+    for (const common::RepechageFill::EntryCopy& c : copies.value()) {
+        auto beaten = pass.read(c.source);
+        if (!beaten.ok())
+            return beaten.error();
+        const Enreg_Tirage identity = beaten.value();
+        const platform::Status edited = pass.edit(c.target, [identity](Enreg_Tirage& entry) {
             entry.Nom = identity.Nom;
+            entry.Club = identity.Club;
             entry.Ligue = identity.Ligue;
             entry.Code = identity.Code;
-            entry.Club = identity.Club;
         });
         if (!edited.ok())
             return edited.error();

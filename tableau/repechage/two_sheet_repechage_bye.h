@@ -6,12 +6,8 @@
 // as the result dialog's Validation would write them; no dialog opens on
 // nobody.
 //
-// Nobody can come any more when the other side is blank and is either an
-// entry whose semi-finalist is known (his beaten opponents are all named in
-// his links, so the fill filled it or left it empty for good), the other
-// sheet's beaten finalist once that sheet's winner is known, or a fight
-// record whose two sides are so in turn. A side not known yet is never taken
-// for empty.
+// Nobody can come any more as common::RepechageByes::settledEmptyTwoSheets
+// says.
 //
 // Rows are sheet-1 rows (common/zone_repechage.h, DeuxFeuilles); `sheet` is
 // 1 or 2. Plain functions; one UI thread.

@@ -70,6 +70,42 @@ TEST_F(PlaceFinderTest, AnUnfoughtFinalGivesNoFirstAndOnlyTheThirdsDecided)
     EXPECT_FALSE(found.repechagePlaces);
 }
 
+// The final not fought, or emptied by a correction: every place whose
+// fight stands is given, and the class is not fought to its end.
+TEST_F(PlaceFinderTest, ThePlacesOfTheFightsThatStandComeWithoutTheFinal)
+{
+    struct Case {
+        const char* name;
+        Draw draw;
+        QStringList places;
+    };
+    Draw doubleLadder = result_draws::doubleRepechage();
+    doubleLadder.set(64, common::Enreg_Tirage{}).link(64, 6, 0);
+    Draw simpleLadder = result_draws::simpleLadders();
+    simpleLadder.set(64, common::Enreg_Tirage{}).link(64, 6, 0);
+    // Half 2's semi-final emptied with the fights that followed it: half
+    // 1's simple ladder stands.
+    Draw oneHalf = simpleLadder;
+    oneHalf.set(96, common::Enreg_Tirage{}).set(176, common::Enreg_Tirage{}).set(184, common::Enreg_Tirage{});
+    Draw twoSheets = result_draws::twoSheets();
+    twoSheets.set(200, common::Enreg_Tirage{});
+    const Case cases[] = {
+        {"double ladder", doubleLadder,
+         {"3 DELTA Denise@160", "3 HOTEL Helene@192", "5 ECHO Emma@144", "5 BRAVO Berthe@190", "7 FOXTROT Fanny@152",
+          "7 GOLF Gaelle@168"}},
+        {"simple ladder", simpleLadder, {"3 B@144", "3 G@176", "5 E@136", "5 D@184"}},
+        {"simple ladder, one half emptied", oneHalf, {"3 B@144", "5 E@136"}},
+        {"two sheets", twoSheets, {"3 D@148", "3 G@170", "5 E@138", "5 B@171", "7 F@136", "7 I@168"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlaceFinder::Places found = places(c.draw);
+        EXPECT_EQ(summary(found), c.places);
+        EXPECT_TRUE(found.unfinished);
+        EXPECT_FALSE(found.repechagePlaces) << "no closing line while the final is to come";
+    }
+}
+
 TEST_F(PlaceFinderTest, FifthAndSeventhAreTheLosersOfTheBronzeAndLadderFinals)
 {
     // FOXTROT (152) won the ladder final, then lost the bronze fight to DELTA (159).
@@ -223,7 +259,11 @@ TEST_F(PlaceFinderTest, FightNumbersInWinnerRecordsReadAsBlank)
     d.set(64, fightNumber(QStringLiteral("27")));
     d.set(160, fightNumber(QStringLiteral(" 31")));
     const PlaceFinder::Places found = places(d);
-    EXPECT_EQ(summary(found), (QStringList{"3 HOTEL Helene@192"}));
+    // The places of the fights that stand: the second bronze fight's, and
+    // the sevenths of both repechage finals.
+    EXPECT_EQ(summary(found),
+              (QStringList{"3 HOTEL Helene@192", "5 BRAVO Berthe@190", "7 FOXTROT Fanny@152", "7 GOLF Gaelle@168"}));
+    EXPECT_TRUE(found.unfinished);
     EXPECT_FALSE(found.repechagePlaces);
 }
 

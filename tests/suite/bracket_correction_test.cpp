@@ -144,8 +144,11 @@ TEST_P(BracketCorrectionTest, AQuarterFinalEnteredAgainAfterTheFinalEmptiesTheFi
     win(13, name(8));
     win(3, name(1));
     // The final fought again, the repechage not yet: the podium so far,
-    // the class said not fought to its end.
-    expectPodium({"1 COMBATTANT 1", "2 COMBATTANT 8", "7 COMBATTANT 4", "(" + common::SkipReasons{}.unfinished + ")"});
+    // the class said not fought to its end; the results name COMBATTANT 7,
+    // alone in half 2's ladder for good, as left to move on at the mat.
+    bracket_of_eight::expectPodium(
+        *this, dialogs, {"1 COMBATTANT 1", "2 COMBATTANT 8", "7 COMBATTANT 4", "(" + common::SkipReasons{}.unfinished + ")"},
+        nullptr, {name(7)});
     // The printed sheet, kept to be looked at.
     if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty() && test_poppler::installed())
         QFile::copy(drawPath().chopped(4) + QStringLiteral(".pdf"),

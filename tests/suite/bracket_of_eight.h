@@ -189,10 +189,14 @@ inline QStringList printedPlaces(tableau_test::ShippedTableau& pc, platform::Scr
 
 // The podium in the three programs: Tableau's sheet printed on `pc`,
 // Imprevo's and Enrolda's results of the competition folder of `files`
-// (`pc` itself when it opens its own folder's classes).
+// (`pc` itself when it opens its own folder's classes). The results also
+// name the repechage competitors `atTheMat` the mat is still to move on
+// alone, the printed sheet does not.
 inline void expectPodium(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
-                         const QStringList& podium, const tableau_test::ShippedTableau* files = nullptr)
+                         const QStringList& podium, const tableau_test::ShippedTableau* files = nullptr,
+                         const QStringList& atTheMat = {})
 {
+    const QStringList results = atTheMat.isEmpty() ? podium : podium + QStringList{results_places::atTheMat(atTheMat)};
     const tableau_test::ShippedTableau& folder = files != nullptr ? *files : pc;
     const auto line = [](const QStringList& places) { return places.join(QStringLiteral(" | ")).toStdString(); };
     if (test_poppler::installed()) {
@@ -200,10 +204,10 @@ inline void expectPodium(tableau_test::ShippedTableau& pc, platform::ScriptedDia
     }
     const QString competition = folder.folders.competition();
     const QString system = folder.folders.system();
-    EXPECT_EQ(line(class_podium::imprevoPlaces(competition, system, QStringLiteral("MS3"), kDay)), line(podium))
+    EXPECT_EQ(line(class_podium::imprevoPlaces(competition, system, QStringLiteral("MS3"), kDay)), line(results))
         << "Imprevo's results";
     EXPECT_EQ(line(class_podium::enroldaPlaces(competition, system, QStringLiteral("S"), QStringLiteral("MS3"), kDay)),
-              line(podium))
+              line(results))
         << "Enrolda's results";
 }
 

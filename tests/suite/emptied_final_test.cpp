@@ -5,8 +5,10 @@
 // it is emptied, and an emptied fight is not a bye: COMBATTANT 7, the other
 // finalist, does not go on alone
 // through the final to the champion's record, the class has no champion
-// until its final is fought again: Tableau's printed sheet gives no place,
-// Imprevo's and Enrolda's results name the class as not fought yet. The question names every fight it empties,
+// until its final is fought again: Tableau's printed sheet, Imprevo's and
+// Enrolda's results give only the place decided by a fight that stands
+// (half 2's repechage final, whose loser is seventh) and say the class is
+// not fought to its end. The question names every fight it empties,
 // repechage and bronze fights included: its list is the list of the fight
 // records the yes empties.
 
@@ -162,18 +164,19 @@ TEST_P(EmptiedFinalTest, AFirstRoundFightCorrectedLeavesTheClassWithoutAChampion
     chooseClass(3, false);
     EXPECT_EQ(repechage_draws::recordOf(test_files::read(drawPath()), 64), hand_draw::handRecord({}));
     const auto line = [](const QStringList& places) { return places.join(QStringLiteral(" | ")).toStdString(); };
+    // COMBATTANT 8 over COMBATTANT 11 in half 2's repechage final stands.
+    const QStringList standing = {"7 " + name(11), QStringLiteral("(%1)").arg(common::SkipReasons{}.unfinished)};
     if (test_poppler::installed()) {
-        EXPECT_EQ(line(bracket_of_eight::printedPlaces(*this, dialogs, *this)), "")
-            << "Tableau's printed sheet: no place";
+        EXPECT_EQ(line(bracket_of_eight::printedPlaces(*this, dialogs, *this)), line(standing))
+            << "Tableau's printed sheet: no champion";
     }
-    const QString notFought = QStringLiteral("(%1)").arg(common::SkipReasons{}.bracketUnfought);
     EXPECT_EQ(line(class_podium::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS3"),
                                                bracket_of_eight::kDay)),
-              line({notFought}))
+              line(standing))
         << "Imprevo's results";
     EXPECT_EQ(line(class_podium::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
                                                QStringLiteral("MS3"), bracket_of_eight::kDay)),
-              line({notFought}))
+              line(standing))
         << "Enrolda's results";
     // The printed sheet, kept to be looked at.
     if (const QString shots = qEnvironmentVariable("JUDO_WINDOW_SHOTS"); !shots.isEmpty() && test_poppler::installed())

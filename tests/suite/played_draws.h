@@ -278,8 +278,6 @@ private:
         }
         for (const auto& [winner, loser] : thirds)
             place(podium, '3', winner);
-        if (!named(64))
-            return podium;
         for (const auto& [winner, loser] : thirds)
             place(podium, '5', loser);
         for (const auto& [winner, loser] : sevenths)
@@ -351,8 +349,6 @@ private:
         }
         for (const auto& [w, l] : thirds)
             place(podium, '3', w);
-        if (!named(winner))
-            return podium;
         for (const auto& [w, l] : thirds)
             place(podium, '5', l);
         for (const auto& [w, l] : sevenths)

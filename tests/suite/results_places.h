@@ -2,8 +2,9 @@
 // The places a program's results give a class, as the suite's tests compare
 // them across the programs: "1 NAME" per place, then what the results say
 // under them in brackets (a class not fought to its end, the members whose
-// places are not decided yet), a class named without places as its reason
-// in brackets, "no class" when the results do not name it; and Enrolda's
+// places are not decided yet, what is left to do at the mat), a class named
+// without places as its reason in brackets (and what is left to do at the
+// mat), "no class" when the results do not name it; and Enrolda's
 // and Imprevo's results of one class.
 
 #include "common/results_pass.h"
@@ -27,6 +28,16 @@ inline QString skipped(const common::SkippedClass& s)
     return QStringLiteral("(%1)").arg(common::SkipReasons{}.of(s));
 }
 
+// What the results say is left to do at the mat: the repechage competitors
+// to move on alone, by name ("" when none).
+inline QString atTheMat(const QStringList& names)
+{
+    QStringList shown;
+    for (const QString& name : names)
+        shown << name.trimmed();
+    return QStringLiteral("(%1 %2)").arg(common::SkipReasons{}.waiting, shown.join(QStringLiteral(", ")));
+}
+
 // The places of class `code` in a program's passes.
 inline QStringList placesOf(const QList<common::ResultsPass>& passes, const QString& code)
 {
@@ -42,11 +53,14 @@ inline QStringList placesOf(const QList<common::ResultsPass>& passes, const QStr
                 podium << QStringLiteral("(%1)").arg(said.unfinished);
             if (!category.undecided.isEmpty())
                 podium << QStringLiteral("(%1 %2)").arg(said.undecided, category.undecided.join(QStringLiteral(", ")));
+            if (!category.places.waiting.isEmpty())
+                podium << atTheMat(category.places.waiting);
             return podium;
         }
         for (const common::SkippedClass& s : pass.skipped) {
-            if (s.code == code)
-                return {skipped(s)};
+            if (s.code != code)
+                continue;
+            return s.waiting.isEmpty() ? QStringList{skipped(s)} : QStringList{skipped(s), atTheMat(s.waiting)};
         }
     }
     return {QStringLiteral("no class")};

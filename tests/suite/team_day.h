@@ -204,14 +204,16 @@ inline QStringList shownData()
     return data;
 }
 
-// Text `number` of form `form` (program TABLEAU) of the shipped table in the
-// language at `language`, its %1... filled with `args`.
-inline QString shippedText(const char* form, int number, int language, const QStringList& args = {})
+// Text `number` of form `form` of program `program` ("TABLEAU", "SAISIE",
+// "IMPREVO") of the shipped table in the language at `language`, its %1...
+// filled with `args`; program TABLEAU without it.
+inline QString shippedText(const char* program, const char* form, int number, int language,
+                           const QStringList& args = {})
 {
     auto records = system_folder::readCsvFile(QStringLiteral(JUDO_SOURCE_DIR "/data/sources/langue.csv"));
     EXPECT_TRUE(records.ok());
     for (const system_folder::CsvRecord& r : records.valueOr({})) {
-        if (r.fields.size() < 5 || r.fields[0] != QLatin1String("TABLEAU")
+        if (r.fields.size() < 5 || r.fields[0] != QLatin1String(program)
             || r.fields[1].compare(QLatin1String(form), Qt::CaseInsensitive) != 0 || r.fields[2].toInt() != number)
             continue;
         QString text = r.fields[3 + language];
@@ -219,8 +221,13 @@ inline QString shippedText(const char* form, int number, int language, const QSt
             text = text.arg(arg);
         return text;
     }
-    ADD_FAILURE() << form << " " << number << " is no shipped text";
+    ADD_FAILURE() << program << " " << form << " " << number << " is no shipped text";
     return {};
+}
+
+inline QString shippedText(const char* form, int number, int language, const QStringList& args = {})
+{
+    return shippedText("TABLEAU", form, number, language, args);
 }
 
 // The three documents of "Rencontre": every club in the encounters and in

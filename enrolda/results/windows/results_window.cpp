@@ -62,6 +62,8 @@ constexpr ResultsCaption kUndecided{9121, "Places pas encore décidées :"};
 constexpr ResultsCaption kCutShort{8602, "Fichier de tirage coupé court : aucune place n'en est lue"};
 // Why a drawn bracket gives none yet.
 constexpr ResultsCaption kBracketUnfought{9122, "Tableau, finale et combats pour la 3e place pas encore combattus"};
+// What is left to do at the mat: repechage competitors alone in their fight.
+constexpr ResultsCaption kWaiting{9123, "Au tapis, ouvrir « Rep. » et faire avancer (seuls dans leur combat) :"};
 
 }  // namespace
 
@@ -131,6 +133,7 @@ void ResultsWindow::Form_Load()
     reasons.undecided = text(kUndecided.number, kUndecided.text);
     reasons.cutShort = text(kCutShort.number, kCutShort.text);
     reasons.bracketUnfought = text(kBracketUnfought.number, kBracketUnfought.text);
+    reasons.waiting = text(kWaiting.number, kWaiting.text);
     filesHeld->setText(common::ResultsHeld::notice(outcome_.passes, shown.headings, clock_.now().date(),
                                                    text(kFilesHolding.number, kFilesHolding.text),
                                                    text(kFilesHoldNothing.number, kFilesHoldNothing.text)));

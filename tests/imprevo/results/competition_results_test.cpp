@@ -205,8 +205,17 @@ TEST_F(CompetitionResultsTest, PlacesOfTheCasesTheFinderSettles)
     Draw eighty = result_draws::twoSheets();
     const Case cases[] = {
         {"masters", masters, true, {"1 ALPHA Anne", "2 CHARLIE Claire", "3 MASTERS Third"}, false},
-        {"fight number in record 64", numbered, false, {"3 DELTA Denise", "3 HOTEL Helene"}, false},
-        {"unfought final", unfought, false, {"3 DELTA Denise", "3 HOTEL Helene"}, false},
+        // The places of the repechage stand without the final.
+        {"fight number in record 64",
+         numbered,
+         false,
+         {"3 DELTA Denise", "3 HOTEL Helene", "5 ECHO Emma", "5 BRAVO Berthe", "7 FOXTROT Fanny", "7 GOLF Gaelle"},
+         false},
+        {"unfought final",
+         unfought,
+         false,
+         {"3 DELTA Denise", "3 HOTEL Helene", "5 ECHO Emma", "5 BRAVO Berthe", "7 FOXTROT Fanny", "7 GOLF Gaelle"},
+         false},
         {"bronze won by 159",
          result_draws::doubleRepechage(),
          false,

@@ -89,8 +89,10 @@ TEST(RankingBlock, RowsByCountSettingsAndFights)
          "1:64 E 2:96 E 3:160 E 3:192 E 5:144 E 5:190 E 7:152 E 7:168 E E E E"},
         {"20 without display", 20, hidden, ladders, "1:64 E 2:96 E 3:160 E 3:192 E E E E"},
         {"20 nothing fought", 20, dbl, result_draws::Draw(20), ""},
-        // The final not fought: the class is not fought to its end.
-        {"20 bronzes before the final", 20, dbl, bronzesOnly, "3:160 E 3:192 E N E E E S:199 S:201"},
+        // The final not fought: the places of the repechage stand, and
+        // the class is not fought to its end.
+        {"20 repechage before the final", 20, dbl, bronzesOnly,
+         "3:160 E 3:192 E 5:144 E 5:190 E 7:152 E 7:168 E N E E E S:199 S:201"},
         {"40 master", 40, master, ladders, "1:64 2:96 3:199 E E E"},
         {"40 simple ladders", 40, simple, result_draws::simpleLadders(), "1:64 2:96 3:144 3:176 5:136 5:184 E E E"},
         {"40 double", 40, dbl, ladders, "1:64 2:96 3:160 3:192 5:144 5:190 7:152 7:168 E E E S:199 S:201"},
@@ -107,13 +109,13 @@ TEST(RankingBlock, RowsByCountSettingsAndFights)
     }
 }
 
-TEST(RankingBlock, FinalBetweenSheetsNotFoughtGivesTheThirdsAlone)
+TEST(RankingBlock, FinalBetweenSheetsNotFoughtGivesThePlacesOfTheRepechages)
 {
     result_draws::Draw d = result_draws::twoSheets();
     d.set(200, common::Enreg_Tirage{});
     const auto rows = RankingBlock::rows(sheetOf(d), 100, settingsOf(false, true, false, true));
     ASSERT_TRUE(rows.ok());
-    EXPECT_EQ(rows.value(), parse("3:148 3:170 N E E E"));
+    EXPECT_EQ(rows.value(), parse("3:148 3:170 5:138 5:171 7:136 7:168 N E E E"));
 }
 
 TEST(RankingBlock, PlacesNotDecidedAreLeftOut)
