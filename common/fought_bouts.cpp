@@ -1,8 +1,9 @@
 #include "common/fought_bouts.h"
 
+#include "common/score_rencontre.h"
 #include "platform/fixed_field.h"
+#include "platform/vb_conversions.h"
 
-#include <algorithm>
 
 namespace common::Base_Categorie {
 
@@ -19,11 +20,63 @@ bool holdsResult(const CombatRow& row)
 
 bool boutFought(const QList<CombatRow>& bouts, int a, int b)
 {
-    return std::any_of(bouts.begin(), bouts.end(), [a, b](const CombatRow& row) {
-        const int own = row.combattant.trimmed().toInt();
-        const int opponent = row.adversaire.trimmed().toInt();
-        return ((own == a && opponent == b) || (own == b && opponent == a)) && holdsResult(row);
-    });
+    return resultRow(bouts, a, b) != nullptr || resultRow(bouts, b, a) != nullptr;
+}
+
+const CombatRow* resultRow(const QList<CombatRow>& bouts, int own, int opponent)
+{
+    for (const CombatRow& row : bouts) {
+        if (row.combattant.trimmed().toInt() == own && row.adversaire.trimmed().toInt() == opponent && holdsResult(row))
+            return &row;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// A count of a team's row: one or two characters, -9 to 99.
+int countOf(const std::optional<QString>& text)
+{
+    return platform::vb::ValInRange(text.value_or(QString()), -9, 99).value_or(0);
+}
+
+Score_Rencontre resultOf(const CombatRow* row)
+{
+    return row ? Score_Rencontre::fromField(row->score.value_or(QString())) : Score_Rencontre();
+}
+
+}  // namespace
+
+std::optional<int> teamEncounterWinner(const CombatRow* first, const CombatRow* second)
+{
+    const auto count = [](const CombatRow* row, const std::optional<QString> CombatRow::*field) {
+        return row ? countOf(row->*field) : 0;
+    };
+    return Score_Rencontre::winner({count(first, &CombatRow::vict), count(second, &CombatRow::vict)},
+                                   {count(first, &CombatRow::pts), count(second, &CombatRow::pts)},
+                                   Score_Rencontre::decidedSide(resultOf(first), resultOf(second)));
+}
+
+bool awaitsDecidingBout(const QList<CombatRow>& bouts, int a, int b)
+{
+    const CombatRow* first = resultRow(bouts, a, b);
+    const CombatRow* second = resultRow(bouts, b, a);
+    return first && second && !teamEncounterWinner(first, second);
+}
+
+bool boutFoughtToItsEnd(const QList<CombatRow>& bouts, int a, int b, bool team)
+{
+    return boutFought(bouts, a, b) && !(team && awaitsDecidingBout(bouts, a, b));
+}
+
+QList<PoolBout> boutsToFight(const QList<CombatRow>& bouts, int size, bool team)
+{
+    QList<PoolBout> left;
+    for (const PoolBout& bout : poolFightOrder(size)) {
+        if (!boutFoughtToItsEnd(bouts, bout.smaller(), bout.larger(), team))
+            left.append(bout);
+    }
+    return left;
 }
 
 QList<PoolBout> unfoughtBouts(const QList<CombatRow>& bouts, int size)

@@ -9,6 +9,12 @@
 // was chosen (score NULL), or a score of blanks (an empty cell saved), is no
 // result.
 //
+// A pool is fought to its end once every bout of its fight order is fought
+// to its end: fought, and, in a team pool, no encounter saved level that
+// waits for its deciding bout (it has no winner yet). Every reader that asks
+// whether a pool is fought to its end (the category file's marks, the
+// places of the results, the final block of two pools) asks boutsToFight.
+//
 // Plain functions over rows already read; any thread.
 
 #include "common/pool_fight_order.h"
@@ -16,6 +22,8 @@
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace common::Base_Categorie {
 
@@ -33,5 +41,28 @@ bool boutFought(const QList<CombatRow>& bouts, int a, int b);
 // The bouts of the fight order of a pool of `size` not fought yet, in fight
 // order.
 QList<PoolBout> unfoughtBouts(const QList<CombatRow>& bouts, int size);
+
+// The row that stands for place `own`'s side of his bout against
+// `opponent`: the first that holds a result; none when none does.
+const CombatRow* resultRow(const QList<CombatRow>& bouts, int own, int opponent);
+
+// The winner of a team pool's encounter from its two teams' rows, each
+// team's own (none: the team's row holds no result): 0 the first, 1 the
+// second, by bouts won (Vict), then points (Pts), then the deciding bout
+// their results mark (Score_Rencontre::winner); nothing while none decides.
+std::optional<int> teamEncounterWinner(const CombatRow* first, const CombatRow* second);
+
+// The encounter of places `a` and `b` of a team pool was saved level, both
+// teams' rows holding a result, and waits for its deciding bout.
+bool awaitsDecidingBout(const QList<CombatRow>& bouts, int a, int b);
+
+// The bout of places `a` and `b` is fought to its end: fought, and, in a
+// team pool (`team`), no encounter waiting for its deciding bout.
+bool boutFoughtToItsEnd(const QList<CombatRow>& bouts, int a, int b, bool team);
+
+// The bouts of the fight order of a pool of `size` not fought to their end
+// (`team`: a team pool), in fight order. The pool is fought to its end when
+// there is none.
+QList<PoolBout> boutsToFight(const QList<CombatRow>& bouts, int size, bool team);
 
 }  // namespace common::Base_Categorie

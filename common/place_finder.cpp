@@ -326,11 +326,11 @@ std::optional<int> rankOf(const Base_Categorie::PouleRow& row, int size)
 
 }  // namespace
 
-PlaceFinder::PoolPlaces PlaceFinder::readPool(const Base_Categorie::PoolClassRows::Pool& pool)
+PlaceFinder::PoolPlaces PlaceFinder::readPool(const Base_Categorie::PoolClassRows::Pool& pool, bool team)
 {
     PoolPlaces result;
     const int size = int(pool.fighters.size());
-    for (const PoolBout& bout : Base_Categorie::unfoughtBouts(pool.bouts, size))
+    for (const PoolBout& bout : Base_Categorie::boutsToFight(pool.bouts, size, team))
         result.unfought << bout.caption();
     if (!result.unfought.isEmpty())
         return result;

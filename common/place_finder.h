@@ -127,7 +127,7 @@ public:
     // The places of a class fought in one pool, or what is still missing.
     struct PoolPlaces {
         std::optional<Places> places;  // the pool fought: its members ranked
-        QStringList unfought;          // else the bouts not fought yet, in fight order ("1x3")
+        QStringList unfought;          // else the bouts not fought to their end yet, in fight order ("1x3")
         // The pool fought, its members without a rank, in place order: places
         // not decided yet (Tableau leaves level places unranked until their
         // deciding contest, and a rank typed by hand may be blank).
@@ -135,14 +135,16 @@ public:
     };
 
     // The pool's places once every bout of the pool's fight order is fought
-    // (fought_bouts.h: a bout saved with nothing in its cells is not): one
+    // to its end (fought_bouts.h boutsToFight: a bout saved with nothing in
+    // its cells is not, nor, in a team pool (`team`), an encounter waiting
+    // for its deciding bout): one
     // per member holding a rank from 1 to the pool's size in Classement, as
     // written when Tableau ranked the pool (two members of one rank share
     // its place), by rank then by place in the pool, each read from the
     // member's Poule row (its record is 0); the members without such a rank
     // are undecided. A class of one, which has no bout, places its
     // competitor first.
-    static PoolPlaces readPool(const Base_Categorie::PoolClassRows::Pool& pool);
+    static PoolPlaces readPool(const Base_Categorie::PoolClassRows::Pool& pool, bool team);
 
     // A pool member as a place reads him: the fields a draw record would
     // hold for him, trimmed.

@@ -1,6 +1,7 @@
 #include "common/results_pass.h"
 
 #include "common/base_categorie.h"
+#include "common/catpoids.h"
 #include "common/final_block_places.h"
 #include "common/format_texts.h"
 #include "platform/fixed_field.h"
@@ -210,7 +211,7 @@ PassReading readResultsPass(ResultsPass::Heading heading, const QList<DrawCatego
             const Base::PoolClassRows& rows = *pools.value();
             const QString drawDate = drawFile ? drawDateIn(drawn.drawPath) : QString();
             if (rows.pools.size() == 1) {
-                PlaceFinder::PoolPlaces one = PlaceFinder::readPool(rows.pools.first());
+                PlaceFinder::PoolPlaces one = PlaceFinder::readPool(rows.pools.first(), Catpoids::isTeamLabel(drawn.label));
                 if (one.places)
                     place(std::move(*one.places), drawDate, one.undecided, true);
                 else

@@ -149,7 +149,8 @@ struct PassReading {
 // file gives no place (nothing fought either way yet: it is named with its
 // pool bouts to come). Such a class of two pools takes its places from its
 // final block (Base_Categorie::finalBlockPlaces), as its pool sheet prints
-// them; a class of one pool from its pool's ranking (PlaceFinder::readPool),
+// them; a class of one pool from its pool's ranking (PlaceFinder::readPool,
+// a team class, by its label, waiting for its encounters' deciding bouts),
 // its members without a rank named as undecided; each place read from the
 // competitor's Poule row (its record is 0). A class of two pools whose final
 // or bronze fight is still to be fought is unfinished. A class of more

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -54,6 +56,31 @@ public:
 
     // The team won the deciding bout of a level encounter.
     bool decided() const { return text_.endsWith(QChar(kDecidedMark)); }
+
+    // The winner of an encounter of two teams with these bouts won and
+    // points, `decided` the team that won its deciding bout: more bouts won,
+    // or as many and more points, or, level on both, the deciding bout's
+    // winner; nothing when none decides. 0 the first team, 1 the second. The
+    // one rule wherever an encounter's winner is counted (the score sheet,
+    // the pool's ranking, every reader of a team pool).
+    static std::optional<int> winner(const std::array<int, 2>& victories, const std::array<int, 2>& points,
+                                     std::optional<int> decided)
+    {
+        if (victories[0] != victories[1])
+            return victories[0] > victories[1] ? 0 : 1;
+        if (points[0] != points[1])
+            return points[0] > points[1] ? 0 : 1;
+        return decided;
+    }
+
+    // The deciding bout's winner as two teams' results mark it: 0 or 1,
+    // nothing when neither is marked, or both.
+    static std::optional<int> decidedSide(const Score_Rencontre& first, const Score_Rencontre& second)
+    {
+        if (first.decided() == second.decided())
+            return std::nullopt;
+        return first.decided() ? 0 : 1;
+    }
 
     friend bool operator==(const Score_Rencontre&, const Score_Rencontre&) = default;
 

@@ -339,6 +339,11 @@ Status Database::transaction(const std::function<Status()>& body)
     return outcome;
 }
 
+Status Database::checkStillAtPath() const
+{
+    return lock_ ? lock_->checkStillAtPath() : Status();
+}
+
 Status Database::execChanging(const QString& sql, const QVariantList& params)
 {
     Result<QSqlQuery> q = query(sql, params);

@@ -65,6 +65,13 @@ public:
     bool isOpen() const { return !connectionName_.isEmpty(); }
     const QString& path() const { return path_; }
 
+    // Ok while path() still names the file opened (an in-memory database
+    // always is); Changed, naming the path, once another file was put in
+    // its place or it was deleted (FileUseLock::checkStillAtPath): writing
+    // then would go into a file no other program sees. Only looks at the
+    // path: it may be asked while a query is active.
+    Status checkStillAtPath() const;
+
     // Runs one statement. Precondition for all below: isOpen().
     Status exec(const QString& sql, const QVariantList& params = {});
 

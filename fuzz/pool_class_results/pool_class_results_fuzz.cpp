@@ -5,10 +5,13 @@
 // rank, by rank, none past the pool's size; each other member named as
 // undecided), each a competitor the database holds, or named with why (a
 // pool's unfought bouts named); a database that cannot be read is told
-// naming its file.
+// naming its file. Read as a team class ("EQU"), a class of one pool is
+// placed only while none of its encounters waits for its deciding bout, and
+// named with each that waits among its bouts still to fight.
 
 #include "common/base_categorie.h"
 #include "common/final_block_places.h"
+#include "common/fought_bouts.h"
 #include "common/results_pass.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/fixed_field.h"
@@ -24,6 +27,7 @@ namespace Base = common::Base_Categorie;
 struct Held {
     QStringList names;
     QList<qsizetype> sizes;
+    QStringList awaiting;  // of a class of one pool: its encounters waiting for their deciding bout
 };
 
 Held held(const QString& path)
@@ -39,6 +43,13 @@ Held held(const QString& path)
     if (auto rows = Base::readPoolClass(db.value())) {
         for (const Base::PoolClassRows::Pool& p : rows.value().pools)
             h.sizes << p.fighters.size();
+        if (rows.value().pools.size() == 1) {
+            const Base::PoolClassRows::Pool& p = rows.value().pools.first();
+            for (const common::PoolBout& bout : common::poolFightOrder(int(p.fighters.size()))) {
+                if (Base::awaitsDecidingBout(p.bouts, bout.smaller(), bout.larger()))
+                    h.awaiting << bout.caption();
+            }
+        }
     }
     return h;
 }
@@ -91,6 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const common::SkippedClass& skipped : reading.pass.skipped) {
         FUZZ_CHECK((skipped.why == common::SkippedClass::Why::PoolUnfought) == onePool);
         FUZZ_CHECK((skipped.why == common::SkippedClass::Why::PoolUnfought) == !skipped.missing.isEmpty());
+    }
+
+    // The same class as a team class.
+    const common::PassReading team = common::readResultsPass(
+        common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS3"), QStringLiteral("EQU"), draw, pool}}, false);
+    if (!onePool || !team.problems.isEmpty())
+        return 0;
+    for (const common::ResultsCategory& category : team.pass.categories) {
+        Q_UNUSED(category);
+        FUZZ_CHECK_MSG(database.awaiting.isEmpty(), database.awaiting.join(u' '));
+    }
+    for (const common::SkippedClass& skipped : team.pass.skipped) {
+        for (const QString& bout : database.awaiting)
+            FUZZ_CHECK_MSG(skipped.missing.contains(bout), bout);
     }
     return 0;
 }

@@ -411,7 +411,7 @@ void finalBlock(PoolSheet& sheet, tableau::TableauState& state, int choice)
     }
     // The block opened on complete pools, and its pseudo-pools hold its
     // fighters only: what the screen shows is what the results read.
-    const auto plan = tableau::planFinalBlock(Base::readPoolClass(db).value());
+    const auto plan = tableau::planFinalBlock(Base::readPoolClass(db).value(), state.classe.isTeamClass());
     FUZZ_CHECK(plan.unfought.isEmpty());
     for (const auto& bout : plan.bouts)
         FUZZ_CHECK_MSG(bout.action == tableau::FinalBlockPlan::Action::Keep || bout.qualified.isEmpty(),

@@ -1,8 +1,9 @@
 // A team database from any bytes, as the encounter set-up, the save and the
 // reports read it: opening it adds the missing tables or fails naming the
 // file; the encounter opens or fails naming it; a line-up, a saved deciding
-// bout, the reports and the composition grid read, or are refused naming
-// the file; the teams' rows read again with nobody writing are still as
+// bout, the bouts never fought, the reports and the composition grid read,
+// or are refused naming the file (the bouts never fought only ever emptying
+// a box of "0000"); the teams' rows read again with nobody writing are still as
 // read, and a bout number typed over the rows just read is never refused as
 // another PC's change; the bout rows of an encounter written into it read
 // back as written, a level one's deciding bout after its bouts and read
@@ -104,6 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK_MSG(filled.ok() || namesFile(filled.error()), filled.error().message);
     const platform::Status decider = tableau::readDecider(db, QStringLiteral("P112"), read);
     FUZZ_CHECK_MSG(decider.ok() || namesFile(decider.error()), decider.error().message);
+    const tableau::EncounterSheet beforeUnfought = read;
+    const platform::Status unfought = tableau::readNeverFought(db, QStringLiteral("P112"), read);
+    FUZZ_CHECK_MSG(unfought.ok() || namesFile(unfought.error()), unfought.error().message);
+    for (int r = 1; r <= tableau::kEncounterRows; ++r) {
+        for (std::size_t side = 0; side < 2; ++side) {
+            const QString& was = beforeUnfought.rows[std::size_t(r)].score[side];
+            const QString& now = read.rows[std::size_t(r)].score[side];
+            FUZZ_CHECK_MSG(now == was || (now.isEmpty() && was.trimmed() == QLatin1String("0000")), was + QLatin1Char('>') + now);
+        }
+    }
     const tableau::EncounterSlots slots{encounter.sexe(), {encounter.slot(0), 0}};
     const auto asRead = tableau::readEncounter(db, slots, {encounter.team(0), encounter.team(1)});
     FUZZ_CHECK_MSG(asRead.ok() || namesFile(asRead.error()), asRead.error().message);
@@ -187,6 +198,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::Status decided = tableau::readDecider(db, tableau::bracketEncounterKey(38), reopened);
     FUZZ_CHECK_MSG(decided.ok() || namesFile(decided.error()), decided.error().message);
     FUZZ_CHECK(!decided.ok() || (reopened.decider.row == 2 && reopened.decider.score[1] == QStringLiteral("1000")));
+    // Its bout of two "0000" was fought: its row holds them, and they stay.
+    const platform::Status keptFought = tableau::readNeverFought(db, tableau::bracketEncounterKey(38), reopened);
+    FUZZ_CHECK_MSG(keptFought.ok() || namesFile(keptFought.error()), keptFought.error().message);
+    FUZZ_CHECK(!keptFought.ok() || reopened.rows[4].score == level.rows[4].score);
 
     // The encounter emptied from the bracket by a correction: its rows go,
     // those of the other encounters stay.

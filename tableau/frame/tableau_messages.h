@@ -32,7 +32,12 @@
     M(kBoutOfWeightHeld, 7379, "%1: the bout of his weight is not free") \
     M(kLineUpChangedSince, 9210, "%1: the line-up was changed on another PC since it was read; nothing was written") \
     M(kEncounterChangedSince, 9211, \
-      "%1: the line-up or the results of this encounter were changed on another PC since they were read; nothing was written")
+      "%1: the line-up or the results of this encounter were changed on another PC since they were read; nothing was written") \
+    M(kTeamDatabaseReplaced, 9230, \
+      "%1 was replaced by another file since the score sheet read it, and no longer holds the encounter as the sheet shows it; nothing was written") \
+    M(kTeamDatabaseGone, 9231, "%1 is no longer there: it was deleted or moved since the score sheet read it; nothing was written") \
+    M(kPoolDatabaseReplaced, 9232, \
+      "%1 was replaced by another file since the class was opened; nothing was written: choose the class again in the menus, then open the encounter")
 // clang-format on
 
 namespace tableau::messages {

@@ -42,11 +42,11 @@ bool FinalBlockPlan::refused() const
     return std::any_of(bouts.begin(), bouts.end(), [](const Bout& b) { return b.action == Action::Refuse; });
 }
 
-FinalBlockPlan planFinalBlock(const Base::PoolClassRows& rows)
+FinalBlockPlan planFinalBlock(const Base::PoolClassRows& rows, bool team)
 {
     FinalBlockPlan plan;
     for (const Base::PoolClassRows::Pool& pool : rows.pools) {
-        for (const common::PoolBout& bout : Base::unfoughtBouts(pool.bouts, int(pool.fighters.size())))
+        for (const common::PoolBout& bout : Base::boutsToFight(pool.bouts, int(pool.fighters.size()), team))
             plan.unfought << QStringLiteral("%1 : %2").arg(pool.number).arg(bout.caption());
     }
 

@@ -27,7 +27,8 @@
 namespace tableau {
 
 struct FinalBlockPlan {
-    // The bouts of the pools without a result, as "1 : 1x3" (pool, bout).
+    // The bouts of the pools not fought to their end (common/fought_bouts.h
+    // boutsToFight), as "1 : 1x3" (pool, bout).
     QStringList unfought;
     // The ranks 1 and 2 not held by exactly one fighter of their pool, as
     // "1, 2 : NAME, NAME" (pool, rank: who holds it; "-" for nobody).
@@ -56,6 +57,8 @@ struct FinalBlockPlan {
 // The slot of the block (0, 1, 3, 4) of qualifier k (0 to 3).
 inline constexpr std::array<int, 4> kFinalBlockSlots = {0, 1, 3, 4};
 
-FinalBlockPlan planFinalBlock(const common::Base_Categorie::PoolClassRows& rows);
+// `team`: the pools are team pools, whose encounters waiting for their
+// deciding bout are still to fight.
+FinalBlockPlan planFinalBlock(const common::Base_Categorie::PoolClassRows& rows, bool team);
 
 }  // namespace tableau

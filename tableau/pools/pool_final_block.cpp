@@ -26,14 +26,14 @@ QString PoolFinalBlock::letterOf(int place)
     return QString::fromLatin1(place <= 1 ? Base::kPouleFinale : Base::kPouleBronze);
 }
 
-PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite)
+PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite, bool team)
 {
     labels_ = {};
     qualifiers_ = {};
     platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db);
     if (!rows.ok())
         return failed(rows.error());
-    const FinalBlockPlan plan = planFinalBlock(rows.value());
+    const FinalBlockPlan plan = planFinalBlock(rows.value(), team);
     if (!plan.unfought.isEmpty())
         return PoolNotice{PoolText::FinalPoolsIncomplete, plan.unfought.join(QLatin1Char('\n'))};
     if (!plan.rankFaults.isEmpty())

@@ -44,7 +44,7 @@ public:
     // Command11_Click: fills the labels from the ranks "1" and "2" of the
     // pools (winners of pool 1 and 2, then the runners-up) and the winners
     // from the decided bouts, as FinalBlockPlan decides. While a pool bout
-    // is unfought nothing is built: FinalPoolsIncomplete names them; nor
+    // is not fought to its end nothing is built: FinalPoolsIncomplete names them; nor
     // while a pool's rank 1 or 2 is not one fighter's: FinalRanksNotOnce
     // names the pool, the rank and who holds it. A
     // pseudo-pool holding other fighters is emptied (its Poule and Combat
@@ -52,7 +52,8 @@ public:
     // names it and nothing is written. With mayWrite, a qualifier without a
     // row in his pseudo-pool gets one (Place 1 to 4), in one transaction;
     // without it nothing is written.
-    PoolOutcome open(platform::Database& db, bool mayWrite);
+    // `team`: a team class (TableauState::OpenClass::isTeamClass).
+    PoolOutcome open(platform::Database& db, bool mayWrite, bool team);
 
     // Label5_Click: sets gPlace1, gPlace2 (the clicked fighter first without
     // the fight clock; the block's order with it), gNom1, gCode1, gNom2,

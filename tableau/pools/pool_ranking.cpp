@@ -3,7 +3,6 @@
 #include "common/fought_bouts.h"
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
-#include "tableau/teams/encounter_sheet.h"
 
 #include <algorithm>
 #include <tuple>
@@ -47,26 +46,21 @@ std::optional<int> winnerOf(const QMap<Pair, const Base::CombatRow*>& sides, int
     const Base::CombatRow* rowB = sides.value({b, a}, nullptr);
     if (!holds(rowA) && !holds(rowB))
         return std::nullopt;
-    for (const auto& [place, own, other] : {std::tuple{a, rowA, rowB}, std::tuple{b, rowB, rowA}}) {
-        if (!holds(own))
-            continue;
-        if (team) {
-            // As the score sheet decided the encounter: its bouts won, then
-            // its points, from the two rows, and, level on both, the
-            // deciding bout their results mark.
-            EncounterTotals totals;
-            totals.victories = {valueOf(own->vict), holds(other) ? valueOf(other->vict) : 0};
-            totals.points = {valueOf(own->pts), holds(other) ? valueOf(other->pts) : 0};
-            totals.decided = decidedSide(own->score.value_or(QString()), holds(other) ? other->score.value_or(QString()) : QString());
-            if (encounterWinner(totals) == 0)
-                return place;
-        } else if (own->vict && own->vict->trimmed() == QLatin1String("1")) {
-            return place;
-        }
+    if (team) {
+        // As the score sheet decided the encounter: its bouts won, then its
+        // points, from the two rows, and, level on both, the deciding bout
+        // their results mark.
+        if (const std::optional<int> won = Base::teamEncounterWinner(holds(rowA) ? rowA : nullptr, holds(rowB) ? rowB : nullptr))
+            return *won == 0 ? a : b;
+        // An encounter saved level waits for its deciding bout: not decided yet.
+        if (holds(rowA) && holds(rowB))
+            return std::nullopt;
+        return 0;
     }
-    // An encounter saved level waits for its deciding bout: not decided yet.
-    if (team && holds(rowA) && holds(rowB))
-        return std::nullopt;
+    for (const auto& [place, own] : {std::pair{a, rowA}, std::pair{b, rowB}}) {
+        if (holds(own) && own->vict && own->vict->trimmed() == QLatin1String("1"))
+            return place;
+    }
     return 0;
 }
 
@@ -180,9 +174,7 @@ PoolRanking rankPool(const QList<Base::PouleRow>& fighters, const QList<Base::Co
     });
 
     const QMap<Pair, const Base::CombatRow*> sides = sidesOf(bouts);
-    const Ranker ranker{sides, team,
-                        Base::unfoughtBouts(bouts, int(fighters.size())).isEmpty()
-                            && (!team || encountersAwaitingDecider(bouts).isEmpty())};
+    const Ranker ranker{sides, team, Base::boutsToFight(bouts, int(fighters.size()), team).isEmpty()};
     QList<Ranker::Block> blocks;
     for (qsizetype k = 0; k < standings.size();) {
         qsizetype end = k + 1;
@@ -253,6 +245,19 @@ QList<LevelPlaces> undecidedPlaces(const PoolRanking& ranking, const QList<Base:
             undecided.append(level);
     }
     return undecided;
+}
+
+bool poolFoughtToItsEnd(const QList<Base::PouleRow>& fighters, const QList<Base::CombatRow>& bouts, bool team)
+{
+    if (fighters.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < fighters.size(); ++i) {
+        for (qsizetype j = i + 1; j < fighters.size(); ++j) {
+            if (!Base::boutFoughtToItsEnd(bouts, fighters[i].placeNumber(), fighters[j].placeNumber(), team))
+                return false;
+        }
+    }
+    return true;
 }
 
 QStringList namesOf(const QList<int>& places, const QList<Base::PouleRow>& fighters)

@@ -92,6 +92,14 @@ bool decidedByHand(const LevelPlaces& level, const QList<common::Base_Categorie:
 QList<LevelPlaces> undecidedPlaces(const PoolRanking& ranking,
                                    const QList<common::Base_Categorie::PouleRow>& fighters);
 
+// Whether the pool of `fighters` is fought to its end, as the category
+// file's marks wait for it: every pair of them met in a bout fought to its
+// end (common::Base_Categorie::boutFoughtToItsEnd: in a team pool an
+// encounter waiting for its deciding bout is not). The one answer to when a
+// pool's marks are written.
+bool poolFoughtToItsEnd(const QList<common::Base_Categorie::PouleRow>& fighters,
+                        const QList<common::Base_Categorie::CombatRow>& bouts, bool team);
+
 // The trimmed names of `places` among `fighters`, in that order.
 QStringList namesOf(const QList<int>& places, const QList<common::Base_Categorie::PouleRow>& fighters);
 

@@ -95,6 +95,7 @@ platform::Status checkMarkedFields(const QString& categoryPath)
 struct Registration {
     QString table;       // temp table holding the category file's copy
     QString weightCode;  // w
+    bool team = false;   // a team pool
 };
 
 // A fighter of the pool (his Poule row) and the rank the ranking gives
@@ -112,22 +113,20 @@ QString poolMarkOf(const QString& poule)
     return numbered ? common::Fichier_Categorie::poolMark(number) : (QStringLiteral("P") + poule.trimmed()).left(2);
 }
 
-// Every pair of the pool's fighters has met: a bout still to fight leaves
-// every fighter of the pool present, as weighed in.
-platform::Result<bool> everyBoutFought(platform::Database& db, const QList<Ranked>& ranking)
+// The pool of `ranking` is fought to its end (poolFoughtToItsEnd; `team`: a
+// team pool): until then every fighter of the pool stays present, as
+// weighed in.
+platform::Result<bool> foughtToItsEnd(platform::Database& db, const QList<Ranked>& ranking, bool team)
 {
     if (ranking.isEmpty())
         return false;
     platform::Result<QList<Base::CombatRow>> bouts = Base::readCombats(db, ranking.first().row.poule.trimmed());
     if (!bouts.ok())
         return bouts.error();
-    for (qsizetype i = 0; i < ranking.size(); ++i) {
-        for (qsizetype j = i + 1; j < ranking.size(); ++j) {
-            if (!Base::boutFought(bouts.value(), ranking.at(i).row.placeNumber(), ranking.at(j).row.placeNumber()))
-                return false;
-        }
-    }
-    return true;
+    QList<Base::PouleRow> fighters;
+    for (const Ranked& fighter : ranking)
+        fighters.append(fighter.row);
+    return poolFoughtToItsEnd(fighters, bouts.value(), team);
 }
 
 // The departement registration gave `fighter`: the first DEP of his rows in
@@ -156,8 +155,8 @@ QString keptDep(const Base::PouleRow& row)
     return common::Fichier_Categorie::isPoolMark(row.dep) ? QString() : row.dep.trimmed();
 }
 
-// The category file's marks of the pool's fighters, once every bout of the
-// pool has a result: ranks 1 and 2 qualified with the pool's mark in DEP,
+// The category file's marks of the pool's fighters, once the pool is fought
+// to its end (poolFoughtToItsEnd): ranks 1 and 2 qualified with the pool's mark in DEP,
 // any other rank and none not retained. DEP is the one field registration
 // typed that the marks take: before a qualifier's departement gives way to
 // the mark it is kept in Dep of his Poule row, which the draw leaves empty,
@@ -166,7 +165,7 @@ QString keptDep(const Base::PouleRow& row)
 platform::Status markRegistration(platform::Database& db, const Registration& reg, const QString& mark,
                                   const QList<Ranked>& ranking)
 {
-    platform::Result<bool> fought = everyBoutFought(db, ranking);
+    platform::Result<bool> fought = foughtToItsEnd(db, ranking, reg.team);
     if (!fought.ok())
         return fought.error();
     if (!fought.value())
@@ -276,13 +275,13 @@ platform::Result<QMap<int, QString>> rankFromTotals(platform::Database& db, cons
 using StillAsRead = std::function<platform::Result<bool>()>;
 
 // Runs `write` in one transaction with the copy of the category file the
-// ranking marks, when the class's code names one; then carries the copy's
+// ranking marks (`team`: a team pool's), when the class's code names one; then carries the copy's
 // changes into the file. outcome.categoryFile says why the file was not
 // written; an error means that nothing was. With `stillAsRead` the rows are
 // compared first, in the same transaction: changed, nothing is written and
 // outcome.changedElsewhere says so. outcome.pool holds pool `pool` as the
 // transaction leaves it.
-platform::Status withCategoryFile(platform::Database& db, const RankingTarget& target, const QString& pool,
+platform::Status withCategoryFile(platform::Database& db, const RankingTarget& target, const QString& pool, bool team,
                                   PoolRankOutcome& outcome, const StillAsRead& stillAsRead,
                                   const std::function<platform::Status(const std::optional<Registration>&)>& write)
 {
@@ -317,7 +316,7 @@ platform::Status withCategoryFile(platform::Database& db, const RankingTarget& t
                 const platform::Status fields = attached.ok() ? checkMarkedFields(attached.value()) : attached.error();
                 if (fields.ok()) {
                     categoryPath = attached.value();
-                    reg = Registration{outcome.table->gTableCategorie, weightCode};
+                    reg = Registration{outcome.table->gTableCategorie, weightCode, team};
                 } else {
                     outcome.categoryFile = fields;
                 }
@@ -351,9 +350,10 @@ platform::Result<QList<Base::CombatRow>> boutRowsNow(platform::Database& db, con
 }
 
 // The pools whose marks the category file carries, each as its fighters
-// with the ranks the pool database holds: every pool fought to its end. A
-// fighter alone in his pool carries his once the sheet ranked him.
-platform::Result<QList<QList<Ranked>>> markedPools(platform::Database& db)
+// with the ranks the pool database holds: every pool fought to its end
+// (poolFoughtToItsEnd; `team`: team pools). A fighter alone in his pool
+// carries his once the sheet ranked him.
+platform::Result<QList<QList<Ranked>>> markedPools(platform::Database& db, bool team)
 {
     platform::Result<QList<int>> numbers = Base::poolNumbers(db);
     if (!numbers.ok())
@@ -368,7 +368,7 @@ platform::Result<QList<QList<Ranked>>> markedPools(platform::Database& db)
             ranking.append({row, row.rank()});
         if (ranking.size() == 1 && !ranking.first().rank)
             continue;
-        platform::Result<bool> fought = everyBoutFought(db, ranking);
+        platform::Result<bool> fought = foughtToItsEnd(db, ranking, team);
         if (!fought.ok())
             return fought.error();
         if (fought.value())
@@ -474,7 +474,7 @@ platform::Result<PoolSaveOutcome> Enregistre_Combat_Poule(platform::Database& db
         };
     }
 
-    platform::Status saved = withCategoryFile(db, target, pool, outcome, stillAsRead,
+    platform::Status saved = withCategoryFile(db, target, pool, bout.team, outcome, stillAsRead,
                                               [&](const std::optional<Registration>& reg) {
         platform::Result<PoolSnapshot> before = readPoolSnapshot(db, pool);
         if (!before.ok())
@@ -521,7 +521,7 @@ platform::Result<PoolRankOutcome> Classement_Poule(platform::Database& db, int p
                                                    const RankingTarget& target)
 {
     PoolRankOutcome outcome;
-    platform::Status saved = withCategoryFile(db, target, QString::number(pool), outcome, {},
+    platform::Status saved = withCategoryFile(db, target, QString::number(pool), team, outcome, {},
                                               [&](const std::optional<Registration>& reg) {
         platform::Result<QMap<int, QString>> ranks = rankFromTotals(db, QString::number(pool), team, reg, std::nullopt);
         if (!ranks.ok())
@@ -550,7 +550,7 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
             return now.value().sameResults(*read);
         };
     }
-    platform::Status saved = withCategoryFile(db, target, poolName, outcome, stillAsRead,
+    platform::Status saved = withCategoryFile(db, target, poolName, target.team, outcome, stillAsRead,
                                               [&](const std::optional<Registration>& reg) {
         platform::Result<QList<Base::PouleRow>> rows = Base::readPoule(db, QString::number(pool));
         if (!rows.ok())
@@ -574,19 +574,20 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
 platform::Result<std::optional<PoolRankOutcome>> rewriteCategoryMarks(platform::Database& db,
                                                                       const RankingTarget& target)
 {
-    platform::Result<QList<QList<Ranked>>> before = markedPools(db);
+    platform::Result<QList<QList<Ranked>>> before = markedPools(db, target.team);
     if (!before.ok())
         return before.error();
     if (before.value().isEmpty())
         return std::optional<PoolRankOutcome>();
     PoolRankOutcome outcome;
     const QString firstPool = before.value().first().first().row.poule.trimmed();
-    platform::Status saved = withCategoryFile(db, target, firstPool, outcome, {}, [&](const std::optional<Registration>& reg) -> platform::Status {
+    platform::Status saved = withCategoryFile(db, target, firstPool, target.team, outcome, {},
+                                              [&](const std::optional<Registration>& reg) -> platform::Status {
         if (!reg)
             return {};
         // Read again inside the transaction: another PC may have saved a
         // bout since.
-        platform::Result<QList<QList<Ranked>>> pools = markedPools(db);
+        platform::Result<QList<QList<Ranked>>> pools = markedPools(db, target.team);
         if (!pools.ok())
             return pools.error();
         for (const QList<Ranked>& ranking : pools.value()) {

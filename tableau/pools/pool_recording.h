@@ -2,10 +2,12 @@
 // Enregistre_Combat_Poule and Classement_Poule on the pool database: a bout
 // of a pool is saved from its two score cells into its two Combat rows, the
 // two fighters' totals in Poule are summed again, the whole pool is ranked
-// and, once every bout of the pool has a result, the ranking is written
-// back into the category file (ranks 1 and 2 qualified with the pool mark
-// in DEP, the others not retained, keeping their departement); until then
-// the pool's rows there stay as registration left them. A qualifier's
+// and, once the pool is fought to its end (pool_ranking.h
+// poolFoughtToItsEnd: every bout fought to its end, a team encounter waiting
+// for its deciding bout being not), the ranking is written back into the
+// category file (ranks 1 and 2 qualified with the pool mark in DEP, the others not
+// retained, keeping their departement); until then the pool's rows there
+// stay as registration left them. A qualifier's
 // departement is kept in Dep of his Poule row and goes back into DEP when
 // a later save takes his mark away. Enregistre_Classement writes ranks
 // typed by hand, with the same marks for those ranks.
@@ -64,6 +66,10 @@ struct RankingTarget {
     QString codeCategorie;  // gCodeCategorie: its prefix names the file, its end the weight code
     bool eqDivision7 = false;
     bool eqDivisionF7 = false;
+    // A team pool (isTeamClass), for the ranks typed by hand and the marks
+    // written again: its marks wait for every encounter's winner. A save
+    // and Classement_Poule are told by their own argument.
+    bool team = false;
     // Runs between the commit and the write-back of the category file; tests
     // let another program write there.
     std::function<void()> beforeWriteBack;
@@ -141,7 +147,7 @@ platform::Result<PoolRankOutcome> Enregistre_Classement(platform::Database& db, 
 
 // The category file's marks of the class written again from its pool
 // database wherever the file disagrees with it, as a save writes them: for
-// every pool fought to its end, ranks 1 and 2 qualified and any other rank
+// every pool fought to its end (poolFoughtToItsEnd), ranks 1 and 2 qualified and any other rank
 // and none not retained, as the pool's rows hold their ranks (a fighter
 // alone in his pool, once he is ranked). Nothing else in the file is
 // touched. The pool database is whole after a save killed midway (its

@@ -273,7 +273,7 @@ bool PoolSheet::followDatabase()
     if (frames_.frame2) {
         // Read only: a display never builds or replaces the block itself.
         PoolFinalBlock fresh;
-        if (!fresh.open(*db_, false)) {
+        if (!fresh.open(*db_, false, state_.classe.isTeamClass())) {
             for (int i = 0; i < PoolFinalBlock::kLabels; ++i)
                 changed = changed || fresh.label(i) != block_.label(i);
             block_ = std::move(fresh);

@@ -13,7 +13,7 @@ PoolOutcome PoolSheet::Command11_Click()
         return PoolNotice{PoolText::EntryPending, {}};
     if (poolCount_ != 2)
         return PoolNotice{PoolText::FinalNeedsTwoPools, QString::number(poolCount_)};
-    if (PoolOutcome failed = block_.open(*db_, state_.run.gModifAutorisee))
+    if (PoolOutcome failed = block_.open(*db_, state_.run.gModifAutorisee, state_.classe.isTeamClass()))
         return failed;
     frames_.frame2 = true;
     frames_.command11 = false;
@@ -52,7 +52,7 @@ PoolOutcome PoolSheet::blockRecorded(PoolOutcome recorded)
 void PoolSheet::showCurrentBlock()
 {
     PoolFinalBlock fresh;
-    if (!fresh.open(*db_, false))
+    if (!fresh.open(*db_, false, state_.classe.isTeamClass()))
         block_ = std::move(fresh);
 }
 

@@ -16,6 +16,7 @@ RankingTarget PoolSheet::rankingTarget() const
     target.codeCategorie = state_.classe.gCodeCategorie;
     target.eqDivision7 = state_.settings.gEqDivision7;
     target.eqDivisionF7 = state_.settings.gEqDivisionF7;
+    target.team = state_.classe.isTeamClass();
     target.beforeWriteBack = beforeWriteBack_;
     return target;
 }

@@ -17,7 +17,12 @@ using Base_Equipe::slotColumn;
 namespace {
 
 constexpr int kScoreWidth = 5;
-const QString kEmptyScore = QStringLiteral("0000");
+// A score box left empty: no result, which an empty text stores (NULL is a
+// fighter of the line-up whose encounter was never saved).
+const QString kNoResult = QStringLiteral("");
+// What a former save stored for an empty box: read as no result where the
+// bout's row says it was never fought.
+const QString kFormerEmptyScore = QStringLiteral("0000");
 
 QString victory(bool won)
 {
@@ -117,7 +122,7 @@ platform::Status storeFighters(platform::Database& db, const EncounterSheet& she
             platform::Status s =
                 db.execChanging(QStringLiteral("UPDATE Combattants1 SET %1 = ?, %2 = ? WHERE rowid = ?")
                             .arg(slotColumn(SlotField::Score, k), slotColumn(SlotField::Victoire, k)),
-                        {own.isEmpty() ? kEmptyScore : own.left(kScoreWidth),
+                        {own.trimmed().isEmpty() ? kNoResult : own.left(kScoreWidth),
                          scoreValue(own) > scoreValue(other) ? 1 : 0, id});
             if (!s)
                 return s;
@@ -168,6 +173,29 @@ platform::Status readDecider(platform::Database& db, const QString& key, Encount
         if (sheet.boutPaired(r) && row.fighter[0].trimmed() == fighters[0] && row.fighter[1].trimmed() == fighters[1]) {
             sheet.decider = {r, {q.value().value(1).toString().trimmed(), q.value().value(3).toString().trimmed()}};
             break;
+        }
+    }
+    return {};
+}
+
+platform::Status readNeverFought(platform::Database& db, const QString& key, EncounterSheet& sheet)
+{
+    platform::Result<QSqlQuery> q = db.query(
+        QStringLiteral("SELECT Nom1, Nom2 FROM equipecbt WHERE Reference = ? AND (trim(ifnull(score1, '')) <> '' OR "
+                       "trim(ifnull(score2, '')) <> '') AND trim(ifnull(Vict1, '')) <> ? AND trim(ifnull(Vict2, '')) <> ?"),
+        {key, kDecidingBoutWon, kDecidingBoutWon});
+    if (!q)
+        return q.error();
+    QList<std::array<QString, 2>> fought;
+    while (q.value().next())
+        fought.append({q.value().value(0).toString().trimmed(), q.value().value(1).toString().trimmed()});
+    for (int r = 1; r <= sheet.boutCount(); ++r) {
+        EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+        if (!sheet.boutPaired(r) || fought.contains(std::array<QString, 2>{row.fighter[0].trimmed(), row.fighter[1].trimmed()}))
+            continue;
+        for (QString& score : row.score) {
+            if (score.trimmed() == kFormerEmptyScore)
+                score.clear();
         }
     }
     return {};

@@ -61,6 +61,12 @@ platform::Status rewriteBoutRows(platform::Database& db, const QString& key, con
 // row found by the two fighters; none when the line-ups changed since).
 platform::Status readDecider(platform::Database& db, const QString& key, EncounterSheet& sheet);
 
+// The bouts of two fighters that `sheet`, read from the line-ups, holds as
+// "0000" (what a former save stored for an empty box) while no bout row of
+// the encounter's key with a result names their two fighters: never
+// fought, they read as such, their "0000" emptied.
+platform::Status readNeverFought(platform::Database& db, const QString& key, EncounterSheet& sheet);
+
 struct EncounterSlots {
     QString sexe;
     std::array<int, 2> slots{};  // K1, K2; 0: the team has no slot
@@ -110,8 +116,8 @@ struct LineUpEdits {
     std::array<QList<qint64>, 2> removed;
 };
 
-// The line-up edits, the bout rows, then each fighter's score ("0000" when
-// empty) and victory in his team's slot, the fighter found by his row, or,
+// The line-up edits, the bout rows, then each fighter's score (an empty
+// text, no result, when his box is empty) and victory in his team's slot, the fighter found by his row, or,
 // on a sheet not read from the database, by name, club and sex (the first
 // such row). One transaction: on failure nothing of it stays. With `read`,
 // the teams' rows as the sheet read them: when another PC changed them

@@ -125,16 +125,9 @@ bool EncounterSheet::needsDecider() const
 {
     bool anyBout = false;
     for (int r = 1; r <= boutCount(); ++r) {
-        if (presentSide(r)) {
-            anyBout = true;
-            continue;
-        }
-        if (!boutPaired(r))
-            continue;
-        anyBout = true;
-        const Row& row = rows[std::size_t(r)];
-        if (row.score[0].trimmed().isEmpty() || row.score[1].trimmed().isEmpty())
+        if (boutUnfought(r))
             return false;
+        anyBout = anyBout || presentSide(r) || boutPaired(r);
     }
     return anyBout && level(boutTotals(*this));
 }
@@ -156,22 +149,51 @@ EncounterTotals EncounterSheet::recount() const
     return totals;
 }
 
+bool EncounterSheet::boutUnfought(int r) const
+{
+    if (!rowShown(r) || !boutPaired(r))
+        return false;
+    const Row& row = rows[std::size_t(r)];
+    return row.score[0].trimmed().isEmpty() && row.score[1].trimmed().isEmpty();
+}
+
+QList<int> EncounterSheet::unfoughtBouts() const
+{
+    QList<int> left;
+    for (int r = 1; r <= boutCount(); ++r) {
+        if (boutUnfought(r))
+            left.append(r);
+    }
+    return left;
+}
+
+std::optional<int> EncounterSheet::winner() const
+{
+    const qsizetype left = unfoughtBouts().size();
+    // With bouts left no deciding bout counts: the bouts fought alone.
+    const EncounterTotals fought = recount();
+    if (left == 0)
+        return encounterWinner(fought);
+    const std::optional<int> leader = encounterWinner(fought);
+    if (!leader)
+        return std::nullopt;
+    // The other team's best: every bout left won by ippon, 10 points each.
+    const std::size_t other = std::size_t(1 - *leader);
+    EncounterTotals best = fought;
+    best.victories[other] += int(left);
+    best.points[other] += int(left) * boutPoints(kDefaultWinScore, kDefaultTakenBackScore);
+    return encounterWinner(best) == leader ? leader : std::nullopt;
+}
+
 std::optional<int> encounterWinner(const EncounterTotals& totals)
 {
-    if (totals.victories[0] != totals.victories[1])
-        return totals.victories[0] > totals.victories[1] ? 0 : 1;
-    if (totals.points[0] != totals.points[1])
-        return totals.points[0] > totals.points[1] ? 0 : 1;
-    return totals.decided;
+    return common::Score_Rencontre::winner(totals.victories, totals.points, totals.decided);
 }
 
 std::optional<int> decidedSide(const QString& result1, const QString& result2)
 {
-    const bool first = common::Score_Rencontre::fromField(result1).decided();
-    const bool second = common::Score_Rencontre::fromField(result2).decided();
-    if (first == second)
-        return std::nullopt;
-    return first ? 0 : 1;
+    return common::Score_Rencontre::decidedSide(common::Score_Rencontre::fromField(result1),
+                                                common::Score_Rencontre::fromField(result2));
 }
 
 }  // namespace tableau

@@ -22,8 +22,17 @@
 // victories and points is decided by one more bout, at a weight drawn by
 // lot, between the two fighters of that weight's bout (the deciding bout).
 // It never overwrites the bout of that weight, and it counts as the
-// encounter's decision, not as a bout won. Plain values; any thread.
+// encounter's decision, not as a bout won.
+//
+// A bout between two present fighters is fought once a score box of it
+// holds a score (the other, left empty, scores nothing); an empty box is no
+// result (never "0000"). An encounter is
+// decided only when no such bout is left unfought, or when the bouts left
+// cannot change who wins (the other team winning every one of them by
+// ippon would still lose); until then it has no winner. Plain values; any
+// thread.
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -99,8 +108,8 @@ struct EncounterSheet {
     // deciding bout's winner while the encounter needs one.
     EncounterTotals recount() const;
 
-    // Every shown bout with two fighters has both its scores, and the
-    // victories and points are level: only the deciding bout decides.
+    // Every shown bout with two fighters is fought, and the victories and
+    // points are level: only the deciding bout decides.
     bool needsDecider() const;
     // The deciding bout's weight is one of a bout with two fighters.
     bool deciderDrawn() const;
@@ -111,6 +120,19 @@ struct EncounterSheet {
     // Bout r was fought to a result: two fighters, one side's score worth
     // more than the other's.
     bool boutDecided(int r) const;
+
+    // Shown bout r has its two fighters and is not fought yet: both its
+    // score boxes are empty.
+    bool boutUnfought(int r) const;
+    // The shown bouts not fought yet, in bout order.
+    QList<int> unfoughtBouts() const;
+
+    // The encounter's winner once it is decided (0 team 1, 1 team 2):
+    // every bout fought and encounterWinner(recount()) gives one, or the
+    // bouts left could not change who wins. Nothing otherwise: the bouts
+    // left may still change it, or it is level and waits for its deciding
+    // bout. What a save hands on, and nothing else.
+    std::optional<int> winner() const;
 };
 
 // The encounter's winner: more victories, or equal victories and more

@@ -5,6 +5,8 @@
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/teams/team_database.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -37,6 +39,7 @@ platform::Result<TeamEncounter> TeamEncounter::open(const EncounterClass& classe
     if (!db)
         return db.error();
     TeamEncounter encounter(std::move(db.value()));
+    encounter.classe_ = classe;
     encounter.teams_ = {equipe1.trimmed(), equipe2.trimmed()};
     encounter.sexe_ = classe.codeCategorie.left(1).toUpper();
     encounter.tableCategorie_ = table->gTableCategorie;
@@ -50,6 +53,32 @@ EncounterSheet TeamEncounter::blankSheet() const
     EncounterSheet sheet;
     sheet.tailleEquipe = tailleEquipe_;
     return sheet;
+}
+
+platform::Result<bool> TeamEncounter::openAnewIfReplaced()
+{
+    if (db_.checkStillAtPath())
+        return false;
+    // A file deleted is not made again empty here: what the sheet shows
+    // would be written into a file that holds nothing of the class.
+    if (!QFileInfo::exists(db_.path())) {
+        return platform::makeError(platform::ErrorKind::Changed,
+                                   platform::wording(messages::kTeamDatabaseGone).arg(QDir::toNativeSeparators(db_.path())));
+    }
+    // In the pool system the team tables live in the pool database, which
+    // the pool sheet holds open too and takes the encounter's result into:
+    // the class is opened again, both then reading the file now there.
+    if (!classe_.systemeTableau) {
+        return platform::makeError(platform::ErrorKind::Invalid,
+                                   platform::wording(messages::kPoolDatabaseReplaced).arg(QDir::toNativeSeparators(db_.path())));
+    }
+    platform::Result<platform::Database> fresh =
+        Base_Equipe::open(classe_.dossierCategorie, classe_.codeCategorie, classe_.systemeTableau);
+    if (!fresh)
+        return fresh.error();
+    db_ = std::move(fresh.value());
+    openedAnew_ = true;
+    return true;
 }
 
 platform::Result<bool> TeamEncounter::hasFighters(int side)

@@ -76,6 +76,19 @@ public:
     // A blank sheet of this class's team size.
     EncounterSheet blankSheet() const;
 
+    // The team database as it stands at its path: opened anew when another
+    // file was put in its place since (a copy, as Enrolda opens its category
+    // file anew), returning true; false while it is still the file opened.
+    // Errors: Changed (kTeamDatabaseGone) when nothing stands at the path
+    // any more; in the pool system, where the file is the pool database the
+    // pool sheet holds open too, Invalid (kPoolDatabaseReplaced: the class
+    // is to be opened again); and the opening's. The open database is kept
+    // then, and writes into it fail.
+    platform::Result<bool> openAnewIfReplaced();
+    // The team database was opened anew since open(): another file stands
+    // where the encounter was read from.
+    bool openedAnew() const { return openedAnew_; }
+
     const QString& team(int side) const { return teams_[std::size_t(side)]; }
     int slot(int side) const { return slots_[std::size_t(side)]; }
     const QString& sexe() const { return sexe_; }
@@ -91,12 +104,14 @@ private:
     platform::Result<int> findOrTakeSlot(int side, bool writesAllowed);
 
     platform::Database db_;
+    EncounterClass classe_;
     std::array<QString, 2> teams_;
     std::array<int, 2> slots_{};
     QString sexe_;
     QString tableCategorie_;
     QString categoryFolder_;
     int tailleEquipe_ = 0;
+    bool openedAnew_ = false;
 };
 
 }  // namespace tableau

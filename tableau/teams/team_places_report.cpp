@@ -75,7 +75,7 @@ ClassPlaces onePoolPlaces(const common::Base_Categorie::PoolClassRows::Pool& poo
 {
     using Why = common::SkippedClass::Why;
     ClassPlaces result;
-    const common::PlaceFinder::PoolPlaces found = common::PlaceFinder::readPool(pool);
+    const common::PlaceFinder::PoolPlaces found = common::PlaceFinder::readPool(pool, true);
     if (found.places) {
         for (const common::PlaceFinder::Placed& p : found.places->placed)
             result.places.append({p.place, p.competitor.Nom.trimmed(), p.competitor.Code.trimmed()});

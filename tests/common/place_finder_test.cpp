@@ -415,20 +415,57 @@ TEST(PlaceFinderPool, PlacesFollowTheStoredRanksOrNameWhatIsMissing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PlaceFinder::PoolPlaces found = PlaceFinder::readPool(c.pool);
+        const PlaceFinder::PoolPlaces found = PlaceFinder::readPool(c.pool, false);
         EXPECT_EQ(found.places ? summary(*found.places) : QStringList(), c.places);
         EXPECT_EQ(found.unfought, c.unfought);
         EXPECT_EQ(found.undecided, c.undecided);
         EXPECT_EQ(bool(found.places), c.unfought.isEmpty()) << "placed once every bout is fought";
     }
     // Each place carries the member's fields as a draw record would, trimmed.
-    const PlaceFinder::PoolPlaces ranked = PlaceFinder::readPool(poolOf({"2", "1"}));
+    const PlaceFinder::PoolPlaces ranked = PlaceFinder::readPool(poolOf({"2", "1"}), false);
     ASSERT_TRUE(ranked.places);
     const common::Enreg_Tirage& first = ranked.places->placed.first().competitor;
     EXPECT_EQ(first.Nom, QStringLiteral("B"));
     EXPECT_EQ(first.Club, QStringLiteral("JC 2"));
     EXPECT_EQ(first.Code, QStringLiteral("IDF"));
     EXPECT_FALSE(ranked.places->repechagePlaces);
+}
+
+// A team pool of three: each encounter's two rows hold its teams' bouts
+// won, "v" and points (Score_Rencontre), Vict and Pts their counts. An
+// encounter saved level waits for its deciding bout: the pool is not fought
+// to its end, and is named with it still to fight, whatever ranks Tableau
+// showed; once its deciding bout marks a winner ("+"), the pool is placed.
+// An individual pool reads the same rows as fought.
+TEST(PlaceFinderPool, ATeamPoolWaitsForTheDecidingBoutOfALevelEncounter)
+{
+    struct Case {
+        const char* name;
+        const char* level23;    // team 2's result against team 3 (team 3's is "3v30")
+        bool team;
+        QStringList unfought;
+    };
+    const Case cases[] = {
+        {"saved level, its deciding bout to come", "3v30", true, {"2x3"}},
+        {"its deciding bout won by team 2", "3v30+", true, {}},
+        {"an individual pool reads no encounter", "3v30", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Base::PoolClassRows::Pool pool = poolOf({"1", "2", "3"});
+        for (Base::CombatRow& row : pool.bouts) {
+            const int own = row.combattant.toInt();
+            const int opponent = row.adversaire.toInt();
+            const bool level = (own == 2 && opponent == 3) || (own == 3 && opponent == 2);
+            row.score = level ? QLatin1String(own == 2 ? c.level23 : "3v30") : QLatin1String(own < opponent ? "4v40" : "3v30");
+            row.vict = row.score->left(1);
+            row.pts = row.score->mid(2, 2);
+        }
+        const PlaceFinder::PoolPlaces found = PlaceFinder::readPool(pool, c.team);
+        EXPECT_EQ(found.unfought, c.unfought);
+        const QStringList placed = c.unfought.isEmpty() ? QStringList{"1 A@0", "2 B@0", "3 C@0"} : QStringList();
+        EXPECT_EQ(found.places ? summary(*found.places) : QStringList(), placed);
+    }
 }
 
 }  // namespace

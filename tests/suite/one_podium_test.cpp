@@ -347,7 +347,7 @@ public:
         tableau::TableauState state;
         state.run.gModifAutorisee = true;
         tableau::PoolFinalBlock block;
-        ASSERT_FALSE(block.open(db.value(), true));
+        ASSERT_FALSE(block.open(db.value(), true, false));
         tableau::PoolFinalBlock::Entry entry;
         ASSERT_FALSE(block.Label5_Click(db.value(), winnerPlace, state, entry));
         ASSERT_EQ(entry, tableau::PoolFinalBlock::Entry::ResultDialog);

@@ -200,7 +200,7 @@ TEST_P(PoolSecondPcTeamTest, AnEncounterTheTablePcSavedWhileTheDisplaysSheetWasO
                                QStringLiteral("SELECT score FROM Combat WHERE Combattant = '1' AND Adversaire = '2'"))
                   .toString()
                   .trimmed(),
-              QStringLiteral("1v10"));
+              QStringLiteral("4v40"));
     EXPECT_EQ(line(second_pc::shown(*display)), line(second_pc::shown(table)));
     EXPECT_EQ(line(podium(*display)), line(QStringList{"1 MARSEILLE", "2 BORDEAUX", "3 STRASBOURG"}));
 }

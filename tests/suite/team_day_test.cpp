@@ -702,7 +702,8 @@ TEST_P(TeamDayTest, TwoPoolsAndTheirFinalBlockThenABracketWithItsRepechage)
 // question names the bout, whose result goes. Closed with "Non", everything
 // stays as it was, line-ups included: the pool, the printed encounter and
 // the recap. Reopened, replaced again, the save refused while the
-// encounter would have no winner, bout 4 fought, closed with "Oui": the
+// encounter would have no winner, bout 4 being left to fight, bout 4
+// fought, closed with "Oui": the
 // pool, the printed encounter and the recap give the same result.
 TEST_P(TeamDayTest, ASavedEncounterReopensOnItsLineUpsAndKeepsItsBoutsUntilSaved)
 {
@@ -804,10 +805,11 @@ TEST_P(TeamDayTest, ASavedEncounterReopensOnItsLineUpsAndKeepsItsBoutsUntilSaved
         EXPECT_EQ(s.Label1(4)->text(), replaced);
         askedBoutFour(MessageAnswer::Yes, false);
         replaceBoutFour(s);
-        // Equal victories and points: the pool holds Marseille's win, the
-        // save is refused and the sheet stays open.
+        // Bout 4 to fight again, which decides who wins: the pool holds
+        // Marseille's win, the save is refused naming the bout and the sheet
+        // stays open.
         dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
-        expectMessage(said("frmcomp_equipe", 8404));
+        expectMessage(said("frmcomp_equipe", 10411, {QStringLiteral("-81")}));
         s.Label1(0)->clicked();
         EXPECT_TRUE(s.isVisible());
         board(false, replacement, fighterName(kBordeaux, 4));

@@ -133,13 +133,7 @@ TEST_P(TeamSecondPcTest, TheTablePcsSaveOverALineUpTheDisplayChangedSinceIsRefus
     second_pc::lineUpBothClubs(dialogs());
     dialogs().driveWindow([&](QDialog& shown) {
         auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
-        dialogs().driveWindow([this](QDialog& board) {
-            QTest::keyClick(&board, Qt::Key_Space);
-            table.clock.advance(60'000);
-            QTest::keyClick(&board, Qt::Key_I, Qt::ShiftModifier);
-            QTest::keyClick(&board, Qt::Key_V, Qt::ShiftModifier);
-        });
-        sheet.Label1(1)->clicked();
+        second_pc::fightOnTheBoard(table, dialogs(), sheet, 1, true);
         ASSERT_EQ(sheet.Text1(0)->text(), QStringLiteral("1000 "));
 
         // The display PC: Marseille's -66 out of bout 2, unticked in its
@@ -252,7 +246,7 @@ TEST_P(TeamSecondPcTest, ALineUpWindowOpenBeforeTheTablePcSavedChangesNothing)
                                                .toStdString());
     EXPECT_EQ(teamRows(), saved) << "the team tables as the table PC saved them";
     EXPECT_EQ(poolBouts(), savedBouts);
-    EXPECT_EQ(table.sheet().Text3(12)->text().trimmed(), QStringLiteral("1v10"));
+    EXPECT_EQ(table.sheet().Text3(12)->text().trimmed(), QStringLiteral("4v40"));
     expectOnePodium();
 }
 

@@ -1,6 +1,7 @@
 #include "tableau/teams/windows/team_encounter_runner.h"
 
 #include "platform/ui/dialogs.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/sheets/bracket_print_job.h"
@@ -43,6 +44,8 @@ enum SheetText {
     kHowLevelIsDecided = 9200,
     kOpenAgain = 9213,
     kOutOfDate = 10401,
+    kBoutsLeft = 10410,
+    kWinnerLostBoutsLeft = 10411,
     // The reports' own words.
     kWon = 7401,
     kPlaces = 7402,
@@ -58,11 +61,38 @@ enum SheetText {
     kDecider = 9209,
 };
 
+// The bouts `rows` of `sheet` by their weights, as "-66, -73".
+QString boutsNamed(const EncounterSheet& sheet, const QList<int>& rows)
+{
+    QStringList weights;
+    for (const int r : rows) {
+        const EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+        weights << (row.weight[0].trimmed().isEmpty() ? row.weight[1] : row.weight[0]).trimmed();
+    }
+    return weights.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 EncounterSlots TeamEncounterRunner::slotsOf(TeamEncounter& encounter)
 {
     return EncounterSlots{encounter.sexe(), {encounter.slot(0), encounter.slot(1)}};
+}
+
+platform::Status TeamEncounterRunner::followReplacedFile(TeamEncounter& encounter, const EncounterRead& read)
+{
+    platform::Result<bool> replaced = encounter.openAnewIfReplaced();
+    if (!replaced)
+        return replaced.error();
+    if (!encounter.openedAnew())
+        return {};
+    platform::Status still = encounterStillAsRead(encounter.database(), slotsOf(encounter), read);
+    if (!still && still.error().kind == platform::ErrorKind::Changed) {
+        return platform::makeError(platform::ErrorKind::Changed,
+                                   platform::wording(messages::kTeamDatabaseReplaced)
+                                       .arg(QDir::toNativeSeparators(encounter.database().path())));
+    }
+    return still;
 }
 
 QString TeamEncounterRunner::changedSince(const platform::Error& error) const
@@ -139,7 +169,9 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
         return std::nullopt;
     // A line-up another PC changed since this sheet read it is not changed
     // over from here: its save would be refused all the same.
-    const auto stillAsRead = [this, &encounter, &read]() {
+    const auto stillAsRead = [this, &encounter, &read]() -> platform::Status {
+        if (platform::Status current = followReplacedFile(encounter, read); !current)
+            return current;
         return encounterStillAsRead(encounter.database(), slotsOf(encounter), read);
     };
     const auto refusal = [this](const platform::Error& error) {
@@ -304,6 +336,10 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
             notOpened(decider.error());
             return;
         }
+        if (platform::Status unfought = readNeverFought(encounter.database(), key, sheet); !unfought) {
+            notOpened(unfought.error());
+            return;
+        }
     }
     // What the sheet's save and line-up changes go over: the teams' rows as
     // they stand now.
@@ -317,7 +353,7 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
     // What a sheet closed unsaved puts back, and whether the pool or the
     // bracket holds a winner of this encounter already.
     const EncounterSheet openedSheet = sheet;
-    const std::optional<int> handedOn = saved.value() ? encounterWinner(sheet.recount()) : std::nullopt;
+    const std::optional<int> handedOn = saved.value() ? sheet.winner() : std::nullopt;
     QList<QVariantList> storedRows;
     if (saved.value()) {
         auto rows = readBoutRows(encounter.database(), key);
@@ -336,7 +372,12 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
         state_.scoreboard.gRencontreCombat = row;
         return hooks_.scoreboard(sheet_->sheet(), row);
     };
-    hooks.print = [this, &encounter, &printed, key](int button, const EncounterSheet& shown) {
+    hooks.print = [this, &encounter, &printed, &asRead, key](int button, const EncounterSheet& shown) {
+        if (platform::Status current = followReplacedFile(encounter, asRead); !current) {
+            tell(openAgain(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Rien n'est imprimé : %1"))
+                               .arg(current.error().message)));
+            return;
+        }
         if (platform::Status s = rewriteBoutRows(encounter.database(), key, shown); !s) {
             tell(text(EncounterSheetWindow::kForme, kNotPrinted, QStringLiteral("Rien n'est imprimé : %1")).arg(s.error().message));
             return;
@@ -362,8 +403,9 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
         if (platform::Dialogs::message(sheet_, text(forme, kSauvegarder, QStringLiteral("Sauvegarder: ")),
                                        platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
             // Unsaved, the encounter stays as it was stored, its printed
-            // rows too.
-            if (printed && saved.value()) {
+            // rows too; a file put in the database's place that holds it
+            // otherwise keeps what it holds.
+            if (printed && saved.value() && followReplacedFile(encounter, asRead)) {
                 if (platform::Status s = restoreBoutRows(encounter.database(), key, storedRows); !s)
                     tell(text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
             }
@@ -377,15 +419,32 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
                              .arg(s.error().message));
             }
         };
+        // A file put in the team database's place since the sheet read it
+        // takes the save only while it holds the encounter as read.
+        if (platform::Status current = followReplacedFile(encounter, asRead); !current) {
+            tell(current.error().kind == platform::ErrorKind::Changed
+                     ? changedSince(current.error())
+                     : text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1"))
+                           .arg(current.error().message));
+            return true;
+        }
         const EncounterTotals totals = shown.recount();
-        const std::optional<int> winner = encounterWinner(totals);
+        const std::optional<int> winner = shown.winner();
+        // Bouts left that may still change who wins: decided by none yet.
+        const QList<int> left = winner ? QList<int>{} : shown.unfoughtBouts();
         // The pool or the bracket keeps the winner it was given: a save
         // that leaves none would part the printed encounter from it.
         if (handedOn && !winner) {
-            tell(text(forme, kWinnerLost,
-                      QStringLiteral("Victoires et points égaux : la rencontre n'aurait plus de vainqueur, alors que la "
-                                     "poule ou le tableau garde celui de son enregistrement. Rien n'est enregistré : "
-                                     "disputez les combats à refaire, ou fermez sans sauvegarder.")));
+            tell(left.isEmpty()
+                     ? text(forme, kWinnerLost,
+                            QStringLiteral("Victoires et points égaux : la rencontre n'aurait plus de vainqueur, alors "
+                                           "que la poule ou le tableau garde celui de son enregistrement. Rien n'est "
+                                           "enregistré : disputez les combats à refaire, ou fermez sans sauvegarder."))
+                     : text(forme, kWinnerLostBoutsLeft,
+                            QStringLiteral("Combats encore à disputer (%1) : la rencontre n'aurait plus de vainqueur, "
+                                           "alors que la poule ou le tableau garde celui de son enregistrement. Rien "
+                                           "n'est enregistré : disputez ces combats, ou fermez sans sauvegarder."))
+                           .arg(boutsNamed(shown, left)));
             return false;
         }
         if (mayStore) {
@@ -422,6 +481,17 @@ void TeamEncounterRunner::run(const QString& key, const HandOver& handOver, cons
                      : text(forme, kNotSaved, QStringLiteral("La rencontre n'est pas enregistrée : %1")).arg(s.error().message));
             if (s.error().kind == platform::ErrorKind::Changed)
                 putBackPrinted();
+            return true;
+        }
+        if (!left.isEmpty()) {
+            // Bouts still to fight could change who wins: its bouts and
+            // points are stored, and nothing is handed on until they are
+            // fought, as for a level encounter before its deciding bout.
+            tell(text(forme, kBoutsLeft,
+                      QStringLiteral("Combats encore à disputer (%1) : la rencontre n'est pas encore décidée. Ses "
+                                     "combats et ses points sont enregistrés ; aucun vainqueur n'est reporté. Rouvrez "
+                                     "la rencontre pour disputer ces combats."))
+                     .arg(boutsNamed(shown, left)));
             return true;
         }
         if (!winner) {

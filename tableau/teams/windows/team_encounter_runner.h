@@ -76,7 +76,13 @@ public:
     // is refused and the sheet stays open; closed unsaved, the encounter
     // keeps what was stored, its printed rows included. A save `mayStore`
     // refuses stores nothing either; one it cancels leaves the sheet open.
-    // Saved level, the encounter goes to `handOverLevel` when given.
+    // Saved level, the encounter goes to `handOverLevel` when given. Saved
+    // with bouts left that could change who wins (EncounterSheet::winner),
+    // its bouts and points are stored and nothing is handed on, the sheet
+    // saying so. A team database replaced on disk while the sheet is open
+    // is opened anew before its line-up button, a print and the save: the
+    // file put in its place takes them only while it holds the encounter as
+    // the sheet read it; otherwise nothing is written, saying so.
     void run(const QString& key, const HandOver& handOver, const MayStore& mayStore = {},
              const HandOverLevel& handOverLevel = {});
 
@@ -104,6 +110,14 @@ private:
     std::optional<EncounterSheet> changeLineUp(TeamEncounter& encounter, int side, const EncounterSheet& current,
                                                LineUpEdits& edits, const EncounterRead& read);
     static EncounterSlots slotsOf(TeamEncounter& encounter);
+    // The encounter's team database as it stands at its path: opened anew
+    // when another file was put in its place since the sheet opened, as a
+    // PC's copy put back may be; Ok while it is the file the sheet read, or
+    // holds the encounter as `read`.
+    // Changed (kTeamDatabaseReplaced) when the file in its place holds it
+    // otherwise, or (kTeamDatabaseGone) when none is there; then nothing is
+    // to be written.
+    static platform::Status followReplacedFile(TeamEncounter& encounter, const EncounterRead& read);
     // The refusal of a write over rows another PC changed, and what to do.
     QString changedSince(const platform::Error& error) const;
     // The same where nothing was being saved: the sheet is out of date.

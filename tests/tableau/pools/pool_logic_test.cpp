@@ -347,6 +347,24 @@ TEST_F(PoolRecordingTest, APoolRanksOnVictoriesThenPointsATeamPoolOnEncountersWo
          true,
          {VP{{7, 70}}, VP{{7, 70}}, VP{{6, 60}}},
          {"2", "1", "3"}},
+        // 1, 2 and 3 beat one another in a circle, level on every count;
+        // each met 4 in an encounter saved level, waiting for its deciding
+        // bout: the pool is not fought to its end, and the three keep ranks
+        // in place order until it is.
+        {"team pool: a circle keeps its ranks while an encounter waits for its deciding bout",
+         {{1, 2, "4v40", "3v30"}, {2, 3, "4v40", "3v30"}, {1, 3, "3v30", "4v40"}, {1, 4, "3v30", "3v30"},
+          {2, 4, "3v30", "3v30"}, {3, 4, "3v30", "3v30"}},
+         true,
+         {VP{{10, 100}}, VP{{10, 100}}, VP{{10, 100}}, VP{{9, 90}}},
+         {"1", "2", "3", "4"}},
+        // Their deciding bouts fought, 4 lost all three: the circle is level
+        // for good, left to its deciding contest.
+        {"team pool: the same circle once every encounter has its winner",
+         {{1, 2, "4v40", "3v30"}, {2, 3, "4v40", "3v30"}, {1, 3, "3v30", "4v40"}, {1, 4, "3v30+", "3v30"},
+          {2, 4, "3v30+", "3v30"}, {3, 4, "3v30+", "3v30"}},
+         true,
+         {VP{{10, 100}}, VP{{10, 100}}, VP{{10, 100}}, VP{{9, 90}}},
+         {"", "", "", "4"}},
     };
     for (const RankCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -91,7 +91,9 @@ TEST_P(LevelEncounterTest, ALevelEncounterSavedWithoutItsDecidingBoutCountsAndWa
     EXPECT_TRUE(table.pools().sheet().labelWaiting(30));
     EXPECT_FALSE(table.pools().sheet().labelRed(30) && !table.pools().sheet().labelWaiting(30));
     EXPECT_EQ(view.Label3(30)->toolTip().toStdString(), waits.toStdString());
-    EXPECT_NE(view.Label3(30)->palette().color(QPalette::Window), view.Label3(31)->palette().color(QPalette::Window));
+    // Amber: neither the white of a bout to fight nor the red of one decided.
+    const QColor waiting = view.Label3(30)->palette().color(QPalette::Window);
+    EXPECT_NE(waiting, view.Label3(31)->palette().color(QPalette::Window));
     EXPECT_TRUE(view.levelNote()->isVisible());
     EXPECT_TRUE(view.levelNote()->text().contains(waits)) << view.levelNote()->text().toStdString();
     EXPECT_FALSE(table.pools().sheet().labelWaiting(31));
@@ -113,6 +115,7 @@ TEST_P(LevelEncounterTest, ALevelEncounterSavedWithoutItsDecidingBoutCountsAndWa
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_FALSE(table.pools().sheet().labelWaiting(30));
     EXPECT_TRUE(table.pools().sheet().labelRed(30));
+    EXPECT_NE(view.Label3(30)->palette().color(QPalette::Window), waiting) << "red once decided, no longer amber";
     EXPECT_TRUE(view.Label3(30)->toolTip().isEmpty());
     EXPECT_EQ(view.EncountersWon(0)->text().trimmed(), QStringLiteral("1"));
     EXPECT_EQ(view.EncountersWon(1)->text().trimmed(), QStringLiteral("0"));

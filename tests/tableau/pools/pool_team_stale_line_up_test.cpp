@@ -5,7 +5,8 @@
 // is then refused, saying the sheet is out of date: at the line-up
 // window's Enregistrer when the window was open while the table PC saved
 // (the window then shows the line-up as it stands), at its button when the
-// save came first. Nothing of the second PC's change reaches the sheet or
+// save came first, after its question when the table PC saved while it was
+// asked. Nothing of the second PC's change reaches the sheet or
 // the files. In French and in English.
 //
 // Pictures of the refusal over the line-up window are kept in each
@@ -47,7 +48,7 @@ void keepRefusal(QWidget& window, const platform::MessageRequest& request, const
 }
 
 // When the table PC saves the encounter again.
-enum class SavedWhile { LineUpWindowOpen, SheetOpen };
+enum class SavedWhile { LineUpWindowOpen, SheetOpen, QuestionAsked };
 
 struct StaleCase {
     const char* name;
@@ -63,6 +64,10 @@ void PrintTo(const StaleCase& c, std::ostream* os)
 const StaleCase kCases[] = {
     {"SavedWhileTheLineUpWindowIsOpen", SavedWhile::LineUpWindowOpen},
     {"SavedBeforeTheLineUpButton", SavedWhile::SheetOpen},
+    // The window's Enregistrer passed, the question naming the bout whose
+    // result the change empties is open: answered Yes, the change is
+    // refused all the same.
+    {"SavedWhileTheQuestionIsAsked", SavedWhile::QuestionAsked},
 };
 
 class StaleLineUpTest : public ::testing::TestWithParam<std::tuple<int, StaleCase>> {
@@ -136,22 +141,47 @@ TEST_P(StaleLineUpTest, ALineUpChangeOverAnEncounterSavedElsewhereIsRefusedSayin
     QString storedBeforeDisplay;
     bool windowShownAsItStands = false;
     bool windowStayedOpen = false;
+    // MARSEILLE's fighter of bout 1, who won it, taken out of a line-up
+    // window: his row, -1 when none stands in bout 1.
+    const auto takeOutBoutOne = [](tableau::TeamLineUpWindow& window) {
+        QTableWidget* grid = window.DBGrid1();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (grid->item(row, 2)->text().trimmed() == QLatin1String("1")) {
+                grid->item(row, 3)->setCheckState(Qt::Unchecked);
+                return row;
+            }
+        }
+        ADD_FAILURE() << "nobody in bout 1";
+        return -1;
+    };
     dialogs().driveWindow([&](QDialog& shown) {
         auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
         for (int r = 1; r <= 7; ++r)
             before << sheet.Label1(r)->text().trimmed() + QLatin1Char('|') + sheet.Text1(r - 1)->text().trimmed();
-        if (c.when == SavedWhile::LineUpWindowOpen) {
+        if (c.when == SavedWhile::QuestionAsked) {
+            dialogs().driveWindow([&](QDialog& lineUp) {
+                auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(lineUp);
+                takeOutBoutOne(window);
+                // "Changer la composition ?": the table PC saves meanwhile,
+                // then Yes.
+                dialogs().answerMessage([&](const platform::MessageRequest& request) {
+                    EXPECT_EQ(request.buttons, platform::MessageButtons::YesNo) << request.text.toStdString();
+                    tableSavesAgain();
+                    storedBeforeDisplay = storedScores();
+                    keepRefusalText();
+                    return MessageAnswer::Yes;
+                });
+                window.Command1()->click();
+                windowStayedOpen = window.isVisible();
+            });
+        } else if (c.when == SavedWhile::LineUpWindowOpen) {
             dialogs().driveWindow([&](QDialog& lineUp) {
                 auto& window = dynamic_cast<tableau::TeamLineUpWindow&>(lineUp);
                 tableSavesAgain();
                 storedBeforeDisplay = storedScores();
-                // MARSEILLE's fighter of bout 1, who won it, taken out.
                 QTableWidget* grid = window.DBGrid1();
-                int row = 0;
-                while (row < grid->rowCount() && grid->item(row, 2)->text().trimmed() != QLatin1String("1"))
-                    ++row;
-                ASSERT_LT(row, grid->rowCount());
-                grid->item(row, 3)->setCheckState(Qt::Unchecked);
+                const int row = takeOutBoutOne(window);
+                ASSERT_GE(row, 0);
                 ASSERT_EQ(grid->item(row, 3)->checkState(), Qt::Unchecked);
                 keepRefusalText();
                 window.Command1()->click();
@@ -183,6 +213,10 @@ TEST_P(StaleLineUpTest, ALineUpChangeOverAnEncounterSavedElsewhereIsRefusedSayin
         EXPECT_TRUE(windowShownAsItStands) << "the line-up as it stands";
         EXPECT_EQ(dialogs().windows().count(QStringLiteral("tableau::TeamLineUpWindow")), 3)
             << "two at the first encounter, one here";
+    } else if (c.when == SavedWhile::QuestionAsked) {
+        EXPECT_FALSE(windowStayedOpen) << "its Enregistrer passed";
+        EXPECT_EQ(dialogs().windows().count(QStringLiteral("tableau::TeamLineUpWindow")), 3)
+            << "two at the first encounter, one here";
     } else {
         EXPECT_EQ(dialogs().windows().count(QStringLiteral("tableau::TeamLineUpWindow")), 2)
             << "none opens on the sheet out of date";
@@ -196,8 +230,10 @@ TEST_P(StaleLineUpTest, ALineUpChangeOverAnEncounterSavedElsewhereIsRefusedSayin
         }
         return asked;
     }();
-    EXPECT_EQ(questions.size(), 3) << "the three \"Sauvegarder\", no question on the change: "
-                                   << questions.join(QStringLiteral(" / ")).toStdString();
+    // The three "Sauvegarder", and the question on the change only when the
+    // change was asked before it was refused.
+    EXPECT_EQ(questions.size(), c.when == SavedWhile::QuestionAsked ? 4 : 3)
+        << questions.join(QStringLiteral(" / ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaleLineUpTest, ::testing::Combine(::testing::Values(0, 1), ::testing::ValuesIn(kCases)),

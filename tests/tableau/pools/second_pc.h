@@ -76,6 +76,17 @@ inline void writeCompetition(const tableau_test::ShippedTableau& table)
     pool_test::writePoolDatabase(table.competition("MS8.mdb"), pool_test::teamPool(kClubs, kTeams));
 }
 
+// The competition of a team day run as a bracket: the category file of six
+// clubs, their title file and the men seniors' team class (MS8) as the
+// draw spreads the six clubs in a bracket.
+inline void writeTeamBracket(const tableau_test::ShippedTableau& table)
+{
+    writeShippedWeights(table.folders);
+    test_category::writeCategory(table.competition("MSEN.DBF"), team_day::categoryRows(team_day::seniors()));
+    test_files::write(table.competition("MSen.par"), "COUPE DES CLUBS\r\n15/06/2025 LYON\r\n");
+    team_day::bracketDraw().writeTo(table.competition("MS8.tiv"), 197);
+}
+
 // The table PC started in `language` with the fight clock and "Equipe"
 // ticked, on the competition, the team pool of three clubs chosen.
 inline void startOnTheTeamPool(tableau_test::ShippedTableau& table, int language)
@@ -181,11 +192,41 @@ inline void lineUpBothClubs(platform::ScriptedDialogs& dialogs)
     lineUpClub(dialogs);
 }
 
-// Bout `row` of an encounter's open score sheet fought on the board, won by
-// ippon by team 1 (the coloured side) or team 2; then the sheet closes with
-// "Sauvegarder" answered Yes.
-inline void fightAndSave(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
-                         tableau::EncounterSheetWindow& sheet, int row, bool firstTeamWins)
+// The bouts typed into an open score sheet as the keyboard types them, one
+// character a bout from bout 1: '1' won by team 1 by ippon ("1000" against
+// "0000"), '2' by team 2, 'd' drawn ("0000" against "0000"), '-' left as it
+// stands.
+inline void typeBouts(tableau::EncounterSheetWindow& sheet, const QString& bouts)
+{
+    for (int r = 1; r <= bouts.size(); ++r) {
+        const QChar bout = bouts.at(r - 1);
+        if (bout == QLatin1Char('-'))
+            continue;
+        for (const auto& [box, side] : {std::pair{r - 1, QLatin1Char('1')}, std::pair{r + 6, QLatin1Char('2')}}) {
+            QLineEdit* typed = sheet.Text1(box);
+            typed->setFocus();
+            typed->selectAll();
+            QTest::keyClicks(typed, bout == side ? QStringLiteral("1000") : QStringLiteral("0000"));
+        }
+    }
+}
+
+// The bouts of an open score sheet not fought yet, in bout order, typed as
+// won by ippon by team 1 or team 2, one after the other until the bouts
+// left cannot change who wins: the encounter is decided.
+inline void typeUntilDecided(tableau::EncounterSheetWindow& sheet, bool firstTeamWins)
+{
+    for (int r = 1; r <= tableau::kEncounterRows && !sheet.sheet().winner(); ++r) {
+        if (sheet.sheet().boutUnfought(r))
+            typeBouts(sheet, QString(r - 1, QLatin1Char('-')) + (firstTeamWins ? QLatin1Char('1') : QLatin1Char('2')));
+    }
+    ASSERT_TRUE(sheet.sheet().winner());
+}
+
+// Bout `row` of an open score sheet fought on `pc`'s board, won by ippon by
+// team 1 (the coloured side) or team 2.
+inline void fightOnTheBoard(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
+                            tableau::EncounterSheetWindow& sheet, int row, bool firstTeamWins)
 {
     dialogs.driveWindow([&pc, firstTeamWins](QDialog& board) {
         QTest::keyClick(&board, Qt::Key_Space);
@@ -195,15 +236,26 @@ inline void fightAndSave(tableau_test::ShippedTableau& pc, platform::ScriptedDia
         QTest::keyClick(&board, Qt::Key_V, side);
     });
     sheet.Label1(row)->clicked();
+}
+
+// Bout `row` of an encounter's open score sheet fought on the board
+// (fightOnTheBoard), the bouts after it typed won alike until the encounter
+// is decided (typeUntilDecided); then the sheet closes with "Sauvegarder"
+// answered Yes.
+inline void fightAndSave(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
+                         tableau::EncounterSheetWindow& sheet, int row, bool firstTeamWins)
+{
+    fightOnTheBoard(pc, dialogs, sheet, row, firstTeamWins);
+    typeUntilDecided(sheet, firstTeamWins);
     dialogs.answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
     sheet.Label1(0)->clicked();
 }
 
 // An encounter of the team pool shown, opened by `open` (encounter: from its
-// fight-order label): both
-// clubs lined up; bout 1 is fought on the board, won by ippon by team 1 (the
-// coloured side) or team 2; then the sheet closes with "Sauvegarder"
-// answered Yes.
+// fight-order label): both clubs lined up; bout 1 is fought on the board,
+// won by ippon by team 1 (the coloured side) or team 2, and bouts 2 to 4
+// typed won alike, which decides it (fightAndSave); then the sheet closes
+// with "Sauvegarder" answered Yes.
 inline void encounterOpenedBy(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
                               const std::function<void()>& open, bool firstTeamWins)
 {

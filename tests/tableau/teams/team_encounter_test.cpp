@@ -176,6 +176,67 @@ TEST(EncounterRecount, TotalsCountEveryRowAndNeverAccumulate)
     EXPECT_EQ(encounterWinner({{4, 3}, {27, 30}, {}}), 0);
 }
 
+// An encounter hands on a winner only once it is decided: no bout of two
+// fighters left unfought, or the bouts left unable to change who wins (the
+// other team winning every one by ippon, ten points each, still losing).
+// Each case: the team size, the scores of the bouts as typed ("" an empty
+// box; "-" a bout with team 2's fighter missing, team 1's scored as it
+// stands), and the winner the sheet gives.
+struct DecidedCase {
+    const char* name;
+    int tailleEquipe;
+    QList<std::array<const char*, 2>> bouts;
+    std::optional<int> winner;
+    QList<int> unfought;
+};
+
+void PrintTo(const DecidedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EncounterDecided : public ::testing::TestWithParam<DecidedCase> {};
+
+TEST_P(EncounterDecided, AWinnerOnlyOnceTheBoutsLeftCannotChangeIt)
+{
+    const DecidedCase& c = GetParam();
+    EncounterSheet sheet;
+    sheet.tailleEquipe = c.tailleEquipe;
+    for (int r = 1; r <= sheet.boutCount(); ++r) {
+        EncounterSheet::Row& row = sheet.rows[std::size_t(r)];
+        const auto& [left, right] = c.bouts.value(r - 1, {"", ""});
+        row.fighter = {QStringLiteral("A%1").arg(r), QLatin1String(right) == QLatin1String("-") ? QString() : QStringLiteral("B%1").arg(r)};
+        row.score = {QLatin1String(left), QLatin1String(right) == QLatin1String("-") ? QString() : QLatin1String(right)};
+    }
+    EXPECT_EQ(sheet.winner(), c.winner);
+    EXPECT_EQ(sheet.unfoughtBouts(), c.unfought);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncounterDecided,
+    ::testing::Values(
+        DecidedCase{"SevenBoutsOneFought", 8, {{"1000", "0000"}}, std::nullopt, {2, 3, 4, 5, 6, 7}},
+        DecidedCase{"FourBoutsTwoToNilTheOtherCanStillLevel", 5, {{"1000", "0000"}, {"1000", "0000"}}, std::nullopt, {3, 4}},
+        DecidedCase{"FourBoutsThreeToNilOneLeft", 5, {{"1000", "0000"}, {"1000", "0000"}, {"0001", "0000"}}, 0, {4}},
+        DecidedCase{"SevenBoutsFourToNilThreeLeft", 8,
+                    {{"0000", "1000"}, {"0000", "0010"}, {"0000", "0001"}, {"0000", "0001"}}, 1, {5, 6, 7}},
+        // Two bouts to one, the bout left won by ippon would level the bouts
+        // and give 13 points against 20: decided.
+        DecidedCase{"TwoToOneThePointsCannotBeCaughtUp", 5, {{"1000", "0000"}, {"1000", "0000"}, {"0000", "0001"}}, 0, {4}},
+        // The same with the leader's points from kokas: 6 against 20 then.
+        DecidedCase{"TwoToOneThePointsCanBeCaughtUp", 5, {{"0001", "0000"}, {"0001", "0000"}, {"0000", "1000"}},
+                    std::nullopt, {4}},
+        // A box typed on one side is the bout's result, the other scoring
+        // nothing: three to nil, one left.
+        DecidedCase{"ABoxTypedOnOneSideIsAResult", 5, {{"1000", "0000"}, {"1000", "0000"}, {"1000", ""}}, 0, {4}},
+        DecidedCase{"EveryBoutFought", 5, {{"1000", "0000"}, {"0000", "1000"}, {"0000", "0000"}, {"0010", "0000"}}, 0, {}},
+        DecidedCase{"EveryBoutFoughtLevelWaitsForItsDecidingBout", 5,
+                    {{"1000", "0000"}, {"0000", "1000"}, {"0000", "0000"}, {"0000", "0000"}}, std::nullopt, {}},
+        // A bout with one fighter is no bout to fight: won by default or not.
+        DecidedCase{"ABoutWithOneFighterIsNoneLeft", 4, {{"1000", "0000"}, {"1000", "0000"}, {"1000", "-"}}, 0, {}},
+        DecidedCase{"NothingFought", 6, {}, std::nullopt, {1, 2, 3, 4, 5}}),
+    [](const ::testing::TestParamInfo<DecidedCase>& info) { return std::string(info.param.name); });
+
 TEST_F(TeamEncounterTest, TheTeamDatabaseHasItsTablesInOrderAndAFileOfItsOwnInTheBracketSystem)
 {
     auto db = Base_Equipe::open(folder_, QStringLiteral("MS3"), true);
@@ -480,6 +541,53 @@ TEST_F(EncounterSaveTest, DAnnecyIsSavedEndToEndAndEachNamesakeKeepsHisOwnScore)
     ASSERT_EQ(rows.size(), 7);
     EXPECT_EQ(rows[0], QStringLiteral(" 37|D'ANNECY|DUPONT|0010 |1|22|DOJO|DUPONT|00001|0|30|-73"));
     EXPECT_EQ(rows[6], QStringLiteral(" 37|D'ANNECY|D'A7|0000 |0|22|DOJO|DOJ7|1000 |1|30|-73"));
+}
+
+// One bout of seven fought: the six empty boxes of each team are stored as
+// no result, an empty text, never "0000"; the encounter counts as saved,
+// and its sheet reads the six bouts back empty. An encounter a former save
+// stored with "0000" for its empty boxes reads as this one: a bout whose
+// row holds no result was never fought; one fought to 0000 against 0000 on
+// the board keeps its scores.
+TEST_F(EncounterSaveTest, AnEmptyBoxIsStoredAsNoResultAndReadBackEmpty)
+{
+    TeamEncounter e = lineUpBoth();
+    EncounterSheet sheet = e.blankSheet();
+    ASSERT_TRUE(e.fillSheet(0, sheet).ok());
+    ASSERT_TRUE(e.fillSheet(1, sheet).ok());
+    sheet.rows[1].score = {QStringLiteral("1000 "), QStringLiteral("0000 ")};
+    ASSERT_EQ(sheet.winner(), std::nullopt);
+    const EncounterSlots slots{e.sexe(), {e.slot(0), e.slot(1)}};
+    ASSERT_TRUE(storeEncounter(e.database(), bracketEncounterKey(37), sheet, slots).ok());
+    EXPECT_EQ(value(e.database(), QStringLiteral("SELECT count(*) FROM Combattants1 WHERE Score1 = '0000'")).toInt(), 0);
+    EXPECT_EQ(value(e.database(), QStringLiteral("SELECT count(*) FROM Combattants1 WHERE Score1 = ''")).toInt(), 12);
+    EXPECT_EQ(value(e.database(), QStringLiteral("SELECT count(*) FROM Combattants1 WHERE Score1 IS NULL")).toInt(), 0);
+    auto saved = e.saved();
+    ASSERT_TRUE(saved.ok());
+    EXPECT_TRUE(saved.value()) << "saved with one bout fought";
+
+    const auto readBack = [&e]() {
+        EncounterSheet read = e.blankSheet();
+        EXPECT_TRUE(e.fillSheet(0, read).ok());
+        EXPECT_TRUE(e.fillSheet(1, read).ok());
+        EXPECT_TRUE(readNeverFought(e.database(), bracketEncounterKey(37), read).ok());
+        QStringList scores;
+        for (int r = 1; r <= read.boutCount(); ++r)
+            scores << read.rows[std::size_t(r)].score[0].trimmed() + QLatin1Char('/') + read.rows[std::size_t(r)].score[1].trimmed();
+        return scores;
+    };
+    const QStringList oneFought{"1000/0000", "/", "/", "/", "/", "/", "/"};
+    EXPECT_EQ(readBack(), oneFought);
+
+    // As a former save left it: "0000" for the empty boxes, the bout rows
+    // blank.
+    ASSERT_TRUE(e.database().exec(QStringLiteral("UPDATE Combattants1 SET Score1 = '0000' WHERE Score1 = ''")).ok());
+    EXPECT_EQ(readBack(), oneFought);
+    // Bout 2 fought to 0000 against 0000 on the board: its row holds them.
+    ASSERT_TRUE(e.database()
+                    .exec(QStringLiteral("UPDATE equipecbt SET score1 = '0000 ', score2 = '0000 ' WHERE Nom1 = 'D''A2'"))
+                    .ok());
+    EXPECT_EQ(readBack(), (QStringList{"1000/0000", "0000/0000", "/", "/", "/", "/", "/"}));
 }
 
 // A sheet that names one team only (the other lined nobody up) is neither

@@ -8,6 +8,8 @@
 #include "platform/print/report_registry.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tableau/frame/windows/click_label.h"
+#include "tableau/teams/encounter_save.h"
+#include "tableau/teams/line_up_draft.h"
 #include "tableau/teams/team_database.h"
 #include "tableau/teams/team_reports.h"
 #include "tableau/teams/windows/encounter_sheet_window.h"
@@ -141,6 +143,7 @@ TEST_P(TeamFighterRows, TheLineUpAndTheRecapHoldTheClubsFightersOnly)
             boardScores_ = {{QStringLiteral("1000 "), QStringLiteral("0000 ")}};
             sheet.Label1(1)->clicked();
             dialogs.answerMessage(MessageAnswer::Yes);  // saved
+            dialogs.answerMessage(MessageAnswer::Ok);   // four bouts left: no winner yet
             sheet.Label1(0)->clicked();
         });
         TeamEncounterRunner runner(state_, nullptr, hooks());
@@ -164,6 +167,72 @@ TEST_P(TeamFighterRows, TheLineUpAndTheRecapHoldTheClubsFightersOnly)
 
 INSTANTIATE_TEST_SUITE_P(TeamImports, TeamFighterRows, ::testing::ValuesIn(kImportCases),
                          [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+
+// A team database a former import and composition left: each club's team
+// row (class 10, "EQU") stored beside its fighters, lined up in bout 3
+// against the other club with a score, as a composition that listed it
+// could store it. Each read that builds a line-up passes it over: the
+// sheet of the encounter shows the fighter of bout 3, the line-up draft of
+// the sheet copies the fighters only, and the rows a save goes over are
+// the fighters'.
+TEST(FighterRows, ATeamRowLinedUpByAFormerCompositionIsKeptOutOfEveryLineUp)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    {
+        auto db = Base_Equipe::open(folder, QStringLiteral("MS8"), true);
+        ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+        for (const auto& [club, opponent] : {std::pair{"AS MACON", "DOJO"}, std::pair{"DOJO", "AS MACON"}}) {
+            const QString name = QLatin1String(club).left(6).trimmed();
+            for (int bout = 1; bout <= 3; ++bout) {
+                ASSERT_TRUE(db.value()
+                                .exec(QStringLiteral("INSERT INTO Combattants1 (PDS, NPoids, Nom, Club, Sexe, EquipeAdverse1, "
+                                                     "Cat1, Score1) VALUES (?, ?, ?, ?, 'M', ?, ?, '1000 ')"),
+                                      {QString::number(bout), QStringLiteral("-6%1").arg(bout),
+                                       QStringLiteral("%1 F%2").arg(name).arg(bout), QLatin1String(club),
+                                       QLatin1String(opponent), QString::number(bout)})
+                                .ok());
+            }
+            ASSERT_TRUE(db.value()
+                            .exec(QStringLiteral("INSERT INTO Combattants1 (PDS, NPoids, Nom, Club, Sexe, EquipeAdverse1, Cat1, "
+                                                 "Score1) VALUES ('10', 'EQU', ?, ?, 'M', ?, '3', '0000 ')"),
+                                  {QLatin1String(club), QLatin1String(club), QLatin1String(opponent)})
+                            .ok());
+        }
+    }
+    auto opened = TeamEncounter::open(bracketClass(folder), QStringLiteral("AS MACON"), QStringLiteral("DOJO"));
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    TeamEncounter& encounter = opened.value();
+    for (int side = 0; side < 2; ++side)
+        ASSERT_TRUE(encounter.prepareTeam(side, false).ok());
+    ASSERT_EQ(encounter.slot(0), 1);
+    ASSERT_EQ(encounter.slot(1), 1);
+
+    // The encounter's sheet.
+    EncounterSheet sheet = encounter.blankSheet();
+    for (int side = 0; side < 2; ++side)
+        ASSERT_TRUE(encounter.fillSheet(side, sheet).ok());
+    EXPECT_EQ(sheet.rows[3].fighter, (std::array<QString, 2>{"AS MAC F3", "DOJO F3"}));
+    EXPECT_EQ(sheet.rows[3].score, (std::array<QString, 2>{"1000 ", "1000 "}));
+
+    // The line-up draft of the sheet's line-up button.
+    auto draft = LineUpDraft::of(encounter.database(), encounter.sexe(), encounter.team(0), 1, {});
+    ASSERT_TRUE(draft.ok()) << draft.error().message.toStdString();
+    EXPECT_EQ(value(draft.value().database(), QStringLiteral("SELECT group_concat(Nom, '/') FROM Combattants1")).toString(),
+              QStringLiteral("AS MAC F1/AS MAC F2/AS MAC F3"));
+
+    // The rows the save goes over.
+    auto read = readEncounter(encounter.database(), {encounter.sexe(), {1, 1}}, {encounter.team(0), encounter.team(1)});
+    ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+    for (int side = 0; side < 2; ++side) {
+        QStringList names;
+        for (const FighterSlot& row : read.value().rows[std::size_t(side)])
+            names << row.nom;
+        EXPECT_EQ(names.size(), 3) << names.join(u'/').toStdString();
+        EXPECT_FALSE(names.contains(encounter.team(side))) << names.join(u'/').toStdString();
+    }
+}
 
 TEST(FighterWeights, OnlyTheClassesOneToSevenByNumberAreAClubsFighters)
 {

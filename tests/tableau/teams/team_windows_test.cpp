@@ -72,6 +72,9 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
         EXPECT_EQ(sheet.Label5(1)->text(), QStringLiteral("1"));
         EXPECT_EQ(sheet.Label5(4)->text(), QStringLiteral("17"));
         EXPECT_EQ(sheet.Label5(5)->text(), QStringLiteral("10"));
+        // Bout 4 typed: three bouts to one, the bout left (2) cannot change
+        // who wins.
+        sheet.Text1(3)->setText(QStringLiteral("1000"));
 
         lookAt(sheet, QStringLiteral("frmcomp_equipe"));
         dialogs.answerMessage(MessageAnswer::Ok);  // where the PDF is
@@ -99,7 +102,7 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
     EXPECT_EQ(boardNames_, (QStringList{"D'ANNE F1 v DOJO F2", "D'ANNE F2 v DOJO F1"}));
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(handed->first, 0);
-    EXPECT_EQ(handed->second.points, (std::array<int, 2>{17, 10}));
+    EXPECT_EQ(handed->second.points, (std::array<int, 2>{27, 10}));
     EXPECT_EQ(state_.fight.gEquipe1, QStringLiteral("D'ANNECY"));
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("Sauvegarder: "));
@@ -149,8 +152,10 @@ TEST_F(TeamWindowsTest, AnEncounterIsComposedFoughtPrintedAndSaved)
     auto db = platform::Database::open(folder_ + QStringLiteral("MS8EQ.mdb"), platform::Database::Mode::OpenExisting);
     ASSERT_TRUE(db.ok());
     EXPECT_EQ(value(db.value(), QStringLiteral("SELECT count(*) FROM equipecbt WHERE Reference = ' 37'")).toInt(), 5);
-    EXPECT_EQ(value(db.value(), QStringLiteral("SELECT Score1 FROM Combattants1 WHERE Nom = 'D''ANNE F2'")).toString(),
-              QStringLiteral("0000"));
+    // Bout 2 was not fought: its empty box is no result, never "0000".
+    const QVariant unfought = value(db.value(), QStringLiteral("SELECT Score1 FROM Combattants1 WHERE Nom = 'D''ANNE F2'"));
+    EXPECT_FALSE(unfought.isNull()) << "a fighter of the encounter saved";
+    EXPECT_EQ(unfought.toString(), QString());
     EXPECT_EQ(value(db.value(), QStringLiteral("SELECT Cat1 FROM Combattants1 WHERE Nom = 'D''ANNE F5'")).toString(),
               QStringLiteral(" "));
 }
@@ -252,6 +257,8 @@ TEST_F(TeamWindowsTest, AReopenedEncounterPrintedFromItsSheetAndClosedUnsavedKee
             auto& sheet = dynamic_cast<EncounterSheetWindow&>(dialog);
             sheet.Text1(0)->setText(QStringLiteral("1000"));
             sheet.Text1(7)->setText(QStringLiteral("0000"));
+            sheet.Text1(1)->setText(QStringLiteral("1000"));
+            sheet.Text1(8)->setText(QStringLiteral("0000"));
             dialogs.answerMessage(MessageAnswer::Yes);
             sheet.close();
         });
