@@ -56,7 +56,7 @@ TableauProgram::TableauProgram(TableauState& state, const platform::Clock& clock
     // statistics on; the main window's load step opens the file again each
     // time it runs.
     auto poolBoard = std::make_unique<PoolScoreboard>(state);
-    mainWindow_.services().statistics = std::make_unique<StatisticsFileService>(statistics_);
+    mainWindow_.services().statistics = std::make_unique<StatisticsFileService>(state, statistics_);
     Scoreboard::Services boardServices;
     boardServices.sound = &endSound;
     boardServices.sender = &sender_;

@@ -19,10 +19,9 @@
 // side, the recording is weighed against the records as they were before
 // the board's first one: it asks the question a single recording for that
 // side asks, writing nothing more, or the file holds the records that
-// single recording makes. With statistics kept, the board holds its two
-// rows, the winner's (name, code and score as the board shows them, the
-// fight's node) and the announce of his next fight; recorded again, those
-// of the new winner replace them. The board records over the fight's
+// single recording makes. With statistics kept, the board holds one row,
+// the winner's (name, code and score as the board shows them, the fight's
+// node); recorded again, the new winner's replaces it. The board records over the fight's
 // records as it read them when it opened.
 
 #include "common/arbre_tableau.h"
@@ -266,31 +265,21 @@ void checkAsked(const tableau::ResultRecording::Outcome& outcome, const QByteArr
     FUZZ_CHECK(board.statistics.rows.empty());
 }
 
-// The board's two rows after a recording for `side`.
+// The board's one row after a recording for `side`: the winner's, filed
+// under this fight; nothing under a fight still to come.
 void checkStatistics(const Board& board, const Choice& choice, int side)
 {
     if (!choice.statistics) {
         FUZZ_CHECK(board.statistics.rows.empty());
         return;
     }
-    FUZZ_CHECK(board.statistics.rows.size() == 2);
+    FUZZ_CHECK(board.statistics.rows.size() == 1);
     const tableau::StatisticsRow& winner = board.statistics.rows.begin()->second;
-    const tableau::StatisticsRow& next = board.statistics.rows.rbegin()->second;
-    FUZZ_CHECK(winner.vainqueur && !next.vainqueur);
+    FUZZ_CHECK(winner.vainqueur);
     FUZZ_CHECK(winner.nom == (side == 1 ? board.fight.nom2 : board.fight.nom1));
     FUZZ_CHECK(winner.deleguation == (side == 1 ? board.fight.code2 : board.fight.code1));
     FUZZ_CHECK(winner.res == QString::fromLatin1(side == 1 ? choice.scores.white : choice.scores.coloured));
     FUZZ_CHECK(winner.blanc == (side == 1) && winner.tour == board.fight.position.recCombat);
-    FUZZ_CHECK(next.nom == winner.nom && next.deleguation == winner.deleguation);
-    // The node his win takes him to, none after the sheet's final.
-    const int base = board.state.bracket.gBaseFeuille;
-    const int node = board.fight.position.recCombat - base;
-    if (node == common::Arbre_Tableau::kWinnerOffset) {
-        FUZZ_CHECK(!next.tour);
-    } else {
-        const int parent = common::Arbre_Tableau::parent(node);
-        FUZZ_CHECK_MSG(next.tour == base + parent && next.blanc == (parent < node), QString::number(next.tour.value_or(-1)));
-    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 // Then the technique-entry PC opens the same file as the window does, with
 // the fight's competitors named by their draw file: it shows the board's row
 // under the right competitor, and a technique of a class it lists, attached
-// there, is what the board's side reads back; a row holding one is replaced
-// only when asked. Classes it cannot read it does not list. A window that
+// there, is what the board's side reads back; the row chosen stays chosen
+// through a refresh; a row holding one is replaced only when asked. Classes it cannot read it does not list. A window that
 // cannot open the file turns itself off.
 
 #include "common/draw_file.h"
@@ -74,7 +74,11 @@ void techniqueWindow(tableau::TableauState& state, const QString& folder, const 
     FUZZ_CHECK(std::none_of(window.rows(1).cbegin(), window.rows(1).cend(),
                             [&](const tableau::TechniqueViewRow& r) { return r.id == added; }));
     FUZZ_CHECK(window.current(0) == int(window.rows(0).size()) - 1);
-    window.setCurrent(0, int(mine - window.rows(0).cbegin()));
+    // The board's row chosen: it stays current through a refresh, and the
+    // techniques go to it whatever Shift says.
+    const int at = int(mine - window.rows(0).cbegin());
+    window.choose(0, at);
+    FUZZ_CHECK(window.refresh() && window.current(0) == at && window.chosen() == 0 && window.target(1) == 0);
     // The window lists the classes the database lists, in its order; a CLASSE
     // table it cannot read (the opening does not check that table's columns)
     // leaves its list empty, while the board's reading is refused naming the file.

@@ -21,10 +21,10 @@ bool boxValue(const TableauState& state, int index)
     case ParametersModel::Chrono: return s.gChrono;
     case ParametersModel::Equipe: return s.gModeEquipe;
     case ParametersModel::MotDePasse: return s.gMotDePasse.toUpper().startsWith(QLatin1Char('Y'));
-    case ParametersModel::Statistiques: return s.gStatistique;
+    case ParametersModel::Statistiques: return s.gStatistique || s.statisticsTicked;
     case ParametersModel::EquipeMasculine7: return s.gEqDivision7;
     case ParametersModel::EquipeFeminine7: return s.gEqDivisionF7;
-    case ParametersModel::EntreeTechniques: return s.gStatTechnique;
+    case ParametersModel::EntreeTechniques: return s.gStatTechnique || s.techniqueEntryTicked;
     case ParametersModel::Rafraichir: return s.gRafraichir;
     case ParametersModel::JudogiBleu: return s.gCouleurFond1 != f::kCouleurRouge;
     case ParametersModel::Poules: return s.gPoule == QLatin1String("1");
@@ -177,9 +177,12 @@ ParametersModel::Closing ParametersModel::close(TableauState& state)
     write(f::kCouleurFond, couleur);
     write(f::kCouleurFond1, couleur);
     write(f::kChrono, ouiNon(Chrono));
-    // The fight clock and technique entry exclude each other.
-    if (checked(Chrono))
+    // The fight clock and technique entry exclude each other: a click on a
+    // fight opens either the board or the technique window.
+    if (checked(Chrono) && checked(EntreeTechniques)) {
         setChecked(EntreeTechniques, false);
+        closing.techniqueEntryUnticked = true;
+    }
     write(f::kEquipe, ouiNon(Equipe));
 
     closing.languageChanged = languageIndex != state.settings.gLangueListe;

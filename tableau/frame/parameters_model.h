@@ -80,6 +80,9 @@ public:
     // (isFilled() false). The caller reads the settings back.
     struct Closing {
         bool languageChanged = false;
+        // "Entrée des Techniques" was ticked and the fight clock unticked it:
+        // the window that closed says so.
+        bool techniqueEntryUnticked = false;
         platform::Status written;
     };
     Closing close(TableauState& state);

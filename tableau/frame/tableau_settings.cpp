@@ -105,6 +105,8 @@ void Charge_Parametres(TableauState& state)
     s.gCouleurFond1 = regle::couleur(ini.param(f::kCouleurFond1, f::kRouge));
     s.gStatistique = regle::pasN(ini.param(f::kStatistique, f::kNon));
     s.gStatTechnique = regle::pasN(ini.param(f::kStatTechnique, f::kNon));
+    s.statisticsTicked = s.gStatistique;
+    s.techniqueEntryTicked = s.gStatTechnique;
     s.gRafraichir = regle::pasN(ini.param(f::kRafraichir, f::kNon));
     state.bracket.gRafraichirFeuille = false;
     state.bracket.gRafraichirRep = false;

@@ -65,6 +65,12 @@ struct TableauSettings {
     unsigned gCouleurFond1 = 0;  // bracket boxes of the upper competitor
     bool gStatistique = false;
     bool gStatTechnique = false;
+    // The two statistics boxes as the settings file holds them: an opening
+    // of STAT.mdb that fails clears gStatistique (and gStatTechnique with no
+    // folder named) for the run, never what the operator ticked, which the
+    // parameters window shows and writes back.
+    bool statisticsTicked = false;
+    bool techniqueEntryTicked = false;
     bool gRafraichir = false;
     bool gModeEquipe = false;
     bool gChrono = false;

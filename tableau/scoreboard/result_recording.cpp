@@ -1,6 +1,5 @@
 #include "tableau/scoreboard/result_recording.h"
 
-#include "common/arbre_tableau.h"
 #include "common/code_place.h"
 #include "common/draw_code.h"
 #include "common/score_combat.h"
@@ -21,34 +20,12 @@ QString statisticsWeightCode(const QString& codeCategorie)
     return code.weight > 0 ? QString::number(code.weight) : codeCategorie.mid(2, 1);
 }
 
-NextFight nextFight(int recCombat, int nbCombattants, int tourMemo, bool blancMemo)
-{
-    namespace arbre = common::Arbre_Tableau;
-    if (tourMemo != ScoreboardState::kNoTourMemo)
-        return {tourMemo, blancMemo};
-    int base = -1;
-    if (recCombat >= 1 && recCombat <= arbre::kLastTreeOffset)
-        base = 0;
-    else if (nbCombattants > arbre::kSlotsPerSheet && recCombat > arbre::kSecondSheetBase
-             && recCombat <= arbre::kSecondSheetBase + arbre::kLastTreeOffset)
-        base = arbre::kSecondSheetBase;
-    if (base < 0)
-        return {};
-    const int n = recCombat - base;
-    if (n == arbre::kWinnerOffset)
-        return {};
-    const int p = arbre::parent(n);
-    return {base + p, p < n};
-}
-
 ResultRecording::ResultRecording(TableauState& state, StatisticsWriter& statistics, PoolBoutSave& pools)
     : state_(state),
       statistics_(statistics),
       pools_(pools),
       tourTableau_(state.fight.gTourTableau),
-      tourRepechage_(state.fight.gTourRepechage),
-      tourMemo_(state.scoreboard.gTourMemo),
-      blancMemo_(state.scoreboard.gBlancMemo)
+      tourRepechage_(state.fight.gTourRepechage)
 {
 }
 
@@ -127,6 +104,8 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
     fight.gCode2 = board.code2;
     const bool whiteWins = board.coteVainqueur == 1;
 
+    // The fight's own row only: a row filed under the winner's next fight
+    // would stand in that fight's technique window as a blank action of his.
     StatisticsRow winner;
     winner.nom = whiteWins ? board.nom2 : board.nom1;
     winner.categ = state_.classe.gCodeCategorie.left(2);
@@ -135,8 +114,6 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
     winner.deleguation = whiteWins ? board.code2 : board.code1;
     winner.date = today;
     winner.tapis = state_.settings.gTapis;
-    StatisticsRow next = winner;
-
     winner.elapsedSeconds = board.elapsedSeconds;
     winner.nmouvement = 103;
     winner.point = QStringLiteral("Vainq");
@@ -144,15 +121,6 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
     winner.blanc = whiteWins;
     winner.vainqueur = true;
     winner.tour = fight.gRecCombat;
-
-    const NextFight following = nextFight(fight.gRecCombat, state_.classe.gNbCombattants, tourMemo_, blancMemo_);
-    next.elapsedSeconds = 0;
-    next.nmouvement = 102;
-    next.point = QStringLiteral(" ");
-    next.res = QStringLiteral(" ");
-    next.blanc = following.blanc;
-    next.vainqueur = false;
-    next.tour = following.tour;
     state_.scoreboard.gTourMemo = ScoreboardState::kNoTourMemo;
 
     // A recording made again replaces the rows of the earlier one.
@@ -162,14 +130,12 @@ void ResultRecording::writeStatistics(const BoardResult& board, const QDate& tod
             outcome.errors << removed.error().message;
     }
     statisticsRows_.clear();
-    for (const StatisticsRow& row : {winner, next}) {
-        const auto added = statistics_.appendRow(row);
-        if (!added) {
-            outcome.errors << added.error().message;
-            return;
-        }
-        statisticsRows_.append(added.value());
+    const auto added = statistics_.appendRow(winner);
+    if (!added) {
+        outcome.errors << added.error().message;
+        return;
     }
+    statisticsRows_.append(added.value());
 }
 
 void ResultRecording::dropCorrection()

@@ -3,13 +3,13 @@
 // written to the draw file (the loser's place, the winner's copy in the
 // fight's node with both scores, the link to the beaten competitor and the
 // winner's place), to the pool sheet through the pool save, and as the
-// winner's two statistics rows.
+// winner's statistics row.
 //
 // Both draw records are built before either is written; a record that
 // cannot be read leaves the file untouched. A recording made again on the
 // same board (the record key, then the validation, maybe for the other side)
 // starts from the records as they were before the board's first recording,
-// with the board's round, and replaces the board's two statistics rows.
+// with the board's round, and replaces the board's statistics row.
 //
 // A result that gives a bracket or repechage fight another winner while
 // later fights that followed from it have a result (later_fights.h) writes
@@ -37,16 +37,6 @@
 #include <optional>
 
 namespace tableau {
-
-// The node of the winner's next fight and its side there, for the
-// statistics row that announces it. A repechage fight takes the node and side
-// its window noted (tourMemo other than 100).
-struct NextFight {
-    std::optional<int> tour;
-    bool blanc = true;
-    bool operator==(const NextFight&) const = default;
-};
-NextFight nextFight(int recCombat, int nbCombattants, int tourMemo, bool blancMemo);
 
 // What the board gives the recording.
 struct BoardResult {
@@ -112,8 +102,6 @@ private:
     PoolBoutSave& pools_;
     int tourTableau_;
     int tourRepechage_;
-    int tourMemo_;
-    bool blancMemo_;
     bool recorded_ = false;
     std::map<int, common::Enreg_Tirage> before_;  // records as the first recording found them
     FightAsRead opened_;  // the fight's records as read at the opening, then as this board wrote them

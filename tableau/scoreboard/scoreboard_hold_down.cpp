@@ -82,13 +82,18 @@ void Scoreboard::countHoldDownSecond()
     Q_EMIT changed();
     if (s < limit)
         return;
-    // The limit: the fight clock stops at that second, the end sounds.
+    // The limit: the fight clock stops at that second, its digits as they
+    // stand there in the stopped colour, and the end sounds. Closing the
+    // hold-down sends the board as it now stands.
     const qint64 at = holdDown_->momentOfSecond(s);
     holdDown_->stop();
     holdDownTimer_.stop();
     clock_.stopAt(at);
     clockTimer_.stop();
     clockEnabled_ = false;
+    digits_ = clock_.digits();
+    lastShown_ = clock_.shownSeconds();
+    setClockColour(kMagenta);
     services_.sound->play(EndSound::Kind::HoldDownEnd);
     holdDownClosed();
 }
@@ -176,6 +181,9 @@ void Scoreboard::holdDownClosed()
     sb.gOsaekomiBlanc = false;
     holdDown_.reset();
     holdDownTimer_.stop();
+    // The mat's clock and TV computers drop the hold-down now, whether the
+    // operator ended it or its limit did: no key or clock second may follow.
+    sendState();
     Q_EMIT holdDownEnded();
     Q_EMIT changed();
 }

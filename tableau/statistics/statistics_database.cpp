@@ -91,14 +91,13 @@ platform::Result<platform::Database> StatisticsDatabase::openFile(TableauState& 
 void StatisticsDatabase::Ouvre_Base_Stat()
 {
     db_.reset();
-    if (state_->settings.gDossierStat.trimmed().isEmpty()) {
-        state_->settings.gStatistique = false;
-        state_->settings.gStatTechnique = false;
-        return;
-    }
+    failure_.reset();
     auto db = openFile(*state_);
     if (!db) {
+        failure_ = db.error();
         state_->settings.gStatistique = false;
+        if (state_->settings.gDossierStat.trimmed().isEmpty())
+            state_->settings.gStatTechnique = false;
         return;
     }
     db_ = std::move(db).value();
@@ -120,9 +119,7 @@ platform::Result<qint64> StatisticsDatabase::appendRow(const StatisticsRow& row)
 {
     if (!db_)
         return noFile();
-    const QString time = row.nmouvement == stat_format::kCodeCombatSuivant
-                             ? QString::fromLatin1(stat_format::kTempsCombatSuivant)
-                             : statisticsTime(row.elapsedSeconds);
+    const QString time = statisticsTime(row.elapsedSeconds);
     auto q = db_->query(
         QStringLiteral("INSERT INTO DONNEES (Nom, categ, poids, npds, deleguation, date, time, nmouvement, "
                        "point, res, blanc, vainqueur, tour, TAPiS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -7,10 +7,10 @@
 // data: nothing here creates it or its tables.
 //
 // Values as stored: texts for names, codes and words, the date "YYYY-MM-DD",
-// the elapsed time "H:MM:SS" ("0:00" on a next-fight row), integers for
-// nmouvement and tour, 0 and 1 for blanc, vainqueur and GAUCHE. Every value
-// travels as a bound parameter. Each append or update is one statement, so
-// one short transaction: the file sits on a shared disk.
+// the elapsed time "H:MM:SS", integers for nmouvement and tour, 0 and 1 for
+// blanc, vainqueur and GAUCHE. Every value travels as a bound parameter.
+// Each append or update is one statement, so one short transaction: the
+// file sits on a shared disk.
 //
 // Owns its connection; one UI thread.
 
@@ -32,9 +32,7 @@ inline constexpr char kFileName[] = "STAT.mdb";
 inline constexpr char kDonnees[] = "DONNEES";
 inline constexpr char kMouvements[] = "MOUVEMENTS";
 inline constexpr char kClasse[] = "CLASSE";
-inline constexpr int kCodeResultat = 103;       // winner row
-inline constexpr int kCodeCombatSuivant = 102;  // next-fight row
-inline constexpr char kTempsCombatSuivant[] = "0:00";
+inline constexpr int kCodeResultat = 103;  // winner row
 }  // namespace stat_format
 
 // Chemin_Stat: the folder of FICHIERSTAT, a "\" when it does not end with
@@ -70,9 +68,12 @@ public:
 
     // Ouvre_Base_Stat: opens the file of Chemin_Stat again (any earlier
     // connection is dropped first). A file that is missing, not a database
-    // or without DONNEES clears gStatistique, silently; an empty FICHIERSTAT
-    // clears gStatistique and gStatTechnique.
+    // or without its tables clears gStatistique; an empty FICHIERSTAT clears
+    // gStatistique and gStatTechnique. Why it failed is kept (failure()) for
+    // the window to say.
     void Ouvre_Base_Stat();
+    // Why the last Ouvre_Base_Stat could not open the file; none when it did.
+    const std::optional<platform::Error>& failure() const { return failure_; }
 
     // Opens the file for the technique window (its own connection, as the
     // window's data controls had). Error: the file or one of its tables
@@ -109,6 +110,7 @@ private:
 
     TableauState* state_;
     std::optional<platform::Database> db_;
+    std::optional<platform::Error> failure_;
 };
 
 }  // namespace tableau

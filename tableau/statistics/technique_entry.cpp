@@ -14,6 +14,7 @@ void TechniqueEntry::open(const common::DrawFile* drawFile)
     state_.bracket.gRafraichirRep = false;
     rows_ = {};
     current_ = {0, 0};
+    chosen_ = {};
     gauche_ = {false, false};
     classes_.clear();
     techniques_.clear();
@@ -73,6 +74,14 @@ bool TechniqueEntry::refresh()
             return false;
         rows_[c] = std::move(r).value();
         current_[c] = int(rows_[c].size()) - 1;
+        if (!chosen_[c])
+            continue;
+        const auto at = std::find_if(rows_[c].cbegin(), rows_[c].cend(),
+                                     [id = *chosen_[c]](const TechniqueViewRow& row) { return row.id == id; });
+        if (at != rows_[c].cend())
+            current_[c] = int(at - rows_[c].cbegin());
+        else
+            chosen_[c].reset();
     }
     return true;
 }
@@ -85,9 +94,28 @@ std::optional<int> TechniqueEntry::current(int competitor) const
     return at;
 }
 
-void TechniqueEntry::setCurrent(int competitor, int position)
+void TechniqueEntry::choose(int competitor, int position)
 {
+    if (position < 0 || position >= rows_[competitor].size())
+        return;
     current_[competitor] = position;
+    chosen_ = {};
+    chosen_[competitor] = rows_[competitor][position].id;
+}
+
+std::optional<int> TechniqueEntry::chosen() const
+{
+    for (int c = 0; c < 2; ++c) {
+        if (chosen_[c])
+            return c;
+    }
+    return std::nullopt;
+}
+
+bool TechniqueEntry::selectionShown(int competitor) const
+{
+    const std::optional<int> c = chosen();
+    return !c || *c == competitor;
 }
 
 void TechniqueEntry::chooseClass(int position)
@@ -99,8 +127,9 @@ void TechniqueEntry::chooseClass(int position)
         techniques_ = std::move(t).value();
 }
 
-TechniqueEntry::Assignment TechniqueEntry::assign(int competitor, const QString& technique, bool replace)
+TechniqueEntry::Assignment TechniqueEntry::assign(int byKeys, const QString& technique, bool replace)
 {
+    const int competitor = target(byKeys);
     const std::optional<int> at = current(competitor);
     if (!db_ || !at)
         return Assignment::Nothing;

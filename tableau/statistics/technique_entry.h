@@ -37,8 +37,10 @@ public:
     bool isOpen() const { return db_.has_value(); }
     const QString& name(int competitor) const { return names_[competitor]; }
 
-    // The refresh tick: unless frozen, both competitors' rows are read again
-    // and each one's newest row becomes current. False when the file failed.
+    // The refresh tick: unless frozen, both competitors' rows are read again.
+    // The row the operator chose stays current wherever it now stands; each
+    // competitor without a row chosen gets his newest row current. False
+    // when the file failed.
     bool refresh();
     void setFrozen(bool frozen) { frozen_ = frozen; }
     bool frozen() const { return frozen_; }
@@ -46,7 +48,18 @@ public:
     const QList<TechniqueViewRow>& rows(int competitor) const { return rows_[competitor]; }
     // The current row's position, none when the competitor has no rows.
     std::optional<int> current(int competitor) const;
-    void setCurrent(int competitor, int position);
+
+    // The operator chose the row at `position` of a competitor's grid: the
+    // selection of the window, one row of either grid, which the next
+    // techniques go to until the operator chooses another (a chosen row
+    // that disappears from the file ends it). Precondition: position is a
+    // row of that competitor.
+    void choose(int competitor, int position);
+    // The competitor whose row the operator chose; none while he chose none.
+    std::optional<int> chosen() const;
+    // Whether the competitor's grid shows its current row selected: both
+    // while the operator chose none, only the chosen one's afterwards.
+    bool selectionShown(int competitor) const;
 
     const QStringList& classes() const { return classes_; }
     // The class at list position (from 0) is class number position + 1.
@@ -63,9 +76,12 @@ public:
         Nothing,     // no row, no technique of that name, or a database error
     };
     // Affecte_Technique: the first technique of the chosen class named
-    // `technique` onto the competitor's current row with its side. A row
-    // whose nmouvement is not 0 is written only with replace.
-    Assignment assign(int competitor, const QString& technique, bool replace = false);
+    // `technique`, with its side, onto the row the operator chose; while he
+    // chose none, onto the current row of `byKeys` (0 without Shift, 1 with
+    // it). A row whose nmouvement is not 0 is written only with replace.
+    Assignment assign(int byKeys, const QString& technique, bool replace = false);
+    // The competitor that assign() writes for.
+    int target(int byKeys) const { return chosen().value_or(byKeys); }
 
 private:
     platform::Result<QList<TechniqueViewRow>> read(int competitor);
@@ -75,6 +91,8 @@ private:
     std::array<QString, 2> names_;
     std::array<QList<TechniqueViewRow>, 2> rows_;
     std::array<int, 2> current_{0, 0};
+    // The row the operator chose, by its rowid: one competitor's at most.
+    std::array<std::optional<qint64>, 2> chosen_;
     std::array<bool, 2> gauche_{false, false};
     QStringList classes_;
     QList<Technique> techniques_;

@@ -154,6 +154,7 @@ private:
     struct Statistics : tableau::StatisticsService, Part {
         explicit Statistics(OtherParts& p) : Part{p} {}
         void Ouvre_Base_Stat() override { note("Ouvre_Base_Stat"); }
+        QString unusableNotice() const override { return {}; }
     };
     struct Sender : tableau::ScoreboardSender, Part {
         explicit Sender(OtherParts& p) : Part{p} {}

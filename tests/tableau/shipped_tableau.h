@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tableau_test {
@@ -43,19 +44,33 @@ public:
     // the competition folder, as the chooser leaves it once picked.
     void start(int language, bool teams = false)
     {
-        state = folders.state();
-        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
-        dialogs.driveWindow([language, teams](QDialog& shown) {
-            auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
-            parameters.List1()->setCurrentRow(language);
+        firstStart(language, [teams](tableau::ParametersWindow& parameters) {
             if (teams) {
                 parameters.Check1(tableau::ParametersModel::Chrono)->click();
                 parameters.Check1(tableau::ParametersModel::Equipe)->click();
             }
+        });
+        ASSERT_EQ(dialogs.pending(), 0);
+        ASSERT_TRUE(state.run.gModifAutorisee);
+        ASSERT_EQ(state.settings.gChrono, teams);
+    }
+
+    // The first start on `commandLine`: the parameters window that asks the
+    // language has it chosen, then `fill` sets its other boxes before it
+    // closes. What the start and the closing say is answered from the
+    // caller's script.
+    void firstStart(int language, const std::function<void(tableau::ParametersWindow&)>& fill,
+                    const QString& commandLine = {})
+    {
+        state = folders.state(commandLine);
+        program = std::make_unique<tableau::TableauProgram>(state, clock, sound);
+        dialogs.driveWindow([language, fill](QDialog& shown) {
+            auto& parameters = dynamic_cast<tableau::ParametersWindow&>(shown);
+            parameters.List1()->setCurrentRow(language);
+            fill(parameters);
             shown.reject();
         });
-        launch();
-        ASSERT_EQ(state.settings.gChrono, teams);
+        showAndAsk();
     }
 
     // A later start in `language`, which the shipped settings hold as the
@@ -90,11 +105,17 @@ public:
     // folder.
     void launch()
     {
+        showAndAsk();
+        ASSERT_EQ(dialogs.pending(), 0);
+        ASSERT_TRUE(state.run.gModifAutorisee);
+    }
+
+    // launch() without its checks: what the program says is the caller's.
+    void showAndAsk()
+    {
         program->start();
         mainWindow().show();
         mainWindow().askLanguageAtFirstStart();
-        ASSERT_EQ(dialogs.pending(), 0);
-        ASSERT_TRUE(state.run.gModifAutorisee);
         state.classe.gDossierCategorie = folders.competition() + QLatin1Char('/');
     }
 

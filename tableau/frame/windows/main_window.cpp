@@ -53,6 +53,9 @@ constexpr int kTexteCodeIllisible = 957;
 constexpr int kTexteMenuPoidsVide = 958;
 constexpr int kTexteParametresMisDeCote = 959;
 constexpr int kTexteLangueRefusee = 10600;
+// Form "frmparametre": technique entry unticked by the fight clock.
+constexpr int kTexteTechniquesDecochees = 1090;
+constexpr int kTexteTechniquesIci = 1091;
 
 // The pool sheet's buttons translated by the first load, with their tags.
 constexpr int kTagCommand7 = 801;
@@ -272,6 +275,9 @@ void MainWindow::Form_Initialize()
 
     accessCodeDialog_ = std::make_unique<AccessCodeDialog>(state_, menus_, this);
     connect(accessCodeDialog_.get(), &AccessCodeDialog::validated, this, &MainWindow::showMenus);
+    if (const QString notice = requiredPart(services_.statistics, "statistics database").unusableNotice();
+        !notice.isEmpty())
+        startMessages.append(notice);
     if (asked && AccessCode::check(QString(), state_.settings.codeAcces) == AccessCode::Check::Unreadable)
         startMessages.append(text(kTexteCodeIllisible, QStringLiteral("Le code d'accès du fichier de paramètres est "
                                                                       "illisible : les résultats restent verrouillés."))
@@ -531,6 +537,20 @@ void MainWindow::param_Click()
                                         QStringLiteral("Les paramètres n'ont pas tous été enregistrés :"))
                                        + QLatin1Char('\n') + closing.written.error().message,
                                    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    if (closing.techniqueEntryUnticked) {
+        TableauTexts texts(state_);
+        const char* forme = TableauTexts::kFormeParametres;
+        const QString why = texts.text(
+            forme, kTexteTechniquesDecochees,
+            QStringLiteral("« Entrée des Techniques » est décoché : il sert au PC qui entre les techniques, sans "
+                           "chronomètre. Ici « Chronomêtre Oui/Non » est coché (« Statistiques » et « Equipe "
+                           "Oui/Non » le cochent) : un clic sur un combat ouvre le tableau de marque."));
+        const QString what = texts.text(forme, kTexteTechniquesIci,
+                                        QStringLiteral("Pour entrer les techniques sur ce PC, décochez ces trois "
+                                                       "cases et cochez « Entrée des Techniques »."));
+        platform::Dialogs::message(this, why + QLatin1Char(' ') + what, platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Information);
+    }
     Charge_Parametres(state_);
     // Reading the settings stops the refresh: the bracket shown takes the
     // setting just chosen at once, without a view chosen again.
@@ -538,6 +558,9 @@ void MainWindow::param_Click()
         state_.bracket.gRafraichirFeuille = state_.settings.gRafraichir;
     applyPouleMenus();
     const platform::Status loaded = Form_Load();
+    if (const QString notice = requiredPart(services_.statistics, "statistics database").unusableNotice();
+        !notice.isEmpty())
+        platform::Dialogs::message(this, notice, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     if (!loaded && closing.languageChanged)
         platform::Dialogs::message(this,
                                    text(kTexteTextesNonTraduits, QStringLiteral("Les textes ne peuvent pas être traduits :"))

@@ -164,6 +164,11 @@ public:
     virtual ~StatisticsService() = default;
     // Ouvre_Base_Stat: opens it again, clearing gStatistique when it cannot.
     virtual void Ouvre_Base_Stat() = 0;
+    // After the last Ouvre_Base_Stat: when "Statistiques" or "Entrée des
+    // Techniques" was ticked and the file could not be used, what to tell
+    // the operator (why, and how to make the file), in the program's
+    // language; empty otherwise.
+    virtual QString unusableNotice() const = 0;
 };
 
 struct TableauServices {

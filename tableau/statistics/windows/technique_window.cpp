@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -75,7 +76,12 @@ TechniqueWindow::TechniqueWindow(TableauState& state, const common::DrawFile* dr
         grid_[c]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         grid_[c]->horizontalHeader()->setStretchLastSection(true);
         grid_[c]->setMinimumWidth(320);
-        connect(grid_[c], &QTableWidget::cellClicked, this, [this, c](int row, int) { entry_.setCurrent(c, row); });
+        // A row clicked, or reached with the keys, is the operator's choice.
+        connect(grid_[c], &QTableWidget::cellClicked, this, [this, c](int row, int) { chooseRow(c, row); });
+        connect(grid_[c], &QTableWidget::currentCellChanged, this, [this, c](int row, int) {
+            if (!showing_ && row >= 0)
+                chooseRow(c, row);
+        });
         top->addWidget(label1_[c], 0, c);
         top->addWidget(grid_[c], 1, c);
     }
@@ -173,8 +179,30 @@ void TechniqueWindow::Timer1_Timer()
         showRows();
 }
 
+void TechniqueWindow::chooseRow(int competitor, int row)
+{
+    entry_.choose(competitor, row);
+    showSelection();
+}
+
+void TechniqueWindow::showSelection()
+{
+    const QScopedValueRollback<bool> showing(showing_, true);
+    for (int c = 0; c < 2; ++c) {
+        QTableWidget* grid = grid_[c];
+        const std::optional<int> current = entry_.current(c);
+        if (!current || !entry_.selectionShown(c)) {
+            grid->clearSelection();
+            continue;
+        }
+        grid->selectRow(*current);
+        grid->scrollToItem(grid->item(*current, 0));
+    }
+}
+
 void TechniqueWindow::showRows()
 {
+    const QScopedValueRollback<bool> showing(showing_, true);
     for (int c = 0; c < 2; ++c) {
         QTableWidget* grid = grid_[c];
         const QList<TechniqueViewRow>& rows = entry_.rows(c);
@@ -191,11 +219,8 @@ void TechniqueWindow::showRows()
                 item->setText(cells[k]);
             }
         }
-        if (const auto current = entry_.current(c)) {
-            grid->selectRow(*current);
-            grid->scrollToItem(grid->item(*current, 0));
-        }
     }
+    showSelection();
 }
 
 void TechniqueWindow::List1_Click()
@@ -216,17 +241,17 @@ void TechniqueWindow::chooseSide(int key, Qt::KeyboardModifiers modifiers)
     (*competitor == 0 ? option1_ : option2_)[option]->setChecked(true);
 }
 
-void TechniqueWindow::Affecte_Technique(int competitor)
+void TechniqueWindow::Affecte_Technique(int byKeys)
 {
     const QString technique = list2_->currentItem() != nullptr ? list2_->currentItem()->text() : QString();
-    TechniqueEntry::Assignment done = entry_.assign(competitor, technique);
+    TechniqueEntry::Assignment done = entry_.assign(byKeys, technique);
     if (done == TechniqueEntry::Assignment::AskReplace) {
         TableauTexts texts(state_);
         const QString question = texts.text(kForme, kTexteRemplacer, QStringLiteral("Remplacer la technique..."));
         if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
                                        platform::MessageIcon::Question)
             == platform::MessageAnswer::Yes) {
-            done = entry_.assign(competitor, technique, true);
+            done = entry_.assign(byKeys, technique, true);
         }
     }
     if (done == TechniqueEntry::Assignment::Written)

@@ -3,9 +3,12 @@
 // PC. Shows the statistics rows of both competitors of one fight side by
 // side, re-read every second unless "Ne pas Rafraichir" is down, and
 // attaches the technique chosen in the class and technique lists, with the
-// side of each competitor's options, to a competitor's current row:
-// F1 "G" and F2 "D" in the lists (with Shift for the second competitor),
-// Enter or a press on the technique list (Shift: the second competitor).
+// side of each competitor's options, to the row selected: the row the
+// operator clicked (or reached with the keys) in either grid, which stays
+// selected through the refreshes until he selects another; while he has
+// selected none, each grid shows its newest row and Enter or a press on the
+// technique list takes the first competitor's, with Shift the second's.
+// F1 "G" and F2 "D" in the lists (with Shift for the second competitor).
 //
 // The work lives in TechniqueEntry; the window shows it. Opened modally for
 // one fight by the bracket or the repechage window, which set gRec1, gRec2
@@ -47,7 +50,8 @@ public:
     const TechniqueEntry& entry() const { return entry_; }
 
     void Timer1_Timer();
-    void Affecte_Technique(int competitor);
+    // byKeys: 0 without Shift, 1 with it (see TechniqueEntry::assign).
+    void Affecte_Technique(int byKeys);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +62,8 @@ private:
     void List1_Click();
     void chooseSide(int key, Qt::KeyboardModifiers modifiers);
     void showRows();
-    void syncSides();
+    void showSelection();
+    void chooseRow(int competitor, int row);
 
     TableauState& state_;
     TechniqueEntry entry_;
@@ -71,6 +76,7 @@ private:
     QPushButton* check1_ = nullptr;
     QTimer* timer1_ = nullptr;
     bool closed_ = false;
+    bool showing_ = false;  // the window moves the grids' rows itself
 };
 
 }  // namespace tableau

@@ -48,6 +48,19 @@ inline QByteArray drawBytes(const std::map<int, Fields>& given, int records = 19
     return bytes;
 }
 
+// A bracket of eight in the first-round slots 1, 3 ... 15, nothing fought:
+// DURAND LUC against PETIT MARC in the first fight.
+inline QByteArray bracketOfEight()
+{
+    std::map<int, Fields> given;
+    const char* names[] = {"DURAND LUC", "PETIT MARC", "MARTIN PAUL", "BERNARD LEO",
+                           "ROUX JEAN",  "FAURE MAX",  "GIRARD TOM",  "MOREL NOE"};
+    for (int s = 0; s < 8; ++s)
+        given[2 * s + 1] = person(names[s]);
+    given[193] = header("  8");
+    return drawBytes(given, 197);
+}
+
 inline QByteArray recordOf(const QByteArray& file, int n)
 {
     return file.mid((n - 1) * 91, 91);

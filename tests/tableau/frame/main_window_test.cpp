@@ -456,8 +456,13 @@ TEST_F(MainWindowTest, TheNetworkSettingsShowEveryNameAndBoxInTheChosenLanguage)
             shown = true;
             window.reject();
         });
+        // Both statistics boxes ticked, with the fight clock: the closing
+        // unticks technique entry and says why.
+        dialogs.answerMessage(MessageAnswer::Ok);
         f.param_Click();
         EXPECT_TRUE(shown);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_FALSE(state.settings.gStatTechnique);
         feuille.reset();
     }
 }

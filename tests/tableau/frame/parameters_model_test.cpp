@@ -130,6 +130,31 @@ const OpeningCase kOpenings[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ParametersOpening, ::testing::ValuesIn(kOpenings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ParametersModel, TheStatisticsBoxesShowWhatTheOperatorTickedAndTechniqueEntryGivesWayToTheClock)
+{
+    // The opening of STAT.mdb failed after the settings were read (no file):
+    // both flags cleared for the run, the boxes as the file holds them, and
+    // closing writes them so.
+    Filled f("[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=0\r\nStatistique=Yes\r\nStatTechnique=Yes\r\n");
+    f.state.settings.gStatistique = false;
+    f.state.settings.gStatTechnique = false;
+    f.model().fill(f.state);
+    EXPECT_TRUE(f.model().checked(Box::Statistiques));
+    EXPECT_TRUE(f.model().checked(Box::EntreeTechniques));
+    EXPECT_TRUE(f.model().checked(Box::Chrono));
+    // With the fight clock ticked, technique entry goes, and the closing says so.
+    const Box::Closing closing = f.model().close(f.state);
+    EXPECT_TRUE(closing.techniqueEntryUnticked);
+    EXPECT_EQ(f.written("Statistique"), "Yes");
+    EXPECT_EQ(f.written("StatTechnique"), "Non");
+
+    // Technique entry alone, without the clock, stays and nothing is said.
+    Filled alone("[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=0\r\nStatTechnique=Yes\r\n");
+    EXPECT_TRUE(alone.model().checked(Box::EntreeTechniques));
+    EXPECT_FALSE(alone.model().close(alone.state).techniqueEntryUnticked);
+    EXPECT_EQ(alone.written("StatTechnique"), "Yes");
+}
+
 TEST(ParametersModel, TheTwoRepechageKindsNeverBothGoOff)
 {
     Filled f("[PARAM]\r\nMASTER=0\r\nGRAND_PRIX=0\r\n");

@@ -329,10 +329,12 @@ TEST_F(FightRoutesTest, ARepechageFightLeftWithoutAResultGivesTheNextBracketFigh
         node.score2 = "0000 ";
         EXPECT_TRUE(test_files::sameBytes(handRecord(node).mid(0, 76), record(32).mid(0, 76)));
         EXPECT_EQ(record(16).mid(50 + 14, 2), QByteArray("\x05\x00", 2)) << "the loser's place of round 5";
-        // The winner is announced for the final, as the coloured competitor.
-        ASSERT_EQ(statistics.rows.size(), 2 + 1);  // the waza-ari, then the result's two rows
-        EXPECT_EQ(statistics.rows.last().second.tour, 64);
-        EXPECT_FALSE(statistics.rows.last().second.blanc);
+        // The result's row files the white winner under the semi-final, and
+        // nothing under a fight still to come.
+        ASSERT_EQ(statistics.rows.size(), 1 + 1);  // the waza-ari, then the result's row
+        EXPECT_EQ(statistics.rows.last().second.tour, 32);
+        EXPECT_TRUE(statistics.rows.last().second.blanc);
+        EXPECT_TRUE(statistics.rows.last().second.vainqueur);
         bracket->closeDrawFile();
     }
 }

@@ -187,9 +187,16 @@ TEST(HoldDownTimer, SecondsOneToTwentyFiveFillTheGaugesAndEndAtTheLimit)
     EXPECT_EQ(b.holdDown()->gauges()[0].value, 10);
     t.run(1000);
     EXPECT_FALSE(b.holdDownOpen());
-    // The last message carried the marker and 24; closing sends nothing.
-    EXPECT_TRUE(t.sender.states.last().osaekomiBlanc);
-    EXPECT_EQ(t.sender.states.last().secondesOsaekomi, QStringLiteral("24"));
+    // The last second's message carried the marker and 24; the end of the
+    // hold-down went at once after it, without them, the clock stopped.
+    ASSERT_GE(t.sender.states.size(), 2);
+    const ScoreboardSnapshot& lastSecond = t.sender.states[t.sender.states.size() - 2];
+    EXPECT_TRUE(lastSecond.osaekomiBlanc);
+    EXPECT_EQ(lastSecond.secondesOsaekomi, QStringLiteral("24"));
+    EXPECT_FALSE(t.sender.states.last().osaekomiBlanc);
+    EXPECT_TRUE(t.sender.states.last().secondesOsaekomi.isEmpty());
+    EXPECT_EQ(t.sender.states.last().horloge, QStringLiteral("335"));
+    EXPECT_EQ(b.digitColour(), Scoreboard::kMagenta) << "the stopped colour";
     EXPECT_EQ(t.sound.played, QList<EndSound::Kind>{EndSound::Kind::HoldDownEnd});
     EXPECT_FALSE(b.clock().running());
     // The fight clock stopped with the hold-down: 25 s of a 4:00 fight.

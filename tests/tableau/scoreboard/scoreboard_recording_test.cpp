@@ -176,7 +176,7 @@ TEST(ResultRecording, WithoutRightsTheFileStaysAsItWasAndTheRowsAreWritten)
     Scoreboard& b = t.openBracket();
     b.Form_KeyDown('V', kShiftScoreboardRecordingTest);
     EXPECT_TRUE(test_files::sameBytes(joined(roundTwoFile()), t.bytes()));
-    ASSERT_EQ(t.statistics.rows.size(), 2);
+    ASSERT_EQ(t.statistics.rows.size(), 1);
     EXPECT_EQ(t.statistics.rows[0].second.nmouvement, 103);
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Validated);
 }
@@ -190,7 +190,7 @@ TEST(ResultRecording, RecordingAgainForTheOtherSideRestoresTheFirstRecording)
     b.Label5_MouseDown(1, MouseButton::Left);  // white chosen
     b.Form_KeyPress(kCharCtrlQ);               // recorded, the board stays
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
-    EXPECT_EQ(t.statistics.rows.size(), 3);  // the yuko's row and the two of the result
+    EXPECT_EQ(t.statistics.rows.size(), 2);  // the yuko's row and the result's
     b.Form_KeyDown('V', kShiftScoreboardRecordingTest);  // the coloured competitor after all
 
     auto expected = roundTwoFile();
@@ -203,8 +203,8 @@ TEST(ResultRecording, RecordingAgainForTheOtherSideRestoresTheFirstRecording)
     loser.links[7] = 17;
     expected[6] = handRecord(loser);
     EXPECT_TRUE(test_files::sameBytes(joined(expected), t.bytes()));
-    // The two rows of the first recording were replaced.
-    ASSERT_EQ(t.statistics.rows.size(), 3);
+    // The row of the first recording was replaced.
+    ASSERT_EQ(t.statistics.rows.size(), 2);
     EXPECT_EQ(t.statistics.rows[1].second.nom, QStringLiteral("DURAND LUC          "));
     EXPECT_FALSE(t.statistics.rows[1].second.blanc);
     EXPECT_EQ(t.statistics.rows[1].second.nmouvement, 103);
@@ -247,22 +247,6 @@ TEST(ResultRecording, AFileThatCannotBeWrittenKeepsTheBoardOpen)
     EXPECT_EQ(b.ending(), Scoreboard::Ending::Open);
 }
 
-TEST(ResultRecording, NextFightRows)
-{
-    const struct {
-        int node;
-        int competitors;
-        NextFight expected;
-    } cases[] = {
-        {302, 70, {304, false}}, {306, 70, {304, true}}, {64, 12, {std::nullopt, true}},
-        {364, 70, {std::nullopt, true}}, {2, 12, {4, false}}, {32, 12, {64, false}},
-        {96, 12, {64, true}}, {302, 12, {std::nullopt, true}}, {150, 12, {std::nullopt, true}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(nextFight(c.node, c.competitors, 100, true), c.expected) << c.node;
-    EXPECT_EQ(nextFight(140, 12, 144, false), (NextFight{144, false}));
-}
-
 TEST(ResultRecording, ValidationRowsOfTheWinner)
 {
     BracketBoard t(roundTwoFile());
@@ -271,7 +255,9 @@ TEST(ResultRecording, ValidationRowsOfTheWinner)
     b.Form_KeyPress(kCharSpace);
     t.run(75000);
     b.Form_KeyDown('V', kCtrlScoreboardRecordingTest);
-    ASSERT_EQ(t.statistics.rows.size(), 2);
+    // The fight's own row only: nothing is filed under the winner's next
+    // fight (node 8) before it is fought.
+    ASSERT_EQ(t.statistics.rows.size(), 1);
     const StatisticsRow& winner = t.statistics.rows[0].second;
     EXPECT_EQ(winner.nom, QStringLiteral("PETIT MARC          "));
     EXPECT_EQ(winner.categ, QStringLiteral("MS"));
@@ -282,11 +268,7 @@ TEST(ResultRecording, ValidationRowsOfTheWinner)
     EXPECT_EQ(winner.res, QStringLiteral("0000 "));
     EXPECT_TRUE(winner.blanc && winner.vainqueur);
     EXPECT_EQ(winner.tour, 4);
-    const StatisticsRow& next = t.statistics.rows[1].second;
-    EXPECT_EQ(next.nmouvement, 102);
-    EXPECT_EQ(next.elapsedSeconds, 0);
-    EXPECT_EQ(next.tour, 8);
-    EXPECT_FALSE(next.blanc);
+    EXPECT_EQ(winner.nmouvement, 103);
     EXPECT_EQ(t.state.scoreboard.gTourMemo, 100);
     EXPECT_EQ(t.sender.combatSends, 1);
 }

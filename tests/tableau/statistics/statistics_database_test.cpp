@@ -154,11 +154,9 @@ TEST(StatisticsDatabase, ValidationRowsAndARecordingMadeAgain)
     t.run(75000);
     b.Form_KeyDown('V', KeyModifiers{false, true, false});
     QList<QStringList> rows = donnees(folder.path());
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.size(), 1) << "nothing filed under the winner's next fight";
     EXPECT_EQ(rows[0][0], QStringLiteral("PETIT MARC          "));
     EXPECT_EQ(rows[0].mid(6, 7), (QStringList{"0:01:15", "103", "Vainq", "0000 ", "1", "1", "4"}));
-    EXPECT_EQ(rows[1][0], QStringLiteral("PETIT MARC          "));
-    EXPECT_EQ(rows[1].mid(6, 7), (QStringList{"0:00", "102", " ", " ", "0", "0", "8"}));
 }
 
 TEST(StatisticsDatabase, TheViewSelectsOneCompetitorOfOneFightByTime)
@@ -357,15 +355,15 @@ TEST(TechniqueEntry, AssigningTechniquesAndSides)
     // The second competitor has no row.
     EXPECT_EQ(e.entry.assign(1, QStringLiteral("Uchi mata")), TechniqueEntry::Assignment::Nothing);
     // No technique of that name in the class.
-    e.entry.setCurrent(0, 1);
+    e.entry.choose(0, 1);
     ASSERT_TRUE(e.entry.refresh());
     e.entry.setFrozen(true);
-    e.entry.setCurrent(0, 0);
+    e.entry.choose(0, 0);
     // A row holding a technique asks first; No writes nothing.
     EXPECT_EQ(e.entry.assign(0, QStringLiteral("Uchi mata")), TechniqueEntry::Assignment::AskReplace);
     e.entry.setGauche(0, false);
     EXPECT_EQ(e.entry.assign(0, QStringLiteral("Uchi mata"), true), TechniqueEntry::Assignment::Written);
-    e.entry.setCurrent(0, 1);
+    e.entry.choose(0, 1);
     EXPECT_EQ(e.entry.assign(0, QStringLiteral("Seoi nage"), true), TechniqueEntry::Assignment::Nothing);
 
     const QList<QStringList> rows = donnees(e.folder.path());
@@ -378,11 +376,59 @@ TEST(TechniqueEntry, AssigningTechniquesAndSides)
     EXPECT_EQ(e.entry.rows(0)[0].mouvement, QStringLiteral("Uchi mata"));
 
     // With "G" the first O soto gari of the class (number 10) and GAUCHE 1.
-    e.entry.setCurrent(0, 1);
+    e.entry.choose(0, 1);
     e.entry.setGauche(0, true);
     EXPECT_EQ(e.entry.assign(0, QStringLiteral("O soto gari"), true), TechniqueEntry::Assignment::Written);
     EXPECT_EQ(donnees(e.folder.path())[1].mid(13), (QStringList{"", "1"}));
     EXPECT_EQ(donnees(e.folder.path())[1][7], QStringLiteral("10"));
+}
+
+TEST(TechniqueEntry, TheRowChosenStaysThroughTheRefreshesAndTakesTheTechniques)
+{
+    Entry e;
+    const QString petit = QStringLiteral("PETIT MARC").leftJustified(20);
+    e.add(e.durand, 10, 0);
+    e.add(petit, 15, 0);
+    e.add(petit, 25, 0);
+    e.entry.open(e.board.drawFile);
+    e.entry.chooseClass(1);
+    ASSERT_TRUE(e.entry.refresh());
+    // Nothing chosen: each competitor's newest row, both shown selected; the
+    // keys' competitor takes the technique.
+    EXPECT_FALSE(e.entry.chosen().has_value());
+    EXPECT_EQ(e.entry.current(1), 1);
+    EXPECT_TRUE(e.entry.selectionShown(0) && e.entry.selectionShown(1));
+    EXPECT_EQ(e.entry.target(0), 0);
+    EXPECT_EQ(e.entry.target(1), 1);
+
+    // The second competitor's older row chosen: it alone is selected, it
+    // stays current while his newer rows come in, and a technique given
+    // without Shift goes onto it.
+    e.entry.choose(1, 0);
+    EXPECT_EQ(e.entry.chosen(), 1);
+    EXPECT_FALSE(e.entry.selectionShown(0));
+    EXPECT_TRUE(e.entry.selectionShown(1));
+    e.add(petit, 30, 0);
+    ASSERT_TRUE(e.entry.refresh());
+    ASSERT_EQ(e.entry.rows(1).size(), 3);
+    EXPECT_EQ(e.entry.current(1), 0);
+    EXPECT_EQ(e.entry.current(0), 0);
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("Uchi mata")), TechniqueEntry::Assignment::Written);
+    QList<QStringList> rows = donnees(e.folder.path());
+    EXPECT_EQ(rows[0][7], QStringLiteral("0")) << "nothing on the first competitor's row";
+    EXPECT_EQ(rows[1][7], QStringLiteral("11"));
+    EXPECT_EQ(rows[3][7], QStringLiteral("0"));
+
+    // The first competitor's row chosen ends the other choice; once that row
+    // is gone from the file the choice ends and nothing is written.
+    e.entry.choose(0, 0);
+    EXPECT_EQ(e.entry.chosen(), 0);
+    EXPECT_FALSE(e.entry.selectionShown(1));
+    ASSERT_TRUE(e.writer.removeRow(e.entry.rows(0)[0].id).ok());
+    ASSERT_TRUE(e.entry.refresh());
+    EXPECT_FALSE(e.entry.chosen().has_value());
+    EXPECT_EQ(e.entry.current(1), 2) << "back to the newest row";
+    EXPECT_EQ(e.entry.assign(0, QStringLiteral("Uchi mata")), TechniqueEntry::Assignment::Nothing);
 }
 
 TEST(TechniqueEntry, AFileThatCannotBeOpenedTurnsTechniqueEntryOff)
