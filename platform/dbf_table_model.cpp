@@ -221,6 +221,11 @@ bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int
         lastError_ = s.error();
         return false;
     }
+    // An editor closed on the new line as it stood (nothing typed) starts
+    // no record: the line stays blank, and nothing asks about it later.
+    const bool pendingHere = pending_ && pending_->row == index.row();
+    if (isNewRow(index.row()) && text == (pendingHere ? pending_->values[field] : blank_[field]))
+        return true;
     if (!startPending(index.row()))
         return false;
     pending_->values[field] = text;

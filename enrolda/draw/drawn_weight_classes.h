@@ -3,8 +3,7 @@
 // draw file (MS3.TIV) or pool database (MS3.mdb) stands in the competition
 // folder, names compared without regard to case. The weight-class chooser
 // marks them, so that the operator sees what is left to draw and what a new
-// draw would replace; the entry grid keeps their competitors, whom the draw
-// holds.
+// draw would replace; the entry grid keeps the competitors their draw holds.
 //
 // Plain functions; the folder is read once per call. One UI thread.
 
@@ -21,5 +20,13 @@ QList<bool> drawnWeightClasses(const QString& folder, const QString& sex, const 
 // Whether the class of weight code `code` (1 to 99) is drawn, as above;
 // false for a code out of that range.
 bool isWeightClassDrawn(const QString& folder, const QString& sex, const QString& ageLetter, int code);
+
+// Whether the draw of that class holds the competitor named `nom` (trailing
+// blanks aside): a record of its draw file or a Poule row of its pool
+// database bears his name. A competitor registered into the class, or moved
+// there, after its draw is not in it, nor one absent when it was drawn. A
+// draw that cannot be read (held by another program, damaged, no draw)
+// holds everybody: nobody leaves what may hold him.
+bool drawHolds(const QString& folder, const QString& sex, const QString& ageLetter, int code, const QString& nom);
 
 }  // namespace enrolda

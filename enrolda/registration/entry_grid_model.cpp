@@ -566,7 +566,7 @@ std::optional<EntryGridModel::DrawnClass> EntryGridModel::drawnClassOf(int row) 
         return std::nullopt;
     bool number = false;
     const int code = stored.at(Champ::PDS).trimmed().toInt(&number);
-    if (!number || !drawn_(code))
+    if (!number || !drawn_(code, stored.at(Champ::NOM)))
         return std::nullopt;
     return DrawnClass{code, stored.at(Champ::NPOIDS).trimmed()};
 }

@@ -25,12 +25,13 @@
 // typed in pds. A birth date refused says whether the row keeps a date or is
 // stored without one. Program writes (fills, shortcuts) go through setField.
 //
-// A stored row may be deleted unless its weight class is drawn (the draw
-// check says so): the draw holds its competitor, who is then to be marked
-// absent instead (deletionRefused). For the same reason he never leaves a
-// drawn class, whichever way another class is given to him (a code or a
-// label typed, the weight change, Ctrl+digit): moveRefused says why and what
-// to do.
+// A stored row may be deleted unless the draw of its weight class holds its
+// competitor (the draw check says so): he is then to be marked absent
+// instead (deletionRefused). For the same reason he never leaves a drawn
+// class that holds him, whichever way another class is given to him (a code
+// or a label typed, the weight change, Ctrl+digit): moveRefused says why and
+// what to do. One the draw does not hold (registered or moved there after
+// the draw, absent when it was drawn) moves and goes as any other.
 //
 // A club typed in the Club column brings its codes (Dép., Ligue, IR), as the
 // club lookup finds them; a code the row holds that came from the club it
@@ -107,19 +108,20 @@ public:
     void setSelectedWeight(int code) { selectedWeight_ = code; }
     int selectedWeight() const { return selectedWeight_; }
 
-    // Whether the weight class of code `code` is drawn already; without one,
-    // no class is.
-    using DrawnCheck = std::function<bool(int code)>;
+    // Whether the weight class of code `code` is drawn already and its draw
+    // holds the competitor named `nom`; without one, no draw holds anybody.
+    using DrawnCheck = std::function<bool(int code, const QString& nom)>;
     void setDrawnCheck(DrawnCheck drawn) { drawn_ = std::move(drawn); }
-    // Why stored row `row` cannot be deleted (its class is drawn), naming the
+    // Why stored row `row` cannot be deleted (its class's draw holds him), naming the
     // competitor and what to do instead; nothing when it can.
     std::optional<QString> deletionRefused(int row) const;
     // The competitor of `row` as a question or a refusal names him: name,
     // club and weight class as stored.
     QString competitorOf(int row) const;
-    // Why the competitor of `row` may not go to the class of code `code`: his
-    // class as stored is drawn and `code` is another one. Nothing when he may
-    // (a row not stored yet, a class not drawn, the class he has).
+    // Why the competitor of `row` may not go to the class of code `code`: the
+    // draw of his class as stored holds him and `code` is another one.
+    // Nothing when he may (a row not stored yet, a draw without him, the
+    // class he has).
     std::optional<QString> moveRefused(int row, int code) const;
 
     // The codes of the club named `name` (Dép., Ligue, IR in the Club's
@@ -231,7 +233,7 @@ private:
     // The class selected in the weight list; null when none is.
     const common::Catpoids::WeightClass* selectedClass() const;
     // The class of stored row `row` as the file holds it (code, label), when
-    // it is drawn; nothing for a row not stored or a class not drawn.
+    // its draw holds him; nothing for a row not stored or a draw without him.
     struct DrawnClass {
         int code = 0;
         QString label;

@@ -13,6 +13,7 @@
 #include "enrolda/frame/windows/dialogs_language.h"
 #include "enrolda/frame/windows/edition_artwork.h"
 #include "enrolda/frame/windows/parameters_window.h"
+#include "enrolda/registration/weight_class_model.h"
 #include "enrolda/registration/windows/entry_tab.h"
 #include "enrolda/results/windows/medal_grouping_dialog.h"
 #include "enrolda/side_tools/windows/delete_file_dialog.h"
@@ -381,6 +382,7 @@ void EntryWindow::showLists()
         {chemin, platform::fromWindowsPath(state_.settings.gDossierReport), competition_->title(), state_.settings.gLangue},
         QFileInfo(chemin).absolutePath(),
         state_.category.gNomTable()};
+    context.lists.weightClasses = entry_->data1()->weightClasses();
     PrintedListsDialog lists(context, &texts.lookup(), this);
     platform::Dialogs::exec(lists);
 }

@@ -40,6 +40,9 @@ struct ReportSettings {
     // The line under the title (a competition's date and place), where the
     // report cannot take it from its data files; empty: the report's own.
     QString subtitle = {};
+    // A group's name in its heading by its group field's value, blanks
+    // aside (a weight class by its code); a value missing: the report's own.
+    QHash<QString, QString> groupNames = {};
 };
 
 class Report {

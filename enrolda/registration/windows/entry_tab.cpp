@@ -334,10 +334,10 @@ void EntryTab::bindCategory(const EntryGridModel::Ordering& ordering)
     auto grid = std::make_unique<EntryGridModel>(table.value());
     grid->setContext({state_.category.gSexe(), state_.category.gCodeAge(), state_.settings.gControlePesee.trimmed()});
     grid->setTextLookup(textLookup());
-    // A competitor of a class drawn stays in the file: the draw holds him.
-    grid->setDrawnCheck([this](int code) {
+    // A competitor whom his class's draw holds stays in the file.
+    grid->setDrawnCheck([this](int code, const QString& nom) {
         const CategorySession& open = state_.category;
-        return isWeightClassDrawn(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(), code);
+        return drawHolds(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(), code, nom);
     });
     grid->setClubLookup([this](const QString& name) {
         return grid_shortcuts::clubCodes(name, data3_.get(), licences_->base());

@@ -1,14 +1,18 @@
 #include "enrolda/side_tools/windows/competitor_list_report.h"
 
+#include "common/catpoids.h"
 #include "common/fichier_titre.h"
 #include "common/print/title_line.h"
 #include "enrolda/frame/enrolda_messages.h"
 #include "platform/dbf_table.h"
 
 #include <QFileInfo>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace enrolda {
 
@@ -154,7 +158,15 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
 
     platform::ReportSettings ordering = settings;
     ordering.groupSelection = nullptr;
-    const QList<platform::ReportRecord> rows = keepGroups(select(records.value(), ordering), settings);
+    QList<platform::ReportRecord> ordered = select(records.value(), ordering);
+    // Weight classes follow their codes, class 10 after class 9 (the codes
+    // read as text would put it after class 1).
+    if (settings.groupField.toUpper() == QLatin1String("PDS"))
+        std::stable_sort(ordered.begin(), ordered.end(), [](const platform::ReportRecord& a, const platform::ReportRecord& b) {
+            return common::Catpoids::nombre(a.value(QStringLiteral("PDS"))).value_or(0)
+                   < common::Catpoids::nombre(b.value(QStringLiteral("PDS"))).value_or(0);
+        });
+    const QList<platform::ReportRecord> rows = keepGroups(ordered, settings);
     const QList<Column>& cols = columns_;
     const QString subtitle = settings.subtitle.isEmpty() ? dateEtLieu(settings.dataFiles.first()) : settings.subtitle;
 
@@ -221,10 +233,13 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
             y += kGapBeforeGroup;
             const QString value = rows[i].value(groupField);
             QString heading = groupCaption ? captionOf(groupCaption->captionKey, groupCaption->caption) : groupField;
-            // A weight class reads better by its label than by its code.
+            // A weight class reads better by its label than by its code, and
+            // by the name every list gives it where its label is shared
+            // ("EQU 9" of several team classes).
             QString shown = groupField == QLatin1String("PDS") && !rows[i].value(QStringLiteral("NPOIDS")).isEmpty()
                                 ? rows[i].value(QStringLiteral("NPOIDS"))
                                 : value;
+            shown = settings.groupNames.value(value.trimmed(), shown);
             heading += QStringLiteral(" : ") + shown;
             if (!countedField.isEmpty()) {
                 QSet<QString> distinct;

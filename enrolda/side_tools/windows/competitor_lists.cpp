@@ -104,6 +104,9 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
     s.dataFiles = {context.gCheminFichier};
     s.title = context.title;
     addCaptions(s, context.captions);
+    for (const common::Catpoids::WeightClass& weight : context.weightClasses)
+        s.groupNames.insert(QString::number(weight.code),
+                            common::Catpoids::shownLabel(context.weightClasses, weight.code));
     switch (liste) {
     case Liste::Pesee:
         // A competitor marked R (absent) is neither listed nor counted for

@@ -6,6 +6,7 @@
 //
 // Plain functions; one UI thread.
 
+#include "common/catpoids.h"
 #include "platform/print/page_canvas.h"
 #include "platform/print/report.h"
 #include "platform/print/report_registry.h"
@@ -33,6 +34,9 @@ public:
         // window's language; the reports' own where a key is missing, and
         // the English weigh-in list's own captions stand over these.
         QHash<QString, QString> captions = {};
+        // The open category's weight classes, each group of the lists named
+        // as every list names it (common::Catpoids::shownLabel).
+        QList<common::Catpoids::WeightClass> weightClasses = {};
     };
 
     // The report files of the lists.

@@ -116,7 +116,14 @@ protected:
             EXPECT_EQ(table->currentIndex().row(), 2);
             EXPECT_EQ(table->model()->rowCount(), 3);
             window_check::keepPicture(shown, QStringLiteral("club_table_empty_line_%1").arg(language()));
-            shown.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            // Closed from there with a click, the line "Add a row" opened
+            // and nothing typed into is no club: nothing asked about it.
+            const qsizetype told = dialogs_.messages().size();
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(dialogs_.messages().size(), told)
+                << dialogs_.messages().last().text.toStdString();
+            EXPECT_EQ(clubs(), (QList<QStringList>{{"Dojo Alpin", "38", "ALPES", "SE"}, {"Judo Club Nord", "59", "NORD", "N"}}));
         });
         child<QAction>("key_PARAMETRE")->trigger();
         activate(window_.get());

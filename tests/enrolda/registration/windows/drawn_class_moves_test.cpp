@@ -4,8 +4,11 @@
 // do, and the file keeps him where the draw holds him. A competitor of a
 // class not drawn still moves. A class is taken by its code: a team row
 // retyped "EQU" stays in its own team class, and a label several team
-// classes share names none of them.
+// classes share names none of them. A competitor the draw does not hold
+// (registered or moved into the class after its draw) moves and goes as
+// anyone: nothing holds him there.
 
+#include "tests/common/hand_draw_record.h"
 #include "tests/common/three_team_classes.h"
 #include "tests/enrolda/registration/windows/scanner_speed_fixture.h"
 
@@ -119,6 +122,71 @@ TEST_P(DrawnClassMovesTest, ACompetitorOfADrawnClassStaysInItWhicheverWayHeIsMov
     scan(QStringLiteral("9"));
     expected[1] = with(expected[1], {{Champ::PDS, "9"}, {Champ::NPOIDS, "EQU"}});
     expectRecords(expected);
+}
+
+// The draw of -66 as Enrolda wrote it for the two present then: Bernard in
+// slot 1, Dubois in slot 2, the count in header record 193.
+QByteArray drawOfBernardAndDubois()
+{
+    QByteArray draw;
+    for (int n = 1; n <= 195; ++n) {
+        hand_draw::Fields fields;
+        if (n == 1)
+            fields = {.code = "ZET", .club = "ZETA", .nom = "BERNARD Luc"};
+        else if (n == 3)
+            fields = {.code = "OME", .club = "OMEGA", .nom = "DUBOIS Rene"};
+        else if (n == 193)
+            fields = {.code = "  2"};
+        draw += hand_draw::handRecord(fields);
+    }
+    return draw;
+}
+
+TEST_P(DrawnClassMovesTest, ACompetitorTheDrawDoesNotHoldLeavesTheClass)
+{
+    test_files::write(QDir(folders_.competition()).filePath(QStringLiteral("MS2.TIV")), drawOfBernardAndDubois());
+    QList<enrolda_test::CategoryRow> rows = kThree;
+    // Registered into -66 after its draw.
+    rows << enrolda_test::CategoryRow{{"PDS", "2"}, {"NPOIDS", "-66"}, {"NOM", "MOREL Yves"}, {"CLUB", "ALPHA"},
+                                      {"DEP", "62"}, {"PI", "3"}, {"PN", "0"}, {"XTYPE", "Q"}, {"BONUS", "50"},
+                                      {"QUOTA", "0"}, {"SEXE", "M"}, {"AGE", "S"}};
+    enrolda_test::writeCategory(categoryFile(), rows);
+    answerMessages();
+    openMenSeniors(QStringLiteral("-60"));
+    const auto classOf = [this](const char* nom) {
+        for (const QStringList& row : test_support::dbfRows(categoryFile()))
+            if (row.value(Champ::NOM).trimmed() == QLatin1String(nom))
+                return row.value(Champ::PDS).trimmed() + QLatin1Char(' ') + row.value(Champ::NPOIDS).trimmed();
+        return QStringLiteral("none");
+    };
+
+    // Bernard, whom the draw holds, stays.
+    qsizetype told = dialogs_.messages().size();
+    goTo(rowOf(QStringLiteral("BERNARD Luc")), eg::Pds);
+    scan(QStringLiteral("1"));
+    pressKey(Qt::Key_Escape);
+    ASSERT_EQ(dialogs_.messages().size(), told + 1);
+    EXPECT_TRUE(lastMessage().contains(QLatin1String("BERNARD Luc"))) << lastMessage().toStdString();
+    EXPECT_EQ(classOf("BERNARD Luc"), QStringLiteral("2 -66"));
+
+    // Morel, whom it does not hold, goes to -60 by its code without a word,
+    // and back.
+    told = dialogs_.messages().size();
+    goTo(rowOf(QStringLiteral("MOREL Yves")), eg::Pds);
+    scan(QStringLiteral("1"));
+    EXPECT_EQ(classOf("MOREL Yves"), QStringLiteral("1 -60"));
+    goTo(rowOf(QStringLiteral("MOREL Yves")), eg::Pds);
+    scan(QStringLiteral("2"));
+    EXPECT_EQ(classOf("MOREL Yves"), QStringLiteral("2 -66"));
+    for (const MessageRequest& said : dialogs_.messages().mid(told))
+        EXPECT_FALSE(said.text.contains(QLatin1String("Ctrl+F1"))) << said.text.toStdString();
+
+    // Nor is he kept from going: the question, answered Yes, deletes him.
+    goTo(rowOf(QStringLiteral("MOREL Yves")), eg::Nom);
+    pressKey(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(dialogs_.messages().last().buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(classOf("MOREL Yves"), QStringLiteral("none"));
+    EXPECT_EQ(classOf("BERNARD Luc"), QStringLiteral("2 -66"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DrawnClassMovesTest, kLanguageSettings, languageName);
