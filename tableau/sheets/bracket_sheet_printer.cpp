@@ -6,6 +6,7 @@
 #include "tableau/sheets/lower_blocks.h"
 #include "common/print/sheet_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tableau {
@@ -203,8 +204,6 @@ void BracketSheetPrinter::finalBoxes()
             canvas_.setFontSize(own);
             canvas_.lineRelative(QPointF(lp / 2 - w / 2 - 2, hg + 69), QPointF(w + 4, 4), LineShape::Box);
         }
-    } else {
-        canvas_.line(QPointF(65, hg + 62), QPointF(75, hg + 66), LineShape::Box);
     }
     canvas_.setFontTransparent(false);
 }
@@ -231,6 +230,7 @@ void BracketSheetPrinter::rounds()
 {
     largeurPage_ += BracketGeometry::kMargeDroite;
     const BracketGeometry& g = geometry_;
+    winnerBoxRight_ = 75;
     penAfterRounds_ = g.HautGrille + 63.5;
     for (int level = g.NiveauDepart; level <= BracketGeometry::kNiveaux; ++level) {
         const bool first = level == g.NiveauDepart;
@@ -247,6 +247,12 @@ void BracketSheetPrinter::rounds()
                 rightEntry(level, row, cursor + common::Arbre_Tableau::kSlotsPerSheet);
             cursor += g.PasNoeud[level];
         }
+    }
+    if (count_ <= kDeuxCotesBracketSheetPrinter) {
+        // At least its usual width, and around the whole name of a winner
+        // printed in it: a long name ran out of the box.
+        canvas_.line(QPointF(65, g.HautGrille + 62), QPointF(winnerBoxRight_, g.HautGrille + 66),
+                     platform::LineShape::Box);
     }
     canvas_.setFontSize(tailleBlocs_);
     canvas_.setCurrentY(penAfterRounds_);
@@ -324,6 +330,9 @@ void BracketSheetPrinter::laterLevelEntry(const Enreg_Tirage& r, int level, int 
     const double x = entryX(level);
     resultLines(r, x, columnEnd(level) - x - kEcartColonne, row, true);
     if (level == BracketGeometry::kNiveaux && count_ <= kDeuxCotesBracketSheetPrinter) {
+        const QString nom = rightTrimmed(stored(r.Nom, 20));
+        canvas_.setFontSize(common::sheet_fit::sizeFor(canvas_, nom, columnEnd(level) - x - kEcartColonne));
+        winnerBoxRight_ = std::max(winnerBoxRight_, x + canvas_.textWidth(nom) + 1);
         canvas_.setFontSize(tailleScore_);
         penAfterRounds_ = geometry_.HautGrille + 68.8 + canvas_.textHeight();
         canvas_.setFontSize(tailleTexte_);

@@ -65,6 +65,7 @@ private:
     double tailleScore_ = 0;
     double tailleBlocs_ = 0;     // the lower blocks' size
     double penAfterRounds_ = 0;  // the row the lower blocks start from
+    double winnerBoxRight_ = 75;  // a one-sided sheet's champion box, wide enough for his name
 };
 
 }  // namespace tableau

@@ -443,3 +443,43 @@ TEST(BracketSheetFailures, AFailedReadLeavesItsStepOutAndEndsTheDocument)
     // The footer after the failed steps still prints.
     EXPECT_TRUE(find(*job, QStringLiteral("PIED")));
 }
+
+// The champion's box of a one-sided sheet keeps its width for a short name
+// and widens to hold a long one whole, as it is printed in it.
+TEST(BracketSheetBoxes, TheWinnerBoxHoldsTheWholeName)
+{
+    const struct {
+        int count;
+        const char* nom;
+        bool widened;
+    } cases[] = {
+        {5, "", false},
+        {5, "LI Bo", false},
+        {5, "DUBOIS Paul", true},
+        {5, "MONTGOMERY-WAWRZYNI", true},
+        {32, "DUBOIS Paul", false},
+        {32, "MONTGOMERY-WAWRZYNI", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " " + c.nom);
+        BracketSheetInput input = inputFor(c.count);
+        if (*c.nom)
+            input.records.set(64, winner(QString::fromLatin1(c.nom), QStringLiteral("1000"), QStringLiteral("0000"), {}));
+        const auto job = run(input);
+        QList<Line> boxes;
+        for (const Line& b : lines(*job, PageOperation::Kind::Box)) {
+            if (near(b.x1, 65) && near(b.y2 - b.y1, 4))
+                boxes.append(b);
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        if (*c.nom) {
+            const auto name = find(*job, QString::fromLatin1(c.nom));
+            ASSERT_TRUE(name);
+            EXPECT_LE(name->x + widthUnits(name->text, name->size, false), boxes.front().x2);
+        }
+        if (c.widened)
+            EXPECT_GT(boxes.front().x2, 75);
+        else
+            EXPECT_NEAR(boxes.front().x2, 75, 0.01);
+    }
+}
