@@ -177,14 +177,14 @@ QString decodeValue(const DbfField& field, const char* bytes)
 // belongs to the open file (F_OFD_SETLKW), so two tables of one program
 // exclude each other as well, and closing another descriptor of the same
 // file does not drop it.
-bool lockHeader(QFile& file)
+bool lockRange(QFile& file, qint64 start, qint64 length)
 {
 #ifdef F_OFD_SETLKW
     struct flock lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = dbf::kHeaderSize;
+    lock.l_start = start;
+    lock.l_len = length;
     int result;
     do {
         result = ::fcntl(file.handle(), F_OFD_SETLKW, &lock);
@@ -192,8 +192,15 @@ bool lockHeader(QFile& file)
     return result == 0;
 #else
     Q_UNUSED(file);
+    Q_UNUSED(start);
+    Q_UNUSED(length);
     return true;
 #endif
+}
+
+bool lockHeader(QFile& file)
+{
+    return lockRange(file, 0, dbf::kHeaderSize);
 }
 
 // Files are created with the permissions an ordinary new file gets, not the
@@ -635,7 +642,12 @@ Status DbfTable::setValues(int row, const QMap<int, QString>& values)
     // The row goes back in one write, its other fields as the file holds
     // them: a writer killed between two fields would leave a row half of
     // one correction and half of the one before (a new class with the old
-    // presence mark), which no later reading could tell.
+    // presence mark), which no later reading could tell. The row stays
+    // locked from that reading to the write, so that a field another PC
+    // changes in between is not written back as it was; closing the file
+    // releases the lock.
+    if (!lockRange(handle.file, recordOffset(row), recordLength_))
+        return error(ErrorKind::InUse, wording(texts::kDbfCannotLockRow).arg(row + 1));
     const qint64 fieldsAt = recordOffset(row) + dbf::kDeletionFlagSize;
     QByteArray record(recordLength_ - dbf::kDeletionFlagSize, '\0');
     if (!handle.file.seek(fieldsAt) || handle.file.read(record.data(), record.size()) != record.size())

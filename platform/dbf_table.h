@@ -17,9 +17,11 @@
 // apart by a lock on the header held from reading the count to writing the
 // new one. Updates rewrite one record in place in one write, the fields
 // changed and the others as the file holds them, so a writer killed midway
-// leaves the row as it was or as it was to be, never half of each; then the
-// date of last update alone (never the count, which another program may have
-// raised meanwhile).
+// leaves the row as it was or as it was to be, never half of each; the row is
+// locked from its reading to its writing, so that a field another program
+// changes meanwhile is not written back as it was. Then the date of last
+// update alone (never the count, which another program may have raised
+// meanwhile).
 //
 // Values are QString in memory and Windows-1252 in the file. A value that
 // Windows-1252 cannot hold, a number that does not fit its field, a date that

@@ -115,6 +115,7 @@
     M(kDbfNoLongerShort, 252, "the file changed since it was opened and is no longer cut short; open it again") \
     M(kDbfCannotKeepCopy, 253, "cannot keep a copy of the damaged file as %1") \
     M(kDbfCannotWriteRepaired, 254, "cannot write the repaired table (%1)") \
+    M(kDbfCannotLockRow, 255, "cannot lock row %1 to update it") \
     M(kDbfChangedOnDisk, 7202, "the file changed on disk since it was opened (replaced by another); nothing was written") \
     M(kDbfCannotReadSize, 7203, "cannot read its size") \
     /* Databases. */ \

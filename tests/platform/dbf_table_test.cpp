@@ -15,8 +15,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::DbfField;
 using platform::DbfTable;
@@ -621,6 +627,57 @@ TEST_F(DbfTableTest, AReadOnlyFileIsNotWrittenEvenByTheAdministrator)
     EXPECT_TRUE(reopened.error().message.contains(QStringLiteral("is not writable")));
     EXPECT_EQ(test_files::read(path), before);
     EXPECT_TRUE(DbfTable::open(path, DbfTable::OpenMode::ReadOnly).ok());
+}
+
+// Another PC correcting one field of a row while this one corrects another
+// field of the same row: this correction waits for the other's lock on the
+// row, so that it does not write the other's field back as it read it.
+TEST_F(DbfTableTest, AFieldAnotherProgramWritesWhileARowIsCorrectedIsKept)
+{
+    const QString path = file("MSEN.DBF");
+    test_files::write(path, handHeader(kCategoryFields, 2024, 3, 15, 2) + handRecord(kCategoryFields, dupontBytes())
+                                + handRecord(kCategoryFields, mullerBytes()) + '\x1A');
+    DbfTable table = openTable(path);
+    auto offsetOf = [](const char* name) {
+        qint64 at = 1;
+        for (const DbfField& f : kCategoryFields) {
+            if (f.name == QLatin1String(name))
+                return at;
+            at += f.length;
+        }
+        return qint64(-1);
+    };
+    const qint64 recordLength = offsetOf("PLACE") + 1;
+    const qint64 row1 = 32 + 32 * kCategoryFields.size() + 1 + recordLength;
+
+    const int other = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = row1;
+    lock.l_len = recordLength;
+    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
+
+    std::atomic<bool> done = false;
+    platform::Status written;
+    std::thread corrector([&] {
+        written = table.setValue(1, table.fieldIndex("XTYPE"), "R");
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool waited = !done;
+    // The other PC's own correction, then its lock goes with its file.
+    const bool otherWrote = ::pwrite(other, "-81 ", 4, row1 + offsetOf("NPOIDS")) == 4;
+    ::close(other);
+    corrector.join();
+
+    EXPECT_TRUE(otherWrote);
+    EXPECT_TRUE(waited) << "the correction did not wait for the row another program holds";
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    const QByteArray bytes = test_files::read(path);
+    EXPECT_EQ(bytes.mid(row1 + offsetOf("XTYPE"), 1), QByteArray("R"));
+    EXPECT_EQ(bytes.mid(row1 + offsetOf("NPOIDS"), 4), QByteArray("-81 "));
 }
 
 }  // namespace
