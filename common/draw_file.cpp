@@ -137,14 +137,15 @@ platform::Status DrawFile::drawCheck() const
     const qint64 held = (bytes.value() + tirage_format::kRecordLength - 1) / tirage_format::kRecordLength;
     if (held > tirage_format::kLastRecord)
         return notADraw(platform::wording(texts::kDrawFileTooManyRecords).arg(held).arg(tirage_format::kLastRecord));
+    // One picture of the file, read at once: every check reads it.
     auto records = readAll();
     if (!records)
         return records.error();
-    const auto record = [&records](qint64 n) {
-        return QByteArrayView(records.value())
-            .sliced((n - 1) * tirage_format::kRecordLength, tirage_format::kRecordLength);
+    const QByteArray& picture = records.value();
+    const qint64 whole = picture.size() / tirage_format::kRecordLength;
+    const auto record = [&picture](qint64 n) {
+        return QByteArrayView(picture).sliced((n - 1) * tirage_format::kRecordLength, tirage_format::kRecordLength);
     };
-    const qint64 whole = records.value().size() / tirage_format::kRecordLength;
     static constexpr std::pair<tirage_format::Field, const char*> kNames[] = {
         {tirage_format::kNom, "Nom"}, {tirage_format::kLigue, "Ligue"}, {tirage_format::kClub, "Club"}};
     for (qint64 n = 1; n <= whole; ++n) {
@@ -160,22 +161,16 @@ platform::Status DrawFile::drawCheck() const
         }
     }
     if (whole >= tirage_format::kTitle1Record) {
-        const QByteArrayView code =
-            record(tirage_format::kTitle1Record).sliced(tirage_format::kCode.offset, tirage_format::kCode.width);
-        if (!holdsCount(code)) {
-            QString shown = Enreg_Tirage::decode(record(tirage_format::kTitle1Record)).Code.trimmed();
+        const QByteArrayView header = record(tirage_format::kTitle1Record);
+        const QString code = Enreg_Tirage::decode(header).Code;
+        if (!holdsCount(header.sliced(tirage_format::kCode.offset, tirage_format::kCode.width))) {
+            QString shown = code.trimmed();
             for (QChar& c : shown) {
                 if (c.category() == QChar::Other_Control)
                     c = QChar(u'?');
             }
             return notADraw(platform::wording(texts::kDrawFileCountNoNumber).arg(shown));
         }
-    }
-    auto header = read(tirage_format::kTitle1Record);
-    if (!header)
-        return header.error();
-    if (!header.value().pastEnd) {
-        const QString& code = header.value().record.Code;
         if (!competitorCount(path(), code))
             return notADraw(
                 platform::wording(texts::kDrawFileCountOutOfRange).arg(code.trimmed()).arg(arbre::kMaxCompetitors));
@@ -185,12 +180,10 @@ platform::Status DrawFile::drawCheck() const
     }
     for (int sheet = 1; sheet <= arbre::kMaxSheets; ++sheet) {
         for (int t = 1; t <= arbre::kSlotsPerSheet; ++t) {
-            auto slot = read(arbre::slotRecord(arbre::base(sheet), t));
-            if (!slot)
-                return slot.error();
-            if (slot.value().pastEnd)
+            const qint64 slot = arbre::slotRecord(arbre::base(sheet), t);
+            if (slot > whole)
                 break;
-            if (slot.value().record.isNamed())
+            if (Enreg_Tirage::decode(record(slot)).isNamed())
                 return {};
         }
     }

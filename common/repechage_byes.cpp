@@ -79,8 +79,8 @@ public:
         return read_(n);
     }
 
-    // The identity of `source` (nobody below 1) into `target`; up to 64 the
-    // grade goes along and the target's result is cleared.
+    // The competitor of `source` (nobody below 1) into `target`, as
+    // RepechageFill::copyInto.
     platform::Status copy(int source, int target, bool oneSheet)
     {
         Enreg_Tirage identity;
@@ -94,16 +94,7 @@ public:
         if (!got.ok())
             return got.error();
         Enreg_Tirage entry = got.value();
-        entry.Nom = identity.Nom;
-        entry.Club = identity.Club;
-        entry.Ligue = identity.Ligue;
-        entry.Code = identity.Code;
-        if (oneSheet) {
-            entry.Grade = identity.Grade;
-            entry.Score1.clear();
-            entry.Score2.clear();
-            entry.Texte.clear();
-        }
+        RepechageFill::copyInto(entry, identity, oneSheet);
         copies_[target] = entry;
         return {};
     }

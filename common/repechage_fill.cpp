@@ -172,6 +172,20 @@ platform::Result<bool> RepechageFill::ranSimple(const Read& read, int half)
     return false;
 }
 
+void RepechageFill::copyInto(Enreg_Tirage& entry, const Enreg_Tirage& identity, bool oneSheet)
+{
+    entry.Nom = identity.Nom;
+    entry.Club = identity.Club;
+    entry.Ligue = identity.Ligue;
+    entry.Code = identity.Code;
+    if (!oneSheet)
+        return;
+    entry.Grade = identity.Grade;
+    entry.Score1.clear();
+    entry.Score2.clear();
+    entry.Texte.clear();
+}
+
 bool RepechageFill::sameCompetitor(const Enreg_Tirage& a, const Enreg_Tirage& b)
 {
     return a.Nom == b.Nom && a.Club == b.Club && a.Ligue == b.Ligue && a.Code == b.Code;

@@ -93,6 +93,12 @@ public:
     // Tableau's settings and read the system from the file.
     static platform::Result<bool> ranSimple(const Read& read, int half);
 
+    // What a copy does to entry `entry`: it takes the identity of
+    // `identity` (a blank record for nobody); up to 64 (`oneSheet`) the
+    // grade too, and the entry's result is cleared; over 64 the entry keeps
+    // its grade and result.
+    static void copyInto(Enreg_Tirage& entry, const Enreg_Tirage& identity, bool oneSheet);
+
     // The same competitor: every field a copy carries along (the grade is
     // not always copied), so that two namesakes of different clubs stay two.
     static bool sameCompetitor(const Enreg_Tirage& a, const Enreg_Tirage& b);

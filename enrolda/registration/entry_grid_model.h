@@ -112,8 +112,8 @@ public:
     // holds the competitor named `nom`; without one, no draw holds anybody.
     using DrawnCheck = std::function<bool(int code, const QString& nom)>;
     void setDrawnCheck(DrawnCheck drawn) { drawn_ = std::move(drawn); }
-    // Why stored row `row` cannot be deleted (its class's draw holds him), naming the
-    // competitor and what to do instead; nothing when it can.
+    // Why stored row `row` cannot be deleted (its class's draw holds him),
+    // naming the competitor and what to do instead; nothing when it can.
     std::optional<QString> deletionRefused(int row) const;
     // The competitor of `row` as a question or a refusal names him: name,
     // club and weight class as stored.

@@ -50,17 +50,17 @@ struct LicenceNumberEntry {
     // What AlreadyInFile says.
     static inline const QString kDejaDansLeFichier = QStringLiteral("Déja dans le fichier..");
 
-    // What Enter does with `boxText`. Errors (the base or the category file
-    // unreadable) name the file; the category file is then left as it was.
-    // When a row is added, `changes` (if given) receives the texts of the
-    // licence that took their nearest Windows-1252 form, for the window to
-    // say; a licence held whole leaves it empty.
     // Whether a row of the category file `table`, as it stands on disk, other
     // than record `except` (-1: none), holds licence number `number`
     // (LicenceBase::licenceNumberKey form; letter case aside). An empty
     // number is held by nobody. Errors: the file's.
     static platform::Result<bool> inFile(const platform::DbfTable& table, const QString& number, int except = -1);
 
+    // What Enter does with `boxText`. Errors (the base or the category file
+    // unreadable) name the file; the category file is then left as it was.
+    // When a row is added, `changes` (if given) receives the texts of the
+    // licence that took their nearest Windows-1252 form, for the window to
+    // say; a licence held whole leaves it empty.
     static platform::Result<Outcome> Text4_Enter(LicenceBase& base, const QString& boxText, const Context& context,
                                                  QList<NearestFormChange>* changes = nullptr);
 };

@@ -3,10 +3,12 @@
 // and written back in place reads as before; a torn last record reads as past
 // the end, and a write past it leaves it blank instead of bringing it back.
 //
-// The check made before any write: bytes that no draw writer writes (a
-// control character, or a zero byte among others, in a name of a record
-// outside the header; a header count that is no number) are refused, naming
-// the file, and the check writes nothing. And no real draw is refused: the
+// The check made before any write refuses, naming the file and writing
+// nothing, exactly the bytes that can be no draw: bytes that no draw writer
+// writes (a control character, or a zero byte among others, in a name of a
+// record outside the header; a header count that is no number), a count no
+// draw holds, more records than a draw file, or neither count nor
+// competitor. And no real draw is refused: the
 // input also gives a draw (its count, its competitors' lines, where the
 // draw writer blanks any control character), which, written by the draw
 // writer and opened by Tableau (its byes carried, its count settled), passes
@@ -105,10 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::DrawFile& file = *opened.value();
     FUZZ_CHECK(file.recordCount().valueOr(-1) == whole);
 
-    if (fuzz_support::holdsForeignBytes(input)) {
+    {
+        // Refused exactly when the bytes can be no draw, naming the file.
         const platform::Status check = file.drawCheck();
-        FUZZ_CHECK(!check.ok() && check.error().kind == platform::ErrorKind::Malformed);
-        FUZZ_CHECK_MSG(check.error().message.contains(QDir::toNativeSeparators(path)), check.error().message);
+        FUZZ_CHECK_MSG(check.ok() == !fuzz_support::noDraw(input), check.ok() ? QString() : check.error().message);
+        if (!check.ok()) {
+            FUZZ_CHECK(check.error().kind == platform::ErrorKind::Malformed);
+            FUZZ_CHECK_MSG(check.error().message.contains(QDir::toNativeSeparators(path)), check.error().message);
+        }
         FUZZ_CHECK(fuzz_support::readFile(path) == input);
     }
 

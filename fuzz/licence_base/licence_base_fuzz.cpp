@@ -3,11 +3,13 @@
 // opened base counts, searches and takes a new row it then finds again. For
 // bytes that are no SQLite file, a base created beside keeps rows made of
 // the input's text (its first kilobyte) and gives them back, field for
-// field, once reopened.
+// field, once reopened; the club of a row with a code is known with codes.
 
 #include "enrolda/registration/licence_base.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
+#include "platform/fixed_field.h"
+#include "platform/reading_order.h"
 
 #include <QDir>
 
@@ -165,6 +167,22 @@ void storeAndReadBack(const QString& folder, const QByteArray& bytes)
         FUZZ_CHECK_MSG(byNumber.ok() && byNumber.value(), key);
         FUZZ_CHECK(LicenceBase::licenceNumberKey(reopened.value().current()->CodeOlympique)
                        .compare(key, Qt::CaseInsensitive) == 0);
+    }
+    for (const Licence& l : stored) {
+        const QString form = platform::readingForm(platform::withoutTrailingBlanks(l.Club));
+        if (l.Club.contains(QChar(0)))
+            continue;
+        const auto club = reopened.value().clubCodes(l.Club);
+        FUZZ_CHECK_MSG(club.ok(), club.ok() ? QString() : club.error().message);
+        const bool coded = !platform::withoutTrailingBlanks(l.Dep).isEmpty()
+                           || !platform::withoutTrailingBlanks(l.Ligue).isEmpty()
+                           || !platform::withoutTrailingBlanks(l.IR).isEmpty();
+        FUZZ_CHECK_MSG(club.value().has_value() || form.isEmpty() || !coded, l.Club);
+        if (!club.value())
+            continue;
+        const common::ClubTable::Club& known = *club.value();
+        FUZZ_CHECK_MSG(platform::readingForm(known.nom) == form, l.Club);
+        FUZZ_CHECK(!(known.dep.isEmpty() && known.ligue.isEmpty() && known.ir.isEmpty()));
     }
 }
 

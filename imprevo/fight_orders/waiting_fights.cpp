@@ -2,6 +2,7 @@
 
 #include "common/arbre_tableau.h"
 #include "common/fight_number.h"
+#include "common/repechage_fill.h"
 
 namespace imprevo {
 
@@ -13,17 +14,6 @@ namespace df = zr::DeuxFeuilles;
 
 // A place taken by the bracket or the repechage for good.
 constexpr Waits kKnown = 1u << 31;
-
-// The fighter wins his fight whatever decision code the loser carries, but
-// the mat takes no beaten opponent of a loss by these into the repechage.
-bool lostWithoutRepechage(const common::Enreg_Tirage& winner)
-{
-    const QString score = winner.Score2.trimmed();
-    if (score.isEmpty())
-        return false;
-    const QChar code = score.back().toUpper();
-    return code == QLatin1Char('X') || code == QLatin1Char('W');
-}
 
 }  // namespace
 
@@ -42,7 +32,6 @@ WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read
             Half h;
             const int o = zr::halfBase(half);
             for (const zr::Searched& s : zr::kDoubleSearched[half - 1]) {
-                h.semiFinalists.append(s.record);
                 for (int k = 0; k < int(std::size(zr::kDoubleEntries)); ++k)
                     entry(h, half, zr::kDoubleEntries[k].record + s.entryOffset, s.record, k + 1);
             }
@@ -65,7 +54,6 @@ WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read
         Half h;
         const int o = df::kSheetOffset[sheet - 1];
         for (const zr::Searched& s : df::kSemiFinalists[sheet - 1]) {
-            h.semiFinalists.append(s.record);
             for (int k = 0; k < df::kRounds; ++k)
                 entry(h, sheet, df::kEntryRows[k] + s.entryOffset, s.record, k + 1);
         }
@@ -81,11 +69,7 @@ WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read
 
 common::Enreg_Tirage WaitingFights::record(int n)
 {
-    if (auto cached = records_.constFind(n); cached != records_.constEnd())
-        return *cached;
-    const common::Enreg_Tirage r = read_(n).value_or(common::Enreg_Tirage());
-    records_.insert(n, r);
-    return r;
+    return read_(n).value_or(common::Enreg_Tirage());
 }
 
 bool WaitingFights::known(int n)
@@ -199,36 +183,25 @@ bool WaitingFights::opened(int half)
 
 bool WaitingFights::simple(int half)
 {
-    const Half& h = halves_[half - 1];
-    if (h.simpleEntry == 0 || !known(h.simpleEntry))
+    if (twoSheets_)
         return false;
-    const QString nom = record(h.simpleEntry).Nom;
-    for (int s : h.semiFinalists) {
-        if (record(s).Nom == nom)
-            return true;
-    }
-    return false;
+    // As the fill and the results tell it, a fight number read as blank.
+    const common::RepechageFill::Read read = [this](int n) -> platform::Result<common::Enreg_Tirage> {
+        return known(n) ? record(n) : common::Enreg_Tirage();
+    };
+    return common::RepechageFill::ranSimple(read, half).valueOr(false);
 }
 
 int WaitingFights::beatenAt(int searched, int round)
 {
-    const common::Enreg_Tirage fighter = record(searched);
-    int node = searched;
-    for (int level = treeLevel(searched); level >= round; --level) {
-        const int a = node - (1 << (level - 1));
-        const int b = node + (1 << (level - 1));
-        const bool firstIsHim = record(a).Nom == fighter.Nom;
-        if (!firstIsHim && record(b).Nom != fighter.Nom)
-            return 0;
-        if (level == round) {
-            if (lostWithoutRepechage(record(node)))
-                return 0;
-            const int beaten = firstIsHim ? b : a;
-            return known(beaten) ? beaten : 0;
-        }
-        node = firstIsHim ? a : b;
-    }
-    return 0;
+    // The fill's own search, on the sheet of the node.
+    const int base = treeBase(searched);
+    const common::RepechageFill::Read read = [this, base](int n) -> platform::Result<common::Enreg_Tirage> {
+        return record(base + n);
+    };
+    const auto opponents = common::RepechageFill::beatenOpponents(read, searched - base, round);
+    const int beaten = opponents.ok() ? opponents.value()[std::size_t(round - 1)] : 0;
+    return beaten != 0 && known(base + beaten) ? base + beaten : 0;
 }
 
 }  // namespace imprevo

@@ -72,7 +72,6 @@ private:
         int bronzeEntry = 0;
         int otherFinal = 0;  // the node whose loser fills the bronze entry
         int simpleEntry = 0;  // one sheet: the record that is an entry only in the simple repechage
-        QList<int> semiFinalists;
     };
 
     common::Enreg_Tirage record(int n);
@@ -84,8 +83,9 @@ private:
     Waits bronzeEntryWait(const RepechageRecord& entry);
     bool opened(int half);
     bool simple(int half);
-    // The opponent beaten in round `round` by the fighter at node `searched`;
-    // 0 when none stands (a bye, a loss by X or W).
+    // The opponent the repechage fill takes from round `round` of the
+    // fighter at node `searched` (common::RepechageFill::beatenOpponents); 0
+    // when none stands (a bye, a loss by X or W).
     int beatenAt(int searched, int round);
     int treeLevel(int n) const;
     int treeBase(int n) const;
@@ -94,7 +94,6 @@ private:
     bool twoSheets_;
     QHash<int, RepechageRecord> repechage_;
     QList<Half> halves_;
-    QHash<int, common::Enreg_Tirage> records_;
 };
 
 }  // namespace imprevo

@@ -43,16 +43,8 @@ platform::Result<QString> Mise_Jour_Repechage(DrawEdits& pass, int source, int t
     state.gCopieClub = identity.Club;
     state.gCopieCode = identity.Code;
     state.gCopieLigue = identity.Ligue;
-    const platform::Status edited = pass.edit(target, [identity](Enreg_Tirage& record) {
-        record.Nom = identity.Nom;
-        record.Code = identity.Code;
-        record.Club = identity.Club;
-        record.Ligue = identity.Ligue;
-        record.Grade = identity.Grade;
-        record.Score1.clear();
-        record.Score2.clear();
-        record.Texte.clear();
-    });
+    const platform::Status edited = pass.edit(
+        target, [identity](Enreg_Tirage& record) { RepechageFill::copyInto(record, identity, true); });
     if (!edited.ok())
         return edited.error();
     return identity.Nom;

@@ -46,12 +46,8 @@ platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& st
         if (!beaten.ok())
             return beaten.error();
         const Enreg_Tirage identity = beaten.value();
-        const platform::Status edited = pass.edit(c.target, [identity](Enreg_Tirage& entry) {
-            entry.Nom = identity.Nom;
-            entry.Club = identity.Club;
-            entry.Ligue = identity.Ligue;
-            entry.Code = identity.Code;
-        });
+        const platform::Status edited = pass.edit(
+            c.target, [identity](Enreg_Tirage& entry) { common::RepechageFill::copyInto(entry, identity, false); });
         if (!edited.ok())
             return edited.error();
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tableau {
@@ -172,6 +173,14 @@ constexpr std::array<RightHandText, 17> kRightHand{{
     {188, 21, 24, false}, {190, 41, 29, false},
 }};
 constexpr double kRightHandEdge = 8.5;
+
+// The row of a right-hand score line from base row `y`: under its name,
+// however tall the name's font is.
+double rightHandScoreRow(double y, const RightHandText& t, double textHeight)
+{
+    return std::max(y + t.dy + 2, y + t.dy + textHeight);
+}
+
 // The final between the sheets: its frame ends this far below the base row,
 // its lowest text starts this far below it.
 constexpr double kFinaleBas = 34;
@@ -267,7 +276,7 @@ double LowerBlocks::depth(Variant variant, int count, bool groups, double textHe
         for (const RightHandText& t : kRightHand) {
             deepest = std::max(deepest, base + t.dy + textHeight);
             if (t.score)
-                deepest = std::max(deepest, base + std::max(t.dy + 2, t.dy + textHeight) + textHeight);
+                deepest = std::max(deepest, rightHandScoreRow(base, t, textHeight) + textHeight);
         }
     }
     return deepest;
@@ -384,7 +393,8 @@ void LowerBlocks::finalBetweenSheets(PageCanvas& canvas, const SheetRecords& rec
     canvas.lineTo(QPointF(100, y + 30));
     canvas.line(QPointF(120, y + 22.5), QPointF(135, y + 22.5));
 
-    const int sheetWinners[2][2] = {{64, 14}, {common::Arbre_Tableau::kSecondSheetBase + 64, 29}};
+    const std::pair<int, double> sheetWinners[2] = {{64, 14},
+                                                    {common::Arbre_Tableau::kSecondSheetBase + 64, kFinaleDernierTexte}};
     for (const auto& [record, row] : sheetWinners) {
         const Result<Enreg_Tirage> r = records.at(record);
         if (!r) {
@@ -406,7 +416,7 @@ void LowerBlocks::finalBetweenSheets(PageCanvas& canvas, const SheetRecords& rec
                              + stored(r.Texte, 15),
                          kLargeurFinale - 4);
     }
-    canvas.line(QPointF(98, y + 10), QPointF(138, y + 34), platform::LineShape::Box);
+    canvas.line(QPointF(98, y + 10), QPointF(138, y + kFinaleBas), platform::LineShape::Box);
 }
 
 void LowerBlocks::rightHandLadder(PageCanvas& canvas, const SheetRecords& records, double y, double width,
@@ -423,7 +433,7 @@ void LowerBlocks::rightHandLadder(PageCanvas& canvas, const SheetRecords& record
         const double room = std::min(kLargeurLadder, kRightHandEdge + t.dx - 1);
         common::sheet_fit::print(canvas, edge - t.dx, y + t.dy, ladderName(r.value()), room);
         if (t.score)
-            common::sheet_fit::print(canvas, edge - t.dx, std::max(y + t.dy + 2, y + t.dy + canvas.textHeight()),
+            common::sheet_fit::print(canvas, edge - t.dx, rightHandScoreRow(y, t, canvas.textHeight()),
                              scorePair(r.value()) + technique10(r.value()), kLargeurLadder);
     }
 }

@@ -282,6 +282,23 @@ TEST_F(DrawFileWriting, FieldsAreCutFromTheLineAndWrittenInWindows1252)
     EXPECT_EQ(record1.mid(13, 15), QByteArray("JUDO CLUB ABCDE")) << "a club of 15 characters is whole";
 }
 
+// A name imported with a tab, a club with a line break: the draw holds a
+// blank for each, as no draw holds a control character, and every program
+// then takes the file for the draw it is.
+TEST_F(DrawFileWriting, ControlCharactersOfALineAreWrittenAsBlanksAndTheDrawPassesTheCheck)
+{
+    const Competitor imported{QStringLiteral("IDF"), QStringLiteral("IDF"), QStringLiteral("JUDO\nCLUB"),
+                              QStringLiteral("MARTIN\tPaul"), QStringLiteral("1D")};
+    auto written = Ecrit_Fichier_TIV(input(2, {1, 2}, {imported, competitor(2)}), clock);
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+
+    EXPECT_EQ(test_files::read(written.value()).left(91), handRecord({"IDF", "IDF", "JUDO CLUB", "MARTIN Paul", "1D"}));
+    auto opened = DrawFile::open(written.value(), DrawFile::Mode::ReadOnly);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    const platform::Status check = opened.value()->drawCheck();
+    EXPECT_TRUE(check.ok()) << check.error().message.toStdString();
+}
+
 TEST_F(DrawFileWriting, ExistingDrawWithResultsIsReplacedByACleanOne)
 {
     // An earlier draw of the class, found under another case, full of results.

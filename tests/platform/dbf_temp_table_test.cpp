@@ -110,6 +110,25 @@ TEST_F(DbfTempTableTest, WritesBackOnlyTheChangedFields)
     EXPECT_EQ(test_files::read(dbfPath), changedElsewhere);
 }
 
+// A copy whose statements changed nothing has nothing to write back: a
+// file nobody may write (marked read-only) is then no failure, while a change
+// to it is refused and leaves it as it was.
+TEST_F(DbfTempTableTest, ACopyWithoutChangesNeedsNoWritableFile)
+{
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(dbfPath, readOnly));
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE MSEN SET XTYPE = XTYPE")).ok());
+    Status written = platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN"));
+    EXPECT_TRUE(written.ok()) << written.error().message.toStdString();
+    EXPECT_EQ(test_files::read(dbfPath), handMadeTable());
+
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE MSEN SET XTYPE = 'Q' WHERE rowid = 1")).ok());
+    written = platform::writeBackDbfTempTable(*db, dbfPath, QStringLiteral("MSEN"));
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().kind, ErrorKind::Io) << written.error().message.toStdString();
+    EXPECT_EQ(test_files::read(dbfPath), handMadeTable());
+}
+
 TEST_F(DbfTempTableTest, AFilteredCopyHoldsItsRowsAloneAndTheWriteBackLeavesTheOthers)
 {
     // " 2" stored, "2 " asked: blanks on either side do not count.

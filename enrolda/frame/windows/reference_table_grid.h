@@ -6,9 +6,9 @@
 // A row is typed into the blank line at the end ("Add a row" stores the row
 // being typed and goes there); it is stored when the operator leaves it, for
 // which a blank line always follows the one typed into, and a refused row is
-// told and gone back to. "Delete the row" (or the Delete key on the grid) deletes the
-// current row once the operator confirms. Every refusal says why, through
-// platform::Dialogs, in the language of the settings.
+// told and gone back to. "Delete the row" (or the Delete key on the grid)
+// deletes the current row once the operator confirms. Every refusal says
+// why, through platform::Dialogs, in the language of the settings.
 //
 // Does not own the model, which must outlive its binding (setModel(nullptr)
 // first). Owned by its parent widget. One UI thread.

@@ -57,6 +57,20 @@ constexpr char kSupprimerLigneQui[] = "Supprimer %1 du fichier de la catégorie 
 // Columns of the club list, as it displays them.
 enum ColonneClub { ClubNom, ClubDep, ClubLigue, ClubIr };
 
+// A key without Ctrl, Alt or Meta that types a character.
+bool typesCharacter(const QKeyEvent& key)
+{
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !key.text().isEmpty()
+           && key.text().at(0).isPrint();
+}
+
+// `key` pressed again, on `target`.
+void pressAgain(QObject* target, const QKeyEvent& key)
+{
+    QKeyEvent again(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+    QApplication::sendEvent(target, &again);
+}
+
 }  // namespace
 
 EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
@@ -301,23 +315,19 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
         && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         QWidget* editor = currentIndex().isValid() ? indexWidget(currentIndex()) : nullptr;
-        const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-                            && ((!key->text().isEmpty() && key->text().at(0).isPrint())
-                                || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
-                                || key->key() == Qt::Key_Enter);
+        const bool typing = typesCharacter(*key)
+                            || (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                                && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
+                                    || key->key() == Qt::Key_Enter));
         if (editor && typing) {
             editor->setFocus(Qt::OtherFocusReason);
-            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                            ushort(key->count()));
-            QApplication::sendEvent(editor, &again);
+            pressAgain(editor, *key);
             return true;
         }
     }
     if (watched == weightList_ && weightList_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-                            && !key->text().isEmpty() && key->text().at(0).isPrint();
-        if (typing && model_) {
+        if (typesCharacter(*key) && model_) {
             typeIntoNewLine(*key);
             return true;
         }
@@ -335,8 +345,7 @@ void EntryGrid::typeIntoNewLine(const QKeyEvent& key)
         return;
     setCurrentIndex(model()->index(row, eg::Nom));
     setFocus(Qt::OtherFocusReason);
-    QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
-    QApplication::sendEvent(this, &typed);
+    pressAgain(this, key);
 }
 
 void EntryGrid::keyPressEvent(QKeyEvent* event)

@@ -1,8 +1,9 @@
 #pragma once
 // LicencePanel, the licence list of the entry tab ("Fichier des licenciés",
 // DBGrid3 over Data7): read-only, its current row the licence base's current
-// licence; the birth date shown next to the name. A row the operator picks becomes the base's current licence; a
-// look-up that moves the base moves the list with it (follow).
+// licence; the birth date shown next to the name. A row the operator picks
+// becomes the base's current licence; a look-up that moves the base moves
+// the list with it (follow).
 //
 // Owns the licence base while it is open (none: the list is empty and the
 // licence features are off) and the list model over it. One UI thread;

@@ -7,7 +7,6 @@
 #include "platform/dbf_table.h"
 
 #include <QFileInfo>
-
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>

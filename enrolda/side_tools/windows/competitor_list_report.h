@@ -3,8 +3,10 @@
 // (data file 0, a dBASE table the formulas call `fsen`), keep and order its
 // rows as the run's settings say, and draw them as a table on A4 portrait
 // pages: the competition title with the date and place of the category's
-// title file (or the settings' subtitle, for a file that has none), the column headings (again on each page), one header per group
-// with the number of distinct names in it, and the page number at the foot.
+// title file (or the settings' subtitle where one is given, for a file that
+// has no title file), the column headings (again on each page), one header
+// per group with the number of distinct names in it, and the page number at
+// the foot.
 //
 // Captions: each column has a French caption of its own, which a numbered
 // formula of the form  Name='Caption'  replaces for the run (the weigh-in

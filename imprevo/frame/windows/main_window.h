@@ -149,6 +149,7 @@ private:
     void applySettings(const ImprevoSettings& settings);
     ImprevoSettings settings() const;
     void Sauve_Parametres();
+    void tellNotSaved(const platform::Error& error);
     // Stores the boxes as they stand, at each change the operator makes, so
     // that a program killed or a PC switched off loses nothing typed. A
     // failure is told once, until a later store succeeds.

@@ -187,9 +187,14 @@ void MainWindow::Sauve_Parametres()
 {
     const platform::Status saved = imprevo::Sauve_Parametres(services_.store, settings());
     if (!saved)
-        tell(message(kParametresNonEnregistres, "Les paramètres n'ont pas pu être enregistrés :") + QLatin1Char('\n')
-                 + saved.error().message,
-             true);
+        tellNotSaved(saved.error());
+}
+
+void MainWindow::tellNotSaved(const platform::Error& error)
+{
+    tell(message(kParametresNonEnregistres, "Les paramètres n'ont pas pu être enregistrés :") + QLatin1Char('\n')
+             + error.message,
+         true);
 }
 
 void MainWindow::keepBoxes()
@@ -202,9 +207,7 @@ void MainWindow::keepBoxes()
     if (keepFailureTold_)
         return;
     keepFailureTold_ = true;
-    tell(message(kParametresNonEnregistres, "Les paramètres n'ont pas pu être enregistrés :") + QLatin1Char('\n')
-             + saved.error().message,
-         true);
+    tellNotSaved(saved.error());
 }
 
 void MainWindow::keepBoxesAsTheyChange()
