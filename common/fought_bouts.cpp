@@ -4,7 +4,6 @@
 #include "platform/fixed_field.h"
 #include "platform/vb_conversions.h"
 
-
 namespace common::Base_Categorie {
 
 bool scoreHoldsResult(const QString& score)
@@ -32,13 +31,12 @@ const CombatRow* resultRow(const QList<CombatRow>& bouts, int own, int opponent)
     return nullptr;
 }
 
-namespace {
-
-// A count of a team's row: one or two characters, -9 to 99.
-int countOf(const std::optional<QString>& text)
+int markValue(const std::optional<QString>& text)
 {
     return platform::vb::ValInRange(text.value_or(QString()), -9, 99).value_or(0);
 }
+
+namespace {
 
 Score_Rencontre resultOf(const CombatRow* row)
 {
@@ -50,7 +48,7 @@ Score_Rencontre resultOf(const CombatRow* row)
 std::optional<int> teamEncounterWinner(const CombatRow* first, const CombatRow* second)
 {
     const auto count = [](const CombatRow* row, const std::optional<QString> CombatRow::*field) {
-        return row ? countOf(row->*field) : 0;
+        return row ? markValue(row->*field) : 0;
     };
     return Score_Rencontre::winner({count(first, &CombatRow::vict), count(second, &CombatRow::vict)},
                                    {count(first, &CombatRow::pts), count(second, &CombatRow::pts)},

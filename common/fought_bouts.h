@@ -12,8 +12,9 @@
 // A pool is fought to its end once every bout of its fight order is fought
 // to its end: fought, and, in a team pool, no encounter saved level that
 // waits for its deciding bout (it has no winner yet). Every reader that asks
-// whether a pool is fought to its end (the category file's marks, the
-// places of the results, the final block of two pools) asks boutsToFight.
+// whether a pool is fought to its end asks boutFoughtToItsEnd: the places of
+// the results and the final block of two pools through boutsToFight, the
+// category file's marks for each pair of the pool's fighters.
 //
 // Plain functions over rows already read; any thread.
 
@@ -41,6 +42,10 @@ bool boutFought(const QList<CombatRow>& bouts, int a, int b);
 // The bouts of the fight order of a pool of `size` not fought yet, in fight
 // order.
 QList<PoolBout> unfoughtBouts(const QList<CombatRow>& bouts, int size);
+
+// A mark of a row, its Vict or Pts, as a number: one or two characters, -9
+// to 99; 0 when none or none readable.
+int markValue(const std::optional<QString>& text);
 
 // The row that stands for place `own`'s side of his bout against
 // `opponent`: the first that holds a result; none when none does.

@@ -2,7 +2,6 @@
 
 #include "common/fought_bouts.h"
 #include "platform/fixed_field.h"
-#include "platform/vb_conversions.h"
 
 #include <algorithm>
 #include <tuple>
@@ -12,12 +11,6 @@ namespace tableau {
 namespace Base = common::Base_Categorie;
 
 namespace {
-
-int valueOf(const std::optional<QString>& text)
-{
-    // One or two characters of a mark: -9 to 99.
-    return platform::vb::ValInRange(text.value_or(QString()), -9, 99).value_or(0);
-}
 
 using Pair = std::pair<int, int>;
 
@@ -149,8 +142,8 @@ QMap<int, PoolStanding> poolStandings(const QList<Base::CombatRow>& bouts, bool 
         const std::optional<int> winner = winnerOf(sides, own, opponent, team);
         s.fought = s.fought || winner.has_value() || holds(it.value());
         if (holds(it.value())) {
-            s.victoires += valueOf(it.value()->vict);
-            s.points += valueOf(it.value()->pts);
+            s.victoires += Base::markValue(it.value()->vict);
+            s.points += Base::markValue(it.value()->pts);
         }
         if (team && winner == own)
             ++s.encounters;

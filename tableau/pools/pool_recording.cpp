@@ -155,21 +155,16 @@ QString keptDep(const Base::PouleRow& row)
     return common::Fichier_Categorie::isPoolMark(row.dep) ? QString() : row.dep.trimmed();
 }
 
-// The category file's marks of the pool's fighters, once the pool is fought
-// to its end (poolFoughtToItsEnd): ranks 1 and 2 qualified with the pool's mark in DEP,
-// any other rank and none not retained. DEP is the one field registration
+// The category file's marks of the pool's fighters, the pool being fought
+// to its end: ranks 1 and 2 qualified with the pool's mark in DEP, any
+// other rank and none not retained. DEP is the one field registration
 // typed that the marks take: before a qualifier's departement gives way to
 // the mark it is kept in Dep of his Poule row, which the draw leaves empty,
 // and it comes back from there when a later save takes the mark away. A
 // fighter who never qualified keeps his.
-platform::Status markRegistration(platform::Database& db, const Registration& reg, const QString& mark,
-                                  const QList<Ranked>& ranking)
+platform::Status writeMarks(platform::Database& db, const Registration& reg, const QString& mark,
+                            const QList<Ranked>& ranking)
 {
-    platform::Result<bool> fought = foughtToItsEnd(db, ranking, reg.team);
-    if (!fought.ok())
-        return fought.error();
-    if (!fought.value())
-        return {};
     const QString t = QStringLiteral("temp.\"%1\"").arg(reg.table);
     const QString sameFighter = QStringLiteral("trim(PDS) = ? AND rtrim(NOM) = rtrim(?)");
     for (const Ranked& fighter : ranking) {
@@ -197,6 +192,19 @@ platform::Status markRegistration(platform::Database& db, const Registration& re
             return s;
     }
     return {};
+}
+
+// The marks of writeMarks, once the pool is fought to its end
+// (poolFoughtToItsEnd); until then nothing is written.
+platform::Status markRegistration(platform::Database& db, const Registration& reg, const QString& mark,
+                                  const QList<Ranked>& ranking)
+{
+    platform::Result<bool> fought = foughtToItsEnd(db, ranking, reg.team);
+    if (!fought.ok())
+        return fought.error();
+    if (!fought.value())
+        return {};
+    return writeMarks(db, reg, mark, ranking);
 }
 
 // A row of the pool, the rank the ranking gives it (none: no rank) and
@@ -586,12 +594,12 @@ platform::Result<std::optional<PoolRankOutcome>> rewriteCategoryMarks(platform::
         if (!reg)
             return {};
         // Read again inside the transaction: another PC may have saved a
-        // bout since.
+        // bout since. Each pool read is fought to its end.
         platform::Result<QList<QList<Ranked>>> pools = markedPools(db, target.team);
         if (!pools.ok())
             return pools.error();
         for (const QList<Ranked>& ranking : pools.value()) {
-            if (platform::Status s = markRegistration(db, *reg, poolMarkOf(ranking.first().row.poule), ranking); !s)
+            if (platform::Status s = writeMarks(db, *reg, poolMarkOf(ranking.first().row.poule), ranking); !s)
                 return s;
         }
         return {};

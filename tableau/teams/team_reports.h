@@ -51,7 +51,7 @@ public:
     static inline const QString kRecap = QStringLiteral("sortierencontreRECAP.rpt");
     static inline const QString kPlaces = QStringLiteral("sortierencontreCLASSEMENT.rpt");
 
-    // Adds the three reports, printing `texts`.
+    // Adds the four reports, printing `texts`.
     static void addReports(platform::ReportRegistry& registry, const TeamReportTexts& texts = {});
 
     // The title: the main window's caption without the weight caption

@@ -169,8 +169,9 @@ std::optional<EncounterSheet> TeamEncounterRunner::changeLineUp(TeamEncounter& e
         return std::nullopt;
     // A line-up another PC changed since this sheet read it is not changed
     // over from here: its save would be refused all the same.
-    const auto stillAsRead = [this, &encounter, &read]() -> platform::Status {
-        if (platform::Status current = followReplacedFile(encounter, read); !current)
+    const auto stillAsRead = [&encounter, &read]() -> platform::Status {
+        // A file opened anew was just compared with what the sheet read.
+        if (platform::Status current = followReplacedFile(encounter, read); !current || encounter.openedAnew())
             return current;
         return encounterStillAsRead(encounter.database(), slotsOf(encounter), read);
     };

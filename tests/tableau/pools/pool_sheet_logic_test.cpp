@@ -572,6 +572,46 @@ TEST_F(PoolFinalBlockTest, FinaleBeforeEveryPoolBoutIsFoughtNamesThemAndBuildsNo
     }
 }
 
+// A team class whose encounter 2x3 of pool 2 was saved level, both teams'
+// rows "3v30" without the deciding bout's mark: "Finale" names it among the
+// bouts still to fight and builds nothing. Its deciding bout saved (the
+// mark "+" on the winner's row), the block is built.
+TEST_F(PoolFinalBlockTest, FinaleWhileATeamEncounterWaitsForItsDecidingBoutNamesItAndBuildsNothing)
+{
+    state_.classe.gPoidsCategorie = QStringLiteral("EQU");
+    state_.classe.gLibelleEquipe = QStringLiteral("EQU");
+    openRanked({"1", "2", "3", "2", "1", "3"});
+    sheet_.closePoolDatabase();
+    const auto saveLevel = [this](const QString& second) {
+        auto db = platform::Database::open(path(), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(db.ok());
+        for (const auto& [own, score] : {std::pair{"2", QStringLiteral("3v30")}, std::pair{"3", second}}) {
+            ASSERT_TRUE(db.value()
+                            .exec(QStringLiteral("UPDATE Combat SET score = ?, Vict = '3', Pts = '30' "
+                                                 "WHERE Poule = '2' AND Combattant = ? AND Adversaire = ?"),
+                                  {score, QLatin1String(own), QLatin1String(own[0] == '2' ? "3" : "2")})
+                            .ok());
+        }
+    };
+    saveLevel(QStringLiteral("3v30"));
+    sheet_.Ouvre_Fichier_Poule();
+    ASSERT_TRUE(sheet_.isOpen());
+    const PoolOutcome refused = sheet_.Command11_Click();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, PoolText::FinalPoolsIncomplete);
+    EXPECT_EQ(refused->detail, QStringLiteral("2 : 2x3"));
+    EXPECT_FALSE(frames_.frame2);
+    EXPECT_EQ(blockRows("Poule"), 0);
+    sheet_.closePoolDatabase();
+
+    saveLevel(QStringLiteral("3v30+"));
+    sheet_.Ouvre_Fichier_Poule();
+    ASSERT_TRUE(sheet_.isOpen());
+    EXPECT_FALSE(sheet_.Command11_Click());
+    EXPECT_TRUE(frames_.frame2);
+    EXPECT_EQ(blockRows("Poule"), 4);
+}
+
 // Built on a complete ranking, then the ranking changes (a bout corrected):
 // the unfought block is replaced, its old rows gone, and the final fought
 // on it gives the places the screen shows. Once fought, a block is not
