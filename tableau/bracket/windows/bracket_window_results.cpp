@@ -11,6 +11,7 @@
 #include "tableau/bracket/windows/competitor_details_dialog.h"
 #include "tableau/bracket/windows/result_dialog.h"
 #include "tableau/frame/fight_sides.h"
+#include "tableau/frame/label_geometry.h"
 #include "tableau/frame/windows/error_window.h"
 #include "tableau/frame/windows/main_window.h"
 

@@ -6,6 +6,7 @@
 #include "tableau/bracket/bracket_opening.h"
 #include "tableau/frame/refresh_period.h"
 #include "tableau/frame/tableau_texts.h"
+#include "tableau/frame/windows/click_label.h"
 #include "tableau/frame/windows/main_window.h"
 #include "tableau/pools/windows/final_block_view.h"
 #include "tableau/pools/windows/pool_result_dialog.h"

@@ -4,6 +4,7 @@
 // and once Tableau opens the class again every mark is the one the pool
 // database ranks; the rows of other fighters keep their bytes.
 
+#include "common/fichier_categorie.h"
 #include "common/pool_rows.h"
 #include "tableau/pools/pool_recording.h"
 #include "tableau/pools/pool_sheet.h"
