@@ -74,6 +74,17 @@ std::optional<ScoreKind> scoreGivenToOpponent(Code_Decision code)
     }
 }
 
+bool losesByDecision(Code_Decision code)
+{
+    switch (code) {
+    case Code_Decision::DirectHansokuMake:
+    case Code_Decision::Abandon:
+    case Code_Decision::Forfeit:
+    case Code_Decision::Medical: return true;
+    default: return false;
+    }
+}
+
 QString statisticsWord(Code_Decision code)
 {
     switch (code) {

@@ -46,6 +46,12 @@ enum class ScoreKind { Ippon, WazaAri, Yuko, Koka };
 // dialogs: 1 koka, 2 yuko, 3 waza-ari, 4 ippon; nothing for any other code.
 std::optional<ScoreKind> scoreGivenToOpponent(Code_Decision code);
 
+// The decisions a competitor loses his fight by, whatever the scores: H
+// (direct hansoku-make), A (abandon), F (forfeit) and M (medical), the codes
+// the board steps to after 4. Where the program itself gives a bout its
+// winner (a pool bout), such a code on one side gives it to the other.
+bool losesByDecision(Code_Decision code);
+
 // Word of the penalized competitor's statistics row ("Shido" ... "Medi") for
 // the codes the scoreboard writes; empty for the others.
 QString statisticsWord(Code_Decision code);

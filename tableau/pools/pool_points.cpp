@@ -1,5 +1,6 @@
 #include "tableau/pools/pool_points.h"
 
+#include "common/code_decision.h"
 #include "common/score_combat.h"
 
 namespace tableau {
@@ -20,11 +21,16 @@ PoolBoutMarks Calcul_Points_Poule(QString& cellA, QString& cellB)
     const int sa = a.value();
     const int sb = b.value();
 
+    const bool aOut = common::losesByDecision(a.code());
+    const bool bOut = common::losesByDecision(b.code());
+
     PoolBoutMarks marks;
-    if (sa == sb)
+    if (aOut && bOut)
+        return marks;
+    if (aOut == bOut && sa == sb)
         return marks;
 
-    const bool firstWins = sa > sb;
+    const bool firstWins = aOut != bOut ? bOut : sa > sb;
     const common::Score_Combat& winner = firstWins ? a : b;
     const common::Score_Combat& loser = firstWins ? b : a;
     QString points = QStringLiteral("0");
@@ -34,7 +40,7 @@ PoolBoutMarks Calcul_Points_Poule(QString& cellA, QString& cellB)
         points = QStringLiteral("5");
     if (winner.wazaAri() > loser.wazaAri())
         points = QStringLiteral("7");
-    if (winner.value() >= 200)
+    if (winner.value() >= 200 || aOut != bOut)
         points = QStringLiteral("10");
 
     if (firstWins) {

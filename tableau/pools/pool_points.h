@@ -4,8 +4,13 @@
 // or two waza-ari, else 7, 5 or 3 by the most significant category in which
 // it leads; the loser 0. Equal scores are a draw: no victory, no points.
 //
-// Only the first four characters of a score are read (the code character is
-// not: 0000H against 0000 is a draw). Plain functions; any thread.
+// A decision in one competitor's own score (common::losesByDecision: H, A,
+// F, M) loses him the bout whatever the counts, and the other wins it as by
+// ippon, 10 points, as the board gives the opponent an ippon before those
+// codes: a fighter who withdrew ("0000F" against "0000") loses instead of
+// leaving a draw that asks for a deciding contest. With a decision on both
+// sides neither wins. A penalty (1 to 4) decides nothing itself: the score
+// it gave the opponent is in his counts. Plain functions; any thread.
 
 #include <QString>
 

@@ -52,8 +52,8 @@ const char* defaultText(PoolText text)
                "Combattu (selon le classement) :";
     case PoolText::ScoreInvalid:
         return "Une case de score prend quatre chiffres : ippons, waza-aris, yukos, kokas (1000 : un ippon, 0100 : un "
-               "waza-ari), puis au besoin le code de pénalité ou de décision (1 à 4, H, A, F, M, B, W) ; les points "
-               "s'en calculent. Saisi :";
+               "waza-ari), puis au besoin le code de pénalité ou de décision (1 à 4, H, A, F, M) ; les points s'en "
+               "calculent. Saisi :";
     case PoolText::RankOutOfRange:
         return "Un classement tapé est un nombre entier de 1 à %1, le nombre de combattants de la poule, ou reste "
                "vide ; rien n'est enregistré. Ligne :";
@@ -78,7 +78,8 @@ const char* defaultText(PoolText text)
                "est maintenant ; Modifier Classement pour la reclasser.";
     case PoolText::ScoreHint:
         return "Tapez le score de chaque combattant, quatre chiffres : ippons, waza-aris, yukos, kokas (1000 pour un "
-               "ippon, 0100 pour un waza-ari), puis ENREGISTRER ; les points de la poule s'en calculent.";
+               "ippon, 0100 pour un waza-ari), puis s'il en a une sa pénalité (1 à 4) ou sa décision (H, A, F, M : il "
+               "perd, l'autre gagne par ippon). Puis ENREGISTRER.";
     case PoolText::LevelPlaces:
         return "Places %1 à %2 à égalité : leurs résultats entre eux ne les départagent pas. Un combat de barrage "
                "décide de ces places ; tapez ensuite son classement (Modifier Classement, puis Enregistrer "

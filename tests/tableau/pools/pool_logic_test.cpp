@@ -42,7 +42,14 @@ const PointsCase kPointsCases[] = {
     {"two waza-ari and a yuko", "0210 ", "0200 ", "1", "10", " ", "0", "0210", "0200"},
     {"equal scores draw", "0000 ", "0000 ", " ", "0", " ", "0", "0000", "0000"},
     {"two empty cells draw", "", "", " ", "0", " ", "0", "", ""},
-    {"code character is not read", "0000H", "0000 ", " ", "0", " ", "0", "0000H", "0000"},
+    // A decision on one side (H, A, F, M) gives the bout to the other, as
+    // by ippon, whatever the counts; a penalty decides nothing itself.
+    {"a direct hansoku-make loses the bout", "0000H", "0000 ", " ", "0", "1", "10", "0000H", "0000"},
+    {"a forfeit on the second side", "0000 ", "0000F", "1", "10", " ", "0", "0000", "0000F"},
+    {"an abandon outweighs a lead", "0100A", "0001 ", " ", "0", "1", "10", "0100A", "0001"},
+    {"a medical decision against an empty cell", "0000M", "", " ", "0", "1", "10", "0000M", ""},
+    {"decisions on both sides: neither wins", "0000H", "1000F", " ", "0", " ", "0", "0000H", "1000F"},
+    {"a penalty code decides nothing itself", "00004", "0000 ", " ", "0", " ", "0", "00004", "0000"},
     {"empty cell loses to a waza-ari", "", "0100", " ", "0", "1", "7", "", "0100"},
     {"a lone 1 wins with no points", "1", "", "1", "0", " ", "0", "1", ""},
     {"blanks around are trimmed", "  0100  ", "0000 ", "1", "7", " ", "0", "0100", "0000"},

@@ -46,12 +46,12 @@ struct TypedBout {
 
 // The fight order of five: 4x5 1x2 3x4 1x5 2x3 1x4 3x5 2x4 1x3 2x5 (labels
 // 50 to 59). Every way to win: ippon, two waza-ari, waza-ari, yuko, koka,
-// a loser's cell left empty or typed 0000, a penalty code in lower case.
+// a loser's cell left empty or typed 0000, a decision letter in lower case.
 const TypedBout kBouts[] = {
     {50, 4, 5, "1000", ""},       // 10
     {51, 1, 2, "0100", "0000"},   // 7
     {52, 3, 4, "0010", ""},       // 5
-    {53, 1, 5, "0001", "0000h"},  // 3
+    {53, 1, 5, "0001", "0000h"},  // 10: a decision
     {54, 2, 3, "1000", "0000"},   // 10
     {55, 1, 4, " 0200 ", ""},     // 10
     {56, 3, 5, "0100", "0010"},   // 7
@@ -61,7 +61,7 @@ const TypedBout kBouts[] = {
 };
 
 // Victories and points of places 1 to 5.
-const char* const kTotals[] = {"4/30", "1/10", "2/12", "2/13", "1/5"};
+const char* const kTotals[] = {"4/37", "1/10", "2/12", "2/13", "1/5"};
 
 class PoolTypedEntryTest : public ::testing::TestWithParam<int> {
 protected:
