@@ -2,8 +2,9 @@
 // after the encounters and the recap): a class of one pool is placed from
 // its pool's ranking once the pool is fought, as Imprevo's and Enrolda's
 // results place it, its members without a rank named as undecided, and
-// until then the report says what the pool lacks, as the results do; a
-// class of two pools waits for its final block. Under the places, each
+// until then the report says what the pool lacks, as the results do (an
+// encounter saved level waits for its deciding bout); a class of two pools
+// waits for its final block. Under the places, each
 // pool's ranking with each club's encounters won, bouts won and points, the
 // counts it ranks on.
 
@@ -48,6 +49,9 @@ struct PlacesCase {
     QStringList unfought;  // "1:1x3": pool and bout left without a result
     QStringList lines;     // what the report prints under its heading, before the pools
     QStringList pools;     // then each pool's ranking: heading, each club and its counts
+    // "1:1x3": an encounter saved level, two bouts won and 20 points each,
+    // waiting for its deciding bout.
+    QStringList level = {};
 };
 
 // Where the pools' rankings start among the lines printed.
@@ -139,7 +143,15 @@ TEST_P(TeamPlacesReportTest, OnePoolIsPlacedFromItsRankingAsTheResultsPlaceIt)
 {
     const PlacesCase& c = GetParam();
     const QString pools = dir.filePath(QStringLiteral("MS8.mdb"));
-    pool_test::writePoolDatabase(pools, c.teams, pool_test::foughtBouts(c.teams, c.unfought));
+    QList<pool_test::Bout> bouts = pool_test::foughtBouts(c.teams, c.unfought + c.level);
+    for (const QString& encounter : c.level) {
+        const QString poule = encounter.section(QLatin1Char(':'), 0, 0);
+        const QStringList places = encounter.section(QLatin1Char(':'), 1).split(QLatin1Char('x'));
+        for (const auto& [own, opponent] : {std::pair{places[0], places[1]}, std::pair{places[1], places[0]}})
+            bouts << pool_test::Bout{poule, own, opponent, {}, QStringLiteral("2v20"), QStringLiteral("2"),
+                                     QStringLiteral("20")};
+    }
+    pool_test::writePoolDatabase(pools, c.teams, bouts);
     const QStringList lines = printed(pools);
     EXPECT_EQ(lines.mid(0, poolsAt(lines)), c.lines);
     EXPECT_EQ(lines.mid(poolsAt(lines)), c.pools);
@@ -198,6 +210,15 @@ const PlacesCase kPlacesCases[] = {
      {QStringLiteral("Pool 1"), QStringLiteral("1 - CLUB A C01"), counts(3, 3, 30), QStringLiteral("2 - CLUB B C02"),
       counts(2, 2, 20), QStringLiteral("3 - CLUB D C04"), counts(0, 0, 0), QStringLiteral("- CLUB C C03"),
       counts(1, 1, 10)}},
+    // Ranked as it stands, but an encounter waits for its deciding bout: no
+    // place is given until it is fought, as the pool's own sheet holds it,
+    // its bouts won and points counting meanwhile.
+    {"AnEncounterWaitingForItsDecidingBout", poolClubs({"2", "1", "4", "3"}), {},
+     {QStringLiteral("One pool, bouts not fought yet:"), QStringLiteral("1x3")},
+     {QStringLiteral("Pool 1"), QStringLiteral("1 - CLUB B C02"), counts(3, 3, 30), QStringLiteral("2 - CLUB A C01"),
+      counts(1, 3, 30), QStringLiteral("3 - CLUB D C04"), counts(1, 1, 10), QStringLiteral("4 - CLUB C C03"),
+      counts(0, 2, 20)},
+     {QStringLiteral("1:1x3")}},
     {"TwoPoolsWithoutTheirFinalBlock", poolClubs({"1", "2", "1", "2"}, true), {},
      {QStringLiteral("No place is decided yet.")},
      {QStringLiteral("Pool 1"), QStringLiteral("1 - CLUB A C01"), counts(1, 1, 10), QStringLiteral("2 - CLUB B C02"),
