@@ -93,21 +93,22 @@ FinalBlockPlan planFinalBlock(const Base::PoolClassRows& rows, bool team)
             if (plan.qualifiers[std::size_t(k)])
                 appendName(bout.qualified, plan.qualifiers[std::size_t(k)]->nom);
         }
-        bool result = false;
         for (const Base::PouleRow& row : *letters[i].poule)
             appendName(bout.stored, row.nom);
         for (const Base::CombatRow& row : rows.finalBouts) {
             if (!same(row.poule, QString::fromLatin1(bout.letter)))
                 continue;
             appendName(bout.stored, row.nom);
-            result = result || Base::holdsResult(row);
+            bout.fought = bout.fought || Base::holdsResult(row);
+            if (bout.winner.isEmpty() && row.vict && same(*row.vict, QStringLiteral("1")))
+                bout.winner = withoutTrailingBlanks(row.nom).trimmed();
         }
         if (bout.stored.isEmpty())
             bout.action = FinalBlockPlan::Action::Build;
         else if (sorted(bout.stored) == sorted(bout.qualified))
             bout.action = FinalBlockPlan::Action::Keep;
         else
-            bout.action = result ? FinalBlockPlan::Action::Refuse : FinalBlockPlan::Action::Replace;
+            bout.action = bout.fought ? FinalBlockPlan::Action::Refuse : FinalBlockPlan::Action::Replace;
     }
     return plan;
 }

@@ -48,6 +48,8 @@ struct FinalBlockPlan {
         Action action = Action::Keep;
         QStringList stored;     // the names it holds, in table order
         QStringList qualified;  // the names the ranking gives it
+        bool fought = false;    // a result stands in its Combat rows
+        QString winner;         // the name of its row marked "1", if any
     };
     std::array<Bout, 2> bouts;  // the final, then the bronze fight
 

@@ -1,6 +1,7 @@
 #include "tableau/pools/pool_final_block.h"
 
 #include "common/pool_rows.h"
+#include "tableau/pools/final_block_correction.h"
 #include "tableau/pools/final_block_plan.h"
 #include "tableau/pools/pool_recording.h"
 
@@ -30,6 +31,7 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite, bool tea
 {
     labels_ = {};
     qualifiers_ = {};
+    stale_.reset();
     platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db);
     if (!rows.ok())
         return failed(rows.error());
@@ -38,7 +40,8 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite, bool tea
         return PoolNotice{PoolText::FinalPoolsIncomplete, plan.unfought.join(QLatin1Char('\n'))};
     if (!plan.rankFaults.isEmpty())
         return PoolNotice{PoolText::FinalRanksNotOnce, plan.rankFaults.join(QLatin1Char('\n'))};
-    if (plan.refused()) {
+    stale_ = correctionOf(plan, rows.value());
+    if (stale_) {
         QStringList detail;
         for (const FinalBlockPlan::Bout& bout : plan.bouts) {
             if (bout.action == FinalBlockPlan::Action::Refuse)
@@ -49,58 +52,18 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite, bool tea
         return PoolNotice{PoolText::FinalBlockFought, detail.join(QLatin1Char('\n'))};
     }
 
-    // The qualifiers' rows in their pseudo-pools, those of a replaced
-    // pseudo-pool after it was emptied, with its bout's rows.
-    QList<Base::PouleRow> toAdd;
     for (std::size_t k = 0; k < plan.qualifiers.size(); ++k) {
         if (!plan.qualifiers[k])
             continue;
-        const Base::PouleRow& row = *plan.qualifiers[k];
         const int slot = kFinalBlockSlots[k];
-        labels_[std::size_t(slot)] = row.nom;
-        qualifiers_[std::size_t(slot)] = row;
-        const QString letter = letterOf(slot);
-        const FinalBlockPlan::Bout& bout = plan.bouts[slot <= 1 ? 0 : 1];
-        const QList<Base::PouleRow>& poule = slot <= 1 ? rows.value().finalRows : rows.value().bronzeRows;
-        const bool present =
-            bout.action != FinalBlockPlan::Action::Replace
-            && std::any_of(poule.begin(), poule.end(),
-                           [&row](const Base::PouleRow& other) { return other.nom.trimmed() == row.nom.trimmed(); });
-        if (!present) {
-            Base::PouleRow added = row;
-            added.poule = letter;
-            added.place = QString::number(k + 1);
-            toAdd.append(added);
-        }
+        labels_[std::size_t(slot)] = plan.qualifiers[k]->nom;
+        qualifiers_[std::size_t(slot)] = *plan.qualifiers[k];
     }
-    const bool replacing = std::any_of(plan.bouts.begin(), plan.bouts.end(), [](const FinalBlockPlan::Bout& b) {
-        return b.action == FinalBlockPlan::Action::Replace;
-    });
-    if (mayWrite && (replacing || !toAdd.isEmpty())) {
-        platform::Status s = db.transaction([&]() -> platform::Status {
-            for (const FinalBlockPlan::Bout& bout : plan.bouts) {
-                if (bout.action != FinalBlockPlan::Action::Replace)
-                    continue;
-                for (const char* table : {"Poule", "Combat"}) {
-                    if (platform::Status w = db.exec(QStringLiteral("DELETE FROM %1 WHERE rtrim(Poule) = ?")
-                                                         .arg(QLatin1String(table)),
-                                                     {QLatin1String(bout.letter)});
-                        !w)
-                        return w;
-                }
-            }
-            for (const Base::PouleRow& row : toAdd) {
-                if (platform::Status w = db.exec(
-                        QStringLiteral("INSERT INTO Poule (Nom, IR, Dep, Ligue, Grade, Sexe, Age, PDS, NPoids, Place, "
-                                       "Poule) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {row.nom, row.ir, row.dep.isEmpty() ? QVariant() : QVariant(row.dep), row.ligue, row.grade,
-                         row.sexe, row.age, row.pds, row.npoids, row.place, row.poule});
-                    !w)
-                    return w;
-            }
-            return {};
-        });
-        if (!s)
+    // The qualifiers' rows in their pseudo-pools, those of a replaced
+    // pseudo-pool after it was emptied, with its bout's rows.
+    const FinalBlockWrite write = finalBlockWrite(plan, rows.value(), false);
+    if (mayWrite && !write.empty()) {
+        if (platform::Status s = db.transaction([&]() { return writeFinalBlock(db, write); }); !s)
             return failed(s.error());
     }
 
@@ -121,6 +84,23 @@ PoolOutcome PoolFinalBlock::open(platform::Database& db, bool mayWrite, bool tea
         readOf(QLatin1String(letter)) = read.value();
     }
     return std::nullopt;
+}
+
+PoolOutcome PoolFinalBlock::remake(platform::Database& db, bool team, const FinalBlockCorrection& asked)
+{
+    FinalBlockFollowUp up;
+    platform::Status s = db.transaction([&]() -> platform::Status {
+        platform::Result<FinalBlockFollowUp> followed = followFinalBlock(db, FinalBlockFollow{team, asked});
+        if (!followed.ok())
+            return followed.error();
+        up = followed.value();
+        return {};
+    });
+    if (!s)
+        return failed(s.error());
+    if (up.what != FinalBlockFollowUp::What::Remade)
+        return PoolNotice{PoolText::FinalBlockChangedSince, {}};
+    return open(db, true, team);
 }
 
 PoolSnapshot& PoolFinalBlock::readOf(const QString& letter)

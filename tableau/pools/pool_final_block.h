@@ -19,6 +19,7 @@
 
 #include "platform/database.h"
 #include "tableau/frame/tableau_state.h"
+#include "tableau/pools/final_block_correction.h"
 #include "tableau/pools/pool_bout_recorder.h"
 #include "tableau/pools/pool_notice.h"
 #include "tableau/pools/pool_snapshot.h"
@@ -26,6 +27,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace tableau {
 
@@ -49,11 +51,22 @@ public:
     // names the pool, the rank and who holds it. A
     // pseudo-pool holding other fighters is emptied (its Poule and Combat
     // rows) and built again while unfought; once fought, FinalBlockFought
-    // names it and nothing is written. With mayWrite, a qualifier without a
-    // row in his pseudo-pool gets one (Place 1 to 4), in one transaction;
-    // without it nothing is written.
+    // names it and nothing is written; staleFights() then holds what the
+    // operator is asked before remake() empties them. With mayWrite, a
+    // qualifier without a row in his pseudo-pool gets one (Place 1 to 4), in
+    // one transaction; without it nothing is written.
     // `team`: a team class (TableauState::OpenClass::isTeamClass).
     PoolOutcome open(platform::Database& db, bool mayWrite, bool team);
+
+    // The fights of the block with a result that the pools' places no
+    // longer give, as the last open() found them (final_block_correction.h).
+    const std::optional<FinalBlockCorrection>& staleFights() const { return stale_; }
+
+    // The operator's yes to `asked` (staleFights()): those fights emptied
+    // and the block opened again on the pools' places, in one transaction
+    // over the block as it was read for the question. Another PC changed it
+    // since: FinalBlockChangedSince, nothing written.
+    PoolOutcome remake(platform::Database& db, bool team, const FinalBlockCorrection& asked);
 
     // Label5_Click: sets gPlace1, gPlace2 (the clicked fighter first without
     // the fight clock; the block's order with it), gNom1, gCode1, gNom2,
@@ -94,6 +107,7 @@ private:
     // The final's and the bronze fight's rows as last read or written here.
     PoolSnapshot finalRead_;
     PoolSnapshot bronzeRead_;
+    std::optional<FinalBlockCorrection> stale_;
 };
 
 }  // namespace tableau

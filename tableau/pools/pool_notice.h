@@ -36,6 +36,8 @@ enum class PoolText : int {
     TeamNeedsSheet = 8410,   // a team class's encounter needs its score sheet, opened with the fight clock
     BoutChangedElsewhere = 8700,     // another PC changed the bout since the sheet read it (detail: the bout)
     RanksChangedElsewhere = 8701,    // another PC changed the pool since the sheet read it: hand ranks not saved
+    FinalBlockChangedSince = 8720,   // the yes to the final block's question came after another PC changed it: nothing saved
+    CorrectionDeclined = 8721,       // no to the final block's question: nothing saved (said only where a save reports it)
     LevelPlaces = 9100,      // places level, left to a deciding contest (args: first, last; detail: who)
     HeadingEncounters = 9101,  // a team class's totals: their headings, then their wordings
     HeadingBouts = 9102,

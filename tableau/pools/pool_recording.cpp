@@ -278,6 +278,25 @@ platform::Result<QMap<int, QString>> rankFromTotals(platform::Database& db, cons
     return rankTexts(ranked);
 }
 
+// The class's final block once the pool's new ranks are written, inside
+// the write's transaction (final_block_correction.h): a question or a yes
+// that comes too late stops the write, rolled back (Cancelled).
+platform::Status followFinalBlock(platform::Database& db, const RankingTarget& target, PoolRankOutcome& outcome)
+{
+    if (!target.finalBlock)
+        return {};
+    platform::Result<FinalBlockFollowUp> up = tableau::followFinalBlock(db, *target.finalBlock);
+    if (!up.ok())
+        return up.error();
+    switch (up.value().what) {
+    case FinalBlockFollowUp::What::Unchanged: return {};
+    case FinalBlockFollowUp::What::Remade: outcome.blockRemade = true; return {};
+    case FinalBlockFollowUp::What::Asked: outcome.blockQuestion = up.value().question; break;
+    case FinalBlockFollowUp::What::ChangedSince: outcome.blockChangedSince = true; break;
+    }
+    return platform::makeError(platform::ErrorKind::Cancelled, {});
+}
+
 // Whether the rows a write is to change are still those read: false when
 // another PC changed them meanwhile.
 using StillAsRead = std::function<platform::Result<bool>()>;
@@ -331,6 +350,8 @@ platform::Status withCategoryFile(platform::Database& db, const RankingTarget& t
             }
             if (platform::Status s = write(reg); !s)
                 return s;
+            if (platform::Status s = followFinalBlock(db, target, outcome); !s)
+                return s;
         }
         platform::Result<PoolSnapshot> now = readPoolSnapshot(db, pool);
         if (!now.ok())
@@ -338,6 +359,15 @@ platform::Status withCategoryFile(platform::Database& db, const RankingTarget& t
         outcome.pool = now.value();
         return {};
     });
+    if (!saved && saved.error().kind == platform::ErrorKind::Cancelled
+        && (outcome.blockQuestion || outcome.blockChangedSince)) {
+        // Rolled back for the final block: the pool as it stands.
+        platform::Result<PoolSnapshot> now = readPoolSnapshot(db, pool);
+        if (!now.ok())
+            return now.error();
+        outcome.pool = now.value();
+        return {};
+    }
     if (!saved)
         return saved;
     if (reg) {

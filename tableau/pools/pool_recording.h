@@ -36,6 +36,7 @@
 #include "platform/database.h"
 #include "platform/result.h"
 #include "tableau/frame/category_table.h"
+#include "tableau/pools/final_block_correction.h"
 #include "tableau/pools/pool_snapshot.h"
 
 #include <QMap>
@@ -73,6 +74,13 @@ struct RankingTarget {
     // Runs between the commit and the write-back of the category file; tests
     // let another program write there.
     std::function<void()> beforeWriteBack;
+    // A save or ranks that may change who the class's final block takes:
+    // once the pool's new ranks are written, the block's fought fights that
+    // no longer follow from them stop the write (nothing written, the
+    // outcome's blockQuestion names them) or, confirmed, are emptied with it
+    // and the block made again (final_block_correction.h). None: the block
+    // is not looked at.
+    std::optional<FinalBlockFollow> finalBlock;
 };
 
 struct PoolRankOutcome {
@@ -88,6 +96,14 @@ struct PoolRankOutcome {
     // The pool as it stands once the write (or its refusal) is over, read in
     // the same transaction.
     PoolSnapshot pool;
+    // Nothing was written: the new ranks undo these fought fights of the
+    // final block, to be emptied only on the operator's yes.
+    std::optional<FinalBlockCorrection> blockQuestion;
+    // Nothing was written: the yes came over a block another PC changed
+    // since the question.
+    bool blockChangedSince = false;
+    // Written with the fights the yes emptied, the block made again.
+    bool blockRemade = false;
 };
 
 struct PoolSaveOutcome : PoolRankOutcome {

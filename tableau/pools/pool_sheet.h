@@ -34,6 +34,7 @@
 #include "tableau/frame/category_menus.h"
 #include "tableau/frame/tableau_state.h"
 #include "tableau/pools/pool_bout_recorder.h"
+#include "tableau/pools/final_block_question.h"
 #include "tableau/pools/pool_final_block.h"
 #include "tableau/pools/pool_notice.h"
 #include "tableau/pools/pool_ranking.h"
@@ -218,6 +219,16 @@ public:
     // Test hook, see RankingTarget::beforeWriteBack.
     void setBeforeWriteBack(std::function<void()> hook) { beforeWriteBack_ = std::move(hook); }
 
+    // How the operator is asked before fights of the final block are
+    // emptied because the pools' places no longer give them
+    // (final_block_correction.h): a bout saved again or ranks typed whose
+    // places undo them, or "Finale" over such a block. True: yes. Set by the
+    // window; without it nothing that would empty them is written. On a no
+    // nothing is written and the entry, the board or the rank boxes stay as
+    // they were (CorrectionDeclined, which the window need not say).
+    using BlockQuestion = std::function<bool(const FinalBlockCorrection&, FinalBlockAsker)>;
+    void setBlockQuestion(BlockQuestion ask) { blockQuestion_ = std::move(ask); }
+
 private:
     PoolOutcome readPool(int number, QList<common::Base_Categorie::PouleRow>& rows);
     // The pool gPouleCourante read and shown; nothing written.
@@ -243,6 +254,13 @@ private:
     // write; RanksCategoryNotWritten when the file is there and refused.
     PoolOutcome rewriteCategoryMarks();
     RankingTarget rankingTarget() const;
+    // The ranking target of a write that may change who the final block
+    // takes (RankingTarget::finalBlock).
+    RankingTarget blockTarget() const;
+    // A write stopped for the final block's question (`stopped`): the
+    // question asked. Nothing on a yes, `target` then carrying it for the
+    // write to run again; the notice of a no (CorrectionDeclined).
+    PoolOutcome askBlockQuestion(const PoolRankOutcome& stopped, RankingTarget& target);
     // The ranks and the category table of a ranking just written, shown;
     // with rankingWritten, RanksCategoryNotWritten when the category file
     // was not written.
@@ -256,6 +274,7 @@ private:
     std::optional<platform::Database> db_;
     PoolFinalBlock block_;
     std::function<void()> beforeWriteBack_;
+    BlockQuestion blockQuestion_;
     PoolSnapshot shown_;  // the pool shown, as read or written here
 
     int size_ = 0;

@@ -219,13 +219,23 @@ PoolOutcome PoolSheet::Enregistre_Combat_Poule()
     bout.team = state_.classe.isTeamClass();
     bout.read = shown_.boutRows(a, b);
 
-    platform::Result<PoolSaveOutcome> saved = tableau::Enregistre_Combat_Poule(*db_, bout, rankingTarget());
+    RankingTarget target = blockTarget();
+    platform::Result<PoolSaveOutcome> saved = tableau::Enregistre_Combat_Poule(*db_, bout, target);
+    if (saved.ok() && saved.value().blockQuestion) {
+        // On a no the bout stays as it was being entered: typed, or on its
+        // board.
+        if (PoolOutcome declined = askBlockQuestion(saved.value(), target))
+            return declined;
+        saved = tableau::Enregistre_Combat_Poule(*db_, bout, target);
+    }
     if (!saved.ok())
         return PoolNotice{PoolText::CannotSave, saved.error().message};
 
     const PoolSaveOutcome& outcome = saved.value();
     if (outcome.changedElsewhere)
         return boutChangedElsewhere(a, b, outcome.pool);
+    if (outcome.blockChangedSince || outcome.blockQuestion)
+        return PoolNotice{PoolText::FinalBlockChangedSince, {}};
     // The pool as the save left it, what another PC wrote meanwhile in its
     // other bouts included; the bout's cells as they were saved.
     showSnapshot(outcome.pool);

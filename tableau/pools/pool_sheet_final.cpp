@@ -13,8 +13,19 @@ PoolOutcome PoolSheet::Command11_Click()
         return PoolNotice{PoolText::EntryPending, {}};
     if (poolCount_ != 2)
         return PoolNotice{PoolText::FinalNeedsTwoPools, QString::number(poolCount_)};
-    if (PoolOutcome failed = block_.open(*db_, state_.run.gModifAutorisee, state_.classe.isTeamClass()))
-        return failed;
+    const bool team = state_.classe.isTeamClass();
+    PoolOutcome opened = block_.open(*db_, state_.run.gModifAutorisee, team);
+    // A block fought before the pools' places changed is emptied and made
+    // again on the operator's yes, never left to refuse for good.
+    if (opened && opened->text == PoolText::FinalBlockFought && block_.staleFights() && state_.run.gModifAutorisee
+        && blockQuestion_) {
+        const FinalBlockCorrection asked = *block_.staleFights();
+        if (!blockQuestion_(asked, FinalBlockAsker::Finale))
+            return PoolNotice{PoolText::CorrectionDeclined, {}};
+        opened = block_.remake(*db_, team, asked);
+    }
+    if (opened)
+        return opened;
     frames_.frame2 = true;
     frames_.command11 = false;
     return std::nullopt;

@@ -21,6 +21,21 @@ RankingTarget PoolSheet::rankingTarget() const
     return target;
 }
 
+RankingTarget PoolSheet::blockTarget() const
+{
+    RankingTarget target = rankingTarget();
+    target.finalBlock = FinalBlockFollow{state_.classe.isTeamClass(), std::nullopt};
+    return target;
+}
+
+PoolOutcome PoolSheet::askBlockQuestion(const PoolRankOutcome& stopped, RankingTarget& target)
+{
+    if (!stopped.blockQuestion || !blockQuestion_ || !blockQuestion_(*stopped.blockQuestion, FinalBlockAsker::Correction))
+        return PoolNotice{PoolText::CorrectionDeclined, {}};
+    target.finalBlock->confirmed = stopped.blockQuestion;
+    return std::nullopt;
+}
+
 PoolOutcome PoolSheet::rankLoneFighter()
 {
     // Alone in his class he has no bout to fight and nobody to lose to: he
@@ -117,10 +132,19 @@ PoolOutcome PoolSheet::Command10_Click(int index)
     }
     // Typed over the pool the sheet shows: over a pool that another PC
     // changed since, they would put old ranks over its own.
+    RankingTarget target = blockTarget();
     platform::Result<PoolRankOutcome> saved =
-        tableau::Enregistre_Classement(*db_, state_.poule.gPouleCourante, ranks, rankingTarget(), shown_);
+        tableau::Enregistre_Classement(*db_, state_.poule.gPouleCourante, ranks, target, shown_);
+    if (saved.ok() && saved.value().blockQuestion) {
+        // The boxes stay open on a no, with what was typed.
+        if (PoolOutcome declined = askBlockQuestion(saved.value(), target))
+            return declined;
+        saved = tableau::Enregistre_Classement(*db_, state_.poule.gPouleCourante, ranks, target, shown_);
+    }
     if (!saved.ok())
         return PoolNotice{PoolText::CannotSaveRanks, saved.error().message};
+    if (!saved.value().changedElsewhere && (saved.value().blockChangedSince || saved.value().blockQuestion))
+        return PoolNotice{PoolText::FinalBlockChangedSince, {}};
     rankEditing_ = false;
     showSnapshot(saved.value().pool);
     if (saved.value().changedElsewhere)

@@ -64,7 +64,8 @@ ResultRecording::Outcome ResultRecording::record(const BoardResult& board, commo
         if (!saved) {
             outcome.ok = false;
             outcome.savedElsewhere = saved.error().kind == platform::ErrorKind::Changed;
-            outcome.errors << saved.error().message;
+            if (saved.error().kind != platform::ErrorKind::Cancelled)
+                outcome.errors << saved.error().message;
         } else {
             outcome.errors << saved.value();
         }

@@ -12,6 +12,7 @@
 #include "tableau/pools/windows/pool_result_dialog.h"
 #include "tableau/pools/windows/pool_sheet_view.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,10 @@ const char* defaultText(PoolText text)
         return "Un autre poste a modifié cette poule depuis que cette feuille l'a lue : le classement n'est pas "
                "enregistré, pour ne pas écrire un classement ancien par-dessus. La poule est affichée telle qu'elle "
                "est maintenant ; Modifier Classement pour la reclasser.";
+    case PoolText::FinalBlockChangedSince:
+        return "Un autre poste a changé le bloc final depuis la question : rien n'est enregistré. Enregistrez de "
+               "nouveau pour voir ce qui en dépend maintenant.";
+    case PoolText::CorrectionDeclined: return "Rien n'est enregistré dans la poule : le bloc final garde ses combats.";
     case PoolText::ScoreHint:
         return "Tapez le score de chaque combattant, quatre chiffres : ippons, waza-aris, yukos, kokas (1000 pour un "
                "ippon, 0100 pour un waza-ari), puis s'il en a une sa pénalité (1 à 4) ou sa décision (H, A, F, M : il "
@@ -164,6 +169,14 @@ PoolSheetService::PoolSheetService(TableauState& state, MainWindow& feuille)
         sheet_.Command12_Click();
         return PoolOutcome();
     });
+    sheet_.setBlockQuestion([this](const FinalBlockCorrection& asked, FinalBlockAsker asker) {
+        // Over the board or the encounter sheet when the save comes from one.
+        QWidget* over = QApplication::activeModalWidget();
+        return platform::Dialogs::message(over != nullptr ? over : &mainWindow_,
+                                          finalBlockQuestion(state_, asked, asker), platform::MessageButtons::YesNo,
+                                          platform::MessageIcon::Question)
+               == platform::MessageAnswer::Yes;
+    });
     refresh();
 }
 
@@ -180,7 +193,8 @@ QString poolNoticeText(const TableauState& state, const PoolNotice& notice)
 
 void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
 {
-    if (!outcome)
+    // The operator's own no: the entry stays as it was, nothing to tell.
+    if (!outcome || outcome->text == PoolText::CorrectionDeclined)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
                          || outcome->text == PoolText::EntryPending || outcome->text == PoolText::FinalPoolsIncomplete
@@ -188,7 +202,8 @@ void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
                          || outcome->text == PoolText::FinalRanksNotOnce || outcome->text == PoolText::EmptyBout
                          || outcome->text == PoolText::RanksShared || outcome->text == PoolText::TeamNeedsSheet
                          || outcome->text == PoolText::BoutChangedElsewhere
-                         || outcome->text == PoolText::RanksChangedElsewhere;
+                         || outcome->text == PoolText::RanksChangedElsewhere
+                         || outcome->text == PoolText::FinalBlockChangedSince;
     platform::Dialogs::message(parent ? parent : &mainWindow_, poolNoticeText(state_, *outcome), platform::MessageButtons::Ok,
                                warning ? platform::MessageIcon::Information : platform::MessageIcon::Exclamation);
 }

@@ -32,6 +32,10 @@ platform::Result<QStringList> PoolScoreboard::savePoolBout(const QString& colour
         return QStringList{poolNoticeText(state_, *notice)};
     if (notice->text == PoolText::BoutChangedElsewhere)
         return platform::Error{platform::ErrorKind::Changed, poolNoticeText(state_, *notice)};
+    // The operator's no to the final block's question: the board stays open,
+    // nothing more to say.
+    if (notice->text == PoolText::CorrectionDeclined)
+        return platform::Error{platform::ErrorKind::Cancelled, {}};
     return platform::Error{platform::ErrorKind::Io, poolNoticeText(state_, *notice)};
 }
 
