@@ -3,7 +3,8 @@
 // ships (bouts typed into the pool sheet, ENREGISTRER; the block's fights in
 // its result dialog), and the places the three programs give after it:
 // Tableau's printed pool sheets (pdftotext), Imprevo's and Enrolda's results
-// windows with the R and I files and resultat.mdb their runs write.
+// windows with the R file and resultat.mdb their runs write, and the
+// category file's marks.
 //
 // Two pools of three girls of -48 (women seniors), each fought so that the
 // smaller place wins by ippon; final 1st against 1st, bronze 2nd against
@@ -18,7 +19,9 @@
 //   the final's places stand, said not fought to its end until the bronze
 //   fight is fought again;
 // - the same places: nothing is asked, the block and its podium stand.
-// And "Finale" over a block fought before the places changed on another
+// The same question comes from a correction validated on the board (the
+// fight clock ticked), where No leaves the board open, and from ranks typed
+// by hand, where No leaves the boxes open. And "Finale" over a block fought before the places changed on another
 // day (a file written by hand): it asks the same question instead of
 // refusing for good, and on Yes the block is made again.
 //
@@ -29,6 +32,7 @@
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/pools/windows/final_block_view.h"
 #include "tableau/pools/windows/pool_result_dialog.h"
+#include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tests/common/category_bytes.h"
 #include "tests/suite/results_read_back.h"
 #include "tests/suite/team_day.h"
@@ -42,6 +46,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -49,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // A namespace of its own: the suite's tests are compiled together.
@@ -157,9 +163,13 @@ const Correction kCorrections[] = {
      {"31 AUBRY Lea", "32 DUVAL Emma", "33 BERNARD Zoe"}},
 };
 
-// The class a block stale from another day is written into: -63.
+// The class a block stale from another day is written into: -63; those a
+// correction on the board and ranks typed by hand undo a block in: -70 and
+// -78.
 constexpr int kStale = 4;
-const char* const kWeights[] = {"-48", "-52", "-57", "-63"};
+constexpr int kOnTheBoard = 5;
+constexpr int kRanksTyped = 6;
+const char* const kWeights[] = {"-48", "-52", "-57", "-63", "-70", "-78"};
 
 class PoolBlockCorrectionTest : public ::testing::TestWithParam<int>, protected tableau_test::ShippedTableau {
 protected:
@@ -168,7 +178,7 @@ protected:
         language = GetParam();
         team_day::writeShippedWeightTable(folders.system());
         QList<test_category::CategoryRow> rows;
-        for (int code = 1; code <= kStale; ++code) {
+        for (int code = 1; code <= kRanksTyped; ++code) {
             for (const Girl& g : kGirls) {
                 rows << test_category::CategoryRow{{"PDS", QByteArray::number(code)}, {"NOM", g.nom},   {"IR", "IDF"},
                                                    {"DEP", "75"},                      {"PI", "3"},     {"PN", "0"},
@@ -194,12 +204,57 @@ protected:
         for (const Girl& g : kGirls) {
             ASSERT_TRUE(db.value()
                             .exec(QStringLiteral("INSERT INTO Poule (PDS, NPoids, Nom, Club, IR, Ligue, Sexe, Age, Grade, "
-                                                 "Poule, Place) VALUES (?, '-48', ?, 'JUDO CLUB', 'IDF', 'PARIS', 'F', "
-                                                 "'S', '1D', ?, ?)"),
-                                  {QString::number(weight), QLatin1String(g.nom), QString::number(g.pool),
-                                   QString::number(g.place)})
+                                                 "Poule, Place) VALUES (?, ?, ?, 'JUDO CLUB', 'IDF', 'PARIS', 'F', 'S', "
+                                                 "'1D', ?, ?)"),
+                                  {QString::number(weight), QLatin1String(kWeights[weight - 1]), QLatin1String(g.nom),
+                                   QString::number(g.pool), QString::number(g.place)})
                             .ok());
         }
+    }
+
+    // Class `weight` written by hand once fought to its end, its final
+    // block too: pool 1 won by AUBRY (or, `bernardWon`, by BERNARD, who beat
+    // her), the final won by AUBRY against DUVAL and the bronze fight by
+    // BERNARD against ETIENNE, whoever pool 1's ranks name.
+    void writeFoughtClass(int weight, bool bernardWon)
+    {
+        QList<pool_test::Bout> bouts = pool_test::foughtBouts(QStringLiteral("2"), 3);
+        for (const auto& [own, opponent, won] :
+             {std::tuple{1, 2, !bernardWon}, std::tuple{2, 1, bernardWon}, std::tuple{2, 3, true},
+              std::tuple{3, 2, false}, std::tuple{1, 3, true}, std::tuple{3, 1, false}})
+            bouts << pool_test::Bout{QStringLiteral("1"), QString::number(own), QString::number(opponent),
+                                     QLatin1String(kGirls[own - 1].nom), QLatin1String(won ? "1000 " : "0000 "),
+                                     QLatin1String(won ? "1" : " "), QLatin1String(won ? "10" : "0")};
+        for (const auto& [poule, own, opponent, nom, won] :
+             {std::tuple{"F", 0, 1, "AUBRY Lea", true}, std::tuple{"F", 1, 0, "DUVAL Emma", false},
+              std::tuple{"B", 3, 4, "BERNARD Zoe", true}, std::tuple{"B", 4, 3, "ETIENNE Lou", false}})
+            bouts << pool_test::Bout{QLatin1String(poule), QString::number(own), QString::number(opponent),
+                                     QLatin1String(nom), QLatin1String(won ? "1000 " : "0000 "),
+                                     QLatin1String(won ? "1" : " "), {}};
+        auto db = platform::Database::open(database(weight), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(db.ok());
+        const char* const ranks[] = {bernardWon ? "2" : "1", bernardWon ? "1" : "2", "3", "1", "2", "3"};
+        for (int k = 0; k < 6; ++k)
+            ASSERT_TRUE(db.value()
+                            .exec(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rtrim(Nom) = ?"),
+                                  {QLatin1String(ranks[k]), QLatin1String(kGirls[k].nom)})
+                            .ok());
+        for (const auto& [poule, place, nom] :
+             {std::tuple{"F", 1, "AUBRY Lea"}, std::tuple{"F", 2, "DUVAL Emma"}, std::tuple{"B", 3, "BERNARD Zoe"},
+              std::tuple{"B", 4, "ETIENNE Lou"}})
+            ASSERT_TRUE(db.value()
+                            .exec(QStringLiteral("INSERT INTO Poule (PDS, NPoids, Nom, IR, Sexe, Age, Poule, Place) "
+                                                 "VALUES (?, ?, ?, 'IDF', 'F', 'S', ?, ?)"),
+                                  {QString::number(weight), QLatin1String(kWeights[weight - 1]), QLatin1String(nom),
+                                   QLatin1String(poule), QString::number(place)})
+                            .ok());
+        for (const pool_test::Bout& b : bouts)
+            ASSERT_TRUE(db.value()
+                            .exec(QStringLiteral("INSERT INTO Combat (Poule, Combattant, Adversaire, Nom, score, Vict, "
+                                                 "Pts) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                  {b.poule, b.combattant, b.adversaire, b.nom, b.score.value_or(QString()),
+                                   b.vict.value_or(QString()), b.pts ? QVariant(*b.pts) : QVariant()})
+                            .ok());
     }
 
     QString said(int number, const QStringList& args = {}) const
@@ -469,43 +524,7 @@ TEST_P(PoolBlockCorrectionTest, FinaleOverABlockFoughtBeforeThePlacesChangedAsks
     // Written by hand as another day left it: pool 1 ranked BERNARD first,
     // AUBRY second, while the block still holds AUBRY's final and
     // BERNARD's bronze fight, both won.
-    {
-        QList<pool_test::Bout> bouts = pool_test::foughtBouts(QStringLiteral("2"), 3);
-        for (const auto& [own, opponent, won] : {std::tuple{1, 2, false}, std::tuple{2, 1, true}, std::tuple{2, 3, true},
-                                                 std::tuple{3, 2, false}, std::tuple{1, 3, true}, std::tuple{3, 1, false}})
-            bouts << pool_test::Bout{QStringLiteral("1"), QString::number(own), QString::number(opponent),
-                                     QLatin1String(kGirls[own - 1].nom), QLatin1String(won ? "1000 " : "0000 "),
-                                     QLatin1String(won ? "1" : " "), QLatin1String(won ? "10" : "0")};
-        for (const auto& [poule, own, opponent, nom, won] :
-             {std::tuple{"F", 0, 1, "AUBRY Lea", true}, std::tuple{"F", 1, 0, "DUVAL Emma", false},
-              std::tuple{"B", 3, 4, "BERNARD Zoe", true}, std::tuple{"B", 4, 3, "ETIENNE Lou", false}})
-            bouts << pool_test::Bout{QLatin1String(poule), QString::number(own), QString::number(opponent),
-                                     QLatin1String(nom), QLatin1String(won ? "1000 " : "0000 "),
-                                     QLatin1String(won ? "1" : " "), {}};
-        auto db = platform::Database::open(database(kStale), platform::Database::Mode::OpenExisting);
-        ASSERT_TRUE(db.ok());
-        const char* const ranks[] = {"2", "1", "3", "1", "2", "3"};
-        for (int k = 0; k < 6; ++k)
-            ASSERT_TRUE(db.value()
-                            .exec(QStringLiteral("UPDATE Poule SET Classement = ? WHERE rtrim(Nom) = ?"),
-                                  {QLatin1String(ranks[k]), QLatin1String(kGirls[k].nom)})
-                            .ok());
-        for (const auto& [poule, place, nom] :
-             {std::tuple{"F", 1, "AUBRY Lea"}, std::tuple{"F", 2, "DUVAL Emma"}, std::tuple{"B", 3, "BERNARD Zoe"},
-              std::tuple{"B", 4, "ETIENNE Lou"}})
-            ASSERT_TRUE(db.value()
-                            .exec(QStringLiteral("INSERT INTO Poule (PDS, NPoids, Nom, IR, Sexe, Age, Poule, Place) "
-                                                 "VALUES ('4', '-48', ?, 'IDF', 'F', 'S', ?, ?)"),
-                                  {QLatin1String(nom), QLatin1String(poule), QString::number(place)})
-                            .ok());
-        for (const pool_test::Bout& b : bouts)
-            ASSERT_TRUE(db.value()
-                            .exec(QStringLiteral("INSERT INTO Combat (Poule, Combattant, Adversaire, Nom, score, Vict, "
-                                                 "Pts) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                  {b.poule, b.combattant, b.adversaire, b.nom, b.score.value_or(QString()),
-                                   b.vict.value_or(QString()), b.pts ? QVariant(*b.pts) : QVariant()})
-                            .ok());
-    }
+    writeFoughtClass(kStale, true);
     start(language);
     chooseGirls(kStale);
     const QList<NamedFight> stale = {{"F", "AUBRY Lea", "DUVAL Emma", "AUBRY Lea", "BERNARD Zoe", "DUVAL Emma"},
@@ -538,6 +557,76 @@ TEST_P(PoolBlockCorrectionTest, FinaleOverABlockFoughtBeforeThePlacesChangedAsks
     EXPECT_EQ(blockBouts(kStale), 0);
     mainWindow().Command12()->click();
     expectResults(kStale, {QStringLiteral("(%1)").arg(kSaid.finalBlockPending)}, {});
+}
+
+TEST_P(PoolBlockCorrectionTest, OnTheBoardAndByRanksTypedTheCorrectionAsksAsATypedBoutDoes)
+{
+    writeFoughtClass(kOnTheBoard, false);
+    writeFoughtClass(kRanksTyped, false);
+    start(language);
+    tickFightClock();
+    const QList<NamedFight> undone = {{"F", "AUBRY Lea", "DUVAL Emma", "AUBRY Lea", "BERNARD Zoe", "DUVAL Emma"},
+                                      {"B", "BERNARD Zoe", "ETIENNE Lou", "BERNARD Zoe", "AUBRY Lea", "ETIENNE Lou"}};
+    const QString asking = question(8722, undone);
+    struct Case {
+        const char* name;
+        int weight;
+        bool board;  // else ranks typed by hand
+    };
+    for (const Case& c : {Case{"BERNARD validated over AUBRY on the board", kOnTheBoard, true},
+                          Case{"BERNARD typed first, AUBRY second", kRanksTyped, false}}) {
+        SCOPED_TRACE(c.name);
+        chooseGirls(c.weight);
+        const QByteArray stored = test_files::read(database(c.weight));
+        QStringList asked;
+        const auto answer = [&asked, this](MessageAnswer a) {
+            dialogs.answerMessage([&asked, a](const platform::MessageRequest& request) {
+                asked << request.text;
+                return a;
+            });
+        };
+        // No: nothing stored, the board or the boxes still open; then Yes.
+        const auto noThenYes = [&](const std::function<void()>& save, const std::function<bool()>& stillOpen) {
+            answer(MessageAnswer::No);
+            save();
+            EXPECT_EQ(asked.size(), 1);
+            EXPECT_TRUE(test_files::sameBytes(stored, test_files::read(database(c.weight)))) << "No stores nothing";
+            EXPECT_TRUE(stillOpen());
+            answer(MessageAnswer::Yes);
+            save();
+        };
+        const qsizetype told = dialogs.messages().size();
+        if (c.board) {
+            dialogs.driveWindow([&](QDialog& shown) {
+                auto& board = dynamic_cast<tableau::ScoreboardWindow&>(shown);
+                QTest::keyClick(&board, Qt::Key_Space);
+                clock.advance(20'000);
+                QTest::keyClick(&board, Qt::Key_I, Qt::ControlModifier);
+                noThenYes([&board] { QTest::keyClick(&board, Qt::Key_V, Qt::ControlModifier); },
+                          [&board] { return board.isVisible(); });
+            });
+            QTest::mouseClick(sheet().Label3(kFirstLabel), Qt::LeftButton);
+        } else {
+            mainWindow().Command10(0)->click();
+            for (const auto& [row, rank] : {std::pair{0, "2"}, std::pair{1, "1"}}) {
+                QLineEdit* box = sheet().Text4(row);
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QLatin1String(rank));
+            }
+            noThenYes([this] { mainWindow().Command10(1)->click(); },
+                      [this] { return pools().sheet().rankEditing(); });
+        }
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_EQ(asked, QStringList(2, asking));
+        EXPECT_EQ(dialogs.messages().size() - told, 2) << "nothing else said";
+        EXPECT_EQ(line(pseudoPool(c.weight, "F")), line({"BERNARD Zoe", "DUVAL Emma"}));
+        EXPECT_EQ(line(pseudoPool(c.weight, "B")), line({"AUBRY Lea", "ETIENNE Lou"}));
+        EXPECT_EQ(blockBouts(c.weight), 0);
+        for (const char* qualified : {"BERNARD Zoe Q 1 P1", "AUBRY Lea Q 2 P1"})
+            EXPECT_TRUE(marks(c.weight).contains(QLatin1String(qualified))) << qualified;
+        expectResults(c.weight, {QStringLiteral("(%1)").arg(kSaid.finalBlockPending)}, {});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PoolBlockCorrectionTest, ::testing::Values(0, 1),
