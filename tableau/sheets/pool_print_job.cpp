@@ -141,6 +141,7 @@ PoolSheetFinalBlock finalBlock(const Base::PoolClassRows& rows)
             f.places[i] = joined(rows, *places[i]);
     }
     f.unfinished = Base::finalBlockUnfinished(Base::finalBlockPlaces(rows));
+    f.pending = f.held && std::none_of(std::begin(f.places), std::end(f.places), [](const auto& p) { return p.has_value(); });
     return f;
 }
 
@@ -196,6 +197,7 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     input.texts.rencontres = texts.text(BracketPrintJob::kForme, kTexteRencontres, input.texts.rencontres);
     input.texts.combatsPoints = texts.text(BracketPrintJob::kForme, kTexteCombatsPoints, input.texts.combatsPoints);
     input.texts.unfinished = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteUnfinished, input.texts.unfinished);
+    input.texts.pending = texts.text(BracketPrintJob::kForme, kTexteBlocEnAttente, input.texts.pending);
     input.texts.categorie = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteCategorie, input.texts.categorie);
     input.texts.numero = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteNumero, input.texts.numero);
     input.texts.judokas = texts.text(BracketPrintJob::kForme, kTexteJudokas, input.texts.judokas);

@@ -24,6 +24,8 @@ public:
     static constexpr int kTexteEgalite = 9110;
     static constexpr int kTexteRencontres = 9111;
     static constexpr int kTexteCombatsPoints = 9112;
+    // In the final block's ranking frame while it gives no place.
+    static constexpr int kTexteBlocEnAttente = 9123;
     // Text of the sheets' header.
     static constexpr int kTexteJudokas = 7406;
 

@@ -75,6 +75,10 @@ struct PoolSheetFinalBlock {
     // Places are given while the final or the bronze fight is still to be
     // fought: said under them.
     bool unfinished = false;
+    // The block holds its fighters and gives no place yet (never fought, or
+    // its fights emptied by a correction of the pools): said in its
+    // ranking's frame, as the results name such a class.
+    bool pending = false;
     // The decided fight's scores, the winner's then the loser's
     // ("1000 / 0000"), printed under its winner.
     std::optional<QString> finalScore = std::nullopt;
@@ -101,6 +105,8 @@ struct PoolSheetTexts {
     QString combatsPoints = QStringLiteral("Comb./Pts");
     // Under the final block's places of a class not fought to its end.
     QString unfinished = QStringLiteral("Pas encore combattue jusqu'au bout : d'autres places sont à venir");
+    // In the ranking's frame of a block that gives no place yet.
+    QString pending = QStringLiteral("Bloc final pas encore combattu");
 };
 
 struct PoolSheetInput {

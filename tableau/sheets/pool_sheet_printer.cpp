@@ -295,6 +295,9 @@ void PoolSheetPrinter::finalBlock()
             common::sheet_fit::print(canvas_, kRankingX, y + 15 + 10 * 4, input_.texts.unfinished,
                              kRankingRight - kRankingX - kScoreIndent);
     }
+    if (f.pending)
+        common::sheet_fit::print(canvas_, kRankingX, y + 15 + 10, input_.texts.pending,
+                                 kRankingRight - kRankingX - kScoreIndent);
     at(19, y + 1, input_.texts.finale);
     at(19, y + 31.1, input_.texts.bronze);
     canvas_.line(QPointF(180, y + 5), QPointF(15, y + 30), LineShape::Box);

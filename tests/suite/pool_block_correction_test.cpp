@@ -13,7 +13,7 @@
 //   the bronze fight with their winners and whom the places give them now.
 //   No stores nothing, the bout stays typed; Yes stores it, empties both
 //   fights and makes the block again from the new places, and until they
-//   are fought again the class gives no place anywhere and says why; fought
+//   are fought again the class gives no place anywhere and says so; fought
 //   again, the new podium stands in the three programs;
 // - only its second changes: only the bronze fight is named and emptied;
 //   the final's places stand, said not fought to its end until the bronze
@@ -111,8 +111,7 @@ struct Correction {
     QList<NamedFight> asked;    // the fights the question names; none: not asked
     QStringList emptied;        // the results the three programs give once it is saved
     QStringList emptiedR;       // the R file's lines of them
-    QStringList printed;        // the printed places then, "1 NAME"
-    bool printedUnfinished;     // and the printed note of a class not fought to its end
+    QStringList printed;        // the printed places then, "1 NAME", and notes (printed())
     QStringList pouleF, pouleB; // the block's Poule rows then
     QList<int> fightAgain;      // the block labels then clicked to win
     QStringList podium;         // the places at last
@@ -132,8 +131,7 @@ const Correction kCorrections[] = {
       {"B", "BERNARD Zoe", "ETIENNE Lou", "BERNARD Zoe", "AUBRY Lea", "ETIENNE Lou"}},
      {QStringLiteral("(%1)").arg(kSaid.finalBlockPending)},
      {},
-     {},
-     false,
+     {"(no place yet)"},
      {"BERNARD Zoe", "DUVAL Emma"},
      {"AUBRY Lea", "ETIENNE Lou"},
      {kFinal2, kBronze1},
@@ -143,8 +141,7 @@ const Correction kCorrections[] = {
      {{"B", "BERNARD Zoe", "ETIENNE Lou", "BERNARD Zoe", "COLIN Ines", "ETIENNE Lou"}},
      {"1 AUBRY Lea", "2 DUVAL Emma", QStringLiteral("(%1)").arg(kSaid.unfinished)},
      {"21 AUBRY Lea", "22 DUVAL Emma"},
-     {"1 AUBRY Lea", "2 DUVAL Emma"},
-     true,
+     {"1 AUBRY Lea", "2 DUVAL Emma", "(not to its end)"},
      {"AUBRY Lea", "DUVAL Emma"},
      {"COLIN Ines", "ETIENNE Lou"},
      {kBronze1},
@@ -155,7 +152,6 @@ const Correction kCorrections[] = {
      {"1 AUBRY Lea", "2 DUVAL Emma", "3 BERNARD Zoe"},
      {"31 AUBRY Lea", "32 DUVAL Emma", "33 BERNARD Zoe"},
      {"1 AUBRY Lea", "2 DUVAL Emma", "3 BERNARD Zoe"},
-     false,
      {"AUBRY Lea", "DUVAL Emma"},
      {"BERNARD Zoe", "ETIENNE Lou"},
      {},
@@ -328,8 +324,9 @@ protected:
     }
 
     // The places the open class's printed pool sheets give in their final
-    // block ("1 NAME"), and whether they say it is not fought to its end.
-    std::pair<QStringList, bool> printed(int weight, const QString& picture = {})
+    // block ("1 NAME"), then what they say of it: "(not to its end)" under
+    // places, "(no place yet)" in their stead.
+    QStringList printed(int weight, const QString& picture = {})
     {
         dialogs.answerMessage(MessageAnswer::Ok);
         choose(Menu::sort);
@@ -351,8 +348,11 @@ protected:
             const QRegularExpressionMatch m = it.next();
             places << m.captured(1) + QLatin1Char(' ') + m.captured(2);
         }
-        const QString unfinished = team_day::shippedText("TAB1281", 9122, language);
-        return {places, text.contains(unfinished.simplified())};
+        for (const auto& [number, note] : {std::pair{9122, "(not to its end)"}, std::pair{9123, "(no place yet)"}}) {
+            if (text.contains(team_day::shippedText("TAB1281", number, language).simplified()))
+                places << QLatin1String(note);
+        }
+        return places;
     }
 
     // The names of the block's pseudo-pool `letter` in place order.
@@ -432,7 +432,7 @@ TEST_P(PoolBlockCorrectionTest, ACorrectionThatChangesWhomTheBlockTakesEmptiesIt
         fightBlock({kFinal1, kBronze1});
         if (test_poppler::installed()) {
             const QStringList before = {"1 AUBRY Lea", "2 DUVAL Emma", "3 BERNARD Zoe"};
-            ASSERT_EQ(line(printed(c.code).first), line(before));
+            ASSERT_EQ(line(printed(c.code)), line(before));
         }
         const QStringList marksBefore = marks(c.code);
         const qsizetype told = dialogs.messages().size();
@@ -483,10 +483,9 @@ TEST_P(PoolBlockCorrectionTest, ACorrectionThatChangesWhomTheBlockTakesEmptiesIt
         EXPECT_EQ(line(pseudoPool(c.code, "F")), line(c.pouleF));
         EXPECT_EQ(line(pseudoPool(c.code, "B")), line(c.pouleB));
         EXPECT_EQ(blockBouts(c.code), 4 - 2 * int(c.asked.size()));
-        const auto [places, unfinished] = printed(c.code, c.code == 1 ? QStringLiteral("pool-block-emptied") : QString());
+        const QStringList places = printed(c.code, c.code == 1 ? QStringLiteral("pool-block-emptied") : QString());
         if (test_poppler::installed()) {
             EXPECT_EQ(line(places), line(c.printed));
-            EXPECT_EQ(unfinished, c.printedUnfinished);
         }
         expectResults(c.code, c.emptied, c.emptiedR);
         // Pool 1's qualifiers in the category file, as the corrected pool
@@ -511,9 +510,7 @@ TEST_P(PoolBlockCorrectionTest, ACorrectionThatChangesWhomTheBlockTakesEmptiesIt
             EXPECT_EQ(dialogs.messages().size(), toldBefore);
         }
         if (test_poppler::installed()) {
-            const auto [podium, notToItsEnd] = printed(c.code);
-            EXPECT_EQ(line(podium), line(c.podium));
-            EXPECT_FALSE(notToItsEnd);
+            EXPECT_EQ(line(printed(c.code)), line(c.podium));
         }
         expectResults(c.code, c.podium, c.rFile);
     }
@@ -557,6 +554,9 @@ TEST_P(PoolBlockCorrectionTest, FinaleOverABlockFoughtBeforeThePlacesChangedAsks
     EXPECT_EQ(blockBouts(kStale), 0);
     mainWindow().Command12()->click();
     expectResults(kStale, {QStringLiteral("(%1)").arg(kSaid.finalBlockPending)}, {});
+    if (test_poppler::installed()) {
+        EXPECT_EQ(line(printed(kStale)), line({"(no place yet)"}));
+    }
 }
 
 TEST_P(PoolBlockCorrectionTest, OnTheBoardAndByRanksTypedTheCorrectionAsksAsATypedBoutDoes)
@@ -626,6 +626,9 @@ TEST_P(PoolBlockCorrectionTest, OnTheBoardAndByRanksTypedTheCorrectionAsksAsATyp
         for (const char* qualified : {"BERNARD Zoe Q 1 P1", "AUBRY Lea Q 2 P1"})
             EXPECT_TRUE(marks(c.weight).contains(QLatin1String(qualified))) << qualified;
         expectResults(c.weight, {QStringLiteral("(%1)").arg(kSaid.finalBlockPending)}, {});
+        if (test_poppler::installed()) {
+            EXPECT_EQ(line(printed(c.weight)), line({"(no place yet)"}));
+        }
     }
 }
 
