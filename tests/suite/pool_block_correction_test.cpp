@@ -34,6 +34,7 @@
 #include "tableau/pools/windows/pool_result_dialog.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tests/common/category_bytes.h"
+#include "tests/suite/pool_ranks_read.h"
 #include "tests/suite/results_read_back.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/dbf_rows.h"
@@ -64,11 +65,7 @@ using platform::MessageAnswer;
 using tableau::Menu;
 namespace fc = common::Fichier_Categorie;
 
-// Lines as one text, for comparing and for a failure's message.
-std::string line(const QStringList& lines)
-{
-    return lines.join(QStringLiteral(" | ")).toStdString();
-}
+using pool_ranks_read::placesLine;
 
 // The six girls, pool and place; the smaller place of a pool wins each of
 // its bouts by ippon, so places are ranks until a correction.
@@ -413,9 +410,9 @@ protected:
         for (const auto& [program, read] :
              {std::pair{"Enrolda", results_read_back::enrolda(folder, folders.system(), code(weight), kNames, language)},
               std::pair{"Imprevo", results_read_back::imprevo(folder, folders.system(), code(weight), kNames, language)}}) {
-            EXPECT_EQ(line(read.places), line(places)) << program;
-            EXPECT_EQ(line(read.r), line(rFile)) << program;
-            EXPECT_EQ(line(read.medaille), line(medals)) << program;
+            EXPECT_EQ(placesLine(read.places), placesLine(places)) << program;
+            EXPECT_EQ(placesLine(read.r), placesLine(rFile)) << program;
+            EXPECT_EQ(placesLine(read.medaille), placesLine(medals)) << program;
         }
     }
 
@@ -430,10 +427,8 @@ TEST_P(PoolBlockCorrectionTest, ACorrectionThatChangesWhomTheBlockTakesEmptiesIt
         chooseGirls(c.code);
         fightPools();
         fightBlock({kFinal1, kBronze1});
-        if (test_poppler::installed()) {
-            const QStringList before = {"1 AUBRY Lea", "2 DUVAL Emma", "3 BERNARD Zoe"};
-            ASSERT_EQ(line(printed(c.code)), line(before));
-        }
+        const QStringList before = {"1 AUBRY Lea", "2 DUVAL Emma", "3 BERNARD Zoe"};
+        ASSERT_EQ(placesLine(printed(c.code)), placesLine(before));
         const QStringList marksBefore = marks(c.code);
         const qsizetype told = dialogs.messages().size();
 
@@ -457,7 +452,7 @@ TEST_P(PoolBlockCorrectionTest, ACorrectionThatChangesWhomTheBlockTakesEmptiesIt
                                                 language);
             EXPECT_EQ(dialogs.pending(), 0);
             EXPECT_TRUE(test_files::sameBytes(stored, test_files::read(database(c.code)))) << "No stores nothing";
-            EXPECT_EQ(line(marks(c.code)), line(marksBefore));
+            EXPECT_EQ(placesLine(marks(c.code)), placesLine(marksBefore));
             EXPECT_TRUE(pools().sheet().typedEntryPending()) << "the bout stays typed";
             EXPECT_EQ(sheet().Text3(10 * c.winner + c.loser)->text(), QLatin1String(c.won));
             answer(MessageAnswer::Yes);
@@ -480,13 +475,11 @@ TEST_P(PoolBlockCorrectionTest, ACorrectionThatChangesWhomTheBlockTakesEmptiesIt
 
         // The block as the correction left it, and the places the three
         // programs give until it is fought again.
-        EXPECT_EQ(line(pseudoPool(c.code, "F")), line(c.pouleF));
-        EXPECT_EQ(line(pseudoPool(c.code, "B")), line(c.pouleB));
+        EXPECT_EQ(placesLine(pseudoPool(c.code, "F")), placesLine(c.pouleF));
+        EXPECT_EQ(placesLine(pseudoPool(c.code, "B")), placesLine(c.pouleB));
         EXPECT_EQ(blockBouts(c.code), 4 - 2 * int(c.asked.size()));
         const QStringList places = printed(c.code, c.code == 1 ? QStringLiteral("pool-block-emptied") : QString());
-        if (test_poppler::installed()) {
-            EXPECT_EQ(line(places), line(c.printed));
-        }
+        EXPECT_EQ(placesLine(places), placesLine(c.printed));
         expectResults(c.code, c.emptied, c.emptiedR);
         // Pool 1's qualifiers in the category file, as the corrected pool
         // ranks them.
@@ -509,9 +502,7 @@ TEST_P(PoolBlockCorrectionTest, ACorrectionThatChangesWhomTheBlockTakesEmptiesIt
             fightBlock(c.fightAgain);
             EXPECT_EQ(dialogs.messages().size(), toldBefore);
         }
-        if (test_poppler::installed()) {
-            EXPECT_EQ(line(printed(c.code)), line(c.podium));
-        }
+        EXPECT_EQ(placesLine(printed(c.code)), placesLine(c.podium));
         expectResults(c.code, c.podium, c.rFile);
     }
 }
@@ -549,14 +540,12 @@ TEST_P(PoolBlockCorrectionTest, FinaleOverABlockFoughtBeforeThePlacesChangedAsks
     EXPECT_EQ(block().Label5(kFinal1)->text().trimmed(), QStringLiteral("BERNARD Zoe"));
     EXPECT_EQ(block().Label5(kBronze1)->text().trimmed(), QStringLiteral("AUBRY Lea"));
     EXPECT_EQ(block().Label5(2)->text().trimmed(), QString()) << "no winner yet";
-    EXPECT_EQ(line(pseudoPool(kStale, "F")), line({"BERNARD Zoe", "DUVAL Emma"}));
-    EXPECT_EQ(line(pseudoPool(kStale, "B")), line({"AUBRY Lea", "ETIENNE Lou"}));
+    EXPECT_EQ(placesLine(pseudoPool(kStale, "F")), placesLine({"BERNARD Zoe", "DUVAL Emma"}));
+    EXPECT_EQ(placesLine(pseudoPool(kStale, "B")), placesLine({"AUBRY Lea", "ETIENNE Lou"}));
     EXPECT_EQ(blockBouts(kStale), 0);
     mainWindow().Command12()->click();
     expectResults(kStale, {QStringLiteral("(%1)").arg(kSaid.finalBlockPending)}, {});
-    if (test_poppler::installed()) {
-        EXPECT_EQ(line(printed(kStale)), line({"(no place yet)"}));
-    }
+    EXPECT_EQ(placesLine(printed(kStale)), placesLine({"(no place yet)"}));
 }
 
 TEST_P(PoolBlockCorrectionTest, OnTheBoardAndByRanksTypedTheCorrectionAsksAsATypedBoutDoes)
@@ -620,15 +609,13 @@ TEST_P(PoolBlockCorrectionTest, OnTheBoardAndByRanksTypedTheCorrectionAsksAsATyp
         EXPECT_EQ(dialogs.pending(), 0);
         EXPECT_EQ(asked, QStringList(2, asking));
         EXPECT_EQ(dialogs.messages().size() - told, 2) << "nothing else said";
-        EXPECT_EQ(line(pseudoPool(c.weight, "F")), line({"BERNARD Zoe", "DUVAL Emma"}));
-        EXPECT_EQ(line(pseudoPool(c.weight, "B")), line({"AUBRY Lea", "ETIENNE Lou"}));
+        EXPECT_EQ(placesLine(pseudoPool(c.weight, "F")), placesLine({"BERNARD Zoe", "DUVAL Emma"}));
+        EXPECT_EQ(placesLine(pseudoPool(c.weight, "B")), placesLine({"AUBRY Lea", "ETIENNE Lou"}));
         EXPECT_EQ(blockBouts(c.weight), 0);
         for (const char* qualified : {"BERNARD Zoe Q 1 P1", "AUBRY Lea Q 2 P1"})
             EXPECT_TRUE(marks(c.weight).contains(QLatin1String(qualified))) << qualified;
         expectResults(c.weight, {QStringLiteral("(%1)").arg(kSaid.finalBlockPending)}, {});
-        if (test_poppler::installed()) {
-            EXPECT_EQ(line(printed(c.weight)), line({"(no place yet)"}));
-        }
+        EXPECT_EQ(placesLine(printed(c.weight)), placesLine({"(no place yet)"}));
     }
 }
 

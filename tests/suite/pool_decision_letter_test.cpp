@@ -12,6 +12,7 @@
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tests/common/category_bytes.h"
+#include "tests/suite/pool_ranks_read.h"
 #include "tests/suite/results_places.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/dbf_rows.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,11 +38,7 @@ using platform::MessageAnswer;
 using tableau::Menu;
 namespace fc = common::Fichier_Categorie;
 
-// Lines as one text, for comparing and for a failure's message.
-std::string line(const QStringList& lines)
-{
-    return lines.join(QStringLiteral(" | ")).toStdString();
-}
+using pool_ranks_read::placesLine;
 
 constexpr int kTyped = 3;  // -73: its bouts typed in
 constexpr int kBoard = 4;  // -81: its bout on the board
@@ -117,17 +113,7 @@ protected:
     }
 
     // The ranks on the sheet, in rank order: "1 NAME".
-    QStringList shownRanks()
-    {
-        QList<std::pair<int, QString>> ranked;
-        for (int k = 0; k < pools().sheet().poolSize(); ++k)
-            ranked.append({sheet().Text4(k)->text().trimmed().toInt(), sheet().Label1(k)->text().trimmed()});
-        std::stable_sort(ranked.begin(), ranked.end());
-        QStringList ranks;
-        for (const auto& [rank, nom] : ranked)
-            ranks << QStringLiteral("%1 %2").arg(rank).arg(nom);
-        return ranks;
-    }
+    QStringList shownRanks() { return pool_ranks_read::shownRanks(sheet(), pools().sheet().poolSize()); }
 
     // The ranks of the open class's printed pool sheet: each member's line
     // ends with his victories, points and rank. In rank order: "1 NAME".
@@ -144,18 +130,7 @@ protected:
         const QString printed = QString::fromUtf8(
             test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
                 .value_or(QByteArray()));
-        QList<std::pair<int, QString>> ranked;
-        for (const QString& nom : names) {
-            const QRegularExpression row(QStringLiteral("%1.*\\s(\\d+)\\s*$").arg(QRegularExpression::escape(nom)),
-                                         QRegularExpression::MultilineOption);
-            const QRegularExpressionMatch m = row.match(printed);
-            ranked.append({m.hasMatch() ? m.captured(1).toInt() : 0, nom});
-        }
-        std::stable_sort(ranked.begin(), ranked.end());
-        QStringList ranks;
-        for (const auto& [rank, nom] : ranked)
-            ranks << QStringLiteral("%1 %2").arg(rank).arg(nom);
-        return ranks;
+        return pool_ranks_read::printedRanks(printed, names);
     }
 
     // The category file's marks of weight class `code`: "NAME XTYPE PI".
@@ -218,20 +193,17 @@ TEST_P(PoolDecisionLetterTest, ALetterTypedOnOneSideGivesTheBoutToTheOtherInTheT
             << k + 1;
     }
     const QStringList podium = {"1 NOEL Remi", "2 LEROY Jean", "3 MARTIN Paul"};
-    EXPECT_EQ(line(shownRanks()), line(podium)) << "the sheet";
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium)) << "the sheet";
     EXPECT_FALSE(sheet().levelNote()->isVisible()) << "no deciding contest asked for";
     screen_picture::keep(mainWindow(), QStringLiteral("pool-decision-letters"), language);
-    EXPECT_EQ(line(marks(kTyped)), line({"LEROY Jean Q 2", "MARTIN Paul R 3", "NOEL Remi Q 1"}));
-    const QStringList printed = printedRanks(kTyped, kTypedNames);
-    if (test_poppler::installed()) {
-        EXPECT_EQ(line(printed), line(podium)) << "the printed sheet";
-    }
-    EXPECT_EQ(line(results_places::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS3"))),
-              line(podium))
+    EXPECT_EQ(placesLine(marks(kTyped)), placesLine({"LEROY Jean Q 2", "MARTIN Paul R 3", "NOEL Remi Q 1"}));
+    EXPECT_EQ(placesLine(printedRanks(kTyped, kTypedNames)), placesLine(podium)) << "the printed sheet";
+    EXPECT_EQ(placesLine(results_places::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS3"))),
+              placesLine(podium))
         << "Imprevo's results";
-    EXPECT_EQ(line(results_places::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
+    EXPECT_EQ(placesLine(results_places::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
                                                  QStringLiteral("MS3"))),
-              line(podium))
+              placesLine(podium))
         << "Enrolda's results";
 }
 
@@ -258,13 +230,13 @@ TEST_P(PoolDecisionLetterTest, AForfeitSteppedOnTheBoardGivesTheBoutToTheOtherWi
     EXPECT_EQ(stored(kBoard, 1, 2).toStdString(), "0000/1/10");
     EXPECT_EQ(stored(kBoard, 2, 1).toStdString(), "0000F/ /0");
     const QStringList podium = {"1 OLIVIER Tom", "2 PERRIN Guy"};
-    EXPECT_EQ(line(shownRanks()), line(podium));
-    EXPECT_EQ(line(results_places::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS4"))),
-              line(podium))
+    EXPECT_EQ(placesLine(shownRanks()), placesLine(podium));
+    EXPECT_EQ(placesLine(results_places::imprevoPlaces(folders.competition(), folders.system(), QStringLiteral("MS4"))),
+              placesLine(podium))
         << "Imprevo's results";
-    EXPECT_EQ(line(results_places::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
+    EXPECT_EQ(placesLine(results_places::enroldaPlaces(folders.competition(), folders.system(), QStringLiteral("S"),
                                                  QStringLiteral("MS4"))),
-              line(podium))
+              placesLine(podium))
         << "Enrolda's results";
 }
 

@@ -35,6 +35,7 @@
 #include "tableau/scoreboard/windows/scoreboard_window.h"
 #include "tableau/teams/windows/encounter_sheet_window.h"
 #include "tests/common/category_bytes.h"
+#include "tests/suite/pool_ranks_read.h"
 #include "tests/suite/results_places.h"
 #include "tests/suite/team_day.h"
 #include "tests/support/dbf_rows.h"
@@ -58,6 +59,8 @@
 namespace {
 
 using platform::MessageAnswer;
+using pool_ranks_read::placesLine;
+using pool_ranks_read::printedRanks;
 using results_places::placesOf;
 using tableau::Menu;
 namespace fc = common::Fichier_Categorie;
@@ -139,12 +142,6 @@ QList<pool_test::Fighter> onePool(const QStringList& names, int weight)
     return fighters;
 }
 
-// Places as one line, for comparing and for the failure message.
-std::string placesLine(const QStringList& places)
-{
-    return places.join(QStringLiteral(" | ")).toStdString();
-}
-
 test_category::CategoryRow registered(const QString& nom, int weight, const QByteArray& npoids)
 {
     return team_day::seniorRegistered(nom, weight, {{"DEP", "75"}, {"PI", "3"}, {"PN", "0"}, {"NPOIDS", npoids}});
@@ -223,17 +220,7 @@ protected:
     }
 
     // The ranks on the sheet, in rank order: "2 NAME".
-    QStringList shownRanks()
-    {
-        QList<std::pair<int, QString>> ranked;
-        for (int k = 0; k < pools().sheet().poolSize(); ++k)
-            ranked.append({sheet().Text4(k)->text().trimmed().toInt(), sheet().Label1(k)->text().trimmed()});
-        std::stable_sort(ranked.begin(), ranked.end());
-        QStringList ranks;
-        for (const auto& [rank, nom] : ranked)
-            ranks << QStringLiteral("%1 %2").arg(rank).arg(nom);
-        return ranks;
-    }
+    QStringList shownRanks() { return pool_ranks_read::shownRanks(sheet(), pools().sheet().poolSize()); }
 
     // The open class printed (no printer: a PDF beside its database), its
     // text read back.
@@ -247,25 +234,6 @@ protected:
         const auto text =
             test_poppler::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         return text ? QString::fromUtf8(*text) : QString();
-    }
-
-    // The ranks of the members `names` of a pool sheet's print: each
-    // member's line ends with his victories, points and rank. In rank
-    // order: "2 NAME".
-    static QStringList printedRanks(const QString& printed, const QStringList& names)
-    {
-        QList<std::pair<int, QString>> ranked;
-        for (const QString& nom : names) {
-            const QRegularExpression row(QStringLiteral("%1.*\\s(\\d+)\\s*$").arg(QRegularExpression::escape(nom)),
-                                         QRegularExpression::MultilineOption);
-            const QRegularExpressionMatch m = row.match(printed);
-            ranked.append({m.hasMatch() ? m.captured(1).toInt() : 0, nom});
-        }
-        std::stable_sort(ranked.begin(), ranked.end());
-        QStringList ranks;
-        for (const auto& [rank, nom] : ranked)
-            ranks << QStringLiteral("%1 %2").arg(rank).arg(nom);
-        return ranks;
     }
 
     QStringList enroldaPlaces(int code)
