@@ -102,7 +102,19 @@ platform::Status writeFinalBlock(platform::Database& db, const FinalBlockWrite& 
     return {};
 }
 
-platform::Result<FinalBlockFollowUp> followFinalBlock(platform::Database& db, const FinalBlockFollow& follow)
+platform::Result<QList<FinalBlockFight>> staleFinalBlockFights(platform::Database& db, bool team)
+{
+    platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db);
+    if (!rows.ok())
+        return rows.error();
+    if (rows.value().pools.size() != kPoolsOfABlock)
+        return QList<FinalBlockFight>();
+    const std::optional<FinalBlockCorrection> stale = correctionOf(planFinalBlock(rows.value(), team), rows.value());
+    return stale ? stale->fought : QList<FinalBlockFight>();
+}
+
+platform::Result<FinalBlockFollowUp> followFinalBlock(platform::Database& db, const FinalBlockFollow& follow,
+                                                      const QList<FinalBlockFight>& before)
 {
     platform::Result<Base::PoolClassRows> rows = Base::readPoolClass(db);
     if (!rows.ok())
@@ -112,7 +124,7 @@ platform::Result<FinalBlockFollowUp> followFinalBlock(platform::Database& db, co
         return up;
     const FinalBlockPlan plan = planFinalBlock(rows.value(), follow.team);
     std::optional<FinalBlockCorrection> now = correctionOf(plan, rows.value());
-    if (!now)
+    if (!now || (!follow.confirmed && now->fought == before))
         return up;
     if (!follow.confirmed) {
         up.what = FinalBlockFollowUp::What::Asked;

@@ -102,8 +102,17 @@ struct FinalBlockFollowUp {
     std::optional<FinalBlockCorrection> question;
 };
 
-// Inside the write's transaction, once the pools' new ranks are written.
-// Only a class of two pools has a block.
-platform::Result<FinalBlockFollowUp> followFinalBlock(platform::Database& db, const FinalBlockFollow& follow);
+// The fights of the block with a result that the pools' places do not give,
+// as the database holds them now (none but in a class of two pools).
+platform::Result<QList<FinalBlockFight>> staleFinalBlockFights(platform::Database& db, bool team);
+
+// Inside the write's transaction, once the pools' new ranks are written;
+// `before` the block's stale fights as the same transaction found them
+// before the write (staleFinalBlockFights): a write that leaves them as
+// they were asks nothing, so that a block left behind its places by an
+// earlier day stops no correction elsewhere ("Finale" asks about it). Only
+// a class of two pools has a block.
+platform::Result<FinalBlockFollowUp> followFinalBlock(platform::Database& db, const FinalBlockFollow& follow,
+                                                      const QList<FinalBlockFight>& before);
 
 }  // namespace tableau

@@ -90,7 +90,7 @@ PoolOutcome PoolFinalBlock::remake(platform::Database& db, bool team, const Fina
 {
     FinalBlockFollowUp up;
     platform::Status s = db.transaction([&]() -> platform::Status {
-        platform::Result<FinalBlockFollowUp> followed = followFinalBlock(db, FinalBlockFollow{team, asked});
+        platform::Result<FinalBlockFollowUp> followed = followFinalBlock(db, FinalBlockFollow{team, asked}, {});
         if (!followed.ok())
             return followed.error();
         up = followed.value();

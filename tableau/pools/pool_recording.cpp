@@ -279,13 +279,15 @@ platform::Result<QMap<int, QString>> rankFromTotals(platform::Database& db, cons
 }
 
 // The class's final block once the pool's new ranks are written, inside
-// the write's transaction (final_block_correction.h): a question or a yes
-// that comes too late stops the write, rolled back (Cancelled).
-platform::Status followFinalBlock(platform::Database& db, const RankingTarget& target, PoolRankOutcome& outcome)
+// the write's transaction (final_block_correction.h), `before` its stale
+// fights before the write: a question or a yes that comes too late stops
+// the write, rolled back (Cancelled).
+platform::Status followFinalBlock(platform::Database& db, const RankingTarget& target,
+                                  const QList<FinalBlockFight>& before, PoolRankOutcome& outcome)
 {
     if (!target.finalBlock)
         return {};
-    platform::Result<FinalBlockFollowUp> up = tableau::followFinalBlock(db, *target.finalBlock);
+    platform::Result<FinalBlockFollowUp> up = tableau::followFinalBlock(db, *target.finalBlock, before);
     if (!up.ok())
         return up.error();
     switch (up.value().what) {
@@ -348,9 +350,16 @@ platform::Status withCategoryFile(platform::Database& db, const RankingTarget& t
                     outcome.categoryFile = fields;
                 }
             }
+            QList<FinalBlockFight> staleBefore;
+            if (target.finalBlock) {
+                platform::Result<QList<FinalBlockFight>> stale = staleFinalBlockFights(db, target.finalBlock->team);
+                if (!stale.ok())
+                    return stale.error();
+                staleBefore = stale.value();
+            }
             if (platform::Status s = write(reg); !s)
                 return s;
-            if (platform::Status s = followFinalBlock(db, target, outcome); !s)
+            if (platform::Status s = followFinalBlock(db, target, staleBefore, outcome); !s)
                 return s;
         }
         platform::Result<PoolSnapshot> now = readPoolSnapshot(db, pool);

@@ -23,7 +23,8 @@
 // fight clock ticked), where No leaves the board open, and from ranks typed
 // by hand, where No leaves the boxes open. And "Finale" over a block fought before the places changed on another
 // day (a file written by hand): it asks the same question instead of
-// refusing for good, and on Yes the block is made again.
+// refusing for good, and on Yes the block is made again; a correction
+// elsewhere that leaves that block as it stood asks nothing.
 //
 // Pictures of the question in each language are kept in JUDO_WINDOW_SHOTS,
 // with the final block made again and the printed sheets.
@@ -515,6 +516,19 @@ TEST_P(PoolBlockCorrectionTest, FinaleOverABlockFoughtBeforeThePlacesChangedAsks
     writeFoughtClass(kStale, true);
     start(language);
     chooseGirls(kStale);
+    // A correction elsewhere that leaves the block as it stood asks nothing
+    // and is saved: ETIENNE's win over FAURE, a waza-ari for an ippon.
+    mainWindow().Command7()->click();
+    typeBout(31, 2, 3, QStringLiteral("0100"));
+    EXPECT_EQ(dialogs.messages().size(), 0) << dialogs.messages().value(0).text.toStdString();
+    EXPECT_FALSE(pools().sheet().typedEntryPending());
+    EXPECT_EQ(pool_test::value(database(kStale),
+                               QStringLiteral("SELECT score FROM Combat WHERE rtrim(Poule) = '2' AND Combattant = '2' "
+                                              "AND Adversaire = '3'"))
+                  .toString()
+                  .toStdString(),
+              "0100");
+    mainWindow().Command8()->click();
     const QList<NamedFight> stale = {{"F", "AUBRY Lea", "DUVAL Emma", "AUBRY Lea", "BERNARD Zoe", "DUVAL Emma"},
                                      {"B", "BERNARD Zoe", "ETIENNE Lou", "BERNARD Zoe", "AUBRY Lea", "ETIENNE Lou"}};
     QList<platform::MessageRequest> asked;
