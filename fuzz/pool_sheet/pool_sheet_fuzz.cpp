@@ -25,12 +25,20 @@
 //
 // Every refusal names the file. The category file is not there: a save
 // says so, naming it, and keeps the pool's rows saved.
+//
+// A save or ranks that give the final block's fought fights other fighters
+// ask first, and bit 2 answers (1 yes): on no nothing is written and the
+// entry or the boxes stay open; on yes no fought fight of the block is left
+// that the places do not give. A write that asks nothing leaves those
+// fights as they were. "Finale" over such fights asks the same, and on no
+// writes nothing.
 
 #include "common/fought_bouts.h"
 #include "common/pool_fight_order.h"
 #include "common/pool_rows.h"
 #include "fuzz/fuzz_support.h"
 #include "tableau/pools/final_block_plan.h"
+#include "tableau/pools/final_block_correction.h"
 #include "tableau/pools/pool_points.h"
 #include "tableau/pools/pool_recording.h"
 #include "tableau/pools/pool_result_model.h"
@@ -66,12 +74,41 @@ const std::array<Bout, 16> kScores = {{
     {"0100 ", "0011 ", true}, {"1000", "0000H", true}, {"0000 ", "0000 ", true}, {"", "", true},
     {" 0010", "0001", true}, {"0200 ", "0100 ", true}, {"  1000   ", "0", false}, {"abcde", "0100 ", false},
     {"9999 ", "99", false}, {"0010X", "0010W", false}, {"1e3", "0100", false}, {"-1", "0001 ", false},
-    {"0001 ", "", true}, {"0120A", "0011B", true}, {"10", "01", false}, {"0000 4", "0000 3", false},
+    {"0001 ", "", true}, {"0120A", "0011F", true}, {"10", "01", false}, {"0000 4", "0000 3", false},
 }};
 
 bool namesFile(const QString& text)
 {
     return text.contains(kFile);
+}
+
+// The operator's answer to the final block's question, and how often it
+// was asked.
+struct BlockAnswers {
+    bool yes = false;
+    int asked = 0;
+};
+BlockAnswers blockAnswers;
+
+// The block's fought fights that the places do not give, read now; none
+// when the class's rows cannot be read (a write then fails too).
+using StaleFights = std::optional<QList<tableau::FinalBlockFight>>;
+StaleFights staleFights(platform::Database& db)
+{
+    auto stale = tableau::staleFinalBlockFights(db, false);
+    return stale.ok() ? StaleFights(stale.value()) : std::nullopt;
+}
+
+// After a write that went through: asked and answered yes, no such fight is
+// left; not asked, they are those there were.
+void checkBlockFollows(platform::Database& db, const StaleFights& before, int askedBefore)
+{
+    const StaleFights now = staleFights(db);
+    FUZZ_CHECK(before && now);
+    if (blockAnswers.asked > askedBefore)
+        FUZZ_CHECK(blockAnswers.yes && now->isEmpty());
+    else
+        FUZZ_CHECK(*now == *before);
 }
 
 void checkNotice(const PoolOutcome& outcome, const QList<PoolText>& expected)
@@ -252,9 +289,19 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     const QString cellB = QString::fromLatin1(kScores[std::size_t(choice)].second);
     sheet.setCell(a, b, cellA);
     sheet.setCell(b, a, cellB);
+    const StaleFights staleBefore = staleFights(db);
+    const int askedBefore = blockAnswers.asked;
     const PoolOutcome saved = sheet.Command9_Click();
     checkNotice(saved, {PoolText::ScoreInvalid, PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead,
-                        PoolText::EmptyBout});
+                        PoolText::EmptyBout, PoolText::CorrectionDeclined});
+    if (saved && saved->text == PoolText::CorrectionDeclined) {
+        // Asked and answered no: nothing written, the bout still typed.
+        FUZZ_CHECK(blockAnswers.asked == askedBefore + 1 && !blockAnswers.yes);
+        FUZZ_CHECK(sheet.typedEntryPending());
+        const auto after = snapshot(db);
+        FUZZ_CHECK(!before || !after || before == after);
+        return;
+    }
     // A cell that holds no score is refused, saying whose, and nothing is
     // saved; the entry stays open.
     FUZZ_CHECK((saved && saved->text == PoolText::ScoreInvalid) == !kScores[std::size_t(choice)].scores);
@@ -291,6 +338,7 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
         return;
     }
     checkSavedBout(sheet, state, saved, a, b, cellA, cellB);
+    checkBlockFollows(db, staleBefore, askedBefore);
 
     // The next bout from the scoreboard: the board shows the pair the label
     // names, and its validated result is saved as a typed one would be.
@@ -311,11 +359,21 @@ void typeBout(PoolSheet& sheet, tableau::TableauState& state, int choice)
     // The board's scores come formed: no blanks around them, codes in capitals.
     const QString boardA = cellA.trimmed().toUpper();
     const QString boardB = cellB.trimmed().toUpper();
+    const StaleFights staleOnTheBoard = staleFights(db);
+    const int askedOnTheBoard = blockAnswers.asked;
+    const auto beforeTheBoard = snapshot(db);
     const PoolOutcome recorded = sheet.recordPoolResult(boardA, boardB, true);
-    checkNotice(recorded, {PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead});
+    checkNotice(recorded, {PoolText::CannotSave, PoolText::CategoryNotWritten, PoolText::CannotRead,
+                           PoolText::CorrectionDeclined});
+    if (recorded && recorded->text == PoolText::CorrectionDeclined) {
+        const auto after = snapshot(db);
+        FUZZ_CHECK(!beforeTheBoard || !after || beforeTheBoard == after);
+        return;
+    }
     if (recorded && recorded->text == PoolText::CannotSave)
         return;
     checkSavedBout(sheet, state, recorded, c, d, boardA, boardB);
+    checkBlockFollows(db, staleOnTheBoard, askedOnTheBoard);
 }
 
 void typeRanks(PoolSheet& sheet, tableau::TableauState& state, int choice)
@@ -333,15 +391,20 @@ void typeRanks(PoolSheet& sheet, tableau::TableauState& state, int choice)
     }
     platform::Database& db = sheet.database();
     const auto before = snapshot(db);
+    const StaleFights staleBefore = staleFights(db);
+    const int askedBefore = blockAnswers.asked;
     const PoolOutcome saved = sheet.Command10_Click(1);
     checkNotice(saved, {PoolText::CannotRead, PoolText::CannotSaveRanks, PoolText::RankOutOfRange,
-                        PoolText::RanksCategoryNotWritten});
+                        PoolText::RanksCategoryNotWritten, PoolText::CorrectionDeclined});
     FUZZ_CHECK((saved && saved->text == PoolText::RankOutOfRange) == typed.contains(QStringLiteral("1a")));
+    // Answered no, the boxes stay open with what was typed.
+    FUZZ_CHECK(!saved || saved->text != PoolText::CorrectionDeclined || sheet.rankEditing());
     if (saved && saved->text != PoolText::RanksCategoryNotWritten) {
         const auto after = snapshot(db);
         FUZZ_CHECK(!before || !after || before == after);
         return;
     }
+    checkBlockFollows(db, staleBefore, askedBefore);
     // Saved: the category file the marks go to is not there, and that is said.
     FUZZ_CHECK(saved && saved->detail.contains(QLatin1String("MSEN")));
     const auto rows = pool(db, state.poule.gPouleCourante);
@@ -395,12 +458,12 @@ void finalBlock(PoolSheet& sheet, tableau::TableauState& state, int choice)
     const auto before = Base::readPoolClass(db);
     const PoolOutcome opened = sheet.Command11_Click();
     checkNotice(opened, {PoolText::FinalNeedsTwoPools, PoolText::CannotOpenFinal, PoolText::FinalPoolsIncomplete,
-                         PoolText::FinalBlockFought, PoolText::FinalRanksNotOnce});
+                         PoolText::FinalBlockFought, PoolText::FinalRanksNotOnce, PoolText::CorrectionDeclined});
     if (opened) {
         FUZZ_CHECK((opened->text == PoolText::FinalNeedsTwoPools) == (sheet.poolCount() != 2));
         // A refused block writes nothing.
         if (opened->text == PoolText::FinalPoolsIncomplete || opened->text == PoolText::FinalBlockFought
-            || opened->text == PoolText::FinalRanksNotOnce) {
+            || opened->text == PoolText::FinalRanksNotOnce || opened->text == PoolText::CorrectionDeclined) {
             const auto after = Base::readPoolClass(db);
             FUZZ_CHECK(before.ok() && after.ok());
             FUZZ_CHECK(after.value().finalRows.size() == before.value().finalRows.size()
@@ -485,6 +548,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.run.gModifAutorisee = true;
     tableau::MainWindowFrames frames;
     PoolSheet sheet(state, frames);
+    blockAnswers = BlockAnswers{(choice & 1) != 0, 0};
+    sheet.setBlockQuestion([](const tableau::FinalBlockCorrection& asked, tableau::FinalBlockAsker) {
+        // Only fought fights the places undo are ever named.
+        FUZZ_CHECK(!asked.fought.isEmpty());
+        ++blockAnswers.asked;
+        return blockAnswers.yes;
+    });
 
     const PoolOutcome opened = sheet.Ouvre_Fichier_Poule();
     checkNotice(opened, {PoolText::CannotOpen, PoolText::PoolTooLarge, PoolText::CannotSaveRanks,

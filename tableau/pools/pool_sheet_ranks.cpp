@@ -23,8 +23,10 @@ RankingTarget PoolSheet::rankingTarget() const
 
 RankingTarget PoolSheet::blockTarget() const
 {
+    // Only a class of two pools has a final block to follow its places.
     RankingTarget target = rankingTarget();
-    target.finalBlock = FinalBlockFollow{state_.classe.isTeamClass(), std::nullopt};
+    if (poolCount_ == 2)
+        target.finalBlock = FinalBlockFollow{state_.classe.isTeamClass(), std::nullopt};
     return target;
 }
 
