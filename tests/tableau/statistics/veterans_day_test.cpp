@@ -128,7 +128,9 @@ protected:
                 EXPECT_EQ(chooser.windowTitle(), language == 0
                                                      ? QStringLiteral("Ouvrir une catégorie : choisir son fichier")
                                                      : QStringLiteral("Open a class: choose its file"));
-                const QString why = chooser.Raison()->text();
+                const auto* raison = chooser.findChild<QLabel*>(QStringLiteral("Raison"));
+                ASSERT_NE(raison, nullptr) << "the chooser does not say why it shows";
+                const QString why = raison->text();
                 EXPECT_TRUE(why.contains(language == 0 ? QStringLiteral("groupe d'âge que les menus n'offrent pas")
                                                        : QStringLiteral("age group the menus do not offer")))
                     << why.toStdString();
