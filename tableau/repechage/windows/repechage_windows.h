@@ -39,6 +39,13 @@ public:
     // in the ladder's record numbers. A failure is told.
     void refreshFirstHalf();
 
+    // Before "Barrage" of a class over 64: the bronze entry of each sheet
+    // (the other sheet's beaten finalist) filled as the two-sheet window
+    // fills it (fillBronzeEntries), so that both bronze fights show their
+    // two competitors once both sheets' finals are fought. Nothing up to 64.
+    // A failure is told.
+    void fillBronzeEntries();
+
     // The systematic view while it is loaded, else nullptr.
     SystematicRepechageWindow* systematicView() const { return systematic_.get(); }
 
