@@ -191,10 +191,11 @@ inline QStringList printedPlaces(tableau_test::ShippedTableau& pc, platform::Scr
 // Imprevo's and Enrolda's results of the competition folder of `files`
 // (`pc` itself when it opens its own folder's classes). The results also
 // name the repechage competitors `atTheMat` the mat is still to move on
-// alone, the printed sheet does not.
+// alone, the printed sheet does not. `playOff`: Enrolda and Imprevo run the
+// play-off system, as Tableau then does.
 inline void expectPodium(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
                          const QStringList& podium, const tableau_test::ShippedTableau* files = nullptr,
-                         const QStringList& atTheMat = {})
+                         const QStringList& atTheMat = {}, bool playOff = false)
 {
     const QStringList results = atTheMat.isEmpty() ? podium : podium + QStringList{results_places::atTheMat(atTheMat)};
     const tableau_test::ShippedTableau& folder = files != nullptr ? *files : pc;
@@ -204,9 +205,11 @@ inline void expectPodium(tableau_test::ShippedTableau& pc, platform::ScriptedDia
     }
     const QString competition = folder.folders.competition();
     const QString system = folder.folders.system();
-    EXPECT_EQ(line(class_podium::imprevoPlaces(competition, system, QStringLiteral("MS3"), kDay)), line(results))
+    EXPECT_EQ(line(class_podium::imprevoPlaces(competition, system, QStringLiteral("MS3"), kDay, playOff)),
+              line(results))
         << "Imprevo's results";
-    EXPECT_EQ(line(class_podium::enroldaPlaces(competition, system, QStringLiteral("S"), QStringLiteral("MS3"), kDay)),
+    EXPECT_EQ(line(class_podium::enroldaPlaces(competition, system, QStringLiteral("S"), QStringLiteral("MS3"), kDay,
+                                               playOff)),
               line(results))
         << "Enrolda's results";
 }
