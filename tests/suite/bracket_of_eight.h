@@ -90,6 +90,23 @@ inline void win(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dia
     EXPECT_EQ(dialogs.pending(), 0) << winner.toStdString();
 }
 
+// A click on the competitor of label `label` gives him the fight again in
+// the result dialog (ippon), another winner than the one stored: the
+// question naming the fights that followed is answered yes.
+inline void giveAgain(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs, int label,
+                      const QString& winner)
+{
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+        EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), winner);
+        QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
+        dialogs.answerMessage(platform::MessageAnswer::Yes);
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(pc.mainWindow().Etiquette1(label), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
 // The repechage of both halves in the ladder window: in each half, the
 // boxes `byes` go on past the empty boxes, then the fights are won by the
 // competitors of the boxes `wins`, in the repechage result dialog.

@@ -160,15 +160,7 @@ protected:
     void giveAgain(int label, const QString& winner)
     {
         const qsizetype told = dialogs.messages().size();
-        dialogs.driveWindow([&](QDialog& shown) {
-            auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
-            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), winner);
-            QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
-            dialogs.answerMessage(MessageAnswer::Yes);
-            QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
-        });
-        QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
-        EXPECT_EQ(dialogs.pending(), 0);
+        bracket_of_eight::giveAgain(*this, dialogs, label, winner);
         ASSERT_EQ(dialogs.messages().size(), told + 1) << "the question naming the fights that followed";
     }
 

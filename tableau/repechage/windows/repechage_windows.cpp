@@ -68,6 +68,16 @@ void RepechageWindows::rep_Click()
     platform::Dialogs::exec(sheets);
 }
 
+void RepechageWindows::tellNotUpdated(const platform::Error& error)
+{
+    TableauTexts texts(state_);
+    platform::Dialogs::message(mainWindow_,
+                               texts.text(RepechageLadderWindow::kForme, kTexteNonMisAJour,
+                                          QStringLiteral("Repêchage non mis à jour : "))
+                                   + error.message,
+                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
 void RepechageWindows::refreshFirstHalf()
 {
     common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
@@ -79,12 +89,7 @@ void RepechageWindows::refreshFirstHalf()
     auto filled = AFREP(*file, 1, state_);
     if (filled.ok())
         return;
-    TableauTexts texts(state_);
-    platform::Dialogs::message(mainWindow_,
-                               texts.text(RepechageLadderWindow::kForme, kTexteNonMisAJour,
-                                          QStringLiteral("Repêchage non mis à jour : "))
-                                   + filled.error().message,
-                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    tellNotUpdated(filled.error());
 }
 
 void RepechageWindows::fillBronzeEntries()
@@ -95,12 +100,7 @@ void RepechageWindows::fillBronzeEntries()
     auto filled = tableau::fillBronzeEntries(*file, state_.run.gModifAutorisee);
     if (filled.ok())
         return;
-    TableauTexts texts(state_);
-    platform::Dialogs::message(mainWindow_,
-                               texts.text(RepechageLadderWindow::kForme, kTexteNonMisAJour,
-                                          QStringLiteral("Repêchage non mis à jour : "))
-                                   + filled.error().message,
-                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    tellNotUpdated(filled.error());
 }
 
 void RepechageWindows::systematicLoserCopied(int record, const QString& name)

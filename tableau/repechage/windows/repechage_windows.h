@@ -9,6 +9,7 @@
 // Owned by the main window; one UI thread.
 
 #include "common/draw_file.h"
+#include "platform/result.h"
 #include "tableau/frame/windows/tableau_services.h"
 #include "tableau/repechage/windows/repechage_fight_windows.h"
 
@@ -50,6 +51,8 @@ public:
     SystematicRepechageWindow* systematicView() const { return systematic_.get(); }
 
 private:
+    // Says that the repechage records were not brought up to date, and why.
+    void tellNotUpdated(const platform::Error& error);
     // The systematic view, loaded (and its twelve records read) at first use.
     SystematicRepechageWindow* loadSystematic(common::DrawFile& file);
 
