@@ -287,6 +287,13 @@ void EntryGridModel::takeClubCodes(int row, const QString& before)
     };
     const std::optional<common::ClubTable::Club> now = codesOf(rowValues(row).at(Champ::CLUB));
     const std::optional<common::ClubTable::Club> was = codesOf(before);
+    // A club the lookup knows is stored as it spells it: "jc voiron" typed is
+    // JC VOIRON, one club for the draw's separation and for the lists.
+    if (now) {
+        const QString spelled = (*now).nom.trimmed().left(eg::kColonnes[eg::Club].longueur);
+        if (!spelled.isEmpty() && spelled != rowValues(row).at(Champ::CLUB))
+            setField(row, Champ::CLUB, spelled);
+    }
     const struct {
         Champ champ;
         int column;

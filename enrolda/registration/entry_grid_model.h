@@ -34,9 +34,10 @@
 // the draw, absent when it was drawn) moves and goes as any other.
 //
 // A club typed in the Club column brings its codes (Dép., Ligue, IR), as the
-// club lookup finds them; a code the row holds that came from the club it
-// had before, or an empty one, takes the new club's (empty when the lookup
-// knows the new club not); a code typed by hand stays.
+// club lookup finds them, and is stored as the lookup spells it (the club
+// table's or the licence base's name); a code the row holds that came from
+// the club it had before, or an empty one, takes the new club's (empty when
+// the lookup knows the new club not); a code typed by hand stays.
 //
 // The birth date is shown as DD/MM/YYYY and typed in any form of the
 // registration's date rule (birth_date.h), the licence import's; rowValues()
