@@ -23,6 +23,7 @@ using Tri = enrolda::CompetitorLists::Tri;
 
 struct PrintedList {
     const char* name;
+    const char* settings;  // appended to the shipped settings: the language
     Liste liste;
     Tri tri;
     // Group headings (their count in brackets) and names, in printed order.
@@ -53,17 +54,28 @@ const QList<enrolda_test::CategoryRow> kRegistered = [] {
     return rows;
 }();
 
+const QStringList kWeighInByWeight = {"-60 (6)",     "ANDRE Noel",  "BERNARD Luc", "BERNARD Luc", "DURAND Marc",
+                                      "ÉMERY Adrien", "MARTIN Paul", "-66 (1)",     "DURAND Marc"};
+const QStringList kParticipantsByClub = {"DOJO ALPIN (2)", "ANDRE Noel",  "ÉMERY Adrien", "JC CHAMBERY (1)",
+                                         "BERNARD Luc",    "JC VOIRON (4)", "BERNARD Luc", "DURAND Marc",
+                                         "DURAND Marc",    "MARTIN Paul"};
+constexpr char kEnglish[] = "Langue= 1\r\n";
+
 const PrintedList kPrintedLists[] = {
-    {"WeighInListByWeight", Liste::Pesee, Tri::Poids,
-     {"-60 (6)", "ANDRE Noel", "BERNARD Luc", "BERNARD Luc", "DURAND Marc", "ÉMERY Adrien", "MARTIN Paul", "-66 (1)",
-      "DURAND Marc"}},
-    {"ParticipantsListByClub", Liste::Participants, Tri::Club,
-     {"DOJO ALPIN (2)", "ANDRE Noel", "ÉMERY Adrien", "JC CHAMBERY (1)", "BERNARD Luc", "JC VOIRON (4)", "BERNARD Luc",
-      "DURAND Marc", "DURAND Marc", "MARTIN Paul"}},
+    {"WeighInListByWeightFrench", "", Liste::Pesee, Tri::Poids, kWeighInByWeight},
+    {"WeighInListByWeightEnglish", kEnglish, Liste::Pesee, Tri::Poids, kWeighInByWeight},
+    {"ParticipantsListByClubFrench", "", Liste::Participants, Tri::Club, kParticipantsByClub},
+    {"ParticipantsListByClubEnglish", kEnglish, Liste::Participants, Tri::Club, kParticipantsByClub},
 };
 
 class ListsCountAndOrderTest : public ScannerSpeedTest, public ::testing::WithParamInterface<PrintedList> {
 protected:
+    void SetUp() override
+    {
+        ScannerSpeedTest::SetUp();
+        folders_.writeIni(folders_.ini() + GetParam().settings);
+    }
+
     // The text of the list printed from the toolbar, as a PDF.
     QString printed(const PrintedList& list)
     {
