@@ -481,7 +481,8 @@ TEST_F(WeighInListTest, SavedAsPdfTheNamesReadInClubOrder)
         return;
     const QString path = writeCategory({row("3", "DURAND Paul", "Judo Club Nord"), row("3", "MARTIN Luc", "Dojo Alpin"),
                                         row("3", "ABSENT Jean", "Budokan", "R"), row("3", "PETIT Marc", "Entente Sud"),
-                                        row("5", "AUTRE Classe", "Arts Martiaux")});
+                                        row("5", "AUTRE Classe", "Arts Martiaux"),
+                                        row("3", "de la ROCHE Amaury", "Kodokan Lyon")});
     const QString pdf = QDir(folder).filePath(QStringLiteral("pesee.pdf"));
     {
         platform::PdfBackend pdfBackend(pdf, QStringLiteral("Pesee"));
@@ -504,6 +505,7 @@ TEST_F(WeighInListTest, SavedAsPdfTheNamesReadInClubOrder)
     EXPECT_GE(martin, 0) << page.toStdString();
     EXPECT_LT(martin, petit);
     EXPECT_LT(petit, durand);
+    EXPECT_GT(named("de la ROCHE", "Amaury"), durand) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("ABSENT")));
     EXPECT_FALSE(page.contains(QStringLiteral("AUTRE")));
     EXPECT_TRUE(page.contains(QStringLiteral("Championnat de Ligue")));
