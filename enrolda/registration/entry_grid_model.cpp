@@ -161,8 +161,8 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         // With nothing typed the row takes the selected class.
         const common::Catpoids::WeightClass* to = text.isEmpty() ? selectedClass() : weightByCode(text);
         if (to) {
-            if (const std::optional<QString> why = moveRefused(row, to->code))
-                return refuse(*why);
+            if (platform::Status allowed = checkMove(row, to->code); !allowed)
+                return allowed.error().kind == platform::ErrorKind::Cancelled ? false : refuse(allowed.error().message);
         }
         break;
     }
@@ -218,8 +218,8 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
                                                                         "dans « %3 » : %4"))
                               .arg(shownHeading, text, heading(eg::Pds), codes.join(QStringLiteral(", "))));
         }
-        if (const std::optional<QString> why = moveRefused(row, weight->code))
-            return refuse(*why);
+        if (platform::Status allowed = checkMove(row, weight->code); !allowed)
+            return allowed.error().kind == platform::ErrorKind::Cancelled ? false : refuse(allowed.error().message);
         text = weight->label;
         break;
     }
