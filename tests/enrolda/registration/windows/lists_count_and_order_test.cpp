@@ -6,12 +6,9 @@
 // order, as people read names (ÉMERY among the E), not in the order they
 // were registered. The PDF is read back.
 
-#include "enrolda/side_tools/windows/competitor_lists.h"
-#include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "tests/enrolda/registration/windows/scanner_speed_fixture.h"
+#include "tests/enrolda/registration/windows/toolbar_lists.h"
 #include "tests/support/poppler.h"
-
-#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -75,32 +72,6 @@ protected:
         ScannerSpeedTest::SetUp();
         folders_.writeIni(folders_.ini() + GetParam().settings);
     }
-
-    // The text of the list printed from the toolbar, as a PDF.
-    QString printed(const PrintedList& list)
-    {
-        dialogs_.driveWindow([&list](QDialog& dialog) {
-            auto* lists = dynamic_cast<enrolda::PrintedListsDialog*>(&dialog);
-            ASSERT_NE(lists, nullptr);
-            lists->setPrinterCheck([] { return false; });
-            lists->List1->setCurrentRow(int(list.liste));
-            lists->Option1[int(list.tri)]->click();
-            lists->button(QLatin1String(enrolda::PrintedListsDialog::kKeyImprime))->trigger();
-            if (dialog.isVisible())
-                dialog.reject();
-        });
-        auto* toolbar = child<QToolBar>("Toolbar1");
-        QTest::mouseClick(toolbar->widgetForAction(child<QAction>("key_imprime")), Qt::LeftButton);
-        const QStringList pdfs = QDir(folders_.competition()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        EXPECT_EQ(pdfs.size(), 1);
-        if (pdfs.isEmpty())
-            return {};
-        const auto text = test_poppler::run(
-            QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QDir(folders_.competition()).filePath(pdfs.first()), QStringLiteral("-")});
-        EXPECT_TRUE(text.has_value()) << "pdftotext, a dependency of the suite, did not run";
-        return QString::fromUtf8(text.value_or(QByteArray()));
-    }
 };
 
 TEST_P(ListsCountAndOrderTest, EachGroupCountsItsCompetitorsAndReadsInNameOrder)
@@ -109,7 +80,8 @@ TEST_P(ListsCountAndOrderTest, EachGroupCountsItsCompetitorsAndReadsInNameOrder)
     answerMessages();
     openMenSeniors(QStringLiteral("-60"));
 
-    const QString text = printed(GetParam());
+    const QString text = enrolda_test::printedFromToolbar(*window_, dialogs_, folders_.competition(), GetParam().liste,
+                                                          GetParam().tri);
     qsizetype last = -1;
     for (const QString& line : GetParam().lines) {
         const qsizetype at = text.indexOf(line, last + 1);
