@@ -624,7 +624,7 @@ Status DbfTable::setValue(int row, int field, const QString& value)
     return setValues(row, {{field, value}});
 }
 
-Status DbfTable::setValues(int row, const QMap<int, QString>& values)
+Status DbfTable::setValues(int row, const QMap<int, QString>& values, const RowCheck& stillAsRead)
 {
     QList<std::pair<int, QByteArray>> encoded;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -648,13 +648,16 @@ Status DbfTable::setValues(int row, const QMap<int, QString>& values)
     // releases the lock.
     if (!lockRange(handle.file, recordOffset(row), recordLength_))
         return error(ErrorKind::InUse, wording(texts::kDbfCannotLockRow).arg(row + 1));
-    const qint64 fieldsAt = recordOffset(row) + dbf::kDeletionFlagSize;
-    QByteArray record(recordLength_ - dbf::kDeletionFlagSize, '\0');
-    if (!handle.file.seek(fieldsAt) || handle.file.read(record.data(), record.size()) != record.size())
+    QByteArray record(recordLength_, '\0');
+    if (!handle.file.seek(recordOffset(row)) || handle.file.read(record.data(), record.size()) != record.size())
         return error(ErrorKind::Io, wording(texts::kDbfRowCannotRead).arg(row + 1).arg(handle.file.errorString()));
+    if (stillAsRead) {
+        if (Status s = stillAsRead(record.at(0) == dbf::kDeletedFlag, decodeRecord(record.constData())); !s)
+            return s;
+    }
     for (const auto& [field, bytes] : std::as_const(encoded))
-        record.replace(fieldOffsets_[field] - dbf::kDeletionFlagSize, bytes.size(), bytes);
-    if (Status s = writeAt(handle, fieldsAt, record); !s)
+        record.replace(fieldOffsets_[field], bytes.size(), bytes);
+    if (Status s = writeAt(handle, recordOffset(row) + dbf::kDeletionFlagSize, record.mid(dbf::kDeletionFlagSize)); !s)
         return s;
     return touchHeader(handle, std::nullopt);
 }

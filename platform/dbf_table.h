@@ -135,7 +135,15 @@ public:
     // "00000000") does not stop an edit of another field. The row is read
     // and written back whole in one write. Nothing is written when one value
     // is refused.
-    Status setValues(int row, const QMap<int, QString>& values);
+    //
+    // `stillAsRead` (when given) is asked about the row as the file holds it
+    // under the row's lock, just before the write: whether it is marked
+    // deleted, and its values as row() reads them. Its refusal is returned
+    // and nothing is written, so that a writer which must find its own
+    // competitor in the row (another PC may have moved him meanwhile) checks
+    // and writes with nobody between.
+    using RowCheck = std::function<Status(bool deleted, const QStringList& values)>;
+    Status setValues(int row, const QMap<int, QString>& values, const RowCheck& stillAsRead = {});
     Status markDeleted(int row);
 
     // Date written into the header by later writes; a null date (the

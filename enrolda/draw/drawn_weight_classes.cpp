@@ -1,10 +1,12 @@
 #include "enrolda/draw/drawn_weight_classes.h"
 
+#include "common/arbre_tableau.h"
 #include "common/base_categorie.h"
 #include "common/draw_file.h"
 #include "enrolda/draw/weight_list.h"
 #include "common/enreg_tirage.h"
 #include "common/pool_rows.h"
+#include "platform/fixed_field.h"
 #include "platform/folder_lookup.h"
 
 #include <QDir>
@@ -23,41 +25,59 @@ bool drawnIn(const platform::FolderEntries& entries, const QString& sex, const Q
            || entries.find(common::Base_Categorie::fileName(sex, ageLetter, code)).has_value();
 }
 
-// Whether the draw file at `path` holds `nom`; true when it cannot be read
-// as a draw.
-bool drawFileHolds(const QString& path, const QString& nom)
+// A draw writes a competitor's name and club into fixed fields: read back,
+// they are compared without their padding and letter case.
+bool writtenAs(const QString& drawn, const QString& text)
 {
-    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadOnly);
-    if (!file || !file.value()->drawCheck())
-        return true;
-    const auto bytes = file.value()->readAll();
-    if (!bytes)
-        return true;
-    const QByteArray& all = bytes.value();
-    for (qsizetype at = 0; at + common::tirage_format::kRecordLength <= all.size();
-         at += common::tirage_format::kRecordLength) {
-        const common::Enreg_Tirage record =
-            common::Enreg_Tirage::decode(QByteArrayView(all).sliced(at, common::tirage_format::kRecordLength));
-        if (record.Nom.trimmed() == nom)
-            return true;
-    }
-    return false;
+    return QString::compare(platform::withoutTrailingBlanks(drawn), platform::withoutTrailingBlanks(text),
+                            Qt::CaseInsensitive)
+           == 0;
 }
 
-// Whether the pool database at `path` holds `nom`; true when it cannot be read.
-bool poolHolds(const QString& path, const QString& nom)
+// The first-round slots of the draw file at `path` that hold `nom` of
+// `club`; nothing when it cannot be read as a draw. A competitor stands in
+// one slot; the records above it are copies of winners.
+std::optional<int> drawFileCount(const QString& path, const QString& nom, const QString& club)
+{
+    namespace tree = common::Arbre_Tableau;
+    auto file = common::DrawFile::open(path, common::DrawFile::Mode::ReadOnly);
+    if (!file || !file.value()->drawCheck())
+        return std::nullopt;
+    const auto bytes = file.value()->readAll();
+    if (!bytes)
+        return std::nullopt;
+    const QByteArray& all = bytes.value();
+    int count = 0;
+    for (int sheet = 1; sheet <= tree::kMaxSheets; ++sheet) {
+        for (int t = 1; t <= tree::kSlotsPerSheet; ++t) {
+            const qsizetype at = qsizetype(tree::slotRecord(tree::base(sheet), t) - 1) * common::tirage_format::kRecordLength;
+            if (at + common::tirage_format::kRecordLength > all.size())
+                continue;
+            const common::Enreg_Tirage record =
+                common::Enreg_Tirage::decode(QByteArrayView(all).sliced(at, common::tirage_format::kRecordLength));
+            if (writtenAs(record.Nom, nom) && writtenAs(record.Club, club))
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The Poule rows of the pool database at `path` that hold `nom` of `club`;
+// nothing when it cannot be read.
+std::optional<int> poolCount(const QString& path, const QString& nom, const QString& club)
 {
     auto db = common::Base_Categorie::open(path);
     if (!db)
-        return true;
+        return std::nullopt;
     const auto rows = common::Base_Categorie::readAllPoule(db.value());
     if (!rows)
-        return true;
+        return std::nullopt;
+    int count = 0;
     for (const common::Base_Categorie::PouleRow& row : rows.value()) {
-        if (row.nom.trimmed() == nom)
-            return true;
+        if (writtenAs(row.nom, nom) && writtenAs(row.club, club))
+            ++count;
     }
-    return false;
+    return count;
 }
 
 platform::FolderEntries entriesOf(const QString& folder)
@@ -83,21 +103,28 @@ bool isWeightClassDrawn(const QString& folder, const QString& sex, const QString
     return drawnIn(entriesOf(folder), sex, ageLetter, code - 1);
 }
 
-bool drawHolds(const QString& folder, const QString& sex, const QString& ageLetter, int code, const QString& nom)
+std::optional<int> drawnAs(const QString& folder, const QString& sex, const QString& ageLetter, int code,
+                           const QString& nom, const QString& club)
 {
     if (code < 1 || code > kDernierCode)
-        return false;
+        return 0;
     const platform::FolderEntries entries = entriesOf(folder);
     const QString weightCode = WeightList::codePoids(code - 1);
-    const QString trimmed = nom.trimmed();
     const QDir in(folder.isEmpty() ? QStringLiteral(".") : folder);
-    if (const auto draw = entries.find(common::DrawFile::fileName(sex, ageLetter, weightCode));
-        draw && drawFileHolds(in.filePath(*draw), trimmed))
-        return true;
-    if (const auto pools = entries.find(common::Base_Categorie::fileName(sex, ageLetter, weightCode));
-        pools && poolHolds(in.filePath(*pools), trimmed))
-        return true;
-    return false;
+    int count = 0;
+    if (const auto draw = entries.find(common::DrawFile::fileName(sex, ageLetter, weightCode))) {
+        const std::optional<int> held = drawFileCount(in.filePath(*draw), nom, club);
+        if (!held)
+            return std::nullopt;
+        count += *held;
+    }
+    if (const auto pools = entries.find(common::Base_Categorie::fileName(sex, ageLetter, weightCode))) {
+        const std::optional<int> held = poolCount(in.filePath(*pools), nom, club);
+        if (!held)
+            return std::nullopt;
+        count += *held;
+    }
+    return count;
 }
 
 }  // namespace enrolda

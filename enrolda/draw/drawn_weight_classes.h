@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace enrolda {
 
 // For positions 0 to count - 1 of the weight list (weight codes " 1" to
@@ -21,12 +23,15 @@ QList<bool> drawnWeightClasses(const QString& folder, const QString& sex, const 
 // false for a code out of that range.
 bool isWeightClassDrawn(const QString& folder, const QString& sex, const QString& ageLetter, int code);
 
-// Whether the draw of that class holds the competitor named `nom` (trailing
-// blanks aside): a record of its draw file or a Poule row of its pool
-// database bears his name. A competitor registered into the class, or moved
-// there, after its draw is not in it, nor one absent when it was drawn. A
-// draw that cannot be read (held by another program, damaged, no draw)
-// holds everybody: nobody leaves what may hold him.
-bool drawHolds(const QString& folder, const QString& sex, const QString& ageLetter, int code, const QString& nom);
+// How many competitors of the draw of that class are written as the one
+// named `nom` of club `club` (trailing blanks and letter case aside): the
+// first-round slots of its draw file, the Poule rows of its pool database,
+// that bear both. 0 for a class not drawn, and for a competitor registered
+// into the class, or moved there, after its draw, or absent when it was
+// drawn, or a namesake of another club. Nothing when the draw cannot be read
+// (held by another program, damaged): it may hold anybody, and nobody leaves
+// what may hold him.
+std::optional<int> drawnAs(const QString& folder, const QString& sex, const QString& ageLetter, int code,
+                           const QString& nom, const QString& club);
 
 }  // namespace enrolda

@@ -8,6 +8,7 @@
 #include "platform/vb_conversions.h"
 
 #include <QDir>
+#include <QMap>
 
 #include <algorithm>
 #include <cmath>
@@ -81,35 +82,37 @@ platform::Status RollCall::writeRow(int g, int m, const QList<std::pair<int, QSt
     auto table = fc::openTable(cheminFichier_, platform::DbfTable::OpenMode::ReadWrite);
     if (!table)
         return table.error();
-    auto deleted = table.value().isDeleted(row);
-    if (!deleted)
-        return deleted.error();
-    auto stored = table.value().row(row);
-    if (!stored)
-        return stored.error();
-    QStringList fields = stored.value();
-    const int pds = table.value().fieldIndex(QLatin1String(fc::kChamps[fc::PDS].nom));
-    const int nom = table.value().fieldIndex(QLatin1String(fc::kChamps[fc::NOM].nom));
+    auto fieldOf = [&table](fc::Champ champ) {
+        return table.value().fieldIndex(QLatin1String(fc::kChamps[champ].nom));
+    };
+    const int pds = fieldOf(fc::PDS);
+    const int nom = fieldOf(fc::NOM);
     if (pds < 0 || nom < 0)
         return makeError(ErrorKind::Malformed,
                          platform::wording(messages::kRollCallNotCategoryFile).arg(fileName));
-    // Another PC may have deleted or changed the row since the loading; then
-    // it is no longer this member's, and writing would harm someone else's.
-    if (deleted.value() || fields.at(pds).trimmed() != tirage_.gCodePoids.trimmed()
-        || withoutTrailingBlanks(fields.at(nom)) != name)
-        return makeError(ErrorKind::NotFound,
-                         platform::wording(messages::kRollCallRowChanged)
-                             .arg(fileName)
-                             .arg(row + 1)
-                             .arg(name, tirage_.gCodePoids.trimmed()));
+    // Only the fields changed here are written: a weight or a licence that
+    // another PC's grid corrects meanwhile stays as that PC wrote it.
+    QMap<int, QString> changed;
     for (const auto& [champ, value] : values) {
-        const int field = table.value().fieldIndex(QLatin1String(fc::kChamps[champ].nom));
+        const int field = fieldOf(fc::Champ(champ));
         if (field < 0)
             return makeError(ErrorKind::Malformed,
                              platform::wording(common::texts::kReferenceFieldMissing).arg(fileName, QLatin1String(fc::kChamps[champ].nom)));
-        fields[field] = value;
+        changed.insert(field, value);
     }
-    return table.value().setRow(row, fields);
+    // Another PC may have deleted or changed the row since the loading; then
+    // it is no longer this member's, and writing would harm someone else's.
+    // The row is looked at under the lock the write holds, so that nobody
+    // moves him between the look and the write.
+    const QString codePoids = tirage_.gCodePoids.trimmed();
+    return table.value().setValues(row, changed, [&](bool deleted, const QStringList& stored) -> platform::Status {
+        if (deleted || stored.at(pds).trimmed() != codePoids || withoutTrailingBlanks(stored.at(nom)) != name)
+            return makeError(ErrorKind::NotFound, platform::wording(messages::kRollCallRowChanged)
+                                                      .arg(fileName)
+                                                      .arg(row + 1)
+                                                      .arg(name, codePoids));
+        return {};
+    });
 }
 
 platform::Status RollCall::Label1_DblClick(int g, int m)

@@ -6,9 +6,12 @@
 //
 // Every write goes to the row the member was loaded from (gMemberRow), never
 // to "the first row with that name": namesakes in other weight classes stay
-// untouched. Before writing, the row is read back and must still hold the
-// member's weight class and name; a row that another PC deleted or changed
-// meanwhile is reported and left alone, with the member tables unchanged.
+// untouched. Only the fields the window changes are written, under the lock a
+// correction of the row takes, and under that lock the row must still hold
+// the member's weight class and name: a row that another PC deleted or
+// changed meanwhile is reported and left alone, with the member tables
+// unchanged, and a field another PC corrected meanwhile (a weight, a licence)
+// is kept as it wrote it.
 //
 // Holds the category file's path only: the file is opened and closed within
 // each call. The member tables belong to WeightClassDraw, which must outlive the

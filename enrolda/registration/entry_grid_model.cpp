@@ -161,8 +161,8 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
         // With nothing typed the row takes the selected class.
         const common::Catpoids::WeightClass* to = text.isEmpty() ? selectedClass() : weightByCode(text);
         if (to) {
-            if (const std::optional<QString> why = moveRefused(row, to->code))
-                return refuse(*why);
+            if (platform::Status allowed = checkMove(row, to->code); !allowed)
+                return allowed.error().kind == platform::ErrorKind::Cancelled ? false : refuse(allowed.error().message);
         }
         break;
     }
@@ -218,8 +218,8 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
                                                                         "dans « %3 » : %4"))
                               .arg(shownHeading, text, heading(eg::Pds), codes.join(QStringLiteral(", "))));
         }
-        if (const std::optional<QString> why = moveRefused(row, weight->code))
-            return refuse(*why);
+        if (platform::Status allowed = checkMove(row, weight->code); !allowed)
+            return allowed.error().kind == platform::ErrorKind::Cancelled ? false : refuse(allowed.error().message);
         text = weight->label;
         break;
     }
@@ -287,6 +287,13 @@ void EntryGridModel::takeClubCodes(int row, const QString& before)
     };
     const std::optional<common::ClubTable::Club> now = codesOf(rowValues(row).at(Champ::CLUB));
     const std::optional<common::ClubTable::Club> was = codesOf(before);
+    // A club the lookup knows is stored as it spells it: "jc voiron" typed is
+    // JC VOIRON, one club for the draw's separation and for the lists.
+    if (now) {
+        const QString spelled = (*now).nom.trimmed().left(eg::kColonnes[eg::Club].longueur);
+        if (!spelled.isEmpty() && spelled != rowValues(row).at(Champ::CLUB))
+            setField(row, Champ::CLUB, spelled);
+    }
     const struct {
         Champ champ;
         int column;

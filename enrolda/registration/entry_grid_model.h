@@ -26,17 +26,23 @@
 // stored without one. Program writes (fills, shortcuts) go through setField.
 //
 // A stored row may be deleted unless the draw of its weight class holds its
-// competitor (the draw check says so): he is then to be marked absent
-// instead (deletionRefused). For the same reason he never leaves a drawn
-// class that holds him, whichever way another class is given to him (a code
-// or a label typed, the weight change, Ctrl+digit): moveRefused says why and
-// what to do. One the draw does not hold (registered or moved there after
-// the draw, absent when it was drawn) moves and goes as any other.
+// competitor (the draw check says so, by his name and club as the draw
+// writes them): he is then to be marked absent instead (deletionRefused).
+// For the same reason he never leaves a drawn class that holds him,
+// whichever way another class is given to him (a code or a label typed, the
+// weight change, Ctrl+digit): moveRefused says why and what to do. One the
+// draw does not hold (registered or moved there after the draw, absent when
+// it was drawn, a namesake of another club) moves and goes as any other.
+// Where the class holds more competitors of his name and club than its draw
+// does, the draw cannot tell which of them it holds: deleting or moving one
+// of them is asked first (deletionDoubt, and the question for a move),
+// saying that the draw may hold him.
 //
 // A club typed in the Club column brings its codes (Dép., Ligue, IR), as the
-// club lookup finds them; a code the row holds that came from the club it
-// had before, or an empty one, takes the new club's (empty when the lookup
-// knows the new club not); a code typed by hand stays.
+// club lookup finds them, and is stored as the lookup spells it (the club
+// table's or the licence base's name); a code the row holds that came from
+// the club it had before, or an empty one, takes the new club's (empty when
+// the lookup knows the new club not); a code typed by hand stays.
 //
 // The birth date is shown as DD/MM/YYYY and typed in any form of the
 // registration's date rule (birth_date.h), the licence import's; rowValues()
@@ -107,14 +113,26 @@ public:
     const QList<common::Catpoids::WeightClass>& weightClasses() const { return weights_; }
     void setSelectedWeight(int code) { selectedWeight_ = code; }
     int selectedWeight() const { return selectedWeight_; }
+    // The class selected in the weight list; null when none is.
+    const common::Catpoids::WeightClass* selectedClass() const;
 
-    // Whether the weight class of code `code` is drawn already and its draw
-    // holds the competitor named `nom`; without one, no draw holds anybody.
-    using DrawnCheck = std::function<bool(int code, const QString& nom)>;
+    // How many competitors of the draw of the class of code `code` are
+    // written as the one named `nom` of club `club`: 0 when none is (or the
+    // class is not drawn); nothing when the draw cannot be read, which may
+    // hold anybody. Without one, no draw holds anybody.
+    using DrawnCheck = std::function<std::optional<int>(int code, const QString& nom, const QString& club)>;
     void setDrawnCheck(DrawnCheck drawn) { drawn_ = std::move(drawn); }
+    // Asks the operator a Yes/No question; true for Yes. Without one, what
+    // needs asking is not done.
+    using Question = std::function<bool(const QString& question)>;
+    void setQuestion(Question ask) { ask_ = std::move(ask); }
     // Why stored row `row` cannot be deleted (its class's draw holds him),
     // naming the competitor and what to do instead; nothing when it can.
     std::optional<QString> deletionRefused(int row) const;
+    // The question to ask before deleting stored row `row` when his class's
+    // draw may hold him (it holds fewer of his name and club than the class
+    // does); nothing when there is no such doubt.
+    std::optional<QString> deletionDoubt(int row) const;
     // The competitor of `row` as a question or a refusal names him: name,
     // club and weight class as stored.
     QString competitorOf(int row) const;
@@ -230,15 +248,22 @@ private:
 
     // The class whose code is `text` (digits only); null when none is.
     const common::Catpoids::WeightClass* weightByCode(const QString& text) const;
-    // The class selected in the weight list; null when none is.
-    const common::Catpoids::WeightClass* selectedClass() const;
     // The class of stored row `row` as the file holds it (code, label), when
-    // its draw holds him; nothing for a row not stored or a draw without him.
+    // its draw holds him (surely) or may hold him (not surely: it holds
+    // fewer competitors of his name and club than the class does); nothing
+    // for a row not stored or a draw without him.
     struct DrawnClass {
         int code = 0;
         QString label;
+        bool surely = true;
     };
     std::optional<DrawnClass> drawnClassOf(int row) const;
+    // The stored rows of class `code` of that name and club, in the file.
+    int namesakesOf(int code, const QString& nom, const QString& club) const;
+    // Whether the competitor of `row` may go to class `code`: Invalid with
+    // the refusal when the draw of his class holds him, Cancelled when it
+    // may and the operator says No (or cannot be asked).
+    platform::Status checkMove(int row, int code);
     // The classes that carry `label` (letter case aside), in code order.
     QList<const common::Catpoids::WeightClass*> weightsOfLabel(const QString& label) const;
     // The class a label typed in row `row` names: the row's own class when it
@@ -267,6 +292,7 @@ private:
     QList<common::Catpoids::WeightClass> weights_;
     int selectedWeight_ = 0;
     DrawnCheck drawn_;
+    Question ask_;
     ClubLookup clubs_;
 };
 

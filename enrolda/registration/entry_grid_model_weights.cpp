@@ -23,6 +23,8 @@ constexpr int kTexteMarquesRemises = 7116;
 constexpr int kTexteMarqueRemise = 7117;
 constexpr int kTexteCategorieTiree = 7115;
 constexpr int kTexteChangementRefuse = 7150;
+constexpr int kTexteSuppressionDouteuse = 7160;
+constexpr int kTexteChangementDouteux = 7161;
 
 }  // namespace
 
@@ -138,15 +140,37 @@ std::optional<EntryGridModel::DrawnClass> EntryGridModel::drawnClassOf(int row) 
         return std::nullopt;
     bool number = false;
     const int code = stored.at(Champ::PDS).trimmed().toInt(&number);
-    if (!number || !drawn_(code, stored.at(Champ::NOM)))
+    if (!number)
         return std::nullopt;
-    return DrawnClass{code, stored.at(Champ::NPOIDS).trimmed()};
+    const QString& nom = stored.at(Champ::NOM);
+    const QString& club = stored.at(Champ::CLUB);
+    const std::optional<int> drawn = drawn_(code, nom, club);
+    if (drawn && *drawn == 0)
+        return std::nullopt;
+    // A draw that cannot be read holds him surely; one that holds as many of
+    // his name and club as the class has holds each of them.
+    return DrawnClass{code, stored.at(Champ::NPOIDS).trimmed(), !drawn || *drawn >= namesakesOf(code, nom, club)};
+}
+
+int EntryGridModel::namesakesOf(int code, const QString& nom, const QString& club) const
+{
+    int count = 0;
+    // The file, not the rows shown: a filter may hide some of them.
+    const platform::Status read = table().forEachRow([&](int, const QStringList& values) {
+        bool number = false;
+        const int own = values.at(Champ::PDS).trimmed().toInt(&number);
+        if (number && own == code && sameStoredText(values.at(Champ::NOM), nom) && sameStoredText(values.at(Champ::CLUB), club))
+            ++count;
+        return true;
+    });
+    // Unread, the class is taken to hold him alone: the draw holds him surely.
+    return read ? count : 1;
 }
 
 std::optional<QString> EntryGridModel::deletionRefused(int row) const
 {
     const std::optional<DrawnClass> drawn = drawnClassOf(row);
-    if (!drawn)
+    if (!drawn || !drawn->surely)
         return std::nullopt;
     return text(kTexteCategorieTiree,
                 QStringLiteral("%1 ne peut pas être supprimé(e) : la catégorie %2 est déjà tirée, et son tirage, "
@@ -155,16 +179,47 @@ std::optional<QString> EntryGridModel::deletionRefused(int row) const
         .arg(competitorOf(row), drawn->label, heading(eg::Ok));
 }
 
+std::optional<QString> EntryGridModel::deletionDoubt(int row) const
+{
+    const std::optional<DrawnClass> drawn = drawnClassOf(row);
+    if (!drawn || drawn->surely)
+        return std::nullopt;
+    return text(kTexteSuppressionDouteuse,
+                QStringLiteral("%1 : la catégorie %2 est déjà tirée, et son tirage compte un(e) combattant(e) de ce "
+                               "nom et de ce club ; c'est peut-être lui (elle) et non son homonyme. S'il (elle) y est, "
+                               "Tableau et Imprevo l'y liront encore. Le (la) supprimer quand même ?"))
+        .arg(competitorOf(row), drawn->label);
+}
+
 std::optional<QString> EntryGridModel::moveRefused(int row, int code) const
 {
     const std::optional<DrawnClass> drawn = drawnClassOf(row);
-    if (!drawn || drawn->code == code)
+    if (!drawn || !drawn->surely || drawn->code == code)
         return std::nullopt;
     return text(kTexteChangementRefuse,
                 QStringLiteral("%1 reste dans la catégorie %2 : elle est déjà tirée, et son tirage, que lisent "
                                "Tableau et Imprevo, le (la) compte. S'il (elle) ne combat pas en %2, marquez-le "
                                "(la) absent(e) : R dans la colonne « %3 », ou Ctrl+F1."))
         .arg(competitorOf(row), drawn->label, heading(eg::Ok));
+}
+
+platform::Status EntryGridModel::checkMove(int row, int code)
+{
+    if (const std::optional<QString> why = moveRefused(row, code))
+        return platform::makeError(platform::ErrorKind::Invalid, *why);
+    const std::optional<DrawnClass> drawn = drawnClassOf(row);
+    if (!drawn || drawn->surely || drawn->code == code)
+        return {};
+    const common::Catpoids::WeightClass* to = weightByCode(QString::number(code));
+    const QString question =
+        text(kTexteChangementDouteux,
+             QStringLiteral("%1 : la catégorie %2 est déjà tirée, et son tirage compte un(e) combattant(e) de ce nom "
+                            "et de ce club ; c'est peut-être lui (elle) et non son homonyme. S'il (elle) y est, il "
+                            "(elle) y restera pour Tableau et Imprevo. Le (la) passer en %3 quand même ?"))
+            .arg(competitorOf(row), drawn->label, to ? to->label : QString::number(code));
+    if (!ask_ || !ask_(question))
+        return platform::makeError(platform::ErrorKind::Cancelled, question);
+    return {};
 }
 
 platform::Status EntryGridModel::checkDelete(int row) const
@@ -178,8 +233,8 @@ platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::We
 {
     if (row < 0 || row >= rowCount())
         return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoCurrentCompetitor).arg(table().path()));
-    if (const std::optional<QString> why = moveRefused(row, weight.code))
-        return platform::makeError(platform::ErrorKind::Invalid, *why);
+    if (platform::Status allowed = checkMove(row, weight.code); !allowed)
+        return allowed;
     if (!setField(row, Champ::PDS, QString::number(weight.code)) || !setField(row, Champ::NPOIDS, weight.label))
         return lastError();
     return submitRow();

@@ -92,6 +92,12 @@ bool holdsSmallLetter(const QString& word)
     return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLower(); });
 }
 
+// A particle of a surname ("de", "la", "van"): small letters without a capital.
+bool isParticle(const QString& word)
+{
+    return holdsSmallLetter(word) && std::none_of(word.begin(), word.end(), [](QChar c) { return c.isUpper(); });
+}
+
 // Prints `text` at (x, y), staying on the line, no wider than `width`:
 // smaller down to `smallest`, then cut. The font size is put back after.
 void printWithin(PageCanvas& canvas, double x, double y, const QString& text, double width, double smallest)
@@ -170,10 +176,14 @@ SplitName SplitName::of(const QString& nom)
     const QStringList words = nom.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
-    qsizetype surname = 0;
+    // Particles before the surname in capitals belong to it: "de la ROCHE".
+    qsizetype particles = 0;
+    while (particles < words.size() && isParticle(words[particles]))
+        ++particles;
+    qsizetype surname = particles;
     while (surname < words.size() && !holdsSmallLetter(words[surname]))
         ++surname;
-    if (surname == 0)
+    if (surname == particles)
         surname = 1;
     return {words.mid(0, surname).join(QLatin1Char(' ')), words.mid(surname).join(QLatin1Char(' '))};
 }

@@ -63,8 +63,10 @@ struct WeighInRequest {
 
 // A name as the category file holds it, "NOM Prénom": the surname is the
 // words before the first one that holds a small letter (the whole name when
-// none does), the first name the rest; a name in small letters only takes
-// its first word as the surname. Blanks around each part are dropped.
+// none does), with the particles in small letters that come before them
+// ("de la ROCHE Amaury": "de la ROCHE"), the first name the rest; a name
+// without a word in capitals takes its first word as the surname. Blanks
+// around each part are dropped.
 struct SplitName {
     QString surname;
     QString firstName;

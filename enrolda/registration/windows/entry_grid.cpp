@@ -346,8 +346,11 @@ void EntryGrid::deleteCurrentRow()
         tell(*why);
         return;
     }
-    if (platform::Dialogs::message(this, text(kTexteSupprimerLigneQui, QString::fromUtf8(kSupprimerLigneQui)).arg(model_->competitorOf(row)),
-                                   platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+    // Where the draw may hold him (a namesake of his club is in it), the
+    // question says so.
+    const QString question = model_->deletionDoubt(row).value_or(
+        text(kTexteSupprimerLigneQui, QString::fromUtf8(kSupprimerLigneQui)).arg(model_->competitorOf(row)));
+    if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return;
     // The grid stays where it is: the competitor below takes the deleted

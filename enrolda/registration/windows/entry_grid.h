@@ -29,8 +29,10 @@
 // another PC wrote) the cursor stays on the competitor and column it was on
 // (on the new line if it was there, or if he is no longer in the file).
 // Ctrl+Delete, or the menu of a right click on a row or its number, deletes
-// the current competitor after a question naming him, unless his class is
-// drawn: the operator is then told to mark him absent, and why.
+// the current competitor after a question naming him, unless his class's
+// draw holds him: the operator is then told to mark him absent, and why.
+// Where the draw may hold him (it holds a namesake of his club), the
+// question says so.
 //
 // Owns its delegate only; the model, the companions and the licence base are
 // the host's and must outlive their attachment (attach null to detach).

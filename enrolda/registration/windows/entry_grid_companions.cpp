@@ -26,6 +26,8 @@ namespace {
 // UI texts of the grid (form key "SAISIE") and their design defaults.
 constexpr int kTexteChangerPoids = 132;
 constexpr char kChangerPoids[] = "Changer un Poids";
+constexpr int kTexteChangementDeQui = 7162;
+constexpr int kTexteChangementSansCategorie = 7163;
 constexpr int kTexteCopierClub = 144;
 constexpr int kTexteTeteSerie = 148;
 constexpr char kTeteSerie[] = "Tête Série";
@@ -186,12 +188,24 @@ void EntryGrid::DBList1_DblClick()
         tell(*why);
         return;
     }
-    if (platform::Dialogs::message(this, text(kTexteChangerPoids, QString::fromUtf8(kChangerPoids)),
+    // The question says whom it moves, from which class and to which: a
+    // double click lands where the hand is, not always on the class meant.
+    const common::Catpoids::WeightClass* to = model_->selectedClass();
+    if (!to)
+        return;
+    const QString from = model_->rowValues(row).at(Champ::NPOIDS).trimmed();
+    const QString move = from.isEmpty()
+        ? text(kTexteChangementSansCategorie, QStringLiteral("%1 : dans la catégorie %2 ?")).arg(model_->competitorOf(row), to->label)
+        : text(kTexteChangementDeQui, QStringLiteral("%1 : de la catégorie %2 à la catégorie %3 ?"))
+              .arg(model_->competitorOf(row), from, to->label);
+    if (platform::Dialogs::message(this, text(kTexteChangerPoids, QString::fromUtf8(kChangerPoids)) + QStringLiteral("\n\n") + move,
                                    platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return;
     platform::Status s = model_->Change_Poids(row);
-    // No weight selected, or no current competitor: nothing changes, nothing is said.
-    if (!s && s.error().kind != platform::ErrorKind::Invalid && s.error().kind != platform::ErrorKind::NotFound)
+    // No weight selected, no current competitor, or No to the question of a
+    // draw that may hold him: nothing changes, nothing more is said.
+    if (!s && s.error().kind != platform::ErrorKind::Invalid && s.error().kind != platform::ErrorKind::NotFound
+        && s.error().kind != platform::ErrorKind::Cancelled)
         tellFailure(s.error());
     DBGrid1_RowColChange();
 }

@@ -31,8 +31,9 @@ void EntryGrid::handleShortcut(int key)
         if (!commitRow())
             return;
         platform::Status s = model_->setWeightByCode(row, key - Qt::Key_0);
-        // A digit the weight list lacks changes nothing and says nothing.
-        if (!s && s.error().kind != platform::ErrorKind::NotFound)
+        // A digit the weight list lacks changes nothing and says nothing; nor
+        // does No to the question of a draw that may hold him.
+        if (!s && s.error().kind != platform::ErrorKind::NotFound && s.error().kind != platform::ErrorKind::Cancelled)
             tellFailure(s.error());
     } else if (key == Qt::Key_F1) {
         model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kAbsent));

@@ -335,9 +335,14 @@ void EntryTab::bindCategory(const EntryGridModel::Ordering& ordering)
     grid->setContext({state_.category.gSexe(), state_.category.gCodeAge(), state_.settings.gControlePesee.trimmed()});
     grid->setTextLookup(textLookup());
     // A competitor whom his class's draw holds stays in the file.
-    grid->setDrawnCheck([this](int code, const QString& nom) {
+    grid->setDrawnCheck([this](int code, const QString& nom, const QString& club) {
         const CategorySession& open = state_.category;
-        return drawHolds(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(), code, nom);
+        return drawnAs(open.gRepertoireTirage(), open.gSexe(), open.ageLetter(), code, nom, club);
+    });
+    grid->setQuestion([this](const QString& question) {
+        return platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
+                                          platform::MessageIcon::Question)
+               == platform::MessageAnswer::Yes;
     });
     grid->setClubLookup([this](const QString& name) {
         return grid_shortcuts::clubCodes(name, data3_.get(), licences_->base());

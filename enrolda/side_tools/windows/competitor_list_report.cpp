@@ -48,7 +48,7 @@ const QRegularExpression& captionFormula()
 const QRegularExpression& countFormula()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"(^\s*totalPDS\s*=\s*distinctcount\(\{fsen\.(\w+)\}\s*,\s*\{fsen\.(\w+)\}\)\s*$)"),
+        QStringLiteral(R"(^\s*totalPDS\s*=\s*(distinct)?count\(\{fsen\.(\w+)\}\s*,\s*\{fsen\.(\w+)\}\)\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -145,11 +145,14 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
 
     QHash<QString, QString> captions;
     QString countedField;
+    bool countDistinct = false;
     for (const QString& formula : settings.formulas) {
-        if (const auto caption = captionFormula().match(formula); caption.hasMatch())
+        if (const auto caption = captionFormula().match(formula); caption.hasMatch()) {
             captions.insert(caption.captured(1).toUpper(), caption.captured(2));
-        else if (const auto count = countFormula().match(formula); count.hasMatch())
-            countedField = count.captured(1).toUpper();
+        } else if (const auto count = countFormula().match(formula); count.hasMatch()) {
+            countDistinct = !count.captured(1).isEmpty();
+            countedField = count.captured(2).toUpper();
+        }
     }
     auto captionOf = [&captions](const char* key, const char* fallback) {
         return captions.value(QString::fromLatin1(key), QString::fromUtf8(fallback));
@@ -242,9 +245,10 @@ platform::Status CompetitorListReport::draw(const platform::ReportSettings& sett
             heading += QStringLiteral(" : ") + shown;
             if (!countedField.isEmpty()) {
                 QSet<QString> distinct;
-                for (qsizetype j = i; j < rows.size() && rows[j].value(groupField) == value; ++j)
+                qsizetype rowsOfGroup = 0;
+                for (qsizetype j = i; j < rows.size() && rows[j].value(groupField) == value; ++j, ++rowsOfGroup)
                     distinct.insert(rows[j].value(countedField));
-                heading += QStringLiteral(" (%1)").arg(distinct.size());
+                heading += QStringLiteral(" (%1)").arg(countDistinct ? distinct.size() : rowsOfGroup);
             }
             canvas.setFontSize(kGroupSize);
             canvas.setBold(true);

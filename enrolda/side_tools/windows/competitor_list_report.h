@@ -5,14 +5,15 @@
 // pages: the competition title with the date and place of the category's
 // title file (or the settings' subtitle where one is given, for a file that
 // has no title file), the column headings (again on each page), one header
-// per group with the number of distinct names in it, and the page number at
+// per group with the number its formula counts, and the page number at
 // the foot.
 //
 // Captions: each column has a French caption of its own, which a numbered
 // formula of the form  Name='Caption'  replaces for the run (the weigh-in
 // list is given its English captions that way). A formula
-// totalPDS= distinctcount({fsen.x},{fsen.y}) asks for the count of distinct
-// values of x in each group.
+// totalPDS= count({fsen.x},{fsen.y}) asks for the number of rows of each
+// group, totalPDS= distinctcount({fsen.x},{fsen.y}) for the number of
+// distinct values of x in it.
 //
 // A group selection keeps a group when one of its rows passes it: a weight
 // class is left out only when none of its competitors passes, never because

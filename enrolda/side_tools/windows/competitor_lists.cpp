@@ -16,14 +16,16 @@ struct SortChoice {
     const char* formula;     // formula 0
 };
 
-// By the index of the sort option (CompetitorLists::Tri).
+// By the index of the sort option (CompetitorLists::Tri). Each group is
+// headed by the number of its competitors: two namesakes of one class are two
+// competitors to weigh, not one name.
 constexpr SortChoice kSortChoices[] = {
-    {"NOM", "PDS", "totalPDS= distinctcount({fsen.nom},{fsen.PDS})"},
-    {"PDS", "CLUB", "totalPDS= distinctcount({fsen.nom},{fsen.club})"},
-    {"PDS", "LIGUE", "totalPDS= distinctcount({fsen.nom},{fsen.Ligue})"},
-    {"PDS", "IR", "totalPDS= distinctcount({fsen.nom},{fsen.IR})"},
-    {"XTYPE", "PDS", "totalPDS= distinctcount({fsen.nom},{fsen.PDS})"},
-    {"PDS", "DEP", "totalPDS= distinctcount({fsen.nom},{fsen.DEP})"},
+    {"NOM", "PDS", "totalPDS= count({fsen.nom},{fsen.PDS})"},
+    {"PDS", "CLUB", "totalPDS= count({fsen.nom},{fsen.club})"},
+    {"PDS", "LIGUE", "totalPDS= count({fsen.nom},{fsen.Ligue})"},
+    {"PDS", "IR", "totalPDS= count({fsen.nom},{fsen.IR})"},
+    {"XTYPE", "PDS", "totalPDS= count({fsen.nom},{fsen.PDS})"},
+    {"PDS", "DEP", "totalPDS= count({fsen.nom},{fsen.DEP})"},
 };
 
 // Formulas 1 to 10 of the English weigh-in list: every column headed, the
@@ -118,9 +120,12 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
                           != 0;
         };
         s.groupSelection = fieldAbove("IR", "");
+        // Competitors alike in every sort field follow in name order, where a
+        // weigh-in table looks a name up, not in the order they registered.
         s.sortFields = {{QStringLiteral("IR"), true},
                         {QString::fromLatin1(choice.sortField), true},
-                        {QStringLiteral("PI"), true}};
+                        {QStringLiteral("PI"), true},
+                        {QStringLiteral("NOM"), true}};
         if (byName(choice))
             std::swap(s.sortFields[0], s.sortFields[1]);
         s.groupField = QString::fromLatin1(choice.groupField);
@@ -137,8 +142,8 @@ platform::ReportSettings CompetitorLists::settings(Liste liste, Tri tri, const C
         break;
     case Liste::Participants:
         s.recordSelection = fieldAbove("PDS", "0");
-        if (byName(choice))
-            s.sortFields = {{QString::fromLatin1(choice.sortField), true}};
+        // Within each group (a club, a class...) in name order.
+        s.sortFields = {{QStringLiteral("NOM"), true}};
         s.groupField = QString::fromLatin1(choice.groupField);
         s.formulas.insert(0, QString::fromLatin1(choice.formula));
         break;

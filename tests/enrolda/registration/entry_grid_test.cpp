@@ -358,7 +358,9 @@ TEST_F(EntryGridTest, WeightChangeKeepsPlacingSeedAndPresence)
     dialogs.answerMessage(MessageAnswer::Yes);
     grid.DBList1_DblClick();
     ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_EQ(dialogs.messages()[1].text, QString("Changer un Poids"));
+    // The question names whom it moves, from which class and to which.
+    EXPECT_EQ(dialogs.messages()[1].text,
+              QString("Changer un Poids\n\nANNE (CLUB, -60) : de la catégorie -60 à la catégorie -73 ?"));
     EXPECT_EQ(stored(0, Champ::PDS), QString("3"));
     EXPECT_EQ(stored(0, Champ::NPOIDS), QString("-73"));
     EXPECT_EQ(stored(0, Champ::PI), QString("1"));

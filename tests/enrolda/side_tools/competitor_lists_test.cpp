@@ -126,7 +126,7 @@ TEST_F(CompetitorListsTest, EachListHoldsItsCompetitorsInItsOrder)
          {"D'ANNECY Jean", "BERNARD Paul", "MARTIN Luc"}},
         {"seeds list", Liste::TetesDeSerie, Tri::Poids, {"D'ANNECY Jean", "BERNARD Paul", "PETIT No\u00e9"}},
         {"participants list by league", Liste::Participants, Tri::Ligue,
-         {"MARTIN Luc", "D'ANNECY Jean", "BERNARD Paul", "DURAND Marc", "AUBERT Hugo", "NOIR Alain"}},
+         {"AUBERT Hugo", "BERNARD Paul", "D'ANNECY Jean", "DURAND Marc", "MARTIN Luc", "NOIR Alain"}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,11 +177,12 @@ TEST_F(CompetitorListsTest, SettingsOfEachRun)
     EXPECT_EQ(CompetitorLists::reportFile(Liste::Pesee, "R\\"), "R\\listepesee.rpt");
     EXPECT_EQ(pesee.dataFiles, QStringList({categoryPath_}));
     EXPECT_EQ(pesee.groupField, "DEP");
-    ASSERT_EQ(pesee.sortFields.size(), 3);
+    ASSERT_EQ(pesee.sortFields.size(), 4);
     EXPECT_EQ(pesee.sortFields[0].field, "IR");
     EXPECT_EQ(pesee.sortFields[1].field, "PDS");
     EXPECT_EQ(pesee.sortFields[2].field, "PI");
-    EXPECT_EQ(pesee.formulas.value(0), "totalPDS= distinctcount({fsen.nom},{fsen.DEP})");
+    EXPECT_EQ(pesee.sortFields[3].field, "NOM");
+    EXPECT_EQ(pesee.formulas.value(0), "totalPDS= count({fsen.nom},{fsen.DEP})");
     EXPECT_EQ(pesee.formulas.value(10), "Club='Club'");
     EXPECT_EQ(pesee.title, "Championnat départemental");
 
@@ -194,7 +195,8 @@ TEST_F(CompetitorListsTest, SettingsOfEachRun)
 
     const auto participants = CompetitorLists::settings(Liste::Participants, Tri::Interregion, context(10000));
     EXPECT_EQ(participants.groupField, "IR");
-    EXPECT_TRUE(participants.sortFields.isEmpty());
+    ASSERT_EQ(participants.sortFields.size(), 1);
+    EXPECT_EQ(participants.sortFields[0].field, "NOM");
     EXPECT_EQ(participants.formulas.keys(), QList<int>({0}));
 }
 

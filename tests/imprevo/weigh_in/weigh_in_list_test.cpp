@@ -315,6 +315,9 @@ TEST(WeighInNames, TheSurnameIsInCapitalsTheFirstNameFollows)
         {"O'NEIL Zoé Anne   ", {QStringLiteral("O'NEIL"), QStringLiteral("Zoé Anne")}},
         {"GÜLŞEN Çağan", {QStringLiteral("GÜLŞEN"), QStringLiteral("Çağan")}},
         {"DUPONT", {QStringLiteral("DUPONT"), QString()}},
+        {"de la ROCHE Amaury", {QStringLiteral("de la ROCHE"), QStringLiteral("Amaury")}},
+        {"van der BERG Jan Willem", {QStringLiteral("van der BERG"), QStringLiteral("Jan Willem")}},
+        {"d'ARTAGNAN Charles", {QStringLiteral("d'ARTAGNAN"), QStringLiteral("Charles")}},
         {"dupont jean", {QStringLiteral("dupont"), QStringLiteral("jean")}},
         {"", {}},
     };
@@ -325,7 +328,8 @@ TEST(WeighInNames, TheSurnameIsInCapitalsTheFirstNameFollows)
 TEST_F(WeighInListTest, SurnameAndFirstNameStandUnderTheirHeadingsEachInItsColumn)
 {
     ASSERT_TRUE(print(request(writeCategory({row("3", "MARTIN Luc", "A CLUB"), row("3", "DE LA FONTAINE Jean", "B CLUB"),
-                                             row("3", "LI Marie-Christiane", "C CLUB")}),
+                                             row("3", "LI Marie-Christiane", "C CLUB"),
+                                             row("3", "de la ROCHE Amaury", "D CLUB")}),
                               "3"))
                     .ok());
     EXPECT_EQ(at(1, 21, 87)->text, QStringLiteral("MARTIN"));
@@ -337,7 +341,7 @@ TEST_F(WeighInListTest, SurnameAndFirstNameStandUnderTheirHeadingsEachInItsColum
         const char* text;
         double end;  // the next column's left edge
     } parts[] = {{95, 21, "DE LA FONTAINE", 45}, {95, 45, "Jean", 70}, {103, 21, "LI", 45},
-                 {103, 45, "Marie-Christiane", 70}};
+                 {103, 45, "Marie-Christiane", 70}, {111, 21, "de la ROCHE", 45}, {111, 45, "Amaury", 70}};
     for (const auto& part : parts) {
         SCOPED_TRACE(part.text);
         std::optional<PageOperation> printed;
@@ -477,7 +481,8 @@ TEST_F(WeighInListTest, SavedAsPdfTheNamesReadInClubOrder)
         return;
     const QString path = writeCategory({row("3", "DURAND Paul", "Judo Club Nord"), row("3", "MARTIN Luc", "Dojo Alpin"),
                                         row("3", "ABSENT Jean", "Budokan", "R"), row("3", "PETIT Marc", "Entente Sud"),
-                                        row("5", "AUTRE Classe", "Arts Martiaux")});
+                                        row("5", "AUTRE Classe", "Arts Martiaux"),
+                                        row("3", "de la ROCHE Amaury", "Kodokan Lyon")});
     const QString pdf = QDir(folder).filePath(QStringLiteral("pesee.pdf"));
     {
         platform::PdfBackend pdfBackend(pdf, QStringLiteral("Pesee"));
@@ -500,6 +505,7 @@ TEST_F(WeighInListTest, SavedAsPdfTheNamesReadInClubOrder)
     EXPECT_GE(martin, 0) << page.toStdString();
     EXPECT_LT(martin, petit);
     EXPECT_LT(petit, durand);
+    EXPECT_GT(named("de la ROCHE", "Amaury"), durand) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("ABSENT")));
     EXPECT_FALSE(page.contains(QStringLiteral("AUTRE")));
     EXPECT_TRUE(page.contains(QStringLiteral("Championnat de Ligue")));

@@ -165,11 +165,12 @@ TEST_P(ClubCodesTest, AClubTypedBringsItsCodesFromTheClubTableOrTheLicenceBase)
                                                          {Champ::IR, "03"}})};
     expectRecords(expected);
 
-    // A competitor of a club of the table, typed in another case.
+    // A competitor of a club of the table, typed in another case: stored as
+    // the table spells it.
     clickWeight(QStringLiteral("-66"));
     typeTeamOrCompetitor(QStringLiteral("MARTIN Luc"), QStringLiteral("dojo alpin"));
     expected << with(defaults("2", "-66"), {{Champ::NOM, "MARTIN Luc"},
-                                            {Champ::CLUB, "dojo alpin"},
+                                            {Champ::CLUB, "Dojo Alpin"},
                                             {Champ::DEP, "38"},
                                             {Champ::LIGUE, "ALPES"},
                                             {Champ::IR, "SE"}});
@@ -185,7 +186,7 @@ TEST_P(ClubCodesTest, AClubTypedBringsItsCodesFromTheClubTableOrTheLicenceBase)
     // An IR typed by hand stays through the next change of club.
     correct(QStringLiteral("MARTIN Luc"), eg::Ir, QStringLiteral("XYZ"));
     correct(QStringLiteral("MARTIN Luc"), eg::Club, QStringLiteral("jc brest"));
-    expected[1] = with(expected[1], {{Champ::CLUB, "jc brest"}, {Champ::DEP, "29"}, {Champ::LIGUE, "53"},
+    expected[1] = with(expected[1], {{Champ::CLUB, "JC BREST"}, {Champ::DEP, "29"}, {Champ::LIGUE, "53"},
                                      {Champ::IR, "XYZ"}});
     expectRecords(expected);
 

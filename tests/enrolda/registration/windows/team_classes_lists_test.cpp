@@ -4,13 +4,9 @@
 // headed by the name the weight list gives it ("EQU 9"), and the classes
 // follow their codes, class 10 after class 9. The PDF is read back.
 
-#include "enrolda/side_tools/windows/competitor_lists.h"
-#include "enrolda/side_tools/windows/printed_lists_dialog.h"
 #include "tests/common/three_team_classes.h"
 #include "tests/enrolda/registration/windows/scanner_speed_fixture.h"
-#include "tests/support/poppler.h"
-
-#include <QToolBar>
+#include "tests/enrolda/registration/windows/toolbar_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -30,29 +26,8 @@ protected:
     // The text of `liste` printed by name from the toolbar, as a PDF.
     QString printedByName(Liste liste)
     {
-        for (const QString& old : QDir(folders_.competition()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
-            QFile::remove(QDir(folders_.competition()).filePath(old));
-        dialogs_.driveWindow([liste](QDialog& dialog) {
-            auto* lists = dynamic_cast<enrolda::PrintedListsDialog*>(&dialog);
-            ASSERT_NE(lists, nullptr);
-            lists->setPrinterCheck([] { return false; });
-            lists->List1->setCurrentRow(int(liste));
-            lists->Option1[int(enrolda::CompetitorLists::Tri::Nom)]->setChecked(true);
-            lists->button(QLatin1String(enrolda::PrintedListsDialog::kKeyImprime))->trigger();
-            if (dialog.isVisible())
-                dialog.reject();
-        });
-        auto* toolbar = child<QToolBar>("Toolbar1");
-        QTest::mouseClick(toolbar->widgetForAction(child<QAction>("key_imprime")), Qt::LeftButton);
-        const QStringList pdfs = QDir(folders_.competition()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        EXPECT_EQ(pdfs.size(), 1);
-        if (pdfs.isEmpty())
-            return {};
-        const auto text = test_poppler::run(
-            QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QDir(folders_.competition()).filePath(pdfs.first()), QStringLiteral("-")});
-        EXPECT_TRUE(text.has_value()) << "pdftotext, a dependency of the suite, did not run";
-        return QString::fromUtf8(text.value_or(QByteArray()));
+        return enrolda_test::printedFromToolbar(*window_, dialogs_, folders_.competition(), liste,
+                                                enrolda::CompetitorLists::Tri::Nom);
     }
 };
 
