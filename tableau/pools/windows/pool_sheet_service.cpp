@@ -177,8 +177,9 @@ QString poolNoticeText(const TableauState& state, const PoolNotice& notice)
     return text;
 }
 
-void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
+void PoolSheetService::tell(const PoolOutcome& said, QWidget* parent)
 {
+    const PoolOutcome outcome = sheet_.explained(said);
     if (!outcome)
         return;
     const bool warning = outcome->text == PoolText::NoRight || outcome->text == PoolText::FinalSlotEmpty
