@@ -7,6 +7,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/common/hostile_draws.h"
 #include "tests/imprevo/fight_orders/fight_order_fixture.h"
+#include "tests/tableau/message_picture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -422,6 +423,10 @@ TEST_F(FightOrdersWindowTest, AFileNoDrawWroteIsNamedAndNoneOfItsFightsListed)
             EXPECT_TRUE(listed.contains(QStringLiteral("MS2.TIV"))) << listed.toStdString();
             EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), bytes);
             EXPECT_EQ(asked.pending(), 0);
+            if (!renumber && !hostile.empty)
+                tableau_test::keepMessagePicture(*window, asked.messages().back(),
+                                                 QStringLiteral("fight-order-not-a-draw-%1").arg(&hostile - hostile_draws::kHostile),
+                                                 qEnvironmentVariable("JUDO_TEST_LANGUAGE") == QLatin1String("GBR") ? 1 : 0);
         }
         for (const auto& [action, written] : {std::pair{"rep", "MS1Rep.txt"}, std::pair{"PL11", "finale.txt"}}) {
             SCOPED_TRACE(std::string(hostile.name) + ", " + action);

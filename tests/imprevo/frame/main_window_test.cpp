@@ -7,6 +7,7 @@
 #include "platform/system_folder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/tableau/message_picture.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/first_start.h"
 #include "tests/support/poppler.h"
@@ -691,6 +692,7 @@ TEST_F(MainWindowTest, AWeighInListNamesTheRowsHoldingControlCharacters)
         << told.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(folders.competition()).filePath(QStringLiteral("Pesee MSEN 2.pdf"))));
     EXPECT_EQ(test_files::read(msen), before);
+    tableau_test::keepMessagePicture(*window, dialogs.messages()[0], QStringLiteral("weigh-in-control-rows"), 0);
 }
 
 TEST_F(MainWindowTest, AWeighInListNamesEveryClassOfItsCategoryAndSplitsTheNames)

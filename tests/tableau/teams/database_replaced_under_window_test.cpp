@@ -6,6 +6,7 @@
 // either file, and say that the file was replaced and what to do, rather
 // than that the database is read-only. In French and in English.
 
+#include "tests/tableau/message_picture.h"
 #include "tests/tableau/pools/second_pc.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace replaced_under_window_test {
 
@@ -85,6 +87,9 @@ TEST_P(ReplacedUnderWindowTest, ThePoolSheetSaysItsDatabaseWasReplacedAndToChoos
         EXPECT_FALSE(told.contains(said("ERREURS", kReadOnly))) << told.toStdString();
         EXPECT_EQ(test_files::read(path), now) << "nothing written into it";
         EXPECT_EQ(table.dialogs.pending(), 0);
+        if (replacement.sameBytes)
+            tableau_test::keepMessagePicture(table.mainWindow(), table.dialogs.messages().back(),
+                                             QStringLiteral("pool-database-replaced"), GetParam());
     }
 }
 
@@ -103,9 +108,12 @@ TEST_P(ReplacedUnderWindowTest, ALineUpWindowSaysItsDatabaseWasReplacedAndToChoo
         table.choose(tableau::Menu::finale);
         const QString path = table.competition("MS8EQ.mdb");
         QStringList told;
+        std::optional<platform::MessageRequest> first;
         QByteArray now;
-        const auto keepTold = [&told](const platform::MessageRequest& request) {
+        const auto keepTold = [&told, &first](const platform::MessageRequest& request) {
             told << request.text;
+            if (!first)
+                first = request;
             return MessageAnswer::Ok;
         };
         table.dialogs.driveWindow([&](QDialog& shown) {
@@ -126,6 +134,9 @@ TEST_P(ReplacedUnderWindowTest, ALineUpWindowSaysItsDatabaseWasReplacedAndToChoo
         for (const QString& text : told)
             EXPECT_FALSE(text.contains(said("ERREURS", kReadOnly))) << text.toStdString();
         EXPECT_EQ(test_files::read(path), now) << "nothing written into it";
+        if (replacement.sameBytes && first)
+            tableau_test::keepMessagePicture(table.mainWindow(), *first, QStringLiteral("line-up-database-replaced"),
+                                             GetParam());
     }
 }
 
