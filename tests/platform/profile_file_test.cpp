@@ -1,6 +1,5 @@
 #include "platform/profile_file.h"
 
-#include "tests/support/param_names.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -281,8 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"OddLinesKeptAndNotTakenForTheKey", "x=0\r\n[P]\r\nK\r\n[broken\r\n", true, "P", "K",
                   QStringLiteral("1"), "x=0\r\n[P]\r\nK\r\n[broken\r\nK=1\r\n"},
         WriteCase{"EmptyValue", "[P]\r\nK=1\r\n", true, "P", "K", QString(), "[P]\r\nK=\r\n"}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); },
-    param_names::Printed());
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileFileTest, ParametersWindowSaveGivesTheExpectedFileAndReadsBack)
 {

@@ -5,7 +5,6 @@
 #include "enrolda/side_tools/export_licences.h"
 #include "platform/database.h"
 #include "platform/platform_texts.h"
-#include "tests/support/param_names.h"
 #include "tests/common/holding_process.h"
 #include "tests/enrolda/side_tools/export_headings.h"
 #include "tests/support/test_files.h"
@@ -250,8 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SubstituteInTheFirstColumnIsNotRead",
                  dataLine(QStringList{"20\x1a" "24"} + fields("A1", "MARTIN", "Paul", "", kClubLicenceImport).mid(1)),
                  Sorte::Acceptee, "MARTIN Paul", QDate(2020, 1, 1), "0"}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); },
-    param_names::Printed());
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // ---- The import into the base -----------------------------------------------------
 
