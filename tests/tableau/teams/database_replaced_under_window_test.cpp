@@ -55,6 +55,8 @@ protected:
     {
         return team_day::shippedText(form, number, GetParam(), args);
     }
+    // What the database layer says of a database it cannot write.
+    QString readOnly() const { return team_day::shippedText("SYSTEME", "ERREURS", kReadOnly, GetParam()); }
 };
 
 // The pool of four, bout 1x2 chosen and both its cells typed; its pool
@@ -84,7 +86,7 @@ TEST_P(ReplacedUnderWindowTest, ThePoolSheetSaysItsDatabaseWasReplacedAndToChoos
                   (said("poule", kBoutNotSaved) + QLatin1Char('\n')
                    + said("ERREURS", kPoolSheetReplaced, {QDir::toNativeSeparators(path)}))
                       .toStdString());
-        EXPECT_FALSE(told.contains(said("ERREURS", kReadOnly))) << told.toStdString();
+        EXPECT_FALSE(told.contains(readOnly())) << told.toStdString();
         EXPECT_EQ(test_files::read(path), now) << "nothing written into it";
         EXPECT_EQ(table.dialogs.pending(), 0);
         if (replacement.sameBytes)
@@ -132,7 +134,7 @@ TEST_P(ReplacedUnderWindowTest, ALineUpWindowSaysItsDatabaseWasReplacedAndToChoo
         EXPECT_EQ(told[0].toStdString(),
                   said("ERREURS", kLineUpReplaced, {QDir::toNativeSeparators(path)}).toStdString());
         for (const QString& text : told)
-            EXPECT_FALSE(text.contains(said("ERREURS", kReadOnly))) << text.toStdString();
+            EXPECT_FALSE(text.contains(readOnly())) << text.toStdString();
         EXPECT_EQ(test_files::read(path), now) << "nothing written into it";
         if (replacement.sameBytes && first)
             tableau_test::keepMessagePicture(table.mainWindow(), *first, QStringLiteral("line-up-database-replaced"),
