@@ -126,25 +126,32 @@ platform::Error DrawFile::withoutRecord(platform::ErrorKind emptyKind) const
 
 platform::Status DrawFile::drawCheck() const
 {
-    namespace arbre = Arbre_Tableau;
-    const auto notADraw = [this](const QString& why) {
-        return platform::makeError(platform::ErrorKind::Malformed,
-                                   platform::wording(texts::kNotADrawFile).arg(QDir::toNativeSeparators(path()), why));
-    };
     auto bytes = file_->byteCount();
     if (!bytes)
         return bytes.error();
     const qint64 held = (bytes.value() + tirage_format::kRecordLength - 1) / tirage_format::kRecordLength;
     if (held > tirage_format::kLastRecord)
-        return notADraw(platform::wording(texts::kDrawFileTooManyRecords).arg(held).arg(tirage_format::kLastRecord));
+        return drawCheck(path(), bytes.value(), {});
     // One picture of the file, read at once: every check reads it.
     auto records = readAll();
     if (!records)
         return records.error();
-    const QByteArray& picture = records.value();
+    return drawCheck(path(), bytes.value(), records.value());
+}
+
+platform::Status DrawFile::drawCheck(const QString& path, qint64 byteCount, QByteArrayView picture)
+{
+    namespace arbre = Arbre_Tableau;
+    const auto notADraw = [&path](const QString& why) {
+        return platform::makeError(platform::ErrorKind::Malformed,
+                                   platform::wording(texts::kNotADrawFile).arg(QDir::toNativeSeparators(path), why));
+    };
+    const qint64 held = (byteCount + tirage_format::kRecordLength - 1) / tirage_format::kRecordLength;
+    if (held > tirage_format::kLastRecord)
+        return notADraw(platform::wording(texts::kDrawFileTooManyRecords).arg(held).arg(tirage_format::kLastRecord));
     const qint64 whole = picture.size() / tirage_format::kRecordLength;
     const auto record = [&picture](qint64 n) {
-        return QByteArrayView(picture).sliced((n - 1) * tirage_format::kRecordLength, tirage_format::kRecordLength);
+        return picture.sliced((n - 1) * tirage_format::kRecordLength, tirage_format::kRecordLength);
     };
     static constexpr std::pair<tirage_format::Field, const char*> kNames[] = {
         {tirage_format::kNom, "Nom"}, {tirage_format::kLigue, "Ligue"}, {tirage_format::kClub, "Club"}};
@@ -171,7 +178,7 @@ platform::Status DrawFile::drawCheck() const
             }
             return notADraw(platform::wording(texts::kDrawFileCountNoNumber).arg(shown));
         }
-        if (!competitorCount(path(), code))
+        if (!competitorCount(path, code))
             return notADraw(
                 platform::wording(texts::kDrawFileCountOutOfRange).arg(code.trimmed()).arg(arbre::kMaxCompetitors));
         // A count, even of none, is a draw's: Enrolda writes one into every draw.

@@ -123,6 +123,11 @@ public:
     // program checks a draw file so before it first writes into it.
     platform::Status drawCheck() const;
 
+    // The same check on a picture of the file at `path` already read (its
+    // whole records, as readAll() gives them) and the file's size in bytes:
+    // a reader that has read the file once checks what it read.
+    static platform::Status drawCheck(const QString& path, qint64 byteCount, QByteArrayView picture);
+
     // Ok while the path names the file opened; Changed once another file was
     // put in its place (it then takes no write) or it was deleted.
     platform::Status checkStillAtPath() const { return file_->checkStillAtPath(); }

@@ -278,6 +278,23 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
     return places;
 }
 
+namespace {
+
+// The places of the records `bytes` of the draw file at `path`, read at once.
+Result<PlaceFinder::Places> placesOfPicture(const QString& path, const QByteArray& bytes, bool playOff)
+{
+    const PlaceFinder::RecordSource source = RepechageFill::readerOf(bytes);
+    auto count = source(tirage_format::kTitle1Record);
+    if (!count.ok())
+        return count.error();
+    auto competitors = competitorCount(path, count.value().Code);
+    if (!competitors.ok())
+        return competitors.error();
+    return PlaceFinder::read(source, competitors.value(), playOff);
+}
+
+}  // namespace
+
 Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool playOff)
 {
     // One read of the whole file: the places come from one state of it,
@@ -285,14 +302,7 @@ Result<PlaceFinder::Places> PlaceFinder::read(const DrawFile& draw, bool playOff
     auto bytes = draw.readAll();
     if (!bytes.ok())
         return bytes.error();
-    const RecordSource source = RepechageFill::readerOf(bytes.value());
-    auto count = source(tirage_format::kTitle1Record);
-    if (!count.ok())
-        return count.error();
-    auto competitors = competitorCount(draw.path(), count.value().Code);
-    if (!competitors.ok())
-        return competitors.error();
-    return read(source, competitors.value(), playOff);
+    return placesOfPicture(draw.path(), bytes.value(), playOff);
 }
 
 Result<std::optional<PlaceFinder::Places>> PlaceFinder::readFile(const QString& path, bool playOff)
@@ -303,12 +313,16 @@ Result<std::optional<PlaceFinder::Places>> PlaceFinder::readFile(const QString& 
             return std::optional<Places>();
         return opened.error();
     }
-    auto records = opened.value()->recordCount();
-    if (!records.ok())
-        return records.error();
-    if (records.value() < 1)
+    auto bytes = opened.value()->readAll();
+    if (!bytes.ok())
+        return bytes.error();
+    if (bytes.value().isEmpty())
         return std::optional<Places>();
-    auto places = read(*opened.value(), playOff);
+    // Places read from what no draw writes would crown garbage: refused,
+    // naming the file and why.
+    if (platform::Status check = DrawFile::drawCheck(path, bytes.value().size(), bytes.value()); !check)
+        return check.error();
+    auto places = placesOfPicture(path, bytes.value(), playOff);
     if (!places.ok())
         return places.error();
     return std::optional<Places>(std::move(places).value());

@@ -123,7 +123,8 @@ public:
 
     // The places of the draw file at path, opened read-only. Nothing when the
     // file is missing or does not hold record 1 (a class not drawn as a
-    // bracket). Errors: InUse, Io, naming the file.
+    // bracket). Errors: InUse, Io, naming the file; Malformed, naming it and
+    // why, when it cannot be a draw file (DrawFile::drawCheck).
     static platform::Result<std::optional<Places>> readFile(const QString& path, bool playOff);
 
     // The places of a class fought in one pool, or what is still missing.

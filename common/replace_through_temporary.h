@@ -25,4 +25,13 @@ namespace common {
 platform::Status replaceThroughTemporary(const QString& target,
                                          const std::function<platform::Status(const QString&)>& write);
 
+// Removes the new files a writer killed before its rename left beside target
+// (".<name>.<id>.tmp", and the SQLite journal "-journal" beside it), so they
+// do not stay in the folder for good. A new file another program still holds
+// open through a platform::FileUseLock is kept, with its journal: that
+// writer is at work. Only for targets whose writers hold their new file so
+// (a platform::Database does) from its creation on; a failure to remove one
+// is left for a later run. Returns how many files it removed.
+int removeKilledTemporaries(const QString& target);
+
 }  // namespace common

@@ -158,6 +158,9 @@ Status ResultatDatabase::build(const QString& folder, const QList<Column>& colum
     auto path = pathIn(folder);
     if (!path.ok())
         return path.error();
+    // What a run killed while it built the database left: its writer held
+    // it through the database's lock, so one still at work keeps its own.
+    removeKilledTemporaries(path.value());
     return replaceThroughTemporary(path.value(), [&](const QString& temporary) {
         auto db = platform::Database::open(temporary, platform::Database::Mode::CreateIfMissing);
         if (!db.ok())

@@ -18,7 +18,8 @@
 //
 // The database is built beside its place and swapped in, so a failed build,
 // or a database another program holds open ("file in use"), leaves the
-// previous one whole. Values always travel as bound parameters.
+// previous one whole; what a run killed meanwhile left beside it is removed
+// by the next build. Values always travel as bound parameters.
 //
 // Plain functions; nothing stays open after a call. One UI thread.
 

@@ -12,6 +12,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace fuzz_support {
 
 // Whether the draw-file bytes `draw` hold a count the readers take; a file
@@ -84,6 +86,18 @@ inline bool holdsForeignBytes(const QByteArray& draw)
         }
     }
     return false;
+}
+
+// Whether the records a reader takes of the draw-file bytes `draw` (its
+// whole records, at most as many as a draw file holds) can be no draw: what
+// the fight orders and the results refuse, naming the file, of a file that
+// is not cut short.
+inline bool noDraw(const QByteArray& draw);
+inline bool recordsAreNoDraw(const QByteArray& draw)
+{
+    namespace tf = common::tirage_format;
+    const qint64 whole = std::min<qint64>(draw.size() / tf::kRecordLength, tf::kLastRecord);
+    return whole >= 1 && noDraw(draw.left(qsizetype(whole) * tf::kRecordLength));
 }
 
 // Whether the draw-file bytes `draw` can be no draw, read from the bytes

@@ -125,6 +125,11 @@ void checkDrawRun(const QByteArray& draw, const QString& folder, const QString& 
         FUZZ_CHECK(columns.size() == 2 && columns[1].size() == 3);
         return;
     }
+    if (fuzz_support::recordsAreNoDraw(draw)) {
+        // Named, and placing nobody.
+        FUZZ_CHECK(named);
+        return;
+    }
     for (const platform::Error& problem : outcome.problems)
         FUZZ_CHECK_MSG(false, problem.message);
     FUZZ_CHECK(outcome.passes.size() == 2 && outcome.passes[0].categories.isEmpty());

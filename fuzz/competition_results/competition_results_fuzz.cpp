@@ -195,6 +195,11 @@ void checkDraw(const QByteArray& draw, bool masters, int day, bool print)
         FUZZ_CHECK(pass.skipped[0].why == common::SkippedClass::Why::CutShort);
         return;
     }
+    if (fuzz_support::recordsAreNoDraw(draw)) {
+        // Named, and placing nobody.
+        FUZZ_CHECK(anyNames(outcome.problems, QDir::toNativeSeparators(path)));
+        return;
+    }
     for (const platform::Error& problem : outcome.problems)
         FUZZ_CHECK_MSG(false, problem.message);
     const auto found = common::PlaceFinder::readFile(path, masters);

@@ -1,5 +1,7 @@
 // A draw file as Imprevo's fight orders read it, from any bytes: it opens,
-// or is refused naming the file (empty, or larger than a draw); every record
+// or is refused naming the file (empty, larger than a draw, or whole and yet
+// no draw: bytes no draw writer writes, a count no draw holds, neither count
+// nor competitor; a file cut short is named so by its callers); every record
 // reads as its bytes decode, blank past the end; a fight number planned into
 // a winner record that holds no recorded winner is written by the commit and
 // reads back, and no other byte of the file changes; a file that can be no
@@ -32,13 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz_support::writeInput(fuzz_support::freshFolder(), QStringLiteral("MS1.TIV"), data, size);
     auto opened = imprevo::FightOrderDraw::open(path);
     const qint64 whole = input.size() / format::kRecordLength;
+    const bool notADraw = !fuzz_support::cutShort(input) && fuzz_support::recordsAreNoDraw(input);
     if (!opened) {
         FUZZ_CHECK_MSG(opened.error().message.contains(path), opened.error().message);
-        FUZZ_CHECK(whole == 0 || whole > format::kLastRecord);
+        FUZZ_CHECK(whole == 0 || whole > format::kLastRecord || notADraw);
         FUZZ_CHECK(fuzz_support::readFile(path) == input);
         return 0;
     }
     FUZZ_CHECK(whole >= 1 && whole <= format::kLastRecord);
+    FUZZ_CHECK(!notADraw);
     imprevo::FightOrderDraw& draw = opened.value();
     // The records the file holds, and one past its end: any further one
     // reads as blank the same way.

@@ -7,8 +7,8 @@
 // same list. The list is a heading and three lines a fight, each ended once
 // by CR LF: a line break inside a name would add a line. A count in the
 // header that no draw holds is reported naming the file, which stays as it
-// was; so is a file that ends before the last record its draw writes, of
-// which no fight is listed. The classes named with fights not listed yet
+// was; so is a file that ends before the last record its draw writes, or
+// that holds what no draw writes, of which no fight is listed. The classes named with fights not listed yet
 // are the mat's own boxes, each once, with what they wait for, and a second
 // run names the same.
 
@@ -127,6 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fuzz_support::cutShort(input) && input.size() >= tf::kRecordLength) {
         FUZZ_CHECK(namesThePath(first.report.damagedFiles));
         FUZZ_CHECK(first.report.damagedCodes == (QStringList{QStringLiteral("MS1"), QStringLiteral("MS1A")}));
+        for (const QByteArray& line : fuzz_support::fightOrderLines(first.list))
+            FUZZ_CHECK_MSG(line.startsWith(QByteArray(of::kZoneWidth, ' ')), QString::fromLatin1(line));
+        FUZZ_CHECK(first.draw == input);
+        FUZZ_CHECK(first.report.waiting.isEmpty());
+        return 0;
+    }
+    // Whole, and yet no draw (a count no draw holds among the reasons): it
+    // is named, none of its fights is listed, and it stays as it was.
+    if (input.size() / tf::kRecordLength <= tf::kLastRecord && fuzz_support::recordsAreNoDraw(input)) {
+        FUZZ_CHECK(namesThePath(first.report.problems));
         for (const QByteArray& line : fuzz_support::fightOrderLines(first.list))
             FUZZ_CHECK_MSG(line.startsWith(QByteArray(of::kZoneWidth, ' ')), QString::fromLatin1(line));
         FUZZ_CHECK(first.draw == input);

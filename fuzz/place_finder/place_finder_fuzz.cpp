@@ -5,8 +5,9 @@
 // each result line of R keeps its fixed width and ends once, whatever bytes
 // the names hold; a repechage competitor named as left to move on at the
 // mat is a named one. A count in the header that no draw holds is refused, naming
-// the file, by the finder and by the results pass. The results pass gives a
-// file cut short no place and names it.
+// the file, by the finder and by the results pass. So is a file whose
+// records can be no draw (bytes no draw writer writes, neither count nor
+// competitor). The results pass gives a file cut short no place and names it.
 
 #include "common/draw_file.h"
 #include "common/fight_number.h"
@@ -79,12 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(fuzz_support::readFile(path) == input);
         return 0;
     }
+    const bool notADraw = fuzz_support::recordsAreNoDraw(input);
     for (const bool masters : {false, true}) {
         const auto places = common::PlaceFinder::readFile(path, masters);
-        FUZZ_CHECK_MSG(places.ok(), places.error().message);
-        FUZZ_CHECK(places.value().has_value() == (input.size() >= tf::kRecordLength));
-        if (places.value())
-            checkPlaces(input, *places.value(), masters);
+        if (notADraw) {
+            FUZZ_CHECK(!places.ok());
+            FUZZ_CHECK_MSG(places.error().message.contains(QDir::toNativeSeparators(path)), places.error().message);
+        } else {
+            FUZZ_CHECK_MSG(places.ok(), places.error().message);
+            FUZZ_CHECK(places.value().has_value() == (input.size() >= tf::kRecordLength));
+            if (places.value())
+                checkPlaces(input, *places.value(), masters);
+        }
 
         const common::PassReading reading = common::readResultsPass(
             common::ResultsPass::Heading::Masculins, {{QStringLiteral("MS1"), kLabel, path, QString()}}, masters);
@@ -94,6 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            reading.problems[0].message);
             FUZZ_CHECK(reading.pass.categories.isEmpty() && reading.pass.skipped.size() == 1);
             FUZZ_CHECK(reading.pass.skipped[0].why == common::SkippedClass::Why::CutShort);
+            continue;
+        }
+        if (notADraw) {
+            // Named, and nobody of it placed.
+            FUZZ_CHECK(reading.problems.size() == 1);
+            FUZZ_CHECK_MSG(reading.problems[0].message.contains(QDir::toNativeSeparators(path)),
+                           reading.problems[0].message);
+            FUZZ_CHECK(reading.pass.categories.isEmpty() && reading.pass.skipped.isEmpty());
             continue;
         }
         FUZZ_CHECK(reading.problems.isEmpty());

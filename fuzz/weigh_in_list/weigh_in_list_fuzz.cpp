@@ -1,7 +1,8 @@
 // A weigh-in list from any category file: it prints, or says why not, and
 // what it prints are the present competitors of the class that the table
 // holds, in club order, numbered from 1, each name's surname and first name
-// under their headings.
+// under their headings; the rows whose name or club holds a control
+// character are named.
 
 #include "common/caption_texts.h"
 #include "fuzz/fuzz_support.h"
@@ -53,6 +54,29 @@ std::optional<QStringList> expectedNames(const QString& path)
     return names;
 }
 
+// The rows of the class that should print whose name or club holds a
+// control character, from the file's bytes on their own.
+qsizetype expectedControlRows(const QString& path)
+{
+    const std::optional<fuzz_support::RawTable> table = fuzz_support::rawTable(fuzz_support::readFile(path));
+    if (!table)
+        return 0;
+    const int pds = table->field(QStringLiteral("PDS"));
+    const int nom = table->field(QStringLiteral("NOM"));
+    const int club = table->field(QStringLiteral("CLUB"));
+    const int xtype = table->field(QStringLiteral("XTYPE"));
+    const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
+    qsizetype found = 0;
+    for (const QStringList& values : table->liveRows()) {
+        if (values[pds].trimmed().compare(kClass, Qt::CaseInsensitive) == 0
+            && values[xtype].trimmed().compare(QStringLiteral("R"), Qt::CaseInsensitive) != 0
+            && (std::any_of(values[nom].begin(), values[nom].end(), control)
+                || std::any_of(values[club].begin(), values[club].end(), control)))
+            ++found;
+    }
+    return found;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,10 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::CaptionTexts texts(common::kTextesImprevo, QDir(folder).filePath(QStringLiteral("none")),
                                common::langue_format::kColonneFrancais);
     platform::RecordingBackend backend;
+    qsizetype controlRows = 0;
     platform::Result<int> pages = [&] {
         platform::PageCanvas canvas(backend);
         imprevo::WeighInList list(texts, request);
-        return list.print(canvas);
+        platform::Result<int> printed = list.print(canvas);
+        controlRows = list.controlRows().size();
+        return printed;
     }();
 
     const std::optional<QStringList> expected = expectedNames(path);
@@ -83,6 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK_MSG(expected.has_value(), QStringLiteral("printed a file its table cannot read"));
+    // Every row of other bytes than a competitor's is named to the operator.
+    FUZZ_CHECK_MSG(controlRows == expectedControlRows(path),
+                   QStringLiteral("named %1 rows holding control characters").arg(controlRows));
     // Each row's surname at x 21 and first name at x 45, by page and height.
     std::map<std::pair<int, int>, std::pair<QString, QString>> printed;
     QStringList numbers;

@@ -44,9 +44,18 @@ platform::Result<FightOrderDraw> FightOrderDraw::open(const QString& path)
     auto records = reader.value()->readAll();
     if (!records)
         return records.error();
+    // An empty file is no missing draw: it is named, as Tableau names it.
     if (records.value().isEmpty())
-        return reader.value()->withoutRecord(ErrorKind::NotFound);
-    return FightOrderDraw(path, std::move(reader).value(), std::move(records).value());
+        return reader.value()->withoutRecord(ErrorKind::Malformed);
+    FightOrderDraw draw(path, std::move(reader).value(), std::move(records).value());
+    // What no draw writes (a re-save in UTF-16, other bytes under the draw's
+    // name) would list fights of garbage: nothing is read from it. A draw
+    // cut short is named as such by the callers, who list nothing from it.
+    if (!draw.cut()) {
+        if (platform::Status check = DrawFile::drawCheck(path, draw.records_.size(), draw.records_); !check)
+            return check.error();
+    }
+    return draw;
 }
 
 qint64 FightOrderDraw::count() const

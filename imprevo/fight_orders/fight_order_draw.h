@@ -5,8 +5,10 @@
 // The draw is opened read-only and all its records are read at once, under
 // one read lock; the lists read that picture, which shows the fight numbers
 // the run is going to write as written. The file stays open (and guarded as
-// in use) until the object goes. A draw file that is missing, or holds no
-// record, is not a draw: open() reports it as NotFound and touches nothing.
+// in use) until the object goes. A missing draw file is reported as
+// NotFound; one that holds no record, or what no draw writes (see
+// common::DrawFile::drawCheck), as Malformed, naming it and why: nothing is
+// listed from it and nothing touched.
 //
 // The fight numbers are written by commit(), all at once: the draw is opened
 // for writing only then, and only when a number differs from what the file
@@ -34,7 +36,8 @@ namespace imprevo {
 class FightOrderDraw {
 public:
     // Opens the draw at `path` read-only and reads its records. NotFound
-    // when the file is missing or empty; Invalid when it holds more records
+    // when the file is missing; Malformed when it is empty, cut inside its
+    // first record or cannot be a draw; Invalid when it holds more records
     // than a draw file can; other errors as DrawFile::open.
     static platform::Result<FightOrderDraw> open(const QString& path);
 

@@ -153,9 +153,9 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
     if (platform::Status whole = cat::checkWhole(ref.table()); !whole)
         return whole.error();
     QList<WeighInRow> rows;
-    const platform::Status lu = ref.table().forEachRow([&](int, const QStringList& values) {
-        WeighInRow row{ref.field(values, Pds), ref.field(values, Nom), ref.field(values, Club),
-                       ref.field(values, Xtype), ref.field(values, Groupe)};
+    const platform::Status lu = ref.table().forEachRow([&](int index, const QStringList& values) {
+        WeighInRow row{ref.field(values, Pds),   ref.field(values, Nom),    ref.field(values, Club),
+                       ref.field(values, Xtype), ref.field(values, Groupe), index + 1};
         if (kind == WeighInKind::All
             || (sameText(row.pds, numPoids) && sameText(row.groupe, QString::fromLatin1(cat::kSelectionne))))
             rows.append(row);
@@ -169,6 +169,12 @@ platform::Result<QList<WeighInRow>> OuvreFichierPesee(const QString& path, Weigh
         return club != 0 ? club < 0 : platform::compareAsRead(a.nom, b.nom) < 0;
     });
     return rows;
+}
+
+bool WeighInRow::holdsControl() const
+{
+    const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
+    return std::any_of(nom.begin(), nom.end(), control) || std::any_of(club.begin(), club.end(), control);
 }
 
 SplitName SplitName::of(const QString& nom)
@@ -205,6 +211,11 @@ platform::Result<int> WeighInList::print(PageCanvas& canvas)
     for (const WeighInRow& row : rows.value()) {
         if (sameText(row.pds, request_.numPoids) && !sameText(row.xtype, QString::fromLatin1(cat::kAbsent)))
             walk.rows.append(row);
+    }
+    controlRows_.clear();
+    for (const WeighInRow& row : std::as_const(walk.rows)) {
+        if (row.holdsControl())
+            controlRows_.append(row);
     }
     if (walk.atEnd())
         return 0;

@@ -34,6 +34,11 @@ struct WeighInRow {
     QString club;
     QString xtype;
     QString groupe;
+    int record = 0;  // its row in the file, from 1
+
+    // Whether its name or club holds a control character: no program of
+    // the suite writes one, so the row is other bytes than a competitor's.
+    bool holdsControl() const;
 };
 
 enum class WeighInKind {
@@ -87,6 +92,12 @@ public:
     // failed; the document is then left unfinished and the caller drops it.
     platform::Result<int> print(platform::PageCanvas& canvas);
 
+    // The rows of the class that print() listed although their name or
+    // club holds control characters (WeighInRow::holdsControl), in list
+    // order: the readers check a category file's structure, not its rows'
+    // text, so these are named to the operator.
+    const QList<WeighInRow>& controlRows() const { return controlRows_; }
+
 private:
     struct Headings;
     struct Walk;
@@ -100,6 +111,7 @@ private:
 
     common::CaptionTexts& texts_;
     WeighInRequest request_;
+    QList<WeighInRow> controlRows_;
 };
 
 }  // namespace imprevo

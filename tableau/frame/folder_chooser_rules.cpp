@@ -1,5 +1,9 @@
 #include "tableau/frame/folder_chooser_rules.h"
 
+#include "platform/folder_lookup.h"
+
+#include <QRegularExpression>
+
 namespace tableau {
 
 QString Repertoire_De(const QString& path)
@@ -16,6 +20,19 @@ QString chooserPattern(bool systemeTableau, bool systematique)
     if (!systemeTableau)
         return QStringLiteral("*.mdb");
     return systematique ? QStringLiteral("*.tix") : QStringLiteral("*.tiv");
+}
+
+bool canBeClass(const QString& fileName)
+{
+    static const QRegularExpression kClassName(QStringLiteral("^[^.]{2}[0-9]+\\.[^.]+$"));
+    return kClassName.match(fileName).hasMatch();
+}
+
+QStringList classFiles(const QString& folder, const QString& pattern)
+{
+    QStringList files = platform::listMatching(folder, pattern);
+    files.removeIf([](const QString& name) { return !canBeClass(name); });
+    return files;
 }
 
 bool pickClass(const QString& folder, const QString& fileName, PickedClass& picked)

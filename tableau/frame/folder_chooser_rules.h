@@ -6,6 +6,7 @@
 // Stateless; safe from any thread.
 
 #include <QString>
+#include <QStringList>
 
 namespace tableau {
 
@@ -17,6 +18,16 @@ QString Repertoire_De(const QString& path);
 // The files the chooser lists: "*.mdb" in the pool system, otherwise "*.tix"
 // in systematic mode, else "*.tiv".
 QString chooserPattern(bool systemeTableau, bool systematique);
+
+// Whether `fileName` can name a class: its sex and age characters, then its
+// weight code in digits, then the extension ("MS1.mdb", "FJ12.TIV"). Other
+// files of a competition folder (resultat.mdb, a team database "MS1EQ.mdb")
+// are no class and are not listed.
+bool canBeClass(const QString& fileName);
+
+// The files of `folder` the chooser lists for `pattern`: those that can be
+// classes, sorted as platform::listMatching sorts them.
+QStringList classFiles(const QString& folder, const QString& pattern);
 
 // What a picked file sets: gCodeCategorie, its name less the last four
 // characters (the dot and extension), and gDossierCategorie, its folder

@@ -37,7 +37,11 @@
       "%1 was replaced by another file since the score sheet read it, and no longer holds the encounter as the sheet shows it; nothing was written") \
     M(kTeamDatabaseGone, 9231, "%1 is no longer there: it was deleted or moved since the score sheet read it; nothing was written") \
     M(kPoolDatabaseReplaced, 9232, \
-      "%1 was replaced by another file since the class was opened; nothing was written: choose the class again in the menus, then open the encounter")
+      "%1 was replaced by another file since the class was opened; nothing was written: choose the class again in the menus, then open the encounter") \
+    M(kPoolSheetDatabaseReplaced, 8880, \
+      "%1 is no longer the file the pool sheet was read from: it was replaced or deleted since; nothing was written: choose the class again in the menus") \
+    M(kLineUpDatabaseReplaced, 8881, \
+      "%1 is no longer the file the line-up was read from: it was replaced or deleted since; nothing was written: close this window and choose the encounter again")
 // clang-format on
 
 namespace tableau::messages {

@@ -10,6 +10,7 @@
 #include "common/pool_rows.h"
 #include "platform/folder_lookup.h"
 #include "tableau/bracket/bracket_opening.h"
+#include "tableau/frame/tableau_messages.h"
 #include "tableau/pools/pool_points.h"
 #include "tableau/pools/pool_ranking.h"
 
@@ -111,6 +112,24 @@ void PoolSheet::closePoolDatabase()
     typedPending_ = false;
     rankEditing_ = false;
     selectedLabel_ = -1;
+}
+
+PoolOutcome PoolSheet::explained(PoolOutcome outcome) const
+{
+    if (!outcome || !db_ || db_->checkStillAtPath())
+        return outcome;
+    switch (outcome->text) {
+    case PoolText::CannotRead:
+    case PoolText::CannotSave:
+    case PoolText::CannotSaveRanks:
+    case PoolText::CannotOpenFinal:
+        outcome->detail =
+            platform::wording(messages::kPoolSheetDatabaseReplaced).arg(QDir::toNativeSeparators(db_->path()));
+        break;
+    default:
+        break;
+    }
+    return outcome;
 }
 
 PoolOutcome PoolSheet::readPool(int number, QList<Base::PouleRow>& rows)

@@ -98,6 +98,12 @@ public:
     // sheet. Precondition: isOpen().
     platform::Database& database() { return *db_; }
 
+    // What the operator is told of `outcome`: a read or a save that failed
+    // while the pool database's path no longer names the file opened (a
+    // copy put in its place, other bytes, the file deleted) says so and to
+    // choose the class again, rather than SQLite's "read-only".
+    PoolOutcome explained(PoolOutcome outcome) const;
+
     // Affiche_Poule: reads pool gPouleCourante and draws it. A pool whose
     // fighter stands alone (a class of one) is ranked, he first, when it is
     // not yet: RanksCategoryNotWritten or CannotSaveRanks say what failed,

@@ -255,17 +255,19 @@ PoolOutcome PoolSheet::recordPoolResult(const QString& score1, const QString& sc
         return PoolNotice{PoolText::NoRight, {}};
     const int a = state_.fight.gPlace1;
     const int b = state_.fight.gPlace2;
+    // The board says what the sheet would say: a database replaced under it
+    // is named as such.
     if (frames_.frame2 && block_.isBlockPlace(a) && block_.isBlockPlace(b)) {
-        return blockRecorded(block_.recordBout(*db_, true, firstWon ? a : b, firstWon ? b : a,
-                                               firstWon ? score1 : score2, firstWon ? score2 : score1));
+        return explained(blockRecorded(block_.recordBout(*db_, true, firstWon ? a : b, firstWon ? b : a,
+                                                         firstWon ? score1 : score2, firstWon ? score2 : score1)));
     }
     if (!poolBout())
         return std::nullopt;
     if (PoolOutcome failed = Cree_Combat_Poule())
-        return failed;
+        return explained(failed);
     setCell(a, b, score1);
     setCell(b, a, score2);
-    return Enregistre_Combat_Poule();
+    return explained(Enregistre_Combat_Poule());
 }
 
 PoolOutcome PoolSheet::encounterClosed()

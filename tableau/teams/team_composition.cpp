@@ -3,6 +3,7 @@
 #include "tableau/frame/tableau_messages.h"
 #include "tableau/teams/team_database.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -77,6 +78,14 @@ platform::Status TeamComposition::stillAsRead()
 
 platform::Status TeamComposition::writeOverRead(const std::function<platform::Status()>& change)
 {
+    // A file put in the team database's place (even a copy of it) is not
+    // the one the grid was read from, and SQLite would only call it
+    // read-only: the operator is told what happened and what to do.
+    if (!readFromFileAtPath()) {
+        return platform::makeError(platform::ErrorKind::Changed,
+                                   platform::wording(messages::kLineUpDatabaseReplaced)
+                                       .arg(QDir::toNativeSeparators(db_.path())));
+    }
     platform::Status written = db_.transaction([&]() -> platform::Status {
         if (platform::Status s = stillAsRead(); !s)
             return s;

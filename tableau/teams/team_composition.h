@@ -17,7 +17,9 @@
 // line-up as rows() last read it: when another PC changed the team's rows
 // since (a bout number, a name, a fighter added), nothing is written, the
 // error is Changed and says so, and the next rows() shows them as they
-// stand. One UI thread.
+// stand. A team database replaced or deleted under the window takes no
+// change: the error is Changed and says the file was replaced and what to
+// do. One UI thread.
 
 #include "platform/database.h"
 #include "platform/result.h"
@@ -72,6 +74,11 @@ public:
 
     // Corrects a fighter's name (1 to 20 characters).
     platform::Status setName(qint64 id, const QString& nom);
+
+    // Whether the team database's path still names the file this line-up
+    // reads; once another file was put there or it was deleted, every
+    // change is refused (Changed), saying so and what to do.
+    bool readFromFileAtPath() const { return db_.checkStillAtPath().ok(); }
 
     const QString& club() const { return club_; }
     int bouts() const { return bouts_; }

@@ -58,6 +58,7 @@ TEST(DbfRowKillChild, DISABLED_CorrectsTwoFieldsOverAndOver)
         ASSERT_TRUE(model.setData(model.index(kCorrectedRow, pds), QString::fromLatin1(next.pds)));
         ASSERT_TRUE(model.setData(model.index(kCorrectedRow, xtype), QString::fromLatin1(next.xtype)));
         ASSERT_TRUE(model.submitRow().ok()) << model.lastError().message.toStdString();
+        test_support::roundWritten();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/platform_texts.h"
 #include "tests/support/named_pipe.h"
 #include "tests/support/test_files.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using platform::DbfField;
@@ -660,20 +662,33 @@ TEST_F(DbfTableTest, AFieldAnotherProgramWritesWhileARowIsCorrectedIsKept)
     ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
 
     std::atomic<bool> done = false;
+    std::atomic<pid_t> thread = 0;
     platform::Status written;
     std::thread corrector([&] {
+        thread = pid_t(::syscall(SYS_gettid));
         written = table.setValue(1, table.fieldIndex("XTYPE"), "R");
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const bool waited = !done;
+    // The correction is seen waiting in fcntl for the lock on the row, not
+    // guessed to wait from how long it takes.
+    const auto inFcntl = [&thread] {
+        if (thread == 0)
+            return false;
+        QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(thread.load()));
+        return call.open(QIODevice::ReadOnly) && call.readAll().startsWith(QByteArray::number(SYS_fcntl) + ' ');
+    };
+    const ::testing::AssertionResult waited = wait_until::holds([&] { return inFcntl() || done; });
+    // Still there a moment later: blocked on the lock, not passing through
+    // a quick fcntl of its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool waitedForTheLock = waited && !done && inFcntl();
     // The other PC's own correction, then its lock goes with its file.
     const bool otherWrote = ::pwrite(other, "-81 ", 4, row1 + offsetOf("NPOIDS")) == 4;
     ::close(other);
     corrector.join();
 
     EXPECT_TRUE(otherWrote);
-    EXPECT_TRUE(waited) << "the correction did not wait for the row another program holds";
+    EXPECT_TRUE(waitedForTheLock) << "the correction did not wait for the row another program holds";
     ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
     const QByteArray bytes = test_files::read(path);
     EXPECT_EQ(bytes.mid(row1 + offsetOf("XTYPE"), 1), QByteArray("R"));

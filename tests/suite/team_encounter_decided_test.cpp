@@ -92,18 +92,6 @@ protected:
         return told;
     }
 
-    // The rows of the team tables of encounter 1x2, every field of its
-    // teams' fighters and its bout rows, in file order.
-    QStringList teamRows() const
-    {
-        auto db = platform::Database::open(table.competition("MS8.mdb"), platform::Database::Mode::OpenExisting);
-        EXPECT_TRUE(db.ok());
-        if (!db.ok())
-            return {};
-        return query_rows::joined(db.value(), QStringLiteral("SELECT * FROM Combattants1 ORDER BY rowid"))
-               + query_rows::joined(db.value(), QStringLiteral("SELECT * FROM equipecbt ORDER BY rowid"));
-    }
-
     // The bout scores the team tables hold for the fighters of 1x2, in bout
     // order on each side: "bout:score", NULL as "-".
     QStringList storedScores() const

@@ -93,13 +93,19 @@ public:
     // through.
     QByteArray kill()
     {
+        const bool running = process_.state() == QProcess::Running;
         process_.kill();
         process_.waitForFinished();
+        killedRunning_ = running && process_.exitStatus() == QProcess::CrashExit;
         const QByteArray more = process_.readAllStandardOutput();
         output_ += more;
         unread_ += more;
         return std::exchange(unread_, {});
     }
+
+    // Whether kill() ended the child while it ran: it had not ended on its
+    // own before (a helper whose writes failed ends early).
+    bool killedRunning() const { return killedRunning_; }
 
     void stop()
     {
@@ -116,6 +122,7 @@ private:
 
     QProcess process_;
     bool ready_ = false;
+    bool killedRunning_ = false;
     QByteArray output_;  // everything read
     QByteArray unread_;  // what waitForLine has not gone through yet
 };

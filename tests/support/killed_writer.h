@@ -7,9 +7,13 @@
 // writer's rounds land at every point of a round, between any two of its
 // writes included.
 //
-// The helper says kChildReady (announceWriting) just before its first write
-// and stops by itself after kWritingLimit, so that a test program that dies
-// leaves no writer behind for long.
+// The helper says kChildReady (announceWriting) just before its first write,
+// kRoundWritten (roundWritten) after each round of writes it made whole, and
+// stops by itself after kWritingLimit, so that a test program that dies
+// leaves no writer behind for long. A kill counts as landing while the
+// writer wrote when the writer still ran and had made a round whole: a test
+// none of whose kills landed so proves nothing (a writer whose every write
+// is refused ends at its first round) and fails.
 
 #include "tests/support/child_test_process.h"
 
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace test_support {
@@ -29,6 +34,15 @@ inline constexpr std::chrono::seconds kWritingLimit{30};
 inline void announceWriting()
 {
     std::printf("\n%s\n", kChildReady);
+    std::fflush(stdout);
+}
+
+inline constexpr char kRoundWritten[] = "WRITER MADE A ROUND WHOLE";
+
+// Called by the helper test after each round of writes it made whole.
+inline void roundWritten()
+{
+    std::printf("\n%s\n", kRoundWritten);
     std::fflush(stdout);
 }
 
@@ -52,17 +66,26 @@ inline void killWriterAtRandom(const QString& helperTest,
     SCOPED_TRACE(::testing::Message() << "kill moments drawn from seed " << seed);
     std::mt19937 draw(seed);
     std::uniform_int_distribution<long long> moment(0, within.count());
+    int landed = 0;
+    std::string lastOutput;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE(::testing::Message() << "kill " << k + 1 << " of " << kills);
         ChildTestProcess writer(helperTest, environment);
         ASSERT_TRUE(writer.ready()) << writer.output();
         std::this_thread::sleep_for(std::chrono::microseconds(moment(draw)));
-        writer.kill();
+        const QByteArray printed = writer.kill();
+        if (writer.killedRunning() && printed.contains(kRoundWritten))
+            ++landed;
+        lastOutput = writer.output();
         afterKill(k);
         // The first kill that left a fault tells it; more would repeat it.
         if (::testing::Test::HasFailure())
             return;
     }
+    EXPECT_GT(landed, 0) << "none of the " << kills
+                         << " kills landed while the writer wrote: what the test saw after them proves nothing. "
+                            "The writer's last words:\n"
+                         << lastOutput;
 }
 
 }  // namespace test_support

@@ -4,19 +4,13 @@
 // that a test has one name in every build and in the French and English
 // passes.
 
-#include <QSize>
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <ostream>
 #include <string>
-
-// Qt's types the tests take as parameters.
-inline void PrintTo(const QSize& size, std::ostream* os)
-{
-    *os << size.width() << "x" << size.height();
-}
 
 namespace param_names {
 

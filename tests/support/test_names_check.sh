@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Every test's name is readable and the same on every run. A parameter
-# without a printer shows in its test's name as the bytes of its object,
-# pointers included, so the name changes from one run to the next and from
-# the French pass to the English one. Run by CTest as a test of its own:
+# without a printer shows in its test's name as the bytes of its object, or
+# as an address (a pointer, a function), so the name changes from one run to
+# the next and from the French pass to the English one; with the address
+# randomisation off, two runs give the same addresses all the same, so an
+# address fails here whatever it is. Run by CTest as a test of its own:
 #
 #   test_names_check.sh <ctest> <build folder> <test executable>...
 #
@@ -32,7 +34,7 @@ for executable in "$@"; do
         fail "$name names tests differently from one run to the next:"
         diff <(echo "$french") <(echo "$english") | head -n 6
     fi
-    if unprinted="$(grep -F "byte object" <<<"$french")"; then
+    if unprinted="$(grep -E "byte object|GetParam\(\) = .*0x[0-9a-fA-F]{4,}" <<<"$french")"; then
         fail "$name: parameters without a printer:"
         head -n 10 <<<"$unprinted"
     fi
@@ -42,8 +44,8 @@ if ! listed="$(cd "$build" && "$ctest" -N)"; then
     fail "ctest -N failed in $build"
 fi
 names="$(sed -n 's/^ *Test *#[0-9]*: //p' <<<"$listed")"
-if unprinted="$(grep -F "byte object" <<<"$names")"; then
-    fail "ctest: names with parameters without a printer:"
+if unprinted="$(grep -E "byte object|GetParam|0x[0-9a-fA-F]{4,}" <<<"$names")"; then
+    fail "ctest: names with parameters without a printer, or with what GoogleTest prints of them:"
     head -n 10 <<<"$unprinted"
 fi
 if alone="$(comm -23 <(sed -n 's|/GBR$||p' <<<"$names" | LC_ALL=C sort) <(LC_ALL=C sort <<<"$names") | grep .)"; then

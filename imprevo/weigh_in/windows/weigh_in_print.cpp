@@ -18,6 +18,8 @@ constexpr int kListeNonImprimee = 901;
 constexpr int kAucunCombattant = 902;
 constexpr int kListeEnPdf = 903;
 constexpr int kPasDePoids = 909;
+constexpr int kLignesDeControle = 8882;
+constexpr int kLigneDeControle = 8883;
 
 }  // namespace
 
@@ -73,11 +75,30 @@ void printWeighInList(MainWindow& window, WeighInKind kind)
         return;
     }
     ImprevoTexts texts = window.texts();
+    QList<WeighInRow> controlRows;
     platform::Result<int> pages = [&] {
         platform::PageCanvas canvas(*target.value().backend);
         WeighInList list(texts, request);
-        return list.print(canvas);
+        platform::Result<int> printed = list.print(canvas);
+        controlRows = list.controlRows();
+        return printed;
     }();
+    // Rows of other bytes than a competitor's were listed as they stand:
+    // the operator is told which, to look at them in the file.
+    QString controlNote;
+    if (pages && pages.value() > 0 && !controlRows.isEmpty()) {
+        controlNote = message(kLignesDeControle, "Ces lignes du fichier de catégorie tiennent des caractères de "
+                                                 "contrôle, qu'aucun programme n'écrit ; vérifiez-les :")
+                      + QLatin1Char('\n') + QDir::toNativeSeparators(request.categoryFile);
+        for (const WeighInRow& row : std::as_const(controlRows)) {
+            QString shown = row.nom.trimmed();
+            for (QChar& c : shown) {
+                if (c.category() == QChar::Other_Control)
+                    c = QLatin1Char('?');
+            }
+            controlNote += QLatin1Char('\n') + message(kLigneDeControle, "ligne %1 : %2").arg(row.record).arg(shown);
+        }
+    }
     // The back-end goes first: a PDF writer finishes its file when destroyed.
     target.value().backend.reset();
     const QString& pdf = target.value().pdfPath;
@@ -91,8 +112,10 @@ void printWeighInList(MainWindow& window, WeighInKind kind)
              true);
     else if (!pdf.isEmpty())
         tell(message(kListeEnPdf, "Pas d'imprimante : la liste de pesée est dans le fichier") + QLatin1Char('\n')
-                 + QDir::toNativeSeparators(pdf),
-             false);
+                 + QDir::toNativeSeparators(pdf) + (controlNote.isEmpty() ? QString() : QStringLiteral("\n\n") + controlNote),
+             !controlNote.isEmpty());
+    else if (!controlNote.isEmpty())
+        tell(controlNote, true);
 }
 
 }  // namespace imprevo

@@ -104,7 +104,7 @@ void FolderChooser::setFolder(const QString& folder)
         repertoire1_->addItem(kParent);
     repertoire1_->addItems(QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
     fichier1_->clear();
-    fichier1_->addItems(platform::listMatching(folder_, pattern_));
+    fichier1_->addItems(classFiles(folder_, pattern_));
 }
 
 bool FolderChooser::pick(const QString& fileName)

@@ -191,8 +191,9 @@ QString poolNoticeText(const TableauState& state, const PoolNotice& notice)
     return text;
 }
 
-void PoolSheetService::tell(const PoolOutcome& outcome, QWidget* parent)
+void PoolSheetService::tell(const PoolOutcome& said, QWidget* parent)
 {
+    const PoolOutcome outcome = sheet_.explained(said);
     // The operator's own no: the entry stays as it was, nothing to tell.
     if (!outcome || outcome->text == PoolText::CorrectionDeclined)
         return;

@@ -200,7 +200,9 @@ bool TeamLineUpWindow::refusedAsSavedElsewhere()
 
 bool TeamLineUpWindow::changedElsewhere(const platform::Error& error)
 {
-    if (error.kind != platform::ErrorKind::Changed)
+    // A file replaced under the window is no change of another PC: there
+    // is no line-up to show as it stands, only what to do.
+    if (error.kind != platform::ErrorKind::Changed || !composition_.readFromFileAtPath())
         return false;
     // Another PC's line-up stands: nothing of this change was written, and
     // the grid shows the team as it now is while the operator is told.

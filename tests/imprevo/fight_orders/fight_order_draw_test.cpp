@@ -28,6 +28,16 @@ protected:
     }
 
     static common::Enreg_Tirage numbered(int n) { return result_draws::fightNumber(QString::number(n)); }
+
+    // MS1 with a name holding a tab: no draw writes one.
+    static Draw withATab()
+    {
+        return Draw(4)
+            .set(1, competitor("A1", "ALPHA\tX"))
+            .set(3, competitor("B1", "BRAVO"))
+            .set(5, competitor("C1", "CHARLIE"))
+            .set(7, competitor("D1", "DELTA"));
+    }
 };
 
 TEST_F(FightOrderDrawTest, NumbersAreReadAtOnceAndWrittenByTheCommit)
@@ -52,18 +62,33 @@ TEST_F(FightOrderDrawTest, NumbersAreReadAtOnceAndWrittenByTheCommit)
     EXPECT_EQ(draw.value().commit().value(), 0);
 }
 
-TEST_F(FightOrderDrawTest, AFileHoldingWhatNoDrawWritesTakesNoNumber)
+TEST_F(FightOrderDrawTest, AFileHoldingWhatNoDrawWritesIsNotReadAndTakesNoNumber)
 {
-    // A name holding a tab: no draw writes one.
-    write(QStringLiteral("MS1.TIV"), Draw(4)
-                                         .set(1, competitor("A1", "ALPHA\tX"))
-                                         .set(3, competitor("B1", "BRAVO"))
-                                         .set(5, competitor("C1", "CHARLIE"))
-                                         .set(7, competitor("D1", "DELTA")));
+    write(QStringLiteral("MS1.TIV"), withATab());
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
+
+    auto draw = FightOrderDraw::open(path(QStringLiteral("MS1.TIV")));
+
+    ASSERT_FALSE(draw.ok());
+    EXPECT_EQ(draw.error().kind, platform::ErrorKind::Malformed);
+    EXPECT_EQ(draw.error().message,
+              platform::wording(common::texts::kNotADrawFile)
+                  .arg(QDir::toNativeSeparators(path(QStringLiteral("MS1.TIV"))),
+                       platform::wording(common::texts::kDrawFileForeignByte)
+                           .arg(1)
+                           .arg(QStringLiteral("Nom"), QStringLiteral("0x09"))));
+    EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), before);
+}
+
+// Read whole, then changed under the run into what no draw writes: the
+// commit checks the file again and writes no number into it.
+TEST_F(FightOrderDrawTest, AFileThatBecameWhatNoDrawWritesTakesNoNumber)
+{
     auto draw = FightOrderDraw::open(path(QStringLiteral("MS1.TIV")));
     ASSERT_TRUE(draw.ok()) << draw.error().message.toStdString();
-    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
     ASSERT_TRUE(draw.value().writeFightNumber(2, numbered(12)).value());
+    write(QStringLiteral("MS1.TIV"), withATab());
+    const QByteArray before = bytesOf(QStringLiteral("MS1.TIV"));
 
     auto written = draw.value().commit();
 

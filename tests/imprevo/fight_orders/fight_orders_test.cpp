@@ -5,7 +5,9 @@
 #include "imprevo/frame/windows/main_window.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/common/hostile_draws.h"
 #include "tests/imprevo/fight_orders/fight_order_fixture.h"
+#include "tests/tableau/message_picture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -386,6 +388,58 @@ TEST_F(CutDrawTest, TheHiddenEntriesRefuseTheCutFileChosenAndSayWhy)
         expectCutNamed(asked);
         EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(entry.written))));
         EXPECT_EQ(asked.pending(), 0);
+    }
+}
+
+// What no draw writes, put under MS1's name: every mat button, in both modes,
+// and the hidden entries that read a chosen draw name the file and why, and
+// list none of its fights; the other box's draw is listed as ever and the
+// hostile file is left as it is.
+TEST_F(FightOrdersWindowTest, AFileNoDrawWroteIsNamedAndNoneOfItsFightsListed)
+{
+    write(QStringLiteral("MS1.TIV"), result_draws::doubleRepechage());
+    const QByteArray draw = bytesOf(QStringLiteral("MS1.TIV"));
+    write(QStringLiteral("MS2.TIV"), fight_order_test::stillToFight(fight_order_test::kSemiFinalsOn));
+    type(QStringLiteral("Text6_0"), "MS1");
+    type(QStringLiteral("Text6_1"), "MS2");
+    child<QRadioButton>(QStringLiteral("Option1_6"))->setChecked(true);
+    for (const hostile_draws::Hostile& hostile : hostile_draws::kHostile) {
+        const QByteArray bytes = hostile.from(draw);
+        test_files::write(path(QStringLiteral("MS1.TIV")), bytes);
+        for (const bool renumber : {false, true}) {
+            SCOPED_TRACE(std::string(hostile.name) + (renumber ? ", renumbered" : ""));
+            platform::ScriptedDialogs asked;
+            child<QCheckBox>(QStringLiteral("Check2"))->setChecked(renumber);
+            if (renumber)
+                asked.answerMessage(MessageAnswer::Yes);
+            asked.answerMessage(MessageAnswer::Ok);
+            child<QPushButton>(QStringLiteral("Command_0"))->click();
+            ASSERT_EQ(asked.messages().size(), renumber ? 2 : 1);
+            const QString told = asked.messages().back().text;
+            EXPECT_TRUE(hostile_draws::namesRefusal(told, path(QStringLiteral("MS1.TIV")), hostile)) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("introuvable"))) << told.toStdString();
+            const QString listed = QString::fromLatin1(bytesOf(QStringLiteral("Tapis 1X.txt")));
+            EXPECT_FALSE(listed.contains(QStringLiteral("MS1.TIV"), Qt::CaseInsensitive)) << listed.toStdString();
+            EXPECT_TRUE(listed.contains(QStringLiteral("MS2.TIV"))) << listed.toStdString();
+            EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), bytes);
+            EXPECT_EQ(asked.pending(), 0);
+            if (!renumber && !hostile.empty)
+                tableau_test::keepMessagePicture(*window, asked.messages().back(),
+                                                 QStringLiteral("fight-order-not-a-draw-%1").arg(&hostile - hostile_draws::kHostile),
+                                                 qEnvironmentVariable("JUDO_TEST_LANGUAGE") == QLatin1String("GBR") ? 1 : 0);
+        }
+        for (const auto& [action, written] : {std::pair{"rep", "MS1Rep.txt"}, std::pair{"PL11", "finale.txt"}}) {
+            SCOPED_TRACE(std::string(hostile.name) + ", " + action);
+            platform::ScriptedDialogs asked;
+            chooser.answer(path(QStringLiteral("MS1.TIV")));
+            asked.answerMessage(MessageAnswer::Ok);
+            trigger(action);
+            ASSERT_EQ(asked.messages().size(), 1);
+            const QString told = asked.messages().back().text;
+            EXPECT_TRUE(hostile_draws::namesRefusal(told, path(QStringLiteral("MS1.TIV")), hostile)) << told.toStdString();
+            EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(written))));
+            EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), bytes);
+        }
     }
 }
 

@@ -335,12 +335,13 @@ TEST_F(FinalBlockTest, ATenthWeightClassTakesItsOwnLabelAndRows)
     EXPECT_TRUE(rep.problems.isEmpty());
 }
 
-TEST_F(FinalBlockTest, AnEmptyChosenDrawIsNoDrawAndStays)
+TEST_F(FinalBlockTest, AnEmptyChosenDrawIsSaidEmptyAndStays)
 {
     test_files::write(path(QStringLiteral("MS1.tiv")), QByteArray());
     auto draw = imprevo::Verif_Tirage(path(QStringLiteral("MS1.tiv")));
     ASSERT_FALSE(draw.ok());
-    EXPECT_EQ(draw.error().kind, platform::ErrorKind::NotFound);
+    EXPECT_EQ(draw.error().kind, platform::ErrorKind::Malformed);
+    EXPECT_EQ(draw.error().message, platform::wording(common::texts::kDrawFileEmpty).arg(path(QStringLiteral("MS1.tiv"))));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("MS1.tiv"))));
     EXPECT_FALSE(imprevo::Verif_Tirage(path(QStringLiteral("MS7.tiv"))).ok());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("MS7.tiv"))));

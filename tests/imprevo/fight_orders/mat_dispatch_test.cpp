@@ -672,7 +672,10 @@ TEST_F(MatDispatchTest, MissingAndEmptyDrawsAreNeitherCreatedNorDeleted)
 
     const imprevo::FightOrderReport report = run(b);
 
-    EXPECT_EQ(report.missingCodes, (QStringList{QStringLiteral("MS9"), QStringLiteral("MS2")}));
+    // The empty one is no missing draw: it is said empty.
+    EXPECT_EQ(report.missingCodes, (QStringList{QStringLiteral("MS9")}));
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_EQ(report.problems[0].message, platform::wording(common::texts::kDrawFileEmpty).arg(path(QStringLiteral("MS2.TIV"))));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("MS2.TIV"))));
     EXPECT_EQ(files(), (QStringList{QStringLiteral("MS2.TIV"), QStringLiteral("Tapis 1E.txt"), QStringLiteral("ms3.tiv")}));
     // The box after them is written all the same, its draw found in any case.
@@ -791,29 +794,25 @@ TEST_F(MatDispatchTest, RenumberingWritesIntoADrawThatAMatHoldsOpen)
     EXPECT_FALSE(files().contains(QStringLiteral("MS8.TIV"), Qt::CaseInsensitive));
 }
 
-TEST_F(MatDispatchTest, ALineBreakInANameKeepsEveryFightOnItsThreeLines)
+// No draw writes a line break into a name: such a file is named with the
+// record and the byte, and none of its fights breaks the order's lines.
+TEST_F(MatDispatchTest, ALineBreakInANameIsNoDrawAndBreaksNoLine)
 {
     // A draw of 12 whose winner record 20 holds "MEUNIER", CR LF, "Louis".
     test_files::write(path(QStringLiteral("MS1.TIV")), fixture("MS1_name_with_line_break.TIV"));
 
     const imprevo::FightOrderReport report = run(oneBox("MS1", Phase::Eliminatoires));
 
-    ASSERT_TRUE(report.problems.isEmpty());
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_EQ(report.problems[0].message,
+              platform::wording(common::texts::kNotADrawFile)
+                  .arg(QDir::toNativeSeparators(path(QStringLiteral("MS1.TIV"))),
+                       platform::wording(common::texts::kDrawFileForeignByte)
+                           .arg(20)
+                           .arg(QStringLiteral("Nom"), QStringLiteral("0x0d"))));
     const QByteArray written = bytesOf(QStringLiteral("Tapis 1E.txt"));
-    ASSERT_TRUE(written.endsWith("\r\n"));
-    const QList<QByteArray> lines = written.chopped(2).split('\n');
-    for (const QByteArray& line : lines) {
-        EXPECT_TRUE(line.endsWith('\r') || &line == &lines.last()) << line.toStdString();
-        EXPECT_FALSE(line.chopped(line.endsWith('\r') ? 1 : 0).contains('\r')) << line.toStdString();
-    }
-    EXPECT_EQ((lines.size() - 1) % 3, 0);
-    EXPECT_TRUE(written.contains("MEUNIER  Louis"));
-    // The sheet reads every fight whole, the record number in its column.
-    const imprevo::FightOrderSheetFile sheet = imprevo::FightOrderSheetFile::parse(written);
-    EXPECT_TRUE(sheet.partial.isEmpty());
-    EXPECT_EQ(sheet.fights.size(), (lines.size() - 1) / 3);
-    for (const Listed& f : listedIn("Tapis 1E.txt"))
-        EXPECT_EQ(f.file, QStringLiteral("MS1.TIV"));
+    EXPECT_FALSE(written.contains("MEUNIER")) << written.toStdString();
+    EXPECT_TRUE(listedIn("Tapis 1E.txt").isEmpty());
 }
 
 TEST_F(MatDispatchTest, ABoxNamingNoDrawIsToldAsTyped)

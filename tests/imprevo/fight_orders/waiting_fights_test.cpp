@@ -242,16 +242,26 @@ TEST_P(WaitingFightsWindowTest, EachOrderNamesTheClassWithFightsItCannotListYetA
 TEST_P(WaitingFightsWindowTest, AnOrderThatListsEveryFightOfItsPhaseSaysNothing)
 {
     child<QLineEdit>(QStringLiteral("Text6_0"))->setText(QStringLiteral("MS1"));
+    const QString file = english() ? QStringLiteral("Mat 1") : QStringLiteral("Tapis 1");
     const struct {
         Draw (*draw)();
         int option;
-    } runs[] = {{morning, 0}, {firstHalfRepechageOnly, 5}};
+        const char* letter;  // the phase's in the order's file name
+        int fights;          // every fight of the phase still to fight
+    } runs[] = {{morning, 0, "E", 4}, {firstHalfRepechageOnly, 5, "F", 1}};
     for (const auto& run : runs) {
+        SCOPED_TRACE(run.letter);
         write(QStringLiteral("MS1.TIV"), run.draw());
+        const QString name = file + QLatin1String(run.letter) + QStringLiteral(".txt");
+        QFile::remove(path(name));
         child<QRadioButton>(QStringLiteral("Option1_%1").arg(run.option))->setChecked(true);
         platform::ScriptedDialogs dialogs;
         child<QPushButton>(QStringLiteral("Command_0"))->click();
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
+        // The order was made, and lists them all: saying nothing is not
+        // doing nothing.
+        ASSERT_TRUE(QFile::exists(path(name))) << name.toStdString() << " in " << files().join(' ').toStdString();
+        EXPECT_EQ(fightsIn(bytesOf(name)), run.fights) << bytesOf(name).toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/system_folder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/tableau/message_picture.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/support/first_start.h"
 #include "tests/support/poppler.h"
@@ -659,6 +660,39 @@ TEST_F(MainWindowTest, AWeighInListOfACategoryFileCutShortSaysSoWithBothCountsAn
         << told.toStdString();
     EXPECT_FALSE(QFile::exists(QDir(folders.competition()).filePath(QStringLiteral("Pesee MSEN 2.pdf"))));
     EXPECT_EQ(test_files::read(msen), cut);
+}
+
+// A category file whose header and count are whole but some of whose rows
+// hold bytes no program writes (control characters in a name or a club):
+// the list prints, and its message names those rows by their place in the
+// file, the controls shown as "?"; a row of plain text is not named.
+TEST_F(MainWindowTest, AWeighInListNamesTheRowsHoldingControlCharacters)
+{
+    storeLanguage("3");
+    auto window = open();
+    const QString msen = QDir(folders.competition()).filePath(QStringLiteral("MSEN.DBF"));
+    test_category::writeCategory(msen, {{{"PDS", "2"}, {"NOM", "ARNAUD Leo"}, {"CLUB", "Nord"}, {"XTYPE", "Q"}},
+                                        {{"PDS", "2"}, {"NOM", "B\x01L\x7f\x1b]Y"}, {"CLUB", "Nord"}, {"XTYPE", "Q"}},
+                                        {{"PDS", "3"}, {"NOM", "CARON\x02"}, {"CLUB", "Sud"}, {"XTYPE", "Q"}},
+                                        {{"PDS", "2"}, {"NOM", "DUMAS Eric"}, {"CLUB", "S\x0bud"}, {"XTYPE", "Q"}}});
+    const QByteArray before = test_files::read(msen);
+    chooseMenClass(*window, msen, "XPDS_2");
+    dialogs.answerMessage(MessageAnswer::Ok);
+
+    window->pesee_Click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString told = dialogs.messages()[0].text;
+    const QStringList lines = told.split(QLatin1Char('\n'));
+    const qsizetype note = lines.indexOf(QStringLiteral("Ces lignes du fichier de catégorie tiennent des caractères de "
+                                                       "contrôle, qu'aucun programme n'écrit ; vérifiez-les :"));
+    ASSERT_GE(note, 0) << told.toStdString();
+    EXPECT_EQ(lines.mid(note + 1), (QStringList{QDir::toNativeSeparators(msen), QStringLiteral("ligne 2 : B?L??]Y"),
+                                                QStringLiteral("ligne 4 : DUMAS Eric")}))
+        << told.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(folders.competition()).filePath(QStringLiteral("Pesee MSEN 2.pdf"))));
+    EXPECT_EQ(test_files::read(msen), before);
+    tableau_test::keepMessagePicture(*window, dialogs.messages()[0], QStringLiteral("weigh-in-control-rows"), 0);
 }
 
 TEST_F(MainWindowTest, AWeighInListNamesEveryClassOfItsCategoryAndSplitsTheNames)

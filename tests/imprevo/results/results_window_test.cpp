@@ -2,9 +2,11 @@
 
 #include "common/format_texts.h"
 #include "imprevo/frame/windows/main_window.h"
+#include "platform/file_lock.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/window_placement.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "tests/common/hostile_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
 #include "tests/support/test_files.h"
@@ -280,6 +282,74 @@ TEST_F(ResultsWindowTest, ADrawFileCutShortIsNamedAndGivesNoPlace)
     ASSERT_EQ(dialogs.messages().size(), 3);
     EXPECT_TRUE(namesTheCut(dialogs.messages()[1].text)) << dialogs.messages()[1].text.toStdString();
     EXPECT_EQ(test_files::read(file("MS3.TIV")), cut);
+}
+
+// What no draw writes, put under MS3's name: the results name the file and
+// why and crown nobody of it, neither on screen nor in the result file; an
+// empty file is said empty. The file is left as it is.
+TEST_F(ResultsWindowTest, AFileNoDrawWroteIsNamedAndPlacesNobody)
+{
+    const QByteArray draw = test_files::read(file("MS3.TIV"));
+    for (const hostile_draws::Hostile& hostile : hostile_draws::kHostile) {
+        SCOPED_TRACE(hostile.name);
+        const QByteArray bytes = hostile.from(draw);
+        test_files::write(file("MS3.TIV"), bytes);
+        platform::ScriptedDialogs asked;
+        if (!hostile.empty)
+            asked.answerMessage(platform::MessageAnswer::Ok);
+        auto main = open();
+        resul(*main);
+        const QStringList sunday = resultWindows(*main).first()->sheet->columns()[1];
+        if (hostile.empty) {
+            EXPECT_TRUE(asked.messages().isEmpty());
+            EXPECT_TRUE(sunday.join(QLatin1Char('\n')).contains(QStringLiteral("Empty draw file"))) << sunday.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(asked.messages().size(), 1);
+            const QString told = asked.messages()[0].text;
+            EXPECT_TRUE(hostile_draws::namesRefusal(told, file("MS3.TIV"), hostile)) << told.toStdString();
+        }
+        for (const QString& line : sunday)
+            EXPECT_FALSE(line.contains(QStringLiteral(" - "))) << line.toStdString();
+        const QByteArray written = test_files::read(file("R32025.txt"));
+        EXPECT_TRUE(written.contains("ALPHA Anne"));
+        // Not even spread out as a UTF-16 file holds it.
+        QByteArray squeezed = written;
+        squeezed.replace('\0', "").replace(' ', "");
+        EXPECT_FALSE(squeezed.contains("PETIT")) << written.toHex().constData();
+        EXPECT_EQ(test_files::read(file("MS3.TIV")), bytes);
+        main->close();
+    }
+}
+
+// An earlier Imprevo killed while it built resultat.mdb left its new file
+// and its journal in the working folder: the next results run removes them.
+// The new file another program is writing (held open) stays, with its
+// journal.
+TEST_F(ResultsWindowTest, WhatAKilledRunLeftOfResultatIsRemovedByTheNextRun)
+{
+    const QByteArray database("SQLite format 3\0", 16);
+    const char* killed[] = {".resultat.mdb.0a1b2c3d4e5f.tmp", ".resultat.mdb.0a1b2c3d4e5f.tmp-journal",
+                            ".resultat.mdb.99aa88bb77cc.tmp-journal"};
+    for (const char* name : killed)
+        test_files::write(file(name), database + QByteArray(1008, '\0'));
+    const char* atWork[] = {".resultat.mdb.123456abcdef.tmp", ".resultat.mdb.123456abcdef.tmp-journal"};
+    for (const char* name : atWork)
+        test_files::write(file(name), database + QByteArray(1008, '\0'));
+    auto held = platform::FileUseLock::acquire(file(atWork[0]), platform::FileUseLock::Access::ReadWrite);
+    ASSERT_TRUE(held.ok()) << held.error().message.toStdString();
+    // Not ours: another file's leftovers are no business of this run.
+    test_files::write(file(".medaille.txt.0a1b2c3d4e5f.tmp"), "x");
+
+    auto main = open();
+    resul(*main);
+
+    for (const char* name : killed)
+        EXPECT_FALSE(QFileInfo::exists(file(name))) << name;
+    for (const char* name : atWork)
+        EXPECT_TRUE(QFileInfo::exists(file(name))) << name;
+    EXPECT_TRUE(QFileInfo::exists(file(".medaille.txt.0a1b2c3d4e5f.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(file("resultat.mdb")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 }  // namespace

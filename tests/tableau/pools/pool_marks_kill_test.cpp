@@ -106,6 +106,7 @@ TEST(PoolMarksKillChild, DISABLED_SavesThePoolOverAndOver)
         auto saved = Enregistre_Combat_Poule(opened.value(), bout, target);
         ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
         ASSERT_TRUE(saved.value().categoryFile.ok()) << saved.value().categoryFile.error().message.toStdString();
+        test_support::roundWritten();
     }
 }
 

@@ -22,7 +22,7 @@
 #include "tests/tableau/shipped_mat.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -235,9 +235,11 @@ TEST_P(StatisticsMatTest, TechniquesGoToTheRowSelectedAndOnlyTheFightsRowsAreWri
         // the refreshes, and takes the next technique.
         w.Check1()->click();
         clickRow(winner, 0);
-        QElapsedTimer refreshes;
-        refreshes.start();
-        EXPECT_TRUE(wait_until::holds([&] { return refreshes.elapsed() > 2600; }));
+        // Three ticks of the re-reading, as its timer gives them, without
+        // waiting for the clock to bring them.
+        ASSERT_TRUE(w.Timer1()->isActive());
+        for (int tick = 0; tick < 3; ++tick)
+            ASSERT_TRUE(QMetaObject::invokeMethod(w.Timer1(), "timeout", Qt::DirectConnection));
         ASSERT_FALSE(winner->selectedItems().isEmpty());
         EXPECT_EQ(winner->selectedItems().first()->row(), 0) << "the selection stays where the operator put it";
         EXPECT_EQ(winner->item(0, 1)->text(), QStringLiteral("Yuko"));

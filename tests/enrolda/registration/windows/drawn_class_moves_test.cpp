@@ -20,14 +20,32 @@ namespace {
 
 using namespace enrolda_test::scanner;
 
+// The draw of -66 as Enrolda wrote it for the two present then: Bernard in
+// slot 1, Dubois in slot 2, the count in header record 193.
+QByteArray drawOfBernardAndDubois()
+{
+    QByteArray draw;
+    for (int n = 1; n <= 195; ++n) {
+        hand_draw::Fields fields;
+        if (n == 1)
+            fields = {.code = "ZET", .club = "ZETA", .nom = "BERNARD Luc"};
+        else if (n == 3)
+            fields = {.code = "OME", .club = "OMEGA", .nom = "DUBOIS Rene"};
+        else if (n == 193)
+            fields = {.code = "  2"};
+        draw += hand_draw::handRecord(fields);
+    }
+    return draw;
+}
+
 class DrawnClassMovesTest : public ScannerSpeedLanguageTest {
 protected:
     void SetUp() override
     {
         ScannerSpeedLanguageTest::SetUp();
         three_team_classes::writeWeightTable(folders_.system());
-        // Bernard's class, -66 (code 2), is drawn: its draw file is there.
-        test_files::write(QDir(folders_.competition()).filePath(QStringLiteral("MS2.TIV")), QByteArray(195 * 91, ' '));
+        // Bernard's class, -66 (code 2), is drawn: its draw file holds him.
+        test_files::write(QDir(folders_.competition()).filePath(QStringLiteral("MS2.TIV")), drawOfBernardAndDubois());
     }
 
     // What the weight cells' refusals say, for the case at hand.
@@ -124,27 +142,8 @@ TEST_P(DrawnClassMovesTest, ACompetitorOfADrawnClassStaysInItWhicheverWayHeIsMov
     expectRecords(expected);
 }
 
-// The draw of -66 as Enrolda wrote it for the two present then: Bernard in
-// slot 1, Dubois in slot 2, the count in header record 193.
-QByteArray drawOfBernardAndDubois()
-{
-    QByteArray draw;
-    for (int n = 1; n <= 195; ++n) {
-        hand_draw::Fields fields;
-        if (n == 1)
-            fields = {.code = "ZET", .club = "ZETA", .nom = "BERNARD Luc"};
-        else if (n == 3)
-            fields = {.code = "OME", .club = "OMEGA", .nom = "DUBOIS Rene"};
-        else if (n == 193)
-            fields = {.code = "  2"};
-        draw += hand_draw::handRecord(fields);
-    }
-    return draw;
-}
-
 TEST_P(DrawnClassMovesTest, ACompetitorTheDrawDoesNotHoldLeavesTheClass)
 {
-    test_files::write(QDir(folders_.competition()).filePath(QStringLiteral("MS2.TIV")), drawOfBernardAndDubois());
     QList<enrolda_test::CategoryRow> rows = kThree;
     // Registered into -66 after its draw.
     rows << enrolda_test::CategoryRow{{"PDS", "2"}, {"NPOIDS", "-66"}, {"NOM", "MOREL Yves"}, {"CLUB", "ALPHA"},
