@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tableau {
@@ -44,6 +45,11 @@ QString correctionRacine(const QString& dossier);
 // The draw file's name: the category code with ".tix" in the systematic
 // variant, ".tiv" otherwise.
 QString drawFileName(const QString& codeCategorie, bool systematique);
+
+// The pool database of class `codeCategorie` in `dossier` (its code and
+// ".mdb", any case), when one stands: the draw sent the class to pools, and
+// a bracket run over its draw file would take results its pools never see.
+std::optional<QString> poolDatabaseOf(const QString& dossier, const QString& codeCategorie);
 
 // The title file's stem of a category code: its first two characters and
 // the suffix the age letter (second character, upper-cased) calls for, as
