@@ -37,7 +37,9 @@
       "%1 was replaced by another file since the score sheet read it, and no longer holds the encounter as the sheet shows it; nothing was written") \
     M(kTeamDatabaseGone, 9231, "%1 is no longer there: it was deleted or moved since the score sheet read it; nothing was written") \
     M(kPoolDatabaseReplaced, 9232, \
-      "%1 was replaced by another file since the class was opened; nothing was written: choose the class again in the menus, then open the encounter")
+      "%1 was replaced by another file since the class was opened; nothing was written: choose the class again in the menus, then open the encounter") \
+    M(kEncounterSavedSinceLineUp, 9233, \
+      "%1 - %2: the encounter was saved on another PC while this line-up was open; it is not changed from here")
 // clang-format on
 
 namespace tableau::messages {

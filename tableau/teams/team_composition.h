@@ -17,7 +17,9 @@
 // line-up as rows() last read it: when another PC changed the team's rows
 // since (a bout number, a name, a fighter added), nothing is written, the
 // error is Changed and says so, and the next rows() shows them as they
-// stand. One UI thread.
+// stand. A write check (setWriteCheck) is run in the same transaction
+// after that: what it refuses, nothing is written, its error returned.
+// One UI thread.
 
 #include "platform/database.h"
 #include "platform/result.h"
@@ -73,6 +75,11 @@ public:
     // Corrects a fighter's name (1 to 20 characters).
     platform::Status setName(qint64 id, const QString& nom);
 
+    // A check each change must pass as well, inside its transaction: the
+    // line-up of an encounter not saved yet is changed only while another
+    // PC has not saved it. Its error is returned as it stands.
+    void setWriteCheck(std::function<platform::Status()> check) { writeCheck_ = std::move(check); }
+
     const QString& club() const { return club_; }
     int bouts() const { return bouts_; }
 
@@ -94,6 +101,7 @@ private:
     int slot_;
     int bouts_;
     std::optional<QList<Row>> read_;
+    std::function<platform::Status()> writeCheck_;
 };
 
 }  // namespace tableau
