@@ -24,16 +24,6 @@ using platform::ErrorKind;
 using platform::makeError;
 namespace format = common::tirage_format;
 
-// Title-file suffix by age letter.
-struct Suffix {
-    char age;
-    const char* suffix;
-};
-constexpr Suffix kSuffixes[] = {
-    {'S', "en"}, {'J', "un"}, {'E', "sp"}, {'M', "in"}, {'C', "ad"},
-    {'B', "en"}, {'N', "I"},  {'K', "I"},  {'V', "E"},  {'P', "ou"},
-};
-
 // The file named once: the layers below name it already, most by its path.
 platform::Error unreadable(const QString& path, const platform::Error& error)
 {
@@ -134,18 +124,6 @@ std::optional<QString> poolDatabaseOf(const QString& dossier, const QString& cod
     return QDir(folder).filePath(*found);
 }
 
-QString titleFileStem(const QString& codeCategorie)
-{
-    if (codeCategorie.size() < 2)
-        return {};
-    const QChar age = codeCategorie.at(1).toUpper();
-    for (const Suffix& s : kSuffixes) {
-        if (age == QLatin1Char(s.age))
-            return codeCategorie.left(2) + QLatin1String(s.suffix);
-    }
-    return {};
-}
-
 int countFromCode(const QString& code)
 {
     qsizetype i = 0;
@@ -171,7 +149,10 @@ std::pair<QString, QString> classTitles(const QString& dossier, const QString& c
 {
     // Without a title file the caption shows the weight alone.
     std::pair<QString, QString> titres{QString(), QStringLiteral(" ")};
-    auto lignes = common::lireLignesFichierTitre(common::cheminFichierTitre(dossier, titleFileStem(codeCategorie)));
+    const QString fichier = classTitleFile(dossier, codeCategorie);
+    if (fichier.isEmpty())
+        return titres;
+    auto lignes = common::lireLignesFichierTitre(fichier);
     if (lignes) {
         if (!lignes.value().isEmpty())
             titres.first = lignes.value().at(0);
