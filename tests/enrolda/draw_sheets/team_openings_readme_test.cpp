@@ -6,8 +6,8 @@
 #include "enrolda/draw_sheets/draw_sheet_data.h"
 #include "enrolda/draw_sheets/team_weight_classes.h"
 #include "enrolda/frame/enrolda_ini_format.h"
+#include "tests/support/readme_paragraph.h"
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +18,7 @@ namespace {
 // README's paragraph on opening classes, its lines joined by single blanks.
 QString openingClassesParagraph()
 {
-    QFile file(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString readme = QString::fromUtf8(file.readAll());
-    const qsizetype start = readme.indexOf(QStringLiteral("**Opening classes of a team draw.**"));
-    EXPECT_GE(start, 0) << "README has no paragraph on the opening classes of a team draw";
-    const qsizetype end = readme.indexOf(QStringLiteral("\n- **"), start);
-    return readme.mid(start, end < 0 ? -1 : end - start).simplified();
+    return readme_paragraph::opening(QStringLiteral("**Opening classes of a team draw.**"));
 }
 
 // A class label as README writes it: "+ 78 kg" is "+78".
