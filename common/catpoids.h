@@ -68,7 +68,9 @@ public:
     // group) goes by in every list, menu, result and printout: its label;
     // where the group has several team classes, each of them shows its code
     // after its label ("EQU 9"), their labels being alike. Empty when
-    // `group` holds no such code. Only shown: files keep the label.
+    // `group` holds no such code. The files the programs meet in keep the
+    // label; the result files and resultat.mdb, which file classes by their
+    // label, take this name.
     static QString shownLabel(const QList<WeightClass>& group, int code);
     // The shown names of `group`'s classes, in its order.
     static QStringList shownLabels(const QList<WeightClass>& group);

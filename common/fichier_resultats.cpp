@@ -104,11 +104,15 @@ QString Fichier_Resultats::fileName(char letter, QDate today)
         .arg(QLatin1String(rf::kExtension));
 }
 
+// The label field, the one field of R and F without a width, is the class's
+// key within its sex and age group beside the weight digit that classes 1
+// and 10 to 19 share: team classes that share their label carry their code
+// there too ("EQU 10"), so that no two classes read as one.
 QString Fichier_Resultats::lineR(const ResultsCategory& category, const PlaceFinder::Placed& placed)
 {
     const Enreg_Tirage& r = placed.competitor;
     return digit(category) + QLatin1Char(placed.place) + nom(r) + club(r) + ligue(r) + code(r)
-           + QLatin1String(rf::kFixedZero) + category.label + sexAge(category);
+           + QLatin1String(rf::kFixedZero) + category.shownLabel() + sexAge(category);
 }
 
 QString Fichier_Resultats::lineF(const ResultsCategory& category, const PlaceFinder::Placed& placed)
@@ -116,7 +120,7 @@ QString Fichier_Resultats::lineF(const ResultsCategory& category, const PlaceFin
     const Enreg_Tirage& r = placed.competitor;
     const QChar place = QLatin1Char(placed.place);
     return QLatin1Char('T') + date8(category.date) + sexAge(category) + digit(category) + place + date10(category.date)
-           + category.label + blanks(rf::kBlanksBeforePlace) + place + nom(r) + club(r) + QLatin1Char('T')
+           + category.shownLabel() + blanks(rf::kBlanksBeforePlace) + place + nom(r) + club(r) + QLatin1Char('T')
            + stemHead(category) + club(r) + blanks(2) + ligue(r) + blanks(3) + digit(category);
 }
 

@@ -22,7 +22,13 @@
 //   (ResultsCategory::closesWithRule).
 //
 // The weight digit is the third character of the draw code: classes 1 and
-// 10 to 19 share the digit "1".
+// 10 to 19 share the digit "1", and the F line's three characters of the
+// code with it ("FC1" for FC1, FC10 and FC11). Every other field keeps its
+// width, so a reader finds them from either end of the line; the label, the
+// one field as long as its text, tells the classes apart: it is the weight
+// label, which differs between the weights of a sex and age group, and
+// where team classes share theirs, the label with the class's code
+// (ResultsCategory::shownLabel, "EQU 10").
 //
 // The draw record's fields keep their full widths, blanks included. Lines are
 // Windows-1252 and end with CR LF.

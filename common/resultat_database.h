@@ -44,6 +44,11 @@ public:
     static constexpr char kSortieF[] = "sortieF";
     static constexpr char kSortieT[] = "sortieT";
 
+    // The width of `medaille`'s poids in both programs' tables: a weight
+    // label (at most 4 characters), a blank and a class code of two digits,
+    // as team classes sharing their label are filed ("EQU 10").
+    static constexpr int kPoidsWidth = 7;
+
     // A text column of `medaille`: its name and width.
     struct Column {
         const char* name;

@@ -32,7 +32,8 @@ struct ResultsCategory {
     // file or pool database was last written. Invalid only when neither
     // tells.
     QDate date = {};
-    // The name the results head the class with, where it differs from its
+    // The name the results head and file the class with (the label field
+    // of the R and F lines, resultat.mdb's poids), where it differs from its
     // label (common::Catpoids::shownLabel: an age group's team classes).
     QString shown = {};
     // Placed from its pools (one pool's ranks, or two pools' final block).

@@ -78,7 +78,7 @@ const QList<common::ResultatDatabase::Column>& AgeGroupResults::medailleColumns(
 {
     static const QList<common::ResultatDatabase::Column> columns = {
         {"pds", 1},  {"place", 1}, {"nom", 20},  {"pays", 20},  {"IR", 4},  {"LIGUE", 10},
-        {"DEP", 2},  {"code", 15}, {"poids", 4}, {"sexe", 1},   {"AGE", 1},
+        {"DEP", 2},  {"code", 15}, {"poids", common::ResultatDatabase::kPoidsWidth}, {"sexe", 1},   {"AGE", 1},
     };
     return columns;
 }
@@ -95,25 +95,29 @@ QVariantList AgeGroupResults::medailleRow(const ResultsCategory& category, const
             fixed(r.Ligue, tf::kLigue.width),
             QStringLiteral(" "),
             groupingCode(category, r, grouping, registered),
-            category.label,
+            category.shownLabel(),
             category.sexLetter(),
             category.ageLetter()};
 }
 
-QString AgeGroupResults::weightKey(const QString& sexe, const QString& age, const QString& pds, const QString& poids)
+QStringList AgeGroupResults::medailleClasses(const QList<ResultsPass>& passes)
 {
-    return QStringList{sexe, age, pds, poids}.join(QChar(u'\x1f'));
+    QStringList classes;
+    for (const ResultsPass& pass : passes) {
+        for (const ResultsCategory& category : pass.categories) {
+            for (qsizetype k = 0; k < category.places.placed.size(); ++k)
+                classes << category.code;
+        }
+    }
+    return classes;
 }
 
-QHash<QString, QString> AgeGroupResults::weightNames(const QList<ResultsPass>& passes)
+QHash<QString, QString> AgeGroupResults::classNames(const QList<ResultsPass>& passes)
 {
     QHash<QString, QString> names;
     for (const ResultsPass& pass : passes) {
-        for (const ResultsCategory& category : pass.categories) {
-            if (category.shownLabel() != category.label)
-                names.insert(weightKey(category.sexLetter(), category.ageLetter(), category.weightDigit(), category.label),
-                             category.shownLabel());
-        }
+        for (const ResultsCategory& category : pass.categories)
+            names.insert(category.code, category.shownLabel());
     }
     return names;
 }

@@ -80,7 +80,9 @@ public:
 
     // The medaille row of a placed competitor: the weight digit, the place,
     // Nom, Club, Code and Ligue at their full widths, DEP " ", the grouping
-    // code, the weight label, the sex and the age letter. The grouping code
+    // code, the class's label as the result files carry it (its weight
+    // label; where team classes share theirs, with the class's code: "EQU
+    // 10"), the sex and the age letter. The grouping code
     // is the competitor's Ligue or Club for those groupings; for IR and
     // Département his own code as registered (`registered`, as wide as the
     // category file's field), NULL when he cannot be found (RegisteredCodes)
@@ -88,12 +90,13 @@ public:
     static QVariantList medailleRow(const common::ResultsCategory& category, const common::PlaceFinder::Placed& placed,
                                     int grouping, const RegisteredCodes& registered = {});
 
-    // The key of a medaille row's weight: its sex, age, weight digit and
-    // label. Where an age group has several team classes, weightNames maps
-    // each of theirs to the name the lists show (common::Catpoids::
-    // shownLabel); the other classes are not in it.
-    static QString weightKey(const QString& sexe, const QString& age, const QString& pds, const QString& poids);
-    static QHash<QString, QString> weightNames(const QList<common::ResultsPass>& passes);
+    // The draw code of the class each row of medailleRows places, in the
+    // rows' order, and the name each class of the passes goes by in the
+    // lists, by its draw code (common::Catpoids::shownLabel): the medal
+    // reports name a medallist's class by its draw code, as the digit and
+    // the label of a row may be another class's too.
+    static QStringList medailleClasses(const QList<common::ResultsPass>& passes);
+    static QHash<QString, QString> classNames(const QList<common::ResultsPass>& passes);
 
     // The medaille rows of every place of the passes, in their order.
     static QList<QVariantList> medailleRows(const QList<common::ResultsPass>& passes, int grouping,

@@ -180,28 +180,39 @@ QVariant valueOf(const QVariantList& row, const char* name)
     return {};
 }
 
-// The medallists behind each counted code, in the order of the rows: places
-// 1 to 3 whose code is not blank, as the tables count them.
-// The weight of a medaille row as the lists name it.
-QString weightOf(const QVariantList& row, const QHash<QString, QString>& weightNames)
+// The weight of medaille row `k` as the lists name it: its class's name, by
+// the class's draw code; its poids when it has none.
+QString weightOf(const QList<QVariantList>& medaille, qsizetype k, const MedalReports::Classes& classes)
 {
-    const QString poids = valueOf(row, "poids").toString();
-    return weightNames.value(AgeGroupResults::weightKey(valueOf(row, "sexe").toString(), valueOf(row, "AGE").toString(),
-                                                        valueOf(row, "pds").toString(), poids),
-                             poids);
+    const QString poids = valueOf(medaille[k], "poids").toString();
+    if (k >= classes.ofRows.size())
+        return poids;
+    return classes.names.value(classes.ofRows[k], poids);
 }
 
-QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille, const QHash<QString, QString>& weightNames)
+// Whether a medaille row holds a medal: place 1, 2 or 3.
+bool medalPlace(const QString& place)
+{
+    return place.size() == 1 && place >= QLatin1String("1") && place <= QLatin1String("3");
+}
+
+Medallist medallistOf(const QList<QVariantList>& medaille, qsizetype k, const MedalReports::Classes& classes)
+{
+    const QVariantList& row = medaille[k];
+    return {valueOf(row, "place").toString(), valueOf(row, "nom").toString(), valueOf(row, "pays").toString(),
+            weightOf(medaille, k, classes), valueOf(row, "sexe").toString()};
+}
+
+// The medallists behind each counted code, in the order of the rows: places
+// 1 to 3 whose code is not blank, as the tables count them.
+QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille, const MedalReports::Classes& classes)
 {
     QHash<QString, QList<Medallist>> byCode;
-    for (const QVariantList& row : medaille) {
-        const QVariant code = valueOf(row, "code");
-        const QString place = valueOf(row, "place").toString();
-        if (code.isNull() || code.toString().trimmed().isEmpty() || place.size() != 1 || place < QLatin1String("1")
-            || place > QLatin1String("3"))
+    for (qsizetype k = 0; k < medaille.size(); ++k) {
+        const QVariant code = valueOf(medaille[k], "code");
+        if (code.isNull() || code.toString().trimmed().isEmpty() || !medalPlace(valueOf(medaille[k], "place").toString()))
             continue;
-        byCode[code.toString()].append({place, valueOf(row, "nom").toString(), valueOf(row, "pays").toString(),
-                                        weightOf(row, weightNames), valueOf(row, "sexe").toString()});
+        byCode[code.toString()].append(medallistOf(medaille, k, classes));
     }
     return byCode;
 }
@@ -209,17 +220,14 @@ QHash<QString, QList<Medallist>> medallists(const QList<QVariantList>& medaille,
 // The medallists whose code could not be found (a NULL code), of sex `sexe`
 // or of both when it is empty, in the order of the rows: they count under no
 // code, and the reports name them under the tables.
-QList<Medallist> notCounted(const QList<QVariantList>& medaille, const QHash<QString, QString>& weightNames,
+QList<Medallist> notCounted(const QList<QVariantList>& medaille, const MedalReports::Classes& classes,
                            const QString& sexe = {})
 {
     QList<Medallist> named;
-    for (const QVariantList& row : medaille) {
-        const QString place = valueOf(row, "place").toString();
-        if (!valueOf(row, "code").isNull() || place.size() != 1 || place < QLatin1String("1")
-            || place > QLatin1String("3"))
+    for (qsizetype k = 0; k < medaille.size(); ++k) {
+        if (!valueOf(medaille[k], "code").isNull() || !medalPlace(valueOf(medaille[k], "place").toString()))
             continue;
-        Medallist m{place, valueOf(row, "nom").toString(), valueOf(row, "pays").toString(), weightOf(row, weightNames),
-                    valueOf(row, "sexe").toString()};
+        Medallist m = medallistOf(medaille, k, classes);
         if (sexe.isEmpty() || m.sexe == sexe)
             named.append(m);
     }
@@ -256,12 +264,12 @@ void notCountedSection(PageWriter& page, const MedalReports::Texts& texts, const
 class MedalTablesReport : public platform::Report {
 public:
     MedalTablesReport(QString name, MedalReports::Texts texts, bool bySex, QList<QVariantList> medaille,
-                      QHash<QString, QString> weightNames)
+                      MedalReports::Classes classes)
         : name_(std::move(name)),
           texts_(std::move(texts)),
           bySex_(bySex),
           medaille_(std::move(medaille)),
-          weightNames_(std::move(weightNames))
+          classes_(std::move(classes))
     {
     }
 
@@ -290,7 +298,7 @@ public:
             if (i > 0)
                 page.skip(kGapBeforeSection);
             medalSection(page, texts_, sections[i].heading, tables[i]);
-            notCountedSection(page, texts_, notCounted(medaille_, weightNames_, sections[i].sexe));
+            notCountedSection(page, texts_, notCounted(medaille_, classes_, sections[i].sexe));
         }
         return canvas.status();
     }
@@ -300,13 +308,13 @@ private:
     MedalReports::Texts texts_;
     bool bySex_;
     QList<QVariantList> medaille_;
-    QHash<QString, QString> weightNames_;
+    MedalReports::Classes classes_;
 };
 
 class CrossedReport : public platform::Report {
 public:
-    CrossedReport(MedalReports::Texts texts, QList<QVariantList> medaille, QHash<QString, QString> weightNames)
-        : texts_(std::move(texts)), medaille_(std::move(medaille)), weightNames_(std::move(weightNames))
+    CrossedReport(MedalReports::Texts texts, QList<QVariantList> medaille, MedalReports::Classes classes)
+        : texts_(std::move(texts)), medaille_(std::move(medaille)), classes_(std::move(classes))
     {
     }
 
@@ -318,7 +326,7 @@ public:
         if (!counted.ok())
             return counted.error();
         const QList<MedalRow>& ranks = counted.value().sortieT;
-        const QHash<QString, QList<Medallist>> people = medallists(medaille_, weightNames_);
+        const QHash<QString, QList<Medallist>> people = medallists(medaille_, classes_);
 
         PageWriter page(canvas, settings.title);
         page.font(kHeadingSize, true);
@@ -346,14 +354,14 @@ public:
                 medallistLine(page, m);
             page.skip(1);
         }
-        notCountedSection(page, texts_, notCounted(medaille_, weightNames_));
+        notCountedSection(page, texts_, notCounted(medaille_, classes_));
         return canvas.status();
     }
 
 private:
     MedalReports::Texts texts_;
     QList<QVariantList> medaille_;
-    QHash<QString, QString> weightNames_;
+    MedalReports::Classes classes_;
 };
 
 }  // namespace
@@ -380,11 +388,11 @@ QStringList MedalReports::reportFiles()
 }
 
 void MedalReports::addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille,
-                              QHash<QString, QString> weightNames)
+                              Classes classes)
 {
-    registry.add(std::make_unique<MedalTablesReport>(kListeMedailles, texts, true, medaille, weightNames));
-    registry.add(std::make_unique<MedalTablesReport>(kTotalMedailles, texts, false, medaille, weightNames));
-    registry.add(std::make_unique<CrossedReport>(texts, std::move(medaille), std::move(weightNames)));
+    registry.add(std::make_unique<MedalTablesReport>(kListeMedailles, texts, true, medaille, classes));
+    registry.add(std::make_unique<MedalTablesReport>(kTotalMedailles, texts, false, medaille, classes));
+    registry.add(std::make_unique<CrossedReport>(texts, std::move(medaille), std::move(classes)));
 }
 
 }  // namespace enrolda

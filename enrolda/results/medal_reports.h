@@ -31,6 +31,7 @@
 #include <QList>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace enrolda {
@@ -69,12 +70,20 @@ public:
     // The three reports, in the order the window prints them.
     static QStringList reportFiles();
 
+    // The class of each medaille row: its draw code, in the rows' order
+    // (AgeGroupResults::medailleClasses), and the name each draw code goes
+    // by in the lists (AgeGroupResults::classNames). A row without a class
+    // here is named by its poids.
+    struct Classes {
+        QStringList ofRows;
+        QHash<QString, QString> names;
+    };
+
     // The reports, counting `medaille`: the rows AgeGroupResults::medailleRows
-    // gives for the places shown. `weightNames`: the names the medallists'
-    // weights go by where they differ from their labels
-    // (AgeGroupResults::weightNames: an age group's team classes).
+    // gives for the places shown, each medallist's weight named by the
+    // draw code of his class.
     static void addReports(platform::ReportRegistry& registry, const Texts& texts, QList<QVariantList> medaille,
-                           QHash<QString, QString> weightNames = {});
+                           Classes classes = {});
 };
 
 }  // namespace enrolda

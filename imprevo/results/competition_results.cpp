@@ -78,7 +78,7 @@ QList<common::DrawCategory> CompetitionResults::categories(const DayBoxes& boxes
 const QList<common::ResultatDatabase::Column>& CompetitionResults::medailleColumns()
 {
     static const QList<common::ResultatDatabase::Column> columns = {
-        {"pds", 1}, {"place", 1}, {"nom", 20}, {"pays", 20}, {"code", 3}, {"poids", 4}, {"sexe", 1}, {"AGE", 1},
+        {"pds", 1}, {"place", 1}, {"nom", 20}, {"pays", 20}, {"code", 3}, {"poids", common::ResultatDatabase::kPoidsWidth}, {"sexe", 1}, {"AGE", 1},
     };
     return columns;
 }
@@ -91,7 +91,7 @@ QVariantList CompetitionResults::medailleRow(const ResultsCategory& category, co
             fixed(r.Nom, tf::kNom.width),
             fixed(r.Club, tf::kClub.width),
             fixed(r.Code, tf::kCode.width),
-            category.label.isEmpty() ? QVariant() : QVariant(category.label),
+            category.label.isEmpty() ? QVariant() : QVariant(category.shownLabel()),
             category.sexLetter(),
             category.ageLetter()};
 }

@@ -70,9 +70,11 @@ public:
     static const QList<common::ResultatDatabase::Column>& medailleColumns();
 
     // The medaille row of a placed competitor: the weight digit, the place,
-    // Nom (20), Club (15), Code (3) at their stored widths, the weight label
-    // in poids as Enrolda writes it (NULL when the weight table names no
-    // class for the code), the sex and age letters of the draw code.
+    // Nom (20), Club (15), Code (3) at their stored widths, the class's
+    // label in poids as Enrolda writes it and the result files carry it (its
+    // weight label; where team classes share theirs, with the class's code:
+    // "EQU 10"; NULL when the weight table names no class for the code), the
+    // sex and age letters of the draw code.
     static QVariantList medailleRow(const common::ResultsCategory& category,
                                     const common::PlaceFinder::Placed& placed);
 

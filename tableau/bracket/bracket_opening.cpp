@@ -1,6 +1,7 @@
 #include "tableau/bracket/bracket_opening.h"
 
 #include "common/arbre_tableau.h"
+#include "common/base_categorie.h"
 #include "common/fichier_titre.h"
 #include "common/format_texts.h"
 #include "platform/folder_lookup.h"
@@ -111,6 +112,16 @@ QString correctionRacine(const QString& dossier)
 QString drawFileName(const QString& codeCategorie, bool systematique)
 {
     return codeCategorie + (systematique ? QStringLiteral(".tix") : QStringLiteral(".tiv"));
+}
+
+std::optional<QString> poolDatabaseOf(const QString& dossier, const QString& codeCategorie)
+{
+    const QString folder = dossier.isEmpty() ? QStringLiteral(".") : dossier;
+    const std::optional<QString> found =
+        platform::findInFolder(folder, codeCategorie + QLatin1String(common::Base_Categorie::kExtension));
+    if (!found)
+        return std::nullopt;
+    return QDir(folder).filePath(*found);
 }
 
 int countFromCode(const QString& code)

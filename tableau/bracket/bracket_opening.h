@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tableau {
@@ -45,6 +46,11 @@ QString correctionRacine(const QString& dossier);
 // The draw file's name: the category code with ".tix" in the systematic
 // variant, ".tiv" otherwise.
 QString drawFileName(const QString& codeCategorie, bool systematique);
+
+// The pool database of class `codeCategorie` in `dossier` (its code and
+// ".mdb", any case), when one stands: the draw sent the class to pools, and
+// a bracket run over its draw file would take results its pools never see.
+std::optional<QString> poolDatabaseOf(const QString& dossier, const QString& codeCategorie);
 
 // The number a header's Code holds: leading blanks skipped, digits up to the
 // first other character; none gives 0.

@@ -41,7 +41,9 @@
     M(kPoolSheetDatabaseReplaced, 8880, \
       "%1 is no longer the file the pool sheet was read from: it was replaced or deleted since; nothing was written: choose the class again in the menus") \
     M(kLineUpDatabaseReplaced, 8881, \
-      "%1 is no longer the file the line-up was read from: it was replaced or deleted since; nothing was written: close this window and choose the encounter again")
+      "%1 is no longer the file the line-up was read from: it was replaced or deleted since; nothing was written: close this window and choose the encounter again") \
+    M(kEncounterSavedSinceLineUp, 9233, \
+      "%1 - %2: the encounter was saved on another PC while this line-up was open; it is not changed from here")
 // clang-format on
 
 namespace tableau::messages {

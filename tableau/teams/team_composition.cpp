@@ -89,6 +89,10 @@ platform::Status TeamComposition::writeOverRead(const std::function<platform::St
     platform::Status written = db_.transaction([&]() -> platform::Status {
         if (platform::Status s = stillAsRead(); !s)
             return s;
+        if (writeCheck_) {
+            if (platform::Status s = writeCheck_(); !s)
+                return s;
+        }
         return change();
     });
     if (!written)

@@ -19,7 +19,9 @@
 // error is Changed and says so, and the next rows() shows them as they
 // stand. A team database replaced or deleted under the window takes no
 // change: the error is Changed and says the file was replaced and what to
-// do. One UI thread.
+// do. A write check (setWriteCheck) is run in the same transaction
+// after that: what it refuses, nothing is written, its error returned.
+// One UI thread.
 
 #include "platform/database.h"
 #include "platform/result.h"
@@ -80,6 +82,11 @@ public:
     // change is refused (Changed), saying so and what to do.
     bool readFromFileAtPath() const { return db_.checkStillAtPath().ok(); }
 
+    // A check each change must pass as well, inside its transaction: the
+    // line-up of an encounter not saved yet is changed only while another
+    // PC has not saved it. Its error is returned as it stands.
+    void setWriteCheck(std::function<platform::Status()> check) { writeCheck_ = std::move(check); }
+
     const QString& club() const { return club_; }
     int bouts() const { return bouts_; }
 
@@ -101,6 +108,7 @@ private:
     int slot_;
     int bouts_;
     std::optional<QList<Row>> read_;
+    std::function<platform::Status()> writeCheck_;
 };
 
 }  // namespace tableau

@@ -6,11 +6,13 @@
 // encounter opens again on the line-up as it stands. A display PC whose
 // line-up window read the clubs before the table PC lined them up and saved
 // the encounter changes nothing from it: the change is refused, saying why,
-// and the window shows the line-up as it stands. Each time the team tables
+// and the window shows the line-up as it stands; nor does one open while the
+// table PC saves the encounter: its Enregistrer is refused, saying why, and
+// no sheet opens there. Each time the team tables
 // and the pool are as the other PC left them, and the places the same in
 // Tableau's sheet and in Imprevo's and Enrolda's results.
 //
-// Pictures of both refusals are kept in each language in JUDO_WINDOW_SHOTS.
+// Pictures of the refusals are kept in each language in JUDO_WINDOW_SHOTS.
 
 #include "tableau/frame/windows/click_label.h"
 #include "tableau/pools/windows/pool_sheet_view.h"
@@ -74,6 +76,15 @@ protected:
         if (!db.ok())
             return rows;
         return query_rows::joined(db.value(), QStringLiteral("SELECT * FROM Combat ORDER BY rowid"));
+    }
+
+    // What the display's line-up window says once the table PC saved
+    // MARSEILLE - BORDEAUX: at its Enregistrer, to open the encounter again;
+    // at a change, that the line-up is shown as it stands.
+    QString savedElsewhere(bool atEnregistrer = true) const
+    {
+        return said("ERREURS", 9233, {team_day::kMarseille, team_day::kBordeaux}) + QLatin1Char('\n')
+               + (atEnregistrer ? said("frmcomp_equipe", 9213) : said("frmcompose_equipe", 9212));
     }
 
     // A club's line-up window as it stands: "NAME:bout" for each fighter
@@ -201,14 +212,15 @@ TEST_P(TeamSecondPcTest, TheTablePcsSaveOverALineUpTheDisplayChangedSinceIsRefus
 // The display's line-up window of Marseille, open before the table PC
 // lined both clubs up and saved the encounter: a bout number typed into it
 // is refused, saying that the line-up changed on another PC, and the window
-// shows the table PC's line-up; the encounter keeps what the table PC
-// saved.
+// shows the table PC's line-up; its "Enregistrer l'Equipe" is refused,
+// saying that the table PC saved the encounter meanwhile, and the encounter
+// opens no sheet on the display; it keeps what the table PC saved.
 TEST_P(TeamSecondPcTest, ALineUpWindowOpenBeforeTheTablePcSavedChangesNothing)
 {
     const QString fighter = team_day::fighterName(team_day::kMarseille, 1);
     QStringList saved;
     QStringList savedBouts;
-    std::optional<platform::MessageRequest> refused;
+    QStringList told;
     dialogs().driveWindow([&](QDialog& window) {
         auto& lineUp = dynamic_cast<tableau::TeamLineUpWindow&>(window);
         EXPECT_TRUE(linedUp(lineUp).isEmpty()) << "nobody lined up yet";
@@ -221,31 +233,85 @@ TEST_P(TeamSecondPcTest, ALineUpWindowOpenBeforeTheTablePcSavedChangesNothing)
 
         // The display types bout 3 for Marseille's -60.
         dialogs().answerMessage([&](const platform::MessageRequest& request) {
-            refused = request;
+            told << request.text;
             screen_picture::keepWithMessage(lineUp, request, QStringLiteral("team-line-up-window-stale"), language_);
             return MessageAnswer::Ok;
         });
         lineUp.DBGrid1()->item(rowOf(lineUp, fighter), 2)->setText(QStringLiteral("3"));
         EXPECT_TRUE(linedUp(lineUp).contains(fighter + QStringLiteral(":1"))) << "the table PC's line-up shown";
         EXPECT_FALSE(linedUp(lineUp).contains(fighter + QStringLiteral(":3")));
-        // Then Bordeaux's window and the sheet, on what the table PC saved.
-        dialogs().driveWindow([](QDialog& next) { dynamic_cast<tableau::TeamLineUpWindow&>(next).Command1()->click(); });
-        dialogs().driveWindow([this](QDialog& displaySheet) {
-            auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(displaySheet);
-            EXPECT_EQ(sheet.Text1(0)->text().trimmed(), QStringLiteral("1000")) << "the table PC's bout";
-            dialogs().answerMessage(MessageAnswer::No);  // "Sauvegarder: "
-            sheet.Label1(0)->clicked();
+        // Then its Enregistrer, over what the table PC saved.
+        dialogs().answerMessage([&](const platform::MessageRequest& request) {
+            told << request.text;
+            return MessageAnswer::Ok;
         });
         lineUp.Command1()->click();
+        EXPECT_NE(lineUp.result(), int(QDialog::Accepted));
+        lineUp.reject();  // its close box
     });
     second_pc::chooseBout(*display, 30);
     EXPECT_EQ(dialogs().pending(), 0);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->text.toStdString(), (said("ERREURS", 9210, {team_day::kMarseille}) + QLatin1Char('\n')
-                                            + said("frmcompose_equipe", 9212))
-                                               .toStdString());
+    EXPECT_EQ(told, (QStringList{said("ERREURS", 9210, {team_day::kMarseille}) + QLatin1Char('\n')
+                                     + said("frmcompose_equipe", 9212),
+                                 savedElsewhere()}));
     EXPECT_EQ(teamRows(), saved) << "the team tables as the table PC saved them";
     EXPECT_EQ(poolBouts(), savedBouts);
+    EXPECT_EQ(table.sheet().Text3(12)->text().trimmed(), QStringLiteral("4v40"));
+    expectOnePodium();
+}
+
+// The display opens MARSEILLE - BORDEAUX while the table PC fights it on
+// the line-up the table PC set: Marseille's line-up window shows it. The
+// table PC decides and saves the encounter. The display then unticks
+// Marseille's -60: refused, saying that the encounter was saved on another
+// PC, the line-up shown as it stands; its "Enregistrer l'Equipe" is refused
+// likewise and the window takes no more changes; closed, no sheet opens on
+// the display. The encounter keeps the table PC's line-up and result.
+TEST_P(TeamSecondPcTest, ALineUpWindowOpenWhileTheTablePcSavesIsRefusedAtEnregistrer)
+{
+    const QString fighter = team_day::fighterName(team_day::kMarseille, 1);
+    QStringList saved;
+    QStringList told;
+    second_pc::lineUpBothClubs(dialogs());
+    dialogs().driveWindow([&](QDialog& shown) {
+        auto& sheet = dynamic_cast<tableau::EncounterSheetWindow&>(shown);
+        second_pc::fightOnTheBoard(table, dialogs(), sheet, 1, true);
+        dialogs().driveWindow([&](QDialog& window) {
+            auto& lineUp = dynamic_cast<tableau::TeamLineUpWindow&>(window);
+            ASSERT_TRUE(linedUp(lineUp).contains(fighter + QStringLiteral(":1"))) << "the table PC's line-up";
+
+            // The table PC decides the encounter and saves it.
+            second_pc::typeUntilDecided(sheet, true);
+            dialogs().answerMessage(MessageAnswer::Yes);  // "Sauvegarder: "
+            sheet.Label1(0)->clicked();
+            saved = teamRows();
+
+            // The display unticks Marseille's -60, then saves its line-up.
+            dialogs().answerMessage([&](const platform::MessageRequest& request) {
+                told << request.text;
+                return MessageAnswer::Ok;
+            });
+            lineUp.DBGrid1()->item(rowOf(lineUp, fighter), 3)->setCheckState(Qt::Unchecked);
+            EXPECT_TRUE(linedUp(lineUp).contains(fighter + QStringLiteral(":1"))) << "the line-up as it stands";
+            dialogs().answerMessage([&](const platform::MessageRequest& request) {
+                told << request.text;
+                screen_picture::keepWithMessage(lineUp, request, QStringLiteral("team-line-up-saved-elsewhere"),
+                                                language_);
+                return MessageAnswer::Ok;
+            });
+            lineUp.Command1()->click();
+            EXPECT_NE(lineUp.result(), int(QDialog::Accepted));
+            EXPECT_FALSE(lineUp.DBGrid1()->item(rowOf(lineUp, fighter), 3)->flags() & Qt::ItemIsUserCheckable)
+                << "no more changes";
+            lineUp.reject();  // its close box
+        });
+        second_pc::chooseBout(*display, 30);
+    });
+    second_pc::chooseBout(table, 30);
+    EXPECT_EQ(dialogs().pending(), 0);
+    EXPECT_EQ(told, (QStringList{savedElsewhere(false), savedElsewhere()}));
+    EXPECT_EQ(teamRows(), saved) << "the team tables as the table PC saved them";
+    EXPECT_TRUE(table.pools().sheet().labelRed(30));
     EXPECT_EQ(table.sheet().Text3(12)->text().trimmed(), QStringLiteral("4v40"));
     expectOnePodium();
 }

@@ -176,7 +176,9 @@ void ResultsWindow::Imprimer_Click()
     platform::ReportRegistry registry;
     // The places shown, counted now: resultat.mdb may hold another
     // program's tables since.
-    MedalReports::addReports(registry, reportTexts(), outcome_.medaille, AgeGroupResults::weightNames(outcome_.passes));
+    MedalReports::addReports(registry, reportTexts(), outcome_.medaille,
+                             {AgeGroupResults::medailleClasses(outcome_.passes),
+                              AgeGroupResults::classNames(outcome_.passes)});
     auto database = common::ResultatDatabase::pathIn(context_.competitionFolder);
     if (!database.ok()) {
         tell(database.error().message);

@@ -12,11 +12,13 @@
 #include "tableau/bracket/windows/bracket_drawing_window.h"
 #include "tableau/bracket/windows/sheets_final_dialog.h"
 #include "tableau/frame/label_geometry.h"
+#include "tableau/frame/parameters_model.h"
 #include "tableau/frame/required_part.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/main_window.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +40,7 @@ constexpr int kTexteNombreCombattants = 964;
 constexpr int kTexteTapis = 965;
 constexpr int kTexteIllisible = 966;
 constexpr int kTexteDessin = 967;
+constexpr int kTexteClasseEnPoules = 968;
 
 constexpr int kPremierTimerMs = 800;
 
@@ -161,8 +164,34 @@ bool BracketWindow::Ouvre_Tableau()
     return openDrawFile(true);
 }
 
+bool BracketWindow::poolClassAsBracketConfirmed()
+{
+    const OpenClass& classe = state_.classe;
+    const std::optional<QString> pools = poolDatabaseOf(classe.gDossierCategorie, classe.gCodeCategorie);
+    if (!pools)
+        return true;
+    const QString poulesBox = TableauTexts(state_).text(TableauTexts::kFormeParametres, ParametersModel::Poules,
+                                                        QStringLiteral("Poules Oui/Non"));
+    const QString question =
+        text(kTexteClasseEnPoules,
+             QStringLiteral("%1 est une catégorie en poules (%2) : « %3 » coché dans les paramètres l'ouvre en poules. "
+                            "Ouverte en tableau, ses exempts sont avancés dans son fichier de tirage et ses résultats "
+                            "ne vont pas dans ses poules. L'ouvrir en tableau quand même ?"))
+            .arg(classe.gCodeCategorie, QFileInfo(*pools).fileName(), poulesBox);
+    return platform::Dialogs::message(&mainWindow_, question, platform::MessageButtons::YesNo,
+                                      platform::MessageIcon::Question)
+           == platform::MessageAnswer::Yes;
+}
+
 bool BracketWindow::openDrawFile(bool fresh)
 {
+    // A class the draw sent to pools opens as a bracket only once the
+    // operator says so, before anything is written into its draw file.
+    if (fresh && !poolClassAsBracketConfirmed()) {
+        closeDrawFile();
+        resetSheet();
+        return false;
+    }
     const BracketView kept = state_.bracket;
     const int niveauKept = niveauFenetre_;
     closeDrawFile();

@@ -115,8 +115,14 @@ private:
     // A class just opened: the view of its first fights to be fought.
     void showOpeningView();
     // Opens the class's draw file; a fresh opening starts at the top of the
-    // first sheet, a reopening (the file replaced) keeps the view shown.
+    // first sheet, a reopening (the file replaced) keeps the view shown. A
+    // fresh opening of a class with a pool database asks first
+    // (poolClassAsBracketConfirmed) and, declined, opens nothing.
     bool openDrawFile(bool fresh);
+    // Whether the class opens as a bracket: true when it has no pool
+    // database; otherwise the operator is told that it is a pool class and
+    // that "Poules" opens it as one, and asked.
+    bool poolClassAsBracketConfirmed();
     // Reads the labels of the view shown again, as the refresh does.
     void readViewAgain();
     void resetSheet();

@@ -136,18 +136,53 @@ bool TeamEncounterRunner::composeAtOpening(TeamEncounter& encounter, int side, b
     const char* forme = EncounterSheetWindow::kForme;
     TeamComposition composition(encounter.database(), encounter.sexe(), encounter.team(side), encounter.slot(side),
                                 std::clamp(encounter.tailleEquipe() - 1, 1, 7));
+    // The encounter opened unsaved: another PC that saves it meanwhile
+    // fought it on the line-up it read, and this window changes it no more.
+    const auto stillUnsaved = [&encounter]() -> platform::Status {
+        platform::Result<bool> saved = encounter.saved();
+        if (!saved)
+            return saved.error();
+        if (!saved.value())
+            return {};
+        return platform::makeError(platform::ErrorKind::Changed,
+                                   platform::wording(messages::kEncounterSavedSinceLineUp)
+                                       .arg(encounter.team(0), encounter.team(1)));
+    };
+    if (writable)
+        composition.setWriteCheck(stillUnsaved);
     TeamLineUpWindow window(composition, writable,
                             [this](int number, const QString& fallback) {
                                 return text(TeamLineUpWindow::kForme, number, fallback);
                             },
                             parent_);
+    if (writable) {
+        TeamLineUpWindow::SaveCheck check;
+        check.stillAsRead = stillUnsaved;
+        check.standing = [&composition]() { return composition.rows(); };
+        check.refusal = [this](const platform::Error& error) {
+            return error.kind == platform::ErrorKind::Changed ? openAgain(error.message) : error.message;
+        };
+        window.setSaveCheck(std::move(check));
+    }
     if (window.DBGrid1()->rowCount() == 0) {
         tell(text(forme, kNothingImported, QStringLiteral("Aucun combattant de %1 dans le fichier de la catégorie."))
                  .arg(encounter.team(side)));
     }
     // Closed by its close box with nobody lined up: the encounter is given
-    // up, as it could not be fought.
-    if (platform::Dialogs::exec(window) != QDialog::Accepted && writable) {
+    // up, as it could not be fought. Refused at its Enregistrer, it is
+    // given up too: said there, the encounter stands as the other PC saved it.
+    const int closed = platform::Dialogs::exec(window);
+    if (window.refused())
+        return false;
+    // Its close box, with the encounter saved elsewhere meanwhile: no sheet
+    // opens over what the other PC saved.
+    if (writable) {
+        if (platform::Status still = stillUnsaved(); !still && still.error().kind == platform::ErrorKind::Changed) {
+            tell(openAgain(still.error().message));
+            return false;
+        }
+    }
+    if (closed != QDialog::Accepted && writable) {
         auto lined = composition.linedUp();
         if (lined && lined.value() == 0) {
             tell(text(forme, kNobodyLinedUp, QStringLiteral("La rencontre n'est pas ouverte : %1 n'a aucun combattant aligné."))

@@ -100,7 +100,9 @@ private:
     QString text(const char* forme, int number, const QString& fallback) const;
     void tell(const QString& message) const;
     // Team `side`'s composition window before the sheet; false when the
-    // encounter is given up (closed with nobody lined up).
+    // encounter is given up (closed with nobody lined up), or when another
+    // PC saved it while the window was open: its Enregistrer is refused,
+    // saying so, and no change of the window is written from then on.
     bool composeAtOpening(TeamEncounter& encounter, int side, bool writable);
     // The sheet's line-up button: the sheet with team `side`'s new line-up,
     // nothing when it stays; `edits` takes the rows the save will write.

@@ -11,7 +11,9 @@
 // of its encounter (setSaveCheck): its Enregistrer reads the encounter
 // again, and when another PC saved it since the sheet read it, the change
 // is refused there, saying so, the grid shows the team's line-up as it now
-// stands and takes no more changes (refused()). The close
+// stands and takes no more changes (refused()). A window opened with an
+// encounter not saved yet is given the check that it still is not, and
+// refuses so when another PC saved it meanwhile. The close
 // box closes all the same (the caller then gives the encounter up). The
 // window opens with every fighter and every column in view, as far as the
 // screen goes. Without the right to write results the grid is read-only.

@@ -1,7 +1,7 @@
 // Three team classes in the men's seniors (codes 8, 9 and 10, each labelled
 // EQU), each fought: Enrolda's results window and its crossed medal list
 // name each by its code, in both languages; the I file heads each by its
-// code too, and the other files keep the label.
+// code too, and the R file files each under its label and code.
 
 #include "enrolda/results/windows/results_sheet.h"
 #include "enrolda/results/windows/results_window.h"
@@ -103,7 +103,7 @@ TEST_P(TeamClassesResults, EachTeamClassIsNamedByItsCodeInTheResultsAndTheMedalL
     }
 }
 
-TEST_P(TeamClassesResults, TheIFileHeadsEachTeamClassByItsCodeTheRFileKeepsItsLabel)
+TEST_P(TeamClassesResults, TheIAndRFilesNameEachTeamClassByItsCode)
 {
     enrolda::EnroldaTexts texts(settings());
     ResultsWindow results(context(), 1, texts, clock_);
@@ -115,9 +115,10 @@ TEST_P(TeamClassesResults, TheIFileHeadsEachTeamClassByItsCodeTheRFileKeepsItsLa
             headings << line;
     }
     EXPECT_EQ(headings, (QStringList{"/EQU 8 Kg", "/EQU 9 Kg", "/EQU 10 Kg"})) << iFile.toStdString();
+    // The R file files each by its code too, after its label.
     const QString rFile = QString::fromLatin1(test_files::read(file(QStringLiteral("R92025.txt"))));
-    EXPECT_FALSE(rFile.contains(QStringLiteral("EQU 9"))) << rFile.toStdString();
-    EXPECT_EQ(rFile.count(QStringLiteral(" 0EQU")), 3 * 8) << rFile.toStdString();
+    for (const QString& code : three_team_classes::kCodes)
+        EXPECT_EQ(rFile.count(QStringLiteral(" 0EQU %1MS").arg(code)), 8) << rFile.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TeamClassesResults, ::testing::ValuesIn(three_team_classes::kLanguages),

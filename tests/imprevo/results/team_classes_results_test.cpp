@@ -1,7 +1,7 @@
 // Three team classes in the men's seniors (codes 8, 9 and 10, each labelled
 // EQU), each fought: Imprevo's Poids menu and its results name each by its
 // code, in both languages; its I file heads each by its code too, its
-// resultat.mdb files each row's weight label in poids as Enrolda's does,
+// resultat.mdb files each row's label and code in poids as Enrolda's does,
 // and its weigh-in list of a team class names the class as the menu does
 // and prints each team's name whole at the list's size.
 
@@ -139,13 +139,16 @@ TEST_P(ImprevoTeamClasses, TheIFileHeadsEachTeamClassByItsCodeAndResultatFilesIt
     int count = 0;
     while (rows.value().next()) {
         ++count;
-        EXPECT_EQ(rows.value().value(3).toString(), QStringLiteral("EQU")) << rows.value().value(2).toString().toStdString();
+        // Each class under its label and its code, as the lists name it.
+        EXPECT_TRUE(rows.value().value(3).toString().startsWith(QStringLiteral("EQU ")))
+            << rows.value().value(2).toString().toStdString();
         if (rows.value().value(1).toString() == QLatin1String("1"))
-            winners << rows.value().value(0).toString() + QLatin1Char(' ') + rows.value().value(2).toString().trimmed();
+            winners << rows.value().value(0).toString() + QLatin1Char(' ') + rows.value().value(2).toString().trimmed()
+                           + QLatin1Char(' ') + rows.value().value(3).toString();
     }
     EXPECT_EQ(count, 3 * 8);
-    // Class 10 is filed under the digit 1, told apart by its label.
-    EXPECT_EQ(winners, (QStringList{"8 CLUB 8", "9 CLUB 9", "1 CLUB 10"}));
+    // Class 10 is filed under the digit 1, told apart by its label and code.
+    EXPECT_EQ(winners, (QStringList{"8 CLUB 8 EQU 8", "9 CLUB 9 EQU 9", "1 CLUB 10 EQU 10"}));
 }
 
 TEST_P(ImprevoTeamClasses, TheWeighInListOfATeamClassNamesItAsTheMenuAndPrintsEachTeamWhole)

@@ -5,8 +5,8 @@
 // of "Equipe Masculine 7 Cbt" and "Equipe Féminine 7 Cbt".
 
 #include "tableau/frame/category_table.h"
+#include "tests/support/readme_paragraph.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -25,13 +25,7 @@ const QStringList kTeamClassPrefixes = {QStringLiteral("MS"), QStringLiteral("FS
 // README's section on pools and teams, its lines joined by single blanks.
 QString poolsAndTeamsSection()
 {
-    QFile file(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString readme = QString::fromUtf8(file.readAll());
-    const qsizetype start = readme.indexOf(QStringLiteral("**Pools and teams in Tableau.**"));
-    EXPECT_GE(start, 0) << "README has no section on pools and teams";
-    const qsizetype end = readme.indexOf(QStringLiteral("\n- **"), start);
-    return readme.mid(start, end < 0 ? -1 : end - start).simplified();
+    return readme_paragraph::opening(QStringLiteral("**Pools and teams in Tableau.**"));
 }
 
 struct Claim {
