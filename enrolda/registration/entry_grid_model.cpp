@@ -1,23 +1,26 @@
+// The entry grid's model: what an operator's edit of a cell does to the row
+// (the checks, the row defaults and the column's rule), and the program's
+// own writes of a field.
+
 #include "enrolda/registration/entry_grid_model.h"
 
-#include "enrolda/frame/enrolda_messages.h"
 #include "enrolda/frame/storable_text.h"
 #include "enrolda/registration/birth_date.h"
+#include "enrolda/registration/entry_grid_compare.h"
 #include "platform/fixed_field.h"
-#include "platform/reading_order.h"
-
-#include <QSet>
 
 namespace enrolda {
 
 using common::Fichier_Categorie::Champ;
 namespace Fc = common::Fichier_Categorie;
 namespace eg = entry_grid;
+using entry_grid::sameStoredText;
+using entry_grid::sameText;
 
 namespace {
 
-constexpr char kFormatDateFichier[] = "yyyyMMdd";
-constexpr char kFormatDateGrille[] = "dd/MM/yyyy";
+constexpr char kFormatDateFichierGrille[] = "yyyyMMdd";
+constexpr char kFormatDateCelluleGrille[] = "dd/MM/yyyy";
 // The weigh-in control setting that also allows the selection mark "C".
 constexpr char kPeseeAvecC[] = "1";
 constexpr char kSelectionC[] = "C";
@@ -35,49 +38,6 @@ QList<QString> presencesAdmises()
     return {QStringLiteral("Q"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("H")};
 }
 
-bool sameText(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
-
-// Text equality as the database engine's: trailing blanks and letter case
-// do not count.
-bool sameStoredText(const QString& a, const QString& b)
-{
-    return platform::withoutTrailingBlanks(a).compare(platform::withoutTrailingBlanks(b), Qt::CaseInsensitive) == 0;
-}
-
-// Rows ordered by these fields as text, as people read them: an accented
-// capital with its letter.
-platform::DbfTableModel::RowLess textOrder(QList<int> fields)
-{
-    return [fields = std::move(fields)](const QStringList& a, const QStringList& b) {
-        for (int field : fields) {
-            const int order = platform::compareAsRead(a[field], b[field]);
-            if (order != 0)
-                return order < 0;
-        }
-        return false;
-    };
-}
-
-// The fields of a header-click order: the clicked column's field, then its
-// suffix fields.
-QList<int> sortFields(int column)
-{
-    const int field = eg::kColonnes[column].champ;
-    switch (column) {
-    case eg::Pds:
-        return {Champ::PDS, Champ::IR, Champ::XTYPE, Champ::PI};
-    case eg::Nom:
-        return {Champ::NOM};
-    case eg::Dep:
-        return {Champ::DEP, Champ::CLUB, Champ::PDS, Champ::XTYPE, Champ::PI};
-    default:
-        return {field, Champ::PDS, Champ::XTYPE, Champ::PI};
-    }
-}
-
 QList<int> shownFields()
 {
     QList<int> fields;
@@ -86,7 +46,20 @@ QList<int> shownFields()
     return fields;
 }
 
+// Texts of the grid's refusals.
+constexpr int kTexteDateSansDate = 8503;
+constexpr int kTexteDateGardee = 8504;
+constexpr int kTextePoids = 921;
+constexpr int kTexteLicence = 922;
+constexpr int kTexteTropLong = 924;
+constexpr int kTexteTropLongColonne = 10800;
+constexpr int kTextePresence = 7100;
+constexpr int kTexteVerrouPesee = 7101;
+constexpr int kTexteCodePoids = 7118;
+constexpr int kTextePoidsPartage = 7151;
+
 }  // namespace
+
 
 EntryGridModel::EntryGridModel(platform::DbfTable table, QObject* parent)
     : DbfTableModel(std::move(table), shownFields(), parent)
@@ -97,9 +70,9 @@ QVariant EntryGridModel::data(const QModelIndex& index, int role) const
 {
     QVariant value = DbfTableModel::data(index, role);
     if (index.column() == eg::NeLe && value.isValid()) {
-        const QDate date = QDate::fromString(value.toString(), QLatin1String(kFormatDateFichier));
+        const QDate date = QDate::fromString(value.toString(), QLatin1String(kFormatDateFichierGrille));
         if (date.isValid())
-            return date.toString(QLatin1String(kFormatDateGrille));
+            return date.toString(QLatin1String(kFormatDateCelluleGrille));
     }
     return value;
 }
@@ -124,7 +97,7 @@ std::optional<QString> EntryGridModel::dateFromCell(const QString& text)
     const QDate date = birth_date::read(trimmed);
     if (!date.isValid())
         return std::nullopt;
-    return date.toString(QLatin1String(kFormatDateFichier));
+    return date.toString(QLatin1String(kFormatDateFichierGrille));
 }
 
 bool EntryGridModel::refuse(const QString& message)
@@ -143,26 +116,6 @@ bool EntryGridModel::setField(int row, Champ champ, const QString& value)
     return DbfTableModel::setData(index(row, column), value, Qt::EditRole);
 }
 
-namespace {
-// Texts of the grid's refusals.
-// A birth date refused: the row has none, or keeps the one it has.
-constexpr int kTexteDateSansDate = 8503;
-constexpr int kTexteDateGardee = 8504;
-// A weight cell emptied: the row keeps its class.
-constexpr int kTextePoidsVide = 8502;
-constexpr int kTextePoids = 921;
-constexpr int kTexteLicence = 922;
-constexpr int kTexteTropLong = 924;
-constexpr int kTexteTropLongColonne = 10800;
-constexpr int kTextePresence = 7100;
-constexpr int kTexteVerrouPesee = 7101;
-constexpr int kTexteMarquesRemises = 7116;
-constexpr int kTexteMarqueRemise = 7117;
-constexpr int kTexteCodePoids = 7118;
-constexpr int kTexteCategorieTiree = 7115;
-constexpr int kTexteChangementRefuse = 7150;
-constexpr int kTextePoidsPartage = 7151;
-}  // namespace
 
 QString EntryGridModel::heading(int column) const
 {
@@ -362,34 +315,6 @@ QString EntryGridModel::storedField(int row, Champ champ) const
     return defaults.at(champ);
 }
 
-bool EntryGridModel::hasWeightClass(int row) const
-{
-    const QStringList& values = rowValues(row);
-    return !values.at(Champ::PDS).trimmed().isEmpty() || !values.at(Champ::NPOIDS).trimmed().isEmpty();
-}
-
-bool EntryGridModel::refuseEmptiedWeight(int row, int column)
-{
-    const QStringList& values = rowValues(row);
-    const common::Catpoids::WeightClass* weight = weightByCode(values.at(Champ::PDS).trimmed());
-    const QString label = weight ? weight->label : values.at(Champ::NPOIDS).trimmed();
-    return refuse(text(kTextePoidsVide, QStringLiteral("%1 : une catégorie de poids ne se vide pas ; la ligne garde la "
-                                                       "sienne, %2. Pour en changer, tapez un autre code dans « %3 » "
-                                                       "ou double-cliquez une catégorie de la liste des poids."))
-                      .arg(heading(column), label, heading(eg::Pds)));
-}
-
-QList<const common::Catpoids::WeightClass*> EntryGridModel::weightsOfLabel(const QString& label) const
-{
-    QList<const common::Catpoids::WeightClass*> carrying;
-    if (label.isEmpty())
-        return carrying;
-    for (const common::Catpoids::WeightClass& weight : weights_) {
-        if (sameText(weight.label, label))
-            carrying << &weight;
-    }
-    return carrying;
-}
 
 void EntryGridModel::applyRowDefaults(QStringList& values) const
 {
@@ -482,126 +407,6 @@ void EntryGridModel::afterColUpdate(int row, int column, const QString& kept)
     }
 }
 
-const common::Catpoids::WeightClass* EntryGridModel::weightByCode(const QString& text) const
-{
-    bool digits = !text.isEmpty();
-    for (const QChar c : text)
-        digits = digits && c.isDigit();
-    if (!digits)
-        return nullptr;
-    for (const common::Catpoids::WeightClass& weight : weights_) {
-        if (weight.code == text.toInt())
-            return &weight;
-    }
-    return nullptr;
-}
-
-const common::Catpoids::WeightClass* EntryGridModel::selectedClass() const
-{
-    for (const common::Catpoids::WeightClass& weight : weights_) {
-        if (weight.code == selectedWeight_)
-            return &weight;
-    }
-    return nullptr;
-}
-
-const common::Catpoids::WeightClass* EntryGridModel::weightOfLabel(int row, const QString& label) const
-{
-    const common::Catpoids::WeightClass* own = weightByCode(rowValues(row).at(Champ::PDS).trimmed());
-    if (own && sameText(own->label, label))
-        return own;
-    const QList<const common::Catpoids::WeightClass*> carrying = weightsOfLabel(label);
-    return carrying.size() == 1 ? carrying.first() : nullptr;
-}
-
-void EntryGridModel::takeWeightCode(int row, const QString& kept)
-{
-    const QStringList before = rowValues(row);
-    const common::Catpoids::WeightClass* weight = weightByCode(before.at(Champ::PDS).trimmed());
-    if (!weight)
-        weight = selectedClass();
-    if (weight) {
-        setField(row, Champ::PDS, QString::number(weight->code));
-        setField(row, Champ::NPOIDS, weight->label);
-    } else {
-        setField(row, Champ::PDS, kept);
-    }
-    // Presence, seed and placing belong to the class the competitor was in.
-    const struct {
-        Champ champ;
-        int column;
-        const char* value;
-    } marks[] = {{Champ::XTYPE, eg::Ok, Fc::kPresent}, {Champ::PN, eg::Ts, Fc::kPnNouveau}, {Champ::PI, eg::Pl, Fc::kPiNouveau}};
-    QStringList reset;
-    for (const auto& mark : marks) {
-        const QString now = QString::fromLatin1(mark.value);
-        setField(row, mark.champ, now);
-        if (before.at(mark.champ) != now)
-            reset << text(kTexteMarqueRemise, QStringLiteral("%1 %2 au lieu de %3"))
-                         .arg(heading(mark.column), now, before.at(mark.champ));
-    }
-    if (weight && !reset.isEmpty())
-        Q_EMIT marksReset(text(kTexteMarquesRemises, QStringLiteral("%1 passe dans la catégorie %2 ; avec ce "
-                                                                    "changement : %3."))
-                              .arg(before.at(Champ::NOM).trimmed(), weight->label, reset.join(QStringLiteral(", "))));
-}
-
-QString EntryGridModel::competitorOf(int row) const
-{
-    const QStringList stored = storedValues(row);
-    const QStringList& values = stored.isEmpty() ? rowValues(row) : stored;
-    QStringList parts{values.at(Champ::NOM).trimmed()};
-    for (const Champ champ : {Champ::CLUB, Champ::NPOIDS}) {
-        if (!values.at(champ).trimmed().isEmpty())
-            parts << values.at(champ).trimmed();
-    }
-    return parts.first() + (parts.size() > 1 ? QStringLiteral(" (%1)").arg(parts.mid(1).join(QStringLiteral(", ")))
-                                             : QString());
-}
-
-std::optional<EntryGridModel::DrawnClass> EntryGridModel::drawnClassOf(int row) const
-{
-    const QStringList stored = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
-    if (stored.isEmpty() || !drawn_)
-        return std::nullopt;
-    bool number = false;
-    const int code = stored.at(Champ::PDS).trimmed().toInt(&number);
-    if (!number || !drawn_(code, stored.at(Champ::NOM)))
-        return std::nullopt;
-    return DrawnClass{code, stored.at(Champ::NPOIDS).trimmed()};
-}
-
-std::optional<QString> EntryGridModel::deletionRefused(int row) const
-{
-    const std::optional<DrawnClass> drawn = drawnClassOf(row);
-    if (!drawn)
-        return std::nullopt;
-    return text(kTexteCategorieTiree,
-                QStringLiteral("%1 ne peut pas être supprimé(e) : la catégorie %2 est déjà tirée, et son tirage, "
-                               "que Tableau et Imprevo lisent, le (la) compte. Marquez-le (la) absent(e) à la place : "
-                               "R dans la colonne « %3 », ou Ctrl+F1."))
-        .arg(competitorOf(row), drawn->label, heading(eg::Ok));
-}
-
-std::optional<QString> EntryGridModel::moveRefused(int row, int code) const
-{
-    const std::optional<DrawnClass> drawn = drawnClassOf(row);
-    if (!drawn || drawn->code == code)
-        return std::nullopt;
-    return text(kTexteChangementRefuse,
-                QStringLiteral("%1 reste dans la catégorie %2 : elle est déjà tirée, et son tirage, que lisent "
-                               "Tableau et Imprevo, le (la) compte. S'il (elle) ne combat pas en %2, marquez-le "
-                               "(la) absent(e) : R dans la colonne « %3 », ou Ctrl+F1."))
-        .arg(competitorOf(row), drawn->label, heading(eg::Ok));
-}
-
-platform::Status EntryGridModel::checkDelete(int row) const
-{
-    if (const std::optional<QString> why = deletionRefused(row))
-        return platform::makeError(platform::ErrorKind::Invalid, *why);
-    return {};
-}
-
 void EntryGridModel::keepUnderWeighInControl(int row, int column, const QString& kept)
 {
     const int champ = eg::kColonnes[column].champ;
@@ -613,149 +418,12 @@ void EntryGridModel::keepUnderWeighInControl(int row, int column, const QString&
     setField(row, Champ(champ), kept);
 }
 
-platform::Status EntryGridModel::writeWeight(int row, const common::Catpoids::WeightClass& weight)
-{
-    if (row < 0 || row >= rowCount())
-        return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoCurrentCompetitor).arg(table().path()));
-    if (const std::optional<QString> why = moveRefused(row, weight.code))
-        return platform::makeError(platform::ErrorKind::Invalid, *why);
-    if (!setField(row, Champ::PDS, QString::number(weight.code)) || !setField(row, Champ::NPOIDS, weight.label))
-        return lastError();
-    return submitRow();
-}
-
-platform::Status EntryGridModel::Change_Poids(int row)
-{
-    const common::Catpoids::WeightClass* weight = selectedClass();
-    if (!weight)
-        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoWeightSelected));
-    return writeWeight(row, *weight);
-}
-
-platform::Status EntryGridModel::setWeightByCode(int row, int code)
-{
-    for (const common::Catpoids::WeightClass& weight : weights_) {
-        if (weight.code == code)
-            return writeWeight(row, weight);
-    }
-    return platform::makeError(platform::ErrorKind::NotFound, platform::wording(messages::kNoWeightOfCode).arg(code));
-}
-
 bool EntryGridModel::copyClub(int row, const common::ClubTable::Club& club)
 {
     return setField(row, Champ::CLUB, club.nom.left(eg::kColonnes[eg::Club].longueur))
            && setField(row, Champ::DEP, club.dep.left(eg::kColonnes[eg::Dep].longueur))
            && setField(row, Champ::LIGUE, club.ligue.left(eg::kColonnes[eg::Ligue].longueur))
            && setField(row, Champ::IR, club.ir.left(eg::kColonnes[eg::Ir].longueur));
-}
-
-void EntryGridModel::setOrdering(const Ordering& ordering)
-{
-    ordering_ = ordering;
-    const bool filtered = ordering.filterField >= 0 && ordering.filterField < Fc::kNombreChamps;
-    const bool sorted = ordering.sortColumn >= 0 && ordering.sortColumn < eg::kNombreColonnes;
-    if (filtered) {
-        // The value is only ever compared, never put into a query.
-        const int field = ordering.filterField;
-        const QString value = ordering.filterValue;
-        setRowFilter([field, value](const QStringList& values) { return sameStoredText(values.at(field), value); });
-        setRowOrder(textOrder({Champ::PDS, Champ::XTYPE, Champ::PI}));
-    } else {
-        setRowFilter({});
-        setRowOrder(sorted ? textOrder(sortFields(ordering.sortColumn)) : RowLess());
-    }
-    Q_EMIT orderingChanged();
-}
-
-platform::Status EntryGridModel::sortByColumn(int column)
-{
-    if (column < 0 || column >= eg::kNombreColonnes)
-        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridColumn).arg(column));
-    if (platform::Status s = submitRow(); !s)
-        return s;
-    setOrdering({column, -1, {}});
-    return refresh();
-}
-
-platform::Status EntryGridModel::filterByCell(int row, int column)
-{
-    if (column < 0 || column >= eg::kNombreColonnes)
-        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridColumn).arg(column));
-    if (row < 0 || row >= rowCount())
-        return platform::makeError(platform::ErrorKind::Invalid, platform::wording(messages::kNoGridRow).arg(row));
-    if (platform::Status s = submitRow(); !s)
-        return s;
-    // The field comes from the grid's own column table.
-    const int field = eg::kColonnes[column].champ;
-    setOrdering({-1, field, rowValues(row).at(field)});
-    return refresh();
-}
-
-int EntryGridModel::findNameAtOrAfter(const QString& text) const
-{
-    for (int row = 0; row < rowCount(); ++row) {
-        const QString& name = rowValues(row).at(Champ::NOM);
-        if (!name.isEmpty() && platform::compareAsRead(name, text) >= 0)
-            return row;
-    }
-    return -1;
-}
-
-EntryGridModel::Counters EntryGridModel::counters(int row, int column) const
-{
-    Counters counters;
-    int parPoids = 0;
-    int parIr = 0;
-    const QStringList current = row >= 0 && row < rowCount() ? storedValues(row) : QStringList();
-    const QString pds = current.isEmpty() ? QString() : current.at(Champ::PDS);
-    const QString ir = current.isEmpty() ? QString() : current.at(Champ::IR);
-    const bool grouped = column >= 0 && column < eg::kNombreColonnes;
-    const int groupField = grouped ? eg::kColonnes[column].champ : 0;
-    const QString absent = QString::fromLatin1(Fc::kAbsent);
-    QSet<QString> groups;
-    int total = 0;
-    const platform::Status read = table().forEachRow([&](int, const QStringList& stored) {
-        if (sameText(stored.at(Champ::XTYPE), absent))
-            return true;
-        ++total;
-        if (!pds.isEmpty() && sameText(stored.at(Champ::PDS), pds))
-            ++parPoids;
-        if (!ir.isEmpty() && sameText(stored.at(Champ::IR), ir))
-            ++parIr;
-        if (grouped)
-            groups.insert(stored.at(groupField).toUpper());
-        return true;
-    });
-    if (!read)
-        return counters;
-    counters.parPoids = parPoids;
-    counters.parIr = parIr;
-    if (grouped) {
-        counters.parGroupe = int(groups.size());
-        counters.total = total;
-    }
-    return counters;
-}
-
-int EntryGridModel::rowOfCompetitor(const QStringList& kept, int record) const
-{
-    if (kept.size() != Fc::kNombreChamps)
-        return -1;
-    auto holdsHim = [&kept](const QStringList& values) {
-        return sameStoredText(values.at(Champ::NOM), kept.at(Champ::NOM))
-               && sameStoredText(values.at(Champ::NLICENCE), kept.at(Champ::NLICENCE));
-    };
-    int first = -1;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QStringList stored = storedValues(row);
-        if (stored.isEmpty() || !holdsHim(stored))
-            continue;
-        if (recordOfRow(row) == record)
-            return row;
-        if (first < 0)
-            first = row;
-    }
-    return first;
 }
 
 }  // namespace enrolda

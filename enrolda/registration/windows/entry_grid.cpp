@@ -3,11 +3,8 @@
 #include "enrolda/registration/entry_grid_model.h"
 #include "enrolda/registration/grid_shortcuts.h"
 #include "enrolda/registration/licence_base.h"
-#include "enrolda/registration/licence_number_entry.h"
 #include "enrolda/registration/weight_class_model.h"
 #include "enrolda/registration/windows/entry_grid_delegate.h"
-#include "platform/fixed_field.h"
-#include "platform/reading_order.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
@@ -16,7 +13,6 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -31,20 +27,15 @@ using common::Fichier_Categorie::Champ;
 
 namespace {
 
-// UI texts of the grid (form key "SAISIE") and their design defaults.
-constexpr int kTexteChangerPoids = 132;
-constexpr char kChangerPoids[] = "Changer un Poids";
-constexpr int kTexteCopierClub = 144;
+// UI texts of the status bar (form key "SAISIE") and their design defaults.
 constexpr int kTexteNbPoids = 146;
 constexpr char kNbPoids[] = "nb/pds:";
 constexpr int kTexteNbPays = 147;
 constexpr char kNbPays[] = "Nb Par.";
-constexpr int kTexteTeteSerie = 148;
 // The status bar's design texts (panels 146 to 148 before the first move).
 constexpr int kTexteAvantPoids = 900;
 constexpr int kTexteAvantPays = 901;
 constexpr int kTexteAvantTotal = 902;
-constexpr char kTeteSerie[] = "Tête Série";
 // What a registration from the licence base says of letters it could not keep.
 constexpr int kTexteFormesProches = 7102;
 constexpr int kTexteFormeProche = 7103;
@@ -53,23 +44,6 @@ constexpr int kTexteSupprimerLigne = 7113;
 constexpr char kSupprimerLigne[] = "Supprimer ce combattant (Ctrl+Suppr)";
 constexpr int kTexteSupprimerLigneQui = 7114;
 constexpr char kSupprimerLigneQui[] = "Supprimer %1 du fichier de la catégorie ? Sa ligne n'y sera plus.";
-
-// Columns of the club list, as it displays them.
-enum ColonneClub { ClubNom, ClubDep, ClubLigue, ClubIr };
-
-// A key without Ctrl, Alt or Meta that types a character.
-bool typesCharacter(const QKeyEvent& key)
-{
-    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !key.text().isEmpty()
-           && key.text().at(0).isPrint();
-}
-
-// `key` pressed again, on `target`.
-void pressAgain(QObject* target, const QKeyEvent& key)
-{
-    QKeyEvent again(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
-    QApplication::sendEvent(target, &again);
-}
 
 }  // namespace
 
@@ -216,57 +190,6 @@ void EntryGrid::tellFailure(const platform::Error& error)
         QMetaObject::invokeMethod(this, &EntryGrid::categoryFileReplaced, Qt::QueuedConnection);
 }
 
-void EntryGrid::setWeightList(QAbstractItemView* list)
-{
-    for (const QMetaObject::Connection& c : std::as_const(weightConnections_))
-        disconnect(c);
-    weightConnections_.clear();
-    if (weightList_)
-        weightList_->removeEventFilter(this);
-    weightList_ = list;
-    if (!list)
-        return;
-    list->installEventFilter(this);
-    auto select = [this](const QModelIndex& current) {
-        if (model_)
-            model_->setSelectedWeight(current.data(WeightClassModel::kCodeRole).toInt());
-    };
-    if (auto* weights = qobject_cast<WeightClassModel*>(list->model())) {
-        weightConnections_ << connect(weights, &QAbstractItemModel::modelReset, this, [this, weights]() {
-            if (model_)
-                model_->setWeightClasses(weights->weightClasses());
-        });
-        if (model_)
-            model_->setWeightClasses(weights->weightClasses());
-    }
-    if (list->selectionModel())
-        weightConnections_ << connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, select);
-    weightConnections_ << connect(list, &QAbstractItemView::clicked, this, [this, select](const QModelIndex& index) {
-        select(index);
-        show();
-    });
-    weightConnections_ << connect(list, &QAbstractItemView::doubleClicked, this, [this, select](const QModelIndex& index) {
-        select(index);
-        DBList1_DblClick();
-    });
-}
-
-void EntryGrid::setClubList(QAbstractItemView* list, platform::DbfTableModel* clubs)
-{
-    for (const QMetaObject::Connection& c : std::as_const(clubConnections_))
-        disconnect(c);
-    clubConnections_.clear();
-    clubList_ = list;
-    clubs_ = clubs;
-    if (!list)
-        return;
-    clubConnections_ << connect(list, &QAbstractItemView::doubleClicked, this, [this]() { DBGrid2_DblClick(); });
-    if (auto* table = qobject_cast<QTableView*>(list)) {
-        clubConnections_ << connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                                    [table](int column) { table->sortByColumn(column, Qt::AscendingOrder); });
-    }
-}
-
 bool EntryGrid::commitRow()
 {
     if (!model_ || !model_->hasPendingRow())
@@ -306,48 +229,6 @@ void EntryGrid::goToNewLine()
         setCurrentIndex(model()->index(row, eg::Nom));
 }
 
-bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    // Keys typed in the licence list while a cell is typed go on into it:
-    // the list was only clicked to pick a holder.
-    auto* view = qobject_cast<QAbstractItemView*>(watched);
-    if (view && view != weightList_ && licenceList_ && licenceList_->isAncestorOf(view)
-        && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        QWidget* editor = currentIndex().isValid() ? indexWidget(currentIndex()) : nullptr;
-        const bool typing = typesCharacter(*key)
-                            || (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-                                && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
-                                    || key->key() == Qt::Key_Enter));
-        if (editor && typing) {
-            editor->setFocus(Qt::OtherFocusReason);
-            pressAgain(editor, *key);
-            return true;
-        }
-    }
-    if (watched == weightList_ && weightList_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (typesCharacter(*key) && model_) {
-            typeIntoNewLine(*key);
-            return true;
-        }
-    }
-    return QTableView::eventFilter(watched, event);
-}
-
-void EntryGrid::typeIntoNewLine(const QKeyEvent& key)
-{
-    // A new competitor starts with his name, whatever cell the cursor stood
-    // on before: the weight code cell would take the name's first letters.
-    goToNewLine();
-    const int row = model_->newLineRow();
-    if (row < 0 || currentIndex().row() != row)
-        return;
-    setCurrentIndex(model()->index(row, eg::Nom));
-    setFocus(Qt::OtherFocusReason);
-    pressAgain(this, key);
-}
-
 void EntryGrid::keyPressEvent(QKeyEvent* event)
 {
     if (EntryGridDelegate::isShortcut(*event)) {
@@ -384,161 +265,6 @@ void EntryGrid::mousePressEvent(QMouseEvent* event)
         }
     }
     QTableView::mousePressEvent(event);
-}
-
-void EntryGrid::handleShortcut(int key)
-{
-    const int row = currentIndex().row();
-    if (!model_ || row < 0)
-        return;
-    // The blank new line is no competitor yet: a mark or a weight alone would
-    // store one without a name.
-    if (row == model_->newLineRow() && !(model_->pendingRow() == row && model_->hasPendingChanges()))
-        return;
-    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        if (!commitRow())
-            return;
-        platform::Status s = model_->setWeightByCode(row, key - Qt::Key_0);
-        // A digit the weight list lacks changes nothing and says nothing.
-        if (!s && s.error().kind != platform::ErrorKind::NotFound)
-            tellFailure(s.error());
-    } else if (key == Qt::Key_F1) {
-        model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kAbsent));
-    } else if (key == Qt::Key_F2) {
-        model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kPresent));
-    } else if (key == Qt::Key_Insert && licenceBase_) {
-        platform::Result<grid_shortcuts::StoreOutcome> stored =
-            grid_shortcuts::storeCompetitor(*model_, row, *licenceBase_, clubs_, QDate::currentDate());
-        if (!stored) {
-            tellFailure(stored.error());
-            return;
-        }
-        Q_EMIT licenceMoved();
-        positionClubList(model_->cell(row, eg::Club));
-    }
-}
-
-void EntryGrid::handleEnter()
-{
-    const QModelIndex current = currentIndex();
-    const int row = current.row();
-    if (!model_ || row < 0)
-        return;
-    // Enter on a new line with nothing typed stores nothing.
-    if (model_->storedValues(row).isEmpty() && model_->rowValues(row).join(QString()).isEmpty())
-        return;
-    if (current.column() == eg::Club && model_->cell(row, eg::Dep).trimmed().isEmpty() && clubList_
-        && clubList_->currentIndex().isValid()) {
-        // The list stands on the first club at or after the text typed: it
-        // completes the club typed, but one that only comes after it in the
-        // list is another club, which must not take the typed one's place.
-        const common::ClubTable::Club listed = clubOfList();
-        if (platform::startsAsRead(platform::withoutTrailingBlanks(listed.nom), model_->cell(row, eg::Club).trimmed()))
-            model_->copyClub(row, listed);
-    }
-    if (current.column() == eg::Nom && licenceBase_) {
-        bool taken = false;
-        if (!takeHolder(row, &taken)) {
-            typeOnIn(current);
-            return;
-        }
-        Q_EMIT nameEntered(model_->cell(row, eg::Nom).trimmed(), taken);
-    }
-    viewport()->update();
-    model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
-    // A competitor just added leaves the cursor on a new line: what is typed
-    // next is the next competitor, not a change to this one.
-    const bool added = row == model_->newLineRow();
-    if (commitRow() && added && !model_->storedValues(row).isEmpty())
-        goToNewLine();
-}
-
-bool EntryGrid::takeHolder(int row, bool* taken)
-{
-    *taken = false;
-    const QString typed = model_->cell(row, eg::Nom).trimmed();
-    const QString sexe = model_->context().gSexe;
-    // The licence the list stands on, when its holder is one the text names
-    // (a homonym clicked in the list stays chosen); else the first holder of
-    // the category's sex whose name starts so, past a holder of the other
-    // sex that the typed look-up stood on.
-    auto standsOnHolder = [&]() {
-        const std::optional<Licence>& holder = licenceBase_->current();
-        return !licenceBase_->noMatch() && holder && grid_shortcuts::namesHolder(typed, *holder)
-               && platform::withoutTrailingBlanks(holder->Sexe) == sexe;
-    };
-    bool found = standsOnHolder();
-    if (!found && !typed.isEmpty()) {
-        platform::Result<bool> holder = licenceBase_->findHolder(typed, sexe);
-        found = holder.ok() && holder.value();
-        Q_EMIT licenceMoved();
-    }
-    if (!found)
-        return true;
-    const Licence holder = *licenceBase_->current();
-    // A competitor is registered once: a holder another row holds already
-    // (another PC's included, as the file stands) is refused as his licence
-    // number typed is.
-    const QString number = LicenceBase::licenceNumberKey(holder.CodeOlympique);
-    platform::Result<bool> already = LicenceNumberEntry::inFile(model_->table(), number, model_->recordOfRow(row));
-    if (!already) {
-        tellFailure(already.error());
-        return false;
-    }
-    if (already.value()) {
-        Q_EMIT holderAlreadyInFile(number, platform::withoutTrailingBlanks(holder.Nom));
-        return false;
-    }
-    QList<NearestFormChange> changes;
-    *taken = grid_shortcuts::fillFromLicence(*model_, row, holder, sexe, &changes);
-    tellNearestForms(changes);
-    return true;
-}
-
-void EntryGrid::typeOnIn(const QModelIndex& index)
-{
-    setCurrentIndex(index);
-    setFocus(Qt::OtherFocusReason);
-    edit(index);
-    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
-        editor->deselect();
-        editor->end(false);
-    }
-}
-
-void EntryGrid::setLicenceList(QWidget* list)
-{
-    if (licenceList_) {
-        for (QAbstractItemView* view : licenceList_->findChildren<QAbstractItemView*>())
-            view->removeEventFilter(this);
-    }
-    licenceList_ = list;
-    delegate_->setFocusKeeper([this](QWidget* focus) {
-        return licenceList_ && (focus == licenceList_ || licenceList_->isAncestorOf(focus));
-    });
-    if (!list)
-        return;
-    for (QAbstractItemView* view : list->findChildren<QAbstractItemView*>())
-        view->installEventFilter(this);
-}
-
-void EntryGrid::typed(int column, const QString& text)
-{
-    if (column == eg::Nom && loaded_ && licenceBase_) {
-        if (licenceBase_->findNameAtOrAfter(text).ok())
-            Q_EMIT licenceMoved();
-    } else if (column == eg::Club) {
-        positionClubList(text);
-    }
-}
-
-void EntryGrid::positionClubList(const QString& club)
-{
-    if (!clubList_ || !clubList_->model())
-        return;
-    const int row = grid_shortcuts::findAtOrAfter(*clubList_->model(), ClubNom, club);
-    if (row >= 0)
-        clubList_->setCurrentIndex(clubList_->model()->index(row, ClubNom));
 }
 
 void EntryGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -725,62 +451,5 @@ void EntryGrid::showCategoryCounters()
     showCounters(model_->counters(-1, eg::Pds));
 }
 
-void EntryGrid::DBList1_DblClick()
-{
-    const int row = currentIndex().row();
-    if (!model_ || row < 0)
-        return;
-    if (const std::optional<QString> why = model_->moveRefused(row, model_->selectedWeight())) {
-        tell(*why);
-        return;
-    }
-    if (platform::Dialogs::message(this, text(kTexteChangerPoids, QString::fromUtf8(kChangerPoids)),
-                                   platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
-        return;
-    platform::Status s = model_->Change_Poids(row);
-    // No weight selected, or no current competitor: nothing changes, nothing is said.
-    if (!s && s.error().kind != platform::ErrorKind::Invalid && s.error().kind != platform::ErrorKind::NotFound)
-        tellFailure(s.error());
-    DBGrid1_RowColChange();
-}
-
-void EntryGrid::DBGrid2_DblClick()
-{
-    const int row = currentIndex().row();
-    if (!model_ || row < 0 || !clubList_ || !clubList_->currentIndex().isValid())
-        return;
-    if (platform::Dialogs::message(this, text(kTexteCopierClub, QString()), platform::MessageButtons::YesNo)
-        != platform::MessageAnswer::Yes)
-        return;
-    model_->copyClub(row, clubOfList());
-}
-
-common::ClubTable::Club EntryGrid::clubOfList() const
-{
-    const QAbstractItemModel* list = clubList_->model();
-    const int clubRow = clubList_->currentIndex().row();
-    auto shown = [&](int column) { return list->index(clubRow, column).data().toString(); };
-    common::ClubTable::Club club;
-    club.nom = shown(ClubNom);
-    club.dep = shown(ClubDep);
-    club.ligue = shown(ClubLigue);
-    club.ir = shown(ClubIr);
-    return club;
-}
-
-void EntryGrid::Command5_Click()
-{
-    if (!model_)
-        return;
-    if (platform::Status s = model_->sortByName(); !s) {
-        tellFailure(s.error());
-        return;
-    }
-    const QString caption = text(kTexteTeteSerie, QString::fromUtf8(kTeteSerie));
-    const QString answer = platform::Dialogs::input(this, caption, caption).value_or(QString());
-    const int row = model_->findNameAtOrAfter(answer);
-    if (row >= 0)
-        setCurrentIndex(model()->index(row, eg::Nom));
-}
 
 }  // namespace enrolda
