@@ -232,7 +232,14 @@ Result<PlaceFinder::Places> PlaceFinder::read(const RecordSource& source, int co
         if (auto added = finder.add('3', twoSheets ? pr::kMastersThirdOverTwoSheets : pr::kMastersThird);
             !added.ok())
             return added.error();
-        places.unfinished = !places.placed.isEmpty() && (!first.isNamed() || !places.waiting.isEmpty());
+        // The play-off still to fight gives the third: a class whose
+        // bronze fights, or the play-off itself, a correction emptied, or
+        // that has not fought it yet, says so under its places.
+        auto playOffToCome = RepechageByes::playOffToCome(reader, competitors);
+        if (!playOffToCome.ok())
+            return playOffToCome.error();
+        places.unfinished = !places.placed.isEmpty()
+                            && (!first.isNamed() || !places.waiting.isEmpty() || playOffToCome.value());
         return places;
     }
 

@@ -98,8 +98,10 @@ public:
         // competitors and no winner, or, up to 64 competitors, the third of
         // a semi-final that had two competitors (as after a correction
         // emptied the repechage), or a repechage competitor alone for good
-        // in a fight whose winner's box is still empty (waiting). The class
-        // is not fought to its end, and its printouts say so.
+        // in a fight whose winner's box is still empty (waiting); on the
+        // play-off system, the play-off while it can still be fought
+        // (RepechageByes::playOffToCome). The class is not fought to its
+        // end, and its printouts say so.
         bool unfinished = false;
         // The repechage competitors the mat is still to move on alone in
         // "Rep." (common::RepechageByes::waiting), their names as stored.

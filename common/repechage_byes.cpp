@@ -1,6 +1,7 @@
 #include "common/repechage_byes.h"
 
 #include "common/arbre_tableau.h"
+#include "common/enreg_tirage.h"
 
 #include <functional>
 #include <map>
@@ -213,19 +214,15 @@ Result<bool> RepechageByes::settledEmptyTwoSheets(const Read& read, int sheet, i
     });
 }
 
-Result<QStringList> RepechageByes::waiting(const Read& read, int competitors)
-{
-    Filled filled(read);
-    const Read over = [&filled](int n) { return filled(n); };
-    QStringList names;
-    const auto take = [&names](const Result<std::optional<QString>>& lone) -> platform::Status {
-        if (!lone.ok())
-            return lone.error();
-        if (lone.value())
-            names << *lone.value();
-        return {};
-    };
+namespace {
 
+// The draw's ladders as a fill of every half (sheet) leaves them, laid over
+// the records in `filled`; the tables a draw up to 64 runs: those its file
+// shows (RepechageFill::ranSimple of either half), else the double tables,
+// as shipped.
+Result<zone::Tables> fillLadders(Filled& filled, const RepechageByes::Read& read, int competitors)
+{
+    const RepechageByes::Read over = [&filled](int n) { return filled(n); };
     if (competitors > arbre::kSlotsPerSheet) {
         for (int sheet = 1; sheet <= deux::kSheets; ++sheet) {
             auto copies = RepechageFill::sheet(over, sheet);
@@ -236,19 +233,8 @@ Result<QStringList> RepechageByes::waiting(const Read& read, int competitors)
                     return s.error();
             }
         }
-        for (int sheet = 1; sheet <= deux::kSheets; ++sheet) {
-            const int b = deux::kSheetOffset[sheet - 1];
-            const auto settled = [&over, sheet](int side) {
-                return settledEmptyTwoSheets(over, sheet, side - deux::kSheetOffset[sheet - 1]);
-            };
-            for (const zone::Fight& f : deux::kFights) {
-                if (platform::Status s = take(alone(over, {b + f.first, b + f.second, b + f.winner}, settled)); !s.ok())
-                    return s.error();
-            }
-        }
-        return names;
+        return zone::Tables::Double;
     }
-
     bool simple = false;
     for (int half = 1; half <= zone::kHalves && !simple; ++half) {
         auto ran = RepechageFill::ranSimple(read, half);
@@ -272,12 +258,78 @@ Result<QStringList> RepechageByes::waiting(const Read& read, int competitors)
                 return s.error();
         }
     }
-    const auto settled = [&over, tables](int side) { return settledEmpty(over, side, tables); };
-    for (const zone::Fight& f : fights(tables)) {
+    return tables;
+}
+
+}  // namespace
+
+Result<QStringList> RepechageByes::waiting(const Read& read, int competitors)
+{
+    Filled filled(read);
+    const Read over = [&filled](int n) { return filled(n); };
+    auto tables = fillLadders(filled, read, competitors);
+    if (!tables.ok())
+        return tables.error();
+    QStringList names;
+    const auto take = [&names](const Result<std::optional<QString>>& lone) -> platform::Status {
+        if (!lone.ok())
+            return lone.error();
+        if (lone.value())
+            names << *lone.value();
+        return {};
+    };
+
+    if (competitors > arbre::kSlotsPerSheet) {
+        for (int sheet = 1; sheet <= deux::kSheets; ++sheet) {
+            const int b = deux::kSheetOffset[sheet - 1];
+            const auto settled = [&over, sheet](int side) {
+                return settledEmptyTwoSheets(over, sheet, side - deux::kSheetOffset[sheet - 1]);
+            };
+            for (const zone::Fight& f : deux::kFights) {
+                if (platform::Status s = take(alone(over, {b + f.first, b + f.second, b + f.winner}, settled)); !s.ok())
+                    return s.error();
+            }
+        }
+        return names;
+    }
+
+    const auto settled = [&over, t = tables.value()](int side) { return settledEmpty(over, side, t); };
+    for (const zone::Fight& f : fights(tables.value())) {
         if (platform::Status s = take(alone(over, f, settled)); !s.ok())
             return s.error();
     }
     return names;
+}
+
+Result<bool> RepechageByes::playOffToCome(const Read& read, int competitors)
+{
+    Filled filled(read);
+    const Read over = [&filled](int n) { return filled(n); };
+    auto tables = fillLadders(filled, read, competitors);
+    if (!tables.ok())
+        return tables.error();
+    const bool twoSheets = competitors > arbre::kSlotsPerSheet;
+    // The play-off opposes the winners of the two sides' last repechage
+    // fights; over 64 the single third is sheet 1's bronze fight.
+    const zone::Fight playOff =
+        twoSheets ? deux::kFights[deux::kBronzeFight]
+        : tables.value() == zone::Tables::Double
+            ? zone::Fight{zone::kBronzeFights[0].winner, zone::kBronzeFights[1].winner, tirage_format::kSelection1Record}
+            : zone::Fight{zone::kRepechageFinals[0].winner, zone::kRepechageFinals[1].winner,
+                          tirage_format::kSelection1Record};
+    auto winner = over(playOff.winner);
+    if (!winner.ok())
+        return winner.error();
+    if (winner.value().isNamed())
+        return false;
+    for (const int side : {playOff.first, playOff.second}) {
+        auto empty = twoSheets ? settledEmptyTwoSheets(over, 1, side) : settledEmpty(over, side, tables.value());
+        if (!empty.ok())
+            return empty.error();
+        if (empty.value())
+            return false;
+    }
+    return true;
 }
 
 }  // namespace common

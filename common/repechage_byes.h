@@ -51,6 +51,15 @@ public:
     // shipped; over 64, the two-sheet ladders. `read` gives a fight number
     // Imprevo wrote into a fight record as blank.
     static platform::Result<QStringList> waiting(const Read& read, int competitors);
+
+    // Whether the play-off system's single third is still to be fought: its
+    // box (199, over 64 sheet 1's bronze at 148) is empty while each side
+    // holds a competitor or can still get one, as the ladders stand once
+    // filled (as for waiting). Up to 64 the play-off opposes the two bronze
+    // winners (160, 192) on the double tables, the two repechage final
+    // winners (144, 176) on the simple ones; over 64 it is 138 against 149.
+    // A side empty for good means no play-off and no third.
+    static platform::Result<bool> playOffToCome(const Read& read, int competitors);
 };
 
 }  // namespace common

@@ -209,6 +209,18 @@ struct Fighters {
     Enreg_Tirage second;
 };
 
+// Whether the order can name both sides of a fight: each holds a fighter
+// (or a fight number renumbering wrote there) or is the place of the
+// winner of a fight listed before it in this run. A fight with a side it
+// cannot name is left out: it waits for something, or will never be fought.
+bool bothNamed(const FightOrderContext& context, const BoxDraw& box, const zr::Fight& fight, const Fighters& fighters)
+{
+    const auto named = [&](int record, const Enreg_Tirage& fighter) {
+        return fighter.isNamed() || context.fightInto(box.code, record).has_value();
+    };
+    return named(fight.first, fighters.first) && named(fight.second, fighters.second);
+}
+
 enum class Read { Fighters, Unnamed, Failed };
 
 // Reads the records of a fight's two fighters, the first before the second.
@@ -320,7 +332,6 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
     if (mat.gPhase != 0)
         return n;
     const Listing listing = listingOf(mat, of::kDrawExtension, of::kBlankCodeEliminations);
-    std::array<bool, MatBoxes::kBoxes> started{};
     for (int level = 1; level <= kLastEliminationLevel; ++level) {
         const int s = 1 << level;
         for (int k = 0; k < MatBoxes::kBoxes; ++k) {
@@ -341,7 +352,6 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
             } else {
                 bases = {arbre::base(1), arbre::base(2)};
             }
-            bool wrote = false;
             bool failed = false;
             for (int base : bases) {
                 for (int p = s / 2; p <= arbre::kLastTreeOffset && !failed; p += 2 * s) {
@@ -357,22 +367,22 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
                     if (*done)
                         continue;
                     Fighters fighters;
-                    const Read read = readFighters(context, *box->draw, first, first + s, !started[k], fighters);
+                    const zr::Fight fight{first, first + s, winner};
+                    const Read read = readFighters(context, *box->draw, first, first + s, false, fighters);
                     if (read == Read::Failed) {
                         failed = true;
                         break;
                     }
-                    if (read == Read::Unnamed)
+                    if (!bothNamed(context, *box, fight, fighters)) {
+                        noteWaiting(context, *box, fight);
                         continue;
+                    }
                     n += 1;
-                    listFight(context, out, n, *box, listing, {first, first + s, winner}, fighters);
+                    listFight(context, out, n, *box, listing, fight, fighters);
                     if (mat.renumber)
                         writeNumber(context, *box->draw, winner, numberedWinner(fighters.second, n, false));
-                    wrote = true;
                 }
             }
-            if (wrote)
-                started[k] = true;
         }
     }
     return n;
@@ -381,13 +391,11 @@ double Ordre_Eliminatoires(FightOrderContext& context, const MatBoxes& mat, Figh
 double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOrderText& out, double n)
 {
     const Listing listing = listingOf(mat, of::kDrawExtensionRepechages, of::kBlankCodeRepechages);
-    std::array<bool, MatBoxes::kBoxes> started{};
     for (int level = 1; level <= kMostLadderLevels; ++level) {
         for (int k = 0; k < MatBoxes::kBoxes; ++k) {
             const std::optional<BoxDraw> box = openBox(context, mat.gCatTapis[k]);
             if (!box)
                 continue;
-            bool wrote = false;
             for (const LadderFight& ladder : ladderFights(level, box->twoSheets)) {
                 if (box->half != Half::Both && halfNumbered(ladder.half) != box->half)
                     continue;
@@ -398,19 +406,16 @@ double Ordre_Repechages(FightOrderContext& context, const MatBoxes& mat, FightOr
                 if (*done)
                     continue;
                 Fighters fighters;
-                const Read read = readFighters(context, *box->draw, fight.first, fight.second, !started[k], fighters);
+                const Read read = readFighters(context, *box->draw, fight.first, fight.second, false, fighters);
                 if (read == Read::Failed)
                     break;
-                if (read == Read::Unnamed) {
+                if (!bothNamed(context, *box, fight, fighters)) {
                     noteWaiting(context, *box, fight);
                     continue;
                 }
                 n += 1;
                 listFight(context, out, n, *box, listing, fight, fighters);
-                wrote = true;
             }
-            if (wrote)
-                started[k] = true;
         }
     }
     return n;

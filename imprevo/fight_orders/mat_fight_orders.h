@@ -14,12 +14,13 @@
 // - Ordre_Finales: 32-96.
 // Every phase lists only the fights still to fight: a fight whose winner
 // record holds a recorded winner (see common::holdsRecordedWinner) is left
-// out. The fixed-table phases, and the repechages of a box until it lists a
-// ladder fight, list a fight only once both its places hold a fighter or a
-// fight number; what a fight left out so waits for is noted for its box
-// (see WaitingFights and FightOrderContext::waiting). A fighter not known yet (a blank record) whose place a fight listed
-// before in the run feeds shows in the name column whose winner he will be
-// (MatBoxes::winnerOf).
+// out. The fixed-table phases list a fight only once both its places hold a
+// fighter or a fight number; the eliminations and the repechages also take
+// a place that a fight listed before in the run feeds: its fighter, not
+// known yet (a blank record), shows in the name column whose winner he will
+// be (MatBoxes::winnerOf). No phase lists a fight with a place it cannot
+// name; what a fight left out so waits for is noted for its box (see
+// WaitingFights and FightOrderContext::waiting).
 // A draw of 65 or more has these fixed fights on each sheet, where the mat
 // program keeps them: sheet 1's list, then sheet 2's, whose tree lies 300
 // records further; each sheet has one repechage final (136-146, 158-168) and

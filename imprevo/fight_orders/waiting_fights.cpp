@@ -23,17 +23,15 @@ WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read
     const auto fight = [this](int half, const zr::Fight& f) {
         repechage_.insert(f.winner, {Kind::Fight, half, 0, 0, f.first, f.second});
     };
-    const auto entry = [this](Half& h, int half, int record, int searched, int round) {
+    const auto entry = [this](int half, int record, int searched, int round) {
         repechage_.insert(record, {Kind::Entry, half, searched, round, 0, 0});
-        h.entries.append(record);
     };
     if (!twoSheets_) {
         for (int half = 1; half <= zr::kHalves; ++half) {
             Half h;
-            const int o = zr::halfBase(half);
             for (const zr::Searched& s : zr::kDoubleSearched[half - 1]) {
                 for (int k = 0; k < int(std::size(zr::kDoubleEntries)); ++k)
-                    entry(h, half, zr::kDoubleEntries[k].record + s.entryOffset, s.record, k + 1);
+                    entry(half, zr::kDoubleEntries[k].record + s.entryOffset, s.record, k + 1);
             }
             for (int ladder = 2 * half - 1; ladder <= 2 * half; ++ladder) {
                 for (int level = 1; level <= zr::kLadderLevels; ++level)
@@ -43,9 +41,7 @@ WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read
             fight(half, zr::kBronzeFights[half - 1]);
             h.bronzeEntry = zr::kBronzeEntry[half - 1];
             h.otherFinal = zr::kOtherFinalist[half - 1];
-            h.simpleEntry = zr::kSimpleEntries[std::size(zr::kSimpleEntries) - 1].record + o;
             repechage_.insert(h.bronzeEntry, {Kind::BronzeEntry, half, 0, 0, 0, 0});
-            h.entries.append(h.bronzeEntry);
             halves_.append(h);
         }
         return;
@@ -55,14 +51,13 @@ WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read
         const int o = df::kSheetOffset[sheet - 1];
         for (const zr::Searched& s : df::kSemiFinalists[sheet - 1]) {
             for (int k = 0; k < df::kRounds; ++k)
-                entry(h, sheet, df::kEntryRows[k] + s.entryOffset, s.record, k + 1);
+                entry(sheet, df::kEntryRows[k] + s.entryOffset, s.record, k + 1);
         }
         for (const zr::Fight& f : df::kFights)
             fight(sheet, {f.first + o, f.second + o, f.winner + o});
         h.bronzeEntry = df::kOtherFinalLoser + o;
         h.otherFinal = df::kSheetWinner[df::kSheets - sheet];
         repechage_.insert(h.bronzeEntry, {Kind::BronzeEntry, sheet, 0, 0, 0, 0});
-        h.entries.append(h.bronzeEntry);
         halves_.append(h);
     }
 }
@@ -131,9 +126,11 @@ Waits WaitingFights::waitOf(int n)
     }
     if (children == 0)
         return 0;
-    if (opened(r.half))
-        return kRepechageUnderWay;
-    return children & ~kKnown;
+    // A side still to come waits for what it waits for; sides that stand,
+    // or a lone competitor to move on, wait for the mat's repechage.
+    if (const Waits pending = children & ~kKnown; pending != 0)
+        return pending;
+    return kRepechageUnderWay;
 }
 
 Waits WaitingFights::treeWait(int n)
@@ -151,8 +148,13 @@ Waits WaitingFights::treeWait(int n)
 
 Waits WaitingFights::entryWait(const RepechageRecord& entry)
 {
-    if (opened(entry.half))
+    // A half filled on the simple ladder takes its entries from its
+    // finalist: what it left blank stays so.
+    if (simple(entry.half))
         return 0;
+    // Blank while the fill would put a competitor there: the half's "Rep."
+    // has not been shown since (a correction may have emptied the entries of
+    // one semi-finalist while the other's still stand).
     if (!common::holdsRecordedWinner(record(entry.searched)))
         return treeWait(entry.searched);
     return beatenAt(entry.searched, entry.round) != 0 ? kRepechageNotOpened : 0;
@@ -171,17 +173,6 @@ Waits WaitingFights::bronzeEntryWait(const RepechageRecord& entry)
     const int b = final + (1 << (level - 1));
     const int loser = record(a).Nom == winner.Nom ? b : a;
     return known(loser) ? kRepechageNotOpened : 0;
-}
-
-bool WaitingFights::opened(int half)
-{
-    const Half& h = halves_[half - 1];
-    for (int n : h.entries) {
-        if (known(n))
-            return true;
-    }
-    // The simple repechage's fifth entry, the losing semi-finalist.
-    return h.simpleEntry != 0 && known(h.simpleEntry);
 }
 
 bool WaitingFights::simple(int half)

@@ -1,25 +1,27 @@
 #pragma once
 // Why a fight of a draw cannot be listed yet: a place of it is blank, and
-// what that place waits for. A fight order lists a fight only once both its
-// places hold a fighter (or a fight number renumbering wrote there); the run
-// then names the classes with fights it left out for that reason, and why,
-// so that the operator knows to make the order again later.
+// what that place waits for. A fight order lists a fight only once it can
+// name both its places: a fighter (or a fight number renumbering wrote
+// there) or the winner of a fight it listed before; the run then names the
+// classes with fights it left out for that reason, and why, so that the
+// operator knows to make the order again later.
 //
 // A blank place waits for
 // - a fight of the bracket: the one whose winner goes there, named by its
 //   round (the quarter-finals into 16, 48, 80 and 112; the semi-finals, the
 //   table finals, into 32 and 96; above 64 competitors the final of each
 //   sheet into 64 and 364);
-// - the repechage of its half (its sheet above 64): while no entry of the
-//   half holds a competitor, the mat has not filled it yet. Its entries wait
-//   for the fights that decide whose beaten opponents they take (the half's
+// - the repechage of its half (its sheet above 64). Its entries wait for
+//   the fights that decide whose beaten opponents they take (the half's
 //   semi-finalists on one sheet, the sheet's finalists on two); once those
-//   are decided, for the mat's "Rep." screen to show the half. The bronze
-//   entry (159, 190; above 64 149, 171) waits for the other half's table
-//   final (the other sheet's final), then for the mat to show the half again.
-//   Once the half is filled, a place of a ladder fight, of the repechage final
-//   or of the bronze fight waits for the repechage under way at the mat (its
-//   fights, or a lone competitor to move on with a click).
+//   are decided, an entry the fill would give a competitor waits for the
+//   mat's "Rep." screen to show the half (again, after a correction emptied
+//   it). The bronze entry (159, 190; above 64 149, 171) waits for the other
+//   half's table final (the other sheet's final), then for the mat to show
+//   the half again. A place of a ladder fight, of the repechage final or of
+//   the bronze fight waits for what its sides wait for; once they stand (or
+//   one stands alone), for the repechage under way at the mat (its fights,
+//   or a lone competitor to move on with a click).
 // A place empty for good (a slot without competitor, an entry a bye leaves
 // empty, the bronze entry of a simple repechage, read as place_finder.h
 // tells it) means the fight will never be fought: no reason is given.
@@ -69,10 +71,8 @@ private:
         int second = 0;
     };
     struct Half {
-        QList<int> entries;  // every entry, bronze entry included
         int bronzeEntry = 0;
         int otherFinal = 0;  // the node whose loser fills the bronze entry
-        int simpleEntry = 0;  // one sheet: the record that is an entry only in the simple repechage
     };
 
     // Record n as read_ gives it, read once: a question asks after the same
@@ -85,7 +85,6 @@ private:
     Waits treeWait(int n);
     Waits entryWait(const RepechageRecord& entry);
     Waits bronzeEntryWait(const RepechageRecord& entry);
-    bool opened(int half);
     bool simple(int half);
     // The opponent the repechage fill takes from round `round` of the
     // fighter at node `searched` (common::RepechageFill::beatenOpponents); 0

@@ -33,15 +33,19 @@ int rep2BoxRow(int box)
     return kBoxRows[box];
 }
 
-platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& state)
+namespace {
+
+// The fill of sheet 1 or 2 into the pass: every entry, or only the other
+// sheet's beaten finalist into its bronze entry.
+platform::Status fillSheet(DrawEdits& pass, int sheet, bool bronzeEntryOnly)
 {
-    const int sheet = state.repechage.gFeuilleRep2 == 2 ? 2 : 1;
-    const int b = deux::kSheetOffset[sheet - 1];
-    DrawEdits pass(file);
+    const int bronzeEntry = deux::kSheetOffset[sheet - 1] + deux::kOtherFinalLoser;
     auto copies = common::RepechageFill::sheet(pass.reader(), sheet);
     if (!copies.ok())
         return copies.error();
     for (const common::RepechageFill::EntryCopy& c : copies.value()) {
+        if (bronzeEntryOnly && c.target != bronzeEntry)
+            continue;
         auto beaten = pass.read(c.source);
         if (!beaten.ok())
             return beaten.error();
@@ -51,6 +55,18 @@ platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& st
         if (!edited.ok())
             return edited.error();
     }
+    return {};
+}
+
+}  // namespace
+
+platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& state)
+{
+    const int sheet = state.repechage.gFeuilleRep2 == 2 ? 2 : 1;
+    const int b = deux::kSheetOffset[sheet - 1];
+    DrawEdits pass(file);
+    if (platform::Status filled = fillSheet(pass, sheet, false); !filled.ok())
+        return filled.error();
     Rep2Fill fill;
     for (int i = 0; i < kRep2Boxes; ++i) {
         auto shown = pass.read(b + kBoxRows[i]);
@@ -63,6 +79,16 @@ platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& st
         return written.error();
     fill.written = written.value();
     return fill;
+}
+
+platform::Result<int> fillBronzeEntries(common::DrawFile& file, bool modifAutorisee)
+{
+    DrawEdits pass(file);
+    for (int sheet = 1; sheet <= deux::kSheets; ++sheet) {
+        if (platform::Status filled = fillSheet(pass, sheet, true); !filled.ok())
+            return filled.error();
+    }
+    return pass.commit(modifAutorisee);
 }
 
 std::optional<Rep2Fight> rep2Fight(int box)

@@ -35,6 +35,12 @@ struct Rep2Fill {
 // Affiche_Rep2: fills sheet gFeuilleRep2 (1 or 2) and reads its boxes.
 platform::Result<Rep2Fill> Affiche_Rep2(common::DrawFile& file, TableauState& state);
 
+// The bronze entry of each sheet (149, 171): the other sheet's beaten
+// finalist, copied as Affiche_Rep2 copies him, so that "Barrage" shows both
+// bronze fights whole once both sheets' finals are fought, whichever sheet
+// "Rep." showed last. Writes as Affiche_Rep2 does; the records written.
+platform::Result<int> fillBronzeEntries(common::DrawFile& file, bool modifAutorisee);
+
 // The fight of a clicked box: the clicked competitor, its opponent, the
 // fight record and the box that shows it (sheet-1 rows). None for box 20
 // (the bronze winner) or a box outside 0..20.

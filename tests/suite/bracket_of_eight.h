@@ -90,6 +90,23 @@ inline void win(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dia
     EXPECT_EQ(dialogs.pending(), 0) << winner.toStdString();
 }
 
+// A click on the competitor of label `label` gives him the fight again in
+// the result dialog (ippon), another winner than the one stored: the
+// question naming the fights that followed is answered yes.
+inline void giveAgain(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs, int label,
+                      const QString& winner)
+{
+    dialogs.driveWindow([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
+        EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), winner);
+        QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
+        dialogs.answerMessage(platform::MessageAnswer::Yes);
+        QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(pc.mainWindow().Etiquette1(label), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
 // The repechage of both halves in the ladder window: in each half, the
 // boxes `byes` go on past the empty boxes, then the fights are won by the
 // competitors of the boxes `wins`, in the repechage result dialog.
@@ -191,10 +208,11 @@ inline QStringList printedPlaces(tableau_test::ShippedTableau& pc, platform::Scr
 // Imprevo's and Enrolda's results of the competition folder of `files`
 // (`pc` itself when it opens its own folder's classes). The results also
 // name the repechage competitors `atTheMat` the mat is still to move on
-// alone, the printed sheet does not.
+// alone, the printed sheet does not. `playOff`: Enrolda and Imprevo run the
+// play-off system, as Tableau then does.
 inline void expectPodium(tableau_test::ShippedTableau& pc, platform::ScriptedDialogs& dialogs,
                          const QStringList& podium, const tableau_test::ShippedTableau* files = nullptr,
-                         const QStringList& atTheMat = {})
+                         const QStringList& atTheMat = {}, bool playOff = false)
 {
     const QStringList results = atTheMat.isEmpty() ? podium : podium + QStringList{results_places::atTheMat(atTheMat)};
     const tableau_test::ShippedTableau& folder = files != nullptr ? *files : pc;
@@ -204,9 +222,11 @@ inline void expectPodium(tableau_test::ShippedTableau& pc, platform::ScriptedDia
     }
     const QString competition = folder.folders.competition();
     const QString system = folder.folders.system();
-    EXPECT_EQ(line(class_podium::imprevoPlaces(competition, system, QStringLiteral("MS3"), kDay)), line(results))
+    EXPECT_EQ(line(class_podium::imprevoPlaces(competition, system, QStringLiteral("MS3"), kDay, playOff)),
+              line(results))
         << "Imprevo's results";
-    EXPECT_EQ(line(class_podium::enroldaPlaces(competition, system, QStringLiteral("S"), QStringLiteral("MS3"), kDay)),
+    EXPECT_EQ(line(class_podium::enroldaPlaces(competition, system, QStringLiteral("S"), QStringLiteral("MS3"), kDay,
+                                               playOff)),
               line(results))
         << "Enrolda's results";
 }

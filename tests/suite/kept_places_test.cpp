@@ -23,7 +23,6 @@
 namespace kept_places_test {
 
 using bracket_of_eight::name;
-using platform::MessageAnswer;
 using tableau::Menu;
 
 class KeptPlacesTest : public tableau_test::ShippedMatTest {
@@ -58,15 +57,7 @@ protected:
     // fights that followed answered yes.
     void giveAgain(int label, const QString& winner)
     {
-        dialogs.driveWindow([&](QDialog& shown) {
-            auto& dialog = dynamic_cast<tableau::ResultDialog&>(shown);
-            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), winner);
-            QTest::mouseClick(dialog.Label1(0), Qt::LeftButton);
-            dialogs.answerMessage(MessageAnswer::Yes);
-            QTest::mouseClick(dialog.Commande1(), Qt::LeftButton);
-        });
-        QTest::mouseClick(mainWindow().Etiquette1(label), Qt::LeftButton);
-        EXPECT_EQ(dialogs.pending(), 0);
+        bracket_of_eight::giveAgain(*this, dialogs, label, winner);
         EXPECT_EQ(mainWindow().Etiquette1(label + (label % 4 == 0 ? 1 : -1))->text().trimmed(), winner);
     }
 

@@ -60,6 +60,8 @@ public:
             r.statistics = [this] { calls << QStringLiteral("route statistics"); };
         if (!r.refreshRepechage)
             r.refreshRepechage = [this] { calls << QStringLiteral("route refreshRepechage"); };
+        if (!r.bronzeEntries)
+            r.bronzeEntries = [this] { calls << QStringLiteral("route bronzeEntries"); };
         if (!r.systematicCopy)
             r.systematicCopy = [this](int record, const QString&) {
                 calls << QStringLiteral("route systematicCopy %1").arg(record);

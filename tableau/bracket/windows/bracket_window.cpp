@@ -12,6 +12,7 @@
 #include "tableau/bracket/windows/bracket_drawing_window.h"
 #include "tableau/bracket/windows/sheets_final_dialog.h"
 #include "tableau/frame/label_geometry.h"
+#include "tableau/frame/required_part.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/frame/windows/main_window.h"
 
@@ -241,6 +242,10 @@ void BracketWindow::xfinale_Click()
 {
     if (!open_)
         return;
+    // Over 64 the bronze fights take the other sheet's beaten finalist,
+    // copied as "Rep." copies him, whichever sheet "Rep." showed last.
+    if (common::Arbre_Tableau::sheetCount(state_.classe.gNbCombattants) == 2)
+        requiredPart(routes_.bronzeEntries, "bracket's bronze entries over 64")();
     auto boxes = loadSheetsFinal(*open_->file, state_.classe.gNbCombattants, state_.settings.gMaster);
     if (!boxes) {
         reportEntryError(boxes.error());
@@ -248,6 +253,9 @@ void BracketWindow::xfinale_Click()
     }
     SheetsFinalDialog dialog(state_, *open_->file, boxes.value(), &mainWindow_);
     platform::Dialogs::exec(dialog);
+    // A final entered there gives the sheet its champion: the bracket shows
+    // it at once, whether or not the PC follows the file.
+    readViewAgain();
 }
 
 void BracketWindow::Command4_Click()

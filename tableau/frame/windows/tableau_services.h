@@ -44,6 +44,10 @@ struct BracketRoutes {
     // After a scoreboard fight of labels 1, 5, 9 (and 13 in the last-rounds
     // view): the repechage records of the first half refreshed from the file.
     std::function<void()> refreshRepechage;
+    // Before "Barrage" shows a class over 64: each sheet's bronze entry, the
+    // other sheet's beaten finalist, brought up to date from the file as
+    // "Rep." brings it.
+    std::function<void()> bronzeEntries;
     // The systematic variant copied a first-fight loser to `record`: the
     // systematic repechage window's label of that record shows `nom`.
     std::function<void(int record, const QString& nom)> systematicCopy;
@@ -57,6 +61,7 @@ struct BracketRoutes {
         requiredPart(scoreboard, "bracket's scoreboard route");
         requiredPart(statistics, "bracket's technique window route");
         requiredPart(refreshRepechage, "bracket's repechage refresh");
+        requiredPart(bronzeEntries, "bracket's bronze entries over 64");
         requiredPart(systematicCopy, "bracket's systematic repechage copy");
         requiredPart(victories, "bracket's list of victories");
     }

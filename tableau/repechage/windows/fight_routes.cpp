@@ -22,6 +22,7 @@ void connectBracketFights(BracketService& bracket, TableauState& state, Scoreboa
             launcher.showWinnerLabel(*shown);
     };
     routes.refreshRepechage = [&repechage] { repechage.refreshFirstHalf(); };
+    routes.bronzeEntries = [&repechage] { repechage.fillBronzeEntries(); };
 }
 
 RepechageFightWindows repechageFightWindows(TableauState& state, ScoreboardLauncher& launcher, QWidget* mainWindow)

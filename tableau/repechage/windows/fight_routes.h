@@ -35,7 +35,8 @@ using TeamEncounterRoute = std::function<std::optional<std::pair<int, QString>>(
 // class with the team setting on (teamEncounters) in its encounter sheet,
 // and the repechage refresh
 // after it. The bracket label shows the winner as soon as the board or the
-// encounter sheet has written the node.
+// encounter sheet has written the node. Before "Barrage" of a class over
+// 64, the bronze entries of both sheets brought up to date.
 void connectBracketFights(BracketService& bracket, TableauState& state, ScoreboardLauncher& launcher,
                           RepechageWindows& repechage, TeamEncounterRoute teamEncounter);
 

@@ -135,6 +135,12 @@ void RepechageResultDialog::fill(const RepechageResultTexts& texts, const common
     texte1_->setText(texts.score1);
     texte2_->setText(texts.score2);
     texte3_->setText(texts.texte);
+    // A fight fought already opens on its stored scores: typed over, they
+    // are replaced, never added to ("1000" then "0100" would read
+    // "10000100" and be refused). The first score takes the keys at once.
+    for (QLineEdit* score : {texte1_, texte2_})
+        score->selectAll();
+    texte1_->setFocus();
 }
 
 void RepechageResultDialog::showOpponent(const common::Enreg_Tirage& opponent)

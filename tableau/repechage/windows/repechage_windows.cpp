@@ -6,6 +6,7 @@
 #include "tableau/frame/tableau_state.h"
 #include "tableau/frame/tableau_texts.h"
 #include "tableau/repechage/repechage_ladder.h"
+#include "tableau/repechage/two_sheet_repechage.h"
 #include "tableau/repechage/windows/repechage_ladder_window.h"
 #include "tableau/repechage/windows/systematic_repechage_window.h"
 #include "tableau/repechage/windows/two_sheet_repechage_window.h"
@@ -67,6 +68,16 @@ void RepechageWindows::rep_Click()
     platform::Dialogs::exec(sheets);
 }
 
+void RepechageWindows::tellNotUpdated(const platform::Error& error)
+{
+    TableauTexts texts(state_);
+    platform::Dialogs::message(mainWindow_,
+                               texts.text(RepechageLadderWindow::kForme, kTexteNonMisAJour,
+                                          QStringLiteral("Repêchage non mis à jour : "))
+                                   + error.message,
+                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
 void RepechageWindows::refreshFirstHalf()
 {
     common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
@@ -78,12 +89,18 @@ void RepechageWindows::refreshFirstHalf()
     auto filled = AFREP(*file, 1, state_);
     if (filled.ok())
         return;
-    TableauTexts texts(state_);
-    platform::Dialogs::message(mainWindow_,
-                               texts.text(RepechageLadderWindow::kForme, kTexteNonMisAJour,
-                                          QStringLiteral("Repêchage non mis à jour : "))
-                                   + filled.error().message,
-                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    tellNotUpdated(filled.error());
+}
+
+void RepechageWindows::fillBronzeEntries()
+{
+    common::DrawFile* file = drawFile_ ? drawFile_() : nullptr;
+    if (!file || common::Arbre_Tableau::sheetCount(state_.classe.gNbCombattants) != 2)
+        return;
+    auto filled = tableau::fillBronzeEntries(*file, state_.run.gModifAutorisee);
+    if (filled.ok())
+        return;
+    tellNotUpdated(filled.error());
 }
 
 void RepechageWindows::systematicLoserCopied(int record, const QString& name)

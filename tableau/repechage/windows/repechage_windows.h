@@ -9,6 +9,7 @@
 // Owned by the main window; one UI thread.
 
 #include "common/draw_file.h"
+#include "platform/result.h"
 #include "tableau/frame/windows/tableau_services.h"
 #include "tableau/repechage/windows/repechage_fight_windows.h"
 
@@ -39,10 +40,19 @@ public:
     // in the ladder's record numbers. A failure is told.
     void refreshFirstHalf();
 
+    // Before "Barrage" of a class over 64: the bronze entry of each sheet
+    // (the other sheet's beaten finalist) filled as the two-sheet window
+    // fills it (fillBronzeEntries), so that both bronze fights show their
+    // two competitors once both sheets' finals are fought. Nothing up to 64.
+    // A failure is told.
+    void fillBronzeEntries();
+
     // The systematic view while it is loaded, else nullptr.
     SystematicRepechageWindow* systematicView() const { return systematic_.get(); }
 
 private:
+    // Says that the repechage records were not brought up to date, and why.
+    void tellNotUpdated(const platform::Error& error);
     // The systematic view, loaded (and its twelve records read) at first use.
     SystematicRepechageWindow* loadSystematic(common::DrawFile& file);
 

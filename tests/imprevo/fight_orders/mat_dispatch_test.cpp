@@ -345,10 +345,9 @@ TEST_F(MatDispatchTest, DrawsOnTwoSheetsListTheFightsWhereTheMatKeepsThem)
         QList<std::pair<int, int>> fights;
     };
     using P = std::pair<int, int>;
-    const QList<P> ladders = {P{129, 131}, {139, 141}, {151, 153}, {161, 163},  // level 1
-                              {130, 133},  {140, 143}, {152, 155}, {162, 165},  // level 2
-                              {132, 135},  {142, 145}, {154, 157}, {164, 167},  // level 3
-                              {134, 137},  {144, 147}, {156, 159}, {166, 169}};
+    // The first fight of each ladder: the later ones have a side nobody
+    // stands in (133, 143...), which the order cannot name.
+    const QList<P> ladders = {P{129, 131}, {139, 141}, {151, 153}, {161, 163}};
     const QList<int> tables = {32, 96, 138, 332, 396, 160};
     const QList<int> sheetFinals = {64, 364, 200};
     const QList<int> ladderWinners = {136, 146, 158, 168};
@@ -368,8 +367,7 @@ TEST_F(MatDispatchTest, DrawsOnTwoSheetsListTheFightsWhereTheMatKeepsThem)
         {"final between the sheets", "MS1", Phase::Finales, {200}, {{64, 364}}},
         {"final between the sheets, from sheet 1", "MS1A", Phase::Finales, {200}, {{64, 364}}},
         {"repechages", "MS1", Phase::Repechages, ladderWinners, ladders},
-        {"repechages of sheet 2", "MS1B", Phase::Repechages, ladderWinners,
-         {{151, 153}, {161, 163}, {152, 155}, {162, 165}, {154, 157}, {164, 167}, {156, 159}, {166, 169}}},
+        {"repechages of sheet 2", "MS1B", Phase::Repechages, ladderWinners, {{151, 153}, {161, 163}}},
     };
     for (int count : {65, 80, 100, 128}) {
         for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "tests/tableau/screen_picture.h"
 #include "tests/tableau/shipped_mat.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,62 @@ TEST_P(RepechageTypedScoresTest, ScoresTypedIntoTheDialogShowAsTypedAndAreStored
         EXPECT_EQ(r.mid(71, 5), QByteArray(f.score2).leftJustified(5, ' ')) << f.target;
         EXPECT_EQ(r.mid(76, 15), QByteArray(f.technique).leftJustified(15, ' ')) << f.target;
     }
+}
+
+// The repechage final fought already (COMBATTANT 4 over COMBATTANT 2,
+// "1000" against "0000") and reopened to correct its scores: the dialog
+// opens on the stored ones, selected, in the box that takes the keys, so
+// that the scores typed straight away, then after Tab, replace them; the
+// same winner keeps his fight and only its scores change.
+TEST_P(RepechageTypedScoresTest, AFoughtFightReopenedTakesTheScoresTypedOverTheStoredOnes)
+{
+    const int language = GetParam();
+    HandDraw draw = repechage_draws::eightAtTheirRepechageFinal();
+    draw.at(144) = repechage_draws::competitor(4);
+    draw.at(144).score1 = "1000 ";
+    draw.at(144).score2 = "0000 ";
+    draw.at(144).texte = "ippon";
+    draw.writeTo(competition(QStringLiteral("MS3.TIV")), 197);
+    start(language);
+    chooseClass(3, false);
+
+    QStringList opened;
+    QStringList typed;
+    dialogs.driveWindow([&](QDialog& window) {
+        auto& ladder = dynamic_cast<tableau::RepechageLadderWindow&>(window);
+        EXPECT_EQ(ladder.Label1(7)->text().trimmed(), QStringLiteral("COMBATTANT 4")) << "the fight, fought";
+        dialogs.driveWindow([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<RepechageResultDialog&>(shown);
+            EXPECT_EQ(dialog.Etiquette1()->text().trimmed(), QStringLiteral("COMBATTANT 4"));
+            opened << dialog.Texte1()->text().trimmed() + QLatin1Char('/') + dialog.Texte2()->text().trimmed();
+            // The operator types at once, then goes to the other score with Tab.
+            QApplication::setActiveWindow(&shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+            ASSERT_EQ(QApplication::focusWidget(), dialog.Texte1());
+            screen_picture::keep(dialog, QStringLiteral("repechage-scores-reopened"), language);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0100"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dialog.Texte2());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0001H"));
+            typed << dialog.Texte1()->text() + QLatin1Char('/') + dialog.Texte2()->text();
+            // Scores run together are refused: the fight is left as it was.
+            const bool replaced = dialog.Texte1()->text() == QLatin1String("0100");
+            QTest::mouseClick(replaced ? dialog.Commande1() : dialog.Command1(), Qt::LeftButton);
+        });
+        QTest::mouseClick(ladder.Label1(13), Qt::LeftButton);
+        EXPECT_EQ(dialogs.pending(), 0);
+        ladder.Command4()->click();
+    });
+    choose(tableau::Menu::rep);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the same winner: nothing to ask";
+
+    EXPECT_EQ(opened.join(QStringLiteral(" | ")).toStdString(), "1000/0000") << "the stored scores";
+    EXPECT_EQ(typed.join(QStringLiteral(" | ")).toStdString(), "0100/0001H") << "the scores typed, in their place";
+    const QByteArray r = record(144);
+    EXPECT_EQ(r.mid(28, 20), QByteArray("COMBATTANT 4        "));
+    EXPECT_EQ(r.mid(66, 5), QByteArray("0100 "));
+    EXPECT_EQ(r.mid(71, 5), QByteArray("0001H"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RepechageTypedScoresTest, ::testing::Values(0, 1),
