@@ -8,7 +8,10 @@
 //   phase-one fights are named: the file keeps its size and rows, and only
 //   GROUPE changes, to "S", in the first row of weight 1 named as each
 //   fighter; every fighter is marked, or listed unmarked when no such row
-//   stands; a file that cannot be read or written is named and stays whole.
+//   stands; a file that cannot be read or written is named and stays whole,
+//   and so is a file cut short (its header counts more rows than it holds),
+//   whose fighters are neither marked nor listed unmarked: the rows it lacks
+//   may hold them.
 // - the draw file MS1.TIV beside a sound category file: a draw that is no
 //   draw is refused naming it; else the list holds a heading and three lines
 //   a fight, each ended once by CR LF (none from a draw cut short, which the
@@ -98,6 +101,26 @@ QByteArray soundCategory()
     return bytes;
 }
 
+// Whether the table's header counts more records than its bytes hold, read
+// from the bytes alone.
+bool cutShort(const QByteArray& bytes)
+{
+    const auto at = [&bytes](int offset, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | quint8(bytes[offset + i]);
+        return value;
+    };
+    if (bytes.size() < 12)
+        return false;
+    const quint32 count = at(4, 4);
+    const quint32 headerLength = at(8, 2);
+    const quint32 recordLength = at(10, 2);
+    if (recordLength == 0 || quint32(bytes.size()) < headerLength)
+        return false;
+    return count > (quint32(bytes.size()) - headerLength) / recordLength;
+}
+
 std::optional<QList<QStringList>> rowsOf(const QString& path)
 {
     auto table = platform::DbfTable::open(path, platform::DbfTable::OpenMode::ReadOnly);
@@ -172,6 +195,12 @@ void checkMarks(const QString& path, const QByteArray& before, const QStringList
     if (!rows) {
         FUZZ_CHECK(after == before);
         FUZZ_CHECK(names(report, path) || names(report, QStringLiteral("MSEN")));
+        return;
+    }
+    if (cutShort(before)) {
+        FUZZ_CHECK(after == before);
+        FUZZ_CHECK(names(report, path));
+        FUZZ_CHECK_MSG(report.unmarked.isEmpty(), report.unmarked.join(u','));
         return;
     }
     const std::optional<QList<QStringList>> marked = rowsOf(path);

@@ -1,8 +1,8 @@
 // A weigh-in list from any category file: it prints, or says why not, and
 // what it prints are the present competitors of the class that the table
-// holds, in club order, numbered from 1, each name's surname and first name
-// under their headings; the rows whose name or club holds a control
-// character are named.
+// holds, by club and within a club by name, numbered from 1, each name's
+// surname and first name under their headings; the rows whose name or club
+// holds a control character are named.
 
 #include "common/caption_texts.h"
 #include "fuzz/fuzz_support.h"
@@ -26,9 +26,9 @@ struct Row {
     QString nom;
 };
 
-// The rows of the class that should print, in club order, from the file's
-// bytes on their own: the list's reader and what is expected of it share no
-// fault (a deleted record prints nobody).
+// The rows of the class that should print, by club and within a club by name
+// as people read them, from the file's bytes on their own: the list's reader
+// and what is expected of it share no fault (a deleted record prints nobody).
 std::optional<QStringList> expectedNames(const QString& path)
 {
     const std::optional<fuzz_support::RawTable> table = fuzz_support::rawTable(fuzz_support::readFile(path));
@@ -46,8 +46,10 @@ std::optional<QStringList> expectedNames(const QString& path)
             && values[xtype].trimmed().compare(QStringLiteral("R"), Qt::CaseInsensitive) != 0)
             rows.append({values[club], values[nom]});
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return platform::compareAsRead(a.club, b.club) < 0; });
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        const int club = platform::compareAsRead(a.club, b.club);
+        return club != 0 ? club < 0 : platform::compareAsRead(a.nom, b.nom) < 0;
+    });
     QStringList names;
     for (const Row& r : rows)
         names.append(r.nom);

@@ -3,6 +3,7 @@
 #include "common/base_categorie.h"
 #include "imprevo/frame/weight_menu.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace imprevo {
@@ -62,9 +63,13 @@ FightOrderDraw* FightOrderContext::openDraw(const QString& box, const QString& f
 
 bool FightOrderContext::poolClass(const QString& fileName) const
 {
-    auto pool = folder_.file(QFileInfo(fileName).completeBaseName() + QLatin1String(common::Base_Categorie::kExtension),
-                             *entries_);
-    return pool && QFileInfo::exists(pool.value());
+    const QString name = QFileInfo(fileName).completeBaseName() + QLatin1String(common::Base_Categorie::kExtension);
+    if (entries_->find(name))
+        return true;
+    // Most classes have no pool database: reading the whole folder again for
+    // each of them would cost a run more than its draws. A database made since
+    // the folder was read, under the name as spelled, is still seen.
+    return !name.contains(QLatin1Char('\\')) && QFileInfo::exists(QDir(folder_.path()).filePath(name));
 }
 
 void FightOrderContext::remember(const QString& box, Verdict verdict)

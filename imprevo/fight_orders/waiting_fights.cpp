@@ -62,14 +62,17 @@ WaitingFights::WaitingFights(Reader read, bool twoSheets) : read_(std::move(read
     }
 }
 
-common::Enreg_Tirage WaitingFights::record(int n)
+const common::Enreg_Tirage& WaitingFights::record(int n)
 {
-    return read_(n).value_or(common::Enreg_Tirage());
+    auto found = records_.find(n);
+    if (found == records_.end())
+        found = records_.emplace(n, read_(n).value_or(common::Enreg_Tirage())).first;
+    return found->second;
 }
 
 bool WaitingFights::known(int n)
 {
-    const common::Enreg_Tirage r = record(n);
+    const common::Enreg_Tirage& r = record(n);
     return r.isNamed() && !common::isFightNumber(r);
 }
 
@@ -162,7 +165,7 @@ Waits WaitingFights::bronzeEntryWait(const RepechageRecord& entry)
     if (simple(entry.half))
         return 0;
     const int final = halves_[entry.half - 1].otherFinal;
-    const common::Enreg_Tirage winner = record(final);
+    const common::Enreg_Tirage& winner = record(final);
     if (!common::holdsRecordedWinner(winner))
         return treeWait(final);
     const int level = treeLevel(final);

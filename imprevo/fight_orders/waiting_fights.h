@@ -36,6 +36,7 @@
 #include <QList>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace imprevo {
@@ -74,7 +75,10 @@ private:
         int otherFinal = 0;  // the node whose loser fills the bronze entry
     };
 
-    common::Enreg_Tirage record(int n);
+    // Record n as read_ gives it, read once: a question asks after the same
+    // records again and again (whether a half's repechage is opened, for each
+    // of its places).
+    const common::Enreg_Tirage& record(int n);
     bool known(int n);
     // What blank record n waits for; 0 when empty for good.
     Waits waitOf(int n);
@@ -90,6 +94,7 @@ private:
     int treeBase(int n) const;
 
     Reader read_;
+    std::map<int, common::Enreg_Tirage> records_;
     bool twoSheets_;
     QHash<int, RepechageRecord> repechage_;
     QList<Half> halves_;
