@@ -27,6 +27,13 @@ ClassHeadings ClassHeadings::from(const std::function<QString(int number, const 
     return headings;
 }
 
+ClassHeadings::OwnGroup ClassHeadings::ownGroupOf(const QString& name, QChar letter,
+                                                 const std::function<QString(int number, const char* french)>& text)
+{
+    return {letter.toUpper(), text(kOwnGroupWomen.number, kOwnGroupWomen.french).arg(name),
+            text(kOwnGroupMen.number, kOwnGroupMen.french).arg(name)};
+}
+
 QString ClassHeadings::groupOf(const QString& code) const
 {
     const QString letters = code.left(2);
@@ -34,6 +41,13 @@ QString ClassHeadings::groupOf(const QString& code) const
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (upper.size() == 2 && upper[0] == QLatin1Char(kGroups[g].sex) && upper[1] == QLatin1Char(kGroups[g].age))
             return groups[g];
+    }
+    // The groups above keep their own names whatever a setting calls them.
+    if (ownGroup && upper.size() == 2 && upper[1] == ownGroup->letter) {
+        if (upper[0] == QLatin1Char(kOwnGroupWomen.sex))
+            return ownGroup->women;
+        if (upper[0] == QLatin1Char(kOwnGroupMen.sex))
+            return ownGroup->men;
     }
     return letters;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace common {
 
@@ -35,13 +36,41 @@ struct ClassHeadings {
     using Groups = std::array<QString, std::size(kGroups)>;
     static Groups frenchGroups();
 
+    // The words that name the sex of a group of the competition's own after
+    // its name ("%1 féminines", "%1 masculins"): text numbers and French.
+    struct SexWords {
+        char sex;
+        int number;
+        const char* french;
+    };
+    static constexpr SexWords kOwnGroupWomen{'F', 5426, "%1 féminines"};
+    static constexpr SexWords kOwnGroupMen{'M', 5427, "%1 masculins"};
+
+    // An age group a competition added under a letter of its own, as the
+    // settings of the program that runs the results name it (Enrolda's
+    // third group, Age= "Vétérans"): its age letter and the heading of its
+    // women's and of its men's classes ("Vétérans féminines").
+    struct OwnGroup {
+        QChar letter;
+        QString women;
+        QString men;
+    };
+
     Groups groups = frenchGroups();
+    // None: a class of a letter no group has is headed by its two letters.
+    std::optional<OwnGroup> ownGroup;
+
+    // The own group `name` of age letter `letter`, headed by the sex words
+    // `text` gives (number, French default).
+    static OwnGroup ownGroupOf(const QString& name, QChar letter,
+                               const std::function<QString(int number, const char* french)>& text);
 
     // The names as `text` gives them from a text table (number, French default).
     static ClassHeadings from(const std::function<QString(int number, const char* french)>& text);
 
     // The sex and age group of the class of draw code `code` ("MJ3": "Juniors
-    // masculins"); the code's first two letters when no group has them.
+    // masculins"; "FV3" of the own group Vétérans: "Vétérans féminines"); the
+    // code's first two letters when no group has them.
     QString groupOf(const QString& code) const;
 
     // A weight label as the results print it: "-60 kg"; a team class's label alone.

@@ -405,7 +405,8 @@ void EntryWindow::showResults()
                                          competition_->dateLieu(),
                                          platform::fromWindowsPath(state_.settings.gDossierReport),
                                          state_.settings.gMaster,
-                                         state_.category.gCodeAge()};
+                                         state_.category.gCodeAge(),
+                                         ownAgeGroupName()};
     MedalGroupingDialog grouping(context, texts, *clock_, this);
     platform::Dialogs::exec(grouping);
 }
@@ -466,6 +467,13 @@ bool EntryWindow::categoryStillShown() const
     // The settings may name the third age group otherwise: another file.
     const platform::Result<QString> code = CategorySession::codeAge(index, state_.settings.ageCaption);
     return code && code.value() == state_.category.gCodeAge();
+}
+
+QString EntryWindow::ownAgeGroupName() const
+{
+    if (!state_.category.isOpen() || state_.category.indexFichier() != CategorySession::kOptionAgeReglee)
+        return {};
+    return state_.settings.ageCaption.trimmed();
 }
 
 void EntryWindow::askLanguageAtFirstStart()

@@ -113,6 +113,9 @@ private:
     // Whether the settings just read still offer the open category: its age
     // option shown at the level chosen, under the same age code.
     bool categoryStillShown() const;
+    // The settings' name of the open age group (the third option, Age=),
+    // which its results head its classes with; empty for the other options.
+    QString ownAgeGroupName() const;
 
     void Option2_Click(int index);
     void SSTab1_Click(int tab);

@@ -23,16 +23,6 @@ using platform::ErrorKind;
 using platform::makeError;
 namespace format = common::tirage_format;
 
-// Title-file suffix by age letter.
-struct Suffix {
-    char age;
-    const char* suffix;
-};
-constexpr Suffix kSuffixes[] = {
-    {'S', "en"}, {'J', "un"}, {'E', "sp"}, {'M', "in"}, {'C', "ad"},
-    {'B', "en"}, {'N', "I"},  {'K', "I"},  {'V', "E"},  {'P', "ou"},
-};
-
 // The file named once: the layers below name it already, most by its path.
 platform::Error unreadable(const QString& path, const platform::Error& error)
 {
@@ -123,18 +113,6 @@ QString drawFileName(const QString& codeCategorie, bool systematique)
     return codeCategorie + (systematique ? QStringLiteral(".tix") : QStringLiteral(".tiv"));
 }
 
-QString titleFileStem(const QString& codeCategorie)
-{
-    if (codeCategorie.size() < 2)
-        return {};
-    const QChar age = codeCategorie.at(1).toUpper();
-    for (const Suffix& s : kSuffixes) {
-        if (age == QLatin1Char(s.age))
-            return codeCategorie.left(2) + QLatin1String(s.suffix);
-    }
-    return {};
-}
-
 int countFromCode(const QString& code)
 {
     qsizetype i = 0;
@@ -160,7 +138,10 @@ std::pair<QString, QString> classTitles(const QString& dossier, const QString& c
 {
     // Without a title file the caption shows the weight alone.
     std::pair<QString, QString> titres{QString(), QStringLiteral(" ")};
-    auto lignes = common::lireLignesFichierTitre(common::cheminFichierTitre(dossier, titleFileStem(codeCategorie)));
+    const QString fichier = classTitleFile(dossier, codeCategorie);
+    if (fichier.isEmpty())
+        return titres;
+    auto lignes = common::lireLignesFichierTitre(fichier);
     if (lignes) {
         if (!lignes.value().isEmpty())
             titres.first = lignes.value().at(0);

@@ -15,6 +15,7 @@
 
 #include "common/draw_file.h"
 #include "platform/result.h"
+#include "tableau/frame/class_title_file.h"
 
 #include <QString>
 
@@ -45,11 +46,6 @@ QString correctionRacine(const QString& dossier);
 // variant, ".tiv" otherwise.
 QString drawFileName(const QString& codeCategorie, bool systematique);
 
-// The title file's stem of a category code: its first two characters and
-// the suffix the age letter (second character, upper-cased) calls for, as
-// "MSen" for MS3; empty for an age letter that has none.
-QString titleFileStem(const QString& codeCategorie);
-
 // The number a header's Code holds: leading blanks skipped, digits up to the
 // first other character; none gives 0.
 int countFromCode(const QString& code);
@@ -58,7 +54,7 @@ int countFromCode(const QString& code);
 QString codeFromCount(int n);
 
 // The two title lines of the class `codeCategorie` in `dossier`, from its
-// age group's title file: "" and " " when there is none.
+// title file (classTitleFile): "" and " " when there is none.
 std::pair<QString, QString> classTitles(const QString& dossier, const QString& codeCategorie);
 
 // The window caption: the weight, a blank, and both title lines joined by a

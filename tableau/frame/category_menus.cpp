@@ -3,6 +3,8 @@
 #include "common/age_groups.h"
 #include "tableau/frame/tableau_texts.h"
 
+#include <algorithm>
+
 namespace tableau {
 
 namespace {
@@ -72,33 +74,25 @@ std::optional<common::Catpoids::WeightClass> CategoryMenus::weightRow(const QStr
     if (code.size() < 3)
         return std::nullopt;
     const QString sexe = code.left(1);
-    QString codeAge;
-    QString rest;
+    if (sexe != QLatin1String("M") && sexe != QLatin1String("F"))
+        return std::nullopt;
+    // A draw file is named by the sex, the AGE letter of the weight table
+    // and the weight code, whatever group that letter stands for: the five
+    // of the menus, the espoirs, or a group a competition added under a
+    // letter of its own (its veterans, its poussins). Only the Corpo items
+    // of the menus name their group otherwise, by two letters.
+    QString codeAge = code.mid(1, 1);
+    QString rest = code.mid(2);
     for (const CorpoItem& item : kCorpo) {
-        if (sexe != QLatin1String(item.sexe))
-            continue;
-        // The menus name a Corpo class by its two letters, the draw by the
-        // AGE letter of the weight table.
-        if (code.mid(1, 2) == QLatin1String(item.partieCode)) {
+        if (sexe == QLatin1String(item.sexe) && code.mid(1, 2) == QLatin1String(item.partieCode)) {
             codeAge = QString::fromLatin1(item.codeAge);
             rest = code.mid(3);
-        } else if (codeAge.isEmpty() && code.mid(1, 1) == QLatin1String(item.codeAge)) {
-            codeAge = QString::fromLatin1(item.codeAge);
-            rest = code.mid(2);
         }
     }
-    if (codeAge.isEmpty()) {
-        for (const AgeItem& item : kAges) {
-            if (code.mid(1, 1) == QLatin1String(item.group.letter)) {
-                codeAge = QString::fromLatin1(item.group.letter);
-                rest = code.mid(2);
-            }
-        }
-    }
-    bool ok = false;
-    const int number = rest.toInt(&ok);
-    if (codeAge.isEmpty() || !ok)
+    const auto isDigit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    if (rest.isEmpty() || !std::all_of(rest.cbegin(), rest.cend(), isDigit))
         return std::nullopt;
+    const int number = rest.toInt();
     const auto rows = common::Catpoids::weightClasses(systemFolder, sexe, codeAge);
     if (!rows)
         return std::nullopt;

@@ -91,8 +91,8 @@ public:
 
     // The weight row of a class named by its code: the menus' code (MS3,
     // MNE2) or a draw's file name (sex, AGE letter and weight code: MS3,
-    // MN2); none when the code names no row (a file picked in the chooser
-    // under another name).
+    // MN2, FV3 of an age group the menus do not offer); none when the code
+    // names no row (a file picked in the chooser under another name).
     static std::optional<common::Catpoids::WeightClass> weightRow(const QString& systemFolder,
                                                                   const QString& codeCategorie);
     // The fight time of that row.

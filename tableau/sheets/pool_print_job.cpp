@@ -184,10 +184,11 @@ platform::Result<PoolSheetInput> PoolPrintJob::prepare(const TableauState& state
     PoolSheetInput input;
     input.teamClass = state.classe.isTeamClass();
     fill(input, rows.value());
-    const platform::Result<common::Fichier_Titre> titre = common::lireFichierTitre(
-        common::cheminFichierTitre(folderOf(state.classe), titleFileStem(state.classe.gCodeCategorie)));
-    if (titre)
-        input.titre = titre.value();
+    if (const QString titleFile = classTitleFile(folderOf(state.classe), state.classe.gCodeCategorie);
+        !titleFile.isEmpty()) {
+        if (const platform::Result<common::Fichier_Titre> titre = common::lireFichierTitre(titleFile))
+            input.titre = titre.value();
+    }
     input.poidsCategorie = state.classe.shownWeight();
     input.texts.poule = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTextePoule, input.texts.poule);
     input.texts.ordre = texts.text(BracketPrintJob::kForme, BracketPrintJob::kTexteOrdre, input.texts.ordre);

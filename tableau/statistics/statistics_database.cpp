@@ -18,6 +18,14 @@ QVariant boolValue(bool value)
     return value ? 1 : 0;
 }
 
+// A text as stored: empty, never NULL. The technique PC finds a fight's
+// rows by comparing texts, and NULL equals nothing, not even NULL: a row of
+// a class without a weight caption would never be found.
+QVariant textValue(const QString& text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
 platform::Error noFile()
 {
     return platform::makeError(platform::ErrorKind::NotFound,
@@ -123,9 +131,10 @@ platform::Result<qint64> StatisticsDatabase::appendRow(const StatisticsRow& row)
     auto q = db_->query(
         QStringLiteral("INSERT INTO DONNEES (Nom, categ, poids, npds, deleguation, date, time, nmouvement, "
                        "point, res, blanc, vainqueur, tour, TAPiS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {row.nom, row.categ, row.poids, row.npds, row.deleguation, row.date.toString(Qt::ISODate), time,
-         row.nmouvement, row.point, row.res, boolValue(row.blanc), boolValue(row.vainqueur),
-         row.tour ? QVariant(*row.tour) : QVariant(), row.tapis});
+        {textValue(row.nom), textValue(row.categ), textValue(row.poids), textValue(row.npds),
+         textValue(row.deleguation), row.date.toString(Qt::ISODate), time, row.nmouvement, textValue(row.point),
+         textValue(row.res), boolValue(row.blanc), boolValue(row.vainqueur),
+         row.tour ? QVariant(*row.tour) : QVariant(), textValue(row.tapis)});
     if (!q)
         return q.error();
     return q.value().lastInsertId().toLongLong();
@@ -157,16 +166,18 @@ platform::Result<QList<TechniqueViewRow>> StatisticsDatabase::fightRows(const QS
     if (!db_)
         return noFile();
     // Score and result rows hold the weight's first four characters, penalty
-    // rows the whole caption: both match on the first four.
+    // rows the whole caption: both match on the first four. A row an earlier
+    // version stored with NULL in place of an empty text matches as empty.
     // A number the technique table lists twice (a list edited by hand) must
     // not show the fight's row twice: the row takes the first name listed.
     auto q = db_->query(
         QStringLiteral("SELECT d.rowid, d.time, d.point, "
                        "(SELECT m.mouvement FROM MOUVEMENTS m WHERE m.\"N°\" = d.nmouvement LIMIT 1), "
                        "d.res, d.nmouvement, d.GAUCHE FROM DONNEES d "
-                       "WHERE d.categ = ? AND trim(substr(d.poids, 1, 4)) = ? AND d.Nom = ? AND d.tour = ? "
+                       "WHERE coalesce(d.categ, '') = ? AND trim(substr(coalesce(d.poids, ''), 1, 4)) = ? "
+                       "AND d.Nom = ? AND d.tour = ? "
                        "ORDER BY d.time, d.rowid"),
-        {categ, poids.left(4).trimmed(), nom, tour});
+        {textValue(categ), textValue(poids.left(4).trimmed()), textValue(nom), tour});
     if (!q)
         return q.error();
     QList<TechniqueViewRow> rows;

@@ -55,6 +55,8 @@ inline QList<QList<QByteArray>> catpoidsRows()
         // Veterans: the team markers.
         {"M", "V", "1", "TEAM", "3", "00"}, {"M", "V", "2", "-60", "3", "00"}, {"M", "V", "3", "Team", "3", "00"},
         {"M", "V", "4", "EQU", "3", "00"},
+        // Age groups a competition added under letters of its own.
+        {"F", "V", "1", "-52", "3", "00"},  {"M", "P", "1", "-24", "2", "00"},
     };
     for (int code = 12; code >= 1; --code)  // junior women: codes 10 to 12 after 9
         rows.append({"F", "J", QByteArray::number(code), "-" + QByteArray::number(30 + code), "4", "00"});

@@ -124,7 +124,10 @@ void ResultsWindow::Form_Load()
     AgeGroupResults::Texts shown;
     shown.women = text(kWomenColumn.number, kWomenColumn.text);
     shown.men = text(kMenColumn.number, kMenColumn.text);
-    shown.headings = common::ClassHeadings::from([this](int number, const char* french) { return text(number, french); });
+    const auto lookUp = [this](int number, const char* french) { return text(number, french); };
+    shown.headings = common::ClassHeadings::from(lookUp);
+    if (!context_.ageName.isEmpty() && !context_.ageLetter.isEmpty())
+        shown.headings.ownGroup = common::ClassHeadings::ownGroupOf(context_.ageName, context_.ageLetter.at(0), lookUp);
     common::SkipReasons& reasons = shown.skip;
     reasons.pools = text(kPools.number, kPools.text);
     reasons.finalBlockPending = text(kFinalBlockPending.number, kFinalBlockPending.text);

@@ -49,6 +49,10 @@ public:
         QString reportFolder;       // gDossierReport, put in front of the report file names
         bool master = false;        // gMaster: the play-off system, one third place
         QString ageCode = {};       // gCodeAge ("SEN"): its category files tell where competitors are registered
+        // The name of the open age group when the settings name it (Age=
+        // "Vétérans"): the heading of a class whose letter no shipped
+        // group has. Empty for the groups of the fixed options.
+        QString ageName = {};
     };
 
     static constexpr char kFormKey[] = "FORMDOC1";

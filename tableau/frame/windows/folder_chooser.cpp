@@ -20,6 +20,7 @@ namespace {
 constexpr int kTagSuite = 500;
 constexpr int kTagAnnuler = 501;
 constexpr int kTexteTitreFolderChooser = 502;
+constexpr int kTexteRaisonFolderChooser = 503;
 const QString kParent = QStringLiteral("..");
 
 }  // namespace
@@ -27,7 +28,10 @@ const QString kParent = QStringLiteral("..");
 FolderChooser::FolderChooser(TableauState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
     setObjectName(QStringLiteral("repert"));
-    setWindowTitle(QStringLiteral("Choix du répertoire"));
+    setWindowTitle(QStringLiteral("Ouvrir une catégorie : choisir son fichier"));
+    raison_ = new QLabel(this);
+    raison_->setObjectName(QStringLiteral("Raison"));
+    raison_->setWordWrap(true);
     etiquette1_ = new QLabel(QStringLiteral("Etiquette1"), this);
     etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
     etiquette1_->setFrameShape(QFrame::Box);
@@ -44,14 +48,15 @@ FolderChooser::FolderChooser(TableauState& state, QWidget* parent) : QDialog(par
     commande2_->setObjectName(QStringLiteral("Commande2"));
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(etiquette1_, 0, 0, 1, 2, Qt::AlignCenter);
-    layout->addWidget(fichier1_, 1, 0, 2, 1);
-    layout->addWidget(repertoire1_, 1, 1);
-    layout->addWidget(unite1_, 2, 1);
+    layout->addWidget(raison_, 0, 0, 1, 2);
+    layout->addWidget(etiquette1_, 1, 0, 1, 2, Qt::AlignCenter);
+    layout->addWidget(fichier1_, 2, 0, 2, 1);
+    layout->addWidget(repertoire1_, 2, 1);
+    layout->addWidget(unite1_, 3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(commande1_);
     buttons->addWidget(commande2_);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
 
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady())
@@ -72,8 +77,15 @@ void FolderChooser::Form_Load()
     pattern_ = chooserPattern(state_.classe.gSystemeTableau, state_.settings.gSystematique);
     TableauTexts texts(state_);
     const QByteArray forme = state_.langue.gForme.toLatin1();
-    // The title too, so that the chooser speaks one language.
+    // The title too, so that the chooser speaks one language. It shows only
+    // when the menus' class could not be opened, which is also the one way
+    // to a class of a group the menus do not offer: both say so.
     setWindowTitle(texts.text(forme.constData(), kTexteTitreFolderChooser, windowTitle()));
+    raison_->setText(texts.text(
+        forme.constData(), kTexteRaisonFolderChooser,
+        QStringLiteral("La catégorie choisie dans les menus n'a pas pu être ouverte. Cliquez le fichier d'une "
+                       "catégorie (sexe, lettre d'âge, code de poids : FV3), dans ce dossier ou un autre : c'est "
+                       "ainsi que s'ouvre une catégorie d'un groupe d'âge que les menus n'offrent pas.")));
     if (state_.classe.gSystemeTableau) {
         commande1_->setText(texts.text(forme.constData(), kTagSuite, commande1_->text()));
         commande2_->setText(texts.text(forme.constData(), kTagAnnuler, commande2_->text()));

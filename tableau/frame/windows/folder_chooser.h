@@ -1,7 +1,8 @@
 #pragma once
-// FolderChooser ("Choix du répertoire"): the directory chooser that picks the file
-// of a weight class by drive, folder and name when the class chosen in the
-// menus cannot be opened. A picked file's name less its extension becomes
+// FolderChooser: the directory chooser that picks the file of a weight class
+// by drive, folder and name when the class chosen in the menus cannot be
+// opened; its title and the line above its lists say so, and that a class
+// of an age group the menus do not offer is opened this way. A picked file's name less its extension becomes
 // gCodeCategorie and its folder gDossierCategorie; the caller then opens it
 // (MainWindow::chooseClassFile). The program's current folder is not changed:
 // the category folder is held in the module state.
@@ -38,6 +39,8 @@ public:
     // The file list's pattern (*.tiv, *.tix or *.mdb).
     const QString& pattern() const { return pattern_; }
 
+    // The line that says why the chooser shows and what it opens.
+    QLabel* Raison() const { return raison_; }
     QLabel* Etiquette1() const { return etiquette1_; }
     QListWidget* Fichier1() const { return fichier1_; }
     QListWidget* Repertoire1() const { return repertoire1_; }
@@ -54,6 +57,7 @@ private:
     TableauState& state_;
     QString folder_;
     QString pattern_;
+    QLabel* raison_ = nullptr;
     QLabel* etiquette1_ = nullptr;
     QListWidget* fichier1_ = nullptr;
     QListWidget* repertoire1_ = nullptr;

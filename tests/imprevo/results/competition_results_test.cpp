@@ -456,6 +456,27 @@ TEST_F(CompetitionResultsTest, EveryWeightCodeTakesItsOwnLabel)
     EXPECT_TRUE(i.contains("/-81 Kg\r\n"));
 }
 
+// Imprevo knows a class of an age group a competition added (veterans under
+// V) by its draw code alone, not the group's name Enrolda's settings give:
+// its results head it by the code's two letters, as README says.
+TEST_F(CompetitionResultsTest, AClassOfAnAgeGroupOfOnesOwnIsHeadedAsReadmeSays)
+{
+    const QString readme = QString::fromUtf8(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/README.md")));
+    const qsizetype start = readme.indexOf(QStringLiteral("**Age groups.**"));
+    ASSERT_GE(start, 0) << "README has no section on age groups";
+    const QString section = readme.mid(start, readme.indexOf(QStringLiteral("\n- **"), start) - start).simplified();
+    EXPECT_TRUE(section.contains(
+        QStringLiteral("Imprevo's, which do not know that name, by the draw code's sex and age letters (\"FV -63 kg\")")))
+        << "README does not say how Imprevo heads such a class";
+
+    result_draws::doubleRepechage().writeTo(file(QStringLiteral("MV3.TIV")));
+    std::array<QString, 16> jours;
+    jours[0] = QStringLiteral("MV3");
+    const CompetitionResults::Outcome outcome = load(jours);
+    ASSERT_GE(lines(outcome)[0].size(), 2);
+    EXPECT_EQ(lines(outcome)[0][1], QStringLiteral("       MV -72 kg"));
+}
+
 TEST_F(CompetitionResultsTest, DrawFilesAreFoundInAnyCaseReadOnlyAndKeepBytesAndTime)
 {
     result_draws::doubleRepechage().writeTo(file(QStringLiteral("fs1.Tiv")));

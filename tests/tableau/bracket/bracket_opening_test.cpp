@@ -1,6 +1,7 @@
 #include "tableau/bracket/avance_exempts.h"
 #include "tableau/bracket/bracket_opening.h"
 
+#include "platform/cp1252.h"
 #include "platform/platform_texts.h"
 
 #include "bracket_draw_files.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -269,6 +271,37 @@ TEST(BracketOpeningTest, TitleStemsAndRootCorrection)
     EXPECT_EQ(tableau::countFromCode("7x"), 7);
     EXPECT_EQ(tableau::countFromCode("   "), 0);
     EXPECT_EQ(tableau::codeFromCount(7), " 7");
+}
+
+// The title lines of a class: its stem's file where there is one, else the
+// title file of the category of its sex and age letter, as Enrolda names a
+// group of its own after the first letters of Age=.
+TEST(BracketOpeningTest, TheClassTitlesComeFromItsCategorysOwnTitleFile)
+{
+    const struct {
+        const char* name;
+        QStringList files;  // in the folder, each a title file but the .DBF
+        const char* code;
+        const char* title;  // the first line read; "" for none
+    } cases[] = {
+        {"a shipped group", {"MSEN.par"}, "MS3", "MSEN"},
+        {"veterans named Vétérans", {"FVÉT.par", "FSEN.par"}, "FV3", "FVÉT"},
+        {"veterans named Veterans", {"mvet.PAR"}, "MV2", "mvet"},
+        {"the stem's file first", {"MVE.par", "MVET.par"}, "MV2", "MVE"},
+        {"the one whose category file stands beside it",
+         {"FVAL.par", "FVET.par", "FVET.DBF"}, "FV1", "FVET"},
+        {"no category's name", {"FVETERAN.par", "FV-1.par"}, "FV1", ""},
+        {"another letter", {"FPOU.par"}, "FV1", ""},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        for (const QString& name : c.files)
+            test_files::write(dir.filePath(name),
+                              platform::cp1252::encode(QFileInfo(name).completeBaseName()) + "\r\nLieu\r\n");
+        EXPECT_EQ(tableau::classTitles(dir.path() + "/", QString::fromLatin1(c.code)).first,
+                  QString::fromUtf8(c.title))
+            << c.name;
+    }
 }
 
 TEST(BracketOpeningTest, AnOpeningErrorNamesTheFileOnce)

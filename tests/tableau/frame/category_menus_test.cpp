@@ -235,6 +235,8 @@ TEST_F(CategoryMenusTest, AFilePickedInTheChooserIsNamedByItsWeightRow)
     const Case cases[] = {
         {"MS3", "-73", 330, ""},  {"ms4", "-81", 240, ""},     {"FJ12", "-42", 240, ""},
         {"MNE3", "EQU", 180, "EQU"}, {"MN1", "-73", 180, ""}, {"MV1", "TEAM", 180, "TEAM"},
+        // Groups of the competition's own, whatever their letter.
+        {"FV1", "-52", 180, ""},   {"mp1", "-24", 120, ""},  {"FV2", "", 600, ""},
         // No row: no caption, the fight time and marker as they were.
         {"MS9", "", 600, ""},      {"COUPE", "", 600, ""},
     };

@@ -237,6 +237,51 @@ TEST(StatisticsDatabase, ATechniqueNumberListedTwiceShowsTheRowOnce)
     EXPECT_EQ(rows.value().front().mouvement, QStringLiteral("Seoi nage"));
 }
 
+// A class opened without a weight caption (a draw file the weight table does
+// not name) and a penalty step that leaves no word: their rows store empty
+// texts, never NULL, and the technique PC finds them by the empty caption,
+// as it finds the rows an earlier version stored with NULL.
+TEST(StatisticsDatabase, EmptyTextsAreStoredAndFoundAsEmptyNeverNull)
+{
+    StatFolder folder;
+    TableauState state;
+    state.settings.gDossierStat = folder.dir.path();
+    StatisticsDatabase db(state);
+    db.Ouvre_Base_Stat();
+    ASSERT_TRUE(db.isOpen());
+    StatisticsRow row;
+    row.nom = QStringLiteral("BLANC ANNE").leftJustified(20);
+    row.categ = QStringLiteral("FV");
+    row.elapsedSeconds = 30;
+    row.tour = 2;
+    ASSERT_TRUE(row.poids.isNull() && row.point.isNull() && row.npds.isNull() && row.tapis.isNull());
+    ASSERT_TRUE(db.appendRow(row).ok());
+    {
+        auto raw = platform::Database::open(folder.path(), platform::Database::Mode::OpenExisting);
+        ASSERT_TRUE(raw.ok());
+        auto types = raw.value().query(QStringLiteral(
+            "SELECT typeof(Nom), typeof(categ), typeof(poids), typeof(npds), typeof(deleguation), typeof(point), "
+            "typeof(res), typeof(TAPiS) FROM DONNEES"));
+        ASSERT_TRUE(types.ok());
+        ASSERT_TRUE(types.value().next());
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(types.value().value(c).toString(), QStringLiteral("text")) << "column " << c;
+        ASSERT_TRUE(raw.value()
+                        .exec(QStringLiteral("INSERT INTO DONNEES (Nom, categ, poids, time, nmouvement, point, tour) "
+                                             "VALUES (?, 'FV', NULL, '0:00:40', 0, 'Waza', 2)"),
+                              {row.nom})
+                        .ok());
+    }
+    for (const QString& caption : {QString(), QStringLiteral("")}) {
+        const auto rows = db.fightRows(row.categ, caption, row.nom, 2);
+        ASSERT_TRUE(rows.ok()) << rows.error().message.toStdString();
+        QStringList times;
+        for (const TechniqueViewRow& r : rows.value())
+            times << r.time;
+        EXPECT_EQ(times, (QStringList{"0:00:30", "0:00:40"}));
+    }
+}
+
 // The technique PC indexes the fight view's columns when it opens the file,
 // so that its reading each second does not scan the whole day's rows; a file
 // it may not change still opens, unindexed.

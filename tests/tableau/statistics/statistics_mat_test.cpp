@@ -17,6 +17,7 @@
 #include "tests/support/query_rows.h"
 #include "tests/support/wait_until.h"
 #include "tests/tableau/bracket/bracket_draw_files.h"
+#include "tests/tableau/statistics/readme_stat_file.h"
 #include "tests/tableau/screen_picture.h"
 #include "tests/tableau/shipped_mat.h"
 
@@ -24,9 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -38,23 +37,6 @@ namespace statistics_mat_test {
 
 using platform::MessageAnswer;
 using tableau::ParametersModel;
-
-// STAT.mdb made by README's command: sqlite3 on the shipped technique list,
-// the file named where README names the competition's.
-void makeStatFile(const QString& path)
-{
-    const QString readme = QString::fromUtf8(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/README.md")));
-    const QRegularExpressionMatch command =
-        QRegularExpression(QStringLiteral("\\n +sqlite3 (\\S+) < (\\S+)\\n")).match(readme);
-    ASSERT_TRUE(command.hasMatch()) << "README gives no sqlite3 command for STAT.mdb";
-    ASSERT_TRUE(command.captured(1).endsWith(QLatin1String("/STAT.mdb")));
-    QProcess sqlite;
-    sqlite.setProcessChannelMode(QProcess::MergedChannels);
-    sqlite.setStandardInputFile(QStringLiteral(JUDO_SOURCE_DIR "/") + command.captured(2));
-    sqlite.start(QStringLiteral("sqlite3"), {path});
-    ASSERT_TRUE(sqlite.waitForFinished(30000)) << "sqlite3 (scripts/packages.txt) did not run";
-    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAll().toStdString();
-}
 
 // Name, point, technique (or code) and fight of every row, as stored.
 QStringList storedRows(const QString& path)
@@ -162,7 +144,7 @@ TEST_P(StatisticsMatTest, StatisticsTickedWithoutTheirFileAreToldHowToMakeIt)
 
     // Made as README says and named in the settings, the file is taken when
     // the parameters close again: nothing more is said.
-    makeStatFile(statFile());
+    readme_stat_file::make(statFile());
     table.nameStatFolder(table.folders.competition());
     table.parameters([](tableau::ParametersWindow& w) { EXPECT_TRUE(w.Check1(ParametersModel::Statistiques)->isChecked()); });
     EXPECT_EQ(table.dialogs.messages().size(), 3);
@@ -173,7 +155,7 @@ TEST_P(StatisticsMatTest, TechniquesGoToTheRowSelectedAndOnlyTheFightsRowsAreWri
 {
     // The file made and named as README says before the table PC first
     // starts and ticks "Statistiques": nothing is said.
-    makeStatFile(statFile());
+    readme_stat_file::make(statFile());
     table.nameStatFolder(table.folders.competition());
     table.firstStart(language, [](tableau::ParametersWindow& w) { w.Check1(ParametersModel::Statistiques)->click(); });
     EXPECT_TRUE(table.dialogs.messages().isEmpty());
