@@ -34,7 +34,9 @@ EditedRowRule::Decision EditedRowRule::decide(Event event, const Row& row)
     case Event::LicenceStore:
         return D::Store;
     case Event::FileRead:
-        return newLine ? D::SayItWaits : D::Store;
+        return newLine && row.typing ? D::SayItWaits : D::Store;
+    case Event::LeaveGrid:
+        return newLine && row.typing ? D::StoreAsEnter : D::Store;
     }
     return D::Nothing;
 }

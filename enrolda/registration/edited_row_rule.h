@@ -11,10 +11,12 @@
 // the new line is nobody yet: while the operator turns to something else in
 // the window (another window, a menu, the licence list, the weight list, the
 // licence-number box, a button) he waits in his row, unstored, and whatever
-// reads or writes the file meanwhile says that he waits instead of storing
-// what may be half a name. Leaving his row or a shortcut that writes stores
-// him as Enter does: the licence holder the name typed names looked up, or
-// the red line of a guest. A stored competitor's correction is stored when
+// reads or writes the file while his cell is still being typed says that he
+// waits instead of storing what may be half a name; his cell closed (Tab to
+// the next column), he is stored as he stands. Leaving his row or a shortcut
+// that writes stores him as Enter does: the licence holder the name typed
+// names looked up, or the red line of a guest; so does leaving the entry
+// tab, its category or the program, which ends the typing. A stored competitor's correction is stored when
 // the focus goes to another control of the window or something reads the
 // file, so that the file holds what the grid shows.
 //
@@ -33,6 +35,7 @@ public:
         WeightShortcut, // Ctrl+digit: the row to a weight class by its code
         LicenceStore,   // Ctrl+Insert: the row into the licence base
         FileRead,       // an export, the lists, the draw, a sort, the licence-number box...
+        LeaveGrid,      // the entry tab or its category left, the window closed
         Follow,         // the file read again as another PC wrote it
     };
 
@@ -41,6 +44,7 @@ public:
         bool present = false;  // the cursor stands on a row
         bool stored = false;   // the row is a competitor of the file, not the new line
         bool edited = false;   // edits not stored, or a cell being typed that changed
+        bool typing = false;   // a cell of the row is open, something typed in it
     };
 
     enum class Decision {

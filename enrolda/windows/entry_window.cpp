@@ -425,8 +425,8 @@ void EntryWindow::SSTab1_Click(int tab)
     switch (tab) {
     case 0:
         // The open category is let go: the row being typed is stored first,
-        // or the entry tab stays, saying that a competitor typed waits.
-        if (!keepChoice_ && !entry_->commitGrid()) {
+        // or the entry tab stays, saying why.
+        if (!keepChoice_ && !entry_->leaveGrid()) {
             tabs_->setCurrentIndex(1);
             return;
         }
@@ -448,7 +448,7 @@ void EntryWindow::SSTab1_Click(int tab)
 void EntryWindow::showParameters()
 {
     // The category is shown again from its file when the window closes.
-    if (!entry_->commitGrid())
+    if (!entry_->leaveGrid())
         return;
     ParametersWindow parametres(state_, this);
     platform::Dialogs::exec(parametres);
@@ -576,9 +576,9 @@ void EntryWindow::importLicences()
 void EntryWindow::closeEvent(QCloseEvent* event)
 {
     // A cell left typed while the operator was away stays open: what it
-    // shows is stored with the row, or, for a competitor typed into the new
-    // line and not entered, the operator is asked whether to quit without him.
-    if (QString why; !entry_->commitGrid(&why)) {
+    // shows is stored with the row, a competitor typed into the new line as
+    // Enter stores him; a row that cannot be written asks whether to quit.
+    if (QString why; !entry_->leaveGrid(&why)) {
         const QString question =
             why + QStringLiteral("\n\n") +
             EnroldaTexts(state_.settings).text(kFormeEntryWindow, 913, QStringLiteral("Quitter sans ce judoka ?"));

@@ -109,8 +109,9 @@ public:
     // competitor typed into the new line and not yet entered, who waits.
     // True when the file holds what the grid shows. What went wrong, or that
     // he waits and how to go on, is told in a message, or put in `why` when
-    // it is given (no message then).
-    bool storeEditedRow(QString* why = nullptr);
+    // it is given (no message then). `leaving`: the entry tab, its category
+    // or the program is left, which stores him too, as Enter does.
+    bool storeEditedRow(QString* why = nullptr, bool leaving = false);
 
     // The status bar's texts before a category is open, in the language of
     // the text lookup.

@@ -90,10 +90,7 @@ bool EntryGrid::storeAsEnter(const QModelIndex& cell, QString* why)
     }
     viewport()->update();
     model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
-    if (commitRow(why))
-        return true;
-    typeOnIn(cell);
-    return false;
+    return commitRow(why);
 }
 
 bool EntryGrid::takeHolder(int row, bool* taken)

@@ -44,6 +44,7 @@ EditedRowRule::Row EntryGrid::editedRow(const QModelIndex& cell) const
                        && (row.stored ? editor->text() != cell.data(Qt::EditRole).toString()
                                       : !editor->text().trimmed().isEmpty());
     row.edited = pending || typed;
+    row.typing = typed;
     return row;
 }
 
@@ -96,9 +97,16 @@ QString EntryGrid::waitingText(int row) const
     return text(kTexteLigneEnAttente, QString::fromUtf8(kLigneEnAttente)).arg(typed);
 }
 
-bool EntryGrid::storeEditedRow(QString* why)
+bool EntryGrid::storeEditedRow(QString* why, bool leaving)
 {
-    return !model_ || settle(EditedRowRule::Event::FileRead, currentIndex(), why);
+    if (!model_)
+        return true;
+    // Edits pending on a row the cursor has not reached (put there by the
+    // program) are stored as they stand.
+    QModelIndex cell = currentIndex();
+    if (model_->hasPendingRow() && model_->pendingRow() != cell.row())
+        cell = model()->index(model_->pendingRow(), eg::Nom);
+    return settle(leaving ? EditedRowRule::Event::LeaveGrid : EditedRowRule::Event::FileRead, cell, why);
 }
 
 bool EntryGrid::typing() const

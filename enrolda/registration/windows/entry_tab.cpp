@@ -573,6 +573,11 @@ bool EntryTab::commitGrid(QString* why)
     return dbGrid1_->storeEditedRow(why);
 }
 
+bool EntryTab::leaveGrid(QString* why)
+{
+    return dbGrid1_->storeEditedRow(why, true);
+}
+
 void EntryTab::rereadCategory()
 {
     if (!data2_)

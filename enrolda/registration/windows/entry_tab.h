@@ -108,6 +108,9 @@ public:
     // False when he waits or the row cannot be written: told, or put in
     // `why` when it is given.
     bool commitGrid(QString* why = nullptr);
+    // The same when the tab, its category or the program is left: a
+    // competitor typed into the new line is stored as Enter stores him.
+    bool leaveGrid(QString* why = nullptr);
     // The grid reads the category file again.
     void rereadCategory();
     // "Trier": the grid shows only the rows equal to its current cell in its
