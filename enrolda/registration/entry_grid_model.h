@@ -111,7 +111,9 @@ public:
     // code: an age group's team classes share their label.
     void setWeightClasses(QList<common::Catpoids::WeightClass> classes) { weights_ = std::move(classes); }
     const QList<common::Catpoids::WeightClass>& weightClasses() const { return weights_; }
-    void setSelectedWeight(int code) { selectedWeight_ = code; }
+    // The new line typed into and not stored took its class from the list:
+    // it follows the class chosen there now (none: no class).
+    void setSelectedWeight(int code);
     int selectedWeight() const { return selectedWeight_; }
     // The class selected in the weight list; null when none is.
     const common::Catpoids::WeightClass* selectedClass() const;
@@ -152,6 +154,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // An operator's edit: checks, row defaults, then the column's rule.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The view's own store of a row it leaves writes nothing: the entry grid
+    // decides when its row is stored, and stores it (EditedRowRule).
+    bool submit() override { return true; }
 
     // The text of a cell as the grid shows it.
     QString cell(int row, int column) const;

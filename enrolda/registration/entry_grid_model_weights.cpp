@@ -70,6 +70,20 @@ const common::Catpoids::WeightClass* EntryGridModel::weightByCode(const QString&
     return nullptr;
 }
 
+void EntryGridModel::setSelectedWeight(int code)
+{
+    const int row = newLineRow();
+    const common::Catpoids::WeightClass* before = selectedClass();
+    const bool follows = row >= 0 && pendingRow() == row && before
+                         && rowValues(row).at(Champ::PDS).trimmed() == QString::number(before->code);
+    selectedWeight_ = code;
+    if (!follows)
+        return;
+    const common::Catpoids::WeightClass* now = selectedClass();
+    setField(row, Champ::PDS, now ? QString::number(now->code) : QString());
+    setField(row, Champ::NPOIDS, now ? now->label : QString());
+}
+
 const common::Catpoids::WeightClass* EntryGridModel::selectedClass() const
 {
     for (const common::Catpoids::WeightClass& weight : weights_) {

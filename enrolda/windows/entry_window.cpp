@@ -389,6 +389,9 @@ void EntryWindow::showLists()
 
 void EntryWindow::showResults()
 {
+    // The results read the files as stored, the row being typed included.
+    if (!entry_->commitGrid())
+        return;
     EnroldaTexts texts(state_.settings);
     if (!state_.category.isOpen()) {
         report(texts.text(MedalGroupingDialog::kFormKey, kNoCategoryForResults.text,
@@ -421,6 +424,12 @@ void EntryWindow::SSTab1_Click(int tab)
 {
     switch (tab) {
     case 0:
+        // The open category is let go: the row being typed is stored first,
+        // or the entry tab stays, saying why.
+        if (!keepChoice_ && !entry_->leaveGrid()) {
+            tabs_->setCurrentIndex(1);
+            return;
+        }
         if (!keepChoice_)
             clearChoice();
         break;
@@ -439,8 +448,7 @@ void EntryWindow::SSTab1_Click(int tab)
 void EntryWindow::showParameters()
 {
     // The category is shown again from its file when the window closes.
-    entry_->finishTyping();
-    if (!entry_->commitGrid())
+    if (!entry_->leaveGrid())
         return;
     ParametersWindow parametres(state_, this);
     platform::Dialogs::exec(parametres);
@@ -568,20 +576,16 @@ void EntryWindow::importLicences()
 void EntryWindow::closeEvent(QCloseEvent* event)
 {
     // A cell left typed while the operator was away stays open: what it
-    // shows is stored with the row.
-    entry_->finishTyping();
-    platform::DbfTableModel* entries = entry_->data2();
-    if (entries && entries->hasPendingRow()) {
-        if (platform::Status written = entries->submitRow(); !written) {
-            const QString question =
-                written.error().message + QStringLiteral("\n\n") +
-                EnroldaTexts(state_.settings).text(kFormeEntryWindow, 913, QStringLiteral("Quitter sans ce judoka ?"));
-            if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
-                                           platform::MessageIcon::Exclamation)
-                != platform::MessageAnswer::Yes) {
-                event->ignore();
-                return;
-            }
+    // shows is stored with the row, a competitor typed into the new line as
+    // Enter stores him; a row that cannot be written asks whether to quit.
+    if (QString why; !entry_->leaveGrid(&why)) {
+        const QString question =
+            why + QStringLiteral("\n\n") +
+            EnroldaTexts(state_.settings).text(kFormeEntryWindow, 913, QStringLiteral("Quitter sans ce judoka ?"));
+        if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Exclamation)
+            != platform::MessageAnswer::Yes) {
+            event->ignore();
+            return;
         }
     }
     event->accept();

@@ -1,6 +1,7 @@
 #pragma once
 // Keys as a licence scanner, or a volunteer who types fast, sends them: each
-// character to the widget that has the focus at that moment, with no wait
+// character to the widget the keyboard sends it to at that moment (a popup
+// open, else the one that has the focus), with no wait
 // between keys, then Enter; the event loop then runs a few milliseconds
 // before the next entry. A window that opens on the way takes the keys that
 // follow, as it would on the operator's screen.
@@ -15,9 +16,13 @@ namespace enrolda_test {
 // The pause between two entries.
 inline constexpr int kBetweenEntriesMs = 3;
 
-// The widget the next key goes to: the focus widget, or else the active window.
+// The widget the next key goes to: a popup open (a value list offered under
+// the cell typed, a menu), as the keyboard sends it there; else the focus
+// widget, or else the active window.
 inline QWidget* keyTarget()
 {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
     if (QWidget* focus = QApplication::focusWidget())
         return focus;
     return QApplication::activeWindow();

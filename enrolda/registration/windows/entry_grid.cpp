@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -71,13 +70,21 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
         keyPressEvent(&move);
     });
     connect(delegate_, &EntryGridDelegate::textEdited, this, &EntryGrid::typed);
-    connect(delegate_, &EntryGridDelegate::editorLeft, this, [this](QWidget*) {
+    // The cell being typed stays open while the rule keeps its row waiting;
+    // a click in the grid is the grid's own to handle (a move to another row
+    // closes the cell there, a click on the cell goes on typing).
+    delegate_->setFocusKeeper([this](QWidget* now, Qt::FocusReason reason) {
+        if (now && (now == this || isAncestorOf(now)))
+            return reason == Qt::MouseFocusReason;
+        return EditedRowRule::decide(focusEvent(now, reason), editedRow(currentIndex())) == EditedRowRule::Decision::Wait;
+    });
+    connect(delegate_, &EntryGridDelegate::editorLeft, this, [this](QWidget*, Qt::FocusReason reason) {
         QWidget* now = QApplication::focusWidget();
         if (now != this && !isAncestorOf(now))
-            commitRow();
+            settle(focusEvent(now, reason), currentIndex());
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (!model_)
+        if (!model_ || !storeEditedRow())
             return;
         if (platform::Status s = model_->sortByColumn(column); !s)
             tellFailure(s.error());
@@ -102,6 +109,10 @@ EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent)
     rowMenu_ = new QMenu(this);
     rowMenu_->setObjectName(QStringLiteral("DBGrid1Menu"));
     rowMenu_->addAction(deleteAction_);
+    // The menu's entry acts on its row once chosen, after the menu is gone.
+    connect(rowMenu_, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { menuRow_ = -1; }, Qt::QueuedConnection);
+    });
     verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(verticalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         showRowMenu(verticalHeader()->logicalIndexAt(at), verticalHeader()->viewport()->mapToGlobal(at));
@@ -142,11 +153,6 @@ void EntryGrid::bind(EntryGridModel* model, QAbstractItemModel* shown)
             model_->setWeightClasses(weights->weightClasses());
         model_->setSelectedWeight(weightList_->currentIndex().data(WeightClassModel::kCodeRole).toInt());
     }
-}
-
-bool EntryGrid::typing() const
-{
-    return state() == EditingState || (model_ && model_->hasPendingChanges());
 }
 
 void EntryGrid::setTextLookup(TextLookup texts)
@@ -190,45 +196,6 @@ void EntryGrid::tellFailure(const platform::Error& error)
         QMetaObject::invokeMethod(this, &EntryGrid::categoryFileReplaced, Qt::QueuedConnection);
 }
 
-bool EntryGrid::commitRow()
-{
-    if (!model_ || !model_->hasPendingRow())
-        return true;
-    if (platform::Status s = model_->submitRow(); !s) {
-        tellFailure(s.error());
-        return false;
-    }
-    // The counts are those of the file: a competitor stored in another class
-    // counts there at once, though the cursor stays on him.
-    showCurrentCounters();
-    return true;
-}
-
-void EntryGrid::showCurrentCounters()
-{
-    const QModelIndex current = currentIndex();
-    if (model_ && current.isValid())
-        showCounters(model_->counters(current.row(), current.column()));
-}
-
-void EntryGrid::finishEditor(QWidget* editor)
-{
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-void EntryGrid::goToNewLine()
-{
-    if (!model_)
-        return;
-    // The line being typed is stored first; a new blank line then follows it.
-    if (model_->hasPendingChanges() && model_->pendingRow() == model_->newLineRow() && !commitRow())
-        return;
-    const int row = model_->newLineRow();
-    if (row >= 0)
-        setCurrentIndex(model()->index(row, eg::Nom));
-}
-
 void EntryGrid::keyPressEvent(QKeyEvent* event)
 {
     if (EntryGridDelegate::isShortcut(*event)) {
@@ -250,10 +217,18 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-// A click below the rows, where the new line would follow a longer list,
-// goes to the new line.
 void EntryGrid::mousePressEvent(QMouseEvent* event)
 {
+    // A right click on another row while a competitor typed waits: its menu
+    // follows without taking the cursor off him.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (model_ && event->button() == Qt::RightButton && at.isValid() && at.row() != currentIndex().row()
+        && !settle(EditedRowRule::Event::OtherRowMenu, currentIndex())) {
+        event->accept();
+        return;
+    }
+    // A click below the rows, where the new line would follow a longer list,
+    // goes to the new line.
     if (model_ && event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid()) {
         const int last = model_->rowCount() - 1;
         const bool belowRows = last < 0 || event->position().y() > rowViewportPosition(last) + rowHeight(last);
@@ -269,14 +244,12 @@ void EntryGrid::mousePressEvent(QMouseEvent* event)
 
 void EntryGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    // The view puts what the cell being typed shows into the row; the rule
+    // says what leaving the row does with it (a refusal brings the cursor
+    // back to the cell, open again).
     QTableView::currentChanged(current, previous);
-    if (model_ && previous.isValid() && current.row() != previous.row() && model_->pendingRow() == previous.row()) {
-        // The new line left with nothing typed stays the blank new line.
-        if (model_->storedValues(previous.row()).isEmpty() && !model_->hasPendingChanges())
-            model_->revertRow();
-        else
-            commitRow();
-    }
+    if (model_ && previous.isValid() && current.row() != previous.row())
+        settle(EditedRowRule::Event::LeaveRow, previous);
     DBGrid1_RowColChange();
 }
 
@@ -304,8 +277,8 @@ void EntryGrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
     QWidget* now = QApplication::focusWidget();
-    if (state() != EditingState && now != this && !isAncestorOf(now) && !qobject_cast<QDialog*>(now ? now->window() : nullptr))
-        commitRow();
+    if (state() != EditingState && now != this && !isAncestorOf(now))
+        settle(focusEvent(now, event->reason()), currentIndex());
 }
 
 void EntryGrid::contextMenuEvent(QContextMenuEvent* event)
@@ -323,8 +296,12 @@ void EntryGrid::showRowMenu(int row, const QPoint& global)
 {
     if (!model_ || row < 0 || row >= model()->rowCount())
         return;
-    const int column = currentIndex().isValid() ? currentIndex().column() : int(eg::Nom);
-    setCurrentIndex(model()->index(row, column));
+    const QModelIndex current = currentIndex();
+    menuRow_ = -1;
+    if (current.isValid() && row != current.row() && !settle(EditedRowRule::Event::OtherRowMenu, current))
+        menuRow_ = row;
+    else
+        setCurrentIndex(model()->index(row, current.isValid() ? current.column() : int(eg::Nom)));
     rowMenu_->popup(global);
 }
 
@@ -333,6 +310,13 @@ void EntryGrid::deleteCurrentRow()
     const QModelIndex current = currentIndex();
     if (!model_ || !current.isValid())
         return;
+    // The row of a menu opened on another row while a competitor typed
+    // waits: he keeps the cursor and his cell, whatever becomes of the row.
+    const int other = std::exchange(menuRow_, -1);
+    if (other >= 0 && other < model()->rowCount() && other != current.row()) {
+        deleteOtherRow(other);
+        return;
+    }
     const int row = current.row();
     // What the cell being typed holds goes with the row.
     if (QWidget* editor = indexWidget(current))
@@ -342,16 +326,7 @@ void EntryGrid::deleteCurrentRow()
         model_->revertRow();
         return;
     }
-    if (const std::optional<QString> why = model_->deletionRefused(row)) {
-        tell(*why);
-        return;
-    }
-    // Where the draw may hold him (a namesake of his club is in it), the
-    // question says so.
-    const QString question = model_->deletionDoubt(row).value_or(
-        text(kTexteSupprimerLigneQui, QString::fromUtf8(kSupprimerLigneQui)).arg(model_->competitorOf(row)));
-    if (platform::Dialogs::message(this, question, platform::MessageButtons::YesNo, platform::MessageIcon::Question)
-        != platform::MessageAnswer::Yes)
+    if (!deletionConfirmed(row))
         return;
     // The grid stays where it is: the competitor below takes the deleted
     // one's place under the mouse and the cursor, so that the next click
@@ -379,6 +354,32 @@ void EntryGrid::deleteCurrentRow()
     if (next >= 0)
         scrollTo(currentIndex());
     DBGrid1_RowColChange();
+}
+
+bool EntryGrid::deletionConfirmed(int row)
+{
+    if (const std::optional<QString> why = model_->deletionRefused(row)) {
+        tell(*why);
+        return false;
+    }
+    // Where the draw may hold him (a namesake of his club is in it), the
+    // question says so.
+    const QString question = model_->deletionDoubt(row).value_or(
+        text(kTexteSupprimerLigneQui, QString::fromUtf8(kSupprimerLigneQui)).arg(model_->competitorOf(row)));
+    return platform::Dialogs::message(this, question, platform::MessageButtons::YesNo,
+                                      platform::MessageIcon::Question)
+           == platform::MessageAnswer::Yes;
+}
+
+void EntryGrid::deleteOtherRow(int row)
+{
+    if (model_->storedValues(row).isEmpty())
+        return;
+    if (!deletionConfirmed(row))
+        return;
+    if (platform::Status deleted = model_->deleteRow(row); !deleted)
+        tellFailure(deleted.error());
+    showCurrentCounters();
 }
 
 void EntryGrid::keepCell()
@@ -453,6 +454,5 @@ void EntryGrid::showCategoryCounters()
     // and the number of weight classes entered.
     showCounters(model_->counters(-1, eg::Pds));
 }
-
 
 }  // namespace enrolda

@@ -19,11 +19,20 @@
 //
 // A new competitor is typed on the blank new line that always ends the grid
 // (reached by moving down past the last competitor, or by a click below the
-// rows). A row reaches the file when the current row changes, on Enter, on a
-// shortcut that writes, or when the focus leaves the grid; the new line is
+// rows). When the row being edited is stored, kept waiting as typed, or said
+// to wait is EditedRowRule's to decide; every key, click and focus change,
+// and everything that reads the file (storeEditedRow), asks it in one place
+// (settle). In short: Enter stores the row in every column; leaving a row
+// stores it, a competitor typed into the new line as Enter stores him (the
+// licence holder looked up, or the red line of a guest); a competitor typed
+// into the new line and not yet entered waits in his row while the operator
+// turns to another control, window or menu, and the keys typed in the
+// weight list or the licence list come back to his cell. The new line is
 // written only once something is typed in it, and Escape empties it again.
 // Enter on the new line stores it and moves to the next new line, so what is
-// typed next starts another competitor.
+// typed next starts another competitor. A row's menu opened on another row
+// while a competitor typed waits leaves the cursor on him: the menu is the
+// row's it was opened on.
 //
 // When the model reads its file again (a sort, the name search, the rows
 // another PC wrote) the cursor stays on the competitor and column it was on
@@ -39,6 +48,7 @@
 // Messages go through platform::Dialogs. One UI thread.
 
 #include "common/club_table.h"
+#include "enrolda/registration/edited_row_rule.h"
 #include "enrolda/registration/entry_grid_model.h"
 #include "enrolda/registration/licence_nearest_form.h"
 
@@ -96,6 +106,15 @@ public:
     // edits not stored yet: reading the file again now would drop them.
     bool typing() const;
 
+    // What reads or writes the category file asks this first: the row being
+    // edited is stored, the cell being typed with it, unless it is a
+    // competitor typed into the new line and not yet entered, who waits.
+    // True when the file holds what the grid shows. What went wrong, or that
+    // he waits and how to go on, is told in a message, or put in `why` when
+    // it is given (no message then). `leaving`: the entry tab, its category
+    // or the program is left, which stores him too, as Enter does.
+    bool storeEditedRow(QString* why = nullptr, bool leaving = false);
+
     // The status bar's texts before a category is open, in the language of
     // the text lookup.
     QStringList initialPanels() const;
@@ -116,8 +135,8 @@ public:
     // The counters of the bound category as it stands, with no row chosen:
     // its total, and nothing per weight or code.
     void showCategoryCounters();
-    // Deletes the current competitor (see above); the new line being typed
-    // into is only emptied.
+    // Deletes the current competitor, or the one of the row's menu (see
+    // above); the new line being typed into is only emptied.
     void deleteCurrentRow();
     // The menu of a right click on a row: "Supprimer ce combattant".
     QAction* deleteAction() const { return deleteAction_; }
@@ -153,6 +172,25 @@ protected:
     void updateGeometries() override;
 
 private:
+    // The one place where the row being edited is stored, kept waiting or
+    // said to wait: EditedRowRule's decision for `event` on the row of
+    // `cell`, carried out. True when the event may go on as it would; false
+    // when the row waits, or its store failed or was refused (told, or put
+    // in `why` when given).
+    bool settle(EditedRowRule::Event event, const QModelIndex& cell, QString* why = nullptr);
+    EditedRowRule::Row editedRow(const QModelIndex& cell) const;
+    // The focus gone from the grid to `now` for `reason`: to another control
+    // of this window, or away to a window, menu or list it comes back from.
+    EditedRowRule::Event focusEvent(QWidget* now, Qt::FocusReason reason) const;
+    // Enter's steps on the row of `cell` (the club list's club, the licence
+    // holder the name names, the selection rule), then the store. False when
+    // the row stays as typed (a holder refused, a write failed): its cell is
+    // open again.
+    bool storeAsEnter(const QModelIndex& cell, QString* why);
+    // What is said of the competitor typed into row `row` of the new line.
+    QString waitingText(int row) const;
+    // The cell being typed, when one is open.
+    QWidget* openCell() const;
     QString text(int number, const QString& design) const;
     void showCounters(const EntryGridModel::Counters& counts);
     // The counts of the competitor and column under the cursor.
@@ -168,7 +206,8 @@ private:
     void typeOnIn(const QModelIndex& index);
     void finishEditor(QWidget* editor);
     void typed(int column, const QString& text);
-    bool commitRow();
+    // Writes the pending row; false (told, or put in `why`) when it cannot.
+    bool commitRow(QString* why = nullptr);
     // To the new line, storing the line being typed first.
     void goToNewLine();
     // A character typed into the weight list: to the new line's Nom cell,
@@ -180,10 +219,17 @@ private:
     void tell(const QString& message);
     // Tells a failed write; a category file replaced on disk is opened again.
     void tellFailure(const platform::Error& error);
+    // Whether stored row `row` is to be deleted: not when its class's draw
+    // holds him (told), else as the operator answers the question naming him.
+    bool deletionConfirmed(int row);
+    // Deletes row `row`, another than the cursor's, leaving the cursor and
+    // the cell being typed where they are.
+    void deleteOtherRow(int row);
     // Around a re-read of the file: where the cursor stood, and back there.
     void keepCell();
     void restoreCell();
-    // The menu of row `row`, the cursor moved onto it first, at `global`.
+    // The menu of row `row` at `global`, the cursor moved onto it first
+    // unless a competitor typed waits where it stands.
     void showRowMenu(int row, const QPoint& global);
 
     EntryGridModel* model_ = nullptr;
@@ -202,6 +248,9 @@ private:
     QList<QMetaObject::Connection> modelConnections_;
     QAction* deleteAction_ = nullptr;
     QMenu* rowMenu_ = nullptr;
+    // The row of the menu open on another row than the cursor's; -1 when the
+    // menu is the cursor's row's.
+    int menuRow_ = -1;
     // The cell kept across a re-read: the competitor (his file record and
     // values; -1 on the new line) and the column; nothing kept when the
     // cursor had no cell.

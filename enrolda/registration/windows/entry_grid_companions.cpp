@@ -67,9 +67,13 @@ void EntryGrid::setWeightList(QAbstractItemView* list)
             model_->setSelectedWeight(current.data(WeightClassModel::kCodeRole).toInt());
     };
     if (auto* weights = qobject_cast<WeightClassModel*>(list->model())) {
-        weightConnections_ << connect(weights, &QAbstractItemModel::modelReset, this, [this, weights]() {
-            if (model_)
-                model_->setWeightClasses(weights->weightClasses());
+        // Another category's classes: none of them is chosen until the
+        // operator picks one, whatever code was picked in the last category.
+        weightConnections_ << connect(weights, &QAbstractItemModel::modelReset, this, [this, weights, list]() {
+            if (!model_)
+                return;
+            model_->setWeightClasses(weights->weightClasses());
+            model_->setSelectedWeight(list->currentIndex().data(WeightClassModel::kCodeRole).toInt());
         });
         if (model_)
             model_->setWeightClasses(weights->weightClasses());
@@ -104,26 +108,24 @@ void EntryGrid::setClubList(QAbstractItemView* list, platform::DbfTableModel* cl
 
 bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    // Keys typed in the licence list while a cell is typed go on into it:
-    // the list was only clicked to pick a holder.
     auto* view = qobject_cast<QAbstractItemView*>(watched);
-    if (view && view != weightList_ && licenceList_ && licenceList_->isAncestorOf(view)
-        && event->type() == QEvent::KeyPress) {
+    const bool inLicenceList = view && view != weightList_ && licenceList_ && licenceList_->isAncestorOf(view);
+    const bool inWeightList = watched == weightList_ && weightList_;
+    if ((inLicenceList || inWeightList) && event->type() == QEvent::KeyPress && model_) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        QWidget* editor = currentIndex().isValid() ? indexWidget(currentIndex()) : nullptr;
+        // Keys typed in the licence list or the weight list while a cell
+        // waits go on into it: a list was only clicked to pick a holder or
+        // the competitor's class.
         const bool typing = typesCharacter(*key)
                             || (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                                 && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
                                     || key->key() == Qt::Key_Enter));
-        if (editor && typing) {
+        if (QWidget* editor = openCell(); editor && typing) {
             editor->setFocus(Qt::OtherFocusReason);
             pressAgain(editor, *key);
             return true;
         }
-    }
-    if (watched == weightList_ && weightList_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (typesCharacter(*key) && model_) {
+        if (inWeightList && typesCharacter(*key)) {
             typeIntoNewLine(*key);
             return true;
         }
@@ -151,9 +153,6 @@ void EntryGrid::setLicenceList(QWidget* list)
             view->removeEventFilter(this);
     }
     licenceList_ = list;
-    delegate_->setFocusKeeper([this](QWidget* focus) {
-        return licenceList_ && (focus == licenceList_ || licenceList_->isAncestorOf(focus));
-    });
     if (!list)
         return;
     for (QAbstractItemView* view : list->findChildren<QAbstractItemView*>())
@@ -182,7 +181,9 @@ void EntryGrid::positionClubList(const QString& club)
 void EntryGrid::DBList1_DblClick()
 {
     const int row = currentIndex().row();
-    if (!model_ || row < 0)
+    // The new line is nobody yet: the click chose the class he is typed in,
+    // and nothing is written.
+    if (!model_ || row < 0 || model_->storedValues(row).isEmpty())
         return;
     if (const std::optional<QString> why = model_->moveRefused(row, model_->selectedWeight())) {
         tell(*why);
@@ -236,7 +237,7 @@ common::ClubTable::Club EntryGrid::clubOfList() const
 
 void EntryGrid::Command5_Click()
 {
-    if (!model_)
+    if (!model_ || !storeEditedRow())
         return;
     if (platform::Status s = model_->sortByName(); !s) {
         tellFailure(s.error());
@@ -248,6 +249,5 @@ void EntryGrid::Command5_Click()
     if (row >= 0)
         setCurrentIndex(model()->index(row, eg::Nom));
 }
-
 
 }  // namespace enrolda

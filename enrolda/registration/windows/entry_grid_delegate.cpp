@@ -43,6 +43,10 @@ QWidget* EntryGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
     // createEditor is const; the signal is the delegate's own business.
     auto* self = const_cast<EntryGridDelegate*>(this);
     connect(editor, &QLineEdit::textEdited, self, [self, column](const QString& text) { Q_EMIT self->textEdited(column, text); });
+    // Enter that a value list's popup took (a real keyboard sends the keys
+    // to the popup while it shows) reaches the line edit past this
+    // delegate's filter: it stores the row all the same.
+    connect(editor, &QLineEdit::returnPressed, self, [self, editor] { Q_EMIT self->enterPressed(editor); });
     return editor;
 }
 
@@ -64,18 +68,18 @@ bool EntryGridDelegate::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    Qt::FocusReason reason = Qt::OtherFocusReason;
     if (editor && event->type() == QEvent::FocusOut) {
-        // Away from the window, or in a popup or the list that keeps it: the
-        // cell stays as typed, to be gone on with.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Where the keeper keeps it waiting: the cell stays as typed, to be
+        // gone on with.
+        reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* now = QApplication::focusWidget();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-            || (now && now != editor && keeper_ && keeper_(now)))
+        if (now != editor && keeper_ && keeper_(now, reason))
             return false;
     }
     const bool handled = QStyledItemDelegate::eventFilter(watched, event);
     if (editor && event->type() == QEvent::FocusOut)
-        Q_EMIT editorLeft(editor);
+        Q_EMIT editorLeft(editor, reason);
     return handled;
 }
 

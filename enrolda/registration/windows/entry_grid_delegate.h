@@ -5,10 +5,12 @@
 // the Ctrl shortcuts) instead of letting the editor close on its own.
 //
 // A cell being typed stays open, with what it holds and nothing stored, while
-// the focus is away in another window or a popup, or in a widget the focus
-// keeper names (the licence list, where a homonym is picked): the operator
-// comes back to the same cell and goes on typing. Elsewhere in this window
-// the focus ends the typing, as a move does.
+// the focus is where the focus keeper (the grid's rule) keeps it waiting:
+// another window, a popup, the licence list where a homonym is picked, or,
+// for a competitor typed into the new line, any control of the window. The
+// operator comes back to the same cell and goes on typing. Elsewhere the
+// focus ends the typing, as a move does. Enter ends it too when a value
+// list's popup took the key, as a real keyboard sends it there.
 //
 // Owned by the grid it edits for. One UI thread.
 
@@ -32,8 +34,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
-    // Whether a cell being typed stays open while `focus` has the focus.
-    using FocusKeeper = std::function<bool(QWidget* focus)>;
+    // Whether a cell being typed stays open while `focus` has the focus,
+    // taken for `reason`.
+    using FocusKeeper = std::function<bool(QWidget* focus, Qt::FocusReason reason)>;
     void setFocusKeeper(FocusKeeper keeper) { keeper_ = std::move(keeper); }
 
 Q_SIGNALS:
@@ -45,8 +48,8 @@ Q_SIGNALS:
     // Up or Down in `editor`: the grid closes it and moves, as the arrow
     // keys did in the original grid while a cell was being typed.
     void rowKeyPressed(QWidget* editor, int key);
-    // `editor` lost the focus.
-    void editorLeft(QWidget* editor);
+    // `editor` lost the focus for `reason`, and closed.
+    void editorLeft(QWidget* editor, Qt::FocusReason reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

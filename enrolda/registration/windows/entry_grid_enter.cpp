@@ -20,26 +20,32 @@ using common::Fichier_Categorie::Champ;
 
 void EntryGrid::handleShortcut(int key)
 {
-    const int row = currentIndex().row();
+    const QModelIndex current = currentIndex();
+    const int row = current.row();
     if (!model_ || row < 0)
         return;
     // The blank new line is no competitor yet: a mark or a weight alone would
     // store one without a name.
-    if (row == model_->newLineRow() && !(model_->pendingRow() == row && model_->hasPendingChanges()))
+    const EditedRowRule::Row edited = editedRow(current);
+    if (!edited.stored && !edited.edited)
         return;
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        if (!commitRow())
+        if (!settle(EditedRowRule::Event::WeightShortcut, current))
             return;
         platform::Status s = model_->setWeightByCode(row, key - Qt::Key_0);
         // A digit the weight list lacks changes nothing and says nothing; nor
         // does No to the question of a draw that may hold him.
         if (!s && s.error().kind != platform::ErrorKind::NotFound && s.error().kind != platform::ErrorKind::Cancelled)
             tellFailure(s.error());
+        // The counts follow the class he is in now, as after any other move.
+        showCurrentCounters();
     } else if (key == Qt::Key_F1) {
         model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kAbsent));
     } else if (key == Qt::Key_F2) {
         model_->setField(row, Champ::XTYPE, QString::fromLatin1(common::Fichier_Categorie::kPresent));
     } else if (key == Qt::Key_Insert && licenceBase_) {
+        if (!settle(EditedRowRule::Event::LicenceStore, current))
+            return;
         platform::Result<grid_shortcuts::StoreOutcome> stored =
             grid_shortcuts::storeCompetitor(*model_, row, *licenceBase_, clubs_, QDate::currentDate());
         if (!stored) {
@@ -54,13 +60,19 @@ void EntryGrid::handleShortcut(int key)
 void EntryGrid::handleEnter()
 {
     const QModelIndex current = currentIndex();
-    const int row = current.row();
-    if (!model_ || row < 0)
+    if (!model_ || !current.isValid())
         return;
-    // Enter on a new line with nothing typed stores nothing.
-    if (model_->storedValues(row).isEmpty() && model_->rowValues(row).join(QString()).isEmpty())
-        return;
-    if (current.column() == eg::Club && model_->cell(row, eg::Dep).trimmed().isEmpty() && clubList_
+    // A competitor just added leaves the cursor on a new line: what is typed
+    // next is the next competitor, not a change to this one.
+    const bool added = current.row() == model_->newLineRow();
+    if (settle(EditedRowRule::Event::Enter, current) && added && !model_->storedValues(current.row()).isEmpty())
+        goToNewLine();
+}
+
+bool EntryGrid::storeAsEnter(const QModelIndex& cell, QString* why)
+{
+    const int row = cell.row();
+    if (cell.column() == eg::Club && model_->cell(row, eg::Dep).trimmed().isEmpty() && clubList_
         && clubList_->currentIndex().isValid()) {
         // The list stands on the first club at or after the text typed: it
         // completes the club typed, but one that only comes after it in the
@@ -69,21 +81,17 @@ void EntryGrid::handleEnter()
         if (platform::startsAsRead(platform::withoutTrailingBlanks(listed.nom), model_->cell(row, eg::Club).trimmed()))
             model_->copyClub(row, listed);
     }
-    if (current.column() == eg::Nom && licenceBase_) {
+    if (cell.column() == eg::Nom && licenceBase_) {
         bool taken = false;
         if (!takeHolder(row, &taken)) {
-            typeOnIn(current);
-            return;
+            typeOnIn(cell);
+            return false;
         }
         Q_EMIT nameEntered(model_->cell(row, eg::Nom).trimmed(), taken);
     }
     viewport()->update();
     model_->afterColUpdate(row, eg::Select, model_->storedField(row, Champ::GROUPE));
-    // A competitor just added leaves the cursor on a new line: what is typed
-    // next is the next competitor, not a change to this one.
-    const bool added = row == model_->newLineRow();
-    if (commitRow() && added && !model_->storedValues(row).isEmpty())
-        goToNewLine();
+    return commitRow(why);
 }
 
 bool EntryGrid::takeHolder(int row, bool* taken)
@@ -138,6 +146,5 @@ void EntryGrid::typeOnIn(const QModelIndex& index)
         editor->end(false);
     }
 }
-
 
 }  // namespace enrolda

@@ -23,7 +23,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reading_order_proxy.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -574,15 +573,14 @@ void EntryTab::showFlag(const QString& path)
         image9_->setPixmap(flag);
 }
 
-bool EntryTab::commitGrid()
+bool EntryTab::commitGrid(QString* why)
 {
-    if (!data2_ || !data2_->hasPendingRow())
-        return true;
-    if (platform::Status written = data2_->submitRow(); !written) {
-        report(written.error().message);
-        return false;
-    }
-    return true;
+    return dbGrid1_->storeEditedRow(why);
+}
+
+bool EntryTab::leaveGrid(QString* why)
+{
+    return dbGrid1_->storeEditedRow(why, true);
 }
 
 void EntryTab::rereadCategory()
@@ -600,24 +598,12 @@ EntryGridModel::TextLookup EntryTab::textLookup()
     };
 }
 
-void EntryTab::finishTyping()
-{
-    // A cell being typed into holds the value the operator sees: it goes
-    // into the row before the row is stored and the grid read again.
-    const QModelIndex current = dbGrid1_->currentIndex();
-    if (QWidget* editor = current.isValid() ? dbGrid1_->indexWidget(current) : nullptr) {
-        Q_EMIT dbGrid1_->itemDelegate()->commitData(editor);
-        Q_EMIT dbGrid1_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
-
 void EntryTab::sortByCurrentCell()
 {
     EntryGridModel* entry = dbGrid1_->entryModel();
     const QModelIndex current = dbGrid1_->currentIndex();
-    if (!entry || !current.isValid())
+    if (!entry || !current.isValid() || !commitGrid())
         return;
-    finishTyping();
     const int column = current.column();
     if (platform::Status s = entry->filterByCell(current.row(), column); !s) {
         report(s.error().message);

@@ -102,10 +102,15 @@ public:
     // Closes the tab's connection to the licence base.
     void releaseLicenceBase();
 
-    // Writes the grid's pending row; false (and told) when it cannot.
-    bool commitGrid();
-    // Puts what the cell being typed into shows into the grid's row.
-    void finishTyping();
+    // Before the category file is read or written elsewhere: the grid's row
+    // being edited is stored, the cell being typed with it, unless it is a
+    // competitor typed into the new line and not yet entered, who waits.
+    // False when he waits or the row cannot be written: told, or put in
+    // `why` when it is given.
+    bool commitGrid(QString* why = nullptr);
+    // The same when the tab, its category or the program is left: a
+    // competitor typed into the new line is stored as Enter stores him.
+    bool leaveGrid(QString* why = nullptr);
     // The grid reads the category file again.
     void rereadCategory();
     // "Trier": the grid shows only the rows equal to its current cell in its

@@ -115,12 +115,11 @@ void LicenceNumberBox::Text4_Enter()
         notRegistered(text(kTexteSansCategorieOuverte, QString::fromUtf8(kSansCategorieOuverte)));
         return;
     }
-    // The number's row is appended to the file: what the grid holds goes first.
-    if (entry->hasPendingRow()) {
-        if (platform::Status written = entry->submitRow(); !written) {
-            notRegistered(written.error().message);
-            return;
-        }
+    // The number's row is appended to the file: the row the grid is editing
+    // goes first, unless a competitor typed there waits, which is said.
+    if (QString why; !grid_.storeEditedRow(&why)) {
+        notRegistered(why);
+        return;
     }
 
     LicenceNumberEntry::Context context{state_.category.gCheminFichier(), state_.category.gSexe(),

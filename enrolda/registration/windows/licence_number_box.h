@@ -7,8 +7,9 @@
 // licence base into the open category file (LicenceNumberEntry) and the grid
 // shows him. Whatever becomes of the number, the box is emptied for the next
 // one and no message box opens: a number refused (already in the file, not in
-// the licence base, of the other sex, or a file that cannot be read or
-// written) is added to the list with its reason and a beep, and a number
+// the licence base, of the other sex, a file that cannot be read or
+// written, or a name typed into the grid's new line that waits there to be
+// entered) is added to the list with its reason and a beep, and a number
 // registered with letters the category file cannot hold is added with what
 // they became. A licence scanner sends the next number without waiting; its
 // keys always reach the box, and every number scanned is either in the file

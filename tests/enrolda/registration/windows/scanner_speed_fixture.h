@@ -238,9 +238,21 @@ protected:
     // The grid's row of the competitor named `nom`; -1 when none.
     int rowOf(const QString& nom) { return enrolda_test::rowOfName(grid(), nom); }
 
+    // The offscreen platform leaves no window active, or the popup gone, once
+    // a popup (the value list under a cell, a menu) has closed, where a
+    // desktop gives the activation back to the window under it: given back
+    // here.
+    static void activateIfNone(QWidget* window)
+    {
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || !active->isVisible())
+            QApplication::setActiveWindow(window);
+    }
+
     // The cursor on a cell, the focus in the grid, as a click leaves them.
     void goTo(int row, int column)
     {
+        activateIfNone(window_.get());
         grid()->setFocus();
         grid()->setCurrentIndex(grid()->model()->index(row, column));
     }
@@ -306,6 +318,7 @@ protected:
     // The cursor on the new line's Nom cell of `window`, the focus in its grid.
     static void toNewLine(QWidget* window)
     {
+        activateIfNone(window);
         enrolda::EntryGrid* grid = gridOf(window);
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(grid->entryModel()->newLineRow(), eg::Nom));
