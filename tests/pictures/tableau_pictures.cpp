@@ -71,8 +71,8 @@ protected:
         choose(tableau::poids(item));
     }
 
-    // Clicks, on the bracket shown, the first fight whose two competitors
-    // stand in the draw, as the operator does to fight it.
+    // Clicks, on the bracket shown, the first fight (or encounter) whose two
+    // sides stand in the draw, as the operator does to fight it.
     void clickAFightOfTwo()
     {
         auto& bracket = dynamic_cast<tableau::BracketWindow&>(*mainWindow().services().bracket);
@@ -92,18 +92,6 @@ protected:
             }
         }
         EXPECT_EQ(dialogs.pending(), 0) << "no fight of two on the sheet shown";
-    }
-
-    // Clicks the labels of the sheet shown, top down, until one opens the
-    // window the queued driver takes.
-    void clickUntilOpened()
-    {
-        for (int k = 0; k < 15 && dialogs.pending() > 0; ++k) {
-            QLabel* label = mainWindow().Etiquette1(k);
-            if (label->isVisible() && !label->text().trimmed().isEmpty())
-                QTest::mouseClick(label, Qt::LeftButton);
-        }
-        EXPECT_EQ(dialogs.pending(), 0) << "no label opened the window";
     }
 
     tableau::TableauState state;
@@ -191,7 +179,7 @@ TEST_F(TableauPictures, TheMatsWindows)
         dialogs.answerMessage(platform::MessageAnswer::No);
         sheet.Label1(0)->clicked();
     });
-    clickUntilOpened();
+    clickAFightOfTwo();
 }
 
 }  // namespace

@@ -4,18 +4,16 @@
 // for the tests that check the documentation says what the programs do.
 // Header-only test support.
 
+#include "tests/support/test_files.h"
+
 #include <QDir>
-#include <QFile>
 #include <QString>
 
 namespace documentation {
 
 inline QString readUtf8(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(test_files::read(path));
 }
 
 // README.md, then docs/*.md, each followed by a blank line; empty when the
