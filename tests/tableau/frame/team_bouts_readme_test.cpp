@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/documentation.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,14 +23,14 @@ const QStringList kTeamClassPrefixes = {QStringLiteral("MS"), QStringLiteral("FS
                                QStringLiteral("MM"), QStringLiteral("FM"), QStringLiteral("FJ"), QStringLiteral("FC"),
                                QStringLiteral("MB"), QStringLiteral("FB"), QStringLiteral("MP"), QStringLiteral("FP")};
 
-// README's section on pools and teams, its lines joined by single blanks.
+// The documentation's section on pools and teams, its lines joined by single
+// blanks.
 QString poolsAndTeamsSection()
 {
-    QFile file(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString readme = QString::fromUtf8(file.readAll());
+    const QString readme = documentation::text();
+    EXPECT_FALSE(readme.isEmpty()) << "README.md cannot be read";
     const qsizetype start = readme.indexOf(QStringLiteral("**Pools and teams in Tableau.**"));
-    EXPECT_GE(start, 0) << "README has no section on pools and teams";
+    EXPECT_GE(start, 0) << "the documentation has no section on pools and teams";
     const qsizetype end = readme.indexOf(QStringLiteral("\n- **"), start);
     return readme.mid(start, end < 0 ? -1 : end - start).simplified();
 }
