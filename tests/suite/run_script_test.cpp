@@ -5,6 +5,7 @@
 // builds the three programs, and ./run.sh PROGRAM still builds that program
 // and starts it on the demo competition.
 
+#include "tests/support/documentation.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -92,11 +93,12 @@ protected:
     QString output_;
 };
 
-// The command README's section on a competition of one's own gives for the
-// build: the first command of the section that runs ./run.sh.
+// The command the documentation's section on a competition of one's own
+// (on README's front page, or in the manual) gives for the build: the first
+// command of the section that runs ./run.sh.
 QStringList buildCommandOfTheReadme()
 {
-    const QString readme = QString::fromUtf8(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/README.md")));
+    const QString readme = documentation::text();
     const qsizetype section = readme.indexOf(QStringLiteral("\n## Running your own competition\n"));
     EXPECT_GE(section, 0);
     const qsizetype next = readme.indexOf(QStringLiteral("\n## "), section + 1);

@@ -6,6 +6,7 @@
 #include "tests/common/result_draws.h"
 #include "tests/imprevo/imprevo_fixture.h"
 #include "tests/imprevo/results/competition_draws.h"
+#include "tests/support/documentation.h"
 #include "tests/support/test_files.h"
 #include "tests/tableau/pools/pool_fixture.h"
 
@@ -458,16 +459,16 @@ TEST_F(CompetitionResultsTest, EveryWeightCodeTakesItsOwnLabel)
 
 // Imprevo knows a class of an age group a competition added (veterans under
 // V) by its draw code alone, not the group's name Enrolda's settings give:
-// its results head it by the code's two letters, as README says.
+// its results head it by the code's two letters, as the documentation says.
 TEST_F(CompetitionResultsTest, AClassOfAnAgeGroupOfOnesOwnIsHeadedAsReadmeSays)
 {
-    const QString readme = QString::fromUtf8(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/README.md")));
+    const QString readme = documentation::text();
     const qsizetype start = readme.indexOf(QStringLiteral("**Age groups.**"));
-    ASSERT_GE(start, 0) << "README has no section on age groups";
+    ASSERT_GE(start, 0) << "the documentation has no section on age groups";
     const QString section = readme.mid(start, readme.indexOf(QStringLiteral("\n- **"), start) - start).simplified();
     EXPECT_TRUE(section.contains(
         QStringLiteral("Imprevo's, which do not know that name, by the draw code's sex and age letters (\"FV -63 kg\")")))
-        << "README does not say how Imprevo heads such a class";
+        << "the documentation does not say how Imprevo heads such a class";
 
     result_draws::doubleRepechage().writeTo(file(QStringLiteral("MV3.TIV")));
     std::array<QString, 16> jours;

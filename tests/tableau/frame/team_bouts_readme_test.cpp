@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/documentation.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,7 +23,8 @@ const QStringList kTeamClassPrefixes = {QStringLiteral("MS"), QStringLiteral("FS
                                QStringLiteral("MM"), QStringLiteral("FM"), QStringLiteral("FJ"), QStringLiteral("FC"),
                                QStringLiteral("MB"), QStringLiteral("FB"), QStringLiteral("MP"), QStringLiteral("FP")};
 
-// README's section on pools and teams, its lines joined by single blanks.
+// The documentation's section on pools and teams, its lines joined by single
+// blanks.
 QString poolsAndTeamsSection()
 {
     return readme_paragraph::opening(QStringLiteral("**Pools and teams in Tableau.**"));

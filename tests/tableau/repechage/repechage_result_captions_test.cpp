@@ -13,6 +13,7 @@
 #include "tests/tableau/repechage/repechage_draws.h"
 #include "tests/tableau/screen_picture.h"
 #include "tests/tableau/shipped_mat.h"
+#include "tests/support/documentation.h"
 
 #include <QFile>
 #include <QLabel>
@@ -25,12 +26,11 @@ namespace {
 using repechage_draws::HandDraw;
 using tableau::RepechageResultDialog;
 
-// README's paragraph on the repechage screen.
+// The documentation's paragraph on the repechage screen.
 QString readmeOnTheRepechage()
 {
-    QFile readme(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
-    EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(readme.readAll());
+    const QString text = documentation::text();
+    EXPECT_FALSE(text.isEmpty()) << "README.md cannot be read";
     const qsizetype from = text.indexOf(QStringLiteral("**The repechage screen.**"));
     EXPECT_GE(from, 0);
     return text.mid(from, text.indexOf(QStringLiteral("\n- **"), from + 1) - from).simplified();

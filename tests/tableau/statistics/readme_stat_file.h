@@ -8,18 +8,19 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "tests/support/documentation.h"
 #include <gtest/gtest.h>
 
 namespace readme_stat_file {
 
-// Makes the file at `path` with README's command; fails the test when
-// README gives none or sqlite3 does not run.
+// Makes the file at `path` with the command the documentation gives; fails
+// the test when it gives none or sqlite3 does not run.
 inline void make(const QString& path)
 {
-    const QString readme = QString::fromUtf8(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/README.md")));
+    const QString readme = documentation::text();
     const QRegularExpressionMatch command =
         QRegularExpression(QStringLiteral("\\n +sqlite3 (\\S+) < (\\S+)\\n")).match(readme);
-    ASSERT_TRUE(command.hasMatch()) << "README gives no sqlite3 command for STAT.mdb";
+    ASSERT_TRUE(command.hasMatch()) << "the documentation gives no sqlite3 command for STAT.mdb";
     ASSERT_TRUE(command.captured(1).endsWith(QLatin1String("/STAT.mdb")));
     QProcess sqlite;
     sqlite.setProcessChannelMode(QProcess::MergedChannels);

@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "tests/support/documentation.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -93,12 +94,13 @@ QByteArray drawOf(const VeteransClass& c)
     return bracket_files::drawBytes(given, 197);
 }
 
-// README's section on age groups, its lines joined by single blanks.
+// The documentation's section on age groups, its lines joined by single
+// blanks.
 QString ageGroupsSection()
 {
-    const QString readme = QString::fromUtf8(test_files::read(QStringLiteral(JUDO_SOURCE_DIR "/README.md")));
+    const QString readme = documentation::text();
     const qsizetype start = readme.indexOf(QStringLiteral("**Age groups.**"));
-    EXPECT_GE(start, 0) << "README has no section on age groups";
+    EXPECT_GE(start, 0) << "the documentation has no section on age groups";
     const qsizetype end = readme.indexOf(QStringLiteral("\n- **"), start);
     return readme.mid(start, end < 0 ? -1 : end - start).simplified();
 }

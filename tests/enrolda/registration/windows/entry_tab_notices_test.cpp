@@ -2,10 +2,12 @@
 // by the toolbar's "Trier" says so and how to show every row again; the
 // licence list shows the birth date beside the names; the list of refused
 // numbers and remarks is the open category's; the red line under the grid
-// goes once a licence number is taken; and README says each of these.
+// goes once a licence number is taken; and the documentation says each of
+// these.
 
 #include "enrolda/registration/licence_list_model.h"
 #include "tests/enrolda/registration/windows/scanner_speed_fixture.h"
+#include "tests/support/documentation.h"
 #include "tests/support/wait_until.h"
 
 #include <QFile>
@@ -31,14 +33,13 @@ protected:
 
 TEST_P(EntryTabNoticesTest, TheFilteredGridSaysSoAndHowToShowEveryRow)
 {
-    QFile readme(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
-    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-    const QString said = QString::fromUtf8(readme.readAll()).simplified();
+    const QString said = documentation::text().simplified();
+    ASSERT_FALSE(said.isEmpty()) << "README.md cannot be read";
     for (const char* words : {"The toolbar's \"Trier\"", "the yellow line over the grid says so while it lasts",
                               "a click on any column heading shows every row again",
                               "Reaching the Compétition tab closes the open category",
                               "its \"Date\" column, next to the names, gives the birth date"})
-        EXPECT_TRUE(said.contains(QString::fromUtf8(words))) << "README no longer says: " << words;
+        EXPECT_TRUE(said.contains(QString::fromUtf8(words))) << "the documentation no longer says: " << words;
 
     QList<enrolda_test::CategoryRow> rows = kThree;
     rows << enrolda_test::CategoryRow{{"PDS", "1"}, {"NPOIDS", "-60"}, {"NOM", "DENIS Paul"}, {"CLUB", "ZETA"},

@@ -9,6 +9,7 @@
 
 #include "enrolda/registration/licence_list_model.h"
 #include "tests/enrolda/registration/windows/scanner_speed_fixture.h"
+#include "tests/support/documentation.h"
 
 #include <QFile>
 #include <QLabel>
@@ -213,18 +214,17 @@ TEST_P(LicenceLookUpTest, EnterTakesTheFirstHolderOfTheCategorysSexOnTwoPcs)
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 
-// README's words on homonyms, found in its section, then done as it says
+// The documentation's words on homonyms, found in their section, then done as it says
 // through the window: the name typed takes the first holder of the name,
 // the licence number or a click in the licence list the other; a row that
 // took the wrong one is mended from the list; and either, once registered,
 // is refused however he is named.
 TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
 {
-    QFile readme(QStringLiteral(JUDO_SOURCE_DIR "/README.md"));
-    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(readme.readAll());
+    const QString text = documentation::text();
+    ASSERT_FALSE(text.isEmpty()) << "README.md cannot be read";
     const qsizetype start = text.indexOf(QStringLiteral("**Homonyms.**"));
-    ASSERT_GE(start, 0) << "README says nothing of homonyms";
+    ASSERT_GE(start, 0) << "the documentation says nothing of homonyms";
     const QString section = text.mid(start, text.indexOf(QStringLiteral("\n- **"), start) - start).simplified();
     for (const char* words : {"the name typed takes the first in the list, whatever his age or birth date",
                               "type his licence number in \"Saisie du n° de Licence\"",
@@ -233,7 +233,7 @@ TEST_P(LicenceLookUpTest, HomonymsAreChosenAsReadmeSays)
                               "press Enter)",
                               "the cursor in its Nom cell, his line clicked in the list, the Nom cell clicked "
                               "again, Enter"}) {
-        EXPECT_TRUE(section.contains(QString::fromUtf8(words))) << "README no longer says: " << words;
+        EXPECT_TRUE(section.contains(QString::fromUtf8(words))) << "the documentation no longer says: " << words;
     }
 
     enrolda_test::seedLicences(folders_, {{"J501", "DUPONT Jean", "JC LENS", "HDF", "M", "2006-01-10"},
