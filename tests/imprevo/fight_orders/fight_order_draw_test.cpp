@@ -38,6 +38,16 @@ protected:
             .set(5, competitor("C1", "CHARLIE"))
             .set(7, competitor("D1", "DELTA"));
     }
+
+    // What the check says of withATab(): its first record's name holds 0x09.
+    QString refusalOfTheTab() const
+    {
+        return platform::wording(common::texts::kNotADrawFile)
+            .arg(QDir::toNativeSeparators(path(QStringLiteral("MS1.TIV"))),
+                 platform::wording(common::texts::kDrawFileForeignByte)
+                     .arg(1)
+                     .arg(QStringLiteral("Nom"), QStringLiteral("0x09")));
+    }
 };
 
 TEST_F(FightOrderDrawTest, NumbersAreReadAtOnceAndWrittenByTheCommit)
@@ -72,11 +82,7 @@ TEST_F(FightOrderDrawTest, AFileHoldingWhatNoDrawWritesIsNotReadAndTakesNoNumber
     ASSERT_FALSE(draw.ok());
     EXPECT_EQ(draw.error().kind, platform::ErrorKind::Malformed);
     EXPECT_EQ(draw.error().message,
-              platform::wording(common::texts::kNotADrawFile)
-                  .arg(QDir::toNativeSeparators(path(QStringLiteral("MS1.TIV"))),
-                       platform::wording(common::texts::kDrawFileForeignByte)
-                           .arg(1)
-                           .arg(QStringLiteral("Nom"), QStringLiteral("0x09"))));
+              refusalOfTheTab());
     EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), before);
 }
 
@@ -94,11 +100,7 @@ TEST_F(FightOrderDrawTest, AFileThatBecameWhatNoDrawWritesTakesNoNumber)
 
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().message,
-              platform::wording(common::texts::kNotADrawFile)
-                  .arg(QDir::toNativeSeparators(path(QStringLiteral("MS1.TIV"))),
-                       platform::wording(common::texts::kDrawFileForeignByte)
-                           .arg(1)
-                           .arg(QStringLiteral("Nom"), QStringLiteral("0x09"))));
+              refusalOfTheTab());
     EXPECT_EQ(bytesOf(QStringLiteral("MS1.TIV")), before);
 }
 
