@@ -77,6 +77,12 @@ constexpr QSize kFlagSize(48, 32);
 // The group box of a grid and the tab page around it.
 constexpr int kFrames = 24;
 
+QString licenceBaseFolder(const EnroldaState& state)
+{
+    // The setting ends with its separator, as a prefix of file names does.
+    return QDir::cleanPath(platform::fromWindowsPath(state.settings.gDossierBase));
+}
+
 }  // namespace
 
 EntryTab::EntryTab(EnroldaState& state, QWidget* parent) : QWidget(parent), state_(state)
@@ -228,11 +234,17 @@ LicenceListModel* EntryTab::data7() const
 
 void EntryTab::load(QStringList& failures)
 {
-    licences_->hide();
+    // The base file is let go before it is opened again.
+    releaseLicenceBase();
+    load(openSettingsLicenceBase(state_, failures), failures);
+}
+
+void EntryTab::load(std::unique_ptr<LicenceBase> opened, QStringList& failures)
+{
     dbGrid1_->setLoaded(true);
     dbGrid1_->setBaseFolder(baseFolder());
     dbGrid1_->setTextLookup(textLookup());
-    openLicenceBase(failures);
+    attachLicenceBase(std::move(opened));
     bindClubTable(failures);
 }
 
@@ -499,8 +511,7 @@ platform::Result<platform::DbfTable> EntryTab::offerRepair(const platform::DbfTa
 
 QString EntryTab::baseFolder() const
 {
-    // The setting ends with its separator, as a prefix of file names does.
-    return QDir::cleanPath(platform::fromWindowsPath(state_.settings.gDossierBase));
+    return licenceBaseFolder(state_);
 }
 
 void EntryTab::releaseLicenceBase()
@@ -513,26 +524,36 @@ void EntryTab::releaseLicenceBase()
 void EntryTab::openLicenceBase(QStringList& failures)
 {
     releaseLicenceBase();
-    licences_->hide();
+    attachLicenceBase(openSettingsLicenceBase(state_, failures));
+}
 
+std::unique_ptr<LicenceBase> EntryTab::openSettingsLicenceBase(EnroldaState& state, QStringList& failures)
+{
     // The per-user data folder that stands in for the base folder by default
     // does not exist on a fresh machine; a folder the operator configured is
     // never made up (a drive not mounted would get an empty base).
-    const QString folder = baseFolder();
-    if (folder == QDir::cleanPath(state_.location.defaultBaseFolder) && !QFileInfo::exists(folder))
+    const QString folder = licenceBaseFolder(state);
+    if (folder == QDir::cleanPath(state.location.defaultBaseFolder) && !QFileInfo::exists(folder))
         QDir().mkpath(folder);
     auto opened = LicenceBase::open(folder);
-    // Without its base the box has nothing to look a number up in.
-    box_->setBaseOpen(opened.ok());
     if (!opened) {
         failures.append(opened.error().message + QLatin1Char('\n') +
-                        EnroldaTexts(state_.settings)
+                        EnroldaTexts(state.settings)
                             .text(kFormeEntryTab, 912,
                                   QStringLiteral("Les numéros de licence et les noms ne sont pas cherchés tant que la "
                                                  "base ne peut pas être ouverte.")));
-        return;
+        return nullptr;
     }
-    auto base = std::make_unique<LicenceBase>(std::move(opened).value());
+    return std::make_unique<LicenceBase>(std::move(opened).value());
+}
+
+void EntryTab::attachLicenceBase(std::unique_ptr<LicenceBase> base)
+{
+    licences_->hide();
+    // Without its base the box has nothing to look a number up in.
+    box_->setBaseOpen(base != nullptr);
+    if (!base)
+        return;
     dbGrid1_->setLicenceBase(base.get());
     dbGrid1_->setLicenceList(licences_);
     licences_->attach(std::move(base));

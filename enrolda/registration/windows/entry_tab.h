@@ -64,6 +64,13 @@ public:
     // The load's part: the grid takes the settings read, the licence base
     // and the club table are opened again. What fails is added to `failures`.
     void load(QStringList& failures);
+    // The same over the licence base a load already opened for the tab
+    // (openSettingsLicenceBase): null when it could not be, and was told.
+    void load(std::unique_ptr<LicenceBase> opened, QStringList& failures);
+    // The licence base the settings name, opened (the default base folder
+    // made on a fresh machine); null when it cannot be, the reason and that
+    // the licence features are off added to `failures`.
+    static std::unique_ptr<LicenceBase> openSettingsLicenceBase(EnroldaState& state, QStringList& failures);
     // The captions, headings and hint in the language of `texts`.
     void translate(EnroldaTexts& texts);
     // The open category's file under the grid (a file cut short is offered
@@ -127,6 +134,8 @@ public:
 
 private:
     void bindClubTable(QStringList& failures);
+    // The licence features on over `base`, or off without one.
+    void attachLicenceBase(std::unique_ptr<LicenceBase> base);
     // Tells the operator that the category file is cut short and, when asked
     // to, repairs it; the table to bind: the repaired one, or `damaged`
     // (read-only) when it stays as it is.
