@@ -13,7 +13,6 @@
 #include "enrolda/frame/windows/dialogs_language.h"
 #include "enrolda/frame/windows/edition_artwork.h"
 #include "enrolda/frame/windows/parameters_window.h"
-#include "enrolda/registration/licence_base.h"
 #include "enrolda/registration/weight_class_model.h"
 #include "enrolda/registration/windows/entry_tab.h"
 #include "enrolda/results/windows/medal_grouping_dialog.h"
@@ -145,16 +144,14 @@ EntryTab& EntryWindow::entryTab()
         return *entry_;
     entry_ = new EntryTab(state_, entryPage_);
     entryPage_->layout()->addWidget(entry_);
-    QStringList failures;
-    entry_->load(std::move(startBase_), failures);
+    // Its files were opened, and what failed told, at the load.
+    entry_->load(std::move(startFiles_));
     EnroldaTexts texts(state_.settings);
     entry_->translate(texts);
     fitToContent();
     // Widened where it stands, the window would run off the screen's edge.
     if (isVisible() && !isMaximized() && !isFullScreen())
         platform::placeOnScreen(*this);
-    if (!failures.isEmpty())
-        report(failures.join(QLatin1Char('\n')));
     return *entry_;
 }
 
@@ -200,7 +197,7 @@ platform::DbfTableModel* EntryWindow::data2() const
 
 LicenceBase* EntryWindow::licenceBase() const
 {
-    return entry_ ? entry_->licenceBase() : startBase_.get();
+    return entry_ ? entry_->licenceBase() : startFiles_.base.get();
 }
 
 LicenceListModel* EntryWindow::data7() const
@@ -313,8 +310,8 @@ void EntryWindow::load(bool keepCategory)
     if (entry_) {
         entry_->load(failures);
     } else {
-        startBase_.reset();
-        startBase_ = EntryTab::openSettingsLicenceBase(state_, failures);
+        startFiles_ = {};
+        startFiles_ = openEntryTabFiles(state_, failures);
     }
     translateCaptions(failures);
 

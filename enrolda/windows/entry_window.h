@@ -23,6 +23,7 @@
 
 #include "enrolda/frame/edition_pictures.h"
 #include "enrolda/frame/enrolda_state.h"
+#include "enrolda/registration/entry_tab_files.h"
 #include "platform/dbf_table.h"
 
 #include <QList>
@@ -108,8 +109,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The entry tab, built the first time it is needed: loaded, translated
-    // and the window widened for its grids, what failed on the way told.
+    // The entry tab, built the first time it is needed: loaded over the
+    // files the load opened, translated, and the window widened for its
+    // grids.
     EntryTab& entryTab();
     // The entry tab's row being typed stored (commitGrid), or stored as the
     // tab is left (leaveGrid); a tab not built yet holds nothing typed.
@@ -165,10 +167,10 @@ private:
     // The page of the entry tab, and the tab on it once built.
     QWidget* entryPage_ = nullptr;
     EntryTab* entry_ = nullptr;
-    // The licence base a load opened before the entry tab was built, handed
+    // The files a load opened for the entry tab before it was built, handed
     // to it then: what cannot be opened is told at the load, as the tab
-    // would tell it. Null when it could not be opened.
-    std::unique_ptr<LicenceBase> startBase_;
+    // would tell it.
+    EntryTabFiles startFiles_;
 
     std::unique_ptr<WeightClassDraw> tirage_;
     std::unique_ptr<platform::SystemRandomSource> random_;

@@ -14,6 +14,7 @@
 
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/registration/entry_tab_files.h"
 #include "platform/dbf_table.h"
 
 #include <QList>
@@ -64,13 +65,9 @@ public:
     // The load's part: the grid takes the settings read, the licence base
     // and the club table are opened again. What fails is added to `failures`.
     void load(QStringList& failures);
-    // The same over the licence base a load already opened for the tab
-    // (openSettingsLicenceBase): null when it could not be, and was told.
-    void load(std::unique_ptr<LicenceBase> opened, QStringList& failures);
-    // The licence base the settings name, opened (the default base folder
-    // made on a fresh machine); null when it cannot be, the reason and that
-    // the licence features are off added to `failures`.
-    static std::unique_ptr<LicenceBase> openSettingsLicenceBase(EnroldaState& state, QStringList& failures);
+    // The same over the files a load already opened for the tab, what could
+    // not be opened told then (entry_tab_files.h).
+    void load(EntryTabFiles files);
     // The captions, headings and hint in the language of `texts`.
     void translate(EnroldaTexts& texts);
     // The open category's file under the grid (a file cut short is offered
@@ -133,7 +130,8 @@ public:
     void widenToContent();
 
 private:
-    void bindClubTable(QStringList& failures);
+    // The club list over `clubs`; empty without.
+    void bindClubTable(std::unique_ptr<platform::DbfTableModel> clubs);
     // The licence features on over `base`, or off without one.
     void attachLicenceBase(std::unique_ptr<LicenceBase> base);
     // Tells the operator that the category file is cut short and, when asked
