@@ -15,6 +15,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/enrolda_fixture.h"
 #include "tests/enrolda/shipped_texts.h"
+#include "tests/enrolda/started_program.h"
 #include "tests/support/test_language.h"
 #include "tests/support/window_check.h"
 
@@ -61,12 +62,7 @@ protected:
     std::unique_ptr<enrolda::EnroldaProgram> start()
     {
         state = std::make_unique<enrolda::EnroldaState>();
-        state->location = folders.location();
-        auto program = std::make_unique<enrolda::EnroldaProgram>(*state);
-        program->start();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return program;
+        return startLikeMain(*state, folders);
     }
 
     void look(QWidget& window, const char* step, const QStringList& data)
