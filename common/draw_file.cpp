@@ -212,6 +212,17 @@ platform::Status DrawFile::write(qint64 n, const Enreg_Tirage& record)
     return file_->write(n, record.encode());
 }
 
+platform::Status DrawFile::writeRecords(qint64 first, const QList<Enreg_Tirage>& records)
+{
+    if (platform::Status within = checkWithin(first + records.size() - 1); !within)
+        return within;
+    QByteArray bytes;
+    bytes.reserve(records.size() * tirage_format::kRecordLength);
+    for (const Enreg_Tirage& record : records)
+        bytes += record.encode();
+    return file_->writeRecords(first, bytes);
+}
+
 platform::Result<bool> DrawFile::update(qint64 n,
                                         const std::function<std::optional<Enreg_Tirage>(const Read&)>& change)
 {

@@ -15,6 +15,7 @@
 #include "platform/record_file.h"
 #include "platform/result.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -69,6 +70,10 @@ public:
 
     // Writes record n (n >= 1) in place; the file must be open ReadWrite.
     platform::Status write(qint64 n, const Enreg_Tirage& record);
+
+    // Writes `records` as records first, first + 1, ... at once (see
+    // RecordFile::writeRecords): a whole draw, say.
+    platform::Status writeRecords(qint64 first, const QList<Enreg_Tirage>& records);
 
     // Reads record n and writes what `change` makes of it under one record
     // lock (see RecordFile::update); `change` returns nothing to leave the

@@ -8,7 +8,7 @@
 #include "common/ligne_combattant.h"
 #include "common/replace_through_temporary.h"
 
-#include <vector>
+#include <QList>
 
 namespace common::WeightClassDraw {
 
@@ -20,7 +20,7 @@ namespace at = Arbre_Tableau;
 namespace lc = ligne_combattant;
 
 // Records 1..last, index 0 unused; every record starts blank.
-using FileImage = std::vector<Enreg_Tirage>;
+using FileImage = QList<Enreg_Tirage>;
 
 // A part of the competitor's line with a blank for each control character
 // (a tab imported with a name): no draw holds one, and every program refuses
@@ -176,10 +176,8 @@ platform::Result<QString> Ecrit_Fichier_TIV(const DrawFileInput& input, const pl
         auto file = DrawFile::open(temporary, DrawFile::Mode::ReadWrite);
         if (!file.ok())
             return platform::Status(file.error());
-        for (qsizetype n = 1; n < qsizetype(image.size()); ++n) {
-            if (platform::Status status = file.value()->write(n, image[n]); !status.ok())
-                return status;
-        }
+        if (platform::Status status = file.value()->writeRecords(1, image.mid(1)); !status.ok())
+            return status;
         return file.value()->flush();
     });
     if (!written.ok())

@@ -11,6 +11,10 @@ using tirage_format::Field;
 
 void put(QByteArray& record, Field field, const QString& text)
 {
+    // The record starts blank, and most fields of a draw stay so: a blank
+    // field costs no conversion.
+    if (text.isEmpty())
+        return;
     record.replace(field.offset, field.width, platform::toFixedField(text, field.width));
 }
 

@@ -68,12 +68,13 @@ template <class Row>
 platform::Result<QList<Row>> readRows(platform::Database& db, const QString& sql, const QVariantList& params,
                                       Row (*make)(const QSqlQuery&))
 {
-    platform::Result<QSqlQuery> q = db.query(sql, params);
-    if (!q.ok())
-        return q.error();
     QList<Row> rows;
-    while (q.value().next())
-        rows.append(make(q.value()));
+    if (platform::Status read = db.select(sql, params, [&](const QSqlQuery& q) {
+            rows.append(make(q));
+            return true;
+        });
+        !read)
+        return read.error();
     return rows;
 }
 
@@ -121,16 +122,17 @@ platform::Result<QList<PouleRow>> readAllPoule(platform::Database& db)
 
 platform::Result<QList<int>> poolNumbers(platform::Database& db)
 {
-    platform::Result<QSqlQuery> q = db.query(QStringLiteral("SELECT DISTINCT trim(Poule) FROM Poule"));
-    if (!q.ok())
-        return q.error();
     QList<int> numbers;
-    while (q.value().next()) {
-        bool ok = false;
-        const int n = q.value().value(0).toString().toInt(&ok);
-        if (ok && n > 0 && !numbers.contains(n))
-            numbers.append(n);
-    }
+    if (platform::Status read = db.select(QStringLiteral("SELECT DISTINCT trim(Poule) FROM Poule"), {},
+                                          [&numbers](const QSqlQuery& q) {
+                                              bool ok = false;
+                                              const int n = q.value(0).toString().toInt(&ok);
+                                              if (ok && n > 0 && !numbers.contains(n))
+                                                  numbers.append(n);
+                                              return true;
+                                          });
+        !read)
+        return read.error();
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }

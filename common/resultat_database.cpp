@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <map>
+
 namespace common {
 
 namespace {
@@ -38,12 +40,16 @@ const QString kSortie2 = QStringLiteral("CREATE VIEW sortie2 AS SELECT code, ") 
 const QString kRank = QStringLiteral(
     " ORDER BY (\"1\" IS NULL), \"1\" DESC, (\"2\" IS NULL), \"2\" DESC, (\"3\" IS NULL), \"3\" DESC, code");
 
-const QString kSortieM = QStringLiteral(
-    "CREATE TABLE sortieM AS SELECT code, Total, \"1\", \"2\", \"3\", SEXE FROM sortie1 WHERE SEXE = 'M'") + kRank;
-const QString kSortieF = QStringLiteral(
-    "CREATE TABLE sortieF AS SELECT code, Total, \"1\", \"2\", \"3\", SEXE FROM sortie1 WHERE SEXE = 'F'") + kRank;
-const QString kSortieT = QStringLiteral(
-    "CREATE TABLE sortieT AS SELECT code, Total, \"1\", \"2\", \"3\" FROM sortie2") + kRank;
+// The rows of each medal table, in their order.
+const QString kSelectSortieM = QStringLiteral(
+    "SELECT code, Total, \"1\", \"2\", \"3\", SEXE FROM sortie1 WHERE SEXE = 'M'") + kRank;
+const QString kSelectSortieF = QStringLiteral(
+    "SELECT code, Total, \"1\", \"2\", \"3\", SEXE FROM sortie1 WHERE SEXE = 'F'") + kRank;
+const QString kSelectSortieT = QStringLiteral("SELECT code, Total, \"1\", \"2\", \"3\" FROM sortie2") + kRank;
+
+const QString kSortieM = QStringLiteral("CREATE TABLE sortieM AS ") + kSelectSortieM;
+const QString kSortieF = QStringLiteral("CREATE TABLE sortieF AS ") + kSelectSortieF;
+const QString kSortieT = QStringLiteral("CREATE TABLE sortieT AS ") + kSelectSortieT;
 
 Status checkColumns(const QList<ResultatDatabase::Column>& columns)
 {
@@ -59,7 +65,13 @@ Status checkColumns(const QList<ResultatDatabase::Column>& columns)
     return {};
 }
 
-Status fill(platform::Database& db, const QList<ResultatDatabase::Column>& columns, const QList<QVariantList>& rows)
+// The statements that make table `medaille` of `columns` and add a row to it.
+struct MedailleStatements {
+    QString create;
+    QString insert;
+};
+
+MedailleStatements medailleStatements(const QList<ResultatDatabase::Column>& columns)
 {
     QStringList definitions;
     QStringList names;
@@ -69,22 +81,29 @@ Status fill(platform::Database& db, const QList<ResultatDatabase::Column>& colum
         names << QLatin1String(column.name);
         marks << QStringLiteral("?");
     }
-    if (Status s = db.exec(QStringLiteral("CREATE TABLE medaille (%1)").arg(definitions.join(QStringLiteral(", "))));
-        !s)
-        return s;
-    const QString insert =
-        QStringLiteral("INSERT INTO medaille (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
-                                                                    marks.join(QStringLiteral(", ")));
-    // One statement for every row: preparing it again a row would cost more
-    // than the row.
-    auto inserting = db.prepare(insert);
-    if (!inserting.ok())
-        return inserting.error();
+    return {QStringLiteral("CREATE TABLE medaille (%1)").arg(definitions.join(QStringLiteral(", "))),
+            QStringLiteral("INSERT INTO medaille (%1) VALUES (%2)")
+                .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))};
+}
+
+Status insertRows(platform::Database& db, const QString& insert, const QList<QVariantList>& rows)
+{
+    // One statement for every row (Database keeps it): preparing it again a
+    // row would cost more than the row.
     for (const QVariantList& row : rows) {
-        if (Status s = db.run(inserting.value(), row); !s)
+        if (Status s = db.exec(insert, row); !s)
             return s;
     }
-    inserting.value().finish();
+    return {};
+}
+
+Status fill(platform::Database& db, const QList<ResultatDatabase::Column>& columns, const QList<QVariantList>& rows)
+{
+    const MedailleStatements statements = medailleStatements(columns);
+    if (Status s = db.exec(statements.create); !s)
+        return s;
+    if (Status s = insertRows(db, statements.insert, rows); !s)
+        return s;
     for (const QString* statement : {&kSortie1, &kSortie2, &kSortieM, &kSortieF, &kSortieT}) {
         if (Status s = db.exec(*statement); !s)
             return s;
@@ -99,23 +118,24 @@ std::optional<int> count(const QVariant& value)
     return value.toInt();
 }
 
-// The rows of a known medal table of an open database; none when it is missing.
-platform::Result<QList<ResultatDatabase::MedalRow>> readMedalTable(platform::Database& db, const QString& known)
+// The rows `select` gives of a medal table.
+platform::Result<QList<ResultatDatabase::MedalRow>> readMedalRows(platform::Database& db, const QString& select)
 {
     QList<ResultatDatabase::MedalRow> rows;
-    if (!db.hasTable(known))
-        return rows;
-    auto query = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(known));
-    if (!query.ok())
-        return query.error();
-    QSqlQuery& q = query.value();
-    const QSqlRecord columns = q.record();
-    const int sexe = columns.indexOf(QStringLiteral("SEXE"));
-    const int code = columns.indexOf(QStringLiteral("code"));
-    const int total = columns.indexOf(QStringLiteral("Total"));
-    const int places[] = {columns.indexOf(QStringLiteral("1")), columns.indexOf(QStringLiteral("2")),
-                          columns.indexOf(QStringLiteral("3"))};
-    while (q.next()) {
+    int sexe = -1;
+    int code = -1;
+    int total = -1;
+    int places[3] = {-1, -1, -1};
+    const platform::Status read = db.select(select, {}, [&](const QSqlQuery& q) {
+        if (rows.isEmpty()) {
+            const QSqlRecord columns = q.record();
+            sexe = columns.indexOf(QStringLiteral("SEXE"));
+            code = columns.indexOf(QStringLiteral("code"));
+            total = columns.indexOf(QStringLiteral("Total"));
+            places[0] = columns.indexOf(QStringLiteral("1"));
+            places[1] = columns.indexOf(QStringLiteral("2"));
+            places[2] = columns.indexOf(QStringLiteral("3"));
+        }
         ResultatDatabase::MedalRow row;
         row.code = q.value(code).toString();
         row.total = q.value(total).toInt();
@@ -125,8 +145,42 @@ platform::Result<QList<ResultatDatabase::MedalRow>> readMedalTable(platform::Dat
         if (sexe >= 0)
             row.sexe = q.value(sexe).toString();
         rows.append(row);
-    }
+        return true;
+    });
+    if (!read)
+        return read.error();
     return rows;
+}
+
+// The rows of a known medal table of an open database; none when it is missing.
+platform::Result<QList<ResultatDatabase::MedalRow>> readMedalTable(platform::Database& db, const QString& known)
+{
+    if (!db.hasTable(known))
+        return QList<ResultatDatabase::MedalRow>();
+    return readMedalRows(db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(known));
+}
+
+// medalTables() works in a database of its own held in memory, with
+// `medaille` and the views of resultat.mdb, made at its first use for each
+// layout of `medaille` and kept for the life of the program: making the
+// tables and preparing the statements again for each count would cost more
+// than the count. Never closed, as nothing of it is on a disk; one UI thread.
+platform::Result<platform::Database*> medalWorkbench(const QList<ResultatDatabase::Column>& columns,
+                                                     QString& insert)
+{
+    static auto* benches = new std::map<QString, platform::Database>();
+    const MedailleStatements statements = medailleStatements(columns);
+    insert = statements.insert;
+    if (auto found = benches->find(statements.create); found != benches->end())
+        return &found->second;
+    auto db = platform::Database::inMemory();
+    if (!db.ok())
+        return db.error();
+    for (const QString* statement : {&statements.create, &kSortie1, &kSortie2}) {
+        if (Status s = db.value().exec(*statement); !s)
+            return s.error();
+    }
+    return &benches->insert_or_assign(statements.create, std::move(db).value()).first->second;
 }
 
 Status checkRows(const QList<ResultatDatabase::Column>& columns, const QList<QVariantList>& rows)
@@ -193,16 +247,23 @@ platform::Result<ResultatDatabase::MedalTables> ResultatDatabase::medalTables(co
 {
     if (Status s = checkRows(columns, rows); !s)
         return s.error();
-    auto db = platform::Database::inMemory();
-    if (!db.ok())
-        return db.error();
-    if (Status filled = db.value().transaction([&] { return fill(db.value(), columns, rows); }); !filled)
+    QString insert;
+    auto bench = medalWorkbench(columns, insert);
+    if (!bench.ok())
+        return bench.error();
+    platform::Database& db = *bench.value();
+    if (Status filled = db.transaction([&] {
+            if (Status emptied = db.exec(QStringLiteral("DELETE FROM medaille")); !emptied)
+                return emptied;
+            return insertRows(db, insert, rows);
+        });
+        !filled)
         return filled.error();
     MedalTables tables;
-    const std::pair<const char*, QList<MedalRow>*> wanted[] = {
-        {kSortieT, &tables.sortieT}, {kSortieF, &tables.sortieF}, {kSortieM, &tables.sortieM}};
-    for (const auto& [name, into] : wanted) {
-        auto read = readMedalTable(db.value(), QLatin1String(name));
+    const std::pair<const QString*, QList<MedalRow>*> wanted[] = {
+        {&kSelectSortieT, &tables.sortieT}, {&kSelectSortieF, &tables.sortieF}, {&kSelectSortieM, &tables.sortieM}};
+    for (const auto& [select, into] : wanted) {
+        auto read = readMedalRows(db, *select);
         if (!read.ok())
             return read.error();
         *into = read.value();

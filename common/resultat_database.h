@@ -21,7 +21,8 @@
 // previous one whole; what a run killed meanwhile left beside it is removed
 // by the next build. Values always travel as bound parameters.
 //
-// Plain functions; nothing stays open after a call. One UI thread.
+// Plain functions; no file stays open after a call (medalTables() keeps a
+// database of its own in memory, see there). One UI thread.
 
 #include "platform/result.h"
 
@@ -88,7 +89,9 @@ public:
 
     // The three medal tables build() would store for `columns` and `rows`,
     // worked out in memory: no file is read or written, so what another
-    // program wrote into resultat.mdb meanwhile plays no part.
+    // program wrote into resultat.mdb meanwhile plays no part. The database
+    // in memory and its statements are made at the first count and kept for
+    // the later ones.
     struct MedalTables {
         QList<MedalRow> sortieT;
         QList<MedalRow> sortieF;

@@ -68,10 +68,12 @@ QString writeInput(const QString& folder, const QString& name, const std::uint8_
     return path;
 }
 
+// Unbuffered: the buffer QFile allocates for each open would cost a target
+// more than the bytes read, under the sanitizers.
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail("read file", __FILE__, __LINE__, path);
     return file.readAll();
 }
@@ -79,7 +81,7 @@ QByteArray readFile(const QString& path)
 QByteArray readRange(const QString& path, qint64 offset, qint64 length)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(offset))
         fail("read file", __FILE__, __LINE__, path);
     return file.read(length);
 }

@@ -11,6 +11,7 @@
 #include <QSqlError>
 
 #include <cerrno>
+#include <optional>
 
 #include <unistd.h>
 
@@ -177,8 +178,10 @@ Database::Database(Database&& other) noexcept
     : path_(std::move(other.path_)),
       connectionName_(std::move(other.connectionName_)),
       lock_(std::move(other.lock_)),
-      inTransaction_(other.inTransaction_)
+      inTransaction_(other.inTransaction_),
+      kept_(std::move(other.kept_))
 {
+    other.kept_.clear();
     other.connectionName_.clear();
     other.lock_.reset();
     other.inTransaction_ = false;
@@ -192,6 +195,8 @@ Database& Database::operator=(Database&& other) noexcept
         connectionName_ = std::move(other.connectionName_);
         lock_ = std::move(other.lock_);
         inTransaction_ = other.inTransaction_;
+        kept_ = std::move(other.kept_);
+        other.kept_.clear();
         other.connectionName_.clear();
         other.lock_.reset();
         other.inTransaction_ = false;
@@ -208,6 +213,8 @@ void Database::close()
 {
     if (connectionName_.isEmpty())
         return;
+    // A statement still prepared would keep the connection in use.
+    kept_.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isOpen())
@@ -307,12 +314,58 @@ Status Database::run(QSqlQuery& q, const QVariantList& params)
     return {};
 }
 
+Status Database::runKept(const QString& sql, const QVariantList& params,
+                         const std::function<Status(QSqlQuery&)>& use)
+{
+    if (!isOpen())
+        return makeError(ErrorKind::Invalid, wording(texts::kDatabaseClosed).arg(path_));
+    // Kept statements are few: the readers and writers run a handful each.
+    constexpr std::size_t kMostKept = 64;
+    // A statement that takes all columns of a table ("*") is not kept: once
+    // another PC added a column, SQLite prepares it again with one column
+    // more than the driver made room for when it was first run.
+    const bool keep = !sql.contains(QLatin1Char('*'));
+    std::optional<QSqlQuery> q;
+    if (auto found = kept_.find(sql); found != kept_.end()) {
+        // Values bound by the last run stay bound: a run given fewer would
+        // use some of them, where a new statement is refused.
+        if (found->second.boundValues().size() == params.size())
+            q.emplace(std::move(found->second));
+        kept_.erase(found);
+    }
+    if (!q) {
+        Result<QSqlQuery> prepared = prepare(sql);
+        if (!prepared)
+            return prepared.error();
+        q.emplace(std::move(prepared).value());
+    }
+    if (Status ran = run(*q, params); !ran)
+        return ran;
+    const Status used = use(*q);
+    q->finish();
+    if (!keep)
+        return used;
+    if (kept_.size() >= kMostKept)
+        kept_.clear();
+    kept_.insert_or_assign(sql, std::move(*q));
+    return used;
+}
+
 Status Database::exec(const QString& sql, const QVariantList& params)
 {
-    Result<QSqlQuery> q = query(sql, params);
-    if (!q.ok())
-        return q.error();
-    return {};
+    return runKept(sql, params, [](QSqlQuery&) { return Status(); });
+}
+
+Status Database::select(const QString& sql, const QVariantList& params,
+                        const std::function<bool(const QSqlQuery&)>& visit)
+{
+    return runKept(sql, params, [&visit](QSqlQuery& q) {
+        while (q.next()) {
+            if (!visit(q))
+                break;
+        }
+        return Status();
+    });
 }
 
 Status Database::transaction(const std::function<Status()>& body)
@@ -346,10 +399,14 @@ Status Database::checkStillAtPath() const
 
 Status Database::execChanging(const QString& sql, const QVariantList& params)
 {
-    Result<QSqlQuery> q = query(sql, params);
-    if (!q.ok())
-        return q.error();
-    if (q.value().numRowsAffected() > 0)
+    int changed = 0;
+    if (Status ran = runKept(sql, params, [&changed](QSqlQuery& q) {
+            changed = q.numRowsAffected();
+            return Status();
+        });
+        !ran)
+        return ran;
+    if (changed > 0)
         return {};
     qCInfo(lcDatabaseStatements, "%s: no row changed by %s", qPrintable(path_), qPrintable(sql));
     return makeError(ErrorKind::NotFound, wording(texts::kDatabaseRowGone).arg(path_));
@@ -373,12 +430,14 @@ Status Database::quickCheck()
             }
         }
     }
-    Result<QSqlQuery> q = query(QStringLiteral("PRAGMA quick_check(5)"));
-    if (!q.ok())
-        return makeError(ErrorKind::Malformed, q.error().message);
     QStringList problems;
-    while (q.value().next())
-        problems.append(q.value().value(0).toString());
+    if (Status checked = select(QStringLiteral("PRAGMA quick_check(5)"), {},
+                                [&problems](const QSqlQuery& q) {
+                                    problems.append(q.value(0).toString());
+                                    return true;
+                                });
+        !checked)
+        return makeError(ErrorKind::Malformed, checked.error().message);
     if (problems == QStringList{QStringLiteral("ok")})
         return {};
     // SQLite's findings name pages and cells: they help whoever repairs the
@@ -417,12 +476,14 @@ bool keeps(Database::Affinity wanted, const QString& declared)
 
 Status Database::checkColumns(const QString& table, const QList<Column>& columns)
 {
-    Result<QSqlQuery> q = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
-    if (!q.ok())
-        return q.error();
     QHash<QString, QString> declared;
-    while (q.value().next())
-        declared.insert(q.value().value(0).toString().toLower(), q.value().value(1).toString());
+    if (Status read = select(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
+                             [&declared](const QSqlQuery& q) {
+                                 declared.insert(q.value(0).toString().toLower(), q.value(1).toString());
+                                 return true;
+                             });
+        !read)
+        return read;
     for (const Column& column : columns) {
         const QString& name = column.name;
         const auto found = declared.constFind(name.toLower());
@@ -445,9 +506,13 @@ bool Database::hasTable(const QString& name)
     // A schema row whose name is stored as bytes instead of text matches no
     // text in sqlite_master, yet SQLite loads the table and every statement
     // finds it: only SQLite's own list says whether a name resolves.
-    Result<QSqlQuery> q =
-        query(QStringLiteral("SELECT 1 FROM pragma_table_list(?) WHERE schema IN ('main', 'temp')"), {name});
-    return q.ok() && q.value().next();
+    bool found = false;
+    const Status read = select(QStringLiteral("SELECT 1 FROM pragma_table_list(?) WHERE schema IN ('main', 'temp')"),
+                               {name}, [&found](const QSqlQuery&) {
+                                   found = true;
+                                   return false;
+                               });
+    return read.ok() && found;
 }
 
 }  // namespace platform

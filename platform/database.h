@@ -13,6 +13,12 @@
 // Values always travel as bound parameters: sql is a fixed text of the
 // program, params the values (QVariant() binds NULL).
 //
+// Statements run through exec(), execChanging() and select() are prepared
+// once a connection and kept, reset, for the next run of the same text:
+// parsing a statement and resolving its names costs more than running it,
+// and the readers run the same few statements row after row. A statement
+// kept so holds no lock on the file.
+//
 // Lifetime: move-only. Every QSqlQuery obtained from query() must be
 // destroyed (or finish()ed) before close(): an active query keeps the file
 // read-locked against the other PCs' writes.
@@ -28,6 +34,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -102,6 +109,11 @@ public:
     // Runs one statement and hands back its rows, positioned before the first.
     Result<QSqlQuery> query(const QString& sql, const QVariantList& params = {});
 
+    // Runs one statement and calls `visit` with each of its rows in turn
+    // until it returns false; the statement is reset before select()
+    // returns, so nothing of it stays active.
+    Status select(const QString& sql, const QVariantList& params, const std::function<bool(const QSqlQuery&)>& visit);
+
     // A statement prepared once for a caller that runs it again and again
     // (a row at a time): prepare() it, then run() it with each row's values.
     // The query is the caller's, destroyed before close() as query()'s are;
@@ -139,10 +151,17 @@ private:
 
     Error sqlError(const QString& what, const QString& driverText) const;
 
+    // Runs `sql` with `params` on a statement kept from an earlier run, or
+    // prepared now, and calls `use` with it, its rows positioned before the
+    // first; the statement is reset and kept once `use` returns.
+    Status runKept(const QString& sql, const QVariantList& params, const std::function<Status(QSqlQuery&)>& use);
+
     QString path_;
     QString connectionName_;
     std::optional<FileUseLock> lock_;
     bool inTransaction_ = false;
+    // Statements by their text, each reset after its last run.
+    std::map<QString, QSqlQuery> kept_;
 };
 
 }  // namespace platform

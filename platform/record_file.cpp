@@ -193,15 +193,15 @@ Status RecordFile::writeSpanLocked(qint64 first, qint64 last, const char* bytes,
     return {};
 }
 
-Status RecordFile::checkWritable(qint64 n, const QByteArray& bytes) const
+Status RecordFile::checkWritable(qint64 n, qsizetype length) const
 {
     if (Status valid = checkRecordNumber(n); !valid)
         return valid;
     if (mode_ == Mode::ReadOnly)
         return makeError(ErrorKind::Invalid, wording(texts::kRecordReadOnly).arg(path()).arg(n));
-    if (bytes.size() != recordLength_) {
+    if (length != recordLength_) {
         return makeError(ErrorKind::Invalid, wording(texts::kRecordWrongLength)
-                                                 .arg(path()).arg(n).arg(bytes.size()).arg(recordLength_));
+                                                 .arg(path()).arg(n).arg(length).arg(recordLength_));
     }
     return {};
 }
@@ -219,7 +219,7 @@ Result<RecordFile::RecordRead> RecordFile::read(qint64 n) const
 
 Status RecordFile::write(qint64 n, const QByteArray& bytes)
 {
-    if (Status writable = checkWritable(n, bytes); !writable)
+    if (Status writable = checkWritable(n, bytes.size()); !writable)
         return writable;
     if (Status locked = lockRecord(n, F_WRLCK); !locked)
         return locked;
@@ -230,10 +230,29 @@ Status RecordFile::write(qint64 n, const QByteArray& bytes)
     return written;
 }
 
+Status RecordFile::writeRecords(qint64 first, QByteArrayView records)
+{
+    const qint64 count = records.size() / recordLength_;
+    if (records.isEmpty() || records.size() % recordLength_ != 0)
+        return checkWritable(first, records.size());
+    for (qint64 i = 0; i < count; ++i) {
+        if (Status writable = checkWritable(first + i, recordLength_); !writable)
+            return writable;
+    }
+    const qint64 last = first + count - 1;
+    if (Status locked = lockRecords(first, last, F_WRLCK); !locked)
+        return locked;
+    Status written = lock_.checkStillAtPath();
+    if (written)
+        written = writeSpanLocked(first, last, records.data(), first, last);
+    unlockRecords(first, last);
+    return written;
+}
+
 Result<bool> RecordFile::update(qint64 n,
                                 const std::function<std::optional<QByteArray>(const RecordRead&)>& change)
 {
-    if (Status writable = checkWritable(n, QByteArray(recordLength_, '\0')); !writable)
+    if (Status writable = checkWritable(n, recordLength_); !writable)
         return writable.error();
     if (Status locked = lockRecord(n, F_WRLCK); !locked)
         return locked.error();
@@ -251,7 +270,7 @@ Result<bool> RecordFile::update(qint64 n,
         unlockRecord(n);
         return false;
     }
-    if (Status valid = checkWritable(n, *changed); !valid) {
+    if (Status valid = checkWritable(n, changed->size()); !valid) {
         unlockRecord(n);
         return valid.error();
     }
@@ -284,7 +303,7 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
     if (numbers.isEmpty())
         return 0;
     for (qint64 n : numbers) {
-        if (Status writable = checkWritable(n, QByteArray(recordLength_, '\0')); !writable)
+        if (Status writable = checkWritable(n, recordLength_); !writable)
             return writable.error();
     }
     const auto [low, high] = std::minmax_element(numbers.cbegin(), numbers.cend());
@@ -316,7 +335,7 @@ Result<int> RecordFile::update(const QList<qint64>& numbers,
         const std::optional<QByteArray> changed = change(n, current);
         if (!changed)
             continue;
-        if (Status valid = checkWritable(n, *changed); !valid)
+        if (Status valid = checkWritable(n, changed->size()); !valid)
             return unlocked(Result<int>(valid.error()));
         ++written;
         if (current.pastEnd) {

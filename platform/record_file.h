@@ -29,6 +29,7 @@
 #include "platform/result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -66,6 +67,14 @@ public:
     // Writes bytes as record n in place. Preconditions: n >= 1, the file was
     // opened ReadWrite, bytes.size() == recordLength() (else Invalid).
     Status write(qint64 n, const QByteArray& bytes);
+
+    // Writes `records` (whole records, one after another) as records first,
+    // first + 1, ... in place, at once: one write lock over them all, one
+    // check that the path still names the file opened, one write. For a
+    // writer that puts down many records in a row (a new draw), which record
+    // by record would pay the lock and the checks for each. Preconditions as
+    // write() for every record; nothing is written when one is not met.
+    Status writeRecords(qint64 first, QByteArrayView records);
 
     // Reads record n and writes what `change` makes of it, both under one
     // write lock on the record, so that no other program writes the record in
@@ -115,7 +124,7 @@ private:
         : lock_(std::move(lock)), recordLength_(recordLength), mode_(mode) {}
 
     Status checkRecordNumber(qint64 n) const;
-    Status checkWritable(qint64 n, const QByteArray& bytes) const;
+    Status checkWritable(qint64 n, qsizetype length) const;
     // Unlocked transfers of record n; the caller holds the record lock.
     Result<RecordRead> readLocked(qint64 n) const;
     Status writeLocked(qint64 n, const QByteArray& bytes, qint64 heldFirst, qint64 heldLast);

@@ -12,7 +12,8 @@
 #   FUZZ_PARALLEL=3 scripts/fuzz.sh   targets run at once (default 1); each
 #                                     writes build-fuzz/logs/<target>.log and
 #                                     the run ends with each target's count
-#                                     of executions and what it found
+#                                     of executions, inputs a second and
+#                                     what it found
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:-}"
@@ -76,7 +77,8 @@ while ((running > 0)); do
 done
 for t in "${targets[@]}"; do
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$t.log" | grep -o '[0-9]*$' || true)
+    rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$logs/$t.log" | grep -o '[0-9]*$' || true)
     found=$(grep -c -E '^(==[0-9]+==ERROR|.*property broken|SUMMARY: )' "$logs/$t.log" || true)
-    echo "$t: ${runs:-?} executions, ${found} findings (log: $logs/$t.log)"
+    echo "$t: ${runs:-?} executions, ${rate:-?} a second, ${found} findings (log: $logs/$t.log)"
 done
 exit "$status"

@@ -256,8 +256,12 @@ void checkBoxes(const QByteArray& typed, bool masters)
 {
     const Folders at = folders();
     // A sound draw inside the working folder, and one beside it that no box
-    // may reach.
-    const QByteArray record = common::Enreg_Tirage().encode().repeated(fuzz_support::kOneSheetLastRecord);
+    // may reach: blank but for its header's count, as a class drawn with
+    // nobody is written.
+    QByteArray record = common::Enreg_Tirage().encode().repeated(fuzz_support::kOneSheetLastRecord);
+    common::Enreg_Tirage header;
+    header.Code = QStringLiteral("0");
+    record.replace(qsizetype(tf::kTitle1Record - 1) * tf::kRecordLength, tf::kRecordLength, header.encode());
     for (const QString& folder : {at.working, QFileInfo(at.working).absolutePath()})
         fuzz_support::writeInput(folder, QStringLiteral("MS1.TIV"), reinterpret_cast<const std::uint8_t*>(record.constData()),
                                  std::size_t(record.size()));

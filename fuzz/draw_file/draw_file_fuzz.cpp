@@ -118,6 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(fuzz_support::readFile(path) == input);
     }
 
+    // What writing every record back in place gives: each record as our
+    // writer normalises it, the torn tail as it was. Read once at the end:
+    // reading the file again after each record would cost an input more than
+    // all its writes.
     QByteArray written;
     for (qint64 n = 1; n <= whole + 1; ++n) {
         const auto read = file.read(n);
@@ -130,11 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray stored = input.mid((n - 1) * format::kRecordLength, format::kRecordLength);
         FUZZ_CHECK(read.value().record == Enreg_Tirage::decode(stored));
         FUZZ_CHECK(file.write(n, read.value().record).ok());
-        const QByteArray rewritten = fuzz_support::readRange(path, (n - 1) * format::kRecordLength, format::kRecordLength);
-        FUZZ_CHECK(rewritten == normalised(stored));
-        written += rewritten;
+        written += normalised(stored);
         FUZZ_CHECK(file.read(n).value().record == read.value().record);
     }
+    FUZZ_CHECK(fuzz_support::readFile(path) == written + input.mid(whole * format::kRecordLength));
     FUZZ_CHECK(file.recordCount().valueOr(-1) == whole);
 
     // A record written one past the end: the record skipped over, torn or

@@ -66,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The lines as the accepted draw takes them for its sheets, when the
     // settings ask for them, and none when they do not.
     enrolda::EnroldaState state;
+    // No texts database: the captions stay as designed, and no lookup lists
+    // the folder the target runs in.
+    state.settings.gDossierSysteme = QDir(folder).filePath(QStringLiteral("none"));
     enrolda::EnroldaTexts texts(state.settings);
     const auto tirage = std::make_unique<enrolda::WeightClassDraw>();
     state.settings.gInfos = (data[0] & 0x80) == 0;

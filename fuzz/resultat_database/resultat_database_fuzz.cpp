@@ -1,6 +1,7 @@
 // The results database from any bytes (an SQLite file under its Access
-// name): the medal tables read or the error names the file; a build puts a
-// sound database in its place, whose medal tables count the rows given.
+// name), the first byte choosing what is done with the rest (bit 0): the
+// medal tables read or the error names the file; or a build puts a sound
+// database in its place, whose medal tables count the rows given.
 
 #include "common/resultat_database.h"
 #include "fuzz/fuzz_support.h"
@@ -27,14 +28,19 @@ const QList<MedalRow> kSortieT = {{QStringLiteral("NOR"), 2, 1, 1, {}, {}}, {QSt
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size == 0)
+        return 0;
     fuzz_support::ensureApplication();
     const QString folder = fuzz_support::freshFolder();
-    const QString path = fuzz_support::writeInput(folder, QStringLiteral("resultat.mdb"), data, size);
+    const QString path = fuzz_support::writeInput(folder, QStringLiteral("resultat.mdb"), data + 1, size - 1);
 
-    for (const char* table : {"sortieM", "sortieF", "sortieT"}) {
-        const auto rows = ResultatDatabase::medalTable(path, QLatin1String(table));
-        if (!rows)
-            FUZZ_CHECK_MSG(rows.error().message.contains(QLatin1String("resultat.mdb")), rows.error().message);
+    if ((data[0] & 1) == 0) {
+        for (const char* table : {"sortieM", "sortieF", "sortieT"}) {
+            const auto rows = ResultatDatabase::medalTable(path, QLatin1String(table));
+            if (!rows)
+                FUZZ_CHECK_MSG(rows.error().message.contains(QLatin1String("resultat.mdb")), rows.error().message);
+        }
+        return 0;
     }
 
     const platform::Status built = ResultatDatabase::build(folder, kColumns, kRows);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -241,6 +243,48 @@ TEST_F(DatabaseTest, OpenDatabaseIsInUseAndTwoConnectionsCoexist)
     EXPECT_EQ(platform::removeFile(path).error().kind, ErrorKind::InUse);
     second.value().close();
     EXPECT_TRUE(platform::removeFile(path).ok());
+}
+
+// Statements run again are kept prepared between runs: a kept one must hold
+// no lock on the file, see what another PC wrote and a column it added, and
+// take no value left bound by its last run.
+TEST_F(DatabaseTest, AStatementRunAgainHoldsNoLockAndSeesWhatAnotherConnectionChanged)
+{
+    Database mine = create(QStringLiteral("MS3.mdb"));
+    ASSERT_TRUE(mine.exec(QStringLiteral("CREATE TABLE Poule (Num INTEGER, Nom TEXT)")).ok());
+    ASSERT_TRUE(mine.exec(QStringLiteral("INSERT INTO Poule VALUES (?, ?)"), {1, QStringLiteral("A")}).ok());
+    ASSERT_TRUE(mine.exec(QStringLiteral("INSERT INTO Poule VALUES (?, ?)"), {2, QStringLiteral("B")}).ok());
+    const QString named = QStringLiteral("SELECT Num, Nom FROM Poule WHERE Num = ?");
+    const QString all = QStringLiteral("SELECT * FROM Poule WHERE Num = ?");
+    // The first row's values, joined; what remains of the rows stays unread.
+    auto rowOf = [&](const QString& sql, const QVariantList& number) -> std::string {
+        QStringList values;
+        const Status read = mine.select(sql, number, [&values](const QSqlQuery& q) {
+            for (int c = 0; c < q.record().count(); ++c)
+                values << q.value(c).toString();
+            return false;
+        });
+        return read ? values.join(QLatin1Char(',')).toStdString() : "refused";
+    };
+    ASSERT_EQ(rowOf(named, {1}), "1,A");
+    ASSERT_EQ(rowOf(all, {1}), "1,A");
+
+    auto other = Database::open(dir.filePath(QStringLiteral("MS3.mdb")), Database::Mode::OpenExisting);
+    ASSERT_TRUE(other.ok()) << other.error().message.toStdString();
+    const Status wrote = other.value().transaction([&] {
+        if (Status s = other.value().exec(QStringLiteral("UPDATE Poule SET Nom = ? WHERE Num = ?"),
+                                          {QStringLiteral("Z"), 1});
+            !s)
+            return s;
+        return other.value().exec(QStringLiteral("ALTER TABLE Poule ADD COLUMN Rang INTEGER DEFAULT 7"));
+    });
+    ASSERT_TRUE(wrote.ok()) << wrote.error().message.toStdString();
+
+    EXPECT_EQ(rowOf(named, {1}), "1,Z");
+    EXPECT_EQ(rowOf(named, {2}), "2,B");
+    EXPECT_EQ(rowOf(all, {1}), "1,Z,7");
+    EXPECT_EQ(rowOf(named, {}), "refused");
+    EXPECT_EQ(rowOf(named, {2}), "2,B");
 }
 
 TEST_F(DatabaseTest, BuiltInATemporaryFileThenPutInPlace)

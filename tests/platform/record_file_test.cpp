@@ -113,6 +113,18 @@ TEST_F(RecordFileTest, RefusesBadCalls)
         EXPECT_EQ(status.error().kind, ErrorKind::Invalid) << c.name;
         EXPECT_TRUE(status.error().message.contains(QLatin1String("MS2.TIV"))) << c.name;
     }
+    // Several records at once: nothing of them is written when one is wrong.
+    const Case spans[] = {
+        {"no record", 1, QByteArray()},
+        {"a record and a half", 1, QByteArray(kLength + kLength / 2, 'x')},
+        {"from record zero", 0, QByteArray(2 * kLength, 'x')},
+    };
+    for (const Case& c : spans) {
+        platform::Status status = writable.value()->writeRecords(c.n, c.bytes);
+        ASSERT_FALSE(status.ok()) << c.name;
+        EXPECT_EQ(status.error().kind, ErrorKind::Invalid) << c.name;
+        EXPECT_TRUE(status.error().message.contains(QLatin1String("MS2.TIV"))) << c.name;
+    }
     EXPECT_FALSE(writable.value()->read(0).ok());
     EXPECT_EQ(test_files::read(path), handMadeRecord(1));
 
@@ -120,6 +132,7 @@ TEST_F(RecordFileTest, RefusesBadCalls)
     ASSERT_TRUE(readOnly.ok());
     platform::Status status = readOnly.value()->write(1, QByteArray(kLength, 'x'));
     ASSERT_FALSE(status.ok());
+    EXPECT_FALSE(readOnly.value()->writeRecords(1, QByteArray(2 * kLength, 'x')).ok());
     EXPECT_EQ(test_files::read(path), handMadeRecord(1));
 
     EXPECT_EQ(RecordFile::open(path, 0, RecordFile::Mode::ReadOnly).error().kind, ErrorKind::Invalid);
@@ -364,6 +377,14 @@ const Writer kWriters[] = {
              return k == n ? std::optional<QByteArray>(b) : std::optional<QByteArray>(now.bytes);
          });
          return done ? platform::Status() : platform::Status(done.error());
+     }},
+    {"write of several records",
+     [](RecordFile& f, qint64 n, const QByteArray& b) -> platform::Status {
+         // Records 1 to n at once, the ones before n as they read.
+         QByteArray span;
+         for (qint64 k = 1; k < n; ++k)
+             span += f.read(k).value().bytes;
+         return f.writeRecords(1, span + b);
      }},
 };
 
